@@ -1,0 +1,61 @@
+# Helpers that give every library, program and test of the project the same shape.
+
+# Qt headers that almost every file includes, compiled once per target.
+set(TORVANEL_PCH_HEADERS
+    <QtCore/QByteArray>
+    <QtCore/QDateTime>
+    <QtCore/QHash>
+    <QtCore/QList>
+    <QtCore/QObject>
+    <QtCore/QPointer>
+    <QtCore/QString>
+    <QtCore/QStringList>
+    <QtCore/QTimer>
+    <QtCore/QUrl>
+    <QtCore/QVariant>
+    <memory>
+    <optional>
+    <functional>
+    <vector>)
+
+function(torvanel_use_pch target)
+    target_precompile_headers(${target} PRIVATE ${TORVANEL_PCH_HEADERS})
+endfunction()
+
+# torvanel_platform_library(<name> SOURCES ... [LIBS ...])
+# A static library under platform/, included as "<folder>/<file>.h" from the platform root.
+function(torvanel_platform_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    torvanel_use_pch(${name})
+endfunction()
+
+# torvanel_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest program with the shared test main, registered with CTest one case at a time.
+function(torvanel_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
+    # The printers join the precompiled headers, so every test file sees the same ones.
+    target_precompile_headers(${name} PRIVATE ${TORVANEL_PCH_HEADERS}
+        <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/tests/support/printers.h")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt.
+function(torvanel_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,20 @@
+#include "host/command_line.h"
+
+#include <QStringDecoder>
+
+QStringList commandLineArguments(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(utf8ToText(argv[i]));
+    return arguments;
+}
+
+QString utf8ToText(const char *bytes)
+{
+    if (bytes == nullptr)
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes));
+    return decoder.hasError() ? QString() : text;
+}

@@ -1,0 +1,31 @@
+// Stands in for the application module: prints what the host handed over as one JSON line.
+
+#include "host/host.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    return runHost(argc, argv, [](QStringList arguments, QMainWindow &window, plugins::Registry &) {
+        const QJsonObject report{
+            {u"arguments"_s, QJsonArray::fromStringList(arguments)},
+            {u"title"_s, window.windowTitle()},
+            {u"x"_s, window.x()},
+            {u"y"_s, window.y()},
+            {u"width"_s, window.width()},
+            {u"height"_s, window.height()},
+        };
+        std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).append('\n').constData(),
+                   stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &window, &QWidget::close);
+    });
+}

@@ -1,0 +1,88 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ProcessRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessRun runToEnd(const QString &program, const QStringList &arguments,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(offscreen);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        process.kill();
+    return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonObject probeReport(const QStringList &arguments)
+{
+    const ProcessRun run = runToEnd(QString::fromUtf8(HOST_ENTRY_PROBE), arguments);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out.trimmed()).object();
+}
+
+struct PassThroughCase {
+    const char *name;
+    QStringList arguments;
+};
+
+class HostPassesArguments : public testing::TestWithParam<PassThroughCase> {};
+
+TEST_P(HostPassesArguments, ExactlyAsGiven)
+{
+    const QStringList &arguments = GetParam().arguments;
+    const QJsonObject report = probeReport(arguments);
+    QStringList received;
+    for (const auto &value : report.value(u"arguments"_s).toArray())
+        received.append(value.toString());
+    EXPECT_EQ(received, arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostPassesArguments, testing::Values(
+    PassThroughCase{"none", {}},
+    PassThroughCase{"spacesAndEmpty", {u"a"_s, u"b c"_s, u""_s}},
+    PassThroughCase{"nonAscii", {u"orçamento"_s, u"diseño"_s}},
+    // Qt's own options reach the module untouched and are never read by Qt.
+    PassThroughCase{"qtOptions", {u"-platform"_s, u"nowhere"_s, u"-platformpluginpath"_s,
+                                  u"/nonexistent"_s, u"-style"_s, u"bogus"_s, u"-reverse"_s}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Host, OpensTheMainWindowTitledAndPlaced)
+{
+    const QJsonObject report = probeReport({});
+    EXPECT_EQ(report.value(u"title"_s).toString(), u"Torvanel"_s);
+    EXPECT_EQ(report.value(u"x"_s).toInt(), 10);
+    EXPECT_EQ(report.value(u"y"_s).toInt(), 10);
+    EXPECT_EQ(report.value(u"width"_s).toInt(), 1280);
+    EXPECT_EQ(report.value(u"height"_s).toInt(), 720);
+}
+
+TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("[Host] first frame after")) << run.err.toStdString();
+}
+
+} // namespace

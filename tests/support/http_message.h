@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+/// The value of header `name` (any letter case) in `headers`, or empty.
+QByteArray headerValue(const HeaderList &headers, QByteArrayView name);
+
+/// One part of a multipart/form-data body as the server received it.
+struct MultipartPart {
+    QString name;
+    QString fileName;   // empty for a plain field
+    QByteArray contentType;
+    HeaderList headers;
+    QByteArray data;
+};
+
+/// A request as the scripted server received it.
+struct RecordedRequest {
+    QByteArray method;
+    QString path;   // decoded, without the query
+    QUrlQuery query;
+    HeaderList headers;
+    QByteArray body;
+    QList<MultipartPart> parts;   // filled when the body is multipart/form-data
+
+    [[nodiscard]] QByteArray header(QByteArrayView name) const { return headerValue(headers, name); }
+    /// The body parsed as JSON; fails the calling test's expectation by throwing when it is not.
+    [[nodiscard]] nlohmann::ordered_json json() const;
+    /// The part named `name`, or null.
+    [[nodiscard]] const MultipartPart *part(const QString &name) const;
+};
+
+/// What the scripted server answers to one request.
+struct ScriptedReply {
+    int status = 200;
+    HeaderList headers;
+    QByteArray body;
+    int delayMs = 0;
+    bool dropConnection = false;   // close the connection without answering
+
+    static ScriptedReply json(int status, const nlohmann::ordered_json &body);
+    static ScriptedReply bytes(int status, QByteArray body, QByteArray contentType);
+    static ScriptedReply drop();
+
+    [[nodiscard]] ScriptedReply withDelay(int milliseconds) const;
+    [[nodiscard]] ScriptedReply withHeader(QByteArray name, QByteArray value) const;
+};
+
+} // namespace testsupport

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace testsupport {
+
+using namespace std::chrono_literals;
+
+/// Runs the event loop until `condition` holds; false when `timeout` passes first.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = 5s);
+
+/// Thrown by `awaitTask` when the task does not finish in time.
+class TaskTimedOut : public std::runtime_error {
+public:
+    TaskTimedOut()
+        : std::runtime_error("the task did not finish in time")
+    {
+    }
+};
+
+namespace detail {
+
+template <typename T>
+struct TaskOutcome {
+    bool done = false;
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <>
+struct TaskOutcome<void> {
+    bool done = false;
+    std::exception_ptr failure;
+};
+
+// The outcome is shared, so a task that outlives a timed-out wait writes into live memory.
+template <typename T>
+QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            outcome->value.emplace(co_await std::move(task));
+        }
+    } catch (...) {
+        outcome->failure = std::current_exception();
+    }
+    outcome->done = true;
+}
+
+} // namespace detail
+
+/// Runs the event loop until `task` finishes and gives its result, or rethrows its failure.
+/// Throws `TaskTimedOut` when `timeout` passes first.
+template <typename T>
+T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = 10s)
+{
+    auto outcome = std::make_shared<detail::TaskOutcome<T>>();
+    auto collector = detail::collect(std::move(task), outcome);
+    if (!waitUntil([&] { return outcome->done; }, timeout))
+        throw TaskTimedOut();
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome->value);
+}
+
+} // namespace testsupport

@@ -1,0 +1,51 @@
+#include "support/wait.h"
+
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using testsupport::awaitTask;
+
+namespace {
+
+QCoro::Task<int> answerAfter(std::chrono::milliseconds delay, int value)
+{
+    QTimer timer;
+    timer.start(delay);
+    co_await timer;
+    co_return value;
+}
+
+QCoro::Task<void> failAfter(std::chrono::milliseconds delay)
+{
+    co_await answerAfter(delay, 0);
+    throw std::invalid_argument("broken");
+}
+
+TEST(AwaitTask, GivesTheResult)
+{
+    EXPECT_EQ(awaitTask(answerAfter(10ms, 42)), 42);
+}
+
+TEST(AwaitTask, RethrowsTheFailure)
+{
+    EXPECT_THROW(awaitTask(failAfter(10ms)), std::invalid_argument);
+}
+
+TEST(AwaitTask, GivesUpAfterTheTimeOut)
+{
+    EXPECT_THROW(awaitTask(answerAfter(2s, 1), 50ms), testsupport::TaskTimedOut);
+}
+
+TEST(WaitUntil, ReportsWhetherTheConditionHeld)
+{
+    bool fired = false;
+    QTimer::singleShot(20ms, [&] { fired = true; });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return fired; }));
+    EXPECT_FALSE(testsupport::waitUntil([] { return false; }, 20ms));
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Checks which folders may include which: the dependency levels of the source tree.
+
+platform/ and backend/ never include the application; in src/, presentation may include data and
+core, data may include core, never the reverse; the layout domain uses no widgets. Prints every
+include that breaks a rule and exits non-zero when there is one.
+"""
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
+APP_TOP_FOLDERS = ('app/', 'core/', 'data/', 'l10n/', 'presentation/', 'features/', 'host/')
+
+
+def app_layer(include):
+    """The application layer an include names, or None when it names no application file."""
+    if include == 'main.h':
+        return 'app'
+    for folder in APP_TOP_FOLDERS:
+        if include.startswith(folder):
+            return folder.rstrip('/')
+    return None
+
+
+# For a file in the first folder, the application layers it must not include.
+RULES = [
+    ('platform/', {'app', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
+    ('backend/', {'app', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
+    ('src/core/', {'app', 'data', 'presentation', 'features', 'host'}),
+    ('src/l10n/', {'app', 'data', 'presentation', 'features', 'host'}),
+    ('src/data/', {'app', 'presentation', 'host'}),
+    ('src/features/', {'app', 'presentation', 'host'}),
+    ('src/presentation/', {'app', 'host'}),
+]
+
+WIDGET_FREE = ('src/features/layout/domain/',)
+WIDGET_INCLUDE = re.compile(r'^(QtWidgets/|Q(Widget|Dialog|Label|PushButton|LineEdit|Layout|'
+                            r'VBoxLayout|HBoxLayout|GridLayout|MainWindow|Application|'
+                            r'AbstractButton|ScrollArea|ComboBox)\b)')
+
+
+def violations(root):
+    for path in sorted(root.rglob('*')):
+        if path.suffix not in SOURCE_SUFFIXES or 'build' in path.relative_to(root).parts[:1]:
+            continue
+        relative = path.relative_to(root).as_posix()
+        text = path.read_text(encoding='utf-8', errors='replace')
+        for include in INCLUDE.findall(text):
+            for folder, forbidden in RULES:
+                if relative.startswith(folder) and app_layer(include) in forbidden:
+                    yield f'{relative}: includes "{include}", which its layer may not use'
+            if relative.startswith(WIDGET_FREE) and WIDGET_INCLUDE.match(include):
+                yield f'{relative}: includes "{include}"; the layout domain uses no widgets'
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else '.').resolve()
+    found = list(violations(root))
+    for line in found:
+        print(line)
+    print(f'{len(found)} layering violation(s)')
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
