@@ -15,10 +15,13 @@ add_compile_options(-Wall -Wextra)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # Precompiled headers are safe to cache only with these sloppiness settings.
+    # Precompiled headers are safe to cache only with these sloppiness settings; paths relative
+    # to the checkout let every clone of the repository share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=true
         ${CCACHE_PROGRAM})
 endif()
 
