@@ -11,6 +11,8 @@ namespace backend {
 
 namespace {
 
+QByteArray reasonPhrase(int status);
+
 // Follows the request boundaries of one connection by peeking at the bytes that arrive, so
 // that a request is judged by its head before the server reads its body.
 class RequestWatcher : public QObject {
@@ -30,10 +32,6 @@ public:
     void onReadyRead()
     {
         _idle.start();
-        if (_refused) {
-            _socket->readAll();
-            return;
-        }
         const QByteArray fresh = _socket->peek(_socket->bytesAvailable());
         qsizetype at = 0;
         while (at < fresh.size() && !_refused) {
@@ -45,8 +43,6 @@ public:
             }
             at = readHead(fresh, at);
         }
-        if (_refused)
-            _socket->readAll();
     }
 
 private:
@@ -60,13 +56,13 @@ private:
                 refuse(431, "header_too_large", "The request head is too large.");
             return fresh.size();
         }
-        const qsizetype consumed = end + 4 - before;
-        judge(_head.left(end));
+        const qsizetype headEnd = at + end + 4 - before;
+        judge(_head.left(end), headEnd);
         _head.clear();
-        return at + consumed;
+        return headEnd;
     }
 
-    void judge(const QByteArray &head)
+    void judge(const QByteArray &head, qsizetype headEnd)
     {
         if (head.size() > _limits.maxHead) {
             refuse(431, "header_too_large", "The request head is too large.");
@@ -74,6 +70,7 @@ private:
         }
         qint64 length = 0;
         bool multipart = false;
+        bool expectsContinue = false;
         const QList<QByteArray> lines = head.split('\n');
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray &line = lines.at(i);
@@ -96,21 +93,47 @@ private:
             }
             if (name == "content-type")
                 multipart = value.toLower().startsWith("multipart/");
+            if (name == "expect")
+                expectsContinue = true;
         }
         const qint64 cap = multipart ? _limits.maxMultipartBody : _limits.maxJsonBody;
         if (length > cap) {
+            // The body is read and dropped, so that a client still sending it sees the answer.
             refuse(413, "payload_too_large",
                    multipart ? "The upload is larger than 50 MB."
-                             : "The request body is larger than 10 MB.");
+                             : "The request body is larger than 10 MB.",
+                   expectsContinue ? 0 : headEnd + length);
             return;
         }
         _bodyLeft = length;
     }
 
-    void refuse(int status, const QByteArray &code, const QByteArray &message)
+    // Answers the refusal and takes the connection away from the server, which sees nothing
+    // more of it: `discard` more bytes are dropped before the connection is closed.
+    void refuse(int status, const QByteArray &code, const QByteArray &message,
+                qint64 discard = 0)
     {
         _refused = true;
-        refuseConnection(_socket, status, code, message);
+        disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        if (_socket->isTransactionStarted())
+            _socket->commitTransaction();
+        if (discard == 0) {
+            refuseConnection(_socket, status, code, message);
+            return;
+        }
+        _discardLeft = discard;
+        _socket->write(errorReply(status, code, message));
+        connect(_socket, &QTcpSocket::readyRead, this, [this] { drop(); });
+        drop();
+    }
+
+    void drop()
+    {
+        const qint64 take = qMin(_discardLeft, _socket->bytesAvailable());
+        _socket->skip(take);
+        _discardLeft -= take;
+        if (_discardLeft == 0)
+            _socket->disconnectFromHost();
     }
 
     QTcpSocket *_socket;
@@ -118,6 +141,7 @@ private:
     QTimer _idle;
     QByteArray _head;
     qint64 _bodyLeft = 0;
+    qint64 _discardLeft = 0;
     bool _refused = false;
 };
 
@@ -135,14 +159,19 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCode,
-                      const QByteArray &message)
+QByteArray errorReply(int status, const QByteArray &errorCode, const QByteArray &message)
 {
     const QByteArray body = QByteArray::fromStdString(
         dumpJson(errorEnvelope(message.toStdString(), errorCode.toStdString())));
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
-                  + "\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
+        + "\r\nContent-Type: application/json\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCode,
+                      const QByteArray &message)
+{
+    socket->write(errorReply(status, errorCode, message));
     socket->disconnectFromHost();
     // A peer that keeps sending after the answer is cut off.
     QTimer::singleShot(2000, socket, [socket = QPointer(socket)] {

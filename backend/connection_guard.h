@@ -36,6 +36,9 @@ private:
     int _open = 0;
 };
 
+/// A complete JSON error reply that closes the connection.
+QByteArray errorReply(int status, const QByteArray &errorCode, const QByteArray &message);
+
 /// Writes a complete JSON error reply and closes the connection.
 void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCode,
                       const QByteArray &message);
