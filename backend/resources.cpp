@@ -96,7 +96,8 @@ Json formToJson(const QList<FormPart> &parts, Uploads &uploads, std::int64_t com
 // The project form carries every value as text; these become the JSON the project reads.
 void convertProjectForm(Json &object)
 {
-    if (const auto found = object.find("surcharge_override"); found != object.end()) {
+    if (const auto found = object.find("surcharge_override");
+        found != object.end() && found->is_string()) {
         const std::string text = found->get<std::string>();
         *found = text.empty() ? Json() : Json(text == "1");
     }
@@ -105,9 +106,9 @@ void convertProjectForm(Json &object)
         if (const auto found = object.find(key); found != object.end() && *found == "")
             *found = nullptr;
     }
-    if (const auto found = object.find("site_contacts"); found != object.end()) {
-        const std::string text = found->get<std::string>();
-        Json parsed = Json::parse(text, nullptr, false);
+    if (const auto found = object.find("site_contacts");
+        found != object.end() && found->is_string()) {
+        Json parsed = Json::parse(found->get<std::string>(), nullptr, false);
         *found = parsed.is_array() ? parsed : Json::array();
     }
 }
@@ -192,13 +193,14 @@ Response Resources::handle(const Session &session, const Request &request,
     }
     const bool projectAction = name == u"projects" && segments.size() == 3
         && (word == u"stage" || word == u"reorder" || word == u"layout");
+    if (projectAction && word != u"layout" && request.method == "GET")
+        throw methodNotAllowed();
     if (!projectAction && (!kNestedCollections.contains(word) || segments.size() > 4))
         throw ApiError::notImplemented(method, fullPath);
     if (!_records.find(top, *id))
         throw ApiError::notFound();
     if (segments.size() == 3) {
-        if (name == u"projects" && (word == u"stage" || word == u"reorder")
-            && request.method != "GET") {
+        if (name == u"projects" && (word == u"stage" || word == u"reorder")) {
             return moveProject(top, *id, request, word == u"reorder");
         }
         if (name == u"projects" && word == u"layout") {
