@@ -56,15 +56,15 @@ std::string Records::parentKey(const std::string &collection)
 Json Records::insert(const RecordScope &scope, const Json &fields)
 {
     const std::string now = nowText();
+    const Json kept = withoutServerKeys(fields, parentKey(scope.collection));
     auto statement = _db.prepare(
         "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
         "VALUES (?, ?, ?, ?, ?, ?)");
     bindScope(statement, scope, 1);
-    statement.bind(4, dumpJson(withoutServerKeys(fields, parentKey(scope.collection))))
-        .bind(5, now)
-        .bind(6, now);
+    statement.bind(4, dumpJson(kept)).bind(5, now).bind(6, now);
     statement.run();
-    return *find(scope, _db.lastInsertId());
+    // Built from what was written rather than read back: parsing a large record is slow.
+    return compose(scope, _db.lastInsertId(), kept, now, now);
 }
 
 std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
@@ -85,21 +85,23 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id,
                                     const Json &changes)
 {
     auto current = _db.prepare(
-        "SELECT data FROM records WHERE company_id = ? AND collection = ? AND parent_id IS ? "
-        "AND id = ? AND deleted_at IS NULL");
+        "SELECT data, created_at FROM records WHERE company_id = ? AND collection = ? "
+        "AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
     bindScope(current, scope, 1);
     current.bind(4, id);
     if (!current.step())
         return std::nullopt;
     Json data = parseStored(current.bytes(0));
+    const std::string createdAt = current.text(1).toStdString();
     current.run();
     const Json kept = withoutServerKeys(changes, parentKey(scope.collection));
     for (const auto &[key, value] : kept.items())
         data[key] = value;
+    const std::string now = nowText();
     auto write = _db.prepare("UPDATE records SET data = ?, updated_at = ? WHERE id = ?");
-    write.bind(1, dumpJson(data)).bind(2, nowText()).bind(3, id);
+    write.bind(1, dumpJson(data)).bind(2, now).bind(3, id);
     write.run();
-    return find(scope, id);
+    return compose(scope, id, data, createdAt, now);
 }
 
 bool Records::remove(const RecordScope &scope, std::int64_t id)
@@ -173,19 +175,25 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     return page;
 }
 
-Json Records::compose(const RecordScope &scope, Statement &row) const
+Json Records::compose(const RecordScope &scope, std::int64_t id, const Json &data,
+                      const std::string &createdAt, const std::string &updatedAt) const
 {
     Json record = Json::object();
-    record["id"] = std::to_string(row.integer(0));
-    const Json stored = parseStored(row.bytes(1));
-    for (const auto &[key, value] : stored.items())
+    record["id"] = std::to_string(id);
+    for (const auto &[key, value] : data.items())
         record[key] = value;
     record["company_id"] = std::to_string(scope.companyId);
     if (const std::string key = parentKey(scope.collection); !key.empty() && scope.parentId)
         record[key] = std::to_string(*scope.parentId);
-    record["created_at"] = row.text(2).toStdString();
-    record["updated_at"] = row.text(3).toStdString();
+    record["created_at"] = createdAt;
+    record["updated_at"] = updatedAt;
     return record;
+}
+
+Json Records::compose(const RecordScope &scope, Statement &row) const
+{
+    return compose(scope, row.integer(0), parseStored(row.bytes(1)), row.text(2).toStdString(),
+                   row.text(3).toStdString());
 }
 
 } // namespace backend

@@ -54,6 +54,8 @@ public:
 
 private:
     Json compose(const RecordScope &scope, Statement &row) const;
+    Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
+                 const std::string &createdAt, const std::string &updatedAt) const;
 
     Database &_db;
 };

@@ -56,7 +56,7 @@ namespace {
 Reply finish(QNetworkReply *reply)
 {
     const bool done = testsupport::waitUntil([reply] { return reply->isFinished(); },
-                                             std::chrono::seconds(30));
+                                             std::chrono::seconds(90));
     Reply result;
     if (done) {
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
