@@ -1,0 +1,49 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace backend {
+
+class Companies;
+class PasswordHasher;
+
+/// Registration, sign-in, bearer-token sessions and the signed-in user's own account
+/// (the paths under /auth).
+class Accounts {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    Accounts(Database &db, PasswordHasher &hasher, Companies &companies, Log log);
+
+    /// Answers a request under /auth; `path` is the rest of the path after "auth".
+    void handle(const Request &request, const QStringList &path, const Responder &respond);
+
+    /// The signed-in user as the sign-in and current-user replies carry it.
+    Json userJson(std::int64_t userId);
+
+private:
+    void registerUser(const Request &request, const Responder &respond);
+    void login(const Request &request, const Responder &respond);
+    void forgotPassword(const Request &request, const Responder &respond);
+    void resetPassword(const Request &request, const Responder &respond);
+    Response logout(const Request &request);
+    Response currentUser(const Request &request);
+    Response settings(const Request &request);
+    Response updateProfile(const Request &request);
+    Response updateUserType(const Request &request);
+
+    QByteArray startSession(std::int64_t userId);
+    Json profileOf(std::int64_t userId);
+    void saveProfile(std::int64_t userId, const Json &profile);
+
+    Database &_db;
+    PasswordHasher &_hasher;
+    Companies &_companies;
+    Log _log;
+};
+
+} // namespace backend

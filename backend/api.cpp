@@ -1,0 +1,129 @@
+#include "backend/api.h"
+
+#include "backend/json_text.h"
+#include "backend/multipart.h"
+#include "backend/session.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+bool isWrite(const QByteArray &method)
+{
+    return method != "GET";
+}
+
+} // namespace
+
+Api::Api(const QString &dataFolder, Log log)
+    : _log(std::move(log))
+    , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
+    , _records(_db)
+    , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
+    , _resources(_db, _records, _uploads)
+    , _companies(_db, _records, _uploads, _resources)
+    , _accounts(_db, _hasher, _companies, _log)
+{
+}
+
+void Api::dispatch(Request request, const Responder &respond)
+{
+    // Answers given while the handler runs wait for its transaction to commit; answers given
+    // later (after a password hash) go straight out.
+    std::optional<Response> immediate;
+    auto dispatching = std::make_shared<bool>(true);
+    const Responder deferred = [respond, dispatching, &immediate](Response response) {
+        if (*dispatching)
+            immediate = std::move(response);
+        else
+            respond(std::move(response));
+    };
+    try {
+        const QByteArray contentType = request.header("content-type");
+        if (isMultipart(contentType)) {
+            auto parts = parseMultipart(request.body, contentType);
+            if (!parts)
+                throw ApiError(400, "invalid_body", "The multipart body could not be read.");
+            for (const FormPart &part : *parts) {
+                const QByteArray override = part.data.trimmed().toUpper();
+                if (part.name == u"_method" && request.method == "POST"
+                    && (override == "PUT" || override == "PATCH" || override == "DELETE")) {
+                    request.method = override;
+                }
+            }
+            request.form = std::make_shared<const QList<FormPart>>(std::move(*parts));
+        }
+        if (isWrite(request.method))
+            _db.transaction([&] { route(request, deferred); });
+        else
+            route(request, deferred);
+    } catch (const ApiError &error) {
+        immediate = error.toResponse();
+    } catch (const std::exception &fault) {
+        _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
+        immediate = ApiError(500, "server_error", "The server could not complete the request.")
+                        .toResponse();
+    }
+    *dispatching = false;
+    if (immediate)
+        respond(std::move(*immediate));
+}
+
+void Api::route(const Request &request, const Responder &respond)
+{
+    const QStringList &path = request.segments;
+    static const QList<QByteArray> kMethods = {"GET", "POST", "PUT", "PATCH", "DELETE"};
+    if (!kMethods.contains(request.method))
+        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    if (path.isEmpty())
+        throw ApiError::notFound();
+    if (path == QStringList{u"system"_s, u"health"_s}) {
+        if (request.method != "GET")
+            throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+        return respond(Response::ok(Json{{"status", "ok"}}));
+    }
+    if (path.at(0) == u"auth")
+        return _accounts.handle(request, path.mid(1), respond);
+    routeSignedIn(request, respond);
+}
+
+void Api::routeSignedIn(const Request &request, const Responder &respond)
+{
+    const Session session = requireSession(_db, request);
+    const QStringList &path = request.segments;
+    const QString method = QString::fromLatin1(request.method);
+    const QString fullPath = u"/"_s + path.join(u'/');
+    const QString &first = path.at(0);
+
+    if (first == u"storage") {
+        if (path.size() == 2 && path.at(1) == u"upload" && request.method == "POST")
+            return respond(_uploads.upload(requireCompany(session), request));
+        if (path.size() == 3 && path.at(1) == u"files" && request.method == "GET")
+            return respond(_uploads.serve(requireCompany(session), path.at(2)));
+        throw ApiError::notImplemented(method, fullPath);
+    }
+    if (first == u"user") {
+        if (path.size() == 2 && path.at(1) == u"companies" && request.method == "GET")
+            return respond(_companies.userCompanies(session));
+        if (path.size() == 2 && path.at(1) == u"current-company" && request.method == "POST")
+            return respond(_companies.setCurrentCompany(session, request));
+        throw ApiError::notImplemented(method, fullPath);
+    }
+    if (first == u"companies")
+        return respond(_companies.handle(session, request, path.mid(1)));
+    if (first == u"me") {
+        if (path.size() == 3 && path.at(1) == u"preferences"
+            && Resources::isCollectionName(path.at(2))) {
+            return respond(_resources.document(requireCompany(session), session.userId,
+                                               "preferences/" + toStd(path.at(2)), request));
+        }
+        throw ApiError::notImplemented(method, fullPath);
+    }
+    respond(_resources.handle(session, request, path));
+}
+
+} // namespace backend

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backend/accounts.h"
+#include "backend/companies.h"
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/password_hasher.h"
+#include "backend/records.h"
+#include "backend/resources.h"
+#include "backend/uploads.h"
+
+#include <functional>
+
+namespace backend {
+
+/// Everything behind /api/v1: the storage and the handlers, and the one place where a
+/// refusal or a fault becomes an error envelope.
+class Api {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    Api(const QString &dataFolder, Log log);
+
+    void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
+
+    /// Answers one request through `respond`, now or (for password hashing) later.
+    void dispatch(Request request, const Responder &respond);
+
+private:
+    void route(const Request &request, const Responder &respond);
+    void routeSignedIn(const Request &request, const Responder &respond);
+
+    Log _log;
+    Database _db;
+    Records _records;
+    Uploads _uploads;
+    PasswordHasher _hasher;
+    Resources _resources;
+    Companies _companies;
+    Accounts _accounts;
+};
+
+} // namespace backend

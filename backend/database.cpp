@@ -1,0 +1,226 @@
+#include "backend/database.h"
+
+#include <sqlite3.h>
+
+namespace backend {
+
+namespace {
+
+// Each entry moves the schema one version up; entries are never edited once released.
+const char *const kMigrations[] = {
+    R"sql(
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY,
+    email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    password_hash TEXT NOT NULL,
+    profile TEXT NOT NULL,
+    settings TEXT NOT NULL,
+    current_company_id INTEGER REFERENCES companies(id) ON DELETE SET NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL
+);
+CREATE TABLE sessions (
+    token_hash BLOB PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    created_at TEXT NOT NULL
+);
+CREATE INDEX sessions_user ON sessions(user_id);
+CREATE TABLE password_resets (
+    user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+    token_hash BLOB NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE TABLE companies (
+    id INTEGER PRIMARY KEY,
+    data TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL
+);
+CREATE TABLE memberships (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    role TEXT NOT NULL,
+    permissions TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    PRIMARY KEY (company_id, user_id)
+);
+CREATE INDEX memberships_user ON memberships(user_id);
+CREATE TABLE records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    parent_id INTEGER,
+    data TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    deleted_at TEXT
+);
+CREATE INDEX records_scope ON records(company_id, collection, parent_id, id);
+CREATE TABLE documents (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    data TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    PRIMARY KEY (company_id, user_id, name)
+);
+CREATE TABLE uploads (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    stored_name TEXT NOT NULL UNIQUE,
+    original_name TEXT NOT NULL,
+    content_type TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    folder TEXT NOT NULL,
+    created_at TEXT NOT NULL
+);
+)sql",
+};
+
+} // namespace
+
+Statement &Statement::bind(int index, std::int64_t value)
+{
+    check(sqlite3_bind_int64(_statement, index, value));
+    return *this;
+}
+
+Statement &Statement::bind(int index, const QString &value)
+{
+    return bind(index, value.toStdString());
+}
+
+Statement &Statement::bind(int index, const std::string &value)
+{
+    check(sqlite3_bind_text(_statement, index, value.data(), int(value.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement &Statement::bindBlob(int index, const QByteArray &value)
+{
+    check(sqlite3_bind_blob(_statement, index, value.constData(), int(value.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement &Statement::bindNull(int index)
+{
+    check(sqlite3_bind_null(_statement, index));
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int code = sqlite3_step(_statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    throw DatabaseError(sqlite3_errmsg(_db));
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(_statement, column);
+}
+
+QByteArray Statement::bytes(int column) const
+{
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(_statement, column));
+    return QByteArray(data, sqlite3_column_bytes(_statement, column));
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
+
+void Statement::check(int code) const
+{
+    if (code != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(_db));
+}
+
+Database::Database(const QString &path)
+{
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw DatabaseError("cannot open " + file.toStdString() + ": " + message);
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    execute("PRAGMA journal_mode=WAL");
+    // A killed process loses nothing committed in WAL mode with NORMAL; only power loss could.
+    execute("PRAGMA synchronous=NORMAL");
+    execute("PRAGMA foreign_keys=ON");
+    migrate();
+}
+
+Database::~Database()
+{
+    for (auto &[sql, statement] : _statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+Statement Database::prepare(const char *sql)
+{
+    auto found = _statements.find(sql);
+    if (found == _statements.end()) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw DatabaseError(sqlite3_errmsg(_db));
+        found = _statements.emplace(sql, statement).first;
+    }
+    sqlite3_reset(found->second);
+    sqlite3_clear_bindings(found->second);
+    return Statement(_db, found->second);
+}
+
+void Database::execute(const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+std::int64_t Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(_db);
+}
+
+void Database::migrate()
+{
+    auto version = prepare("PRAGMA user_version");
+    version.step();
+    const auto current = version.integer(0);
+    version.run();
+    const auto target = std::int64_t(std::size(kMigrations));
+    for (auto next = current; next < target; ++next) {
+        transaction([&] {
+            execute(kMigrations[next]);
+            const std::string bump = "PRAGMA user_version=" + std::to_string(next + 1);
+            execute(bump.c_str());
+        });
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+/// A failure of the database itself; the router answers it with 500.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One prepared statement, reset and cleared of its bindings each time it is taken.
+/// Values only ever reach SQL through the bind calls.
+class Statement {
+public:
+    Statement(sqlite3 *db, sqlite3_stmt *statement)
+        : _db(db)
+        , _statement(statement)
+    {
+    }
+
+    Statement &bind(int index, std::int64_t value);
+    Statement &bind(int index, const QString &value);
+    Statement &bind(int index, const std::string &value);
+    Statement &bindBlob(int index, const QByteArray &value);
+    Statement &bindNull(int index);
+
+    /// Runs to the next row; false when there is none.
+    bool step();
+    /// Runs a statement that yields no rows.
+    void run();
+
+    [[nodiscard]] std::int64_t integer(int column) const;
+    [[nodiscard]] QByteArray bytes(int column) const;
+    [[nodiscard]] QString text(int column) const { return QString::fromUtf8(bytes(column)); }
+    [[nodiscard]] bool isNull(int column) const;
+
+private:
+    void check(int code) const;
+
+    sqlite3 *_db;
+    sqlite3_stmt *_statement;
+};
+
+/// The stand-in's one SQLite database: WAL, foreign keys on, created and migrated when opened.
+class Database {
+public:
+    explicit Database(const QString &path);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    /// The cached statement for `sql`, reset for a new run.
+    Statement prepare(const char *sql);
+    void execute(const char *sql);
+    [[nodiscard]] std::int64_t lastInsertId() const;
+    [[nodiscard]] int changes() const;
+
+    /// Runs `work` in one transaction: committed when it returns, rolled back when it throws.
+    template <typename Work>
+    auto transaction(Work &&work)
+    {
+        execute("BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                execute("COMMIT");
+            } else {
+                auto result = work();
+                execute("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            execute("ROLLBACK");
+            throw;
+        }
+    }
+
+private:
+    void migrate();
+
+    sqlite3 *_db = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt *> _statements;
+};
+
+} // namespace backend

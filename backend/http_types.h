@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace backend {
+
+struct FormPart;
+
+using Json = nlohmann::ordered_json;
+
+/// One request as the handlers see it, copied out of the server library's request.
+struct Request {
+    QByteArray method;          // upper case; a form's `_method` override already applied
+    QStringList segments;       // the decoded path segments after /api/v1
+    QUrlQuery query;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    std::shared_ptr<const QList<FormPart>> form;   // the parts of a multipart/form-data body
+
+    [[nodiscard]] QByteArray header(QByteArrayView name) const;
+    [[nodiscard]] QString queryValue(const QString &key) const;
+};
+
+/// What a handler answers: a JSON envelope, or raw bytes for served files.
+struct Response {
+    int status = 200;
+    Json body;
+    QByteArray raw;             // sent instead of `body` when `rawType` is set
+    QByteArray rawType;
+
+    static Response ok(Json data, int status = 200);
+    static Response message(const QString &text, int status = 200);
+};
+
+/// Field errors in the envelope's `errors` member: field name to messages.
+using FieldErrors = std::vector<std::pair<std::string, std::string>>;
+
+/// A refusal that becomes an error envelope; thrown by handlers, caught once by the router.
+class ApiError : public std::runtime_error {
+public:
+    ApiError(int status, std::string errorCode, const std::string &message,
+             FieldErrors errors = {});
+
+    [[nodiscard]] int status() const { return _status; }
+    [[nodiscard]] const std::string &errorCode() const { return _errorCode; }
+    [[nodiscard]] const FieldErrors &errors() const { return _errors; }
+    /// Extra members of the envelope (for example `required_permission`).
+    Json extra = Json::object();
+
+    [[nodiscard]] Response toResponse() const;
+
+    static ApiError validation(FieldErrors errors);
+    static ApiError notFound();
+    static ApiError notImplemented(const QString &method, const QString &path);
+
+private:
+    int _status;
+    std::string _errorCode;
+    FieldErrors _errors;
+};
+
+/// The error envelope: `success` false, `message`, `error_code`, `errors`.
+Json errorEnvelope(const std::string &message, const std::string &errorCode,
+                   const FieldErrors &errors = {});
+
+/// Hands a response back to the connection; may be called later than the handler returns.
+using Responder = std::function<void(Response)>;
+
+} // namespace backend

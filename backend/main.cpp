@@ -1,0 +1,109 @@
+// torvanel_backend --host 127.0.0.1 --port P --data DIR: the local stand-in for the REST
+// backend. The first line on standard output names the address it listens on; the log goes to
+// standard error.
+
+#include "backend/api.h"
+#include "backend/server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <sodium.h>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
+}
+
+void logLine(const QString &line)
+{
+    const QByteArray text = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)
+                             + u' ' + line + u'\n')
+                                .toUtf8();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "torvanel_backend: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(u"torvanel_backend"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Local stand-in for the Torvanel REST backend."_s);
+    parser.addHelpOption();
+    parser.addOption({u"host"_s, u"Address to listen on (default 127.0.0.1)."_s, u"address"_s,
+                      u"127.0.0.1"_s});
+    parser.addOption({u"port"_s, u"Port to listen on; 0 picks a free one."_s, u"port"_s,
+                      u"8787"_s});
+    parser.addOption({u"data"_s, u"Folder of the database and the uploaded files."_s,
+                      u"folder"_s});
+    parser.process(application);
+
+    if (sodium_init() < 0)
+        return fail(u"libsodium could not start"_s);
+    const QHostAddress host(parser.value(u"host"_s));
+    if (host.isNull())
+        return fail(u"--host must be an IP address"_s);
+    bool portOk = false;
+    const uint port = parser.value(u"port"_s).toUInt(&portOk);
+    if (!portOk || port > 65535)
+        return fail(u"--port must be a number from 0 to 65535"_s);
+    const QString data = parser.value(u"data"_s);
+    if (data.isEmpty())
+        return fail(u"--data is required"_s);
+    if (!QDir().mkpath(data))
+        return fail(u"cannot create "_s + data);
+    if (!host.isLoopback())
+        logLine(u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
+
+    if (pipe(signalPipe) != 0)
+        return fail(u"cannot create the signal pipe"_s);
+    QSocketNotifier stopper(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopper, &QSocketNotifier::activated, &application,
+                     &QCoreApplication::quit);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        backend::Api api(data, logLine);
+        backend::Server server(api, backend::ConnectionLimits{}, logLine);
+        const quint16 listening = server.start(host, quint16(port));
+        if (listening == 0)
+            return fail(u"cannot listen on "_s + host.toString() + u':' + QString::number(port));
+        const QString authority = host.protocol() == QAbstractSocket::IPv6Protocol
+            ? u'[' + host.toString() + u']'
+            : host.toString();
+        const QString base = u"http://"_s + authority + u':' + QString::number(listening);
+        api.setPublicBase(base + u"/api/v1"_s);
+        std::printf("listening on %s\n", qPrintable(base));
+        std::fflush(stdout);
+        const int code = QCoreApplication::exec();
+        logLine(u"stopped"_s);
+        return code;
+    } catch (const std::exception &fault) {
+        return fail(QString::fromUtf8(fault.what()));
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+struct Session;
+class Uploads;
+
+/// The generic JSON collections behind every business path, the nested collections under a
+/// record, stored documents (settings, preferences, a project's layout), and the few actions
+/// the client cannot work without (kanban stage moves, stage reset and restore).
+class Resources {
+public:
+    Resources(Database &db, Records &records, Uploads &uploads);
+
+    /// Answers a business path; `path` holds the segments after /api/v1.
+    Response handle(const Session &session, const Request &request, const QStringList &path);
+
+    /// GET lists, POST creates.
+    Response collection(const RecordScope &scope, const Request &request);
+    /// GET reads, PUT and PATCH change the given members, DELETE removes.
+    Response item(const RecordScope &scope, std::int64_t id, const Request &request);
+    /// GET reads a stored JSON object (404 when none was stored); PUT, PATCH and POST store
+    /// the given members into it.
+    Response document(std::int64_t companyId, std::int64_t userId, const std::string &name,
+                      const Request &request);
+
+    /// The request's body as a JSON object: a JSON body, or a multipart form whose files are
+    /// stored as uploads.
+    Json readBody(const Request &request, std::int64_t companyId, const std::string &collection);
+
+    /// Whether `segment` may name a collection.
+    static bool isCollectionName(const QString &segment);
+
+private:
+    Response moveProject(const RecordScope &scope, std::int64_t id, const Request &request,
+                         bool reorder);
+    Response resetStages(std::int64_t companyId);
+    Json decorate(const RecordScope &scope, Json record);
+    std::optional<Json> stageBySlug(std::int64_t companyId, const std::string &slug);
+
+    Database &_db;
+    Records &_records;
+    Uploads &_uploads;
+};
+
+} // namespace backend

@@ -1,0 +1,216 @@
+// Load on the backend stand-in: 50 clients on 127.0.0.1, each with its own keep-alive
+// connection, send a mix of list (50 %), create (30 %) and update (20 %) requests for 20 seconds.
+// Starts the backend itself over a temporary data folder and prints requests per second, the
+// error count and the latency percentiles. Usage: backend_load [clients] [seconds]
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Totals {
+    std::vector<double> latenciesMs;
+    int errors = 0;
+    std::vector<QByteArray> clientIds;   // records that updates may change
+};
+
+QByteArray requestBytes(const QByteArray &method, const QByteArray &path, const QByteArray &token,
+                        const QByteArray &body = {})
+{
+    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        + "Authorization: Bearer " + token + "\r\n";
+    if (!body.isEmpty())
+        request += "Content-Type: application/json\r\n";
+    return request + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// One client: one connection, one request at a time, until told to stop.
+class Client {
+public:
+    Client(quint16 port, QByteArray token, Totals &totals, const bool &stopping)
+        : _port(port)
+        , _token(std::move(token))
+        , _totals(totals)
+        , _stopping(stopping)
+    {
+        QObject::connect(&_socket, &QTcpSocket::readyRead, [this] { onReadyRead(); });
+        QObject::connect(&_socket, &QTcpSocket::connected, [this] { sendNext(); });
+        QObject::connect(&_socket, &QTcpSocket::errorOccurred, [this] {
+            if (_busy) {
+                ++_totals.errors;
+                _busy = false;
+            }
+        });
+        _socket.connectToHost(u"127.0.0.1"_s, _port);
+    }
+
+    [[nodiscard]] bool busy() const { return _busy; }
+
+private:
+    void sendNext()
+    {
+        if (_stopping)
+            return;
+        const int pick = QRandomGenerator::global()->bounded(100);
+        const QByteArray name = "Load client " + QByteArray::number(++_sent);
+        if (pick < 50 || _totals.clientIds.empty()) {
+            const QByteArray page = QByteArray::number(QRandomGenerator::global()->bounded(1, 10));
+            _socket.write(requestBytes("GET", "/api/v1/clients?per_page=20&page=" + page, _token));
+        } else if (pick < 80) {
+            _socket.write(requestBytes("POST", "/api/v1/clients", _token,
+                                       R"({"name":")" + name + R"(","email":"load@example.com",)"
+                                           R"("tags":["bench"],"status":"active"})"));
+        } else {
+            const auto &ids = _totals.clientIds;
+            const QByteArray &id = ids.at(QRandomGenerator::global()->bounded(int(ids.size())));
+            _socket.write(requestBytes("PUT", "/api/v1/clients/" + id, _token,
+                                       R"({"name":")" + name + R"(","phone":"555-0100"})"));
+        }
+        _busy = true;
+        _clock.start();
+    }
+
+    void onReadyRead()
+    {
+        _buffer += _socket.readAll();
+        const qsizetype headEnd = _buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QByteArray head = _buffer.left(headEnd).toLower();
+        const qsizetype lengthAt = head.indexOf("content-length:");
+        const qsizetype lineEnd = head.indexOf("\r\n", lengthAt);
+        const qsizetype length = head.mid(lengthAt + 15, lineEnd - lengthAt - 15).trimmed().toLongLong();
+        if (_buffer.size() < headEnd + 4 + length)
+            return;
+        const int status = head.mid(9, 3).toInt();
+        const QByteArray body = _buffer.mid(headEnd + 4, length);
+        _buffer.remove(0, headEnd + 4 + length);
+        _totals.latenciesMs.push_back(double(_clock.nsecsElapsed()) / 1e6);
+        _busy = false;
+        if (status < 200 || status > 299) {
+            ++_totals.errors;
+        } else if (status == 201) {
+            const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+            if (json.is_object() && json.contains("data"))
+                _totals.clientIds.push_back(QByteArray::fromStdString(json["data"]["id"]));
+        }
+        sendNext();
+    }
+
+    quint16 _port;
+    QByteArray _token;
+    Totals &_totals;
+    const bool &_stopping;
+    QTcpSocket _socket;
+    QByteArray _buffer;
+    QElapsedTimer _clock;
+    bool _busy = false;
+    int _sent = 0;
+};
+
+// A blocking request for the set-up steps.
+nlohmann::json setUpCall(quint16 port, const QByteArray &method, const QByteArray &path,
+                         const QByteArray &token, const QByteArray &body)
+{
+    QTcpSocket socket;
+    socket.connectToHost(u"127.0.0.1"_s, port);
+    socket.waitForConnected(5000);
+    QByteArray request = requestBytes(method, path, token, body);
+    request.replace("Content-Length", "Connection: close\r\nContent-Length");
+    socket.write(request);
+    QByteArray answer;
+    while (socket.waitForReadyRead(30000))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    const QByteArray body_ = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+    return nlohmann::json::parse(body_.begin(), body_.end(), nullptr, false);
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(values.size() - 1, std::size_t(fraction * double(values.size()))));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int clients = argc > 1 ? std::clamp(atoi(argv[1]), 1, 500) : 50;
+    const int seconds = argc > 2 ? std::clamp(atoi(argv[2]), 1, 600) : 20;
+
+    QTemporaryDir data;
+    QProcess backend;
+    backend.setProcessChannelMode(QProcess::SeparateChannels);
+    backend.setStandardErrorFile(QProcess::nullDevice());
+    backend.start(QString::fromUtf8(TORVANEL_BACKEND),
+                  {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path()});
+    if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
+        std::fprintf(stderr, "the backend did not start\n");
+        return 1;
+    }
+    const QByteArray line = backend.readLine().trimmed();
+    const auto port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+
+    const auto registered = setUpCall(
+        port, "POST", "/api/v1/auth/register", {},
+        R"({"name":"Load","email":"load@example.com","password":"load-pass-1",)"
+        R"("password_confirmation":"load-pass-1"})");
+    const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
+    setUpCall(port, "POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
+
+    Totals totals;
+    for (int i = 0; i < 200; ++i) {
+        const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
+                                       R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
+        totals.clientIds.push_back(QByteArray::fromStdString(created["data"]["id"]));
+    }
+
+    bool stopping = false;
+    std::vector<std::unique_ptr<Client>> running;
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < clients; ++i)
+        running.push_back(std::make_unique<Client>(port, token, totals, stopping));
+    QTimer::singleShot(seconds * 1000, [&] { stopping = true; });
+    // After the stop, the requests in flight get up to 5 s to finish.
+    QTimer drain;
+    QObject::connect(&drain, &QTimer::timeout, [&] {
+        const bool anyBusy = std::any_of(running.begin(), running.end(),
+                                         [](const auto &client) { return client->busy(); });
+        if (stopping && (!anyBusy || wall.elapsed() > (seconds + 5) * 1000))
+            application.quit();
+    });
+    drain.start(20);
+    application.exec();
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    running.clear();
+    backend.terminate();
+    backend.waitForFinished(10000);
+
+    const auto &latencies = totals.latenciesMs;
+    std::printf("clients %d, duration %.1f s, requests %zu\n", clients, elapsed,
+                latencies.size());
+    std::printf("requests per second %.0f\n", double(latencies.size()) / elapsed);
+    std::printf("errors %d\n", totals.errors);
+    std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(latencies, 0.5),
+                percentile(latencies, 0.99), percentile(latencies, 1.0));
+    return totals.errors == 0 ? 0 : 2;
+}

@@ -1,0 +1,171 @@
+#include "backend_process.h"
+
+#include "support/wait.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace backendtest {
+
+BackendProcess::BackendProcess(QString dataFolder)
+    : _dataFolder(std::move(dataFolder))
+{
+    if (_dataFolder.isEmpty()) {
+        _ownFolder = std::make_unique<testsupport::TemporaryDataFolder>();
+        _dataFolder = _ownFolder->path();
+    }
+    start();
+}
+
+BackendProcess::~BackendProcess()
+{
+    stop();
+}
+
+void BackendProcess::start()
+{
+    _process.start(QString::fromUtf8(TORVANEL_BACKEND),
+                   {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _dataFolder});
+    if (!_process.waitForStarted(10000))
+        throw std::runtime_error("the backend did not start");
+    const bool listening = testsupport::waitUntil([&] { return _process.canReadLine(); },
+                                                  std::chrono::seconds(20));
+    if (!listening)
+        throw std::runtime_error("the backend did not print its address");
+    const QByteArray line = _process.readLine().trimmed();
+    if (!line.startsWith("listening on http://127.0.0.1:"))
+        throw std::runtime_error("unexpected first line: " + line.toStdString());
+    _port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+}
+
+QString BackendProcess::baseUrl() const
+{
+    return u"http://127.0.0.1:"_s + QString::number(_port) + u"/api/v1"_s;
+}
+
+namespace {
+
+Reply finish(QNetworkReply *reply)
+{
+    const bool done = testsupport::waitUntil([reply] { return reply->isFinished(); },
+                                             std::chrono::seconds(90));
+    Reply result;
+    if (done) {
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.bytes = reply->readAll();
+        result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
+        if (result.json.is_discarded())
+            result.json = nullptr;
+    } else {
+        reply->abort();
+    }
+    reply->deleteLater();
+    return result;
+}
+
+QNetworkRequest requestFor(const QUrl &url, const QString &token)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    return request;
+}
+
+} // namespace
+
+Reply BackendProcess::send(const QByteArray &method, const QString &path, const QByteArray &body,
+                           const QString &token, const QByteArray &contentType)
+{
+    QNetworkRequest request = requestFor(QUrl(baseUrl() + path), token);
+    if (!body.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return finish(_network.sendCustomRequest(request, method, body));
+}
+
+Reply BackendProcess::json(const QByteArray &method, const QString &path, const Json &body,
+                           const QString &token)
+{
+    return send(method, path, QByteArray::fromStdString(body.dump()), token);
+}
+
+Reply BackendProcess::form(const QString &path, const QList<std::pair<QString, QString>> &fields,
+                           const QList<FilePart> &files, const QString &token)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : fields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       u"form-data; name=\"%1\""_s.arg(name));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const FilePart &file : files) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       u"form-data; name=\"%1\"; filename=\"%2\""_s.arg(file.name, file.fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+        part.setBody(file.bytes);
+        multipart->append(part);
+    }
+    QNetworkReply *reply = _network.post(requestFor(QUrl(baseUrl() + path), token), multipart);
+    multipart->setParent(reply);
+    return finish(reply);
+}
+
+Reply BackendProcess::getUrl(const QString &url, const QString &token)
+{
+    return finish(_network.get(requestFor(QUrl(url), token)));
+}
+
+QString BackendProcess::registerUser(const QString &email, const QString &password)
+{
+    const Reply reply = json("POST", u"/auth/register"_s,
+                             Json{{"name", "Tester"},
+                                  {"email", email.toStdString()},
+                                  {"password", password.toStdString()},
+                                  {"password_confirmation", password.toStdString()},
+                                  {"user_type", "fabricator"}});
+    if (reply.status != 201)
+        throw std::runtime_error("registration failed: " + reply.bytes.toStdString());
+    return QString::fromStdString(reply.data()["token"].get<std::string>());
+}
+
+QString BackendProcess::ownerWithCompany(const QString &email, const QString &companyName)
+{
+    const QString token = registerUser(email);
+    const Reply reply = json("POST", u"/companies"_s, Json{{"name", companyName.toStdString()}},
+                             token);
+    if (reply.status != 201)
+        throw std::runtime_error("company set-up failed: " + reply.bytes.toStdString());
+    return token;
+}
+
+void BackendProcess::stop(bool kill)
+{
+    if (_process.state() == QProcess::NotRunning)
+        return;
+    if (kill)
+        _process.kill();
+    else
+        _process.terminate();
+    _process.waitForFinished(10000);
+    _log += _process.readAllStandardError();
+}
+
+QByteArray BackendProcess::log()
+{
+    _log += _process.readAllStandardError();
+    return _log;
+}
+
+} // namespace backendtest

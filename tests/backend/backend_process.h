@@ -1,0 +1,77 @@
+#pragma once
+
+#include "support/temporary_data_folder.h"
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace backendtest {
+
+using Json = nlohmann::ordered_json;
+
+/// What the server answered.
+struct Reply {
+    int status = 0;
+    QByteArray bytes;
+    Json json;   // the parsed body, or null when it is no JSON
+
+    [[nodiscard]] Json data() const { return json.is_object() ? json.value("data", Json()) : Json(); }
+};
+
+/// A file part for a multipart request.
+struct FilePart {
+    QString name;
+    QString fileName;
+    QByteArray contentType;
+    QByteArray bytes;
+};
+
+/// The backend program running on a free loopback port over a data folder, and a client for it.
+class BackendProcess {
+public:
+    /// Starts the program over `dataFolder` (a folder of its own when empty).
+    explicit BackendProcess(QString dataFolder = {});
+    ~BackendProcess();
+
+    [[nodiscard]] QString dataFolder() const { return _dataFolder; }
+    [[nodiscard]] QString baseUrl() const;
+
+    Reply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+               const QString &token = {}, const QByteArray &contentType = "application/json");
+    Reply json(const QByteArray &method, const QString &path, const Json &body,
+               const QString &token = {});
+    Reply get(const QString &path, const QString &token) { return send("GET", path, {}, token); }
+    /// A multipart/form-data POST with text fields and file parts.
+    Reply form(const QString &path, const QList<std::pair<QString, QString>> &fields,
+               const QList<FilePart> &files, const QString &token);
+    /// GET of an absolute URL, as a file address from an upload reply.
+    Reply getUrl(const QString &url, const QString &token);
+
+    /// Registers a user and gives its token.
+    QString registerUser(const QString &email, const QString &password = QStringLiteral("secret-pass"));
+    /// Registers a user who sets up a company; gives the token.
+    QString ownerWithCompany(const QString &email, const QString &companyName);
+
+    /// Stops the program with SIGTERM (clean) or SIGKILL (as a crash would).
+    void stop(bool kill = false);
+    /// Everything the program wrote to standard error so far.
+    QByteArray log();
+
+private:
+    void start();
+
+    std::unique_ptr<testsupport::TemporaryDataFolder> _ownFolder;
+    QString _dataFolder;
+    QProcess _process;
+    quint16 _port = 0;
+    QByteArray _log;
+    QNetworkAccessManager _network;
+};
+
+} // namespace backendtest

@@ -1,0 +1,262 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString idOf(const Reply &reply)
+{
+    return QString::fromStdString(reply.data()["id"].get<std::string>());
+}
+
+class Resources : public testing::Test {
+protected:
+    void SetUp() override { token = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s); }
+
+    BackendProcess backend;
+    QString token;
+};
+
+TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
+{
+    const Reply created = backend.send(
+        "POST", u"/clients"_s,
+        R"({"zeta":1,"name":"Oak Homes","alpha":{"b":2,"a":1},"id":"forged","company_id":"9"})",
+        token);
+    ASSERT_EQ(created.status, 201);
+    const Json record = created.data();
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : record.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "zeta", "name", "alpha", "company_id",
+                                              "created_at", "updated_at"}));
+    EXPECT_NE(record["id"], "forged");
+    EXPECT_NE(record["company_id"], "9");
+    EXPECT_EQ(record["alpha"].dump(), R"({"b":2,"a":1})");
+
+    const QString path = u"/clients/"_s + idOf(created);
+    const Reply changed = backend.json("PUT", path, Json{{"name", "Oak & Sons"}, {"email", nullptr}},
+                                       token);
+    EXPECT_EQ(changed.data()["name"], "Oak & Sons");
+    EXPECT_EQ(changed.data()["zeta"], 1);
+    EXPECT_TRUE(changed.data()["email"].is_null());
+    EXPECT_EQ(backend.json("PATCH", path, Json{{"zeta", 2}}, token).data()["zeta"], 2);
+
+    EXPECT_EQ(backend.send("DELETE", path, {}, token).status, 200);
+    EXPECT_EQ(backend.get(path, token).status, 404);
+    EXPECT_EQ(backend.send("DELETE", path, {}, token).status, 404);
+}
+
+struct PageCase {
+    const char *name;
+    const char *query;
+    std::size_t count;
+    int currentPage;
+    int lastPage;
+    int total;
+    const char *firstName;
+};
+
+class Paging : public testing::TestWithParam<PageCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess();
+        token = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        for (int i = 1; i <= 23; ++i) {
+            const std::string status = i % 2 ? "active" : "inactive";
+            shared->json("POST", u"/clients"_s,
+                         Json{{"name", "Client " + std::to_string(i)}, {"status", status}},
+                         token);
+        }
+    }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+    static inline QString token;
+};
+
+TEST_P(Paging, AnswersThePageAndItsMeta)
+{
+    const PageCase &c = GetParam();
+    const Reply reply = shared->get(u"/clients"_s + QString::fromUtf8(c.query), token);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    ASSERT_EQ(reply.data().size(), c.count);
+    EXPECT_EQ(reply.json["meta"]["current_page"], c.currentPage);
+    EXPECT_EQ(reply.json["meta"]["last_page"], c.lastPage);
+    EXPECT_EQ(reply.json["meta"]["total"], c.total);
+    if (c.count > 0) {
+        EXPECT_EQ(reply.data()[0]["name"], c.firstName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, Paging, testing::Values(
+    PageCase{"defaultPage", "", 15, 1, 2, 23, "Client 1"},
+    PageCase{"lastPartialPage", "?per_page=10&page=3", 3, 3, 3, 23, "Client 21"},
+    PageCase{"pageBeyondTheEnd", "?per_page=10&page=9", 0, 9, 3, 23, ""},
+    PageCase{"allAtOnce", "?all=true", 23, 1, 1, 23, "Client 1"},
+    PageCase{"searchIgnoresCase", "?search=CLIENT%202", 5, 1, 1, 5, "Client 2"},
+    PageCase{"searchTreatsPercentAsText", "?search=%25", 0, 1, 1, 0, ""},
+    PageCase{"filterByStatus", "?status=inactive&per_page=50", 11, 1, 1, 11, "Client 2"},
+    PageCase{"statusAllFiltersNothing", "?status=all&per_page=50", 23, 1, 1, 23, "Client 1"},
+    PageCase{"oversizedPageIsCapped", "?per_page=100000", 23, 1, 1, 23, "Client 1"},
+    PageCase{"nonsensePagingFallsBack", "?page=x&per_page=-4", 1, 1, 23, 23, "Client 1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Resources, NestedRecordsHangOnTheirParent)
+{
+    const QString project = idOf(backend.json("POST", u"/projects"_s, Json{{"title", "K"}}, token));
+    const QString other = idOf(backend.json("POST", u"/projects"_s, Json{{"title", "L"}}, token));
+    const QString files = u"/projects/"_s + project + u"/files"_s;
+    const Reply file = backend.json("POST", files, Json{{"name", "plan.pdf"}}, token);
+    ASSERT_EQ(file.status, 201);
+    EXPECT_EQ(file.data()["project_id"], project.toStdString());
+
+    EXPECT_EQ(backend.get(files, token).data().size(), 1u);
+    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files"_s, token).data().size(), 0u);
+    EXPECT_EQ(backend.get(files + u'/' + idOf(file), token).data()["name"], "plan.pdf");
+    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + idOf(file), token).status, 404);
+    EXPECT_EQ(backend.get(u"/projects/999999/files"_s, token).status, 404);
+}
+
+TEST_F(Resources, ProjectFormAndStageMoves)
+{
+    const Reply created = backend.form(u"/projects"_s,
+                                       {{u"title"_s, u"Kitchen"_s},
+                                        {u"surcharge_override"_s, u"0"_s},
+                                        {u"deadline"_s, QString()},
+                                        {u"site_contacts"_s, u"[{\"name\":\"Al\"}]"_s},
+                                        {u"project_type_ids[]"_s, u"3"_s},
+                                        {u"project_type_ids[]"_s, u"5"_s}},
+                                       {}, token);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    const Json project = created.data();
+    EXPECT_EQ(project["surcharge_override"], false);
+    EXPECT_TRUE(project["deadline"].is_null());
+    EXPECT_EQ(project["site_contacts"][0]["name"], "Al");
+    EXPECT_EQ(project["project_type_ids"], (Json{"3", "5"}));
+    EXPECT_EQ(project["kanban_stage"]["slug"], "lead");
+
+    const QString path = u"/projects/"_s + idOf(created);
+    const Reply updated = backend.form(path, {{u"_method"_s, u"PUT"_s}, {u"title"_s, u"Island"_s}},
+                                       {}, token);
+    EXPECT_EQ(updated.data()["title"], "Island");
+
+    const Reply moved = backend.json("PATCH", path + u"/stage"_s, Json{{"stage", "design"}}, token);
+    ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    EXPECT_EQ(moved.data()["project"]["kanban_stage"]["slug"], "design");
+    EXPECT_EQ(moved.data()["project"]["stage"], "design");
+    EXPECT_EQ(moved.data()["action_results"], Json::array());
+    EXPECT_EQ(backend.json("PATCH", path + u"/stage"_s, Json{{"stage", "nowhere"}}, token).status,
+              422);
+
+    const Reply reordered = backend.json("PATCH", path + u"/reorder"_s,
+                                         Json{{"new_order", 4}, {"stage", "template"}}, token);
+    EXPECT_EQ(reordered.data()["project"]["kanban_order"], 4);
+    EXPECT_EQ(reordered.data()["project"]["kanban_stage"]["slug"], "template");
+    EXPECT_EQ(reordered.data()["project"]["stage"], "design");
+}
+
+TEST_F(Resources, StagesResetToTheDefaultsAndDeletedOnesCanBeRestored)
+{
+    const Json stages = backend.get(u"/kanban-stages?all=1"_s, token).data();
+    const QString first = QString::fromStdString(stages[0]["id"]);
+    ASSERT_EQ(backend.send("DELETE", u"/kanban-stages/"_s + first, {}, token).status, 200);
+    EXPECT_EQ(backend.get(u"/kanban-stages/trashed"_s, token).data().size(), 1u);
+    EXPECT_EQ(backend.send("POST", u"/kanban-stages/"_s + first + u"/restore"_s, {}, token).status,
+              200);
+    EXPECT_EQ(backend.get(u"/kanban-stages?all=1"_s, token).data().size(), 12u);
+
+    ASSERT_EQ(backend.send("POST", u"/kanban-stages/reset-defaults"_s, {}, token).status, 200);
+    const Json reset = backend.get(u"/kanban-stages?all=1"_s, token).data();
+    ASSERT_EQ(reset.size(), 12u);
+    EXPECT_NE(reset[0]["id"], stages[0]["id"]);
+}
+
+TEST_F(Resources, SettingsAndPreferencesAreStoredDocuments)
+{
+    const QString company = QString::fromStdString(
+        backend.get(u"/auth/user"_s, token).data()["user"]["company"]["id"]);
+    const QString settings = u"/companies/"_s + company + u"/settings/crm-workflow"_s;
+    EXPECT_EQ(backend.get(settings, token).status, 404);
+    ASSERT_EQ(backend.json("PUT", settings, Json{{"automatic_transitions", Json::object()}}, token)
+                  .status,
+              200);
+    EXPECT_TRUE(backend.get(settings, token).data()["automatic_transitions"].is_object());
+
+    const Reply prefs = backend.json("PUT", u"/me/preferences/kanban-card"_s,
+                                     Json{{"fields", Json::array()}}, token);
+    EXPECT_EQ(prefs.status, 200);
+    EXPECT_EQ(backend.get(u"/me/preferences/kanban-card"_s, token).data()["fields"], Json::array());
+}
+
+struct ActionCase {
+    const char *name;
+    const char *method;
+    const char *path;   // "{project}" stands for an existing project's id
+};
+
+class UnimplementedAction : public testing::TestWithParam<ActionCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess();
+        token = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        project = idOf(shared->json("POST", u"/projects"_s, Json{{"title", "K"}}, token));
+    }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+    static inline QString token;
+    static inline QString project;
+};
+
+TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
+{
+    const ActionCase &c = GetParam();
+    const QString path = QString::fromUtf8(c.path).replace(u"{project}"_s, project);
+    const Reply reply = shared->send(c.method, path, "{}", token);
+    EXPECT_EQ(reply.status, 501) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.json["success"], false);
+    EXPECT_EQ(reply.json["error_code"], "not_implemented");
+    EXPECT_TRUE(QString::fromStdString(reply.json["message"]).contains(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction, testing::Values(
+    ActionCase{"sendQuote", "POST", "/quotes/12/send"},
+    ActionCase{"generateCode", "POST", "/projects/{project}/generate-code"},
+    ActionCase{"projectSummary", "GET", "/projects/{project}/summary"},
+    ActionCase{"clientFilterOptions", "GET", "/clients/filter-options"},
+    ActionCase{"socialLogin", "POST", "/auth/social/login"},
+    ActionCase{"tooDeep", "GET", "/projects/{project}/files/1/versions"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BackendRestart, KeepsEveryCommittedRecordAfterAKill)
+{
+    testsupport::TemporaryDataFolder folder;
+    QString token;
+    QString client;
+    {
+        BackendProcess first(folder.path());
+        token = first.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        client = idOf(first.json("POST", u"/clients"_s, Json{{"name", "Kept"}}, token));
+        for (int i = 0; i < 20; ++i)
+            first.json("POST", u"/projects"_s, Json{{"title", "P" + std::to_string(i)}}, token);
+        first.json("PUT", u"/clients/"_s + client, Json{{"phone", "555"}}, token);
+        first.stop(true);
+    }
+    BackendProcess second(folder.path());
+    const Reply kept = second.get(u"/clients/"_s + client, token);
+    ASSERT_EQ(kept.status, 200) << "the session survives the restart too";
+    EXPECT_EQ(kept.data()["phone"], "555");
+    EXPECT_EQ(second.get(u"/projects"_s, token).json["meta"]["total"], 20);
+    EXPECT_EQ(second.json("POST", u"/auth/login"_s,
+                          Json{{"email", "ann@example.com"}, {"password", "secret-pass"}})
+                  .status,
+              200);
+}
+
+} // namespace

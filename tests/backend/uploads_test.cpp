@@ -1,0 +1,82 @@
+#include "backend_process.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::FilePart;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+class Uploads : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Ann's"_s);
+        bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Bob's"_s);
+    }
+
+    Reply upload(const QString &fileName, const QByteArray &bytes, const QString &folder,
+                 const QString &token)
+    {
+        return backend.form(u"/storage/upload"_s, {{u"folder"_s, folder}},
+                            {FilePart{u"file"_s, fileName, "image/png", bytes}}, token);
+    }
+
+    BackendProcess backend;
+    QString ann;
+    QString bob;
+};
+
+TEST_F(Uploads, AStoredFileIsServedToItsCompanyOnly)
+{
+    const QByteArray bytes("\x89PNG\r\n\x1a\n-image-bytes", 20);
+    const Reply reply = upload(u"logo.png"_s, bytes, u"company_pdf_logos"_s, ann);
+    ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+    const QString url = QString::fromStdString(reply.data()["url"]);
+    EXPECT_EQ(reply.json["url"], reply.data()["url"]);
+    EXPECT_TRUE(QString::fromStdString(reply.data()["path"]).startsWith(u"company_pdf_logos/"_s));
+    EXPECT_TRUE(url.startsWith(backend.baseUrl() + u"/storage/files/"_s));
+
+    const Reply served = backend.getUrl(url, ann);
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.bytes, bytes);
+    EXPECT_EQ(backend.getUrl(url, bob).status, 404);
+    EXPECT_EQ(backend.getUrl(url, QString()).status, 401);
+}
+
+TEST_F(Uploads, NamesFromTheRequestNeverBecomePaths)
+{
+    const Reply reply = upload(u"../../escape.png"_s, "bytes", u"logos"_s, ann);
+    ASSERT_EQ(reply.status, 201);
+    QStringList stored;
+    QDirIterator files(backend.dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        stored.append(QFileInfo(files.next()).fileName());
+    EXPECT_FALSE(stored.contains(u"escape.png"_s));
+    EXPECT_FALSE(QFileInfo::exists(QDir(backend.dataFolder()).filePath(u"../escape.png"_s)));
+    EXPECT_TRUE(QDir(backend.dataFolder() + u"/uploads"_s).entryList(QDir::Files).size() == 1);
+
+    EXPECT_EQ(upload(u"a.png"_s, "bytes", u"../outside"_s, ann).status, 422);
+    for (const QString &name : {u"..%2Fbackend.sqlite3"_s, u"backend.sqlite3"_s,
+                                u"%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"_s}) {
+        EXPECT_EQ(backend.get(u"/storage/files/"_s + name, ann).status, 404)
+            << name.toStdString();
+    }
+}
+
+TEST_F(Uploads, AFormWithoutAFileIsRefused)
+{
+    const Reply reply = backend.form(u"/storage/upload"_s, {{u"folder"_s, u"logos"_s}}, {}, ann);
+    EXPECT_EQ(reply.status, 422);
+    EXPECT_TRUE(reply.json["errors"].contains("file"));
+    EXPECT_EQ(backend.json("POST", u"/storage/upload"_s, Json{{"file", "x"}}, ann).status, 422);
+}
+
+} // namespace
