@@ -74,6 +74,8 @@ void Client::addInterceptor(std::shared_ptr<Interceptor> interceptor)
 
 RequestOptions Client::compose(RequestOptions options) const
 {
+    if (options.method.isEmpty())
+        options.method = "GET";
     if (options.baseUrl.isEmpty())
         options.baseUrl = _options.baseUrl;
     if (!options.connectTimeout)
@@ -130,8 +132,8 @@ QCoro::Task<Response> Client::send(QByteArray method, QString path, Body body, Q
     options.method = std::move(method);
     options.path = std::move(path);
     options.body = std::move(body);
-    options.query.append(query);
-    co_return co_await request(std::move(options));
+    options.query.append(std::move(query));
+    return request(std::move(options));
 }
 
 QCoro::Task<Response> Client::get(QString path, Query query, RequestOptions options)

@@ -4,21 +4,12 @@
 
 namespace http {
 
-namespace {
-
-QByteArray orOctetStream(QByteArray contentType)
-{
-    return contentType.isEmpty() ? QByteArray("application/octet-stream") : contentType;
-}
-
-} // namespace
-
 FormFile FormFile::fromBytes(QByteArray bytes, QString fileName, QByteArray contentType)
 {
     return {.bytes = std::move(bytes),
             .path = {},
             .fileName = std::move(fileName),
-            .contentType = orOctetStream(std::move(contentType))};
+            .contentType = std::move(contentType)};
 }
 
 FormFile FormFile::fromPath(QString path, QString fileName, QByteArray contentType)
@@ -28,7 +19,7 @@ FormFile FormFile::fromPath(QString path, QString fileName, QByteArray contentTy
     return {.bytes = {},
             .path = std::move(path),
             .fileName = std::move(fileName),
-            .contentType = orOctetStream(std::move(contentType))};
+            .contentType = std::move(contentType)};
 }
 
 FormData &FormData::addField(QString name, QString value)

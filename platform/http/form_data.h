@@ -11,7 +11,7 @@ struct FormFile {
     QByteArray bytes;
     QString path;   // when not empty, the part's content is read from this file at sending
     QString fileName;
-    QByteArray contentType = "application/octet-stream";
+    QByteArray contentType;   // empty: application/octet-stream
 
     static FormFile fromBytes(QByteArray bytes, QString fileName, QByteArray contentType = {});
     static FormFile fromPath(QString path, QString fileName = {}, QByteArray contentType = {});

@@ -34,9 +34,12 @@ using ProgressCallback = std::function<void(qint64 done, qint64 total)>;
 /// Everything one request is sent with. Interceptors read and change it on the way out.
 ///
 /// A time-out left unset takes the client's; once the client composed the request, unset or
-/// zero means no limit.
+/// zero means no limit. An empty method is GET.
+///
+/// No member has a default initializer of class type: GCC 12 destroys such a member twice when
+/// a temporary of the aggregate lives in a co_await expression.
 struct RequestOptions {
-    QByteArray method = "GET";
+    QByteArray method;
     QString baseUrl;   // filled from the client when empty
     QString path;      // relative to `baseUrl`, or a whole http(s) URL
     Query query;

@@ -58,7 +58,9 @@ QHttpMultiPart *multipartOf(const FormData &form, const RequestOptions &options)
         part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(name)
                                                      + "\"; filename=\""
                                                      + dispositionValue(file.fileName) + '"');
-        part.setRawHeader("Content-Type", file.contentType);
+        part.setRawHeader("Content-Type", file.contentType.isEmpty()
+                                              ? QByteArray("application/octet-stream")
+                                              : file.contentType);
         if (file.path.isEmpty()) {
             part.setBody(file.bytes);
         } else {
@@ -95,7 +97,8 @@ QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &optio
     QNetworkRequest request = networkRequestOf(options);
     if (const auto *form = std::get_if<FormData>(&options.body)) {
         QHttpMultiPart *multipart = multipartOf(*form, options);
-        QNetworkReply *reply = network.sendCustomRequest(request, options.method, multipart);
+        QNetworkReply *reply = network.sendCustomRequest(
+            request, options.method.isEmpty() ? QByteArray("POST") : options.method, multipart);
         multipart->setParent(reply);
         return reply;
     }
@@ -107,9 +110,10 @@ QNetworkReply *start(QNetworkAccessManager &network, const RequestOptions &optio
     } else if (const auto *bytes = std::get_if<QByteArray>(&options.body)) {
         data = *bytes;
     }
-    if (options.method == "HEAD")
+    const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
+    if (method == "HEAD")
         return network.head(request);
-    return network.sendCustomRequest(request, options.method, data);
+    return network.sendCustomRequest(request, method, data);
 }
 
 QString durationText(std::optional<Milliseconds> limit)
@@ -133,22 +137,22 @@ public:
     {
         _phaseTimer.setSingleShot(true);
         _connectTimer.setSingleShot(true);
-        QObject::connect(&_phaseTimer, &QTimer::timeout, &reply, [this] { onPhaseTimeout(); });
-        QObject::connect(&_connectTimer, &QTimer::timeout, &reply, [this] { onConnectTimeout(); });
-        QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, &reply,
+        QObject::connect(&_phaseTimer, &QTimer::timeout, &_context, [this] { onPhaseTimeout(); });
+        QObject::connect(&_connectTimer, &QTimer::timeout, &_context, [this] { onConnectTimeout(); });
+        QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, &_context,
                          [this] { start(_connectTimer, _options.connectTimeout); });
-        QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
+        QObject::connect(&reply, &QNetworkReply::uploadProgress, &_context,
                          [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
-        QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply,
+        QObject::connect(&reply, &QNetworkReply::metaDataChanged, &_context,
                          [this] { enterReceiving(); });
-        QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [this] { onReadyRead(); });
-        QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply,
+        QObject::connect(&reply, &QNetworkReply::readyRead, &_context, [this] { onReadyRead(); });
+        QObject::connect(&reply, &QNetworkReply::downloadProgress, &_context,
                          [this](qint64 received, qint64 total) {
                              enterReceiving();
                              if (_options.onReceiveProgress)
                                  _options.onReceiveProgress(received, total);
                          });
-        QObject::connect(&reply, &QNetworkReply::finished, &reply, [this] { stopTimers(); });
+        QObject::connect(&reply, &QNetworkReply::finished, &_context, [this] { stopTimers(); });
         if (_options.cancelToken) {
             _cancelSubscription = _options.cancelToken->subscribe([this] {
                 _cancelled = true;
@@ -263,8 +267,8 @@ private:
         const QUrl url = _reply.url();
         _probe = std::make_unique<QTcpSocket>();
         _probe->setProxy(QNetworkProxy::NoProxy);
-        QObject::connect(_probe.get(), &QTcpSocket::connected, &_reply, [this] { connected(); });
-        QObject::connect(_probe.get(), &QTcpSocket::errorOccurred, &_reply,
+        QObject::connect(_probe.get(), &QTcpSocket::connected, &_context, [this] { connected(); });
+        QObject::connect(_probe.get(), &QTcpSocket::errorOccurred, &_context,
                          [this] { fail(FailureKind::ConnectionTimeout); });
         _connectTimer.start(kProbeLimit);
         _probe->connectToHost(url.host(), url.port(url.scheme() == u"https"_s ? 443 : 80));
@@ -272,6 +276,8 @@ private:
 
     static constexpr Milliseconds kProbeLimit{2000};
 
+    // Receives every connection, so queued signals that arrive after the watch ended go nowhere.
+    QObject _context;
     QNetworkReply &_reply;
     const RequestOptions &_options;
     const bool _hasBody;
