@@ -4,7 +4,7 @@
 
 namespace http {
 
-struct CancelToken::State {
+struct CancelTokenState {
     bool cancelled = false;
     QString reason;
     int nextId = 0;
@@ -12,7 +12,7 @@ struct CancelToken::State {
 };
 
 CancelToken::CancelToken()
-    : _state(std::make_shared<State>())
+    : _state(std::make_shared<CancelTokenState>())
 {
 }
 

@@ -7,6 +7,8 @@
 
 namespace http {
 
+struct CancelTokenState;
+
 /// Cancels the requests that carry it; copies share one state, so any copy cancels them all.
 class CancelToken {
 public:
@@ -24,8 +26,7 @@ public:
     bool operator==(const CancelToken &other) const { return _state == other._state; }
 
 private:
-    struct State;
-    std::shared_ptr<State> _state;
+    std::shared_ptr<CancelTokenState> _state;
 };
 
 } // namespace http

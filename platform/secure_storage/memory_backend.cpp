@@ -16,7 +16,8 @@ QCoro::Task<std::optional<QByteArray>> MemoryBackend::read(QString key)
     const auto entry = _entries.constFind(key);
     if (entry == _entries.cend())
         co_return std::nullopt;
-    co_return *entry;
+    const QByteArray value = *entry;   // a copy: the entry must stay
+    co_return value;
 }
 
 QCoro::Task<> MemoryBackend::write(QString key, QByteArray value)
