@@ -84,6 +84,12 @@ QNetworkRequest networkRequestOf(const RequestOptions &options)
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     for (const auto &[name, value] : options.headers.fields()) {
+        // A line break would let a value (a screen name, a token) add headers of its own.
+        if (value.contains('\r') || value.contains('\n') || name.contains('\r')
+            || name.contains('\n') || name.contains(':'))
+            throw Failure(FailureKind::Unknown,
+                          u"The header "_s + QString::fromLatin1(name) + u" is malformed."_s,
+                          options);
         // The multipart stream writes its own type with the boundary.
         if (options.isMultipart() && name.compare("Content-Type", Qt::CaseInsensitive) == 0)
             continue;

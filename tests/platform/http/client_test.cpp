@@ -111,6 +111,15 @@ TEST_F(HttpClientTest, SendsMethodPathQueryHeadersAndJsonBodyAsGiven)
     EXPECT_EQ(received.body, R"({"stage":"won","at":1})");
 }
 
+TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent)
+{
+    http::RequestOptions options;
+    options.headers.set("X-Screen", "Kanban\r\nAuthorization: Bearer stolen");
+
+    EXPECT_EQ(failureOf(client.get(u"/things"_s, {}, options)).kind(), http::FailureKind::Unknown);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(HttpClientTest, DecodesTheBodyAsTheRequestAsks)
 {
     server.script("GET", u"/api/v1/doc"_s, ScriptedReply::json(200, {{"a", 1}}));
