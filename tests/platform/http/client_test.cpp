@@ -137,17 +137,39 @@ TEST_F(HttpClientTest, DecodesTheBodyAsTheRequestAsks)
     EXPECT_EQ(raw.statusMessage, u"OK"_s);
 }
 
-TEST_F(HttpClientTest, ReceiveTimeOutEndsASlowAnswer)
+struct TimeoutCase {
+    const char *name;
+    QByteArray method;
+    http::Body body;
+};
+
+class HttpReceiveTimeout : public HttpClientTest, public testing::WithParamInterface<TimeoutCase> {};
+
+// A slow answer is a receive time-out whatever was sent: only that kind is never sent again.
+TEST_P(HttpReceiveTimeout, EndsASlowAnswer)
 {
-    server.script("GET", u"/api/v1/slow"_s, ScriptedReply::json(200, {}).withDelay(2000));
+    const TimeoutCase &c = GetParam();
+    server.script(c.method, u"/api/v1/slow"_s, ScriptedReply::json(200, {}).withDelay(2000));
     http::RequestOptions options;
+    options.method = c.method;
+    options.path = u"/slow"_s;
+    options.body = c.body;
     options.receiveTimeout = 150ms;
 
-    const http::Failure failure = failureOf(client.get(u"/slow"_s, {}, options));
+    const http::Failure failure = failureOf(client.request(options));
 
     EXPECT_EQ(failure.kind(), http::FailureKind::ReceiveTimeout) << failure.what();
     EXPECT_TRUE(failure.toString().toLower().contains(u"[receive timeout]"_s));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, HttpReceiveTimeout,
+    testing::Values(TimeoutCase{"get", "GET", {}},
+                    TimeoutCase{"json", "POST", nlohmann::ordered_json{{"a", 1}}},
+                    TimeoutCase{"bytes", "PUT", QByteArray(300 * 1024, 'b')},
+                    TimeoutCase{"multipart", "POST",
+                                http::FormData().addField(u"folder"_s, u"punch"_s)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, ZeroTimeOutMeansNoLimit)
 {
