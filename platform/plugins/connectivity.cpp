@@ -78,25 +78,35 @@ Connectivity::Probe systemProbe()
 
 Connectivity::Connectivity(Probe probe, QObject *parent)
     : Plugin(parent)
-    , _probe(probe ? std::move(probe) : systemProbe())
+    , _probe(std::move(probe))
 {
-    _last = _probe();
     connect(&_timer, &QTimer::timeout, this, &Connectivity::refresh);
     _timer.start(kPollInterval);
 }
 
+const Connectivity::Probe &Connectivity::probe() const
+{
+    if (!_probe)
+        _probe = systemProbe();
+    return _probe;
+}
+
 QList<ConnectionKind> Connectivity::check() const
 {
-    return _probe();
+    return probe()();
 }
 
 void Connectivity::refresh()
 {
-    QList<ConnectionKind> now = _probe();
-    if (now == _last)
+    QList<ConnectionKind> now = probe()();
+    if (!_last) {
+        _last = std::move(now);   // the first look is the starting state, no change
+        return;
+    }
+    if (now == *_last)
         return;
     _last = std::move(now);
-    Q_EMIT changed(_last);
+    Q_EMIT changed(*_last);
 }
 
 } // namespace plugins

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace plugins {
 
@@ -34,10 +35,11 @@ Q_SIGNALS:
     void changed(const QList<plugins::ConnectionKind> &kinds);
 
 private:
+    [[nodiscard]] const Probe &probe() const;
 
-    Probe _probe;
+    mutable Probe _probe;   // chosen at the first look, so the host's start stays light
     QTimer _timer;
-    QList<ConnectionKind> _last;
+    std::optional<QList<ConnectionKind>> _last;
 };
 
 } // namespace plugins
