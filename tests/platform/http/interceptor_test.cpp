@@ -99,6 +99,19 @@ private:
     http::Client &_client;
 };
 
+// Shortens the receive time-out of every request, remembering what it found.
+class ShortenReceive : public http::Interceptor {
+public:
+    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
+    {
+        found = options.receiveTimeout;
+        options.receiveTimeout = std::chrono::milliseconds(100);
+        co_return http::RequestStep::next(std::move(options));
+    }
+
+    std::optional<std::chrono::milliseconds> found;
+};
+
 class InterceptorTest : public testing::Test {
 protected:
     InterceptorTest()
@@ -138,6 +151,22 @@ TEST_F(InterceptorTest, FailuresPassTheErrorHooksInListOrder)
 
     EXPECT_EQ(journal, QStringList({u"A:request"_s, u"B:request"_s, u"C:request"_s, u"A:error"_s,
                                     u"B:error"_s, u"C:error"_s}));
+}
+
+TEST_F(InterceptorTest, SeesTheClientsTimeOutsAndItsChangesTakeEffect)
+{
+    client.options().receiveTimeout = 30s;
+    auto shorten = std::make_shared<ShortenReceive>();
+    client.addInterceptor(shorten);
+    server.script("GET", u"/slow"_s, ScriptedReply::json(200, {}).withDelay(2000));
+
+    try {
+        awaitTask(client.get(u"/slow"_s));
+        FAIL() << "the request did not fail";
+    } catch (const http::Failure &failure) {
+        EXPECT_EQ(failure.kind(), http::FailureKind::ReceiveTimeout);
+    }
+    EXPECT_EQ(shorten->found, 30s);
 }
 
 TEST_F(InterceptorTest, AnAnswerOnTheWayOutSkipsTheRestAndTheServer)
