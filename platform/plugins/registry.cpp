@@ -1,5 +1,7 @@
 #include "plugins/registry.h"
 
+#include "plugins/plugin.h"
+
 #include <algorithm>
 
 namespace plugins {
@@ -12,6 +14,12 @@ void Registry::add(const QString &name, QObject *service)
 QObject *Registry::find(const QString &name) const
 {
     return _services.value(name);
+}
+
+bool Registry::isAvailable(const QString &name) const
+{
+    const auto *plugin = get<Plugin>(name);
+    return plugin && plugin->isAvailable();
 }
 
 QStringList Registry::names() const

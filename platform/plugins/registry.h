@@ -17,11 +17,16 @@ public:
     [[nodiscard]] QObject *find(const QString &name) const;
 
     /// The service under `name` as a `T`, or null when none is or it is of another type.
+    /// A cast by type name: the host and the module each link their own copy of a plug-in's
+    /// code, so the two copies' meta-objects differ.
     template <typename T>
     [[nodiscard]] T *get(const QString &name) const
     {
-        return qobject_cast<T *>(find(name));
+        return dynamic_cast<T *>(find(name));
     }
+
+    /// True when a plug-in is registered under `name` and works on this machine.
+    [[nodiscard]] bool isAvailable(const QString &name) const;
 
     [[nodiscard]] QStringList names() const;
 

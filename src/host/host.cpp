@@ -3,6 +3,7 @@
 #include "host/command_line.h"
 #include "host/first_frame_watch.h"
 
+#include "plugins/desktop_plugins.h"
 #include "plugins/registry.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     const QStringList entryArguments = commandLineArguments(argc, argv);
 
     plugins::Registry registry;
+    plugins::registerDesktopPlugins(registry, &application);
 
     QMainWindow window;
     window.setWindowTitle(u"Torvanel"_s);

@@ -1,0 +1,33 @@
+#include "plugins/desktop_plugins.h"
+
+#include "plugins/connectivity.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/secure_storage_plugin.h"
+#include "plugins/time_zone.h"
+#include "plugins/url_launcher.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plugins {
+
+namespace {
+
+constexpr const char *kCredentialService = "Torvanel";
+
+} // namespace
+
+void registerDesktopPlugins(Registry &registry, QObject *owner)
+{
+    registry.add(QString::fromLatin1(names::kConnectivity), new Connectivity({}, owner));
+    registry.add(QString::fromLatin1(names::kSecureStorage),
+                 new SecureStoragePlugin(QString::fromLatin1(kCredentialService), nullptr, owner));
+    registry.add(QString::fromLatin1(names::kTimeZone), new TimeZone(owner));
+    registry.add(QString::fromLatin1(names::kUrlLauncher), new UrlLauncher({}, owner));
+    for (const char *name : {names::kPushMessaging, names::kAppleSignIn, names::kContacts,
+                             names::kInAppReview, names::kVideoPlayback}) {
+        registry.add(QString::fromLatin1(name), new UnavailablePlugin(owner));
+    }
+}
+
+} // namespace plugins
