@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/catalogue_units.h"
 #include "l10n/localization_scope.h"
 
 #include <QHash>
@@ -153,4 +154,22 @@ QString AppLocalizations::translateProjectType(const QString &name, bool isSyste
     };
     const auto found = systemTypes.constFind(name);
     return found == systemTypes.cend() ? name : (this->*found.value())();
+}
+
+QString AppLocalizations::catalogQuoteSearchSku() const
+{
+    return catalogue::isMetricShop() ? _catalogQuoteSearchSkuMetric()
+                                     : _catalogQuoteSearchSkuImperial();
+}
+
+QString AppLocalizations::catalogQuotePasteListHint() const
+{
+    QString hint = _catalogQuotePasteListHint();
+    if (!catalogue::isMetricShop())
+        return hint;
+    static const QString imperialSample = u"\"2 B24\", \"W3030 x2\""_s;
+    const qsizetype at = hint.indexOf(imperialSample);
+    if (at >= 0)
+        hint.replace(at, imperialSample.size(), u"\"2 BASE 40\", \"WALL 60 x2\""_s);
+    return hint;
 }

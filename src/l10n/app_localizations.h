@@ -42,6 +42,10 @@ public:
     /// own name otherwise.
     [[nodiscard]] QString translateProjectType(const QString &name, bool isSystem) const;
 
+    // The two catalog-quote hints show cabinet codes of the shop's unit system.
+    [[nodiscard]] QString catalogQuoteSearchSku() const;
+    [[nodiscard]] QString catalogQuotePasteListHint() const;
+
 private:
     QString _languageCode;
     QString _countryCode;
