@@ -3,6 +3,7 @@
 #include "l10n/catalogue_units.h"
 #include "l10n/localization_scope.h"
 
+#include <QDate>
 #include <QHash>
 #include <QLocale>
 #include <QWidget>
@@ -172,4 +173,13 @@ QString AppLocalizations::catalogQuotePasteListHint() const
     if (at >= 0)
         hint.replace(at, imperialSample.size(), u"\"2 BASE 40\", \"WALL 60 x2\""_s);
     return hint;
+}
+
+QString AppLocalizations::formatShortDate(const QDate &date) const
+{
+    const QString day = QString::number(date.day()).rightJustified(2, u'0');
+    const QString month = QString::number(date.month()).rightJustified(2, u'0');
+    const QString year = QString::number(date.year());
+    return isPortugueseOrSpanish() ? day + u'/' + month + u'/' + year
+                                   : month + u'/' + day + u'/' + year;
 }

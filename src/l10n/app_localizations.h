@@ -42,6 +42,10 @@ public:
     /// own name otherwise.
     [[nodiscard]] QString translateProjectType(const QString &name, bool isSystem) const;
 
+    /// month/day/year in English, day/month/year in Portuguese and Spanish; day and month with
+    /// two digits. Reads the date as it stands, with no time-zone conversion.
+    [[nodiscard]] QString formatShortDate(const QDate &date) const;
+
     // The two catalog-quote hints show cabinet codes of the shop's unit system.
     [[nodiscard]] QString catalogQuoteSearchSku() const;
     [[nodiscard]] QString catalogQuotePasteListHint() const;

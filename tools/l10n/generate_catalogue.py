@@ -42,7 +42,8 @@ CPP_KEYWORDS = {
 FRAME_NAMES = {
     'of', 'current', 'isSupported', 'canonicalLanguageCode', 'languageCode', 'countryCode',
     'isPortuguese', 'isSpanish', 'isPortugueseOrSpanish', 'isEnglish', 'translateProjectType',
-    'catalogueLanguage', 'catalogQuoteSearchSku', 'catalogQuotePasteListHint'}
+    'catalogueLanguage', 'catalogQuoteSearchSku', 'catalogQuotePasteListHint',
+    'formatShortDate'}
 KEY = re.compile(r'^_?[a-z][A-Za-z0-9_]*$')
 SIGNATURE = re.compile(r'^(?P<key>[A-Za-z0-9_]+)(?:\((?P<params>[^)]*)\))?$')
 PARAMETER = re.compile(r'^([a-z][A-Za-z0-9]*):(int|text|any)$')

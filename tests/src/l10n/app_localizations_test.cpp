@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,34 @@ INSTANTIATE_TEST_SUITE_P(Types, ProjectTypeNames, testing::Values(
     ProjectTypeCase{"otherIsTheGeneralOther", "es", "other", true, "Otro"},
     ProjectTypeCase{"unknownSystemNameUnchanged", "es", "garage", true, "garage"},
     ProjectTypeCase{"emptyName", "pt", "", true, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct ShortDateCase {
+    const char *name;
+    const char *languageCode;
+    QDate date;
+    const char *expected;
+};
+
+class ShortDates : public testing::TestWithParam<ShortDateCase> {};
+
+TEST_P(ShortDates, PutTheDayFirstInPortugueseAndSpanish)
+{
+    const ShortDateCase &c = GetParam();
+    EXPECT_EQ(AppLocalizations(QString::fromUtf8(c.languageCode)).formatShortDate(c.date),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ShortDates, testing::Values(
+    ShortDateCase{"englishMonthFirstPadded", "en", QDate(2024, 3, 7), "03/07/2024"},
+    ShortDateCase{"portugueseDayFirst", "pt", QDate(2024, 3, 7), "07/03/2024"},
+    ShortDateCase{"spanishDayFirst", "es", QDate(2024, 12, 25), "25/12/2024"},
+    ShortDateCase{"otherLanguageAsEnglish", "fr", QDate(2024, 12, 25), "12/25/2024"},
+    ShortDateCase{"yearWithoutPadding", "en", QDate(987, 1, 2), "01/02/987"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
