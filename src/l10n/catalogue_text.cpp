@@ -2,13 +2,13 @@
 
 namespace catalogue {
 
-QString pick(Language language, QStringView english, QStringView portuguese, QStringView spanish)
+QString pick(Language language, Literal english, Literal portuguese, Literal spanish)
 {
-    const QStringView chosen = language == Language::Portuguese ? portuguese
-                               : language == Language::Spanish  ? spanish
-                                                                : english;
-    // The views point at string literals, which live as long as the program.
-    return QString::fromRawData(chosen.data(), chosen.size());
+    const Literal chosen = language == Language::Portuguese ? portuguese
+                           : language == Language::Spanish  ? spanish
+                                                            : english;
+    // String literals live as long as the program, so the text can point at them.
+    return QString::fromRawData(reinterpret_cast<const QChar *>(chosen.data), chosen.size);
 }
 
 QString join(std::initializer_list<QStringView> pieces)

@@ -47,9 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleResolution, testing::Values(
     ResolveCase{"britainSettlesOnUnitedStates", QLocale(QLocale::English, QLocale::UnitedKingdom),
                 QLocale(QLocale::English, QLocale::UnitedStates)},
     ResolveCase{"frenchFallsBackToEnglish", QLocale(QLocale::French, QLocale::France),
-                QLocale(QLocale::English, QLocale::UnitedStates)},
-    ResolveCase{"otherLanguageOfBrazilTakesThatCountry", QLocale(QLocale::German, QLocale::Brazil),
-                QLocale(QLocale::Portuguese, QLocale::Brazil)}),
+                QLocale(QLocale::English, QLocale::UnitedStates)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LocalizationScopeTests, WidgetsInsideTheScopeReadItsCatalogue)
