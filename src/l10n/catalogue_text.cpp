@@ -5,7 +5,7 @@ namespace catalogue {
 QString pick(Language language, Literal english, Literal portuguese, Literal spanish)
 {
     const Literal chosen = language == Language::Portuguese ? portuguese
-                           : language == Language::Spanish  ? spanish
+        : language == Language::Spanish                     ? spanish
                                                             : english;
     // String literals live as long as the program, so the text can point at them.
     return QString::fromRawData(reinterpret_cast<const QChar *>(chosen.data), chosen.size);

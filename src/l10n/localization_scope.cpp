@@ -31,17 +31,15 @@ LocalizationScope::~LocalizationScope()
 
 QList<QLocale> LocalizationScope::supportedLocales()
 {
-    return {QLocale(QLocale::English, QLocale::UnitedStates),
-            QLocale(QLocale::Portuguese, QLocale::Brazil),
-            QLocale(QLocale::Spanish, QLocale::Spain)};
+    return { QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish, QLocale::Spain) };
 }
 
 QLocale LocalizationScope::resolve(const QLocale &wanted)
 {
     const QList<QLocale> supported = supportedLocales();
-    const auto pick = [&](auto matches) {
-        return std::find_if(supported.cbegin(), supported.cend(), matches);
-    };
+    const auto pick
+        = [&](auto matches) { return std::find_if(supported.cbegin(), supported.cend(), matches); };
     auto found = pick([&](const QLocale &l) {
         return l.language() == wanted.language() && l.territory() == wanted.territory();
     });
@@ -55,7 +53,8 @@ QLocale LocalizationScope::resolve(const QLocale &wanted)
 LocalizationScope *LocalizationScope::find(const QWidget *context)
 {
     for (const QWidget *widget = context; widget; widget = widget->parentWidget()) {
-        if (auto *scope = widget->findChild<LocalizationScope *>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto *scope
+            = widget->findChild<LocalizationScope *>(QString(), Qt::FindDirectChildrenOnly))
             return scope;
     }
     return nullptr;

@@ -13,32 +13,33 @@ struct LanguageCase {
     const char *name;
     const char *languageCode;
     const char *countryCode;
-    const char *errorOccurred;   // the answer shows which language the catalogue picked
+    const char *errorOccurred; // the answer shows which language the catalogue picked
 };
 
-class CatalogueLanguage : public testing::TestWithParam<LanguageCase> {};
+class CatalogueLanguage : public testing::TestWithParam<LanguageCase> { };
 
 TEST_P(CatalogueLanguage, PicksByCanonicalLanguageCodeAlone)
 {
     const LanguageCase &c = GetParam();
-    const AppLocalizations l10n(QString::fromUtf8(c.languageCode), QString::fromUtf8(c.countryCode));
+    const AppLocalizations l10n(
+        QString::fromUtf8(c.languageCode), QString::fromUtf8(c.countryCode));
     EXPECT_EQ(l10n.errorOccurred(), QString::fromUtf8(c.errorOccurred));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CatalogueLanguage, testing::Values(
-    LanguageCase{"portugueseBrazil", "pt", "BR", "Ocorreu um erro"},
-    LanguageCase{"portuguesePortugal", "pt", "PT", "Ocorreu um erro"},
-    LanguageCase{"portugueseNoCountry", "pt", "", "Ocorreu um erro"},
-    LanguageCase{"spanishSpain", "es", "ES", "Ocurrió un error"},
-    LanguageCase{"spanishMexico", "es", "MX", "Ocurrió un error"},
-    LanguageCase{"englishUs", "en", "US", "An error occurred"},
-    LanguageCase{"englishBritain", "en", "GB", "An error occurred"},
-    LanguageCase{"french", "fr", "", "An error occurred"},
-    LanguageCase{"hebrew", "he", "", "An error occurred"},
-    LanguageCase{"deprecatedHebrewCode", "iw", "", "An error occurred"},
-    LanguageCase{"capitalisedCodeIsNotPortuguese", "PT", "BR", "An error occurred"},
-    LanguageCase{"countryAloneIsNotSpanish", "en", "ES", "An error occurred"},
-    LanguageCase{"empty", "", "", "An error occurred"}),
+INSTANTIATE_TEST_SUITE_P(Locales, CatalogueLanguage,
+    testing::Values(LanguageCase { "portugueseBrazil", "pt", "BR", "Ocorreu um erro" },
+        LanguageCase { "portuguesePortugal", "pt", "PT", "Ocorreu um erro" },
+        LanguageCase { "portugueseNoCountry", "pt", "", "Ocorreu um erro" },
+        LanguageCase { "spanishSpain", "es", "ES", "Ocurrió un error" },
+        LanguageCase { "spanishMexico", "es", "MX", "Ocurrió un error" },
+        LanguageCase { "englishUs", "en", "US", "An error occurred" },
+        LanguageCase { "englishBritain", "en", "GB", "An error occurred" },
+        LanguageCase { "french", "fr", "", "An error occurred" },
+        LanguageCase { "hebrew", "he", "", "An error occurred" },
+        LanguageCase { "deprecatedHebrewCode", "iw", "", "An error occurred" },
+        LanguageCase { "capitalisedCodeIsNotPortuguese", "PT", "BR", "An error occurred" },
+        LanguageCase { "countryAloneIsNotSpanish", "en", "ES", "An error occurred" },
+        LanguageCase { "empty", "", "", "An error occurred" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CatalogueLanguageTests, AnswerTheLanguagePicked)
@@ -91,25 +92,26 @@ struct ProjectTypeCase {
     const char *expected;
 };
 
-class ProjectTypeNames : public testing::TestWithParam<ProjectTypeCase> {};
+class ProjectTypeNames : public testing::TestWithParam<ProjectTypeCase> { };
 
 TEST_P(ProjectTypeNames, TranslatesOnlySystemTypesItKnows)
 {
     const ProjectTypeCase &c = GetParam();
     const AppLocalizations l10n(QString::fromUtf8(c.languageCode));
     EXPECT_EQ(l10n.translateProjectType(QString::fromUtf8(c.typeName), c.isSystem),
-              QString::fromUtf8(c.expected));
+        QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ProjectTypeNames, testing::Values(
-    ProjectTypeCase{"systemKitchenPortuguese", "pt", "kitchen", true, "Cozinha"},
-    ProjectTypeCase{"systemKitchenSpanish", "es", "kitchen", true, "Cocina"},
-    ProjectTypeCase{"systemOutdoorKitchenEnglish", "en", "outdoor_kitchen", true, "Outdoor Kitchen"},
-    ProjectTypeCase{"companyTypeKeepsItsName", "pt", "kitchen", false, "kitchen"},
-    ProjectTypeCase{"matchIsCaseSensitive", "pt", "Kitchen", true, "Kitchen"},
-    ProjectTypeCase{"otherIsTheGeneralOther", "es", "other", true, "Otro"},
-    ProjectTypeCase{"unknownSystemNameUnchanged", "es", "garage", true, "garage"},
-    ProjectTypeCase{"emptyName", "pt", "", true, ""}),
+INSTANTIATE_TEST_SUITE_P(Types, ProjectTypeNames,
+    testing::Values(ProjectTypeCase { "systemKitchenPortuguese", "pt", "kitchen", true, "Cozinha" },
+        ProjectTypeCase { "systemKitchenSpanish", "es", "kitchen", true, "Cocina" },
+        ProjectTypeCase {
+            "systemOutdoorKitchenEnglish", "en", "outdoor_kitchen", true, "Outdoor Kitchen" },
+        ProjectTypeCase { "companyTypeKeepsItsName", "pt", "kitchen", false, "kitchen" },
+        ProjectTypeCase { "matchIsCaseSensitive", "pt", "Kitchen", true, "Kitchen" },
+        ProjectTypeCase { "otherIsTheGeneralOther", "es", "other", true, "Otro" },
+        ProjectTypeCase { "unknownSystemNameUnchanged", "es", "garage", true, "garage" },
+        ProjectTypeCase { "emptyName", "pt", "", true, "" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
@@ -123,21 +125,22 @@ struct ShortDateCase {
     const char *expected;
 };
 
-class ShortDates : public testing::TestWithParam<ShortDateCase> {};
+class ShortDates : public testing::TestWithParam<ShortDateCase> { };
 
 TEST_P(ShortDates, PutTheDayFirstInPortugueseAndSpanish)
 {
     const ShortDateCase &c = GetParam();
     EXPECT_EQ(AppLocalizations(QString::fromUtf8(c.languageCode)).formatShortDate(c.date),
-              QString::fromUtf8(c.expected));
+        QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, ShortDates, testing::Values(
-    ShortDateCase{"englishMonthFirstPadded", "en", QDate(2024, 3, 7), "03/07/2024"},
-    ShortDateCase{"portugueseDayFirst", "pt", QDate(2024, 3, 7), "07/03/2024"},
-    ShortDateCase{"spanishDayFirst", "es", QDate(2024, 12, 25), "25/12/2024"},
-    ShortDateCase{"otherLanguageAsEnglish", "fr", QDate(2024, 12, 25), "12/25/2024"},
-    ShortDateCase{"yearWithoutPadding", "en", QDate(987, 1, 2), "01/02/987"}),
+INSTANTIATE_TEST_SUITE_P(Dates, ShortDates,
+    testing::Values(
+        ShortDateCase { "englishMonthFirstPadded", "en", QDate(2024, 3, 7), "03/07/2024" },
+        ShortDateCase { "portugueseDayFirst", "pt", QDate(2024, 3, 7), "07/03/2024" },
+        ShortDateCase { "spanishDayFirst", "es", QDate(2024, 12, 25), "25/12/2024" },
+        ShortDateCase { "otherLanguageAsEnglish", "fr", QDate(2024, 12, 25), "12/25/2024" },
+        ShortDateCase { "yearWithoutPadding", "en", QDate(987, 1, 2), "01/02/987" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

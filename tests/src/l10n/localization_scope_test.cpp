@@ -30,24 +30,25 @@ struct ResolveCase {
     QLocale expected;
 };
 
-class LocaleResolution : public testing::TestWithParam<ResolveCase> {};
+class LocaleResolution : public testing::TestWithParam<ResolveCase> { };
 
 TEST_P(LocaleResolution, SettlesOnASupportedLocale)
 {
     EXPECT_EQ(LocalizationScope::resolve(GetParam().wanted), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleResolution, testing::Values(
-    ResolveCase{"exactMatch", QLocale(QLocale::Spanish, QLocale::Spain),
-                QLocale(QLocale::Spanish, QLocale::Spain)},
-    ResolveCase{"portugalSettlesOnBrazil", QLocale(QLocale::Portuguese, QLocale::Portugal),
-                QLocale(QLocale::Portuguese, QLocale::Brazil)},
-    ResolveCase{"mexicoSettlesOnSpain", QLocale(QLocale::Spanish, QLocale::Mexico),
-                QLocale(QLocale::Spanish, QLocale::Spain)},
-    ResolveCase{"britainSettlesOnUnitedStates", QLocale(QLocale::English, QLocale::UnitedKingdom),
-                QLocale(QLocale::English, QLocale::UnitedStates)},
-    ResolveCase{"frenchFallsBackToEnglish", QLocale(QLocale::French, QLocale::France),
-                QLocale(QLocale::English, QLocale::UnitedStates)}),
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleResolution,
+    testing::Values(ResolveCase { "exactMatch", QLocale(QLocale::Spanish, QLocale::Spain),
+                        QLocale(QLocale::Spanish, QLocale::Spain) },
+        ResolveCase { "portugalSettlesOnBrazil", QLocale(QLocale::Portuguese, QLocale::Portugal),
+            QLocale(QLocale::Portuguese, QLocale::Brazil) },
+        ResolveCase { "mexicoSettlesOnSpain", QLocale(QLocale::Spanish, QLocale::Mexico),
+            QLocale(QLocale::Spanish, QLocale::Spain) },
+        ResolveCase { "britainSettlesOnUnitedStates",
+            QLocale(QLocale::English, QLocale::UnitedKingdom),
+            QLocale(QLocale::English, QLocale::UnitedStates) },
+        ResolveCase { "frenchFallsBackToEnglish", QLocale(QLocale::French, QLocale::France),
+            QLocale(QLocale::English, QLocale::UnitedStates) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LocalizationScopeTests, WidgetsInsideTheScopeReadItsCatalogue)
@@ -72,7 +73,7 @@ TEST(LocalizationScopeTests, ALocaleChangeReachesEveryWidgetAndTheNextRead)
     EXPECT_EQ(screen->localeChanges, 1);
     EXPECT_EQ(signalled, 1);
 
-    scope.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));   // resolves to the same locale
+    scope.setLocale(QLocale(QLocale::Spanish, QLocale::Spain)); // resolves to the same locale
     EXPECT_EQ(signalled, 1);
 }
 

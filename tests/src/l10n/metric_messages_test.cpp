@@ -19,13 +19,13 @@ TEST_F(MetricMessages, SearchHintFollowsTheUnitSystemAtEveryRead)
     EXPECT_EQ(spanish.catalogQuoteSearchSku(), u"Buscar SKU (B24, SB36, W3030...)"_s);
     catalogue::setMetricShop(true);
     EXPECT_EQ(spanish.catalogQuoteSearchSku(), u"Buscar SKU (BASE 40, WALL 60...)"_s);
-    EXPECT_EQ(AppLocalizations(u"en"_s).catalogQuoteSearchSku(),
-              u"Search SKU (BASE 40, WALL 60...)"_s);
+    EXPECT_EQ(
+        AppLocalizations(u"en"_s).catalogQuoteSearchSku(), u"Search SKU (BASE 40, WALL 60...)"_s);
 }
 
 TEST_F(MetricMessages, PasteHintSwapsOnlyTheSampleInEveryLanguage)
 {
-    for (const QString code : {u"en"_s, u"pt"_s, u"es"_s}) {
+    for (const QString code : { u"en"_s, u"pt"_s, u"es"_s }) {
         const AppLocalizations l10n(code);
         catalogue::setMetricShop(false);
         const QString imperial = l10n.catalogQuotePasteListHint();
@@ -45,11 +45,11 @@ TEST(CatalogQuoteBoxesAdded, ChoosesTheShortFormForAnEmptyFillerLength)
     const AppLocalizations portuguese(u"pt"_s);
     EXPECT_EQ(english.catalogQuoteBoxesAdded(6, QString()), u"6 boxes added. Adjust them below."_s);
     EXPECT_EQ(english.catalogQuoteBoxesAdded(6, u"3 1/2\""_s),
-              u"6 boxes added, 3 1/2\" left for fillers. Adjust them below."_s);
+        u"6 boxes added, 3 1/2\" left for fillers. Adjust them below."_s);
     EXPECT_EQ(portuguese.catalogQuoteBoxesAdded(1, u" "_s),
-              u"1 caixas adicionadas,   para fillers. Ajuste abaixo."_s);
+        u"1 caixas adicionadas,   para fillers. Ajuste abaixo."_s);
     EXPECT_EQ(AppLocalizations(u"es"_s).catalogQuoteBoxesAdded(2, QString()),
-              u"2 gabinetes agregados. Ajústelos abajo."_s);
+        u"2 gabinetes agregados. Ajústelos abajo."_s);
 }
 
 } // namespace
