@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -139,7 +141,9 @@ AppLocalizations AppLocalizations::of(const QWidget *context)
     const LocalizationScope *scope = LocalizationScope::find(context);
     Q_ASSERT_X(scope, "AppLocalizations::of", "the widget is outside every localization scope");
     if (!scope) {
-        qWarning("AppLocalizations::of: no localization scope above the widget; using English");
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning("AppLocalizations::of: no localization scope above the widget; using English");
         return AppLocalizations(u"en"_s);
     }
     return scope->localizations();

@@ -22,6 +22,7 @@ class GeneratorRefuses(unittest.TestCase):
         'badKind': 'n(count:float)\t{count}\t{count}\t{count}',
         'frameName': 'isEnglish\tYes\tSim\tSí',
         'unknownEscape': 'save\tSa\\qve\tSalvar\tGuardar',
+        'listLengthsDiffer': 'steps[]\tOne || Two\tUm\tUno || Dos',
     }
 
     def test_refuses_each_fault(self):
@@ -59,6 +60,12 @@ class GeneratorAccepts(unittest.TestCase):
     def test_text_without_parameters_keeps_its_braces(self):
         message = generator.parse_line('hint\tUse {{name}}\tUse {{name}}\tUsa {{name}}', 'ok')
         self.assertIsNone(message.templates)
+
+    def test_list_keeps_its_items_per_language(self):
+        message = generator.parse_line('steps[]\tOne || Two\tUm || Dois\tUno || Dos', 'ok')
+        self.assertTrue(message.is_list)
+        self.assertIn('QStringList AppLocalizationsMessages::steps() const',
+                      generator.write_source([message]))
 
     def test_keyword_keys_get_a_trailing_underscore(self):
         message = generator.parse_line('delete\tDelete\tExcluir\tEliminar', 'ok')
