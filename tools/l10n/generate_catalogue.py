@@ -194,10 +194,10 @@ def parse_line(line, where):
         raise CatalogueError(f'{where}: {key} is a name of the catalogue itself')
     params = []
     if match.group('params') is not None:
-        for spec in match.group('params').split(','):
-            parameter = PARAMETER.match(spec.strip())
+        for declared in match.group('params').split(','):
+            parameter = PARAMETER.match(declared.strip())
             if not parameter:
-                raise CatalogueError(f'{where}: bad parameter {spec.strip()!r} of {key}')
+                raise CatalogueError(f'{where}: bad parameter {declared.strip()!r} of {key}')
             params.append(parameter.groups())
         if not params or len({p for p, _ in params}) != len(params):
             raise CatalogueError(f'{where}: {key} repeats or lacks its parameters')
