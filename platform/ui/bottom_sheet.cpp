@@ -69,7 +69,7 @@ QRect BottomSheet::surfaceGeometry(const QSize &overlay) const
     const int width = qMin(overlay.width(), theme().components.bottomSheet.maxWidth);
     const int wanted = _fraction ? int(overlay.height() * *_fraction)
                                  : surface()->sizeHint().height();
-    const int height = qBound(surface()->minimumSizeHint().height(), wanted, overlay.height() - 56);
+    const int height = qMin(qMax(surface()->minimumSizeHint().height(), wanted), qMax(0, overlay.height() - 56));
     return {(overlay.width() - width) / 2, overlay.height() - height, width, height};
 }
 

@@ -83,8 +83,16 @@ QColor Button::containerColor() const
     return Qt::transparent;
 }
 
+void Button::setContentColor(const QColor &color)
+{
+    _contentOverride = color;
+    update();
+}
+
 QColor Button::contentColor() const
 {
+    if (_contentOverride.isValid() && isEnabled())
+        return _contentOverride;
     const ColorScheme &c = theme().colors;
     const ButtonStyle &s = styleOf(_variant);
     if (!isEnabled())

@@ -25,6 +25,8 @@ public:
     /// Container and content colours for the current state, as painted.
     [[nodiscard]] QColor containerColor() const;
     [[nodiscard]] QColor contentColor() const;
+    /// Overrides the content colour (for buttons on coloured surfaces such as snack bars).
+    void setContentColor(const QColor &color);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -33,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor _contentOverride;
     Variant _variant;
     QString _iconName;
     bool _destructive = false;

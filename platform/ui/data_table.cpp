@@ -43,6 +43,7 @@ DataTable::DataTable(QWidget *parent)
 void DataTable::setSourceModel(QAbstractItemModel *model)
 {
     _proxy->setSourceModel(model);
+    resizeColumnsToContents();
 }
 
 void DataTable::setSortableColumns(const QSet<int> &columns)

@@ -1,6 +1,7 @@
 #include "ui/date_picker.h"
 
 #include "ui/button.h"
+#include "ui/calendar_style.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ DatePicker::DatePicker(const PickerTexts &texts, QDate initial, QWidget *parent)
     , _calendar(new QCalendarWidget)
 {
     _calendar->setObjectName(u"datePickerCalendar"_s);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _calendar->setGridVisible(false);
+    styleCalendar(_calendar);
     _calendar->setMinimumSize(320, 280);
     if (initial.isValid())
         _calendar->setSelectedDate(initial);

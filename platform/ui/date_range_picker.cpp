@@ -1,6 +1,7 @@
 #include "ui/date_range_picker.h"
 
 #include "ui/button.h"
+#include "ui/calendar_style.h"
 #include "ui/theme.h"
 
 #include <QCalendarWidget>
@@ -16,7 +17,7 @@ DateRangePicker::DateRangePicker(const PickerTexts &texts, std::optional<Range> 
     , _calendar(new QCalendarWidget)
 {
     _calendar->setObjectName(u"dateRangeCalendar"_s);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    styleCalendar(_calendar);
     _calendar->setMinimumSize(320, 280);
     contentLayout()->addWidget(_calendar);
     addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)->setObjectName(u"pickerCancel"_s);

@@ -13,10 +13,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFonts, "torvanel.ui.fonts")
 
-const QStringList kTextFiles{u"archivo-latin-wdth-normal.woff2"_s,
-                             u"archivo-latin-ext-wdth-normal.woff2"_s,
-                             u"archivo-latin-wdth-italic.woff2"_s,
-                             u"archivo-latin-ext-wdth-italic.woff2"_s};
+// Qt 6.4 cannot pick weights out of a variable font, so the weights of the type scale are
+// shipped as the family's own static instances.
+const QStringList kTextFiles{u"Archivo_400Regular.ttf"_s, u"Archivo_400Regular_Italic.ttf"_s,
+                             u"Archivo_500Medium.ttf"_s,  u"Archivo_600SemiBold.ttf"_s,
+                             u"Archivo_700Bold.ttf"_s,    u"Archivo_800ExtraBold.ttf"_s};
 const QString kIconFile = u"MaterialIcons-Regular.ttf"_s;
 
 QStringList fontFolders()

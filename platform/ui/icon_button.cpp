@@ -44,8 +44,16 @@ QColor IconButton::containerColor() const
     return Qt::transparent;
 }
 
+void IconButton::setContentColor(const QColor &color)
+{
+    _contentOverride = color;
+    update();
+}
+
 QColor IconButton::contentColor() const
 {
+    if (_contentOverride.isValid() && isEnabled())
+        return _contentOverride;
     const ColorScheme &c = theme().colors;
     if (!isEnabled())
         return withAlpha(c.onSurface, kDisabledContentOpacity);

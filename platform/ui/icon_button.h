@@ -17,6 +17,8 @@ public:
     void setIconName(const QString &name);
     [[nodiscard]] QColor containerColor() const;
     [[nodiscard]] QColor contentColor() const;
+    /// Overrides the content colour (for buttons on coloured surfaces such as snack bars).
+    void setContentColor(const QColor &color);
 
     QSize sizeHint() const override;
 
@@ -24,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor _contentOverride;
     QString _iconName;
     Variant _variant;
 };

@@ -81,6 +81,8 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     if (!options.actionLabel.isEmpty()) {
         auto *action = new Button(options.actionLabel, Button::Variant::Text);
         action->setObjectName(u"snackBarAction"_s);
+        action->setContentColor(options.foreground.isValid() ? foreground
+                                                             : s.action.value_or(t.colors.inversePrimary));
         connect(action, &Button::clicked, this, [this] {
             emit actionTriggered();
             dismiss();
@@ -90,6 +92,7 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     if (options.showClose) {
         auto *close = new IconButton(u"close"_s);
         close->setObjectName(u"snackBarClose"_s);
+        close->setContentColor(s.closeIcon.value_or(foreground));
         connect(close, &IconButton::clicked, this, &SnackBar::dismiss);
         layout->addWidget(close);
     }

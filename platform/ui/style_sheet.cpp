@@ -73,8 +73,8 @@ QTableView, QTreeView, QListView { background: ${surface}; color: ${onSurface};
     border: none; gridline-color: ${outlineVariant}; outline: 0px;
     selection-background-color: ${secondaryContainer}; selection-color: ${onSecondaryContainer};
     alternate-background-color: ${surfaceContainerLow}; }
-QTableView::item, QTreeView::item { padding: 0px 16px; border-bottom: 1px solid ${outlineVariant}; }
-QTableView::item:hover, QTreeView::item:hover, QListView::item:hover { background: ${hover}; }
+ui--DataTable::item { padding: 0px 16px; border-bottom: 1px solid ${outlineVariant}; }
+ui--DataTable::item:hover { background: ${hover}; }
 QCalendarWidget QWidget#qt_calendar_navigationbar { background: ${surface}; }
 QCalendarWidget QToolButton { color: ${onSurface}; font-weight: 600; }
 QCalendarWidget QAbstractItemView:enabled { background: ${surface}; color: ${onSurface};

@@ -18,7 +18,7 @@ class ClockSpinBox final : public QSpinBox {
 protected:
     QString textFromValue(int value) const override
     {
-        return u"%1"_s.arg(value, 2, 10, u'0');
+        return QString::number(value).rightJustified(2, u'0');
     }
 };
 
