@@ -17,6 +17,7 @@
 #include "ui/expansion_tile.h"
 #include "ui/floating_action_button.h"
 #include "ui/icon_button.h"
+#include "ui/inline_message.h"
 #include "ui/linear_progress.h"
 #include "ui/list_tile.h"
 #include "ui/navigation_drawer.h"
@@ -167,7 +168,15 @@ QList<std::pair<QString, QWidget *>> components()
     table->setSortableColumns({0, 2});
     table->setFixedSize(420, 230);
 
+    auto *inlineError = new ui::InlineMessage;
+    inlineError->showError(u"Could not load the clients"_s, u"Retry"_s);
+    inlineError->setFixedWidth(480);
+    auto *inlineInfo = new ui::InlineMessage;
+    inlineInfo->showMessage(ui::InlineMessage::Kind::Info, u"Quotes are kept for 90 days"_s);
+    inlineInfo->setFixedWidth(300);
+
     return {
+        {u"inline-messages"_s, row({inlineError, inlineInfo})},
         {u"buttons"_s, row({new ui::Button(u"Filled"_s), new ui::Button(u"Tonal"_s, V::Tonal),
                             new ui::Button(u"Elevated"_s, V::Elevated), new ui::Button(u"Outlined"_s, V::Outlined),
                             new ui::Button(u"Text"_s, V::Text)})},
@@ -287,8 +296,10 @@ TEST_P(Render, OverlaysIntoPngFiles)
     saveGrab(&sheet, u"bottom-sheet"_s + suffix());
     sheet.hide();
 
-    ui::SnackBar *bar = ui::SnackBar::show(window.get(), u"Quote sent to the client"_s,
-                                           {.actionLabel = u"Undo"_s, .duration = std::chrono::milliseconds(0)});
+    ui::SnackBar::Options staying;
+    staying.actionLabel = u"Undo"_s;
+    staying.duration = std::chrono::milliseconds(0);
+    ui::SnackBar *bar = ui::SnackBar::show(window.get(), u"Quote sent to the client"_s, staying);
     settle(window.get());
     saveGrab(bar, u"snack-bar"_s + suffix());
     saveGrab(window.get(), u"window-with-snack-bar"_s + suffix());
