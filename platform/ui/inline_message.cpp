@@ -26,7 +26,7 @@ InlineMessage::InlineMessage(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(theme().spacing.lg, theme().spacing.sm, theme().spacing.sm, theme().spacing.sm);
     layout->setSpacing(theme().spacing.md);
-    layout->addWidget(_icon, 0, Qt::AlignTop);
+    layout->addWidget(_icon, 0, Qt::AlignVCenter);
     layout->addWidget(_text, 1);
     layout->addWidget(_action, 0, Qt::AlignVCenter);
     connect(_action, &Button::clicked, this, &InlineMessage::actionTriggered);
