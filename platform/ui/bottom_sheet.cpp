@@ -1,7 +1,7 @@
 #include "ui/bottom_sheet.h"
 
 #include "ui/surface_frame.h"
-#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,14 +38,12 @@ protected:
 
 BottomSheet::BottomSheet(QWidget *parent)
     : ModalOverlay(parent)
+    , _sheet(new SurfaceFrame(surface()))
     , _content(new QVBoxLayout)
 {
     const Theme &t = theme();
-    const BottomSheetTheme &b = t.components.bottomSheet;
-    auto *sheet = new SurfaceFrame(surface());
+    auto *sheet = _sheet;
     sheet->setObjectName(u"bottomSheetSurface"_s);
-    sheet->setColors(b.background.value_or(t.colors.surfaceContainerLow), Qt::transparent);
-    sheet->setRadius(b.radius, true);
     auto *outer = new QVBoxLayout(surface());
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(sheet);
@@ -56,6 +54,16 @@ BottomSheet::BottomSheet(QWidget *parent)
     _handle->installEventFilter(this);
     layout->addWidget(_handle);
     layout->addLayout(_content);
+    restyle();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, &BottomSheet::restyle);
+}
+
+void BottomSheet::restyle()
+{
+    const Theme &t = theme();
+    const BottomSheetTheme &b = t.components.bottomSheet;
+    _sheet->setColors(b.background.value_or(t.colors.surfaceContainerLow), Qt::transparent);
+    _sheet->setRadius(b.radius, true);
 }
 
 void BottomSheet::setHeightFraction(std::optional<qreal> fraction)

@@ -8,6 +8,8 @@ class QVBoxLayout;
 
 namespace ui {
 
+class SurfaceFrame;
+
 /// A modal bottom sheet: rounded top corners, a drag handle, closed by a click on the scrim,
 /// by Escape or by dragging the handle down.
 class BottomSheet : public ModalOverlay {
@@ -24,6 +26,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void restyle();
+
+    SurfaceFrame *_sheet;
     QVBoxLayout *_content;
     QWidget *_handle;
     std::optional<qreal> _fraction;

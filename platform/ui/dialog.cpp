@@ -3,7 +3,7 @@
 #include "ui/button.h"
 #include "ui/icons.h"
 #include "ui/surface_frame.h"
-#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,50 +20,51 @@ DialogConstraints dialogConstraintsFor(qreal windowWidth)
 
 Dialog::Dialog(const QString &title, QWidget *parent)
     : ModalOverlay(parent)
+    , _card(new SurfaceFrame(surface()))
     , _icon(new QLabel)
     , _title(new QLabel(title))
     , _message(new QLabel)
     , _content(new QVBoxLayout)
     , _actions(new QHBoxLayout)
 {
-    const Theme &t = theme();
-    const DialogTheme &d = t.components.dialog;
-    auto *card = new SurfaceFrame(surface());
-    card->setObjectName(u"dialogSurface"_s);
-    card->setColors(d.background.value_or(t.colors.surfaceContainerHigh),
-                    d.border.value_or(Qt::transparent));
-    card->setRadius(d.radius);
+    _card->setObjectName(u"dialogSurface"_s);
     auto *outer = new QVBoxLayout(surface());
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    outer->addWidget(_card);
 
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(d.padding);
-    layout->setSpacing(t.spacing.lg);
+    auto *layout = new QVBoxLayout(_card);
     _icon->setVisible(false);
     _icon->setAlignment(Qt::AlignHCenter);
     layout->addWidget(_icon);
     _title->setObjectName(u"dialogTitle"_s);
-    _title->setFont(t.font(t.text.headlineSmall));
     _title->setWordWrap(true);
-    QPalette titlePalette = _title->palette();
-    titlePalette.setColor(QPalette::WindowText, t.colors.onSurface);
-    _title->setPalette(titlePalette);
     layout->addWidget(_title);
     _message->setObjectName(u"dialogMessage"_s);
-    _message->setFont(t.font(t.text.bodyMedium));
     _message->setWordWrap(true);
     _message->setVisible(false);
-    QPalette messagePalette = _message->palette();
-    messagePalette.setColor(QPalette::WindowText, t.colors.onSurfaceVariant);
-    _message->setPalette(messagePalette);
-    _message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
     layout->addWidget(_message);
     layout->addLayout(_content);
-    _actions->setSpacing(t.spacing.sm);
     _actions->addStretch();
-    layout->addSpacing(t.spacing.sm);
+    layout->addSpacing(theme().spacing.sm);
     layout->addLayout(_actions);
+    restyle();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, &Dialog::restyle);
+}
+
+void Dialog::restyle()
+{
+    const Theme &t = theme();
+    const DialogTheme &d = t.components.dialog;
+    _card->setColors(d.background.value_or(t.colors.surfaceContainerHigh), d.border.value_or(Qt::transparent));
+    _card->setRadius(d.radius);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(_card->layout())) {
+        layout->setContentsMargins(d.padding);
+        layout->setSpacing(t.spacing.lg);
+    }
+    _actions->setSpacing(t.spacing.sm);
+    _title->setFont(t.font(t.text.headlineSmall));
+    _message->setFont(t.font(t.text.bodyMedium));
+    _message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
 }
 
 void Dialog::setIconName(const QString &name, const QColor &color)

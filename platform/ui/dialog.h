@@ -9,6 +9,7 @@ class QHBoxLayout;
 namespace ui {
 
 class Button;
+class SurfaceFrame;
 
 /// Width limits of dialogs for a window width: at least 400, at most 70 % of the window,
 /// kept between 560 and 1120.
@@ -39,6 +40,9 @@ protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
 
 private:
+    void restyle();
+
+    SurfaceFrame *_card;
     QLabel *_icon;
     QLabel *_title;
     QLabel *_message;

@@ -3,7 +3,7 @@
 #include "ui/button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
-#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +31,8 @@ InlineMessage::InlineMessage(QWidget *parent)
     layout->addWidget(_action, 0, Qt::AlignVCenter);
     connect(_action, &Button::clicked, this, &InlineMessage::actionTriggered);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            [this] { showMessage(_kind, _text->text(), _action->text()); });
 }
 
 void InlineMessage::showError(const QString &message, const QString &actionLabel)

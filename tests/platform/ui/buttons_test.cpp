@@ -83,6 +83,17 @@ TEST_F(Buttons, ClickAndKeysTrigger)
     EXPECT_EQ(clicked.count(), 2);
 }
 
+TEST_F(Buttons, HoverShowsTheHoverLayer)
+{
+    auto *button = place(new ui::Button(u"Save"_s));
+    QTest::mouseMove(window.get(), QPoint(1, 1));
+    QTest::mouseMove(button, button->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }, 1000));
+    EXPECT_DOUBLE_EQ(button->stateOpacity(), ui::kHoverOpacity);
+    button->setEnabled(false);
+    EXPECT_DOUBLE_EQ(button->stateOpacity(), 0);
+}
+
 TEST_F(Buttons, PressShowsThePressedLayer)
 {
     auto *button = place(new ui::Button(u"Save"_s));

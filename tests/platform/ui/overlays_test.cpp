@@ -5,6 +5,7 @@
 #include "ui/list_tile.h"
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
+#include "ui/surface_frame.h"
 #include "ui/tooltip.h"
 
 #include "ui_test_host.h"
@@ -92,6 +93,17 @@ TEST_F(Overlays, DialogWidthStaysWithinTheThemesLimits)
     EXPECT_GE(dialog.surface()->width(), 400);
     EXPECT_LE(dialog.surface()->width(), 560);
     EXPECT_EQ(dialog.surface()->geometry().center().x(), dialog.rect().center().x());
+}
+
+TEST_F(Overlays, OpenDialogFollowsAThemeSwitch)
+{
+    ui::Dialog dialog(u"Settings"_s, window.get());
+    dialog.show();
+    auto *card = dialog.findChild<ui::SurfaceFrame *>(u"dialogSurface"_s);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->fillColor(), ui::Theme::light().colors.surfaceContainerHigh);
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_EQ(card->fillColor(), ui::Theme::dark().colors.surfaceContainerHigh);
 }
 
 TEST_F(Overlays, BottomSheetTakesItsShareAndClosesByDragOrClickOutside)

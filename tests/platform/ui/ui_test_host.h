@@ -30,6 +30,8 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QApplication::processEvents();   // a widget added to a shown window appears on a queued call
+        // The pointer rests in the layout's margin, away from every widget, unless a test moves it.
+        QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
         return widget;
     }
 
