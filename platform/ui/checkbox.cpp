@@ -76,7 +76,7 @@ QSize Checkbox::sizeHint() const
 {
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
-    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs;
+    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
     return {kTarget + textWidth, kTarget};
 }
 

@@ -19,6 +19,9 @@ void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
+    // A line of surface colour separates the ring from a container of a similar colour.
+    painter.setPen(QPen(theme.colors.surface, 1));
+    painter.drawPath(roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), qMax(0.0, radius - 0.5)));
     painter.setPen(QPen(theme.colors.secondary, 2));
     const QRectF ring = shape.adjusted(-1, -1, 1, 1);
     painter.drawPath(roundedPath(ring, radius > 0 ? radius + 1 : 0));

@@ -40,7 +40,7 @@ QSize Switch::sizeHint() const
     const Theme &t = theme();
     const SwitchTheme &s = t.components.switches;
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
-    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.md;
+    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.md + t.spacing.sm;
     return {s.trackWidth + 8 + textWidth, qMax(40, s.trackHeight + 8)};
 }
 

@@ -339,3 +339,33 @@ TEST_P(Render, OverlaysIntoPngFiles)
 
 INSTANTIATE_TEST_SUITE_P(Themes, Render, testing::Values(ui::Brightness::Light, ui::Brightness::Dark),
                          [](const auto &info) { return info.param == ui::Brightness::Light ? "light" : "dark"; });
+
+TEST_P(Render, KeyboardFocusIntoPngFiles)
+{
+    std::unique_ptr<QWidget> window(page());
+    auto *layout = new QVBoxLayout(window.get());
+    auto *tabs = new ui::TabBar;
+    tabs->addTab(u"Overview"_s);
+    tabs->addTab(u"Quotes"_s);
+    const QList<std::pair<QString, QWidget *>> focusable{
+        {u"button"_s, new ui::Button(u"Save"_s)},
+        {u"outlined-button"_s, new ui::Button(u"Cancel"_s, ui::Button::Variant::Outlined)},
+        {u"chip"_s, new ui::Chip(u"Filter"_s, ui::Chip::Kind::Filter)},
+        {u"checkbox"_s, new ui::Checkbox(u"Paid"_s)},
+        {u"switch"_s, new ui::Switch(u"Notify"_s)},
+        {u"text-field"_s, new ui::TextField(u"Client name"_s)},
+        {u"tabs"_s, tabs},
+    };
+    for (const auto &[name, widget] : focusable)
+        layout->addWidget(widget, 0, Qt::AlignLeft);
+    window->resize(480, window->sizeHint().height());
+    settle(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto &[name, widget] : focusable) {
+        widget->clearFocus();
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        saveGrab(widget, u"focus-"_s + name + suffix());
+    }
+}
