@@ -51,7 +51,7 @@ QString Avatar::initialsOf(const QString &name)
 
 QSize Avatar::sizeHint() const
 {
-    return {diameter(), diameter()};
+    return { diameter(), diameter() };
 }
 
 void Avatar::paintEvent(QPaintEvent *)
@@ -65,10 +65,10 @@ void Avatar::paintEvent(QPaintEvent *)
     clip.addEllipse(circle);
     if (!_image.isNull()) {
         painter.setClipPath(clip);
-        const QPixmap scaled = _image.scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding,
-                                             Qt::SmoothTransformation);
+        const QPixmap scaled = _image.scaled(
+            circle.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         painter.drawPixmap(circle.topLeft(), scaled,
-                           QRectF((scaled.width() - side) / 2.0, (scaled.height() - side) / 2.0, side, side));
+            QRectF((scaled.width() - side) / 2.0, (scaled.height() - side) / 2.0, side, side));
         return;
     }
     painter.fillPath(clip, t.components.avatar.background.value_or(t.colors.primaryContainer));

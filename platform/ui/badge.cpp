@@ -36,9 +36,9 @@ QSize Badge::sizeHint() const
     const Theme &t = theme();
     const BadgeTheme &b = t.components.badge;
     if (_text.isEmpty())
-        return {b.smallSize, b.smallSize};
+        return { b.smallSize, b.smallSize };
     const QFontMetrics metrics(t.font(t.text.labelSmall));
-    return {qMax(b.largeSize, metrics.horizontalAdvance(_text) + 8), b.largeSize};
+    return { qMax(b.largeSize, metrics.horizontalAdvance(_text) + 8), b.largeSize };
 }
 
 void Badge::paintEvent(QPaintEvent *)
@@ -47,7 +47,8 @@ void Badge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QSize size = sizeHint();
-    const QRectF pill(0, (height() - size.height()) / 2.0, qMin(width(), size.width()), size.height());
+    const QRectF pill(
+        0, (height() - size.height()) / 2.0, qMin(width(), size.width()), size.height());
     painter.setPen(Qt::NoPen);
     painter.setBrush(backgroundColor());
     painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);

@@ -55,7 +55,8 @@ BottomSheet::BottomSheet(QWidget *parent)
     layout->addWidget(_handle);
     layout->addLayout(_content);
     restyle();
-    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, &BottomSheet::restyle);
+    connect(
+        &ThemeController::instance(), &ThemeController::themeChanged, this, &BottomSheet::restyle);
 }
 
 void BottomSheet::restyle()
@@ -75,10 +76,11 @@ void BottomSheet::setHeightFraction(std::optional<qreal> fraction)
 QRect BottomSheet::surfaceGeometry(const QSize &overlay) const
 {
     const int width = qMin(overlay.width(), theme().components.bottomSheet.maxWidth);
-    const int wanted = _fraction ? int(overlay.height() * *_fraction)
-                                 : surface()->sizeHint().height();
-    const int height = qMin(qMax(surface()->minimumSizeHint().height(), wanted), qMax(0, overlay.height() - 56));
-    return {(overlay.width() - width) / 2, overlay.height() - height, width, height};
+    const int wanted
+        = _fraction ? int(overlay.height() * *_fraction) : surface()->sizeHint().height();
+    const int height
+        = qMin(qMax(surface()->minimumSizeHint().height(), wanted), qMax(0, overlay.height() - 56));
+    return { (overlay.width() - width) / 2, overlay.height() - height, width, height };
 }
 
 bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
@@ -87,7 +89,8 @@ bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress) {
             _dragStart = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
         } else if (event->type() == QEvent::MouseButtonRelease && _dragStart) {
-            const int moved = int(static_cast<QMouseEvent *>(event)->globalPosition().y()) - *_dragStart;
+            const int moved
+                = int(static_cast<QMouseEvent *>(event)->globalPosition().y()) - *_dragStart;
             _dragStart.reset();
             if (moved > kDragToClose)
                 done(Dismissed);

@@ -64,7 +64,8 @@ QColor Button::containerColor() const
     const bool filledLike = _variant == Variant::Filled || _variant == Variant::Tonal
         || _variant == Variant::Elevated;
     if (!isEnabled())
-        return filledLike ? withAlpha(c.onSurface, kDisabledContainerOpacity) : QColor(Qt::transparent);
+        return filledLike ? withAlpha(c.onSurface, kDisabledContainerOpacity)
+                          : QColor(Qt::transparent);
     if (_destructive && _variant == Variant::Filled)
         return c.error;
     if (s.background)
@@ -123,7 +124,7 @@ QSize Button::sizeHint() const
     if (!_iconName.isEmpty())
         width += t.components.buttons.iconSize + t.spacing.sm;
     const int height = qMax(s.minHeight, metrics.height() + s.padding.top() + s.padding.bottom());
-    return {width, height};
+    return { width, height };
 }
 
 void Button::paintEvent(QPaintEvent *)
@@ -136,9 +137,10 @@ void Button::paintEvent(QPaintEvent *)
     const QPainterPath path = roundedPath(shape, s.radius);
     painter.fillPath(path, containerColor());
     if (_variant == Variant::Outlined) {
-        const QColor border = !isEnabled() ? withAlpha(t.colors.onSurface, kDisabledContainerOpacity)
-            : _destructive                 ? t.colors.error
-                                           : s.border.value_or(t.colors.outline);
+        const QColor border = !isEnabled()
+            ? withAlpha(t.colors.onSurface, kDisabledContainerOpacity)
+            : _destructive ? t.colors.error
+                           : s.border.value_or(t.colors.outline);
         painter.setPen(QPen(border, 1));
         painter.drawPath(roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), s.radius));
     }
@@ -154,13 +156,13 @@ void Button::paintEvent(QPaintEvent *)
     qreal x = shape.center().x() - contentWidth / 2.0;
     if (!_iconName.isEmpty()) {
         paintIcon(painter, QRectF(x, shape.center().y() - iconSize / 2.0, iconSize, iconSize),
-                  _iconName, content);
+            _iconName, content);
         x += iconSize + t.spacing.sm;
     }
     painter.setFont(font);
     painter.setPen(content);
     painter.drawText(QRectF(x, shape.top(), textWidth + 1, shape.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, text());
+        Qt::AlignVCenter | Qt::AlignLeft, text());
     if (focusVisible())
         paintFocusRing(painter, shape, s.radius, t);
 }

@@ -11,8 +11,8 @@ class Button : public StateButton {
 public:
     enum class Variant { Filled, Tonal, Elevated, Outlined, Text };
 
-    explicit Button(const QString &text, Variant variant = Variant::Filled,
-                    QWidget *parent = nullptr);
+    explicit Button(
+        const QString &text, Variant variant = Variant::Filled, QWidget *parent = nullptr);
 
     [[nodiscard]] Variant variant() const { return _variant; }
     void setVariant(Variant variant);

@@ -10,23 +10,21 @@ namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-constexpr Matrix kSrgbToXyz{{{0.41233895, 0.35762064, 0.18051042},
-                             {0.2126, 0.7152, 0.0722},
-                             {0.01932141, 0.11916382, 0.95034478}}};
+constexpr Matrix kSrgbToXyz { { { 0.41233895, 0.35762064, 0.18051042 }, { 0.2126, 0.7152, 0.0722 },
+    { 0.01932141, 0.11916382, 0.95034478 } } };
 
 // CAM16's cone response matrix.
-constexpr Matrix kXyzToCone{{{0.401288, 0.650173, -0.051461},
-                             {-0.250268, 1.204414, 0.045854},
-                             {-0.002079, 0.048952, 0.953127}}};
+constexpr Matrix kXyzToCone { { { 0.401288, 0.650173, -0.051461 },
+    { -0.250268, 1.204414, 0.045854 }, { -0.002079, 0.048952, 0.953127 } } };
 
-constexpr std::array<double, 3> kWhitePoint{95.047, 100.0, 108.883};
+constexpr std::array<double, 3> kWhitePoint { 95.047, 100.0, 108.883 };
 
 Matrix inverted(const Matrix &m)
 {
     const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
         - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
         + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    Matrix r{};
+    Matrix r {};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const int r1 = (col + 1) % 3, r2 = (col + 2) % 3;
@@ -129,8 +127,8 @@ double yFromLstar(double lstar)
 
 void xyzFromColor(const QColor &color, double xyz[3])
 {
-    const double rgb[3] = {linearized(color.red()), linearized(color.green()),
-                           linearized(color.blue())};
+    const double rgb[3]
+        = { linearized(color.red()), linearized(color.green()), linearized(color.blue()) };
     multiply(kSrgbToXyz, rgb, xyz);
 }
 
@@ -181,7 +179,7 @@ Cam16 Cam16::fromXyz(const double xyz[3])
     const double p1 = 50000.0 / 13.0 * eHue * vc.nc * vc.ncb;
     const double t = p1 * std::hypot(a, b) / (u + 0.305);
     const double alpha = std::pow(t, 0.9) * std::pow(1.64 - std::pow(0.29, vc.n), 0.73);
-    return {.hue = hue, .chroma = alpha * std::sqrt(j / 100.0), .j = j};
+    return { .hue = hue, .chroma = alpha * std::sqrt(j / 100.0), .j = j };
 }
 
 void Cam16::toXyz(double j, double chroma, double hue, double xyz[3])
@@ -195,15 +193,15 @@ void Cam16::toXyz(double j, double chroma, double hue, double xyz[3])
     const double p1 = eHue * (50000.0 / 13.0) * vc.nc * vc.ncb;
     const double p2 = ac / vc.nbb;
     const double hSin = std::sin(hRad), hCos = std::cos(hRad);
-    const double gamma
-        = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11.0 * t * hCos + 108.0 * t * hSin);
+    const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11.0 * t * hCos + 108.0 * t * hSin);
     const double a = gamma * hCos, b = gamma * hSin;
-    const double adapted[3] = {(460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
-                               (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
-                               (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0};
+    const double adapted[3] = { (460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
+        (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
+        (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0 };
     double cone[3];
     for (int i = 0; i < 3; ++i) {
-        const double base = std::max(0.0, 27.13 * std::abs(adapted[i]) / (400.0 - std::abs(adapted[i])));
+        const double base
+            = std::max(0.0, 27.13 * std::abs(adapted[i]) / (400.0 - std::abs(adapted[i])));
         cone[i] = signum(adapted[i]) * (100.0 / vc.fl) * std::pow(base, 1.0 / 0.42) / vc.rgbD[i];
     }
     multiply(vc.coneToXyz, cone, xyz);

@@ -98,8 +98,9 @@ void Card::mouseReleaseEvent(QMouseEvent *event)
 
 void Card::keyPressEvent(QKeyEvent *event)
 {
-    if (_clickable && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
-                       || event->key() == Qt::Key_Enter)) {
+    if (_clickable
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+            || event->key() == Qt::Key_Enter)) {
         emit clicked();
         return;
     }

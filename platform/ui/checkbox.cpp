@@ -76,8 +76,9 @@ QSize Checkbox::sizeHint() const
 {
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
-    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
-    return {kTarget + textWidth, kTarget};
+    const int textWidth
+        = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
+    return { kTarget + textWidth, kTarget };
 }
 
 void Checkbox::paintEvent(QPaintEvent *)
@@ -90,10 +91,10 @@ void Checkbox::paintEvent(QPaintEvent *)
     const QColor color = boxColor();
     QPainterPath halo;
     halo.addEllipse(target);
-    paintStateLayer(painter, halo, _state == Qt::Unchecked ? t.colors.onSurface : color,
-                    stateOpacity());
-    const QRectF box(target.center().x() - c.size / 2.0, target.center().y() - c.size / 2.0,
-                     c.size, c.size);
+    paintStateLayer(
+        painter, halo, _state == Qt::Unchecked ? t.colors.onSurface : color, stateOpacity());
+    const QRectF box(
+        target.center().x() - c.size / 2.0, target.center().y() - c.size / 2.0, c.size, c.size);
     if (_state == Qt::Unchecked) {
         painter.setPen(QPen(color, 2));
         painter.setBrush(Qt::NoBrush);
@@ -102,16 +103,18 @@ void Checkbox::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawRoundedRect(box, c.radius, c.radius);
-        const QColor mark = isEnabled() ? c.check.value_or(_error ? t.colors.onError : t.colors.onPrimary)
-                                        : t.colors.surface;
+        const QColor mark = isEnabled()
+            ? c.check.value_or(_error ? t.colors.onError : t.colors.onPrimary)
+            : t.colors.surface;
         painter.setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         if (_state == Qt::PartiallyChecked) {
             painter.drawLine(QPointF(box.left() + 4, box.center().y()),
-                             QPointF(box.right() - 4, box.center().y()));
+                QPointF(box.right() - 4, box.center().y()));
         } else {
-            const QPointF points[3] = {{box.left() + box.width() * 0.22, box.top() + box.height() * 0.52},
-                                       {box.left() + box.width() * 0.42, box.top() + box.height() * 0.72},
-                                       {box.left() + box.width() * 0.78, box.top() + box.height() * 0.30}};
+            const QPointF points[3]
+                = { { box.left() + box.width() * 0.22, box.top() + box.height() * 0.52 },
+                      { box.left() + box.width() * 0.42, box.top() + box.height() * 0.72 },
+                      { box.left() + box.width() * 0.78, box.top() + box.height() * 0.30 } };
             painter.drawPolyline(points, 3);
         }
     }
@@ -119,9 +122,11 @@ void Checkbox::paintEvent(QPaintEvent *)
         paintFocusRing(painter, target.adjusted(2, 2, -2, -2), kTarget / 2.0, t);
     if (!text().isEmpty()) {
         painter.setFont(t.font(t.text.bodyMedium));
-        painter.setPen(isEnabled() ? t.colors.onSurface : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
-        painter.drawText(QRectF(target.right() + t.spacing.xs, 0, width() - target.right(), height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, text());
+        painter.setPen(isEnabled() ? t.colors.onSurface
+                                   : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
+        painter.drawText(
+            QRectF(target.right() + t.spacing.xs, 0, width() - target.right(), height()),
+            Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 }
 

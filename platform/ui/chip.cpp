@@ -69,14 +69,14 @@ QSize Chip::sizeHint() const
         width += kIconSize + t.spacing.sm;
     if (_kind == Kind::Input)
         width += kIconSize + t.spacing.sm;
-    return {width, c.height + 4};
+    return { width, c.height + 4 };
 }
 
 QRectF Chip::deleteArea() const
 {
     const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
-    return {shape.right() - theme().components.chip.padding.right() - kIconSize - 4,
-            shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize};
+    return { shape.right() - theme().components.chip.padding.right() - kIconSize - 4,
+        shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize };
 }
 
 void Chip::paintEvent(QPaintEvent *)
@@ -91,7 +91,7 @@ void Chip::paintEvent(QPaintEvent *)
     if (!isChecked()) {
         painter.setPen(QPen(isEnabled() ? c.border.value_or(t.colors.outlineVariant)
                                         : withAlpha(t.colors.onSurface, kDisabledContainerOpacity),
-                            1));
+            1));
         painter.drawPath(roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), c.radius));
     }
     const QColor label = labelColor();
@@ -100,20 +100,20 @@ void Chip::paintEvent(QPaintEvent *)
     qreal x = shape.left() + c.padding.left() + 8;
     const QString leading = showsCheck() ? u"check"_s : _iconName;
     if (!leading.isEmpty()) {
-        const QColor iconColor = showsCheck() || !isEnabled() ? label
-                                                              : c.icon.value_or(t.colors.primary);
+        const QColor iconColor
+            = showsCheck() || !isEnabled() ? label : c.icon.value_or(t.colors.primary);
         paintIcon(painter, QRectF(x, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                  leading, iconColor);
+            leading, iconColor);
         x += kIconSize + t.spacing.sm;
     } else if (_kind == Kind::Filter) {
         x += (kIconSize + t.spacing.sm) / 2.0;
     }
-    const TextStyle style = isChecked() ? t.text.labelLarge.withWeight(c.selectedLabelWeight)
-                                        : t.text.labelLarge;
+    const TextStyle style
+        = isChecked() ? t.text.labelLarge.withWeight(c.selectedLabelWeight) : t.text.labelLarge;
     painter.setFont(t.font(style));
     painter.setPen(label);
     painter.drawText(QRectF(x, shape.top(), shape.right() - x, shape.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, text());
+        Qt::AlignVCenter | Qt::AlignLeft, text());
     if (_kind == Kind::Input)
         paintIcon(painter, deleteArea(), u"close"_s, label);
     if (focusVisible())
@@ -133,7 +133,8 @@ void Chip::mouseReleaseEvent(QMouseEvent *event)
 
 void Chip::keyPressEvent(QKeyEvent *event)
 {
-    if (_kind == Kind::Input && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+    if (_kind == Kind::Input
+        && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
         emit deleteRequested();
         return;
     }

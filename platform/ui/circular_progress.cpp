@@ -71,7 +71,7 @@ bool CircularProgress::isSpinning() const
 
 QSize CircularProgress::sizeHint() const
 {
-    return {diameter(), diameter()};
+    return { diameter(), diameter() };
 }
 
 void CircularProgress::updateAnimation()
@@ -101,10 +101,11 @@ void CircularProgress::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const int stroke = strokeWidth();
     const qreal side = qMin(qMin(width(), height()), diameter()) - stroke;
-    const QRectF ring(rect().center().x() - side / 2.0 + 0.5, rect().center().y() - side / 2.0 + 0.5,
-                      side, side);
+    const QRectF ring(
+        rect().center().x() - side / 2.0 + 0.5, rect().center().y() - side / 2.0 + 0.5, side, side);
     if (_value) {
-        painter.setPen(QPen(t.components.progress.track.value_or(t.colors.secondaryContainer), stroke));
+        painter.setPen(
+            QPen(t.components.progress.track.value_or(t.colors.secondaryContainer), stroke));
         painter.drawEllipse(ring);
     }
     painter.setPen(QPen(color(), stroke, Qt::SolidLine, Qt::RoundCap));

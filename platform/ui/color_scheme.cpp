@@ -17,9 +17,9 @@ struct RoleTones {
     [[nodiscard]] double of(Brightness b) const { return b == Brightness::Light ? light : dark; }
 };
 
-constexpr RoleTones kAccent{40, 80}, kOnAccent{100, 20}, kContainer{90, 30},
-    kOnContainer{10, 90}, kFixed{90, 90}, kFixedDim{80, 80}, kOnFixed{10, 10},
-    kOnFixedVariant{30, 30};
+constexpr RoleTones kAccent { 40, 80 }, kOnAccent { 100, 20 }, kContainer { 90, 30 },
+    kOnContainer { 10, 90 }, kFixed { 90, 90 }, kFixedDim { 80, 80 }, kOnFixed { 10, 10 },
+    kOnFixedVariant { 30, 30 };
 
 struct Palettes {
     TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error;
@@ -29,12 +29,9 @@ Palettes tonalSpotPalettes(const QColor &seed)
 {
     const Hct source = Hct::fromColor(seed);
     const double hue = source.hue();
-    return {TonalPalette(hue, 36.0),
-            TonalPalette(hue, 16.0),
-            TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0),
-            TonalPalette(hue, 6.0),
-            TonalPalette(hue, 8.0),
-            TonalPalette(25.0, 84.0)};
+    return { TonalPalette(hue, 36.0), TonalPalette(hue, 16.0),
+        TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0), TonalPalette(hue, 6.0),
+        TonalPalette(hue, 8.0), TonalPalette(25.0, 84.0) };
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct ColorScheme {
     QColor outline, outlineVariant;
     QColor inverseSurface, onInverseSurface, inversePrimary;
     QColor shadow, scrim, surfaceTint;
-    QColor background, onBackground;   // kept for code written against the older role names
+    QColor background, onBackground; // kept for code written against the older role names
 
     /// The scheme generated from a seed colour: the tonal-spot variant at standard contrast.
     static ColorScheme fromSeed(const QColor &seed, Brightness brightness);

@@ -13,7 +13,7 @@ using ColorSlot = std::optional<QColor>;
 /// One button variant.
 struct ButtonStyle {
     ColorSlot background, foreground, border, overlay;
-    QMargins padding{24, 0, 24, 0};
+    QMargins padding { 24, 0, 24, 0 };
     int minHeight = 40;
     qreal radius = 20;
 };
@@ -21,7 +21,7 @@ struct ButtonStyle {
 inline ButtonStyle textButtonStyle()
 {
     ButtonStyle style;
-    style.padding = {12, 0, 12, 0};
+    style.padding = { 12, 0, 12, 0 };
     return style;
 }
 
@@ -43,7 +43,7 @@ struct InputTheme {
     bool filled = false;
     int focusedBorderWidth = 2;
     qreal radius = 4;
-    QMargins contentPadding{16, 16, 16, 16};
+    QMargins contentPadding { 16, 16, 16, 16 };
     int helperSize = 12;
     int helperMaxLines = 3;
 };
@@ -52,12 +52,12 @@ struct CardTheme {
     ColorSlot color, border;
     qreal radius = 12;
     int borderWidth = 1;
-    QMargins padding{16, 16, 16, 16};
+    QMargins padding { 16, 16, 16, 16 };
 };
 
 struct ChipTheme {
     ColorSlot background, selectedBackground, border, label, selectedLabel, icon;
-    QMargins padding{8, 4, 8, 4};
+    QMargins padding { 8, 4, 8, 4 };
     qreal radius = 8;
     int height = 32;
     bool showCheckmark = true;
@@ -69,7 +69,7 @@ struct DialogTheme {
     qreal radius = 28;
     int minWidth = 280;
     int maxWidth = 560;
-    QMargins padding{24, 24, 24, 24};
+    QMargins padding { 24, 24, 24, 24 };
 };
 
 struct BottomSheetTheme {
@@ -81,7 +81,7 @@ struct BottomSheetTheme {
 struct SnackBarTheme {
     ColorSlot background, content, action, closeIcon, border;
     qreal radius = 4;
-    QMargins margins{16, 0, 16, 16};
+    QMargins margins { 16, 0, 16, 16 };
     int maxWidth = 600;
 };
 
@@ -118,7 +118,7 @@ struct RadioTheme {
 struct TooltipTheme {
     ColorSlot background, foreground;
     qreal radius = 4;
-    QMargins padding{8, 4, 8, 4};
+    QMargins padding { 8, 4, 8, 4 };
 };
 
 struct DividerTheme {
@@ -143,7 +143,7 @@ struct NavigationTheme {
 struct ListTileTheme {
     ColorSlot title, subtitle, icon, selectedBackground;
     int minHeight = 56;
-    QMargins padding{16, 8, 24, 8};
+    QMargins padding { 16, 8, 24, 8 };
     int subtitleSize = 14;
 };
 

@@ -31,7 +31,7 @@ DataTable::DataTable(QWidget *parent)
         if (!_sortable.contains(column))
             return;
         _sortOrder = column == _sortColumn && _sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                : Qt::AscendingOrder;
+                                                                               : Qt::AscendingOrder;
         _sortColumn = column;
         horizontalHeader()->setSortIndicatorShown(true);
         horizontalHeader()->setSortIndicator(column, _sortOrder);

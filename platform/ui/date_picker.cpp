@@ -20,8 +20,10 @@ DatePicker::DatePicker(const PickerTexts &texts, QDate initial, QWidget *parent)
     if (initial.isValid())
         _calendar->setSelectedDate(initial);
     contentLayout()->addWidget(_calendar);
-    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)->setObjectName(u"pickerCancel"_s);
-    addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)->setObjectName(u"pickerConfirm"_s);
+    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"pickerCancel"_s);
+    addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"pickerConfirm"_s);
     connect(_calendar, &QCalendarWidget::activated, this, [this] { done(QDialog::Accepted); });
     _calendar->setFocus(Qt::OtherFocusReason);
 }

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace ui {
 
-DateRangePicker::DateRangePicker(const PickerTexts &texts, std::optional<Range> initial, QWidget *parent)
+DateRangePicker::DateRangePicker(
+    const PickerTexts &texts, std::optional<Range> initial, QWidget *parent)
     : Dialog(texts.title, parent)
     , _calendar(new QCalendarWidget)
 {
@@ -20,7 +21,8 @@ DateRangePicker::DateRangePicker(const PickerTexts &texts, std::optional<Range> 
     styleCalendar(_calendar);
     _calendar->setMinimumSize(320, 280);
     contentLayout()->addWidget(_calendar);
-    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)->setObjectName(u"pickerCancel"_s);
+    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"pickerCancel"_s);
     _confirm = addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted);
     _confirm->setObjectName(u"pickerConfirm"_s);
     if (initial) {
@@ -50,7 +52,7 @@ std::optional<DateRangePicker::Range> DateRangePicker::selectedRange() const
 {
     if (!_start.isValid() || !_end.isValid())
         return std::nullopt;
-    return Range{_start, _end};
+    return Range { _start, _end };
 }
 
 void DateRangePicker::highlight()
@@ -75,8 +77,8 @@ void DateRangePicker::highlight()
     _confirm->setEnabled(selectedRange().has_value());
 }
 
-std::optional<DateRangePicker::Range> DateRangePicker::pick(QWidget *parent, const PickerTexts &texts,
-                                                            std::optional<Range> initial)
+std::optional<DateRangePicker::Range> DateRangePicker::pick(
+    QWidget *parent, const PickerTexts &texts, std::optional<Range> initial)
 {
     DateRangePicker picker(texts, initial, parent);
     if (picker.exec() != QDialog::Accepted)

@@ -21,7 +21,8 @@ class DateRangePicker : public Dialog {
 public:
     using Range = std::pair<QDate, QDate>;
 
-    DateRangePicker(const PickerTexts &texts, std::optional<Range> initial, QWidget *parent = nullptr);
+    DateRangePicker(
+        const PickerTexts &texts, std::optional<Range> initial, QWidget *parent = nullptr);
 
     [[nodiscard]] QCalendarWidget *calendar() const { return _calendar; }
     /// The range chosen so far, once both ends are set.
@@ -29,7 +30,8 @@ public:
     /// Records a click on a date (what the calendar reports).
     void pickDate(QDate date);
 
-    static std::optional<Range> pick(QWidget *parent, const PickerTexts &texts, std::optional<Range> initial);
+    static std::optional<Range> pick(
+        QWidget *parent, const PickerTexts &texts, std::optional<Range> initial);
 
 private:
     void highlight();

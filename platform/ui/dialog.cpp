@@ -15,7 +15,7 @@ namespace ui {
 
 DialogConstraints dialogConstraintsFor(qreal windowWidth)
 {
-    return {400, int(qBound(560.0, windowWidth * 0.7, 1120.0))};
+    return { 400, int(qBound(560.0, windowWidth * 0.7, 1120.0)) };
 }
 
 Dialog::Dialog(const QString &title, QWidget *parent)
@@ -55,7 +55,8 @@ void Dialog::restyle()
 {
     const Theme &t = theme();
     const DialogTheme &d = t.components.dialog;
-    _card->setColors(d.background.value_or(t.colors.surfaceContainerHigh), d.border.value_or(Qt::transparent));
+    _card->setColors(
+        d.background.value_or(t.colors.surfaceContainerHigh), d.border.value_or(Qt::transparent));
     _card->setRadius(d.radius);
     if (auto *layout = qobject_cast<QVBoxLayout *>(_card->layout())) {
         layout->setContentsMargins(d.padding);
@@ -70,7 +71,8 @@ void Dialog::restyle()
 void Dialog::setIconName(const QString &name, const QColor &color)
 {
     const int size = 24;
-    _icon->setPixmap(icon(name, color.isValid() ? color : theme().colors.secondary, size).pixmap(size));
+    _icon->setPixmap(
+        icon(name, color.isValid() ? color : theme().colors.secondary, size).pixmap(size));
     _icon->setVisible(!name.isEmpty());
     _title->setAlignment(name.isEmpty() ? Qt::AlignLeft : Qt::AlignHCenter);
 }
@@ -85,7 +87,8 @@ Button *Dialog::addAction(const QString &label, ActionRole role, int result)
 {
     const bool primary = role == ActionRole::Primary || role == ActionRole::Destructive;
     auto *button = new Button(label, primary ? Button::Variant::Filled : Button::Variant::Outlined);
-    button->setDestructive(role == ActionRole::Destructive || role == ActionRole::DestructiveSecondary);
+    button->setDestructive(
+        role == ActionRole::Destructive || role == ActionRole::DestructiveSecondary);
     _actions->addWidget(button);
     if (result >= 0)
         connect(button, &Button::clicked, this, [this, result] { done(result); });
@@ -99,11 +102,12 @@ QRect Dialog::surfaceGeometry(const QSize &overlay) const
     const DialogTheme &d = theme().components.dialog;
     const int margin = 24;
     const QSize hint = surface()->sizeHint();
-    const int width = qBound(d.minWidth, hint.width(), qMax(d.minWidth, qMin(d.maxWidth, overlay.width() - 2 * margin)));
-    const int height = qMin(surface()->heightForWidth(width) > 0 ? surface()->heightForWidth(width)
-                                                               : hint.height(),
-                            overlay.height() - 2 * margin);
-    return {(overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height};
+    const int width = qBound(
+        d.minWidth, hint.width(), qMax(d.minWidth, qMin(d.maxWidth, overlay.width() - 2 * margin)));
+    const int height = qMin(
+        surface()->heightForWidth(width) > 0 ? surface()->heightForWidth(width) : hint.height(),
+        overlay.height() - 2 * margin);
+    return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
 }
 
 } // namespace ui

@@ -11,7 +11,7 @@ Divider::Divider(Qt::Orientation orientation, QWidget *parent)
     , _orientation(orientation)
 {
     setSizePolicy(orientation == Qt::Horizontal ? QSizePolicy::Expanding : QSizePolicy::Fixed,
-                  orientation == Qt::Horizontal ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+        orientation == Qt::Horizontal ? QSizePolicy::Fixed : QSizePolicy::Expanding);
 }
 
 void Divider::setInsets(int start, int end)
@@ -37,9 +37,11 @@ void Divider::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int thickness = theme().components.divider.thickness;
     if (_orientation == Qt::Horizontal)
-        painter.fillRect(QRect(_start, (height() - thickness) / 2, width() - _start - _end, thickness), color());
+        painter.fillRect(
+            QRect(_start, (height() - thickness) / 2, width() - _start - _end, thickness), color());
     else
-        painter.fillRect(QRect((width() - thickness) / 2, _start, thickness, height() - _start - _end), color());
+        painter.fillRect(
+            QRect((width() - thickness) / 2, _start, thickness, height() - _start - _end), color());
 }
 
 } // namespace ui

@@ -14,9 +14,8 @@ Dropdown::Dropdown(const QString &label, QWidget *parent)
 {
     _combo->setObjectName(u"dropdownEditor"_s);
     _combo->setFrame(false);
-    _combo->setStyleSheet(
-        u"QComboBox { border: none; background: transparent; padding: 0px; }"
-        "QComboBox:focus { border: none; padding: 0px; }"_s);
+    _combo->setStyleSheet(u"QComboBox { border: none; background: transparent; padding: 0px; }"
+                          "QComboBox:focus { border: none; padding: 0px; }"_s);
     connect(_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
         refresh();
         emit currentIndexChanged(index);

@@ -12,7 +12,8 @@ class ListTile;
 class ExpansionTile : public QWidget {
     Q_OBJECT
 public:
-    explicit ExpansionTile(const QString &title, const QString &subtitle = {}, QWidget *parent = nullptr);
+    explicit ExpansionTile(
+        const QString &title, const QString &subtitle = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] ListTile *header() const { return _header; }
     [[nodiscard]] QVBoxLayout *contentLayout() const { return _layout; }

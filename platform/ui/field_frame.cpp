@@ -23,7 +23,8 @@ FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
 {
     _editor->setParent(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
-        const auto inside = [this](QWidget *w) { return w && (w == _editor || _editor->isAncestorOf(w)); };
+        const auto inside
+            = [this](QWidget *w) { return w && (w == _editor || _editor->isAncestorOf(w)); };
         if (inside(before) || inside(now))
             refresh();
     });
@@ -129,10 +130,9 @@ int FieldFrame::helperHeight(int width) const
     const QFontMetrics metrics(font);
     const int available = qMax(1, width - 2 * 16);
     const int lines = qBound(1,
-                             metrics.boundingRect(QRect(0, 0, available, 10000), Qt::TextWordWrap, text)
-                                     .height()
-                                 / qMax(1, metrics.lineSpacing()),
-                             in.helperMaxLines);
+        metrics.boundingRect(QRect(0, 0, available, 10000), Qt::TextWordWrap, text).height()
+            / qMax(1, metrics.lineSpacing()),
+        in.helperMaxLines);
     return kHelperGap + lines * metrics.lineSpacing();
 }
 
@@ -144,12 +144,12 @@ int FieldFrame::heightForWidth(int width) const
 QSize FieldFrame::sizeHint() const
 {
     const int width = 280;
-    return {width, heightForWidth(this->width() > 0 ? this->width() : width)};
+    return { width, heightForWidth(this->width() > 0 ? this->width() : width) };
 }
 
 QSize FieldFrame::minimumSizeHint() const
 {
-    return {120, heightForWidth(this->width() > 0 ? this->width() : 280)};
+    return { 120, heightForWidth(this->width() > 0 ? this->width() : 280) };
 }
 
 QRectF FieldFrame::boxRect() const
@@ -160,7 +160,8 @@ QRectF FieldFrame::boxRect() const
 QRectF FieldFrame::suffixIconRect() const
 {
     const QRectF box = boxRect();
-    return {box.right() - 12 - kIconSize, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize};
+    return { box.right() - 12 - kIconSize, box.center().y() - kIconSize / 2.0, kIconSize,
+        kIconSize };
 }
 
 void FieldFrame::placeEditor()
@@ -181,7 +182,7 @@ void FieldFrame::placeEditor()
         right += metrics.horizontalAdvance(_suffixText) + 2;
     const int editorHeight = qMax(metrics.height() + 4, _editor->sizeHint().height());
     _editor->setGeometry(int(box.left()) + left, int(box.center().y() - editorHeight / 2.0),
-                         qMax(10, int(box.width()) - left - right), editorHeight);
+        qMax(10, int(box.width()) - left - right), editorHeight);
     _editor->setFont(t.font(t.text.bodyLarge));
     update();
 }
@@ -238,7 +239,8 @@ void FieldFrame::paintEvent(QPaintEvent *)
         : editorFocused()              ? in.focusedBorder.value_or(t.colors.primary)
                                        : muted;
     if (in.filled)
-        painter.fillPath(roundedPath(box, in.radius), in.fill.value_or(t.colors.surfaceContainerHighest));
+        painter.fillPath(
+            roundedPath(box, in.radius), in.fill.value_or(t.colors.surfaceContainerHighest));
 
     QFont labelFont = t.font(t.text.bodySmall);
     const QFontMetrics labelMetrics(labelFont);
@@ -272,18 +274,20 @@ void FieldFrame::paintEvent(QPaintEvent *)
     painter.setPen(muted);
     if (showAffixes && !_prefixText.isEmpty()) {
         painter.drawText(QRect(editorRect.left() - 200, editorRect.top(), 198, editorRect.height()),
-                         Qt::AlignVCenter | Qt::AlignRight, _prefixText);
+            Qt::AlignVCenter | Qt::AlignRight, _prefixText);
     }
     if (showAffixes && !_suffixText.isEmpty()) {
         painter.drawText(QRect(editorRect.right() + 2, editorRect.top(), 200, editorRect.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, _suffixText);
+            Qt::AlignVCenter | Qt::AlignLeft, _suffixText);
     }
     if (!_prefixIcon.isEmpty()) {
-        paintIcon(painter, QRectF(box.left() + 12, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                  _prefixIcon, muted);
+        paintIcon(painter,
+            QRectF(box.left() + 12, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            _prefixIcon, muted);
     }
     if (!_suffixIcon.isEmpty())
-        paintIcon(painter, suffixIconRect(), _suffixIcon, hasError() && isEnabled() ? accent : muted);
+        paintIcon(
+            painter, suffixIconRect(), _suffixIcon, hasError() && isEnabled() ? accent : muted);
 
     const QString &below = hasError() ? _error : _helper;
     if (!below.isEmpty()) {
@@ -291,8 +295,9 @@ void FieldFrame::paintEvent(QPaintEvent *)
         helperFont.setPixelSize(in.helperSize);
         painter.setFont(helperFont);
         painter.setPen(hasError() && isEnabled() ? accent : in.helperColor.value_or(muted));
-        painter.drawText(QRectF(16, box.bottom() + kHelperGap, width() - 32, height() - box.bottom()),
-                         Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, below);
+        painter.drawText(
+            QRectF(16, box.bottom() + kHelperGap, width() - 32, height() - box.bottom()),
+            Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, below);
     }
 }
 

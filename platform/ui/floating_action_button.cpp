@@ -13,8 +13,8 @@ constexpr int kIconSize = 24;
 constexpr int kExtendedPadding = 16;
 } // namespace
 
-FloatingActionButton::FloatingActionButton(const QString &iconName, const QString &label,
-                                           QWidget *parent)
+FloatingActionButton::FloatingActionButton(
+    const QString &iconName, const QString &label, QWidget *parent)
     : StateButton(parent)
     , _iconName(iconName)
 {
@@ -43,10 +43,11 @@ QSize FloatingActionButton::sizeHint() const
     const Theme &t = theme();
     const int size = t.components.fab.size;
     if (!isExtended())
-        return {size + 4, size + 4};
+        return { size + 4, size + 4 };
     const QFontMetrics metrics(t.font(t.text.labelLarge));
-    return {kExtendedPadding * 2 + kIconSize + t.spacing.md + metrics.horizontalAdvance(text()) + 4,
-            size + 4};
+    return { kExtendedPadding * 2 + kIconSize + t.spacing.md + metrics.horizontalAdvance(text())
+            + 4,
+        size + 4 };
 }
 
 void FloatingActionButton::paintEvent(QPaintEvent *)
@@ -60,15 +61,15 @@ void FloatingActionButton::paintEvent(QPaintEvent *)
     painter.fillPath(path, containerColor());
     const QColor content = contentColor();
     paintStateLayer(painter, path, content, stateOpacity());
-    const qreal iconX = isExtended() ? shape.left() + kExtendedPadding
-                                     : shape.center().x() - kIconSize / 2.0;
+    const qreal iconX
+        = isExtended() ? shape.left() + kExtendedPadding : shape.center().x() - kIconSize / 2.0;
     paintIcon(painter, QRectF(iconX, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-              _iconName, content);
+        _iconName, content);
     if (isExtended()) {
         painter.setFont(t.font(t.text.labelLarge));
         painter.setPen(content);
         painter.drawText(shape.adjusted(kExtendedPadding + kIconSize + t.spacing.md, 0, 0, 0),
-                         Qt::AlignVCenter | Qt::AlignLeft, text());
+            Qt::AlignVCenter | Qt::AlignLeft, text());
     }
     if (focusVisible())
         paintFocusRing(painter, shape, radius, t);

@@ -8,8 +8,8 @@ namespace ui {
 class FloatingActionButton : public StateButton {
     Q_OBJECT
 public:
-    explicit FloatingActionButton(const QString &iconName, const QString &label = {},
-                                  QWidget *parent = nullptr);
+    explicit FloatingActionButton(
+        const QString &iconName, const QString &label = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isExtended() const { return !text().isEmpty(); }
     [[nodiscard]] QColor containerColor() const;

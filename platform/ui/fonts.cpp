@@ -15,16 +15,16 @@ Q_LOGGING_CATEGORY(lcFonts, "torvanel.ui.fonts")
 
 // Qt 6.4 cannot pick weights out of a variable font, so the weights of the type scale are
 // shipped as the family's own static instances.
-const QStringList kTextFiles{u"Archivo_400Regular.ttf"_s, u"Archivo_400Regular_Italic.ttf"_s,
-                             u"Archivo_500Medium.ttf"_s,  u"Archivo_600SemiBold.ttf"_s,
-                             u"Archivo_700Bold.ttf"_s,    u"Archivo_800ExtraBold.ttf"_s};
+const QStringList kTextFiles { u"Archivo_400Regular.ttf"_s, u"Archivo_400Regular_Italic.ttf"_s,
+    u"Archivo_500Medium.ttf"_s, u"Archivo_600SemiBold.ttf"_s, u"Archivo_700Bold.ttf"_s,
+    u"Archivo_800ExtraBold.ttf"_s };
 const QString kIconFile = u"MaterialIcons-Regular.ttf"_s;
 
 QStringList fontFolders()
 {
     const QString app = QCoreApplication::applicationDirPath();
-    return {u":/torvanel/fonts"_s, app + u"/assets/fonts"_s, app + u"/../assets/fonts"_s,
-            app + u"/../share/torvanel/fonts"_s};
+    return { u":/torvanel/fonts"_s, app + u"/assets/fonts"_s, app + u"/../assets/fonts"_s,
+        app + u"/../share/torvanel/fonts"_s };
 }
 
 // True when at least one face of the family came in.
@@ -53,7 +53,7 @@ LoadedFonts load()
     const QString icons = QString::fromLatin1(kIconFontFamily);
     fonts.textFallback = !addFiles(kTextFiles, text);
     fonts.text = fonts.textFallback ? QString::fromLatin1(kFallbackTextFamily) : text;
-    fonts.iconFallback = !addFiles({kIconFile}, icons);
+    fonts.iconFallback = !addFiles({ kIconFile }, icons);
     fonts.icons = icons;
     if (fonts.textFallback)
         qCWarning(lcFonts) << "font" << text << "not found, using" << fonts.text;

@@ -51,8 +51,8 @@ QColor closestOnGamutEdge(double hue, double targetY)
     std::vector<std::array<double, 3>> corners;
     for (int axis = 0; axis < 3; ++axis) {
         for (int bits = 0; bits < 4; ++bits) {
-            std::array<double, 3> a{}, b{};
-            const int others[2] = {(axis + 1) % 3, (axis + 2) % 3};
+            std::array<double, 3> a {}, b {};
+            const int others[2] = { (axis + 1) % 3, (axis + 2) % 3 };
             a[others[0]] = b[others[0]] = (bits & 1) ? 100.0 : 0.0;
             a[others[1]] = b[others[1]] = (bits & 2) ? 100.0 : 0.0;
             b[axis] = 100.0;
@@ -69,7 +69,7 @@ QColor closestOnGamutEdge(double hue, double targetY)
     }
     if (corners.empty())
         return {};
-    double centre[3] = {0, 0, 0};
+    double centre[3] = { 0, 0, 0 };
     for (const auto &p : corners)
         for (int i = 0; i < 3; ++i)
             centre[i] += p[i] / double(corners.size());
@@ -78,7 +78,7 @@ QColor closestOnGamutEdge(double hue, double targetY)
             < std::atan2(r[2] - centre[2], r[0] - centre[0]);
     });
     constexpr int kSteps = 256;
-    double best[3] = {centre[0], centre[1], centre[2]};
+    double best[3] = { centre[0], centre[1], centre[2] };
     double bestDistance = 360.0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto &from = corners[i];
@@ -123,7 +123,7 @@ QColor Hct::toColor(double hue, double chroma, double tone)
     if (hue < 0)
         hue += 360.0;
     const double targetY = yFromLstar(tone);
-    const double grey[3] = {targetY, targetY, targetY};
+    const double grey[3] = { targetY, targetY, targetY };
     double rgb[3];
     if (chroma < 0.0001)
         return colorFromLinearRgb(grey);

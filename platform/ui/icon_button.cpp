@@ -74,7 +74,7 @@ QColor IconButton::contentColor() const
 QSize IconButton::sizeHint() const
 {
     const int size = theme().components.buttons.iconButtonSize + 4;
-    return {size, size};
+    return { size, size };
 }
 
 void IconButton::paintEvent(QPaintEvent *)
@@ -83,23 +83,23 @@ void IconButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal side = qMin(width(), height()) - 4;
-    const QRectF shape(rect().center().x() - side / 2.0 + 0.5, rect().center().y() - side / 2.0 + 0.5,
-                       side, side);
+    const QRectF shape(
+        rect().center().x() - side / 2.0 + 0.5, rect().center().y() - side / 2.0 + 0.5, side, side);
     const QPainterPath path = roundedPath(shape, side / 2.0);
     painter.fillPath(path, containerColor());
     if (_variant == Variant::Outlined && !(isCheckable() && isChecked())) {
         painter.setPen(QPen(isEnabled() ? t.colors.outline
                                         : withAlpha(t.colors.onSurface, kDisabledContainerOpacity),
-                            1));
+            1));
         painter.drawPath(roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), side / 2.0));
     }
     const QColor content = contentColor();
     paintStateLayer(painter, path, content, stateOpacity());
     const qreal iconSize = side * 0.6;
     paintIcon(painter,
-              QRectF(shape.center().x() - iconSize / 2, shape.center().y() - iconSize / 2,
-                     iconSize, iconSize),
-              _iconName, content);
+        QRectF(shape.center().x() - iconSize / 2, shape.center().y() - iconSize / 2, iconSize,
+            iconSize),
+        _iconName, content);
     if (focusVisible())
         paintFocusRing(painter, shape, side / 2.0, t);
 }

@@ -10,8 +10,8 @@ class IconButton : public StateButton {
 public:
     enum class Variant { Standard, Filled, Tonal, Outlined };
 
-    explicit IconButton(const QString &iconName, Variant variant = Variant::Standard,
-                        QWidget *parent = nullptr);
+    explicit IconButton(
+        const QString &iconName, Variant variant = Variant::Standard, QWidget *parent = nullptr);
 
     [[nodiscard]] QString iconName() const { return _iconName; }
     void setIconName(const QString &name);

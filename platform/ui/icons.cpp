@@ -19,8 +19,8 @@ void paintIcon(QPainter &painter, const QRectF &box, const QString &name, const 
     painter.setPen(color);
     if (fonts.iconFallback) {
         // Without the icon font a framed initial keeps the control recognisable.
-        const QRectF frame(box.center().x() - size * 0.4, box.center().y() - size * 0.4,
-                           size * 0.8, size * 0.8);
+        const QRectF frame(
+            box.center().x() - size * 0.4, box.center().y() - size * 0.4, size * 0.8, size * 0.8);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(frame, size * 0.15, size * 0.15);
         QFont f = painter.font();

@@ -24,7 +24,8 @@ InlineMessage::InlineMessage(QWidget *parent)
     _action->setObjectName(u"inlineMessageAction"_s);
     _action->hide();
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(theme().spacing.lg, theme().spacing.sm, theme().spacing.sm, theme().spacing.sm);
+    layout->setContentsMargins(
+        theme().spacing.lg, theme().spacing.sm, theme().spacing.sm, theme().spacing.sm);
     layout->setSpacing(theme().spacing.md);
     layout->addWidget(_icon, 0, Qt::AlignVCenter);
     layout->addWidget(_text, 1);
@@ -32,7 +33,7 @@ InlineMessage::InlineMessage(QWidget *parent)
     connect(_action, &Button::clicked, this, &InlineMessage::actionTriggered);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
-            [this] { showMessage(_kind, _text->text(), _action->text()); });
+        [this] { showMessage(_kind, _text->text(), _action->text()); });
 }
 
 void InlineMessage::showError(const QString &message, const QString &actionLabel)
@@ -47,8 +48,9 @@ void InlineMessage::showMessage(Kind kind, const QString &message, const QString
     _text->setText(message);
     _text->setFont(t.font(t.text.bodyMedium));
     const QColor content = contentColor();
-    _text->setStyleSheet(u"color: %1; background: transparent;"_s.arg(content.name(QColor::HexArgb)));
-    static const char *const kIcons[] = {"error", "warning", "info", "check_circle"};
+    _text->setStyleSheet(
+        u"color: %1; background: transparent;"_s.arg(content.name(QColor::HexArgb)));
+    static const char *const kIcons[] = { "error", "warning", "info", "check_circle" };
     _icon->setPixmap(icon(QString::fromLatin1(kIcons[int(kind)]), content, 20).pixmap(20));
     _action->setText(actionLabel);
     _action->setContentColor(content);

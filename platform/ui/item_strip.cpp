@@ -74,11 +74,11 @@ void ItemStrip::paintEvent(QPaintEvent *)
     for (int i = 0; i < count(); ++i) {
         const bool enabled = isEnabled() && _items.at(i).enabled;
         const bool ring = enabled && hasFocus() && _focusVisible && i == _focused;
-        const qreal opacity = !enabled   ? 0
-            : i == _pressed             ? kPressedOpacity
-            : ring                      ? kFocusOpacity
-            : i == _hovered             ? kHoverOpacity
-                                        : 0;
+        const qreal opacity = !enabled ? 0
+            : i == _pressed            ? kPressedOpacity
+            : ring                     ? kFocusOpacity
+            : i == _hovered            ? kHoverOpacity
+                                       : 0;
         paintItem(painter, i, opacity, ring);
     }
 }
@@ -109,7 +109,8 @@ void ItemStrip::mouseMoveEvent(QMouseEvent *event)
     const int index = indexAt(event->position().toPoint());
     if (index != _hovered) {
         _hovered = index;
-        setCursor(index >= 0 && _items.at(index).enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setCursor(
+            index >= 0 && _items.at(index).enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
 }

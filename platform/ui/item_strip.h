@@ -8,7 +8,7 @@ namespace ui {
 struct StripItem {
     QString label;
     QString iconName;
-    QString badge;   // text of a badge on the item; empty: none
+    QString badge; // text of a badge on the item; empty: none
     bool enabled = true;
 };
 

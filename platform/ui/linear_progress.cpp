@@ -53,7 +53,7 @@ QColor LinearProgress::color() const
 
 QSize LinearProgress::sizeHint() const
 {
-    return {200, barHeight()};
+    return { 200, barHeight() };
 }
 
 void LinearProgress::updateAnimation()
@@ -88,7 +88,8 @@ void LinearProgress::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(bar, r, r);
     painter.setBrush(color());
     if (_value) {
-        painter.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * *_value, bar.height()), r, r);
+        painter.drawRoundedRect(
+            QRectF(bar.left(), bar.top(), bar.width() * *_value, bar.height()), r, r);
         return;
     }
     const qreal phase = _run->currentValue().toDouble();

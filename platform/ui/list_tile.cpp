@@ -66,8 +66,9 @@ QSize ListTile::sizeHint() const
     const ListTileTheme &l = t.components.listTile;
     const int height = _subtitle.isEmpty() ? l.minHeight : l.minHeight + 16;
     const QFontMetrics metrics(t.font(t.text.bodyLarge));
-    return {l.padding.left() + kIconSize + 16 + metrics.horizontalAdvance(text()) + l.padding.right(),
-            height};
+    return { l.padding.left() + kIconSize + 16 + metrics.horizontalAdvance(text())
+            + l.padding.right(),
+        height };
 }
 
 void ListTile::paintEvent(QPaintEvent *)
@@ -89,20 +90,21 @@ void ListTile::paintEvent(QPaintEvent *)
     int right = area.right();
     if (!_leading.isEmpty()) {
         paintIcon(painter, QRectF(left, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                  _leading, _selected ? title : l.icon.value_or(muted));
+            _leading, _selected ? title : l.icon.value_or(muted));
         left += kIconSize + 16;
     }
     if (!_trailingIcon.isEmpty()) {
-        paintIcon(painter, QRectF(right - kIconSize, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                  _trailingIcon, muted);
+        paintIcon(painter,
+            QRectF(right - kIconSize, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            _trailingIcon, muted);
         right -= kIconSize + 16;
     }
     if (!_trailingText.isEmpty()) {
         painter.setFont(t.font(t.text.labelSmall));
         painter.setPen(muted);
         const int w = QFontMetrics(painter.font()).horizontalAdvance(_trailingText);
-        painter.drawText(QRect(right - w, area.top(), w, area.height()), Qt::AlignVCenter | Qt::AlignRight,
-                         _trailingText);
+        painter.drawText(QRect(right - w, area.top(), w, area.height()),
+            Qt::AlignVCenter | Qt::AlignRight, _trailingText);
         right -= w + 16;
     }
     const QFont titleFont = t.font(t.text.bodyLarge);
@@ -112,7 +114,7 @@ void ListTile::paintEvent(QPaintEvent *)
     const QRect textArea(left, area.top(), right - left, area.height());
     if (_subtitle.isEmpty()) {
         painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
-                         titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
+            titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
     } else {
         QFont subtitleFont = t.font(t.text.bodyMedium);
         subtitleFont.setPixelSize(l.subtitleSize);
@@ -120,11 +122,12 @@ void ListTile::paintEvent(QPaintEvent *)
         const int total = titleMetrics.height() + subtitleMetrics.height();
         const int top = textArea.center().y() - total / 2;
         painter.drawText(QRect(left, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft,
-                         titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
+            titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
         painter.setFont(subtitleFont);
         painter.setPen(l.subtitle.value_or(muted));
-        painter.drawText(QRect(left, top + titleMetrics.height(), textArea.width(), subtitleMetrics.height()),
-                         Qt::AlignLeft, subtitleMetrics.elidedText(_subtitle, Qt::ElideRight, textArea.width()));
+        painter.drawText(
+            QRect(left, top + titleMetrics.height(), textArea.width(), subtitleMetrics.height()),
+            Qt::AlignLeft, subtitleMetrics.elidedText(_subtitle, Qt::ElideRight, textArea.width()));
     }
     if (focusVisible())
         paintFocusRing(painter, QRectF(rect()).adjusted(3, 3, -3, -3), 4, t);

@@ -8,7 +8,8 @@ namespace ui {
 class ListTile : public StateButton {
     Q_OBJECT
 public:
-    explicit ListTile(const QString &title, const QString &subtitle = {}, QWidget *parent = nullptr);
+    explicit ListTile(
+        const QString &title, const QString &subtitle = {}, QWidget *parent = nullptr);
 
     void setLeadingIcon(const QString &name);
     void setTrailingIcon(const QString &name);

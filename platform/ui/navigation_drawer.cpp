@@ -24,9 +24,10 @@ void NavigationDrawer::setHeadline(const QString &headline)
     update();
 }
 
-int NavigationDrawer::addDestination(const QString &label, const QString &iconName, const QString &badge)
+int NavigationDrawer::addDestination(
+    const QString &label, const QString &iconName, const QString &badge)
 {
-    const int index = addItem({label, iconName, badge, true});
+    const int index = addItem({ label, iconName, badge, true });
     if (currentIndex() < 0)
         setCurrentIndex(index);
     return index;
@@ -40,25 +41,26 @@ int NavigationDrawer::top() const
 QRect NavigationDrawer::itemRect(int index) const
 {
     const int h = theme().components.navigation.itemHeight;
-    return {kInset, top() + index * h, width() - 2 * kInset, h};
+    return { kInset, top() + index * h, width() - 2 * kInset, h };
 }
 
 QSize NavigationDrawer::sizeHint() const
 {
     const NavigationTheme &n = theme().components.navigation;
-    return {n.drawerWidth, top() + count() * n.itemHeight + kInset};
+    return { n.drawerWidth, top() + count() * n.itemHeight + kInset };
 }
 
 void NavigationDrawer::paintEvent(QPaintEvent *event)
 {
     const Theme &t = theme();
     QPainter painter(this);
-    painter.fillRect(rect(), t.components.navigation.background.value_or(t.colors.surfaceContainerLow));
+    painter.fillRect(
+        rect(), t.components.navigation.background.value_or(t.colors.surfaceContainerLow));
     if (!_headline.isEmpty()) {
         painter.setFont(t.font(t.text.titleSmall));
         painter.setPen(t.colors.onSurfaceVariant);
-        painter.drawText(QRect(kInset + 16, 0, width() - 2 * kInset - 16, 56), Qt::AlignVCenter | Qt::AlignLeft,
-                         _headline);
+        painter.drawText(QRect(kInset + 16, 0, width() - 2 * kInset - 16, 56),
+            Qt::AlignVCenter | Qt::AlignLeft, _headline);
     }
     painter.end();
     ItemStrip::paintEvent(event);
@@ -79,11 +81,12 @@ void NavigationDrawer::paintItem(QPainter &painter, int index, qreal stateOpacit
         : selected                ? n.selected.value_or(t.colors.onSecondaryContainer)
                                   : n.unselected.value_or(t.colors.onSurfaceVariant);
     paintStateLayer(painter, path, t.colors.onSurface, stateOpacity);
-    paintIcon(painter, QRectF(area.left() + 16, area.center().y() - 12, 24, 24), it.iconName, color);
+    paintIcon(
+        painter, QRectF(area.left() + 16, area.center().y() - 12, 24, 24), it.iconName, color);
     painter.setFont(t.font(selected ? t.text.labelLarge.withWeight(700) : t.text.labelLarge));
     painter.setPen(color);
     painter.drawText(QRect(area.left() + 52, area.top(), area.width() - 52 - 24, area.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, it.label);
+        Qt::AlignVCenter | Qt::AlignLeft, it.label);
     if (!it.badge.isEmpty())
         painter.drawText(area.adjusted(0, 0, -24, 0), Qt::AlignVCenter | Qt::AlignRight, it.badge);
     if (focusRing)

@@ -18,9 +18,10 @@ NavigationRail::NavigationRail(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
-int NavigationRail::addDestination(const QString &label, const QString &iconName, const QString &badge)
+int NavigationRail::addDestination(
+    const QString &label, const QString &iconName, const QString &badge)
 {
-    const int index = addItem({label, iconName, badge, true});
+    const int index = addItem({ label, iconName, badge, true });
     if (currentIndex() < 0)
         setCurrentIndex(index);
     return index;
@@ -28,7 +29,7 @@ int NavigationRail::addDestination(const QString &label, const QString &iconName
 
 QRect NavigationRail::itemRect(int index) const
 {
-    return {0, kTop + index * (kItemHeight + 4), width(), kItemHeight};
+    return { 0, kTop + index * (kItemHeight + 4), width(), kItemHeight };
 }
 
 QColor NavigationRail::indicatorColor() const
@@ -39,7 +40,7 @@ QColor NavigationRail::indicatorColor() const
 
 QSize NavigationRail::sizeHint() const
 {
-    return {theme().components.navigation.railWidth, kTop + count() * (kItemHeight + 4)};
+    return { theme().components.navigation.railWidth, kTop + count() * (kItemHeight + 4) };
 }
 
 void NavigationRail::paintEvent(QPaintEvent *event)
@@ -67,7 +68,8 @@ void NavigationRail::paintItem(QPainter &painter, int index, qreal stateOpacity,
         : selected                    ? n.selected.value_or(t.colors.onSecondaryContainer)
                                       : n.unselected.value_or(t.colors.onSurfaceVariant);
     paintStateLayer(painter, path, t.colors.onSurface, stateOpacity);
-    paintIcon(painter, QRectF(pill.center().x() - 12, pill.center().y() - 12, 24, 24), it.iconName, iconColor);
+    paintIcon(painter, QRectF(pill.center().x() - 12, pill.center().y() - 12, 24, 24), it.iconName,
+        iconColor);
     if (!it.badge.isEmpty()) {
         QFont font = t.font(t.text.labelSmall);
         painter.setFont(font);
@@ -81,9 +83,10 @@ void NavigationRail::paintItem(QPainter &painter, int index, qreal stateOpacity,
     }
     QFont label = t.font(selected ? t.text.labelMedium.withWeight(700) : t.text.labelMedium);
     painter.setFont(label);
-    painter.setPen(enabled ? (selected ? t.colors.onSurface : t.colors.onSurfaceVariant) : iconColor);
+    painter.setPen(
+        enabled ? (selected ? t.colors.onSurface : t.colors.onSurfaceVariant) : iconColor);
     painter.drawText(QRect(area.left(), int(pill.bottom()) + 4, area.width(), 16), Qt::AlignCenter,
-                     QFontMetrics(label).elidedText(it.label, Qt::ElideRight, area.width() - 4));
+        QFontMetrics(label).elidedText(it.label, Qt::ElideRight, area.width() - 4));
     if (focusRing)
         paintFocusRing(painter, pill, 16, t);
 }

@@ -28,8 +28,8 @@ void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const 
     painter.restore();
 }
 
-void paintStateLayer(QPainter &painter, const QPainterPath &shape, const QColor &content,
-                     qreal opacity)
+void paintStateLayer(
+    QPainter &painter, const QPainterPath &shape, const QColor &content, qreal opacity)
 {
     if (opacity <= 0)
         return;

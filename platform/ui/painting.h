@@ -21,7 +21,7 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius);
 /// The ring that shows keyboard focus, drawn just outside the shape.
 void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const Theme &theme);
 /// The translucent layer of the content colour that shows hover, focus and press.
-void paintStateLayer(QPainter &painter, const QPainterPath &shape, const QColor &content,
-                     qreal opacity);
+void paintStateLayer(
+    QPainter &painter, const QPainterPath &shape, const QColor &content, qreal opacity);
 
 } // namespace ui

@@ -23,8 +23,8 @@ PopupMenu::PopupMenu(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QAction *PopupMenu::addItem(const QString &iconName, const QString &label, const QVariant &value,
-                            const QColor &color)
+QAction *PopupMenu::addItem(
+    const QString &iconName, const QString &label, const QVariant &value, const QColor &color)
 {
     QAction *action = addAction(label);
     action->setData(value);
@@ -34,7 +34,8 @@ QAction *PopupMenu::addItem(const QString &iconName, const QString &label, const
     return action;
 }
 
-QAction *PopupMenu::addDestructiveItem(const QString &iconName, const QString &label, const QVariant &value)
+QAction *PopupMenu::addDestructiveItem(
+    const QString &iconName, const QString &label, const QVariant &value)
 {
     QAction *action = addItem(iconName, label, value);
     action->setProperty(kDestructiveProperty, true);
@@ -90,7 +91,8 @@ void PopupMenu::paintEvent(QPaintEvent *)
     for (QAction *action : actions()) {
         const QRect area = actionGeometry(action);
         if (action->isSeparator()) {
-            painter.fillRect(QRect(area.left(), area.center().y(), area.width(), 1), t.colors.outlineVariant);
+            painter.fillRect(
+                QRect(area.left(), area.center().y(), area.width(), 1), t.colors.outlineVariant);
             continue;
         }
         const QColor color = itemColor(action);
@@ -104,8 +106,8 @@ void PopupMenu::paintEvent(QPaintEvent *)
         }
         painter.setFont(t.font(t.text.labelLarge));
         painter.setPen(color);
-        painter.drawText(QRect(x, area.top(), area.right() - x - 12, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                         action->text());
+        painter.drawText(QRect(x, area.top(), area.right() - x - 12, area.height()),
+            Qt::AlignVCenter | Qt::AlignLeft, action->text());
     }
 }
 

@@ -14,9 +14,10 @@ public:
     explicit PopupMenu(QWidget *parent = nullptr);
 
     QAction *addItem(const QString &iconName, const QString &label, const QVariant &value,
-                     const QColor &color = {});
+        const QColor &color = {});
     /// An entry in the theme's error colour (read when the menu opens).
-    QAction *addDestructiveItem(const QString &iconName, const QString &label, const QVariant &value);
+    QAction *addDestructiveItem(
+        const QString &iconName, const QString &label, const QVariant &value);
     /// Opens at a global position and returns the chosen entry's value, or none.
     std::optional<QVariant> choose(const QPoint &globalPosition);
     [[nodiscard]] QColor itemColor(const QAction *action) const;

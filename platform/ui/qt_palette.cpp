@@ -30,12 +30,12 @@ QPalette qtPalette(const Theme &theme)
     p.setColor(QPalette::Dark, c.outline);
     p.setColor(QPalette::Shadow, c.shadow);
     const QColor disabled = withAlpha(c.onSurface, kDisabledContentOpacity);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                      QPalette::HighlightedText, QPalette::PlaceholderText}) {
+    for (auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+             QPalette::HighlightedText, QPalette::PlaceholderText }) {
         p.setColor(QPalette::Disabled, role, disabled);
     }
-    p.setColor(QPalette::Disabled, QPalette::Highlight,
-               withAlpha(c.onSurface, kDisabledContainerOpacity));
+    p.setColor(
+        QPalette::Disabled, QPalette::Highlight, withAlpha(c.onSurface, kDisabledContainerOpacity));
     return p;
 }
 

@@ -24,15 +24,17 @@ QColor RadioButton::ringColor() const
     const Theme &t = theme();
     if (!isEnabled())
         return withAlpha(t.colors.onSurface, kDisabledContentOpacity);
-    return isChecked() ? t.components.radio.fill.value_or(t.colors.primary) : t.colors.onSurfaceVariant;
+    return isChecked() ? t.components.radio.fill.value_or(t.colors.primary)
+                       : t.colors.onSurfaceVariant;
 }
 
 QSize RadioButton::sizeHint() const
 {
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
-    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
-    return {kTarget + textWidth, kTarget};
+    const int textWidth
+        = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
+    return { kTarget + textWidth, kTarget };
 }
 
 void RadioButton::paintEvent(QPaintEvent *)
@@ -47,7 +49,7 @@ void RadioButton::paintEvent(QPaintEvent *)
     halo.addEllipse(target);
     paintStateLayer(painter, halo, isChecked() ? color : t.colors.onSurface, stateOpacity());
     const QRectF ring(target.center().x() - size / 2.0 + 1, target.center().y() - size / 2.0 + 1,
-                      size - 2, size - 2);
+        size - 2, size - 2);
     painter.setPen(QPen(color, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring);
@@ -60,9 +62,11 @@ void RadioButton::paintEvent(QPaintEvent *)
         paintFocusRing(painter, target.adjusted(2, 2, -2, -2), kTarget / 2.0, t);
     if (!text().isEmpty()) {
         painter.setFont(t.font(t.text.bodyMedium));
-        painter.setPen(isEnabled() ? t.colors.onSurface : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
-        painter.drawText(QRectF(target.right() + t.spacing.xs, 0, width() - target.right(), height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, text());
+        painter.setPen(isEnabled() ? t.colors.onSurface
+                                   : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
+        painter.drawText(
+            QRectF(target.right() + t.spacing.xs, 0, width() - target.right(), height()),
+            Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 }
 

@@ -19,7 +19,7 @@ SegmentedButton::SegmentedButton(QWidget *parent)
 
 int SegmentedButton::addSegment(const QString &label, const QString &iconName)
 {
-    return addItem({label, iconName, {}, true});
+    return addItem({ label, iconName, {}, true });
 }
 
 void SegmentedButton::setMultiSelect(bool multi)
@@ -45,7 +45,7 @@ void SegmentedButton::activate(int index)
         else
             next.insert(index);
     } else {
-        next = {index};
+        next = { index };
     }
     setCurrentIndex(index);
     setSelected(next);
@@ -64,7 +64,7 @@ QRect SegmentedButton::itemRect(int index) const
     const int n = qMax(1, count());
     const int left = 2 + (width() - 4) * index / n;
     const int right = 2 + (width() - 4) * (index + 1) / n;
-    return {left, 2, right - left, height() - 4};
+    return { left, 2, right - left, height() - 4 };
 }
 
 QSize SegmentedButton::sizeHint() const
@@ -74,7 +74,7 @@ QSize SegmentedButton::sizeHint() const
     int widest = 0;
     for (int i = 0; i < count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 24 + 26);
-    return {4 + widest * count(), t.components.segmentedButton.height + 4};
+    return { 4 + widest * count(), t.components.segmentedButton.height + 4 };
 }
 
 void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity, bool focusRing)
@@ -97,7 +97,8 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
     const bool on = _selected.contains(index);
     painter.fillPath(path, enabled ? segmentColor(index) : QColor(Qt::transparent));
     painter.setPen(QPen(enabled ? s.border.value_or(t.colors.outline)
-                                : withAlpha(t.colors.onSurface, kDisabledContainerOpacity), 1));
+                                : withAlpha(t.colors.onSurface, kDisabledContainerOpacity),
+        1));
     painter.drawPath(path);
     const QColor content = !enabled ? withAlpha(t.colors.onSurface, kDisabledContentOpacity)
         : on                        ? s.selectedForeground.value_or(t.colors.onSecondaryContainer)
@@ -113,8 +114,8 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
         x += 26;
     }
     painter.setPen(content);
-    painter.drawText(QRectF(x, area.top(), textWidth + 2, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     item(index).label);
+    painter.drawText(QRectF(x, area.top(), textWidth + 2, area.height()),
+        Qt::AlignVCenter | Qt::AlignLeft, item(index).label);
     if (focusRing)
         paintFocusRing(painter, area.adjusted(2, 2, -2, -2), first || last ? r : 2, t);
 }

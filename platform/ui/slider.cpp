@@ -20,7 +20,7 @@ Slider::Slider(QWidget *parent)
 
 QSize Slider::sizeHint() const
 {
-    return {200, 44};
+    return { 200, 44 };
 }
 
 QColor Slider::activeTrackColor() const
@@ -35,7 +35,7 @@ QRectF Slider::trackRect() const
 {
     const SliderTheme &s = theme().components.slider;
     const qreal inset = 20;
-    return {inset, (height() - s.trackHeight) / 2.0, width() - 2 * inset, qreal(s.trackHeight)};
+    return { inset, (height() - s.trackHeight) / 2.0, width() - 2 * inset, qreal(s.trackHeight) };
 }
 
 int Slider::valueAt(qreal x) const
@@ -62,7 +62,8 @@ void Slider::paintEvent(QPaintEvent *)
     painter.setBrush(inactive);
     painter.drawRoundedRect(track, r, r);
     painter.setBrush(active);
-    painter.drawRoundedRect(QRectF(track.left(), track.top(), x - track.left(), track.height()), r, r);
+    painter.drawRoundedRect(
+        QRectF(track.left(), track.top(), x - track.left(), track.height()), r, r);
     const QPointF centre(x, track.center().y());
     QPainterPath halo;
     halo.addEllipse(centre, 20, 20);

@@ -30,7 +30,7 @@ SnackBar *SnackBar::current(QWidget *anywhere)
 
 SnackBar *SnackBar::show(QWidget *anywhere, const QString &message)
 {
-    return show(anywhere, message, Options{});
+    return show(anywhere, message, Options {});
 }
 
 SnackBar *SnackBar::show(QWidget *anywhere, const QString &message, const Options &options)
@@ -75,14 +75,15 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     _message->setObjectName(u"snackBarMessage"_s);
     _message->setWordWrap(true);
     _message->setFont(t.font(t.text.bodyMedium));
-    _message->setStyleSheet(u"color: %1; background: transparent;"_s.arg(foreground.name(QColor::HexArgb)));
+    _message->setStyleSheet(
+        u"color: %1; background: transparent;"_s.arg(foreground.name(QColor::HexArgb)));
     _message->setMinimumHeight(40);
     layout->addWidget(_message, 1);
     if (!options.actionLabel.isEmpty()) {
         auto *action = new Button(options.actionLabel, Button::Variant::Text);
         action->setObjectName(u"snackBarAction"_s);
-        action->setContentColor(options.foreground.isValid() ? foreground
-                                                             : s.action.value_or(t.colors.inversePrimary));
+        action->setContentColor(
+            options.foreground.isValid() ? foreground : s.action.value_or(t.colors.inversePrimary));
         connect(action, &Button::clicked, this, [this] {
             emit actionTriggered();
             dismiss();
@@ -130,7 +131,7 @@ void SnackBar::place()
     const int width = qMin(s.maxWidth, available);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     setGeometry((window->width() - width) / 2, window->height() - s.margins.bottom() - height,
-                width, height);
+        width, height);
 }
 
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)

@@ -20,7 +20,7 @@ public:
     struct Options {
         QString actionLabel;
         /// Zero: stays until closed or its action is used.
-        std::chrono::milliseconds duration{4000};
+        std::chrono::milliseconds duration { 4000 };
         bool showClose = true;
         QString iconName;
         /// Custom colours (kinds such as success or error); invalid: the theme's.

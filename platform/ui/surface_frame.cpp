@@ -8,8 +8,7 @@ namespace ui {
 
 SurfaceFrame::SurfaceFrame(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void SurfaceFrame::setColors(const QColor &fill, const QColor &border)
 {

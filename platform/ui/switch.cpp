@@ -31,8 +31,10 @@ QColor Switch::thumbColor() const
     const Theme &t = theme();
     const SwitchTheme &s = t.components.switches;
     if (!isEnabled())
-        return isChecked() ? t.colors.surface : withAlpha(t.colors.onSurface, kDisabledContentOpacity);
-    return isChecked() ? s.selectedThumb.value_or(t.colors.onPrimary) : s.thumb.value_or(t.colors.outline);
+        return isChecked() ? t.colors.surface
+                           : withAlpha(t.colors.onSurface, kDisabledContentOpacity);
+    return isChecked() ? s.selectedThumb.value_or(t.colors.onPrimary)
+                       : s.thumb.value_or(t.colors.outline);
 }
 
 QSize Switch::sizeHint() const
@@ -40,8 +42,9 @@ QSize Switch::sizeHint() const
     const Theme &t = theme();
     const SwitchTheme &s = t.components.switches;
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
-    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.md + t.spacing.sm;
-    return {s.trackWidth + 8 + textWidth, qMax(40, s.trackHeight + 8)};
+    const int textWidth
+        = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.md + t.spacing.sm;
+    return { s.trackWidth + 8 + textWidth, qMax(40, s.trackHeight + 8) };
 }
 
 void Switch::paintEvent(QPaintEvent *)
@@ -58,16 +61,18 @@ void Switch::paintEvent(QPaintEvent *)
     if (!isChecked()) {
         painter.setPen(QPen(isEnabled() ? s.outline.value_or(t.colors.outline)
                                         : withAlpha(t.colors.onSurface, kDisabledContainerOpacity),
-                            2));
+            2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(track.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     }
     // The thumb grows when selected or pressed, as in Material 3.
     const qreal thumb = isDown() ? 28 : (isChecked() ? 24 : 16);
-    const QPointF centre(isChecked() ? track.right() - radius : track.left() + radius, track.center().y());
+    const QPointF centre(
+        isChecked() ? track.right() - radius : track.left() + radius, track.center().y());
     QPainterPath halo;
     halo.addEllipse(centre, 20, 20);
-    paintStateLayer(painter, halo, isChecked() ? t.colors.primary : t.colors.onSurface, stateOpacity());
+    paintStateLayer(
+        painter, halo, isChecked() ? t.colors.primary : t.colors.onSurface, stateOpacity());
     painter.setPen(Qt::NoPen);
     painter.setBrush(thumbColor());
     painter.drawEllipse(centre, thumb / 2.0, thumb / 2.0);
@@ -75,9 +80,10 @@ void Switch::paintEvent(QPaintEvent *)
         paintFocusRing(painter, track, radius, t);
     if (!text().isEmpty()) {
         painter.setFont(t.font(t.text.bodyMedium));
-        painter.setPen(isEnabled() ? t.colors.onSurface : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
+        painter.setPen(isEnabled() ? t.colors.onSurface
+                                   : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
         painter.drawText(QRectF(track.right() + t.spacing.md, 0, width() - track.right(), height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, text());
+            Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 }
 

@@ -16,7 +16,7 @@ TabBar::TabBar(QWidget *parent)
 
 int TabBar::addTab(const QString &label, const QString &iconName)
 {
-    const int index = addItem({label, iconName, {}, true});
+    const int index = addItem({ label, iconName, {}, true });
     if (currentIndex() < 0)
         setCurrentIndex(index);
     return index;
@@ -27,7 +27,7 @@ QRect TabBar::itemRect(int index) const
     const int n = qMax(1, count());
     const int left = width() * index / n;
     const int right = width() * (index + 1) / n;
-    return {left, 0, right - left, height()};
+    return { left, 0, right - left, height() };
 }
 
 QColor TabBar::labelColor(int index) const
@@ -50,14 +50,15 @@ QSize TabBar::sizeHint() const
         widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 32);
         icons = icons || !item(i).iconName.isEmpty();
     }
-    return {widest * qMax(1, count()), icons ? 64 : t.components.tabs.height};
+    return { widest * qMax(1, count()), icons ? 64 : t.components.tabs.height };
 }
 
 void TabBar::paintEvent(QPaintEvent *event)
 {
     const Theme &t = theme();
     QPainter painter(this);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), t.components.tabs.divider.value_or(t.colors.surfaceVariant));
+    painter.fillRect(QRect(0, height() - 1, width(), 1),
+        t.components.tabs.divider.value_or(t.colors.surfaceVariant));
     painter.end();
     ItemStrip::paintEvent(event);
 }
@@ -79,17 +80,20 @@ void TabBar::paintItem(QPainter &painter, int index, qreal stateOpacity, bool fo
         painter.setPen(color);
         painter.drawText(area, Qt::AlignCenter, it.label);
     } else {
-        paintIcon(painter, QRectF(area.center().x() - 12, area.top() + 10, 24, 24), it.iconName, color);
+        paintIcon(
+            painter, QRectF(area.center().x() - 12, area.top() + 10, 24, 24), it.iconName, color);
         painter.setPen(color);
-        painter.drawText(QRect(area.left(), area.top() + 36, area.width(), 20), Qt::AlignCenter, it.label);
+        painter.drawText(
+            QRect(area.left(), area.top() + 36, area.width(), 20), Qt::AlignCenter, it.label);
     }
     if (index == currentIndex()) {
         const int w = qMax(textWidth, 24);
         painter.setPen(Qt::NoPen);
         painter.setBrush(tabs.indicator.value_or(t.colors.primary));
-        painter.drawRoundedRect(QRectF(area.center().x() - w / 2.0, area.bottom() + 1 - tabs.indicatorHeight, w,
-                                       tabs.indicatorHeight + 2),
-                                tabs.indicatorHeight, tabs.indicatorHeight);
+        painter.drawRoundedRect(
+            QRectF(area.center().x() - w / 2.0, area.bottom() + 1 - tabs.indicatorHeight, w,
+                tabs.indicatorHeight + 2),
+            tabs.indicatorHeight, tabs.indicatorHeight);
     }
     if (focusRing)
         paintFocusRing(painter, QRectF(area).adjusted(4, 4, -4, -4), 4, t);

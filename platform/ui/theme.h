@@ -12,7 +12,7 @@ namespace ui {
 
 /// Distances of the layout grid.
 struct Spacing {
-    QMargins page{24, 16, 24, 16};
+    QMargins page { 24, 16, 24, 16 };
     int xs = 4;
     int sm = 8;
     int md = 12;

@@ -10,8 +10,7 @@ namespace ui {
 
 ThemeController::ThemeController()
     : _theme(Theme::light())
-{
-}
+{ }
 
 ThemeController &ThemeController::instance()
 {

@@ -34,10 +34,10 @@ QSpinBox *timeBox(int maximum, int value)
     box->setFont(t.font(t.text.displayMedium));
     box->setFixedSize(96, 80);
     box->setStyleSheet(u"QSpinBox { background: %1; color: %2; border-radius: 8px; border: none; }"
-                       "QSpinBox:focus { background: %3; color: %4; border: 2px solid %5; }"_s
-                           .arg(t.colors.surfaceContainerHighest.name(), t.colors.onSurface.name(),
-                                t.colors.primaryContainer.name(), t.colors.onPrimaryContainer.name(),
-                                t.colors.primary.name()));
+                       "QSpinBox:focus { background: %3; color: %4; border: 2px solid %5; }"_s.arg(
+                           t.colors.surfaceContainerHighest.name(), t.colors.onSurface.name(),
+                           t.colors.primaryContainer.name(), t.colors.onPrimaryContainer.name(),
+                           t.colors.primary.name()));
     return box;
 }
 
@@ -59,8 +59,10 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     row->addWidget(_minutes);
     row->addStretch();
     contentLayout()->addLayout(row);
-    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)->setObjectName(u"pickerCancel"_s);
-    addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)->setObjectName(u"pickerConfirm"_s);
+    addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"pickerCancel"_s);
+    addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"pickerConfirm"_s);
     _hours->setFocus(Qt::OtherFocusReason);
 }
 

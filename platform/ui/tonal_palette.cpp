@@ -7,8 +7,7 @@ namespace ui {
 TonalPalette::TonalPalette(double hue, double chroma)
     : _hue(hue)
     , _chroma(chroma)
-{
-}
+{ }
 
 TonalPalette TonalPalette::fromColor(const QColor &color)
 {

@@ -45,8 +45,8 @@ QSize Tooltip::sizeHint() const
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.bodySmall));
     const QMargins &pad = t.components.tooltip.padding;
-    return {metrics.horizontalAdvance(_text) + pad.left() + pad.right(),
-            qMax(24, metrics.height() + pad.top() + pad.bottom())};
+    return { metrics.horizontalAdvance(_text) + pad.left() + pad.right(),
+        qMax(24, metrics.height() + pad.top() + pad.bottom()) };
 }
 
 void Tooltip::showNow()
@@ -54,7 +54,8 @@ void Tooltip::showNow()
     if (_text.isEmpty() || !_target->isVisible())
         return;
     resize(sizeHint());
-    const QPoint below = _target->mapToGlobal(QPoint(_target->width() / 2, _target->height() + kGap));
+    const QPoint below
+        = _target->mapToGlobal(QPoint(_target->width() / 2, _target->height() + kGap));
     move(below.x() - width() / 2, below.y());
     show();
     raise();
@@ -79,7 +80,7 @@ bool Tooltip::eventFilter(QObject *watched, QEvent *event)
             hide();
             break;
         case QEvent::ToolTip:
-            return true;   // ours replaces Qt's own
+            return true; // ours replaces Qt's own
         default:
             break;
         }
@@ -93,7 +94,8 @@ void Tooltip::paintEvent(QPaintEvent *)
     const TooltipTheme &tip = t.components.tooltip;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(roundedPath(QRectF(rect()), tip.radius), tip.background.value_or(t.colors.inverseSurface));
+    painter.fillPath(
+        roundedPath(QRectF(rect()), tip.radius), tip.background.value_or(t.colors.inverseSurface));
     painter.setFont(t.font(t.text.bodySmall));
     painter.setPen(tip.foreground.value_or(t.colors.onInverseSurface));
     painter.drawText(rect().marginsRemoved(tip.padding), Qt::AlignCenter, _text);

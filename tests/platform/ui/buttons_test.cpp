@@ -18,13 +18,13 @@ using Role = QColor ui::ColorScheme::*;
 struct VariantCase {
     const char *name;
     ui::Button::Variant variant;
-    Role container;   // null: transparent
+    Role container; // null: transparent
     Role content;
 };
 
 } // namespace
 
-class ButtonVariant : public UiTest, public testing::WithParamInterface<VariantCase> {};
+class ButtonVariant : public UiTest, public testing::WithParamInterface<VariantCase> { };
 
 TEST_P(ButtonVariant, TakesTheSchemesRoles)
 {
@@ -37,18 +37,19 @@ TEST_P(ButtonVariant, TakesTheSchemesRoles)
     EXPECT_EQ(button->contentColor(), ui::withAlpha(s.onSurface, ui::kDisabledContentOpacity));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ButtonVariant,
-    testing::Values(VariantCase{"filled", ui::Button::Variant::Filled, &ui::ColorScheme::primary, &ui::ColorScheme::onPrimary},
-                    VariantCase{"tonal", ui::Button::Variant::Tonal, &ui::ColorScheme::secondaryContainer,
-                                &ui::ColorScheme::onSecondaryContainer},
-                    VariantCase{"elevated", ui::Button::Variant::Elevated, &ui::ColorScheme::surfaceContainerLow,
-                                &ui::ColorScheme::primary},
-                    VariantCase{"outlined", ui::Button::Variant::Outlined, nullptr, &ui::ColorScheme::primary},
-                    VariantCase{"text", ui::Button::Variant::Text, nullptr, &ui::ColorScheme::primary}),
+INSTANTIATE_TEST_SUITE_P(Variants, ButtonVariant,
+    testing::Values(VariantCase { "filled", ui::Button::Variant::Filled, &ui::ColorScheme::primary,
+                        &ui::ColorScheme::onPrimary },
+        VariantCase { "tonal", ui::Button::Variant::Tonal, &ui::ColorScheme::secondaryContainer,
+            &ui::ColorScheme::onSecondaryContainer },
+        VariantCase { "elevated", ui::Button::Variant::Elevated,
+            &ui::ColorScheme::surfaceContainerLow, &ui::ColorScheme::primary },
+        VariantCase {
+            "outlined", ui::Button::Variant::Outlined, nullptr, &ui::ColorScheme::primary },
+        VariantCase { "text", ui::Button::Variant::Text, nullptr, &ui::ColorScheme::primary }),
     [](const auto &info) { return std::string(info.param.name); });
 
-class Buttons : public UiTest {};
+class Buttons : public UiTest { };
 
 TEST_F(Buttons, ComponentThemeColoursWinOverTheScheme)
 {
@@ -56,7 +57,8 @@ TEST_F(Buttons, ComponentThemeColoursWinOverTheScheme)
     brand.components.buttons.outlined.foreground = QColor(0x22, 0x38, 0x4F);
     brand.components.buttons.filled.background = QColor(0xD8, 0xA9, 0x45);
     ui::applyTheme(brand);
-    EXPECT_EQ(ui::Button(u"a"_s, ui::Button::Variant::Outlined).contentColor(), QColor(0x22, 0x38, 0x4F));
+    EXPECT_EQ(
+        ui::Button(u"a"_s, ui::Button::Variant::Outlined).contentColor(), QColor(0x22, 0x38, 0x4F));
     EXPECT_EQ(ui::Button(u"a"_s).containerColor(), QColor(0xD8, 0xA9, 0x45));
 }
 
@@ -143,7 +145,7 @@ TEST_F(Buttons, FloatingActionButtonSizesFromTheTheme)
     EXPECT_EQ(plain.containerColor(), theme.colors.primaryContainer);
 }
 
-class Chips : public UiTest {};
+class Chips : public UiTest { };
 
 TEST_F(Chips, FilterChipTogglesByClickAndSpace)
 {
@@ -174,7 +176,8 @@ TEST_F(Chips, InputChipAsksToBeDeletedFromItsIconOrKeys)
     auto *chip = place(new ui::Chip(u"oak@shop.com"_s, ui::Chip::Kind::Input));
     QSignalSpy deleted(chip, &ui::Chip::deleteRequested);
     QSignalSpy clicked(chip, &ui::Chip::clicked);
-    const QPoint icon(chip->width() - 2 - ui::theme().components.chip.padding.right() - 13, chip->height() / 2);
+    const QPoint icon(
+        chip->width() - 2 - ui::theme().components.chip.padding.right() - 13, chip->height() / 2);
     QTest::mouseClick(chip, Qt::LeftButton, {}, icon);
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_EQ(clicked.count(), 0);

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TextFields : public UiTest {};
+class TextFields : public UiTest { };
 
 TEST_F(TextFields, LabelFloatsWhileFocusedOrFilledAndHintShowsOnlyThen)
 {
@@ -73,13 +73,13 @@ TEST_F(TextFields, SuffixIconIsClickable)
 TEST_F(TextFields, ContentPaddingComesFromTheTheme)
 {
     ui::Theme dense = ui::Theme::light();
-    dense.components.input.contentPadding = {12, 12, 12, 12};
+    dense.components.input.contentPadding = { 12, 12, 12, 12 };
     const int normal = ui::TextField(u"a"_s).heightForWidth(300);
     ui::applyTheme(dense);
     EXPECT_EQ(ui::TextField(u"a"_s).heightForWidth(300), normal - 8);
 }
 
-class Dropdowns : public UiTest {};
+class Dropdowns : public UiTest { };
 
 TEST_F(Dropdowns, StartEmptyAndChooseWithTheKeyboard)
 {
@@ -117,7 +117,7 @@ TEST_F(Dropdowns, SearchableAcceptsOnlyAnEntry)
     EXPECT_EQ(edit->text(), u"Spain"_s);
 }
 
-class Selection : public UiTest {};
+class Selection : public UiTest { };
 
 TEST_F(Selection, CheckboxTogglesAndCyclesThroughTristate)
 {

@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-class Navigation : public UiTest {};
+class Navigation : public UiTest { };
 
 TEST_F(Navigation, TabsFollowClicksAndArrowKeys)
 {
@@ -73,15 +73,15 @@ TEST_F(Navigation, SegmentsSelectOneOrSeveral)
     place(segments);
     QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(1).center());
     QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(2).center());
-    EXPECT_EQ(segments->selected(), QSet<int>{2});
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
     EXPECT_EQ(segments->segmentColor(2), ui::theme().colors.secondaryContainer);
     segments->setMultiSelect(true);
-    QTest::keyClick(segments, Qt::Key_Left);   // moves focus only
-    EXPECT_EQ(segments->selected(), QSet<int>{2});
+    QTest::keyClick(segments, Qt::Key_Left); // moves focus only
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
     QTest::keyClick(segments, Qt::Key_Space);
-    EXPECT_EQ(segments->selected(), (QSet<int>{1, 2}));
+    EXPECT_EQ(segments->selected(), (QSet<int> { 1, 2 }));
     QTest::keyClick(segments, Qt::Key_Space);
-    EXPECT_EQ(segments->selected(), QSet<int>{2});
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
 }
 
 TEST_F(Navigation, ExpansionTileOpensByClickAndKeyboard)
@@ -105,17 +105,17 @@ TEST_F(Navigation, ListTileSelectionTakesTheSecondaryContainer)
     EXPECT_EQ(tile->sizeHint().height(), ui::theme().components.listTile.minHeight + 16);
 }
 
-class Tables : public UiTest {};
+class Tables : public UiTest { };
 
 TEST_F(Tables, SortableColumnsSortOnHeadingClicks)
 {
     QStandardItemModel model(0, 2);
-    for (const auto &[name, city] : {std::pair{u"Birch"_s, u"Lisbon"_s}, std::pair{u"ash"_s, u"Porto"_s},
-                                     std::pair{u"Cedar"_s, u"Faro"_s}})
-        model.appendRow({new QStandardItem(name), new QStandardItem(city)});
+    for (const auto &[name, city] : { std::pair { u"Birch"_s, u"Lisbon"_s },
+             std::pair { u"ash"_s, u"Porto"_s }, std::pair { u"Cedar"_s, u"Faro"_s } })
+        model.appendRow({ new QStandardItem(name), new QStandardItem(city) });
     auto *table = place(new ui::DataTable);
     table->setSourceModel(&model);
-    table->setSortableColumns({0});
+    table->setSortableColumns({ 0 });
     QHeaderView *header = table->horizontalHeader();
     const auto nameAt = [&](int row) { return table->model()->index(row, 0).data().toString(); };
     emit header->sectionClicked(0);
@@ -124,10 +124,11 @@ TEST_F(Tables, SortableColumnsSortOnHeadingClicks)
     emit header->sectionClicked(0);
     EXPECT_EQ(nameAt(0), u"Cedar"_s);
     EXPECT_EQ(table->sourceRow(0), 2);
-    emit header->sectionClicked(1);   // not sortable: the order stays
+    emit header->sectionClicked(1); // not sortable: the order stays
     EXPECT_EQ(nameAt(0), u"Cedar"_s);
     EXPECT_EQ(header->height(), ui::theme().components.dataTable.headingHeight);
-    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), ui::theme().components.dataTable.rowHeight);
+    EXPECT_EQ(
+        table->verticalHeader()->defaultSectionSize(), ui::theme().components.dataTable.rowHeight);
 }
 
 struct InitialsCase {
@@ -136,19 +137,19 @@ struct InitialsCase {
     const char *initials;
 };
 
-class AvatarInitials : public testing::TestWithParam<InitialsCase> {};
+class AvatarInitials : public testing::TestWithParam<InitialsCase> { };
 
 TEST_P(AvatarInitials, FirstAndLastWord)
 {
-    EXPECT_EQ(ui::Avatar::initialsOf(QString::fromUtf8(GetParam().input)), QString::fromUtf8(GetParam().initials));
+    EXPECT_EQ(ui::Avatar::initialsOf(QString::fromUtf8(GetParam().input)),
+        QString::fromUtf8(GetParam().initials));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AvatarInitials,
-                         testing::Values(InitialsCase{"twoWords", "maria lopes", "ML"},
-                                         InitialsCase{"threeWords", "Ana de Sousa", "AS"},
-                                         InitialsCase{"oneWord", "Oak", "O"}, InitialsCase{"blank", "   ", ""},
-                                         InitialsCase{"accented", "Élia Índio", "ÉÍ"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(InitialsCase { "twoWords", "maria lopes", "ML" },
+        InitialsCase { "threeWords", "Ana de Sousa", "AS" }, InitialsCase { "oneWord", "Oak", "O" },
+        InitialsCase { "blank", "   ", "" }, InitialsCase { "accented", "Élia Índio", "ÉÍ" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Badges, CountsBeyond999AreCapped)
 {
@@ -161,7 +162,7 @@ TEST(Badges, CountsBeyond999AreCapped)
     EXPECT_EQ(badge.sizeHint(), QSize(6, 6));
 }
 
-class Progress : public UiTest {};
+class Progress : public UiTest { };
 
 TEST_F(Progress, CircularSpinsOnlyWhileTheShareIsUnknown)
 {
@@ -179,12 +180,12 @@ TEST_F(Progress, CircularSpinsOnlyWhileTheShareIsUnknown)
     EXPECT_FALSE(progress->isSpinning());
 }
 
-class Pickers : public UiTest {};
+class Pickers : public UiTest { };
 
 TEST_F(Pickers, RangeOrdersItsEndsAndStartsOverOnTheThirdDate)
 {
     place(new QWidget);
-    ui::DateRangePicker picker({u"Range"_s, u"OK"_s, u"Cancel"_s}, std::nullopt, window.get());
+    ui::DateRangePicker picker({ u"Range"_s, u"OK"_s, u"Cancel"_s }, std::nullopt, window.get());
     auto *confirm = picker.findChild<QWidget *>(u"pickerConfirm"_s);
     EXPECT_FALSE(confirm->isEnabled());
     picker.pickDate(QDate(2026, 5, 15));
@@ -201,7 +202,7 @@ TEST_F(Pickers, RangeOrdersItsEndsAndStartsOverOnTheThirdDate)
 TEST_F(Pickers, TimeStepsWithTheArrowKeysAndWraps)
 {
     place(new QWidget);
-    ui::TimePicker picker({u"Time"_s, u"OK"_s, u"Cancel"_s}, QTime(23, 58), window.get());
+    ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(23, 58), window.get());
     QTest::keyClick(picker.hourBox(), Qt::Key_Up);
     QTest::keyClick(picker.minuteBox(), Qt::Key_Up);
     EXPECT_EQ(picker.selectedTime(), QTime(0, 59));

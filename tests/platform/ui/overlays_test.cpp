@@ -45,7 +45,7 @@ struct ConstraintCase {
     int maxWidth;
 };
 
-class DialogConstraints : public testing::TestWithParam<ConstraintCase> {};
+class DialogConstraints : public testing::TestWithParam<ConstraintCase> { };
 
 TEST_P(DialogConstraints, FollowTheWindowWidth)
 {
@@ -55,9 +55,9 @@ TEST_P(DialogConstraints, FollowTheWindowWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DialogConstraints,
-                         testing::Values(ConstraintCase{"narrow", 700, 560}, ConstraintCase{"wide", 1000, 700},
-                                         ConstraintCase{"huge", 2000, 1120}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(ConstraintCase { "narrow", 700, 560 }, ConstraintCase { "wide", 1000, 700 },
+        ConstraintCase { "huge", 2000, 1120 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 class Overlays : public UiTest {
 protected:
@@ -72,12 +72,16 @@ protected:
 TEST_F(Overlays, DialogClosesWithItsActionsEscapeOrAClickOutside)
 {
     ui::Dialog dialog(u"Delete?"_s, window.get());
-    auto *confirm = dialog.addAction(u"Delete"_s, ui::Dialog::ActionRole::Destructive, QDialog::Accepted);
+    auto *confirm
+        = dialog.addAction(u"Delete"_s, ui::Dialog::ActionRole::Destructive, QDialog::Accepted);
     EXPECT_TRUE(confirm->isDestructive());
-    EXPECT_EQ(execWhile(dialog, [&] { QTest::mouseClick(confirm, Qt::LeftButton); }), QDialog::Accepted);
-    EXPECT_EQ(execWhile(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }), QDialog::Rejected);
-    EXPECT_EQ(execWhile(dialog, [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5)); }),
-              ui::ModalOverlay::Dismissed);
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::mouseClick(confirm, Qt::LeftButton); }), QDialog::Accepted);
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }), QDialog::Rejected);
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        ui::ModalOverlay::Dismissed);
 }
 
 TEST_F(Overlays, DialogWidthStaysWithinTheThemesLimits)
@@ -116,15 +120,17 @@ TEST_F(Overlays, BottomSheetTakesItsShareAndClosesByDragOrClickOutside)
     EXPECT_EQ(sheet.surface()->height(), int(sheet.height() * 0.75));
     EXPECT_EQ(sheet.surface()->geometry().bottom(), sheet.rect().bottom());
     sheet.hide();
-    EXPECT_EQ(execWhile(sheet, [&] { QTest::mouseClick(&sheet, Qt::LeftButton, {}, QPoint(5, 5)); }),
-              ui::ModalOverlay::Dismissed);
+    EXPECT_EQ(
+        execWhile(sheet, [&] { QTest::mouseClick(&sheet, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        ui::ModalOverlay::Dismissed);
     auto *handle = sheet.findChild<QWidget *>(u"bottomSheetHandle"_s);
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(execWhile(sheet, [&] {
-                  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 5));
-                  QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(10, 200));
-              }),
-              ui::ModalOverlay::Dismissed);
+    EXPECT_EQ(execWhile(sheet,
+                  [&] {
+                      QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 5));
+                      QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(10, 200));
+                  }),
+        ui::ModalOverlay::Dismissed);
 }
 
 TEST_F(Overlays, SnackBarReplacesTheOneOnScreen)
@@ -136,7 +142,8 @@ TEST_F(Overlays, SnackBarReplacesTheOneOnScreen)
     EXPECT_EQ(ui::SnackBar::current(window.get()), second.data());
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->backgroundColor(), ui::theme().colors.inverseSurface);
-    EXPECT_LE(second->geometry().bottom(), window->height() - ui::theme().components.snackBar.margins.bottom());
+    EXPECT_LE(second->geometry().bottom(),
+        window->height() - ui::theme().components.snackBar.margins.bottom());
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 }
 
@@ -144,7 +151,8 @@ TEST_F(Overlays, SnackBarClosesAfterItsDurationUnlessItMustStay)
 {
     QPointer<ui::SnackBar> brief = ui::SnackBar::show(window.get(), u"Saved"_s, options({}, 50ms));
     EXPECT_TRUE(QTest::qWaitFor([&] { return brief.isNull(); }, 2000));
-    QPointer<ui::SnackBar> staying = ui::SnackBar::show(window.get(), u"Deleted"_s, options(u"Undo"_s, 0ms));
+    QPointer<ui::SnackBar> staying
+        = ui::SnackBar::show(window.get(), u"Deleted"_s, options(u"Undo"_s, 0ms));
     QTest::qWait(100);
     ASSERT_FALSE(staying.isNull());
     QSignalSpy action(staying.data(), &ui::SnackBar::actionTriggered);

@@ -48,7 +48,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const ui::PickerTexts kTexts{u"Select date"_s, u"OK"_s, u"Cancel"_s};
+const ui::PickerTexts kTexts { u"Select date"_s, u"OK"_s, u"Cancel"_s };
 
 QWidget *row(std::initializer_list<QWidget *> widgets)
 {
@@ -67,8 +67,7 @@ QWidget *disabled(QWidget *w)
     return w;
 }
 
-template <class T>
-T *checked(T *w)
+template <class T> T *checked(T *w)
 {
     w->setChecked(true);
     return w;
@@ -91,7 +90,7 @@ QList<std::pair<QString, QWidget *>> components()
     errorField->setText(u"someone@"_s);
     errorField->setErrorText(u"Enter a complete e-mail address"_s);
     auto *dropdown = new ui::Dropdown(u"Stage"_s);
-    for (const auto &s : {u"Lead"_s, u"Measured"_s, u"Quoted"_s})
+    for (const auto &s : { u"Lead"_s, u"Measured"_s, u"Quoted"_s })
         dropdown->addItem(s);
     dropdown->setCurrentIndex(1);
     auto *search = new ui::Dropdown(u"Country"_s);
@@ -148,7 +147,7 @@ QList<std::pair<QString, QWidget *>> components()
     segmented->addSegment(u"Day"_s);
     segmented->addSegment(u"Week"_s);
     segmented->addSegment(u"Month"_s);
-    segmented->setSelected({1});
+    segmented->setSelected({ 1 });
     auto *expansion = new ui::ExpansionTile(u"Cabinet details"_s, u"Base, wall and tall"_s);
     expansion->contentLayout()->addWidget(new QLabel(u"12 base cabinets, 8 wall cabinets"_s));
     expansion->setExpanded(true);
@@ -157,15 +156,16 @@ QList<std::pair<QString, QWidget *>> components()
     auto *filledCard = new ui::Card(ui::Card::Variant::Filled);
     filledCard->contentLayout()->addWidget(new QLabel(u"Filled card"_s));
     auto *model = new QStandardItemModel(0, 3);
-    model->setHorizontalHeaderLabels({u"Client"_s, u"City"_s, u"Total"_s});
-    for (const auto &[name, city, total] : {std::tuple{u"Oak & Co"_s, u"Porto"_s, u"1 200"_s},
-                                            std::tuple{u"Birch Ltd"_s, u"Lisbon"_s, u"860"_s},
-                                            std::tuple{u"Ash Homes"_s, u"Faro"_s, u"2 430"_s}})
-        model->appendRow({new QStandardItem(name), new QStandardItem(city), new QStandardItem(total)});
+    model->setHorizontalHeaderLabels({ u"Client"_s, u"City"_s, u"Total"_s });
+    for (const auto &[name, city, total] : { std::tuple { u"Oak & Co"_s, u"Porto"_s, u"1 200"_s },
+             std::tuple { u"Birch Ltd"_s, u"Lisbon"_s, u"860"_s },
+             std::tuple { u"Ash Homes"_s, u"Faro"_s, u"2 430"_s } })
+        model->appendRow(
+            { new QStandardItem(name), new QStandardItem(city), new QStandardItem(total) });
     auto *table = new ui::DataTable;
     table->setSourceModel(model);
     model->setParent(table);
-    table->setSortableColumns({0, 2});
+    table->setSortableColumns({ 0, 2 });
     table->setFixedSize(420, 230);
 
     auto *inlineError = new ui::InlineMessage;
@@ -176,39 +176,50 @@ QList<std::pair<QString, QWidget *>> components()
     inlineInfo->setFixedWidth(300);
 
     return {
-        {u"inline-messages"_s, row({inlineError, inlineInfo})},
-        {u"buttons"_s, row({new ui::Button(u"Filled"_s), new ui::Button(u"Tonal"_s, V::Tonal),
-                            new ui::Button(u"Elevated"_s, V::Elevated), new ui::Button(u"Outlined"_s, V::Outlined),
-                            new ui::Button(u"Text"_s, V::Text)})},
-        {u"buttons-more"_s, row({filledIcon, destructive, disabled(new ui::Button(u"Disabled"_s)),
-                                 disabled(new ui::Button(u"Disabled"_s, V::Outlined))})},
-        {u"icon-buttons"_s, row({new ui::IconButton(u"edit"_s), new ui::IconButton(u"delete"_s, ui::IconButton::Variant::Filled),
-                                 new ui::IconButton(u"share"_s, ui::IconButton::Variant::Tonal),
-                                 new ui::IconButton(u"more_vert"_s, ui::IconButton::Variant::Outlined),
-                                 disabled(new ui::IconButton(u"edit"_s, ui::IconButton::Variant::Filled))})},
-        {u"fab"_s, row({new ui::FloatingActionButton(u"add"_s), new ui::FloatingActionButton(u"edit"_s, u"New quote"_s)})},
-        {u"text-fields"_s, row({field, filledField, errorField, disabled(new ui::TextField(u"Disabled"_s))})},
-        {u"dropdowns"_s, row({dropdown, search})},
-        {u"chips"_s, row({actionChip, new ui::Chip(u"Filter"_s, ui::Chip::Kind::Filter),
-                          checked(new ui::Chip(u"Selected"_s, ui::Chip::Kind::Filter)),
-                          checked(new ui::Chip(u"Choice"_s, ui::Chip::Kind::Choice)), inputChip,
-                          disabled(new ui::Chip(u"Disabled"_s, ui::Chip::Kind::Filter))})},
-        {u"selection"_s, row({new ui::Checkbox(u"Off"_s), checked(new ui::Checkbox(u"On"_s)), tristate,
-                              disabled(checked(new ui::Checkbox(u"Disabled"_s))), new ui::RadioButton(u"One"_s),
-                              checked(new ui::RadioButton(u"Two"_s))})},
-        {u"switches"_s, row({new ui::Switch(u"Off"_s), checked(new ui::Switch(u"On"_s)),
-                             disabled(checked(new ui::Switch(u"Disabled"_s)))})},
-        {u"slider"_s, row({slider, disabled(new ui::Slider)})},
-        {u"progress"_s, row({circular, small, linear})},
-        {u"badges-avatars"_s, row({new ui::Badge, three, count, new ui::Avatar(u"Maria Lopes"_s), avatarImage})},
-        {u"dividers"_s, row({new ui::Divider})},
-        {u"list-tiles"_s, row({tile, selectedTile})},
-        {u"tabs"_s, row({tabs})},
-        {u"navigation"_s, row({rail, drawer})},
-        {u"segmented"_s, row({segmented})},
-        {u"expansion-tile"_s, row({expansion})},
-        {u"cards"_s, row({card, filledCard})},
-        {u"data-table"_s, row({table})},
+        { u"inline-messages"_s, row({ inlineError, inlineInfo }) },
+        { u"buttons"_s,
+            row({ new ui::Button(u"Filled"_s), new ui::Button(u"Tonal"_s, V::Tonal),
+                new ui::Button(u"Elevated"_s, V::Elevated),
+                new ui::Button(u"Outlined"_s, V::Outlined), new ui::Button(u"Text"_s, V::Text) }) },
+        { u"buttons-more"_s,
+            row({ filledIcon, destructive, disabled(new ui::Button(u"Disabled"_s)),
+                disabled(new ui::Button(u"Disabled"_s, V::Outlined)) }) },
+        { u"icon-buttons"_s,
+            row({ new ui::IconButton(u"edit"_s),
+                new ui::IconButton(u"delete"_s, ui::IconButton::Variant::Filled),
+                new ui::IconButton(u"share"_s, ui::IconButton::Variant::Tonal),
+                new ui::IconButton(u"more_vert"_s, ui::IconButton::Variant::Outlined),
+                disabled(new ui::IconButton(u"edit"_s, ui::IconButton::Variant::Filled)) }) },
+        { u"fab"_s,
+            row({ new ui::FloatingActionButton(u"add"_s),
+                new ui::FloatingActionButton(u"edit"_s, u"New quote"_s) }) },
+        { u"text-fields"_s,
+            row({ field, filledField, errorField, disabled(new ui::TextField(u"Disabled"_s)) }) },
+        { u"dropdowns"_s, row({ dropdown, search }) },
+        { u"chips"_s,
+            row({ actionChip, new ui::Chip(u"Filter"_s, ui::Chip::Kind::Filter),
+                checked(new ui::Chip(u"Selected"_s, ui::Chip::Kind::Filter)),
+                checked(new ui::Chip(u"Choice"_s, ui::Chip::Kind::Choice)), inputChip,
+                disabled(new ui::Chip(u"Disabled"_s, ui::Chip::Kind::Filter)) }) },
+        { u"selection"_s,
+            row({ new ui::Checkbox(u"Off"_s), checked(new ui::Checkbox(u"On"_s)), tristate,
+                disabled(checked(new ui::Checkbox(u"Disabled"_s))), new ui::RadioButton(u"One"_s),
+                checked(new ui::RadioButton(u"Two"_s)) }) },
+        { u"switches"_s,
+            row({ new ui::Switch(u"Off"_s), checked(new ui::Switch(u"On"_s)),
+                disabled(checked(new ui::Switch(u"Disabled"_s))) }) },
+        { u"slider"_s, row({ slider, disabled(new ui::Slider) }) },
+        { u"progress"_s, row({ circular, small, linear }) },
+        { u"badges-avatars"_s,
+            row({ new ui::Badge, three, count, new ui::Avatar(u"Maria Lopes"_s), avatarImage }) },
+        { u"dividers"_s, row({ new ui::Divider }) },
+        { u"list-tiles"_s, row({ tile, selectedTile }) },
+        { u"tabs"_s, row({ tabs }) },
+        { u"navigation"_s, row({ rail, drawer }) },
+        { u"segmented"_s, row({ segmented }) },
+        { u"expansion-tile"_s, row({ expansion }) },
+        { u"cards"_s, row({ card, filledCard }) },
+        { u"data-table"_s, row({ table }) },
     };
 }
 
@@ -235,9 +246,16 @@ void saveGrab(QWidget *w, const QString &name)
 
 class Render : public testing::TestWithParam<ui::Brightness> {
 protected:
-    void SetUp() override { ui::applyTheme(GetParam() == ui::Brightness::Light ? ui::Theme::light() : ui::Theme::dark()); }
+    void SetUp() override
+    {
+        ui::applyTheme(
+            GetParam() == ui::Brightness::Light ? ui::Theme::light() : ui::Theme::dark());
+    }
     void TearDown() override { ui::applyTheme(ui::Theme::light()); }
-    [[nodiscard]] QString suffix() const { return GetParam() == ui::Brightness::Light ? u"-light"_s : u"-dark"_s; }
+    [[nodiscard]] QString suffix() const
+    {
+        return GetParam() == ui::Brightness::Light ? u"-light"_s : u"-dark"_s;
+    }
 };
 
 QWidget *page()
@@ -327,18 +345,19 @@ TEST_P(Render, OverlaysIntoPngFiles)
     settle(&date);
     saveGrab(date.surface(), u"date-picker"_s + suffix());
     date.hide();
-    ui::DateRangePicker range({u"Select range"_s, u"OK"_s, u"Cancel"_s},
-                              std::pair{QDate(2026, 5, 11), QDate(2026, 5, 15)}, window.get());
+    ui::DateRangePicker range({ u"Select range"_s, u"OK"_s, u"Cancel"_s },
+        std::pair { QDate(2026, 5, 11), QDate(2026, 5, 15) }, window.get());
     settle(&range);
     saveGrab(range.surface(), u"date-range-picker"_s + suffix());
     range.hide();
-    ui::TimePicker time({u"Select time"_s, u"OK"_s, u"Cancel"_s}, QTime(9, 5), window.get());
+    ui::TimePicker time({ u"Select time"_s, u"OK"_s, u"Cancel"_s }, QTime(9, 5), window.get());
     settle(&time);
     saveGrab(time.surface(), u"time-picker"_s + suffix());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Render, testing::Values(ui::Brightness::Light, ui::Brightness::Dark),
-                         [](const auto &info) { return info.param == ui::Brightness::Light ? "light" : "dark"; });
+INSTANTIATE_TEST_SUITE_P(Themes, Render,
+    testing::Values(ui::Brightness::Light, ui::Brightness::Dark),
+    [](const auto &info) { return info.param == ui::Brightness::Light ? "light" : "dark"; });
 
 TEST_P(Render, KeyboardFocusIntoPngFiles)
 {
@@ -347,14 +366,14 @@ TEST_P(Render, KeyboardFocusIntoPngFiles)
     auto *tabs = new ui::TabBar;
     tabs->addTab(u"Overview"_s);
     tabs->addTab(u"Quotes"_s);
-    const QList<std::pair<QString, QWidget *>> focusable{
-        {u"button"_s, new ui::Button(u"Save"_s)},
-        {u"outlined-button"_s, new ui::Button(u"Cancel"_s, ui::Button::Variant::Outlined)},
-        {u"chip"_s, new ui::Chip(u"Filter"_s, ui::Chip::Kind::Filter)},
-        {u"checkbox"_s, new ui::Checkbox(u"Paid"_s)},
-        {u"switch"_s, new ui::Switch(u"Notify"_s)},
-        {u"text-field"_s, new ui::TextField(u"Client name"_s)},
-        {u"tabs"_s, tabs},
+    const QList<std::pair<QString, QWidget *>> focusable {
+        { u"button"_s, new ui::Button(u"Save"_s) },
+        { u"outlined-button"_s, new ui::Button(u"Cancel"_s, ui::Button::Variant::Outlined) },
+        { u"chip"_s, new ui::Chip(u"Filter"_s, ui::Chip::Kind::Filter) },
+        { u"checkbox"_s, new ui::Checkbox(u"Paid"_s) },
+        { u"switch"_s, new ui::Switch(u"Notify"_s) },
+        { u"text-field"_s, new ui::TextField(u"Client name"_s) },
+        { u"tabs"_s, tabs },
     };
     for (const auto &[name, widget] : focusable)
         layout->addWidget(widget, 0, Qt::AlignLeft);

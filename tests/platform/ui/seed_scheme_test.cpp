@@ -10,13 +10,14 @@ const QColor kBaselineSeed(0x67, 0x50, 0xA4);
 
 int channelDistance(const QColor &a, const QColor &b)
 {
-    return qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())), qAbs(a.blue() - b.blue()));
+    return qMax(
+        qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())), qAbs(a.blue() - b.blue()));
 }
 
 struct PaletteCase {
     const char *name;
-    double hue;      // negative: the seed's own hue plus -hue - 1 (so -1 is the seed's hue)
-    double chroma;   // negative: the seed's own chroma
+    double hue; // negative: the seed's own hue plus -hue - 1 (so -1 is the seed's hue)
+    double chroma; // negative: the seed's own chroma
     int tone;
     QRgb expected;
 };
@@ -33,7 +34,7 @@ ui::TonalPalette paletteOf(const PaletteCase &c)
 
 using ui::TonalPalette;
 
-class PublishedTones : public testing::TestWithParam<PaletteCase> {};
+class PublishedTones : public testing::TestWithParam<PaletteCase> { };
 
 // The published Material 3 baseline palettes (seed #6750A4) and the fixed error palette.
 TEST_P(PublishedTones, MatchWithinOneUnit)
@@ -41,22 +42,31 @@ TEST_P(PublishedTones, MatchWithinOneUnit)
     const PaletteCase &c = GetParam();
     const QColor actual = paletteOf(c).tone(c.tone);
     EXPECT_LE(channelDistance(actual, QColor::fromRgb(c.expected)), 1)
-        << actual.name().toStdString() << " vs " << QColor::fromRgb(c.expected).name().toStdString();
+        << actual.name().toStdString() << " vs "
+        << QColor::fromRgb(c.expected).name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palettes, PublishedTones,
-    testing::Values(PaletteCase{"primary40", -1, -1, 40, 0x6750A4}, PaletteCase{"primary10", -1, -1, 10, 0x21005D},
-                    PaletteCase{"primary20", -1, -1, 20, 0x381E72}, PaletteCase{"primary30", -1, -1, 30, 0x4F378B},
-                    PaletteCase{"primary80", -1, -1, 80, 0xD0BCFF}, PaletteCase{"primary90", -1, -1, 90, 0xEADDFF},
-                    PaletteCase{"primary99", -1, -1, 99, 0xFFFBFE}, PaletteCase{"primary100", -1, -1, 100, 0xFFFFFF},
-                    PaletteCase{"secondary40", -1, 16, 40, 0x625B71}, PaletteCase{"secondary90", -1, 16, 90, 0xE8DEF8},
-                    PaletteCase{"tertiary40", -61, 24, 40, 0x7D5260}, PaletteCase{"tertiary90", -61, 24, 90, 0xFFD8E4},
-                    PaletteCase{"neutral10", -1, 4, 10, 0x1C1B1F}, PaletteCase{"neutral99", -1, 4, 99, 0xFFFBFE},
-                    PaletteCase{"neutralVariant30", -1, 8, 30, 0x49454F},
-                    PaletteCase{"neutralVariant50", -1, 8, 50, 0x79747E},
-                    PaletteCase{"error40", 25, 84, 40, 0xBA1A1A}, PaletteCase{"error80", 25, 84, 80, 0xFFB4AB},
-                    PaletteCase{"error90", 25, 84, 90, 0xFFDAD6}, PaletteCase{"error10", 25, 84, 10, 0x410002}),
+INSTANTIATE_TEST_SUITE_P(Palettes, PublishedTones,
+    testing::Values(PaletteCase { "primary40", -1, -1, 40, 0x6750A4 },
+        PaletteCase { "primary10", -1, -1, 10, 0x21005D },
+        PaletteCase { "primary20", -1, -1, 20, 0x381E72 },
+        PaletteCase { "primary30", -1, -1, 30, 0x4F378B },
+        PaletteCase { "primary80", -1, -1, 80, 0xD0BCFF },
+        PaletteCase { "primary90", -1, -1, 90, 0xEADDFF },
+        PaletteCase { "primary99", -1, -1, 99, 0xFFFBFE },
+        PaletteCase { "primary100", -1, -1, 100, 0xFFFFFF },
+        PaletteCase { "secondary40", -1, 16, 40, 0x625B71 },
+        PaletteCase { "secondary90", -1, 16, 90, 0xE8DEF8 },
+        PaletteCase { "tertiary40", -61, 24, 40, 0x7D5260 },
+        PaletteCase { "tertiary90", -61, 24, 90, 0xFFD8E4 },
+        PaletteCase { "neutral10", -1, 4, 10, 0x1C1B1F },
+        PaletteCase { "neutral99", -1, 4, 99, 0xFFFBFE },
+        PaletteCase { "neutralVariant30", -1, 8, 30, 0x49454F },
+        PaletteCase { "neutralVariant50", -1, 8, 50, 0x79747E },
+        PaletteCase { "error40", 25, 84, 40, 0xBA1A1A },
+        PaletteCase { "error80", 25, 84, 80, 0xFFB4AB },
+        PaletteCase { "error90", 25, 84, 90, 0xFFDAD6 },
+        PaletteCase { "error10", 25, 84, 10, 0x410002 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct SeedCase {
@@ -64,7 +74,7 @@ struct SeedCase {
     QRgb seed;
 };
 
-class SeedPalettes : public testing::TestWithParam<SeedCase> {};
+class SeedPalettes : public testing::TestWithParam<SeedCase> { };
 
 // Every tone of a generated palette has the lightness it is named for and keeps the seed's hue
 // where the colour has enough chroma for a hue to mean anything.
@@ -83,11 +93,11 @@ TEST_P(SeedPalettes, TonesHaveTheirLightnessAndTheSeedsHue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeedPalettes,
-                         testing::Values(SeedCase{"navy", 0x22384F}, SeedCase{"warmEarth", 0x8B6F47},
-                                         SeedCase{"forestGreen", 0x4A7C59}, SeedCase{"ocean", 0x2E6B8A},
-                                         SeedCase{"sunset", 0xC4563A}, SeedCase{"pureRed", 0xFF0000},
-                                         SeedCase{"pureBlue", 0x0000FF}, SeedCase{"yellow", 0xFFEB3B}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(SeedCase { "navy", 0x22384F }, SeedCase { "warmEarth", 0x8B6F47 },
+        SeedCase { "forestGreen", 0x4A7C59 }, SeedCase { "ocean", 0x2E6B8A },
+        SeedCase { "sunset", 0xC4563A }, SeedCase { "pureRed", 0xFF0000 },
+        SeedCase { "pureBlue", 0x0000FF }, SeedCase { "yellow", 0xFFEB3B }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SeedScheme, TonalSpotRolesTakeTheirTonesPerBrightness)
 {
@@ -111,17 +121,18 @@ TEST(SeedScheme, TonalSpotRolesTakeTheirTonesPerBrightness)
 
 TEST(SeedScheme, EveryRoleIsSetInBothBrightnesses)
 {
-    for (auto brightness : {ui::Brightness::Light, ui::Brightness::Dark}) {
+    for (auto brightness : { ui::Brightness::Light, ui::Brightness::Dark }) {
         const auto s = ui::ColorScheme::fromSeed(QColor(0x2E, 0x6B, 0x8A), brightness);
-        for (const QColor &c : {s.primary, s.onPrimary, s.primaryContainer, s.onPrimaryContainer, s.primaryFixed,
-                                s.primaryFixedDim, s.onPrimaryFixed, s.onPrimaryFixedVariant, s.secondary,
-                                s.onSecondary, s.secondaryContainer, s.onSecondaryContainer, s.tertiary,
-                                s.onTertiary, s.tertiaryContainer, s.onTertiaryContainer, s.error, s.onError,
-                                s.errorContainer, s.onErrorContainer, s.surface, s.onSurface, s.surfaceVariant,
-                                s.onSurfaceVariant, s.surfaceDim, s.surfaceBright, s.surfaceContainerLowest,
-                                s.surfaceContainerLow, s.surfaceContainer, s.surfaceContainerHigh,
-                                s.surfaceContainerHighest, s.outline, s.outlineVariant, s.inverseSurface,
-                                s.onInverseSurface, s.inversePrimary, s.shadow, s.scrim, s.surfaceTint}) {
+        for (const QColor &c :
+            { s.primary, s.onPrimary, s.primaryContainer, s.onPrimaryContainer, s.primaryFixed,
+                s.primaryFixedDim, s.onPrimaryFixed, s.onPrimaryFixedVariant, s.secondary,
+                s.onSecondary, s.secondaryContainer, s.onSecondaryContainer, s.tertiary,
+                s.onTertiary, s.tertiaryContainer, s.onTertiaryContainer, s.error, s.onError,
+                s.errorContainer, s.onErrorContainer, s.surface, s.onSurface, s.surfaceVariant,
+                s.onSurfaceVariant, s.surfaceDim, s.surfaceBright, s.surfaceContainerLowest,
+                s.surfaceContainerLow, s.surfaceContainer, s.surfaceContainerHigh,
+                s.surfaceContainerHighest, s.outline, s.outlineVariant, s.inverseSurface,
+                s.onInverseSurface, s.inversePrimary, s.shadow, s.scrim, s.surfaceTint }) {
             EXPECT_TRUE(c.isValid());
         }
     }

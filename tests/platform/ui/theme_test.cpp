@@ -49,7 +49,7 @@ TEST(TextTheme, StylesBecomeFontsOfTheirSizeAndWeight)
     EXPECT_EQ(font.family(), u"Archivo"_s);
     EXPECT_EQ(font.pixelSize(), 16);
     EXPECT_EQ(font.weight(), QFont::Medium);
-    EXPECT_NEAR(font.letterSpacing(), 0.15, 0.02);   // Qt keeps 1/64 px
+    EXPECT_NEAR(font.letterSpacing(), 0.15, 0.02); // Qt keeps 1/64 px
     EXPECT_EQ(theme.text.displayLarge.size, 57);
 }
 
@@ -57,10 +57,10 @@ TEST(ThemeExtensions, AreReadBackByType)
 {
     ui::Theme theme = ui::Theme::light();
     EXPECT_EQ(theme.extensions.get<RadiusScale>(), nullptr);
-    theme.extensions.set(RadiusScale{2.5});
+    theme.extensions.set(RadiusScale { 2.5 });
     ASSERT_NE(theme.extensions.get<RadiusScale>(), nullptr);
     EXPECT_DOUBLE_EQ(theme.extensions.get<RadiusScale>()->scale, 2.5);
-    theme.extensions.set(RadiusScale{0.5});
+    theme.extensions.set(RadiusScale { 0.5 });
     EXPECT_EQ(theme.extensions.size(), 1u);
     EXPECT_DOUBLE_EQ(theme.extensions.get<RadiusScale>()->scale, 0.5);
 }
@@ -70,7 +70,8 @@ TEST(Themes, LightAndDarkDifferInBrightness)
     EXPECT_FALSE(ui::Theme::light().isDark());
     EXPECT_TRUE(ui::Theme::dark().isDark());
     const ui::Theme seeded = ui::Theme::fromSeed(QColor(0x4A, 0x7C, 0x59), ui::Brightness::Dark);
-    EXPECT_EQ(seeded.colors, ui::ColorScheme::fromSeed(QColor(0x4A, 0x7C, 0x59), ui::Brightness::Dark));
+    EXPECT_EQ(
+        seeded.colors, ui::ColorScheme::fromSeed(QColor(0x4A, 0x7C, 0x59), ui::Brightness::Dark));
 }
 
 TEST(StyleSheet, CarriesTheSchemesColours)
@@ -78,11 +79,12 @@ TEST(StyleSheet, CarriesTheSchemesColours)
     const ui::Theme dark = ui::Theme::dark();
     const QString sheet = ui::styleSheet(dark);
     const QColor p = dark.colors.primary;
-    EXPECT_TRUE(sheet.contains(u"rgba(%1, %2, %3, 1.000)"_s.arg(p.red()).arg(p.green()).arg(p.blue())));
+    EXPECT_TRUE(
+        sheet.contains(u"rgba(%1, %2, %3, 1.000)"_s.arg(p.red()).arg(p.green()).arg(p.blue())));
     EXPECT_FALSE(sheet.contains(u"${"_s)) << "a placeholder was left unfilled";
 }
 
-class ApplyTheme : public UiTest {};
+class ApplyTheme : public UiTest { };
 
 TEST_F(ApplyTheme, SetsPaletteFontAndStyleSheetAndNotifies)
 {
@@ -114,7 +116,7 @@ TEST_F(ApplyTheme, ComponentSizesFollowTheTheme)
     auto *button = place(new ui::Button(u"Save"_s));
     const QSize before = button->sizeHint();
     ui::Theme roomy = ui::Theme::light();
-    roomy.components.buttons.filled.padding = {36, 0, 36, 0};
+    roomy.components.buttons.filled.padding = { 36, 0, 36, 0 };
     roomy.components.buttons.filled.minHeight = 52;
     ui::applyTheme(roomy);
     EXPECT_EQ(button->sizeHint().width(), before.width() + 24);

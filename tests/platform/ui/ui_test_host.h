@@ -21,15 +21,14 @@ protected:
         layout = new QVBoxLayout(window.get());
     }
 
-    template <class T>
-    T *place(T *widget)
+    template <class T> T *place(T *widget)
     {
         layout->addWidget(widget);
         window->resize(640, 480);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QApplication::processEvents();   // a widget added to a shown window appears on a queued call
+        QApplication::processEvents(); // a widget added to a shown window appears on a queued call
         // The pointer rests in the layout's margin, away from every widget, unless a test moves it.
         QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
         return widget;
