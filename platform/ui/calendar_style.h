@@ -1,0 +1,10 @@
+#pragma once
+
+class QCalendarWidget;
+
+namespace ui {
+
+/// Dresses a calendar in the theme: plain weekday colours, themed header and month arrows.
+void styleCalendar(QCalendarWidget *calendar);
+
+} // namespace ui

@@ -1,0 +1,113 @@
+#include "ui/dialog.h"
+
+#include "ui/button.h"
+#include "ui/icons.h"
+#include "ui/surface_frame.h"
+#include "ui/theme_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+DialogConstraints dialogConstraintsFor(qreal windowWidth)
+{
+    return { 400, int(qBound(560.0, windowWidth * 0.7, 1120.0)) };
+}
+
+Dialog::Dialog(const QString &title, QWidget *parent)
+    : ModalOverlay(parent)
+    , _card(new SurfaceFrame(surface()))
+    , _icon(new QLabel)
+    , _title(new QLabel(title))
+    , _message(new QLabel)
+    , _content(new QVBoxLayout)
+    , _actions(new QHBoxLayout)
+{
+    _card->setObjectName(u"dialogSurface"_s);
+    auto *outer = new QVBoxLayout(surface());
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_card);
+
+    auto *layout = new QVBoxLayout(_card);
+    _icon->setVisible(false);
+    _icon->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(_icon);
+    _title->setObjectName(u"dialogTitle"_s);
+    _title->setWordWrap(true);
+    layout->addWidget(_title);
+    _message->setObjectName(u"dialogMessage"_s);
+    _message->setWordWrap(true);
+    _message->setVisible(false);
+    layout->addWidget(_message);
+    layout->addLayout(_content);
+    _actions->addStretch();
+    layout->addSpacing(theme().spacing.sm);
+    layout->addLayout(_actions);
+    restyle();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, &Dialog::restyle);
+}
+
+void Dialog::restyle()
+{
+    const Theme &t = theme();
+    const DialogTheme &d = t.components.dialog;
+    _card->setColors(
+        d.background.value_or(t.colors.surfaceContainerHigh), d.border.value_or(Qt::transparent));
+    _card->setRadius(d.radius);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(_card->layout())) {
+        layout->setContentsMargins(d.padding);
+        layout->setSpacing(t.spacing.lg);
+    }
+    _actions->setSpacing(t.spacing.sm);
+    _title->setFont(t.font(t.text.headlineSmall));
+    _message->setFont(t.font(t.text.bodyMedium));
+    _message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
+}
+
+void Dialog::setIconName(const QString &name, const QColor &color)
+{
+    const int size = 24;
+    _icon->setPixmap(
+        icon(name, color.isValid() ? color : theme().colors.secondary, size).pixmap(size));
+    _icon->setVisible(!name.isEmpty());
+    _title->setAlignment(name.isEmpty() ? Qt::AlignLeft : Qt::AlignHCenter);
+}
+
+void Dialog::setMessage(const QString &message)
+{
+    _message->setText(message);
+    _message->setVisible(!message.isEmpty());
+}
+
+Button *Dialog::addAction(const QString &label, ActionRole role, int result)
+{
+    const bool primary = role == ActionRole::Primary || role == ActionRole::Destructive;
+    auto *button = new Button(label, primary ? Button::Variant::Filled : Button::Variant::Outlined);
+    button->setDestructive(
+        role == ActionRole::Destructive || role == ActionRole::DestructiveSecondary);
+    _actions->addWidget(button);
+    if (result >= 0)
+        connect(button, &Button::clicked, this, [this, result] { done(result); });
+    if (primary)
+        button->setFocus(Qt::OtherFocusReason);
+    return button;
+}
+
+QRect Dialog::surfaceGeometry(const QSize &overlay) const
+{
+    const DialogTheme &d = theme().components.dialog;
+    const int margin = 24;
+    const QSize hint = surface()->sizeHint();
+    const int width = qBound(
+        d.minWidth, hint.width(), qMax(d.minWidth, qMin(d.maxWidth, overlay.width() - 2 * margin)));
+    const int height = qMin(
+        surface()->heightForWidth(width) > 0 ? surface()->heightForWidth(width) : hint.height(),
+        overlay.height() - 2 * margin);
+    return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
+}
+
+} // namespace ui

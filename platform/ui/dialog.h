@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/modal_overlay.h"
+
+class QLabel;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace ui {
+
+class Button;
+class SurfaceFrame;
+
+/// Width limits of dialogs for a window width: at least 400, at most 70 % of the window,
+/// kept between 560 and 1120.
+struct DialogConstraints {
+    int minWidth;
+    int maxWidth;
+};
+DialogConstraints dialogConstraintsFor(qreal windowWidth);
+
+/// A Material 3 dialog: optional icon, headline, content and a right-aligned row of actions.
+/// Its width follows the theme's dialog limits.
+class Dialog : public ModalOverlay {
+    Q_OBJECT
+public:
+    enum class ActionRole { Primary, Secondary, Destructive, DestructiveSecondary };
+
+    explicit Dialog(const QString &title, QWidget *parent = nullptr);
+
+    void setIconName(const QString &name, const QColor &color = {});
+    void setMessage(const QString &message);
+    /// Where callers put their own content, between the title and the actions.
+    [[nodiscard]] QVBoxLayout *contentLayout() const { return _content; }
+    /// Adds an action button; Primary and Destructive are filled, the others outlined. The
+    /// button closes the dialog with `result` unless `result` is negative.
+    Button *addAction(const QString &label, ActionRole role, int result = -1);
+
+protected:
+    QRect surfaceGeometry(const QSize &overlay) const override;
+
+private:
+    void restyle();
+
+    SurfaceFrame *_card;
+    QLabel *_icon;
+    QLabel *_title;
+    QLabel *_message;
+    QVBoxLayout *_content;
+    QHBoxLayout *_actions;
+};
+
+} // namespace ui

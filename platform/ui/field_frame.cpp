@@ -1,0 +1,304 @@
+#include "ui/field_frame.h"
+
+#include "ui/icons.h"
+#include "ui/painting.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+namespace {
+constexpr int kNotch = 8;
+constexpr int kIconSize = 24;
+constexpr int kHelperGap = 4;
+constexpr int kLabelInset = 12;
+} // namespace
+
+FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+{
+    _editor->setParent(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        const auto inside
+            = [this](QWidget *w) { return w && (w == _editor || _editor->isAncestorOf(w)); };
+        if (inside(before) || inside(now))
+            refresh();
+    });
+    setFocusProxy(_editor);
+    setAttribute(Qt::WA_Hover);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void FieldFrame::setLabel(const QString &label)
+{
+    _label = label;
+    refresh();
+}
+
+void FieldFrame::setHint(const QString &hint)
+{
+    _hint = hint;
+    refresh();
+}
+
+void FieldFrame::setHelperText(const QString &text)
+{
+    _helper = text;
+    updateGeometry();
+    update();
+}
+
+void FieldFrame::setErrorText(const QString &text)
+{
+    _error = text;
+    updateGeometry();
+    update();
+}
+
+void FieldFrame::setPrefixText(const QString &text)
+{
+    _prefixText = text;
+    placeEditor();
+}
+
+void FieldFrame::setSuffixText(const QString &text)
+{
+    _suffixText = text;
+    placeEditor();
+}
+
+void FieldFrame::setPrefixIcon(const QString &iconName)
+{
+    _prefixIcon = iconName;
+    placeEditor();
+}
+
+void FieldFrame::setSuffixIcon(const QString &iconName)
+{
+    _suffixIcon = iconName;
+    placeEditor();
+}
+
+bool FieldFrame::editorFocused() const
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && (focused == _editor || _editor->isAncestorOf(focused));
+}
+
+bool FieldFrame::labelFloats() const
+{
+    return !_label.isEmpty() && (editorFocused() || hasValue());
+}
+
+QColor FieldFrame::borderColor() const
+{
+    const Theme &t = theme();
+    const InputTheme &in = t.components.input;
+    if (!isEnabled())
+        return withAlpha(t.colors.onSurface, kDisabledContainerOpacity);
+    if (hasError())
+        return in.errorBorder.value_or(t.colors.error);
+    if (editorFocused())
+        return in.focusedBorder.value_or(t.colors.primary);
+    if (underMouse())
+        return t.colors.onSurface;
+    return in.border.value_or(t.colors.outline);
+}
+
+int FieldFrame::boxHeight() const
+{
+    const Theme &t = theme();
+    const QMargins &pad = t.components.input.contentPadding;
+    return pad.top() + kIconSize + pad.bottom();
+}
+
+int FieldFrame::helperHeight(int width) const
+{
+    const QString &text = hasError() ? _error : _helper;
+    if (text.isEmpty())
+        return 0;
+    const Theme &t = theme();
+    const InputTheme &in = t.components.input;
+    QFont font = t.font(t.text.bodySmall);
+    font.setPixelSize(in.helperSize);
+    const QFontMetrics metrics(font);
+    const int available = qMax(1, width - 2 * 16);
+    const int lines = qBound(1,
+        metrics.boundingRect(QRect(0, 0, available, 10000), Qt::TextWordWrap, text).height()
+            / qMax(1, metrics.lineSpacing()),
+        in.helperMaxLines);
+    return kHelperGap + lines * metrics.lineSpacing();
+}
+
+int FieldFrame::heightForWidth(int width) const
+{
+    return kNotch + boxHeight() + helperHeight(width);
+}
+
+QSize FieldFrame::sizeHint() const
+{
+    const int width = 280;
+    return { width, heightForWidth(this->width() > 0 ? this->width() : width) };
+}
+
+QSize FieldFrame::minimumSizeHint() const
+{
+    return { 120, heightForWidth(this->width() > 0 ? this->width() : 280) };
+}
+
+QRectF FieldFrame::boxRect() const
+{
+    return QRectF(0.5, kNotch + 0.5, width() - 1.0, boxHeight() - 1.0);
+}
+
+QRectF FieldFrame::suffixIconRect() const
+{
+    const QRectF box = boxRect();
+    return { box.right() - 12 - kIconSize, box.center().y() - kIconSize / 2.0, kIconSize,
+        kIconSize };
+}
+
+void FieldFrame::placeEditor()
+{
+    const Theme &t = theme();
+    const QMargins &pad = t.components.input.contentPadding;
+    const QFontMetrics metrics(t.font(t.text.bodyLarge));
+    const QRectF box = boxRect();
+    int left = pad.left();
+    int right = pad.right();
+    if (!_prefixIcon.isEmpty())
+        left = 12 + kIconSize + 16;
+    if (!_suffixIcon.isEmpty())
+        right = 12 + kIconSize + 16;
+    if (!_prefixText.isEmpty())
+        left += metrics.horizontalAdvance(_prefixText) + 2;
+    if (!_suffixText.isEmpty())
+        right += metrics.horizontalAdvance(_suffixText) + 2;
+    const int editorHeight = qMax(metrics.height() + 4, _editor->sizeHint().height());
+    _editor->setGeometry(int(box.left()) + left, int(box.center().y() - editorHeight / 2.0),
+        qMax(10, int(box.width()) - left - right), editorHeight);
+    _editor->setFont(t.font(t.text.bodyLarge));
+    update();
+}
+
+void FieldFrame::refresh()
+{
+    showHint(labelFloats() || _label.isEmpty() ? _hint : QString());
+    update();
+}
+
+void FieldFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeEditor();
+}
+
+void FieldFrame::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+bool FieldFrame::event(QEvent *event)
+{
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    if (event->type() == QEvent::StyleChange)
+        placeEditor();
+    return QWidget::event(event);
+}
+
+void FieldFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (!_suffixIcon.isEmpty() && suffixIconRect().contains(event->position())) {
+        emit suffixIconClicked();
+        return;
+    }
+    _editor->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+void FieldFrame::paintEvent(QPaintEvent *)
+{
+    const Theme &t = theme();
+    const InputTheme &in = t.components.input;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = boxRect();
+    const QColor muted = isEnabled() ? t.colors.onSurfaceVariant
+                                     : withAlpha(t.colors.onSurface, kDisabledContentOpacity);
+    const QColor accent = !isEnabled() ? muted
+        : hasError()                   ? in.errorBorder.value_or(t.colors.error)
+        : editorFocused()              ? in.focusedBorder.value_or(t.colors.primary)
+                                       : muted;
+    if (in.filled)
+        painter.fillPath(
+            roundedPath(box, in.radius), in.fill.value_or(t.colors.surfaceContainerHighest));
+
+    QFont labelFont = t.font(t.text.bodySmall);
+    const QFontMetrics labelMetrics(labelFont);
+    QRectF notch;
+    if (labelFloats()) {
+        const qreal w = labelMetrics.horizontalAdvance(_label) + 8;
+        notch = QRectF(box.left() + kLabelInset - 4, 0, w, kNotch * 2);
+    }
+    painter.save();
+    if (!notch.isNull())
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(notch.toAlignedRect())));
+    const int borderWidth = editorFocused() && isEnabled() ? in.focusedBorderWidth : 1;
+    painter.setPen(QPen(borderColor(), borderWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = (borderWidth - 1) / 2.0;
+    painter.drawPath(roundedPath(box.adjusted(inset, inset, -inset, -inset), in.radius));
+    painter.restore();
+
+    const QRect editorRect = _editor->geometry();
+    if (labelFloats()) {
+        painter.setFont(labelFont);
+        painter.setPen(accent);
+        painter.drawText(notch.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, _label);
+    } else if (!_label.isEmpty()) {
+        painter.setFont(t.font(t.text.bodyLarge));
+        painter.setPen(hasError() && isEnabled() ? accent : muted);
+        painter.drawText(editorRect, Qt::AlignVCenter | Qt::AlignLeft, _label);
+    }
+    const bool showAffixes = labelFloats() || _label.isEmpty();
+    painter.setFont(t.font(t.text.bodyLarge));
+    painter.setPen(muted);
+    if (showAffixes && !_prefixText.isEmpty()) {
+        painter.drawText(QRect(editorRect.left() - 200, editorRect.top(), 198, editorRect.height()),
+            Qt::AlignVCenter | Qt::AlignRight, _prefixText);
+    }
+    if (showAffixes && !_suffixText.isEmpty()) {
+        painter.drawText(QRect(editorRect.right() + 2, editorRect.top(), 200, editorRect.height()),
+            Qt::AlignVCenter | Qt::AlignLeft, _suffixText);
+    }
+    if (!_prefixIcon.isEmpty()) {
+        paintIcon(painter,
+            QRectF(box.left() + 12, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            _prefixIcon, muted);
+    }
+    if (!_suffixIcon.isEmpty())
+        paintIcon(
+            painter, suffixIconRect(), _suffixIcon, hasError() && isEnabled() ? accent : muted);
+
+    const QString &below = hasError() ? _error : _helper;
+    if (!below.isEmpty()) {
+        QFont helperFont = t.font(t.text.bodySmall);
+        helperFont.setPixelSize(in.helperSize);
+        painter.setFont(helperFont);
+        painter.setPen(hasError() && isEnabled() ? accent : in.helperColor.value_or(muted));
+        painter.drawText(
+            QRectF(16, box.bottom() + kHelperGap, width() - 32, height() - box.bottom()),
+            Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, below);
+    }
+}
+
+} // namespace ui

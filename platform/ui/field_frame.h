@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+/// The outlined frame that text fields and dropdowns share: floating label, prefix and suffix,
+/// helper or error text below, and the border that shows hover, focus, error and disabled.
+class FieldFrame : public QWidget {
+    Q_OBJECT
+public:
+    void setLabel(const QString &label);
+    [[nodiscard]] QString label() const { return _label; }
+    void setHint(const QString &hint);
+    void setHelperText(const QString &text);
+    [[nodiscard]] QString helperText() const { return _helper; }
+    /// Shows the error text in place of the helper and turns the field to the error colour;
+    /// an empty text clears the error.
+    void setErrorText(const QString &text);
+    [[nodiscard]] QString errorText() const { return _error; }
+    [[nodiscard]] bool hasError() const { return !_error.isEmpty(); }
+    void setPrefixText(const QString &text);
+    void setSuffixText(const QString &text);
+    void setPrefixIcon(const QString &iconName);
+    void setSuffixIcon(const QString &iconName);
+
+    /// Border colour for the current state, as painted.
+    [[nodiscard]] QColor borderColor() const;
+    /// True while the label sits on the border (focused, or holding a value).
+    [[nodiscard]] bool labelFloats() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+signals:
+    void suffixIconClicked();
+
+protected:
+    FieldFrame(QWidget *editor, QWidget *parent);
+    /// Whether the editor holds a value (then the label floats).
+    [[nodiscard]] virtual bool hasValue() const = 0;
+    /// Called when the label starts or stops floating, so the editor can show its hint.
+    virtual void showHint(const QString &hint) = 0;
+    /// Re-reads the editor's state (value, focus) and repaints.
+    void refresh();
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    [[nodiscard]] QRectF boxRect() const;
+    [[nodiscard]] int boxHeight() const;
+    [[nodiscard]] int helperHeight(int width) const;
+    [[nodiscard]] QRectF suffixIconRect() const;
+    [[nodiscard]] bool editorFocused() const;
+    void placeEditor();
+
+    QWidget *_editor;
+    QString _label, _hint, _helper, _error;
+    QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;
+};
+
+} // namespace ui

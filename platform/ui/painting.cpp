@@ -1,0 +1,44 @@
+#include "ui/painting.h"
+
+#include "ui/theme.h"
+
+#include <QPainter>
+
+namespace ui {
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    const qreal r = qBound(0.0, radius, qMin(rect.width(), rect.height()) / 2.0);
+    QPainterPath path;
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const Theme &theme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // A line of surface colour separates the ring from a container of a similar colour.
+    painter.setPen(QPen(theme.colors.surface, 1));
+    painter.drawPath(roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), qMax(0.0, radius - 0.5)));
+    painter.setPen(QPen(theme.colors.secondary, 2));
+    const QRectF ring = shape.adjusted(-1, -1, 1, 1);
+    painter.drawPath(roundedPath(ring, radius > 0 ? radius + 1 : 0));
+    painter.restore();
+}
+
+void paintStateLayer(
+    QPainter &painter, const QPainterPath &shape, const QColor &content, qreal opacity)
+{
+    if (opacity <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(content, opacity));
+    painter.drawPath(shape);
+    painter.restore();
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+
+class QPainter;
+
+namespace ui {
+
+struct Theme;
+
+inline constexpr qreal kHoverOpacity = 0.08;
+inline constexpr qreal kFocusOpacity = 0.10;
+inline constexpr qreal kPressedOpacity = 0.10;
+inline constexpr qreal kDisabledContentOpacity = 0.38;
+inline constexpr qreal kDisabledContainerOpacity = 0.12;
+
+/// A rounded rectangle whose radius never exceeds half the shorter side.
+QPainterPath roundedPath(const QRectF &rect, qreal radius);
+/// The ring that shows keyboard focus, drawn just outside the shape.
+void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const Theme &theme);
+/// The translucent layer of the content colour that shows hover, focus and press.
+void paintStateLayer(
+    QPainter &painter, const QPainterPath &shape, const QColor &content, qreal opacity);
+
+} // namespace ui

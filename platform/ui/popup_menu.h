@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMenu>
+#include <QVariant>
+
+#include <optional>
+
+namespace ui {
+
+/// A themed pop-up menu of entries (icon, label, value, optional colour), each 40 pixels high.
+class PopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget *parent = nullptr);
+
+    QAction *addItem(const QString &iconName, const QString &label, const QVariant &value,
+        const QColor &color = {});
+    /// An entry in the theme's error colour (read when the menu opens).
+    QAction *addDestructiveItem(
+        const QString &iconName, const QString &label, const QVariant &value);
+    /// Opens at a global position and returns the chosen entry's value, or none.
+    std::optional<QVariant> choose(const QPoint &globalPosition);
+    [[nodiscard]] QColor itemColor(const QAction *action) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace ui

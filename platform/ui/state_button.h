@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace ui {
+
+/// Base of the kit's clickable controls: tracks hover, press and keyboard focus so that each
+/// control paints the same state layers and focus ring.
+class StateButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit StateButton(QWidget *parent = nullptr);
+
+    /// True while focus came from the keyboard (not from a click), when the ring is shown.
+    [[nodiscard]] bool focusVisible() const { return _focusVisible && hasFocus(); }
+    /// Opacity of the state layer for the current state; 0 when disabled or idle.
+    [[nodiscard]] qreal stateOpacity() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool _focusVisible = false;
+};
+
+} // namespace ui

@@ -1,0 +1,183 @@
+#include "ui/checkbox.h"
+#include "ui/dropdown.h"
+#include "ui/radio_button.h"
+#include "ui/slider.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+
+#include "ui_test_host.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+class TextFields : public UiTest { };
+
+TEST_F(TextFields, LabelFloatsWhileFocusedOrFilledAndHintShowsOnlyThen)
+{
+    auto *other = place(new QLineEdit);
+    auto *field = place(new ui::TextField(u"Client name"_s));
+    field->setHint(u"As on invoices"_s);
+    EXPECT_FALSE(field->labelFloats());
+    EXPECT_TRUE(field->lineEdit()->placeholderText().isEmpty());
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(field->labelFloats());
+    EXPECT_EQ(field->lineEdit()->placeholderText(), u"As on invoices"_s);
+    EXPECT_EQ(field->borderColor(), ui::theme().colors.primary);
+    QTest::keyClicks(field->lineEdit(), u"Oak"_s);
+    other->setFocus();
+    EXPECT_TRUE(field->labelFloats());
+    EXPECT_EQ(field->text(), u"Oak"_s);
+    EXPECT_EQ(field->borderColor(), ui::theme().colors.outline);
+}
+
+TEST_F(TextFields, ErrorTakesTheErrorColourAndReplacesTheHelper)
+{
+    auto *field = place(new ui::TextField(u"E-mail"_s));
+    field->setHelperText(u"Work address"_s);
+    const int withHelper = field->heightForWidth(300);
+    field->setErrorText(u"Enter a complete e-mail address"_s);
+    EXPECT_TRUE(field->hasError());
+    EXPECT_EQ(field->borderColor(), ui::theme().colors.error);
+    EXPECT_EQ(field->heightForWidth(300), withHelper);
+    field->setErrorText({});
+    EXPECT_FALSE(field->hasError());
+    field->setHelperText({});
+    EXPECT_LT(field->heightForWidth(300), withHelper);
+}
+
+TEST_F(TextFields, TypingEmitsAndDisabledGreysTheBorder)
+{
+    auto *field = place(new ui::TextField(u"Name"_s));
+    QSignalSpy changed(field, &ui::TextField::textChanged);
+    QSignalSpy entered(field, &ui::TextField::returnPressed);
+    QTest::keyClicks(field->lineEdit(), u"Ash"_s);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(entered.count(), 1);
+    field->setEnabled(false);
+    EXPECT_EQ(field->borderColor(), ui::withAlpha(ui::theme().colors.onSurface, 0.12));
+}
+
+TEST_F(TextFields, SuffixIconIsClickable)
+{
+    auto *field = place(new ui::TextField(u"Password"_s));
+    field->setSuffixIcon(u"visibility"_s);
+    QSignalSpy clicked(field, &ui::FieldFrame::suffixIconClicked);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 24, 8 + 28));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(TextFields, ContentPaddingComesFromTheTheme)
+{
+    ui::Theme dense = ui::Theme::light();
+    dense.components.input.contentPadding = { 12, 12, 12, 12 };
+    const int normal = ui::TextField(u"a"_s).heightForWidth(300);
+    ui::applyTheme(dense);
+    EXPECT_EQ(ui::TextField(u"a"_s).heightForWidth(300), normal - 8);
+}
+
+class Dropdowns : public UiTest { };
+
+TEST_F(Dropdowns, StartEmptyAndChooseWithTheKeyboard)
+{
+    auto *other = place(new QLineEdit);
+    auto *dropdown = place(new ui::Dropdown(u"Stage"_s));
+    other->setFocus();
+    dropdown->addItem(u"Lead"_s, 1);
+    dropdown->addItem(u"Quoted"_s, 2);
+    EXPECT_EQ(dropdown->currentIndex(), -1);
+    EXPECT_FALSE(dropdown->labelFloats());
+    QSignalSpy changed(dropdown, &ui::Dropdown::currentIndexChanged);
+    QTest::keyClick(dropdown->comboBox(), Qt::Key_Down);
+    QTest::keyClick(dropdown->comboBox(), Qt::Key_Down);
+    EXPECT_EQ(dropdown->currentValue().toInt(), 2);
+    EXPECT_EQ(dropdown->currentText(), u"Quoted"_s);
+    EXPECT_TRUE(dropdown->labelFloats());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(Dropdowns, SearchableAcceptsOnlyAnEntry)
+{
+    auto *dropdown = place(new ui::Dropdown(u"Country"_s));
+    dropdown->addItem(u"Brazil"_s);
+    dropdown->addItem(u"Spain"_s);
+    dropdown->setSearchable(true);
+    QLineEdit *edit = dropdown->comboBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, u"spain"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dropdown->currentText(), u"Spain"_s);
+    edit->selectAll();
+    QTest::keyClicks(edit, u"Narnia"_s);
+    emit edit->editingFinished();
+    EXPECT_EQ(dropdown->currentText(), u"Spain"_s);
+    EXPECT_EQ(edit->text(), u"Spain"_s);
+}
+
+class Selection : public UiTest { };
+
+TEST_F(Selection, CheckboxTogglesAndCyclesThroughTristate)
+{
+    auto *box = place(new ui::Checkbox(u"Paid"_s));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, box->height() / 2));
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_EQ(box->boxColor(), ui::theme().colors.primary);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    EXPECT_EQ(box->boxColor(), ui::theme().colors.onSurfaceVariant);
+    box->setTristate(true);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    box->setError(true);
+    EXPECT_EQ(box->boxColor(), ui::theme().colors.error);
+}
+
+TEST_F(Selection, RadioButtonsOfOneParentAreExclusive)
+{
+    auto *one = place(new ui::RadioButton(u"One"_s));
+    auto *two = place(new ui::RadioButton(u"Two"_s));
+    QTest::mouseClick(one, Qt::LeftButton, {}, QPoint(20, one->height() / 2));
+    QTest::keyClick(two, Qt::Key_Space);
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_EQ(two->ringColor(), ui::theme().colors.primary);
+    EXPECT_EQ(one->ringColor(), ui::theme().colors.onSurfaceVariant);
+}
+
+TEST_F(Selection, SwitchTogglesAndTakesTheSchemesColours)
+{
+    auto *toggle = place(new ui::Switch(u"Notify"_s));
+    EXPECT_EQ(toggle->trackColor(), ui::theme().colors.surfaceContainerHighest);
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(20, toggle->height() / 2));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(toggle->trackColor(), ui::theme().colors.primary);
+    EXPECT_EQ(toggle->thumbColor(), ui::theme().colors.onPrimary);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    EXPECT_FALSE(toggle->isChecked());
+}
+
+TEST_F(Selection, SliderFollowsKeysAndClicks)
+{
+    auto *slider = place(new ui::Slider);
+    slider->setRange(0, 100);
+    slider->setSingleStep(5);
+    slider->setPageStep(20);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 5);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(slider->value(), 25);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(slider->value(), 100);
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(slider->value(), 0);
+    // The track runs from 20 px in to 20 px before the end.
+    const int middle = 20 + (slider->width() - 40) / 2;
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(middle, slider->height() / 2));
+    EXPECT_NEAR(slider->value(), 50, 1);
+    EXPECT_EQ(slider->activeTrackColor(), ui::theme().colors.primary);
+}

@@ -1,0 +1,212 @@
+#include "ui/avatar.h"
+#include "ui/badge.h"
+#include "ui/circular_progress.h"
+#include "ui/data_table.h"
+#include "ui/date_range_picker.h"
+#include "ui/expansion_tile.h"
+#include "ui/list_tile.h"
+#include "ui/navigation_drawer.h"
+#include "ui/navigation_rail.h"
+#include "ui/segmented_button.h"
+#include "ui/tab_bar.h"
+#include "ui/time_picker.h"
+
+#include "ui_test_host.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QStandardItemModel>
+
+using namespace Qt::StringLiterals;
+
+class Navigation : public UiTest { };
+
+TEST_F(Navigation, TabsFollowClicksAndArrowKeys)
+{
+    auto *tabs = place(new ui::TabBar);
+    tabs->addTab(u"Overview"_s);
+    tabs->addTab(u"Quotes"_s);
+    tabs->addTab(u"Files"_s);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QSignalSpy changed(tabs, &ui::TabBar::currentChanged);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(tabs->labelColor(2), ui::theme().colors.primary);
+    EXPECT_EQ(tabs->labelColor(0), ui::theme().colors.onSurfaceVariant);
+    QTest::keyClick(tabs, Qt::Key_Left);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(tabs->height(), ui::theme().components.tabs.height);
+}
+
+TEST_F(Navigation, RailAndDrawerMoveWithUpAndDown)
+{
+    auto *rail = place(new ui::NavigationRail);
+    rail->addDestination(u"Clients"_s, u"people"_s);
+    rail->addDestination(u"Projects"_s, u"view_kanban"_s);
+    auto *drawer = place(new ui::NavigationDrawer);
+    drawer->addDestination(u"Clients"_s, u"people"_s);
+    drawer->addDestination(u"Projects"_s, u"view_kanban"_s);
+    QTest::keyClick(rail, Qt::Key_Down);
+    EXPECT_EQ(rail->currentIndex(), 1);
+    QTest::keyClick(rail, Qt::Key_Down);
+    EXPECT_EQ(rail->currentIndex(), 1);
+    QTest::mouseClick(drawer, Qt::LeftButton, {}, drawer->itemRect(1).center());
+    EXPECT_EQ(drawer->currentIndex(), 1);
+    QTest::keyClick(drawer, Qt::Key_Up);
+    EXPECT_EQ(drawer->currentIndex(), 0);
+    EXPECT_EQ(rail->indicatorColor(), ui::theme().colors.secondaryContainer);
+    EXPECT_EQ(rail->sizeHint().width(), ui::theme().components.navigation.railWidth);
+}
+
+TEST_F(Navigation, SegmentsSelectOneOrSeveral)
+{
+    auto *segments = new ui::SegmentedButton;
+    segments->addSegment(u"Day"_s);
+    segments->addSegment(u"Week"_s);
+    segments->addSegment(u"Month"_s);
+    place(segments);
+    QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(1).center());
+    QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(2).center());
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
+    EXPECT_EQ(segments->segmentColor(2), ui::theme().colors.secondaryContainer);
+    segments->setMultiSelect(true);
+    QTest::keyClick(segments, Qt::Key_Left); // moves focus only
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
+    QTest::keyClick(segments, Qt::Key_Space);
+    EXPECT_EQ(segments->selected(), (QSet<int> { 1, 2 }));
+    QTest::keyClick(segments, Qt::Key_Space);
+    EXPECT_EQ(segments->selected(), QSet<int> { 2 });
+}
+
+TEST_F(Navigation, ExpansionTileOpensByClickAndKeyboard)
+{
+    auto *tile = place(new ui::ExpansionTile(u"Details"_s));
+    QSignalSpy changed(tile, &ui::ExpansionTile::expansionChanged);
+    QTest::mouseClick(tile->header(), Qt::LeftButton);
+    EXPECT_TRUE(tile->isExpanded());
+    QTest::keyClick(tile->header(), Qt::Key_Space);
+    EXPECT_FALSE(tile->isExpanded());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(Navigation, ListTileSelectionTakesTheSecondaryContainer)
+{
+    auto *tile = place(new ui::ListTile(u"Oak"_s, u"Porto"_s));
+    EXPECT_EQ(tile->titleColor(), ui::theme().colors.onSurface);
+    tile->setSelected(true);
+    EXPECT_EQ(tile->titleColor(), ui::theme().colors.onSecondaryContainer);
+    EXPECT_EQ(pixel(tile, QPoint(2, 2)), ui::theme().colors.secondaryContainer);
+    EXPECT_EQ(tile->sizeHint().height(), ui::theme().components.listTile.minHeight + 16);
+}
+
+class Tables : public UiTest { };
+
+TEST_F(Tables, SortableColumnsSortOnHeadingClicks)
+{
+    QStandardItemModel model(0, 2);
+    for (const auto &[name, city] : { std::pair { u"Birch"_s, u"Lisbon"_s },
+             std::pair { u"ash"_s, u"Porto"_s }, std::pair { u"Cedar"_s, u"Faro"_s } })
+        model.appendRow({ new QStandardItem(name), new QStandardItem(city) });
+    auto *table = place(new ui::DataTable);
+    table->setSourceModel(&model);
+    table->setSortableColumns({ 0 });
+    QHeaderView *header = table->horizontalHeader();
+    const auto nameAt = [&](int row) { return table->model()->index(row, 0).data().toString(); };
+    emit header->sectionClicked(0);
+    EXPECT_EQ(nameAt(0), u"ash"_s);
+    EXPECT_EQ(nameAt(2), u"Cedar"_s);
+    emit header->sectionClicked(0);
+    EXPECT_EQ(nameAt(0), u"Cedar"_s);
+    EXPECT_EQ(table->sourceRow(0), 2);
+    emit header->sectionClicked(1); // not sortable: the order stays
+    EXPECT_EQ(nameAt(0), u"Cedar"_s);
+    EXPECT_EQ(header->height(), ui::theme().components.dataTable.headingHeight);
+    EXPECT_EQ(
+        table->verticalHeader()->defaultSectionSize(), ui::theme().components.dataTable.rowHeight);
+}
+
+struct InitialsCase {
+    const char *name;
+    const char *input;
+    const char *initials;
+};
+
+class AvatarInitials : public testing::TestWithParam<InitialsCase> { };
+
+TEST_P(AvatarInitials, FirstAndLastWord)
+{
+    EXPECT_EQ(ui::Avatar::initialsOf(QString::fromUtf8(GetParam().input)),
+        QString::fromUtf8(GetParam().initials));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AvatarInitials,
+    testing::Values(InitialsCase { "twoWords", "maria lopes", "ML" },
+        InitialsCase { "threeWords", "Ana de Sousa", "AS" }, InitialsCase { "oneWord", "Oak", "O" },
+        InitialsCase { "blank", "   ", "" }, InitialsCase { "accented", "Élia Índio", "ÉÍ" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Badges, CountsBeyond999AreCapped)
+{
+    ui::Badge badge;
+    badge.setCount(1200);
+    EXPECT_EQ(badge.text(), u"999+"_s);
+    badge.setCount(7);
+    EXPECT_EQ(badge.text(), u"7"_s);
+    badge.setCount(std::nullopt);
+    EXPECT_EQ(badge.sizeHint(), QSize(6, 6));
+}
+
+class Progress : public UiTest { };
+
+TEST_F(Progress, CircularSpinsOnlyWhileTheShareIsUnknown)
+{
+    auto *progress = place(new ui::CircularProgress);
+    EXPECT_TRUE(progress->isSpinning());
+    progress->setValue(0.5);
+    EXPECT_FALSE(progress->isSpinning());
+    EXPECT_EQ(progress->sizeHint(), QSize(48, 48));
+    progress->setDiameter(20);
+    progress->setStrokeWidth(2);
+    EXPECT_EQ(progress->sizeHint(), QSize(20, 20));
+    EXPECT_EQ(progress->color(), ui::theme().colors.primary);
+    progress->setValue(std::nullopt);
+    progress->hide();
+    EXPECT_FALSE(progress->isSpinning());
+}
+
+class Pickers : public UiTest { };
+
+TEST_F(Pickers, RangeOrdersItsEndsAndStartsOverOnTheThirdDate)
+{
+    place(new QWidget);
+    ui::DateRangePicker picker({ u"Range"_s, u"OK"_s, u"Cancel"_s }, std::nullopt, window.get());
+    auto *confirm = picker.findChild<QWidget *>(u"pickerConfirm"_s);
+    EXPECT_FALSE(confirm->isEnabled());
+    picker.pickDate(QDate(2026, 5, 15));
+    EXPECT_FALSE(picker.selectedRange().has_value());
+    picker.pickDate(QDate(2026, 5, 11));
+    ASSERT_TRUE(picker.selectedRange().has_value());
+    EXPECT_EQ(picker.selectedRange()->first, QDate(2026, 5, 11));
+    EXPECT_EQ(picker.selectedRange()->second, QDate(2026, 5, 15));
+    EXPECT_TRUE(confirm->isEnabled());
+    picker.pickDate(QDate(2026, 6, 1));
+    EXPECT_FALSE(picker.selectedRange().has_value());
+}
+
+TEST_F(Pickers, TimeStepsWithTheArrowKeysAndWraps)
+{
+    place(new QWidget);
+    ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(23, 58), window.get());
+    QTest::keyClick(picker.hourBox(), Qt::Key_Up);
+    QTest::keyClick(picker.minuteBox(), Qt::Key_Up);
+    EXPECT_EQ(picker.selectedTime(), QTime(0, 59));
+    EXPECT_EQ(picker.minuteBox()->text(), u"59"_s);
+    QTest::keyClick(picker.minuteBox(), Qt::Key_Up);
+    EXPECT_EQ(picker.minuteBox()->text(), u"00"_s);
+}

@@ -1,0 +1,224 @@
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/inline_message.h"
+#include "ui/list_tile.h"
+#include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
+#include "ui/surface_frame.h"
+#include "ui/tooltip.h"
+
+#include "ui_test_host.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs `action` once the modal loop of `dialog` has started, then returns exec()'s result.
+int execWhile(QDialog &dialog, std::function<void()> action)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::qWait(20);
+        action();
+    });
+    return dialog.exec();
+}
+
+ui::SnackBar::Options options(QString action, std::chrono::milliseconds duration)
+{
+    ui::SnackBar::Options o;
+    o.actionLabel = std::move(action);
+    o.duration = duration;
+    return o;
+}
+
+} // namespace
+
+struct ConstraintCase {
+    const char *name;
+    qreal window;
+    int maxWidth;
+};
+
+class DialogConstraints : public testing::TestWithParam<ConstraintCase> { };
+
+TEST_P(DialogConstraints, FollowTheWindowWidth)
+{
+    const auto c = ui::dialogConstraintsFor(GetParam().window);
+    EXPECT_EQ(c.minWidth, 400);
+    EXPECT_EQ(c.maxWidth, GetParam().maxWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DialogConstraints,
+    testing::Values(ConstraintCase { "narrow", 700, 560 }, ConstraintCase { "wide", 1000, 700 },
+        ConstraintCase { "huge", 2000, 1120 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class Overlays : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        place(new QWidget);
+        window->resize(1000, 700);
+    }
+};
+
+TEST_F(Overlays, DialogClosesWithItsActionsEscapeOrAClickOutside)
+{
+    ui::Dialog dialog(u"Delete?"_s, window.get());
+    auto *confirm
+        = dialog.addAction(u"Delete"_s, ui::Dialog::ActionRole::Destructive, QDialog::Accepted);
+    EXPECT_TRUE(confirm->isDestructive());
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::mouseClick(confirm, Qt::LeftButton); }), QDialog::Accepted);
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }), QDialog::Rejected);
+    EXPECT_EQ(
+        execWhile(dialog, [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        ui::ModalOverlay::Dismissed);
+}
+
+TEST_F(Overlays, DialogWidthStaysWithinTheThemesLimits)
+{
+    ui::Theme theme = ui::Theme::light();
+    theme.components.dialog.minWidth = 400;
+    theme.components.dialog.maxWidth = 560;
+    ui::applyTheme(theme);
+    ui::Dialog dialog(u"A title"_s, window.get());
+    dialog.setMessage(QString(400, u'x'));
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.surface()->width(), 400);
+    EXPECT_LE(dialog.surface()->width(), 560);
+    EXPECT_EQ(dialog.surface()->geometry().center().x(), dialog.rect().center().x());
+}
+
+TEST_F(Overlays, OpenDialogFollowsAThemeSwitch)
+{
+    ui::Dialog dialog(u"Settings"_s, window.get());
+    dialog.show();
+    auto *card = dialog.findChild<ui::SurfaceFrame *>(u"dialogSurface"_s);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->fillColor(), ui::Theme::light().colors.surfaceContainerHigh);
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_EQ(card->fillColor(), ui::Theme::dark().colors.surfaceContainerHigh);
+}
+
+TEST_F(Overlays, BottomSheetTakesItsShareAndClosesByDragOrClickOutside)
+{
+    ui::BottomSheet sheet(window.get());
+    sheet.contentLayout()->addWidget(new ui::ListTile(u"Share"_s));
+    sheet.setHeightFraction(0.75);
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.surface()->height(), int(sheet.height() * 0.75));
+    EXPECT_EQ(sheet.surface()->geometry().bottom(), sheet.rect().bottom());
+    sheet.hide();
+    EXPECT_EQ(
+        execWhile(sheet, [&] { QTest::mouseClick(&sheet, Qt::LeftButton, {}, QPoint(5, 5)); }),
+        ui::ModalOverlay::Dismissed);
+    auto *handle = sheet.findChild<QWidget *>(u"bottomSheetHandle"_s);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(execWhile(sheet,
+                  [&] {
+                      QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 5));
+                      QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(10, 200));
+                  }),
+        ui::ModalOverlay::Dismissed);
+}
+
+TEST_F(Overlays, SnackBarReplacesTheOneOnScreen)
+{
+    QPointer<ui::SnackBar> first = ui::SnackBar::show(window.get(), u"Saved"_s);
+    QSignalSpy firstClosed(first.data(), &ui::SnackBar::closed);
+    QPointer<ui::SnackBar> second = ui::SnackBar::show(window.get(), u"Failed"_s);
+    EXPECT_EQ(firstClosed.count(), 1);
+    EXPECT_EQ(ui::SnackBar::current(window.get()), second.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->backgroundColor(), ui::theme().colors.inverseSurface);
+    EXPECT_LE(second->geometry().bottom(),
+        window->height() - ui::theme().components.snackBar.margins.bottom());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+}
+
+TEST_F(Overlays, SnackBarClosesAfterItsDurationUnlessItMustStay)
+{
+    QPointer<ui::SnackBar> brief = ui::SnackBar::show(window.get(), u"Saved"_s, options({}, 50ms));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return brief.isNull(); }, 2000));
+    QPointer<ui::SnackBar> staying
+        = ui::SnackBar::show(window.get(), u"Deleted"_s, options(u"Undo"_s, 0ms));
+    QTest::qWait(100);
+    ASSERT_FALSE(staying.isNull());
+    QSignalSpy action(staying.data(), &ui::SnackBar::actionTriggered);
+    QTest::mouseClick(staying->findChild<ui::Button *>(u"snackBarAction"_s), Qt::LeftButton);
+    EXPECT_EQ(action.count(), 1);
+    EXPECT_EQ(ui::SnackBar::current(window.get()), nullptr);
+}
+
+TEST_F(Overlays, SnackBarWithoutAWindowShowsNothing)
+{
+    EXPECT_EQ(ui::SnackBar::show(nullptr, u"Saved"_s), nullptr);
+}
+
+TEST_F(Overlays, PopupMenuColoursItsEntries)
+{
+    ui::PopupMenu menu(window.get());
+    QAction *plain = menu.addItem(u"edit"_s, u"Edit"_s, 1);
+    QAction *tinted = menu.addItem(u"star"_s, u"Star"_s, 2, QColor(0xB2, 0x7F, 0x1B));
+    QAction *danger = menu.addDestructiveItem(u"delete"_s, u"Delete"_s, 3);
+    EXPECT_EQ(menu.itemColor(plain), ui::theme().colors.onSurface);
+    EXPECT_EQ(menu.itemColor(tinted), QColor(0xB2, 0x7F, 0x1B));
+    EXPECT_EQ(menu.itemColor(danger), ui::theme().colors.error);
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_EQ(menu.itemColor(danger), ui::Theme::dark().colors.error);
+}
+
+TEST_F(Overlays, PopupMenuReturnsTheChosenValue)
+{
+    ui::PopupMenu menu(window.get());
+    menu.addItem(u"edit"_s, u"Edit"_s, 1);
+    menu.addItem(u"delete"_s, u"Delete"_s, 3);
+    QTimer::singleShot(50, &menu, [&] {
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    const auto chosen = menu.choose(window->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toInt(), 3);
+    QTimer::singleShot(50, &menu, [&] { QTest::keyClick(&menu, Qt::Key_Escape); });
+    EXPECT_FALSE(menu.choose(window->mapToGlobal(QPoint(20, 20))).has_value());
+}
+
+TEST_F(Overlays, TooltipShowsForKeyboardFocusAndHidesOnLeaving)
+{
+    auto *target = place(new ui::Button(u"Export"_s));
+    auto *other = place(new ui::Button(u"Other"_s));
+    ui::Tooltip *tip = ui::Tooltip::attach(target, u"Export as PDF"_s);
+    target->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(Overlays, InlineMessageOffersItsRecoveringAction)
+{
+    auto *message = place(new ui::InlineMessage);
+    QSignalSpy retry(message, &ui::InlineMessage::actionTriggered);
+    message->showError(u"Could not load the clients"_s, u"Retry"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(message->containerColor(), ui::theme().colors.errorContainer);
+    EXPECT_EQ(message->contentColor(), ui::theme().colors.onErrorContainer);
+    auto *action = message->findChild<ui::Button *>(u"inlineMessageAction"_s);
+    ASSERT_TRUE(action->isVisible());
+    QTest::mouseClick(action, Qt::LeftButton);
+    EXPECT_EQ(retry.count(), 1);
+    message->showMessage(ui::InlineMessage::Kind::Info, u"Nothing here yet"_s);
+    EXPECT_FALSE(action->isVisible());
+}
