@@ -19,18 +19,19 @@ public:
            Recipe recipe)
         : _identity(std::move(identity))
         , _arg(std::move(arg))
-        , _recipe(std::move(recipe))
+        , _recipe(std::make_shared<const Recipe>(std::move(recipe)))
     {
     }
 
     NodeKey key() const { return {_identity.get(), _arg}; }
-    const Recipe &recipe() const { return _recipe; }
+    const Recipe &recipe() const { return *_recipe; }
     Lifetime lifetime() const { return _identity->lifetime; }
 
 private:
     std::shared_ptr<const Identity> _identity;
     std::shared_ptr<const ArgBase> _arg;
-    Recipe _recipe;
+    // Shared, so that copying a handle (into another provider's build) stays cheap.
+    std::shared_ptr<const Recipe> _recipe;
 };
 
 inline std::shared_ptr<const Identity> newIdentity(Lifetime lifetime)
