@@ -32,8 +32,8 @@ struct Router::Completion {
 
 namespace {
 
+// Plain pointers only: GCC 12 destroys non-trivial temporaries of a co_await operand twice.
 struct CompletionAwaiter {
-    std::shared_ptr<void> keep;
     bool *done;
     std::coroutine_handle<> *waiter;
     bool await_ready() const noexcept { return *done; }
@@ -241,7 +241,7 @@ QCoro::Task<QVariant> Router::push(QString location, QVariant extra)
     for (RouteObserver *observer : _options.observers)
         observer->didPush(state(), &previous);
     // Only the completion is touched from here on: the router may be gone when the page pops.
-    co_await CompletionAwaiter{completion, &completion->done, &completion->waiter};
+    co_await CompletionAwaiter{&completion->done, &completion->waiter};
     co_return completion->result;
 }
 

@@ -9,8 +9,9 @@ namespace state {
 namespace detail {
 
 // Resumes an awaiting coroutine once the node's state is no longer loading (or it is disposed).
+// Holds a plain pointer: GCC 12 destroys non-trivial temporaries of a co_await operand twice.
 struct SettledAwaiter {
-    std::shared_ptr<NodeBase> node;
+    NodeBase *node;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) { node->waiters.push_back(handle); }
     void await_resume() const noexcept {}
@@ -20,6 +21,12 @@ template <typename Node>
 QCoro::Task<typename Node::Value> awaitValue(std::shared_ptr<Node> node,
                                              std::shared_ptr<bool> dependencyFailed)
 {
+    // Listening keeps the provider alive while it is awaited, even when nothing else uses it.
+    auto keeper = std::make_shared<Listener<AsyncValue<typename Node::Value>>>();
+    keeper->callback = [](const auto &, const auto &) {};
+    keeper->seenVersion = node->version;
+    node->listeners.push_back(keeper);
+    const Subscription keepAlive(node, keeper);
     while (true) {
         if (node->disposed)
             throw DisposedError();
@@ -32,7 +39,7 @@ QCoro::Task<typename Node::Value> awaitValue(std::shared_ptr<Node> node,
             }
             co_return value.value();
         }
-        co_await SettledAwaiter{node};
+        co_await SettledAwaiter{node.get()};
     }
 }
 

@@ -58,6 +58,21 @@ public:
 
 const auto namesProvider = state::asyncNotifierProvider<NamesNotifier>();
 
+const auto countProvider = state::futureProvider([](state::Ref &) -> QCoro::Task<int> {
+    co_await QCoro::sleepFor(20ms);
+    co_return int(remote->names.size());
+});
+
+// Reads a provider nobody watches from inside a method, as writes that need a lookup do.
+class CountingNotifier final : public state::AsyncNotifier<int> {
+public:
+    QCoro::Task<int> build() override { co_return 0; }
+    QCoro::Task<int> count() { co_return co_await readFuture(countProvider); }
+};
+
+const auto countingProvider = state::asyncNotifierProvider<CountingNotifier>(
+    state::Lifetime::KeepAlive);
+
 class NotifierTest : public testing::Test {
 protected:
     void SetUp() override { remote = &_remote; }
@@ -103,6 +118,13 @@ TEST_F(NotifierTest, InvalidationRunsBuildAgainOnTheSameNotifier)
     }));
     EXPECT_EQ(_container.notifier(namesProvider), first);
     EXPECT_EQ(_remote.loads, 2);
+}
+
+TEST_F(NotifierTest, AnUnwatchedProviderStaysAliveWhileAMethodAwaitsIt)
+{
+    EXPECT_EQ(awaitTask(_container.notifier(countingProvider)->count()), 2);
+    _container.settle();
+    EXPECT_FALSE(_container.contains(countProvider)) << "and is disposed once the wait is over";
 }
 
 } // namespace
