@@ -12,23 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace router {
 
-// The result a pushed page hands back when it is popped.
-struct Router::Completion {
-    bool done = false;
-    QVariant result;
-    std::coroutine_handle<> waiter;
-
-    void complete(const QVariant &value)
-    {
-        if (done)
-            return;
-        done = true;
-        result = value;
-        // Resumed from the event loop, so the pusher never runs inside the router's own call.
-        if (const auto handle = std::exchange(waiter, {}))
-            QTimer::singleShot(0, [handle] { handle.resume(); });
-    }
-};
+void Router::Completion::complete(const QVariant &value)
+{
+    if (done)
+        return;
+    done = true;
+    result = value;
+    // Resumed from the event loop, so the pusher never runs inside the router's own call.
+    if (const auto handle = std::exchange(waiter, {}))
+        QTimer::singleShot(0, [handle] { handle.resume(); });
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <coroutine>
 #include <memory>
 #include <unordered_map>
 
@@ -62,7 +63,13 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    struct Completion;
+    // The result a pushed page hands back when it is popped.
+    struct Completion {
+        bool done = false;
+        QVariant result;
+        std::coroutine_handle<> waiter;
+        void complete(const QVariant &value);
+    };
     struct Page {
         const Route *route = nullptr;
         const Route *shell = nullptr;

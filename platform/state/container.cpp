@@ -93,6 +93,9 @@ Container::~Container()
         const auto node = _nodes.begin()->second;
         dispose(*node);
     }
+    // Coroutines still awaiting a provider learn that it is gone, so their frames end.
+    for (const auto handle : std::exchange(_readyWaiters, {}))
+        handle.resume();
 }
 
 void Container::schedule()
@@ -319,8 +322,7 @@ void Container::dispose(detail::NodeBase &node)
         if (!_destroying)
             considerDisposal(*dependency.node);
     }
-    if (!_destroying)
-        wakeWaiters(node);
+    wakeWaiters(node);
     _nodes.erase(node.key);
     node.container = nullptr;
 }
