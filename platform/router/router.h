@@ -1,0 +1,114 @@
+#pragma once
+
+#include "router/matcher.h"
+#include "router/route.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <coroutine>
+#include <memory>
+#include <unordered_map>
+
+class QStackedWidget;
+
+namespace router {
+
+struct RouterOptions {
+    QString initialLocation = QStringLiteral("/");
+    Redirect redirect;             // run before every navigation and on refresh()
+    int redirectLimit = 5;         // redirects in a row before the navigation fails
+    PageBuilder errorBuilder;      // the page for unknown locations and failed redirects
+    std::vector<RouteObserver *> observers;
+};
+
+/// Turns locations into a stack of page widgets shown in view(). Several routers may share one
+/// table; each builds its own pages and shell scaffolds.
+class Router : public QObject {
+    Q_OBJECT
+
+public:
+    Router(std::vector<Route> routes, RouterOptions options, QObject *parent = nullptr);
+    ~Router() override;
+
+    /// The host widget: it shows the top page, or the shell scaffold around it.
+    QWidget *view() const;
+    /// The top page's state: the current location.
+    const RouteState &state() const;
+    /// The top page's widget.
+    QWidget *currentPage() const;
+    bool canPop() const;
+
+    /// Replaces the stack with the pages of the location's match.
+    void go(const QString &location, const QVariant &extra = {});
+    /// Puts the location's page on top; gives the result it is popped with (null when dropped).
+    QCoro::Task<QVariant> push(QString location, QVariant extra = {});
+    /// Closes the top page, handing `result` to whoever pushed it.
+    void pop(const QVariant &result = {});
+    /// Puts the location's page in place of the top one; a pending push waits for the new page.
+    void replace(const QString &location, const QVariant &extra = {});
+
+    /// The location of a named route; empty when unknown.
+    QString namedLocation(const QString &name, const QHash<QString, QString> &pathParameters = {},
+                          const QList<std::pair<QString, QString>> &query = {}) const;
+    const std::vector<Route> &routes() const { return _routes; }
+
+public Q_SLOTS:
+    /// Runs the redirect again on the current location and follows it when it leads elsewhere.
+    void refresh();
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    // The result a pushed page hands back when it is popped.
+    struct Completion {
+        bool done = false;
+        QVariant result;
+        std::coroutine_handle<> waiter;
+        void complete(const QVariant &value);
+    };
+    struct Page {
+        const Route *route = nullptr;
+        const Route *shell = nullptr;
+        PageBuilder builder;
+        RouteState state;
+        QString key;
+        QPointer<QWidget> widget;
+        std::shared_ptr<Completion> completion;
+    };
+    struct Resolution {
+        std::optional<Match> match;
+        QUrl uri;
+        QString error;
+    };
+    struct ShellView {
+        QPointer<QWidget> scaffold;
+        QPointer<QStackedWidget> navigator;
+    };
+
+    Resolution resolve(QString location, const QVariant &extra);
+    RouteState stateFor(const Match &match, const MatchLevel &level, const QUrl &uri,
+                        const QVariant &extra) const;
+    RouteState baseState(const QUrl &uri, const QVariant &extra) const;
+    std::vector<Page> pagesFor(const Resolution &resolution, const QVariant &extra);
+    Page pushedPage(const Resolution &resolution, const QVariant &extra);
+    void setPages(std::vector<Page> pages);
+    void show();
+    QWidget *shellFor(const Page &page);
+    void dropShellsNotInUse();
+    void discard(Page &page);
+    void goTo(const Resolution &resolution, const QVariant &extra);
+
+    std::vector<Route> _routes;
+    RouterOptions _options;
+    QPointer<QStackedWidget> _view;
+    std::vector<Page> _pages;
+    std::unordered_map<const Route *, ShellView> _shells;
+    RouteState _empty;
+    int _pushCount = 0;
+};
+
+} // namespace router

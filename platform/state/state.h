@@ -1,0 +1,4 @@
+#pragma once
+
+#include "state/providers.h"
+#include "state/widgets.h"

@@ -1,0 +1,338 @@
+#include "router/router.h"
+
+#include "support/wait.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using router::Route;
+using router::RouteState;
+using testsupport::awaitTask;
+
+namespace {
+
+// Counts the pages each route has built; a page is a label named after its matched location.
+struct Builds {
+    QHash<QString, int> count;
+};
+
+router::PageBuilder page(Builds &builds)
+{
+    return [&builds](const RouteState &state) -> QWidget * {
+        ++builds.count[state.fullPath];
+        auto *label = new QLabel(state.matchedLocation);
+        label->setObjectName(state.matchedLocation);
+        return label;
+    };
+}
+
+// A page that takes a new state of its route instead of being built again.
+class RoutedLabel final : public QLabel, public router::RoutedPage {
+public:
+    explicit RoutedLabel(const RouteState &state) { setRouteState(state); }
+    void setRouteState(const RouteState &state) override { setText(state.matchedLocation); }
+};
+
+QWidget *scaffold(const RouteState &, QWidget *navigator)
+{
+    auto *frame = new QWidget;
+    frame->setObjectName(u"scaffold"_s);
+    (new QVBoxLayout(frame))->addWidget(navigator);
+    return frame;
+}
+
+std::vector<Route> table(Builds &builds)
+{
+    return {
+        Route{.path = u"/login"_s, .name = u"/login"_s, .builder = page(builds)},
+        Route{.path = u"/old"_s, .redirect = [](const auto &) { return std::optional(u"/dashboard"_s); }},
+        Route{.path = u"/a"_s, .redirect = [](const auto &) { return std::optional(u"/b"_s); }},
+        Route{.path = u"/b"_s, .redirect = [](const auto &) { return std::optional(u"/a"_s); }},
+        Route{.path = u"/hop/:n"_s, .redirect = [](const RouteState &state) {
+            return std::optional(u"/hop/"_s + QString::number(state.pathParameters[u"n"_s].toInt() + 1));
+        }},
+        Route{.shell = scaffold,
+              .routes = {
+                  Route{.path = u"/dashboard"_s, .builder = page(builds)},
+                  Route{.path = u"/clients"_s, .builder = page(builds),
+                        .routes = {Route{.path = u"detail/:id"_s, .name = u"/clients/detail"_s,
+                                         .builder = page(builds),
+                                         .pageKey = [](const RouteState &state) {
+                                             return state.matchedLocation + u"|"_s + state.pageKey;
+                                         }}}},
+                  Route{.path = u"/versions/:id"_s, .builder = page(builds)},
+                  Route{.path = u"/routed/:id"_s, .builder = [](const RouteState &state) -> QWidget * {
+                      return new RoutedLabel(state);
+                  }},
+              }},
+    };
+}
+
+class RouterTest : public testing::Test {
+protected:
+    router::Router make(router::RouterOptions options = {})
+    {
+        if (options.initialLocation == u"/"_s)
+            options.initialLocation = u"/login"_s;
+        return router::Router(table(_builds), std::move(options));
+    }
+    static QString shownPage(const router::Router &router)
+    {
+        return router.currentPage() ? router.currentPage()->objectName() : QString();
+    }
+    static bool inScaffold(const router::Router &router)
+    {
+        auto *view = qobject_cast<QStackedWidget *>(router.view());
+        return view->currentWidget() && view->currentWidget()->objectName() == u"scaffold"_s
+               && view->currentWidget()->isAncestorOf(router.currentPage());
+    }
+
+    Builds _builds;
+};
+
+TEST_F(RouterTest, GoShowsTheMatchWithItsParametersQueryAndExtra)
+{
+    auto router = make();
+    router.go(u"/clients/detail/7?tab=files&tab=other"_s, QVariant(42));
+    const RouteState &state = router.state();
+    EXPECT_EQ(shownPage(router), u"/clients/detail/7"_s);
+    EXPECT_EQ(state.fullPath, u"/clients/detail/:id"_s);
+    EXPECT_EQ(state.name, u"/clients/detail"_s);
+    EXPECT_EQ(state.pathParameters.value(u"id"_s), u"7"_s);
+    EXPECT_EQ(state.queryParameters.value(u"tab"_s), u"files"_s);
+    EXPECT_EQ(state.extra, QVariant(42));
+    EXPECT_EQ(state.location(), u"/clients/detail/7?tab=files&tab=other"_s);
+}
+
+TEST_F(RouterTest, ShellRouteWrapsItsPagesOnly)
+{
+    auto router = make();
+    EXPECT_FALSE(inScaffold(router));
+    router.go(u"/dashboard"_s);
+    EXPECT_TRUE(inScaffold(router));
+    router.go(u"/login"_s);
+    EXPECT_FALSE(inScaffold(router));
+}
+
+TEST_F(RouterTest, NestedMatchStacksTheParentWhichIsBuiltWhenRevealed)
+{
+    auto router = make();
+    router.go(u"/clients/detail/7"_s);
+    EXPECT_TRUE(router.canPop());
+    EXPECT_EQ(_builds.count.value(u"/clients"_s), 0);
+    router.pop();
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+    EXPECT_EQ(_builds.count.value(u"/clients"_s), 1);
+    EXPECT_FALSE(router.canPop());
+}
+
+TEST_F(RouterTest, PushGivesThePoppedResultAndKeepsThePageBelowAlive)
+{
+    auto router = make();
+    router.go(u"/clients"_s);
+    QWidget *list = router.currentPage();
+    auto result = router.push(u"/clients/detail/3"_s);
+    EXPECT_EQ(shownPage(router), u"/clients/detail/3"_s);
+    EXPECT_EQ(router.state().location(), u"/clients/detail/3"_s);
+    router.pop(QVariant(true));
+    EXPECT_EQ(awaitTask(std::move(result)), QVariant(true));
+    EXPECT_EQ(router.currentPage(), list) << "going back restores the same page";
+    EXPECT_EQ(_builds.count.value(u"/clients"_s), 1);
+}
+
+TEST_F(RouterTest, GoDropsPushedPagesAndTheirPushersGetNoResult)
+{
+    auto router = make();
+    router.go(u"/clients"_s);
+    auto result = router.push(u"/clients/detail/3"_s);
+    router.go(u"/dashboard"_s);
+    EXPECT_FALSE(awaitTask(std::move(result)).isValid());
+    EXPECT_FALSE(router.canPop());
+}
+
+TEST_F(RouterTest, ReplaceHandsThePendingPushToTheNewPage)
+{
+    auto router = make();
+    router.go(u"/clients"_s);
+    auto result = router.push(u"/clients/detail/3"_s);
+    router.replace(u"/clients/detail/4"_s);
+    EXPECT_EQ(shownPage(router), u"/clients/detail/4"_s);
+    router.pop(u"done"_s);
+    EXPECT_EQ(awaitTask(std::move(result)), QVariant(u"done"_s));
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+}
+
+TEST_F(RouterTest, PushingOneLocationTwiceGivesTwoPages)
+{
+    auto router = make();
+    router.go(u"/clients"_s);
+    auto first = router.push(u"/versions/1"_s);
+    QWidget *bottom = router.currentPage();
+    auto second = router.push(u"/versions/1"_s);
+    EXPECT_NE(router.currentPage(), bottom);
+    EXPECT_NE(router.state().pageKey, u"/versions/:id"_s);
+}
+
+// Page keys: which navigation keeps a page and which builds it again.
+struct KeyCase {
+    const char *name;
+    QString from;
+    QString to;
+    bool samePage;
+};
+
+class PageKeys : public RouterTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PageKeys, DecideWhetherAPageIsKept)
+{
+    auto router = make();
+    router.go(GetParam().from);
+    QPointer<QWidget> before = router.currentPage();
+    router.go(GetParam().to);
+    EXPECT_EQ(router.currentPage() == before.data(), GetParam().samePage);
+    EXPECT_EQ(shownPage(router), router.state().matchedLocation.startsWith(u"/routed"_s)
+                                     ? QString() : router.state().matchedLocation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageKeys,
+    testing::Values(
+        KeyCase{"sameLocation", u"/versions/1"_s, u"/versions/1"_s, true},
+        KeyCase{"plainPageNewParameterIsBuiltAgain", u"/versions/1"_s, u"/versions/2"_s, false},
+        KeyCase{"routedPageTakesTheNewParameter", u"/routed/1"_s, u"/routed/2"_s, true},
+        KeyCase{"keyedPageNewRecord", u"/clients/detail/1"_s, u"/clients/detail/2"_s, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Redirects: the global one first, then the routes' own, with a limit and loop detection.
+struct RedirectCase {
+    const char *name;
+    QString location;
+    QString expectedLocation;   // where the navigation ends
+    QString expectedError;      // the start of the error page's text, empty for none
+};
+
+class Redirects : public RouterTest, public testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(Redirects, EndWhereTheRulesSay)
+{
+    router::RouterOptions options;
+    options.redirect = [](const RouteState &state) -> std::optional<QString> {
+        if (state.matchedLocation == u"/guarded"_s)
+            return u"/login?redirect=%2Fdashboard"_s;
+        if (state.matchedLocation == u"/old"_s && state.queryParameters.contains(u"global"_s))
+            return u"/clients"_s;
+        return std::nullopt;
+    };
+    auto router = make(options);
+    router.go(GetParam().location);
+    EXPECT_EQ(router.state().location(), GetParam().expectedLocation);
+    EXPECT_TRUE(router.state().error.startsWith(GetParam().expectedError)) << router.state().error.toStdString();
+    EXPECT_EQ(router.state().error.isEmpty(), QString(GetParam().expectedError).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Redirects,
+    testing::Values(
+        RedirectCase{"none", u"/dashboard"_s, u"/dashboard"_s, {}},
+        RedirectCase{"routeAlias", u"/old"_s, u"/dashboard"_s, {}},
+        RedirectCase{"globalBeforeRoute", u"/old?global=1"_s, u"/clients"_s, {}},
+        RedirectCase{"globalOnUnknownPath", u"/guarded"_s, u"/login?redirect=%2Fdashboard"_s, {}},
+        RedirectCase{"loop", u"/a"_s, u"/a"_s, u"redirect loop detected: /a => /b => /a"_s},
+        RedirectCase{"overTheLimit", u"/hop/0"_s, u"/hop/0"_s, u"too many redirects"_s},
+        RedirectCase{"notFound", u"/nowhere"_s, u"/nowhere"_s, u"no route for location"_s}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RouterTest, TheErrorPageComesFromTheBuilder)
+{
+    router::RouterOptions options;
+    options.errorBuilder = [](const RouteState &state) -> QWidget * {
+        auto *label = new QLabel(state.error);
+        label->setObjectName(u"notFound"_s);
+        return label;
+    };
+    auto router = make(options);
+    router.go(u"/nowhere"_s);
+    EXPECT_EQ(shownPage(router), u"notFound"_s);
+    EXPECT_EQ(router.state().pageKey, u"route-not-found"_s);
+}
+
+TEST_F(RouterTest, RefreshRunsTheRedirectAgain)
+{
+    bool signedIn = false;
+    router::RouterOptions options;
+    options.redirect = [&signedIn](const RouteState &state) -> std::optional<QString> {
+        if (!signedIn && state.matchedLocation != u"/login"_s)
+            return u"/login"_s;
+        if (signedIn && state.matchedLocation == u"/login"_s)
+            return u"/dashboard"_s;
+        return std::nullopt;
+    };
+    auto router = make(options);
+    router.go(u"/clients"_s);
+    EXPECT_EQ(shownPage(router), u"/login"_s);
+    signedIn = true;
+    router.refresh();
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+    router.refresh();
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+}
+
+class RecordingObserver final : public router::RouteObserver {
+public:
+    void didPush(const RouteState &route, const RouteState *) override
+    {
+        events.append(u"push "_s + route.matchedLocation);
+    }
+    void didPop(const RouteState &route, const RouteState *previous) override
+    {
+        events.append(u"pop "_s + route.matchedLocation + u" to "_s + previous->matchedLocation);
+    }
+    void didReplace(const RouteState &route, const RouteState &old) override
+    {
+        events.append(u"replace "_s + old.matchedLocation + u" by "_s + route.matchedLocation);
+    }
+    QStringList events;
+};
+
+TEST_F(RouterTest, ObserversHearPushPopAndReplace)
+{
+    RecordingObserver observer;
+    router::RouterOptions options;
+    options.observers = {&observer};
+    auto router = make(options);
+    router.go(u"/clients"_s);
+    auto result = router.push(u"/clients/detail/1"_s);
+    router.replace(u"/clients/detail/2"_s);
+    router.pop();
+    EXPECT_EQ(observer.events,
+              (QStringList{u"push /login"_s, u"replace /login by /clients"_s,
+                           u"push /clients/detail/1"_s,
+                           u"replace /clients/detail/1 by /clients/detail/2"_s,
+                           u"pop /clients/detail/2 to /clients"_s}));
+}
+
+TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
+{
+    const auto routes = table(_builds);
+    router::RouterOptions first;
+    first.initialLocation = u"/dashboard"_s;
+    router::RouterOptions second;
+    second.initialLocation = u"/clients/detail/5"_s;
+    router::Router main(routes, first);
+    router::Router tab(routes, second);
+    EXPECT_EQ(shownPage(main), u"/dashboard"_s);
+    EXPECT_EQ(shownPage(tab), u"/clients/detail/5"_s);
+    EXPECT_TRUE(inScaffold(main));
+    EXPECT_TRUE(inScaffold(tab));
+    EXPECT_NE(main.view()->findChild<QWidget *>(u"scaffold"_s),
+              tab.view()->findChild<QWidget *>(u"scaffold"_s));
+    tab.pop();
+    EXPECT_EQ(shownPage(main), u"/dashboard"_s);
+    EXPECT_FALSE(main.canPop());
+}
+
+} // namespace
