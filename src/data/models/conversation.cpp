@@ -1,5 +1,7 @@
 #include "data/models/conversation.h"
 
+#include "core/utils/text_form.h"
+
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 using jsonio::write;
@@ -50,6 +52,15 @@ ConversationCompany ConversationCompany::fromJson(const Json &json)
 Json ConversationCompany::toJson() const
 {
     return {{"id", write(id)}, {"name", write(name)}, {"logo", write(logo)}};
+}
+
+QString ConversationCompany::toText() const
+{
+    return TextForm("ConversationCompany")
+        .field("id", id)
+        .field("name", name)
+        .field("logo", logo)
+        .toString();
 }
 
 ConversationUser ConversationUser::fromJson(const Json &json)

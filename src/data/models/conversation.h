@@ -47,6 +47,7 @@ struct ConversationCompany {
 
     static ConversationCompany fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const ConversationCompany &) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "data/models/dashboard_summary.h"
 
 #include "core/utils/json_io.h"
+#include "core/utils/text_form.h"
 
 using jsonio::Json;
 
@@ -70,4 +71,35 @@ Json DashboardSummary::toJson() const
         {"pending_warnings_count", pendingWarningsCount},
         {"is_getting_started", isGettingStarted},
     };
+}
+
+QString InvoiceStatsData::toText() const
+{
+    return TextForm("InvoiceStatsData")
+        .field("overdueCount", overdueCount)
+        .field("overdueTotal", overdueTotal)
+        .toString();
+}
+
+QString PaymentStatsData::toText() const
+{
+    return TextForm("PaymentStatsData").field("totalCompleted", totalCompleted).toString();
+}
+
+QString OpenQuotesData::toText() const
+{
+    return TextForm("OpenQuotesData").field("count", count).field("total", total).toString();
+}
+
+QString DashboardSummary::toText() const
+{
+    return TextForm("DashboardSummary")
+        .field("invoiceStats", invoiceStats)
+        .field("paymentStats", paymentStats)
+        .field("openQuotes", openQuotes)
+        .field("activeProjectsCount", activeProjectsCount)
+        .field("todayTasksCount", todayTasksCount)
+        .field("pendingWarningsCount", pendingWarningsCount)
+        .field("isGettingStarted", isGettingStarted)
+        .toString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <nlohmann/json.hpp>
 
 struct InvoiceStatsData {
@@ -8,6 +10,7 @@ struct InvoiceStatsData {
 
     static InvoiceStatsData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const InvoiceStatsData &) const = default;
 };
 
@@ -16,6 +19,7 @@ struct PaymentStatsData {
 
     static PaymentStatsData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const PaymentStatsData &) const = default;
 };
 
@@ -25,6 +29,7 @@ struct OpenQuotesData {
 
     static OpenQuotesData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const OpenQuotesData &) const = default;
 };
 
@@ -40,5 +45,6 @@ struct DashboardSummary {
 
     static DashboardSummary fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const DashboardSummary &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "data/models/email_settings.h"
 
 #include "core/utils/json_io.h"
+#include "core/utils/text_form.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -159,6 +160,19 @@ Json SmtpSettings::toJson() const
         {"from_email", write(fromEmail)},
         {"from_name", write(fromName)},
     };
+}
+
+QString SmtpSettings::toText() const
+{
+    return TextForm("SmtpSettings")
+        .field("configured", configured)
+        .field("host", host)
+        .field("port", port)
+        .field("encryption", encryption)
+        .field("username", username)
+        .field("fromEmail", fromEmail)
+        .field("fromName", fromName)
+        .toString();
 }
 
 EmailSettingsResponse EmailSettingsResponse::fromJson(const Json &json)

@@ -83,6 +83,7 @@ struct SmtpSettings {
 
     static SmtpSettings fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const SmtpSettings &) const = default;
 };
 

@@ -76,3 +76,16 @@ TEST(DashboardSummary, MissingPartsAreAllZeroAndAmountsStayReal)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DashboardSummary, TextFormNamesEveryFieldWithRealsAsReals)
+{
+    EXPECT_EQ(PaymentStatsData{.totalCompleted = 1500}.toText(),
+              u"PaymentStatsData(totalCompleted: 1500.0)"_s);
+    EXPECT_EQ(InvoiceStatsData{}.toText(), u"InvoiceStatsData(overdueCount: 0, overdueTotal: 0.0)"_s);
+    EXPECT_TRUE(DashboardSummary{}.toText().startsWith(
+        u"DashboardSummary(invoiceStats: InvoiceStatsData(overdueCount: 0"_s));
+}
+
+} // namespace

@@ -161,3 +161,13 @@ TEST(Conversation, VisitorContactPrefersTheClientUnlessBlank)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConversationCompany, TextFormNamesEachField)
+{
+    EXPECT_EQ((ConversationCompany{.id = u"1"_s, .name = u"Oak"_s}).toText(),
+              u"ConversationCompany(id: 1, name: Oak, logo: null)"_s);
+}
+
+} // namespace

@@ -78,3 +78,15 @@ TEST(EmailSettings, CopyWithReplacesOrClearsOnlyTheLogo)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SmtpSettings, TextFormListsTheFieldsAndHoldsNoPassword)
+{
+    const auto smtp = SmtpSettings::fromJson(
+        Json::parse(R"({"configured":true,"host":"mail.x","password":"hunter2"})"));
+    EXPECT_EQ(smtp.toText(), u"SmtpSettings(configured: true, host: mail.x, port: 587, "
+                             u"encryption: tls, username: null, fromEmail: null, fromName: null)"_s);
+}
+
+} // namespace
