@@ -6,8 +6,8 @@
 
 enum class ApprovalStatus { Pending, Approved, Rejected };
 
-inline constexpr std::array<jsonio::EnumName<ApprovalStatus>, 3> kApprovalStatusNames{{
-    {ApprovalStatus::Pending, "pending"},
-    {ApprovalStatus::Approved, "approved"},
-    {ApprovalStatus::Rejected, "rejected"},
-}};
+inline constexpr std::array<jsonio::EnumName<ApprovalStatus>, 3> kApprovalStatusNames { {
+    { ApprovalStatus::Pending, "pending" },
+    { ApprovalStatus::Approved, "approved" },
+    { ApprovalStatus::Rejected, "rejected" },
+} };

@@ -6,8 +6,8 @@
 
 enum class UserType { Fabricator, Professional, Homeowner };
 
-inline constexpr std::array<jsonio::EnumName<UserType>, 3> kUserTypeNames{{
-    {UserType::Fabricator, "fabricator"},
-    {UserType::Professional, "professional"},
-    {UserType::Homeowner, "homeowner"},
-}};
+inline constexpr std::array<jsonio::EnumName<UserType>, 3> kUserTypeNames { {
+    { UserType::Fabricator, "fabricator" },
+    { UserType::Professional, "professional" },
+    { UserType::Homeowner, "homeowner" },
+} };

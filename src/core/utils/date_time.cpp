@@ -70,7 +70,7 @@ std::optional<DateTime> DateTime::parse(QStringView text)
             return std::nullopt;
         const int sign = match.capturedView(9) == u"-" ? -1 : 1;
         millis = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch()
-                 - sign * (offsetHours * 3600 + offsetMinutes * 60) * qint64(1000);
+            - sign * (offsetHours * 3600 + offsetMinutes * 60) * qint64(1000);
     } else {
         const QDateTime local(date, time);
         if (!local.isValid())
@@ -110,10 +110,11 @@ QString DateTime::toText() const
 QString DateTime::format(QChar separator) const
 {
     const QDateTime moment = toQDateTime();
-    const qint64 micros = _microseconds - floorDiv(_microseconds, kMicrosPerSecond) * kMicrosPerSecond;
+    const qint64 micros
+        = _microseconds - floorDiv(_microseconds, kMicrosPerSecond) * kMicrosPerSecond;
     QString text = moment.date().toString(u"yyyy-MM-dd"_s) + separator
-                   + moment.time().toString(u"HH:mm:ss"_s) + u'.'
-                   + QString::number(micros / 1000).rightJustified(3, u'0');
+        + moment.time().toString(u"HH:mm:ss"_s) + u'.'
+        + QString::number(micros / 1000).rightJustified(3, u'0');
     if (micros % 1000 != 0)
         text += QString::number(micros % 1000).rightJustified(3, u'0');
     if (_utc)

@@ -37,8 +37,8 @@ void failMissing(std::string_view key)
 
 void failEnum(std::string_view key, const std::string &value, const std::string &supported)
 {
-    throw JsonArgumentError(keyText(key) + ": " + value + " is not one of the supported values: "
-                            + supported);
+    throw JsonArgumentError(
+        keyText(key) + ": " + value + " is not one of the supported values: " + supported);
 }
 
 const Json &requireObject(const Json &value, std::string_view what)
@@ -77,8 +77,8 @@ QString realText(double value)
     if (value == 0)
         return std::signbit(value) ? u"-0.0"_s : u"0.0"_s;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string scientific(buffer, result.ptr);
     const auto e = scientific.find('e');
     std::string mantissa = scientific.substr(0, e);
@@ -298,7 +298,7 @@ std::optional<QStringList> readOptionalStringList(const Json &object, std::strin
 
 QStringList readStringList(const Json &object, std::string_view key)
 {
-    return readOptionalStringList(object, key).value_or(QStringList{});
+    return readOptionalStringList(object, key).value_or(QStringList {});
 }
 
 std::optional<OpaqueJson> readOptionalObject(const Json &object, std::string_view key)

@@ -21,8 +21,7 @@ namespace jsonio {
 using Json = nlohmann::ordered_json;
 
 // One value of an enumeration and its wire text.
-template <typename E>
-struct EnumName {
+template <typename E> struct EnumName {
     E value;
     const char *wire;
 };
@@ -107,14 +106,13 @@ std::optional<QList<Record>> readOptionalRecordList(const Json &object, std::str
     return records;
 }
 
-template <typename Record>
-QList<Record> readRecordList(const Json &object, std::string_view key)
+template <typename Record> QList<Record> readRecordList(const Json &object, std::string_view key)
 {
-    return readOptionalRecordList<Record>(object, key).value_or(QList<Record>{});
+    return readOptionalRecordList<Record>(object, key).value_or(QList<Record> {});
 }
 
-[[noreturn]] void failEnum(std::string_view key, const std::string &value,
-                           const std::string &supported);
+[[noreturn]] void failEnum(
+    std::string_view key, const std::string &value, const std::string &supported);
 
 template <typename Table>
 auto enumFromWire(const Table &table, const Json &value, std::string_view key)
@@ -155,8 +153,7 @@ auto readOptionalEnum(const Json &object, std::string_view key, const Table &tab
     return enumFromWire(table, *value, key);
 }
 
-template <typename Table, typename E>
-const char *wireName(const Table &table, E value)
+template <typename Table, typename E> const char *wireName(const Table &table, E value)
 {
     for (const auto &entry : table) {
         if (entry.value == value)
@@ -196,14 +193,16 @@ inline Json write(const OpaqueJson &value)
 }
 
 template <typename Record>
-    requires requires(const Record &record) { record.toJson(); }
+requires requires(const Record &record)
+{
+    record.toJson();
+}
 Json write(const Record &record)
 {
     return record.toJson();
 }
 
-template <typename T>
-Json write(const QList<T> &values)
+template <typename T> Json write(const QList<T> &values)
 {
     Json array = Json::array();
     for (const T &value : values)
@@ -211,14 +210,12 @@ Json write(const QList<T> &values)
     return array;
 }
 
-template <typename T>
-Json write(const std::optional<T> &value)
+template <typename T> Json write(const std::optional<T> &value)
 {
     return value ? write(*value) : Json();
 }
 
-template <typename Table, typename E>
-Json writeEnum(const Table &table, E value)
+template <typename Table, typename E> Json writeEnum(const Table &table, E value)
 {
     return wireName(table, value);
 }

@@ -76,8 +76,8 @@ std::optional<qint64> truncate(const nlohmann::ordered_json &number)
     if (number.is_number_integer() && number.is_number_unsigned()) {
         const auto value = number.get<std::uint64_t>();
         return value > std::uint64_t(std::numeric_limits<qint64>::max())
-                   ? std::numeric_limits<qint64>::max()
-                   : qint64(value);
+            ? std::numeric_limits<qint64>::max()
+            : qint64(value);
     }
     if (number.is_number_integer())
         return number.get<std::int64_t>();

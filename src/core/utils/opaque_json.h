@@ -9,8 +9,7 @@ public:
     OpaqueJson() = default;
     explicit OpaqueJson(nlohmann::ordered_json value)
         : _value(std::move(value))
-    {
-    }
+    { }
 
     [[nodiscard]] const nlohmann::ordered_json &json() const { return _value; }
     // The entry under a key of an object, or null.

@@ -12,11 +12,9 @@ class TextForm {
 public:
     explicit TextForm(const char *recordName)
         : _name(QString::fromUtf8(recordName))
-    {
-    }
+    { }
 
-    template <typename T>
-    TextForm &field(const char *name, const T &value)
+    template <typename T> TextForm &field(const char *name, const T &value)
     {
         _fields.append(QString::fromUtf8(name) + QStringLiteral(": ") + text(value));
         return *this;
@@ -28,21 +26,20 @@ public:
     }
 
     static QString text(const QString &value) { return value; }
-    static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    static QString text(bool value)
+    {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    }
     static QString text(qint64 value) { return QString::number(value); }
     static QString text(double value);
     static QString text(const DateTime &value) { return value.toText(); }
-    template <typename T>
-    static QString text(const std::optional<T> &value)
+    template <typename T> static QString text(const std::optional<T> &value)
     {
         return value ? text(*value) : QStringLiteral("null");
     }
     template <typename Record>
-        requires requires(const Record &record) { record.toText(); }
-    static QString text(const Record &record)
-    {
-        return record.toText();
-    }
+    requires requires(const Record &record) { record.toText(); }
+    static QString text(const Record &record) { return record.toText(); }
 
 private:
     QString _name;

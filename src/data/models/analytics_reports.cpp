@@ -27,9 +27,9 @@ QString monthLabel(const QString &month)
 {
     static const QRegularExpression pattern(u"^([0-9]{4})-([0-9]{2})$"_s);
     const auto match = pattern.match(month);
-    const QDate first = match.hasMatch() ? QDate(match.captured(1).toInt(),
-                                                 match.captured(2).toInt(), 1)
-                                         : QDate();
+    const QDate first = match.hasMatch()
+        ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1)
+        : QDate();
     if (!first.isValid())
         throw JsonFormatError("'month' is not a yyyy-MM month");
     return first.toString(u"yyyy-MM-dd"_s) + u" 00:00:00.000"_s;
@@ -43,7 +43,7 @@ QList<std::pair<QString, Value>> readStageMap(const Json &json, std::string_view
     if (!value || !value->is_object())
         return entries;
     for (const auto &[stage, entry] : value->items())
-        entries.append({QString::fromStdString(stage), read(entry)});
+        entries.append({ QString::fromStdString(stage), read(entry) });
     return entries;
 }
 
@@ -52,7 +52,8 @@ QList<std::pair<QString, Value>> readStageMap(const Json &json, std::string_view
 AnalyticsReportPeriod AnalyticsReportPeriod::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "period");
-    return {.start = jsonio::readDateTime(json, "start"), .end = jsonio::readDateTime(json, "end")};
+    return { .start = jsonio::readDateTime(json, "start"),
+        .end = jsonio::readDateTime(json, "end") };
 }
 
 AnalyticsJobLine AnalyticsJobLine::fromJson(const Json &json)
@@ -191,26 +192,22 @@ AnalyticsReports AnalyticsReports::fromJson(const Json &json)
     using namespace jsonio;
     const auto period = readOptionalRecord<AnalyticsReportPeriod>(json, "period");
     return {
-        .period = period ? *period
-                         : AnalyticsReportPeriod{DateTime::currentLocal(), DateTime::currentLocal()},
+        .period = period
+            ? *period
+            : AnalyticsReportPeriod { DateTime::currentLocal(), DateTime::currentLocal() },
         .jobsBySalesperson = readRecordList<SalespersonReport>(json, "jobs_by_salesperson"),
-        .quotesBySalesperson = readRecordList<QuoteConversionReport>(json,
-                                                                     "quotes_by_salesperson"),
+        .quotesBySalesperson = readRecordList<QuoteConversionReport>(json, "quotes_by_salesperson"),
         .jobsByStage = readStageMap<qint64>(json, "jobs_by_stage",
-                                            [](const Json &count) {
-                                                return count.is_null()
-                                                           ? 0
-                                                           : intFromNumber(count, "jobs_by_stage");
-                                            }),
-        .jobsByStageJobs = readStageMap<QList<AnalyticsJobLine>>(
-            json, "jobs_by_stage_jobs",
-            [](const Json &jobs) {
-                return readRecordList<AnalyticsJobLine>(Json{{"jobs", jobs}}, "jobs");
+            [](const Json &count) {
+                return count.is_null() ? 0 : intFromNumber(count, "jobs_by_stage");
             }),
-        .pendingActivities = readOptionalRecord<PendingActivitiesReport>(json,
-                                                                         "pending_activities")
-                                 .value_or(PendingActivitiesReport{}),
-        .revenue = readOptionalRecord<RevenueReport>(json, "revenue").value_or(RevenueReport{}),
+        .jobsByStageJobs = readStageMap<QList<AnalyticsJobLine>>(json, "jobs_by_stage_jobs",
+            [](const Json &jobs) {
+                return readRecordList<AnalyticsJobLine>(Json { { "jobs", jobs } }, "jobs");
+            }),
+        .pendingActivities = readOptionalRecord<PendingActivitiesReport>(json, "pending_activities")
+                                 .value_or(PendingActivitiesReport {}),
+        .revenue = readOptionalRecord<RevenueReport>(json, "revenue").value_or(RevenueReport {}),
         .paidByCustomer = readRecordList<PaidCustomerReport>(json, "paid_by_customer"),
     };
 }

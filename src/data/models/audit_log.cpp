@@ -18,9 +18,8 @@ AuditLog AuditLog::fromJson(const Json &json)
         .subjectId = readOptionalIdText(json, "subject_id"),
         .subjectLabel = readOptionalString(json, "subject_label"),
         .causerName = readOptionalString(json, "causer_name"),
-        .properties = properties && properties->is_object()
-                          ? std::optional(OpaqueJson(*properties))
-                          : std::nullopt,
+        .properties = properties && properties->is_object() ? std::optional(OpaqueJson(*properties))
+                                                            : std::nullopt,
         .createdAt = readDateTime(json, "created_at"),
     };
 }
@@ -48,7 +47,7 @@ QList<AuditChange> AuditLog::changes() const
         // Nested values count as changed whatever they hold.
         const bool nested = newValue.is_structured() || oldValue.is_structured();
         if (nested || oldValue != newValue)
-            result.append({QString::fromStdString(key), oldValue, newValue});
+            result.append({ QString::fromStdString(key), oldValue, newValue });
     }
     return result;
 }

@@ -26,8 +26,8 @@ UserType userTypeFromValue(const Json *value)
     return UserType::Fabricator;
 }
 
-std::optional<DateTime> dateWithFallback(const Json &json, std::string_view key,
-                                         std::string_view fallbackKey)
+std::optional<DateTime> dateWithFallback(
+    const Json &json, std::string_view key, std::string_view fallbackKey)
 {
     const Json *value = firstPresent(json, key, fallbackKey);
     if (!value)
@@ -76,8 +76,8 @@ AuthCompany AuthCompany::fromJson(const Json &json)
         .logo = logoOf(json),
         .dashboardLogoUrl = readOptionalString(json, "dashboard_logo_url"),
         .isVerified = readBoolOr(json, "is_verified", false),
-        .approvalStatus = readEnumOr(json, "approval_status", kApprovalStatusNames,
-                                     ApprovalStatus::Approved),
+        .approvalStatus
+        = readEnumOr(json, "approval_status", kApprovalStatusNames, ApprovalStatus::Approved),
         .rejectionReason = readOptionalString(json, "rejection_reason"),
         .showTorvanelBadge = readBoolOr(json, "show_torvanel_badge", false),
         .defaultProjectDeadlineDays = readOptionalInt(json, "default_project_deadline_days"),
@@ -90,9 +90,8 @@ AuthCompany AuthCompany::fromJson(const Json &json)
         .longitude = coordinate(json, "longitude"),
         .userRole = readOptionalString(json, "user_role"),
         .userPermissions = permissions
-                               ? std::optional(PermissionMap::fromJson(*permissions,
-                                                                       "user_permissions"))
-                               : std::nullopt,
+            ? std::optional(PermissionMap::fromJson(*permissions, "user_permissions"))
+            : std::nullopt,
         .userTimeClockOnly = readBoolOr(json, "user_time_clock_only", false),
         .maxClientDiscountPercentage = readDoubleOr(json, "max_client_discount_percentage", 100),
         .quoteNumberStart = readIntOr(json, "quote_number_start", 1),
@@ -109,35 +108,35 @@ AuthCompany AuthCompany::fromJson(const Json &json)
 Json AuthCompany::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"name", write(name)},
-        {"trade_name", write(tradeName)},
-        {"logo", write(logo)},
-        {"dashboard_logo_url", write(dashboardLogoUrl)},
-        {"is_verified", isVerified},
-        {"approval_status", jsonio::writeEnum(kApprovalStatusNames, approvalStatus)},
-        {"rejection_reason", write(rejectionReason)},
-        {"show_torvanel_badge", showTorvanelBadge},
-        {"default_project_deadline_days", write(defaultProjectDeadlineDays)},
-        {"disabled_modules", write(disabledModules)},
-        {"available_integrations", write(availableIntegrations)},
-        {"timezone", write(timezone)},
-        {"country", write(country)},
-        {"tax_kind", write(taxKind)},
-        {"latitude", write(latitude)},
-        {"longitude", write(longitude)},
-        {"user_role", write(userRole)},
-        {"user_permissions", write(userPermissions)},
-        {"user_time_clock_only", userTimeClockOnly},
-        {"max_client_discount_percentage", maxClientDiscountPercentage},
-        {"quote_number_start", quoteNumberStart},
-        {"order_number_start", orderNumberStart},
-        {"invoice_number_start", invoiceNumberStart},
-        {"payment_number_start", paymentNumberStart},
-        {"project_code_prefix", write(projectCodePrefix)},
-        {"project_code_start", projectCodeStart},
-        {"business_hours", write(businessHours)},
-        {"deletion_requested_at", write(deletionRequestedAt)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "trade_name", write(tradeName) },
+        { "logo", write(logo) },
+        { "dashboard_logo_url", write(dashboardLogoUrl) },
+        { "is_verified", isVerified },
+        { "approval_status", jsonio::writeEnum(kApprovalStatusNames, approvalStatus) },
+        { "rejection_reason", write(rejectionReason) },
+        { "show_torvanel_badge", showTorvanelBadge },
+        { "default_project_deadline_days", write(defaultProjectDeadlineDays) },
+        { "disabled_modules", write(disabledModules) },
+        { "available_integrations", write(availableIntegrations) },
+        { "timezone", write(timezone) },
+        { "country", write(country) },
+        { "tax_kind", write(taxKind) },
+        { "latitude", write(latitude) },
+        { "longitude", write(longitude) },
+        { "user_role", write(userRole) },
+        { "user_permissions", write(userPermissions) },
+        { "user_time_clock_only", userTimeClockOnly },
+        { "max_client_discount_percentage", maxClientDiscountPercentage },
+        { "quote_number_start", quoteNumberStart },
+        { "order_number_start", orderNumberStart },
+        { "invoice_number_start", invoiceNumberStart },
+        { "payment_number_start", paymentNumberStart },
+        { "project_code_prefix", write(projectCodePrefix) },
+        { "project_code_start", projectCodeStart },
+        { "business_hours", write(businessHours) },
+        { "deletion_requested_at", write(deletionRequestedAt) },
     };
 }
 
@@ -209,7 +208,7 @@ bool AuthCompany::seesOnlyAssignedSchedule() const
     if (isOwner() || !userPermissions)
         return false;
     return userPermissions->isGranted(u"visibility.assigned_only"_s)
-           && !userPermissions->isGranted(u"visibility.schedule_all"_s);
+        && !userPermissions->isGranted(u"visibility.schedule_all"_s);
 }
 
 AuthUser AuthUser::fromJson(const Json &json)
@@ -236,19 +235,19 @@ AuthUser AuthUser::fromJson(const Json &json)
 Json AuthUser::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"name", write(name)},
-        {"email", write(email)},
-        {"userType", jsonio::writeEnum(kUserTypeNames, userType)},
-        {"phone", write(phone)},
-        {"avatar", write(avatar)},
-        {"emailVerifiedAt", write(emailVerifiedAt)},
-        {"createdAt", write(createdAt)},
-        {"has_google_connected", hasGoogleConnected},
-        {"has_apple_connected", hasAppleConnected},
-        {"is_admin", isAdmin},
-        {"company", write(company)},
-        {"deletion_requested_at", write(deletionRequestedAt)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "email", write(email) },
+        { "userType", jsonio::writeEnum(kUserTypeNames, userType) },
+        { "phone", write(phone) },
+        { "avatar", write(avatar) },
+        { "emailVerifiedAt", write(emailVerifiedAt) },
+        { "createdAt", write(createdAt) },
+        { "has_google_connected", hasGoogleConnected },
+        { "has_apple_connected", hasAppleConnected },
+        { "is_admin", isAdmin },
+        { "company", write(company) },
+        { "deletion_requested_at", write(deletionRequestedAt) },
     };
 }
 
@@ -288,11 +287,11 @@ AuthResponse AuthResponse::fromJson(const Json &json)
 Json AuthResponse::toJson() const
 {
     return {
-        {"message", write(message)},
-        {"user", user.toJson()},
-        {"token", write(token)},
-        {"needsUserType", needsUserType},
-        {"needsName", needsName},
+        { "message", write(message) },
+        { "user", user.toJson() },
+        { "token", write(token) },
+        { "needsUserType", needsUserType },
+        { "needsName", needsName },
     };
 }
 
@@ -300,6 +299,5 @@ QString AuthResponse::toText() const
 {
     return u"AuthResponse(message: %1, user: AuthUser(id: %2), token: ***, needsUserType: %3, "
            u"needsName: %4)"_s.arg(message.value_or(u"null"_s), user.id,
-                                  needsUserType ? u"true"_s : u"false"_s,
-                                  needsName ? u"true"_s : u"false"_s);
+               needsUserType ? u"true"_s : u"false"_s, needsName ? u"true"_s : u"false"_s);
 }

@@ -20,8 +20,8 @@ CompanyProjectFiles CompanyProjectFiles::fromJson(const Json &json)
 
 Json CompanyProjectFiles::toJson() const
 {
-    return {{"project_id", write(projectId)}, {"project_title", write(projectTitle)},
-            {"files", write(files)}, {"total_size", totalSize}};
+    return { { "project_id", write(projectId) }, { "project_title", write(projectTitle) },
+        { "files", write(files) }, { "total_size", totalSize } };
 }
 
 CompanyFilesResponse CompanyFilesResponse::fromJson(const Json &json)
@@ -44,14 +44,14 @@ CompanyFilesResponse CompanyFilesResponse::fromJson(const Json &json)
 Json CompanyFilesResponse::toJson() const
 {
     return {
-        {"total_files", totalFiles},
-        {"total_size", totalSize},
-        {"human_size", write(humanSize)},
-        {"projects", write(projects)},
-        {"project_files_size", projectFilesSize},
-        {"project_files_human", write(projectFilesHuman)},
-        {"company_assets", write(companyAssets)},
-        {"company_assets_size", companyAssetsSize},
-        {"company_assets_human", write(companyAssetsHuman)},
+        { "total_files", totalFiles },
+        { "total_size", totalSize },
+        { "human_size", write(humanSize) },
+        { "projects", write(projects) },
+        { "project_files_size", projectFilesSize },
+        { "project_files_human", write(projectFilesHuman) },
+        { "company_assets", write(companyAssets) },
+        { "company_assets_size", companyAssetsSize },
+        { "company_assets_human", write(companyAssetsHuman) },
     };
 }

@@ -27,16 +27,16 @@ CompanyStorageUsage CompanyStorageUsage::fromJson(const Json &json)
 Json CompanyStorageUsage::toJson() const
 {
     return {
-        {"total_bytes", totalBytes},
-        {"total_human", write(totalHuman)},
-        {"project_files_bytes", projectFilesBytes},
-        {"project_files_human", write(projectFilesHuman)},
-        {"media_bytes", mediaBytes},
-        {"media_human", write(mediaHuman)},
-        {"general_storage_bytes", generalStorageBytes},
-        {"general_storage_human", write(generalStorageHuman)},
-        {"total_files", totalFiles},
-        {"calculated_at", write(calculatedAt)},
-        {"last_calculated_at", write(lastCalculatedAt)},
+        { "total_bytes", totalBytes },
+        { "total_human", write(totalHuman) },
+        { "project_files_bytes", projectFilesBytes },
+        { "project_files_human", write(projectFilesHuman) },
+        { "media_bytes", mediaBytes },
+        { "media_human", write(mediaHuman) },
+        { "general_storage_bytes", generalStorageBytes },
+        { "general_storage_human", write(generalStorageHuman) },
+        { "total_files", totalFiles },
+        { "calculated_at", write(calculatedAt) },
+        { "last_calculated_at", write(lastCalculatedAt) },
     };
 }

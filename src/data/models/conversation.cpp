@@ -51,7 +51,7 @@ ConversationCompany ConversationCompany::fromJson(const Json &json)
 
 Json ConversationCompany::toJson() const
 {
-    return {{"id", write(id)}, {"name", write(name)}, {"logo", write(logo)}};
+    return { { "id", write(id) }, { "name", write(name) }, { "logo", write(logo) } };
 }
 
 QString ConversationCompany::toText() const
@@ -78,8 +78,8 @@ ConversationUser ConversationUser::fromJson(const Json &json)
 
 Json ConversationUser::toJson() const
 {
-    return {{"id", write(id)}, {"name", write(name)}, {"avatar", write(avatar)},
-            {"email", write(email)}, {"company", write(company)}};
+    return { { "id", write(id) }, { "name", write(name) }, { "avatar", write(avatar) },
+        { "email", write(email) }, { "company", write(company) } };
 }
 
 ConversationPiece ConversationPiece::fromJson(const Json &json)
@@ -94,7 +94,7 @@ ConversationPiece ConversationPiece::fromJson(const Json &json)
 
 Json ConversationPiece::toJson() const
 {
-    return {{"id", write(id)}, {"title", write(title)}, {"imageUrl", write(imageUrl)}};
+    return { { "id", write(id) }, { "title", write(title) }, { "imageUrl", write(imageUrl) } };
 }
 
 ConversationProjectClient ConversationProjectClient::fromJson(const Json &json)
@@ -113,8 +113,8 @@ ConversationProjectClient ConversationProjectClient::fromJson(const Json &json)
 
 Json ConversationProjectClient::toJson() const
 {
-    return {{"id", write(id)}, {"name", write(name)}, {"display_name", write(displayName)},
-            {"email", write(email)}, {"phone", write(phone)}, {"avatar_url", write(avatarUrl)}};
+    return { { "id", write(id) }, { "name", write(name) }, { "display_name", write(displayName) },
+        { "email", write(email) }, { "phone", write(phone) }, { "avatar_url", write(avatarUrl) } };
 }
 
 ConversationProject ConversationProject::fromJson(const Json &json)
@@ -142,20 +142,20 @@ ConversationProject ConversationProject::fromJson(const Json &json)
 Json ConversationProject::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"title", write(title)},
-        {"code", write(code)},
-        {"description", write(description)},
-        {"stage", write(stage)},
-        {"stage_label", write(stageLabel)},
-        {"status", write(status)},
-        {"priority", write(priority)},
-        {"priority_label", write(priorityLabel)},
-        {"deadline", write(deadline)},
-        {"is_overdue", isOverdue},
-        {"deadline_status", write(deadlineStatus)},
-        {"client_id", write(clientId)},
-        {"client", write(client)},
+        { "id", write(id) },
+        { "title", write(title) },
+        { "code", write(code) },
+        { "description", write(description) },
+        { "stage", write(stage) },
+        { "stage_label", write(stageLabel) },
+        { "status", write(status) },
+        { "priority", write(priority) },
+        { "priority_label", write(priorityLabel) },
+        { "deadline", write(deadline) },
+        { "is_overdue", isOverdue },
+        { "deadline_status", write(deadlineStatus) },
+        { "client_id", write(clientId) },
+        { "client", write(client) },
     };
 }
 
@@ -177,13 +177,13 @@ RepliedMessage RepliedMessage::fromJson(const Json &json)
 Json RepliedMessage::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"content", write(content)},
-        {"type", write(type)},
-        {"sender_user_id", write(senderUserId)},
-        {"sender_user", write(senderUser)},
-        {"sender_client_id", write(senderClientId)},
-        {"sender_client", write(senderClient)},
+        { "id", write(id) },
+        { "content", write(content) },
+        { "type", write(type) },
+        { "sender_user_id", write(senderUserId) },
+        { "sender_user", write(senderUser) },
+        { "sender_client_id", write(senderClientId) },
+        { "sender_client", write(senderClient) },
     };
 }
 
@@ -224,30 +224,30 @@ Message Message::fromJson(const Json &json)
 Json Message::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"conversation_id", write(conversationId)},
-        {"replied_to_id", write(repliedToId)},
-        {"replied_to", write(repliedTo)},
-        {"sender_user_id", write(senderUserId)},
-        {"sender_user", write(senderUser)},
-        {"sender_client_id", write(senderClientId)},
-        {"sender_client", write(senderClient)},
-        {"sender_id", write(senderId)},
-        {"sender_company_id", write(senderCompanyId)},
-        {"sender", write(sender)},
-        {"content", write(content)},
-        {"type", jsonio::writeEnum(kMessageTypeNames, type)},
-        {"media_url", write(mediaUrl)},
-        {"media_thumbnail_url", write(mediaThumbnailUrl)},
-        {"media_duration", write(mediaDuration)},
-        {"file_name", write(fileName)},
-        {"file_size", write(fileSize)},
-        {"mentioned_user_ids", write(mentionedUserIds)},
-        {"is_internal", isInternal},
-        {"is_read", isRead},
-        {"seen_by", write(seenBy)},
-        {"is_mine", isMine},
-        {"created_at", write(createdAt)},
+        { "id", write(id) },
+        { "conversation_id", write(conversationId) },
+        { "replied_to_id", write(repliedToId) },
+        { "replied_to", write(repliedTo) },
+        { "sender_user_id", write(senderUserId) },
+        { "sender_user", write(senderUser) },
+        { "sender_client_id", write(senderClientId) },
+        { "sender_client", write(senderClient) },
+        { "sender_id", write(senderId) },
+        { "sender_company_id", write(senderCompanyId) },
+        { "sender", write(sender) },
+        { "content", write(content) },
+        { "type", jsonio::writeEnum(kMessageTypeNames, type) },
+        { "media_url", write(mediaUrl) },
+        { "media_thumbnail_url", write(mediaThumbnailUrl) },
+        { "media_duration", write(mediaDuration) },
+        { "file_name", write(fileName) },
+        { "file_size", write(fileSize) },
+        { "mentioned_user_ids", write(mentionedUserIds) },
+        { "is_internal", isInternal },
+        { "is_read", isRead },
+        { "seen_by", write(seenBy) },
+        { "is_mine", isMine },
+        { "created_at", write(createdAt) },
     };
 }
 
@@ -303,33 +303,33 @@ Conversation Conversation::fromJson(const Json &json)
 Json Conversation::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"type", jsonio::writeEnum(kConversationTypeNames, type)},
-        {"source", jsonio::writeEnum(kConversationSourceNames, source)},
-        {"visitor_metadata", write(visitorMetadata)},
-        {"name", write(name)},
-        {"avatar_url", write(avatarUrl)},
-        {"created_by", write(createdBy)},
-        {"participants", write(participants)},
-        {"user_id", write(userId)},
-        {"other_user_id", write(otherUserId)},
-        {"other_user", write(otherUser)},
-        {"other_user_role", write(otherUserRole)},
-        {"company_id", write(companyId)},
-        {"other_company_id", write(otherCompanyId)},
-        {"other_company", write(otherCompany)},
-        {"project_id", write(projectId)},
-        {"project_deleted", projectDeleted},
-        {"project", write(project)},
-        {"piece_id", write(pieceId)},
-        {"last_message", write(lastMessage)},
-        {"latest_message", write(latestMessage)},
-        {"unread_count", unreadCount},
-        {"created_at", write(createdAt)},
-        {"updated_at", write(updatedAt)},
-        {"last_message_at", write(lastMessageAt)},
-        {"archived_at", write(archivedAt)},
-        {"piece", write(piece)},
+        { "id", write(id) },
+        { "type", jsonio::writeEnum(kConversationTypeNames, type) },
+        { "source", jsonio::writeEnum(kConversationSourceNames, source) },
+        { "visitor_metadata", write(visitorMetadata) },
+        { "name", write(name) },
+        { "avatar_url", write(avatarUrl) },
+        { "created_by", write(createdBy) },
+        { "participants", write(participants) },
+        { "user_id", write(userId) },
+        { "other_user_id", write(otherUserId) },
+        { "other_user", write(otherUser) },
+        { "other_user_role", write(otherUserRole) },
+        { "company_id", write(companyId) },
+        { "other_company_id", write(otherCompanyId) },
+        { "other_company", write(otherCompany) },
+        { "project_id", write(projectId) },
+        { "project_deleted", projectDeleted },
+        { "project", write(project) },
+        { "piece_id", write(pieceId) },
+        { "last_message", write(lastMessage) },
+        { "latest_message", write(latestMessage) },
+        { "unread_count", unreadCount },
+        { "created_at", write(createdAt) },
+        { "updated_at", write(updatedAt) },
+        { "last_message_at", write(lastMessageAt) },
+        { "archived_at", write(archivedAt) },
+        { "piece", write(piece) },
     };
 }
 
@@ -343,8 +343,8 @@ QString Conversation::otherParticipantName() const
         return otherCompany->name;
     if (project && project->client) {
         const ConversationProjectClient &client = *project->client;
-        const std::optional<QString> clientName = client.displayName ? client.displayName
-                                                                     : client.name;
+        const std::optional<QString> clientName
+            = client.displayName ? client.displayName : client.name;
         if (!isBlank(clientName))
             return *clientName;
     }

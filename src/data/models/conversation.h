@@ -13,29 +13,29 @@
 #include <optional>
 
 enum class ConversationType { Internal, External, Project, Group };
-inline constexpr std::array<jsonio::EnumName<ConversationType>, 4> kConversationTypeNames{{
-    {ConversationType::Internal, "internal"},
-    {ConversationType::External, "external"},
-    {ConversationType::Project, "project"},
-    {ConversationType::Group, "group"},
-}};
+inline constexpr std::array<jsonio::EnumName<ConversationType>, 4> kConversationTypeNames { {
+    { ConversationType::Internal, "internal" },
+    { ConversationType::External, "external" },
+    { ConversationType::Project, "project" },
+    { ConversationType::Group, "group" },
+} };
 
 enum class ConversationSource { WidgetChat, Portal, App, Internal };
-inline constexpr std::array<jsonio::EnumName<ConversationSource>, 4> kConversationSourceNames{{
-    {ConversationSource::WidgetChat, "widget_chat"},
-    {ConversationSource::Portal, "portal"},
-    {ConversationSource::App, "app"},
-    {ConversationSource::Internal, "internal"},
-}};
+inline constexpr std::array<jsonio::EnumName<ConversationSource>, 4> kConversationSourceNames { {
+    { ConversationSource::WidgetChat, "widget_chat" },
+    { ConversationSource::Portal, "portal" },
+    { ConversationSource::App, "app" },
+    { ConversationSource::Internal, "internal" },
+} };
 
 enum class MessageType { Text, Image, Audio, File, System };
-inline constexpr std::array<jsonio::EnumName<MessageType>, 5> kMessageTypeNames{{
-    {MessageType::Text, "text"},
-    {MessageType::Image, "image"},
-    {MessageType::Audio, "audio"},
-    {MessageType::File, "file"},
-    {MessageType::System, "system"},
-}};
+inline constexpr std::array<jsonio::EnumName<MessageType>, 5> kMessageTypeNames { {
+    { MessageType::Text, "text" },
+    { MessageType::Image, "image" },
+    { MessageType::Audio, "audio" },
+    { MessageType::File, "file" },
+    { MessageType::System, "system" },
+} };
 
 // The state of a message on this side only; never sent or read.
 enum class MessageSendStatus { Sending, Sent, Failed };

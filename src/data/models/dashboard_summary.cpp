@@ -8,19 +8,19 @@ using jsonio::Json;
 InvoiceStatsData InvoiceStatsData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "invoice_stats");
-    return {.overdueCount = jsonio::readIntOr(json, "overdue_count", 0),
-            .overdueTotal = jsonio::readDoubleOr(json, "overdue_total", 0)};
+    return { .overdueCount = jsonio::readIntOr(json, "overdue_count", 0),
+        .overdueTotal = jsonio::readDoubleOr(json, "overdue_total", 0) };
 }
 
 Json InvoiceStatsData::toJson() const
 {
-    return {{"overdue_count", overdueCount}, {"overdue_total", overdueTotal}};
+    return { { "overdue_count", overdueCount }, { "overdue_total", overdueTotal } };
 }
 
 PaymentStatsData PaymentStatsData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "payment_stats");
-    return {.totalCompleted = jsonio::readDoubleOr(json, "total_completed", 0)};
+    return { .totalCompleted = jsonio::readDoubleOr(json, "total_completed", 0) };
 }
 
 Json PaymentStatsData::toJson() const
@@ -33,13 +33,13 @@ Json PaymentStatsData::toJson() const
 OpenQuotesData OpenQuotesData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "open_quotes");
-    return {.count = jsonio::readIntOr(json, "count", 0),
-            .total = jsonio::readDoubleOr(json, "total", 0)};
+    return { .count = jsonio::readIntOr(json, "count", 0),
+        .total = jsonio::readDoubleOr(json, "total", 0) };
 }
 
 Json OpenQuotesData::toJson() const
 {
-    return {{"count", count}, {"total", total}};
+    return { { "count", count }, { "total", total } };
 }
 
 DashboardSummary DashboardSummary::fromJson(const Json &json)
@@ -47,12 +47,12 @@ DashboardSummary DashboardSummary::fromJson(const Json &json)
     jsonio::requireObject(json, "summary");
     using namespace jsonio;
     return {
-        .invoiceStats = readOptionalRecord<InvoiceStatsData>(json, "invoice_stats").value_or(
-            InvoiceStatsData{}),
-        .paymentStats = readOptionalRecord<PaymentStatsData>(json, "payment_stats").value_or(
-            PaymentStatsData{}),
-        .openQuotes = readOptionalRecord<OpenQuotesData>(json, "open_quotes").value_or(
-            OpenQuotesData{}),
+        .invoiceStats
+        = readOptionalRecord<InvoiceStatsData>(json, "invoice_stats").value_or(InvoiceStatsData {}),
+        .paymentStats
+        = readOptionalRecord<PaymentStatsData>(json, "payment_stats").value_or(PaymentStatsData {}),
+        .openQuotes
+        = readOptionalRecord<OpenQuotesData>(json, "open_quotes").value_or(OpenQuotesData {}),
         .activeProjectsCount = readIntOr(json, "active_projects_count", 0),
         .todayTasksCount = readIntOr(json, "today_tasks_count", 0),
         .pendingWarningsCount = readIntOr(json, "pending_warnings_count", 0),
@@ -63,13 +63,13 @@ DashboardSummary DashboardSummary::fromJson(const Json &json)
 Json DashboardSummary::toJson() const
 {
     return {
-        {"invoice_stats", invoiceStats.toJson()},
-        {"payment_stats", paymentStats.toJson()},
-        {"open_quotes", openQuotes.toJson()},
-        {"active_projects_count", activeProjectsCount},
-        {"today_tasks_count", todayTasksCount},
-        {"pending_warnings_count", pendingWarningsCount},
-        {"is_getting_started", isGettingStarted},
+        { "invoice_stats", invoiceStats.toJson() },
+        { "payment_stats", paymentStats.toJson() },
+        { "open_quotes", openQuotes.toJson() },
+        { "active_projects_count", activeProjectsCount },
+        { "today_tasks_count", todayTasksCount },
+        { "pending_warnings_count", pendingWarningsCount },
+        { "is_getting_started", isGettingStarted },
     };
 }
 

@@ -20,8 +20,8 @@ DepartmentMember DepartmentMember::fromJson(const Json &json)
 
 Json DepartmentMember::toJson() const
 {
-    return {{"id", write(id)}, {"name", write(name)}, {"email", write(email)},
-            {"avatar", write(avatar)}};
+    return { { "id", write(id) }, { "name", write(name) }, { "email", write(email) },
+        { "avatar", write(avatar) } };
 }
 
 DepartmentRole DepartmentRole::fromJson(const Json &json)
@@ -41,12 +41,12 @@ DepartmentRole DepartmentRole::fromJson(const Json &json)
 Json DepartmentRole::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"name", write(name)},
-        {"description", write(description)},
-        {"is_custom", isCustom},
-        {"permissions_count", permissionsCount},
-        {"metadata", write(metadata)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "description", write(description) },
+        { "is_custom", isCustom },
+        { "permissions_count", permissionsCount },
+        { "metadata", write(metadata) },
     };
 }
 
@@ -76,20 +76,20 @@ Department Department::fromJson(const Json &json)
 Json Department::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"name", write(name)},
-        {"description", write(description)},
-        {"color", write(color)},
-        {"activity_types", write(activityTypes)},
-        {"is_active", isActive},
-        {"show_in_filters", showInFilters},
-        {"require_clock_photo", write(requireClockPhoto)},
-        {"require_clock_justification", write(requireClockJustification)},
-        {"members_count", membersCount},
-        {"members", write(members)},
-        {"roles", write(roles)},
-        {"inherited_permissions", write(inheritedPermissions)},
-        {"created_at", write(createdAt)},
-        {"updated_at", write(updatedAt)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "description", write(description) },
+        { "color", write(color) },
+        { "activity_types", write(activityTypes) },
+        { "is_active", isActive },
+        { "show_in_filters", showInFilters },
+        { "require_clock_photo", write(requireClockPhoto) },
+        { "require_clock_justification", write(requireClockJustification) },
+        { "members_count", membersCount },
+        { "members", write(members) },
+        { "roles", write(roles) },
+        { "inherited_permissions", write(inheritedPermissions) },
+        { "created_at", write(createdAt) },
+        { "updated_at", write(updatedAt) },
     };
 }

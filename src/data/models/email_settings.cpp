@@ -18,7 +18,7 @@ TextMap TextMap::fromJson(const Json &object, std::string_view key)
     for (const auto &[entryKey, text] : value->items()) {
         if (!text.is_string())
             jsonio::failType(key, "a map of texts");
-        map._entries.append({QString::fromStdString(entryKey), jsonio::toQString(text)});
+        map._entries.append({ QString::fromStdString(entryKey), jsonio::toQString(text) });
     }
     return map;
 }
@@ -44,9 +44,8 @@ bool TextMap::operator==(const TextMap &other) const
 {
     if (_entries.size() != other._entries.size())
         return false;
-    return std::all_of(_entries.begin(), _entries.end(), [&](const auto &entry) {
-        return other.value(entry.first) == entry.second;
-    });
+    return std::all_of(_entries.begin(), _entries.end(),
+        [&](const auto &entry) { return other.value(entry.first) == entry.second; });
 }
 
 SocialLinks SocialLinks::fromJson(const Json &json)
@@ -63,8 +62,8 @@ SocialLinks SocialLinks::fromJson(const Json &json)
 
 Json SocialLinks::toJson() const
 {
-    return {{"facebook", write(facebook)}, {"instagram", write(instagram)},
-            {"linkedin", write(linkedin)}, {"twitter", write(twitter)}};
+    return { { "facebook", write(facebook) }, { "instagram", write(instagram) },
+        { "linkedin", write(linkedin) }, { "twitter", write(twitter) } };
 }
 
 EmailSettings EmailSettings::fromJson(const Json &json)
@@ -75,8 +74,8 @@ EmailSettings EmailSettings::fromJson(const Json &json)
     return {
         .headerLogoUrl = readOptionalString(json, "header_logo_url"),
         .headerLogoSize = readIntOr(json, "header_logo_size", 50),
-        .headerBackgroundColor = readStringOr(json, "header_background_color",
-                                              defaults.headerBackgroundColor),
+        .headerBackgroundColor
+        = readStringOr(json, "header_background_color", defaults.headerBackgroundColor),
         .headerTextColor = readStringOr(json, "header_text_color", defaults.headerTextColor),
         .footerCompanyName = readOptionalString(json, "footer_company_name"),
         .footerAddress = readOptionalString(json, "footer_address"),
@@ -85,8 +84,8 @@ EmailSettings EmailSettings::fromJson(const Json &json)
         .footerWebsite = readOptionalString(json, "footer_website"),
         .footerText = readOptionalString(json, "footer_text"),
         .footerSocialLinks = readOptionalRecord<SocialLinks>(json, "footer_social_links"),
-        .buttonBackgroundColor = readStringOr(json, "button_background_color",
-                                              defaults.buttonBackgroundColor),
+        .buttonBackgroundColor
+        = readStringOr(json, "button_background_color", defaults.buttonBackgroundColor),
         .buttonTextColor = readStringOr(json, "button_text_color", defaults.buttonTextColor),
         .customCss = readOptionalString(json, "custom_css"),
         .sendFromMailbox = readBoolOr(json, "send_from_mailbox", false),
@@ -102,27 +101,27 @@ EmailSettings EmailSettings::fromJson(const Json &json)
 Json EmailSettings::toJson() const
 {
     return {
-        {"header_logo_url", write(headerLogoUrl)},
-        {"header_logo_size", headerLogoSize},
-        {"header_background_color", write(headerBackgroundColor)},
-        {"header_text_color", write(headerTextColor)},
-        {"footer_company_name", write(footerCompanyName)},
-        {"footer_address", write(footerAddress)},
-        {"footer_phone", write(footerPhone)},
-        {"footer_email", write(footerEmail)},
-        {"footer_website", write(footerWebsite)},
-        {"footer_text", write(footerText)},
-        {"footer_social_links", write(footerSocialLinks)},
-        {"button_background_color", write(buttonBackgroundColor)},
-        {"button_text_color", write(buttonTextColor)},
-        {"custom_css", write(customCss)},
-        {"send_from_mailbox", sendFromMailbox},
-        {"default_mail_account_id", write(defaultMailAccountId)},
-        {"force_own_mailbox", forceOwnMailbox},
-        {"mail_routing", mailRouting.toJson()},
-        {"reply_to_mode", write(replyToMode)},
-        {"reply_to_email", write(replyToEmail)},
-        {"reply_to_routing", replyToRouting.toJson()},
+        { "header_logo_url", write(headerLogoUrl) },
+        { "header_logo_size", headerLogoSize },
+        { "header_background_color", write(headerBackgroundColor) },
+        { "header_text_color", write(headerTextColor) },
+        { "footer_company_name", write(footerCompanyName) },
+        { "footer_address", write(footerAddress) },
+        { "footer_phone", write(footerPhone) },
+        { "footer_email", write(footerEmail) },
+        { "footer_website", write(footerWebsite) },
+        { "footer_text", write(footerText) },
+        { "footer_social_links", write(footerSocialLinks) },
+        { "button_background_color", write(buttonBackgroundColor) },
+        { "button_text_color", write(buttonTextColor) },
+        { "custom_css", write(customCss) },
+        { "send_from_mailbox", sendFromMailbox },
+        { "default_mail_account_id", write(defaultMailAccountId) },
+        { "force_own_mailbox", forceOwnMailbox },
+        { "mail_routing", mailRouting.toJson() },
+        { "reply_to_mode", write(replyToMode) },
+        { "reply_to_email", write(replyToEmail) },
+        { "reply_to_routing", replyToRouting.toJson() },
     };
 }
 
@@ -152,13 +151,13 @@ SmtpSettings SmtpSettings::fromJson(const Json &json)
 Json SmtpSettings::toJson() const
 {
     return {
-        {"configured", configured},
-        {"host", write(host)},
-        {"port", port},
-        {"encryption", write(encryption)},
-        {"username", write(username)},
-        {"from_email", write(fromEmail)},
-        {"from_name", write(fromName)},
+        { "configured", configured },
+        { "host", write(host) },
+        { "port", port },
+        { "encryption", write(encryption) },
+        { "username", write(username) },
+        { "from_email", write(fromEmail) },
+        { "from_name", write(fromName) },
     };
 }
 
@@ -198,11 +197,11 @@ EmailSettingsResponse EmailSettingsResponse::fromJson(const Json &json)
 Json EmailSettingsResponse::toJson() const
 {
     return {
-        {"settings", settings.toJson()},
-        {"defaults", defaults.toJson()},
-        {"has_custom_settings", hasCustomSettings},
-        {"available_variables", availableVariables.toJson()},
-        {"email_logo_url", write(emailLogoUrl)},
-        {"smtp", write(smtp)},
+        { "settings", settings.toJson() },
+        { "defaults", defaults.toJson() },
+        { "has_custom_settings", hasCustomSettings },
+        { "available_variables", availableVariables.toJson() },
+        { "email_logo_url", write(emailLogoUrl) },
+        { "smtp", write(smtp) },
     };
 }

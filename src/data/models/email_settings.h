@@ -14,8 +14,7 @@ public:
     TextMap() = default;
     TextMap(std::initializer_list<std::pair<QString, QString>> entries)
         : _entries(entries)
-    {
-    }
+    { }
     // Every value must be a text.
     static TextMap fromJson(const nlohmann::ordered_json &object, std::string_view key);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

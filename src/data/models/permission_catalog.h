@@ -85,7 +85,7 @@ struct TeamPermissionGroup {
     // The 17 built-in groups, built afresh on every call; without a lookup, in English.
     static QList<TeamPermissionGroup> groups(const MessageLookup &messages = {});
     // The catalogue's groups when it holds any, else the built-in ones.
-    static QList<TeamPermissionGroup> fromCatalog(const std::optional<PermissionCatalog> &catalog,
-                                                  const MessageLookup &messages = {});
+    static QList<TeamPermissionGroup> fromCatalog(
+        const std::optional<PermissionCatalog> &catalog, const MessageLookup &messages = {});
     bool operator==(const TeamPermissionGroup &) const = default;
 };

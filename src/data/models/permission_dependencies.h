@@ -11,11 +11,10 @@
 // until a catalogue brings a non-empty one, which then replaces it for the rest of the run.
 class PermissionDependencies {
 public:
-    static bool hasImplicitPermission(const std::optional<PermissionMap> &permissions,
-                                      const QString &key);
+    static bool hasImplicitPermission(
+        const std::optional<PermissionMap> &permissions, const QString &key);
     static QStringList getImplicitlyGrantedBy(const QString &key);
-    static QStringList getMissingDependencies(const PermissionMap &permissions,
-                                              const QString &key);
+    static QStringList getMissingDependencies(const PermissionMap &permissions, const QString &key);
     static void loadFromCatalog(const PermissionCatalog &catalog);
 
     static const DependencyMap &builtInMap();

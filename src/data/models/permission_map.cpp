@@ -16,7 +16,7 @@ PermissionMap PermissionMap::fromJson(const nlohmann::ordered_json &json, std::s
     for (const auto &[permission, granted] : json.items()) {
         if (!granted.is_boolean())
             jsonio::failType(key, "a map of true or false");
-        map._entries.append({QString::fromStdString(permission), granted.get<bool>()});
+        map._entries.append({ QString::fromStdString(permission), granted.get<bool>() });
     }
     return map;
 }
@@ -46,7 +46,7 @@ void PermissionMap::set(const QString &key, bool granted)
             return;
         }
     }
-    _entries.append({key, granted});
+    _entries.append({ key, granted });
 }
 
 QStringList PermissionMap::keys() const
@@ -59,8 +59,8 @@ QStringList PermissionMap::keys() const
 
 qsizetype PermissionMap::grantedCount() const
 {
-    return std::count_if(_entries.begin(), _entries.end(),
-                         [](const auto &entry) { return entry.second; });
+    return std::count_if(
+        _entries.begin(), _entries.end(), [](const auto &entry) { return entry.second; });
 }
 
 bool PermissionMap::operator==(const PermissionMap &other) const
@@ -68,5 +68,5 @@ bool PermissionMap::operator==(const PermissionMap &other) const
     if (size() != other.size())
         return false;
     return std::all_of(_entries.begin(), _entries.end(),
-                       [&](const auto &entry) { return other.value(entry.first) == entry.second; });
+        [&](const auto &entry) { return other.value(entry.first) == entry.second; });
 }

@@ -17,22 +17,21 @@ ShopCapacity ShopCapacity::fromJson(const Json &json)
 
 Json ShopCapacity::toJson() const
 {
-    return {{"dailyJobs", dailyJobs},
-            {"weeklyJobs", weeklyJobs},
-            {"concurrentFabrications", concurrentFabrications}};
+    return { { "dailyJobs", dailyJobs }, { "weeklyJobs", weeklyJobs },
+        { "concurrentFabrications", concurrentFabrications } };
 }
 
 Shift Shift::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "shift");
-    return {.name = jsonio::readString(json, "name"),
-            .start = jsonio::readString(json, "start"),
-            .end = jsonio::readString(json, "end")};
+    return { .name = jsonio::readString(json, "name"),
+        .start = jsonio::readString(json, "start"),
+        .end = jsonio::readString(json, "end") };
 }
 
 Json Shift::toJson() const
 {
-    return {{"name", write(name)}, {"start", write(start)}, {"end", write(end)}};
+    return { { "name", write(name) }, { "start", write(start) }, { "end", write(end) } };
 }
 
 ShopSettings ShopSettings::fromJson(const Json &json)
@@ -44,11 +43,11 @@ ShopSettings ShopSettings::fromJson(const Json &json)
     const auto shifts = jsonio::readOptionalRecordList<Shift>(json, "shifts");
     if (!shifts)
         jsonio::failMissing("shifts");
-    return {.capacity = ShopCapacity::fromJson(jsonio::requireObject(*capacity, "capacity")),
-            .shifts = *shifts};
+    return { .capacity = ShopCapacity::fromJson(jsonio::requireObject(*capacity, "capacity")),
+        .shifts = *shifts };
 }
 
 Json ShopSettings::toJson() const
 {
-    return {{"capacity", capacity.toJson()}, {"shifts", write(shifts)}};
+    return { { "capacity", capacity.toJson() }, { "shifts", write(shifts) } };
 }

@@ -29,19 +29,19 @@ SmsLog SmsLog::fromJson(const nlohmann::ordered_json &json)
 
 QString SmsLog::typeLabel() const
 {
-    static const QHash<QString, QString> labels{
-        {u"stage_notification"_s, u"Stage Update"_s},
-        {u"quote"_s, u"Quote"_s},
-        {u"follow_up"_s, u"Follow-up"_s},
-        {u"invoice"_s, u"Invoice"_s},
-        {u"payment_reminder"_s, u"Payment Reminder"_s},
-        {u"payment_received"_s, u"Payment Received"_s},
-        {u"contract"_s, u"Contract"_s},
-        {u"contract_reminder"_s, u"Contract Reminder"_s},
-        {u"appointment_reminder"_s, u"Appointment"_s},
-        {u"review_request"_s, u"Review Request"_s},
-        {u"deadline_reminder"_s, u"Deadline"_s},
-        {u"test"_s, u"Test"_s},
+    static const QHash<QString, QString> labels {
+        { u"stage_notification"_s, u"Stage Update"_s },
+        { u"quote"_s, u"Quote"_s },
+        { u"follow_up"_s, u"Follow-up"_s },
+        { u"invoice"_s, u"Invoice"_s },
+        { u"payment_reminder"_s, u"Payment Reminder"_s },
+        { u"payment_received"_s, u"Payment Received"_s },
+        { u"contract"_s, u"Contract"_s },
+        { u"contract_reminder"_s, u"Contract Reminder"_s },
+        { u"appointment_reminder"_s, u"Appointment"_s },
+        { u"review_request"_s, u"Review Request"_s },
+        { u"deadline_reminder"_s, u"Deadline"_s },
+        { u"test"_s, u"Test"_s },
     };
     return labels.value(type, u"SMS"_s);
 }

@@ -15,7 +15,7 @@ SmsTemplate SmsTemplate::fromJson(const Json &json)
             failType("available_variables", "an object");
         variables.emplace();
         for (const auto &[key, text] : value->items())
-            variables->append({QString::fromStdString(key), textForm(text)});
+            variables->append({ QString::fromStdString(key), textForm(text) });
     }
     return {
         .id = readString(json, "id"),
@@ -36,10 +36,10 @@ SmsTemplate SmsTemplate::fromJson(const Json &json)
 Json SmsTemplate::toJson() const
 {
     return {
-        {"name", write(name)},
-        {"body", write(body)},
-        {"trigger_event", write(triggerEvent)},
-        {"is_active", isActive},
-        {"sort_order", sortOrder},
+        { "name", write(name) },
+        { "body", write(body) },
+        { "trigger_event", write(triggerEvent) },
+        { "is_active", isActive },
+        { "sort_order", sortOrder },
     };
 }

@@ -27,18 +27,18 @@ SupportChatSession SupportChatSession::fromJson(const Json &json)
 Json SupportChatSession::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"user_id", userId},
-        {"company_id", write(companyId)},
-        {"kind", write(kind)},
-        {"ai_enabled", aiEnabled},
-        {"ai_response_count", aiResponseCount},
-        {"assumed_by_admin", assumedByAdmin},
-        {"agent_name", write(agentName)},
-        {"archived_at", write(archivedAt)},
-        {"last_message_at", write(lastMessageAt)},
-        {"created_at", write(createdAt)},
-        {"updated_at", write(updatedAt)},
+        { "id", write(id) },
+        { "user_id", userId },
+        { "company_id", write(companyId) },
+        { "kind", write(kind) },
+        { "ai_enabled", aiEnabled },
+        { "ai_response_count", aiResponseCount },
+        { "assumed_by_admin", assumedByAdmin },
+        { "agent_name", write(agentName) },
+        { "archived_at", write(archivedAt) },
+        { "last_message_at", write(lastMessageAt) },
+        { "created_at", write(createdAt) },
+        { "updated_at", write(updatedAt) },
     };
 }
 
@@ -67,18 +67,18 @@ SupportChatMessage SupportChatMessage::fromJson(const Json &json)
 Json SupportChatMessage::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"session_id", write(sessionId)},
-        {"role", jsonio::writeEnum(kSupportChatMessageRoleNames, role)},
-        {"content", write(content)},
-        {"attachments", write(attachments)},
-        {"tool_call", write(toolCall)},
-        {"created_ticket_id", write(createdTicketId)},
-        {"created_ticket_number", write(createdTicketNumber)},
-        {"is_ai_generated", isAiGenerated},
-        {"was_off_topic", wasOffTopic},
-        {"was_blocked_pattern", wasBlockedPattern},
-        {"is_streaming", isStreaming},
-        {"created_at", write(createdAt)},
+        { "id", write(id) },
+        { "session_id", write(sessionId) },
+        { "role", jsonio::writeEnum(kSupportChatMessageRoleNames, role) },
+        { "content", write(content) },
+        { "attachments", write(attachments) },
+        { "tool_call", write(toolCall) },
+        { "created_ticket_id", write(createdTicketId) },
+        { "created_ticket_number", write(createdTicketNumber) },
+        { "is_ai_generated", isAiGenerated },
+        { "was_off_topic", wasOffTopic },
+        { "was_blocked_pattern", wasBlockedPattern },
+        { "is_streaming", isStreaming },
+        { "created_at", write(createdAt) },
     };
 }

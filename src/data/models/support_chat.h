@@ -14,12 +14,12 @@
 
 enum class SupportChatMessageRole { User, Assistant, System, ToolResult };
 inline constexpr std::array<jsonio::EnumName<SupportChatMessageRole>, 4>
-    kSupportChatMessageRoleNames{{
-        {SupportChatMessageRole::User, "user"},
-        {SupportChatMessageRole::Assistant, "assistant"},
-        {SupportChatMessageRole::System, "system"},
-        {SupportChatMessageRole::ToolResult, "tool_result"},
-    }};
+    kSupportChatMessageRoleNames { {
+        { SupportChatMessageRole::User, "user" },
+        { SupportChatMessageRole::Assistant, "assistant" },
+        { SupportChatMessageRole::System, "system" },
+        { SupportChatMessageRole::ToolResult, "tool_result" },
+    } };
 
 struct SupportChatSession {
     QString id;

@@ -6,7 +6,7 @@ using jsonio::write;
 TicketAssignee TicketAssignee::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "assigned_to");
-    return {.name = jsonio::readString(json, "name")};
+    return { .name = jsonio::readString(json, "name") };
 }
 
 Json TicketAssignee::toJson() const
@@ -19,13 +19,13 @@ Json TicketAssignee::toJson() const
 TicketMessageUser TicketMessageUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "user");
-    return {.name = jsonio::readString(json, "name"),
-            .isAdmin = jsonio::readBoolOr(json, "is_admin", false)};
+    return { .name = jsonio::readString(json, "name"),
+        .isAdmin = jsonio::readBoolOr(json, "is_admin", false) };
 }
 
 Json TicketMessageUser::toJson() const
 {
-    return {{"name", write(name)}, {"is_admin", isAdmin}};
+    return { { "name", write(name) }, { "is_admin", isAdmin } };
 }
 
 TicketAttachment TicketAttachment::fromJson(const Json &json)
@@ -45,12 +45,12 @@ TicketAttachment TicketAttachment::fromJson(const Json &json)
 Json TicketAttachment::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"filename", write(filename)},
-        {"size", write(size)},
-        {"is_image", isImage},
-        {"uploaded_by", write(uploadedBy)},
-        {"created_at", write(createdAt)},
+        { "id", write(id) },
+        { "filename", write(filename) },
+        { "size", write(size) },
+        { "is_image", isImage },
+        { "uploaded_by", write(uploadedBy) },
+        { "created_at", write(createdAt) },
     };
 }
 
@@ -70,11 +70,11 @@ TicketMessage TicketMessage::fromJson(const Json &json)
 Json TicketMessage::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"message", write(message)},
-        {"user", write(user)},
-        {"attachments", write(attachments)},
-        {"created_at", write(createdAt)},
+        { "id", write(id) },
+        { "message", write(message) },
+        { "user", write(user) },
+        { "attachments", write(attachments) },
+        { "created_at", write(createdAt) },
     };
 }
 
@@ -93,10 +93,10 @@ TicketBugMetadata TicketBugMetadata::fromJson(const Json &json)
 Json TicketBugMetadata::toJson() const
 {
     return {
-        {"steps_to_reproduce", write(stepsToReproduce)},
-        {"system_module", write(systemModule)},
-        {"expected_behavior", write(expectedBehavior)},
-        {"actual_behavior", write(actualBehavior)},
+        { "steps_to_reproduce", write(stepsToReproduce) },
+        { "system_module", write(systemModule) },
+        { "expected_behavior", write(expectedBehavior) },
+        { "actual_behavior", write(actualBehavior) },
     };
 }
 
@@ -128,28 +128,28 @@ SupportTicket SupportTicket::fromJson(const Json &json)
 Json SupportTicket::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"ticket_number", write(ticketNumber)},
-        {"subject", write(subject)},
-        {"description", write(description)},
-        {"category", jsonio::writeEnum(kTicketCategoryNames, category)},
-        {"priority", jsonio::writeEnum(kTicketPriorityNames, priority)},
-        {"status", jsonio::writeEnum(kTicketStatusNames, status)},
-        {"assigned_to", write(assignedTo)},
-        {"messages_count", messagesCount},
-        {"attachments_count", attachmentsCount},
-        {"satisfaction_rating", write(satisfactionRating)},
-        {"satisfaction_comment", write(satisfactionComment)},
-        {"messages", write(messages)},
-        {"attachments", write(attachments)},
-        {"metadata", write(metadata)},
-        {"created_at", write(createdAt)},
-        {"updated_at", write(updatedAt)},
+        { "id", write(id) },
+        { "ticket_number", write(ticketNumber) },
+        { "subject", write(subject) },
+        { "description", write(description) },
+        { "category", jsonio::writeEnum(kTicketCategoryNames, category) },
+        { "priority", jsonio::writeEnum(kTicketPriorityNames, priority) },
+        { "status", jsonio::writeEnum(kTicketStatusNames, status) },
+        { "assigned_to", write(assignedTo) },
+        { "messages_count", messagesCount },
+        { "attachments_count", attachmentsCount },
+        { "satisfaction_rating", write(satisfactionRating) },
+        { "satisfaction_comment", write(satisfactionComment) },
+        { "messages", write(messages) },
+        { "attachments", write(attachments) },
+        { "metadata", write(metadata) },
+        { "created_at", write(createdAt) },
+        { "updated_at", write(updatedAt) },
     };
 }
 
 bool SupportTicket::canRate() const
 {
     return (status == TicketStatus::Resolved || status == TicketStatus::Closed)
-           && !satisfactionRating;
+        && !satisfactionRating;
 }

@@ -12,33 +12,41 @@
 #include <optional>
 
 enum class TicketStatus { Open, InProgress, WaitingCustomer, WaitingInternal, Resolved, Closed };
-inline constexpr std::array<jsonio::EnumName<TicketStatus>, 6> kTicketStatusNames{{
-    {TicketStatus::Open, "open"},
-    {TicketStatus::InProgress, "in_progress"},
-    {TicketStatus::WaitingCustomer, "waiting_customer"},
-    {TicketStatus::WaitingInternal, "waiting_internal"},
-    {TicketStatus::Resolved, "resolved"},
-    {TicketStatus::Closed, "closed"},
-}};
+inline constexpr std::array<jsonio::EnumName<TicketStatus>, 6> kTicketStatusNames { {
+    { TicketStatus::Open, "open" },
+    { TicketStatus::InProgress, "in_progress" },
+    { TicketStatus::WaitingCustomer, "waiting_customer" },
+    { TicketStatus::WaitingInternal, "waiting_internal" },
+    { TicketStatus::Resolved, "resolved" },
+    { TicketStatus::Closed, "closed" },
+} };
 
 enum class TicketPriority { Low, Medium, High, Urgent };
-inline constexpr std::array<jsonio::EnumName<TicketPriority>, 4> kTicketPriorityNames{{
-    {TicketPriority::Low, "low"},
-    {TicketPriority::Medium, "medium"},
-    {TicketPriority::High, "high"},
-    {TicketPriority::Urgent, "urgent"},
-}};
+inline constexpr std::array<jsonio::EnumName<TicketPriority>, 4> kTicketPriorityNames { {
+    { TicketPriority::Low, "low" },
+    { TicketPriority::Medium, "medium" },
+    { TicketPriority::High, "high" },
+    { TicketPriority::Urgent, "urgent" },
+} };
 
-enum class TicketCategory { Technical, Billing, FeatureRequest, BugReport, Account, General, Other };
-inline constexpr std::array<jsonio::EnumName<TicketCategory>, 7> kTicketCategoryNames{{
-    {TicketCategory::Technical, "technical"},
-    {TicketCategory::Billing, "billing"},
-    {TicketCategory::FeatureRequest, "feature_request"},
-    {TicketCategory::BugReport, "bug_report"},
-    {TicketCategory::Account, "account"},
-    {TicketCategory::General, "general"},
-    {TicketCategory::Other, "other"},
-}};
+enum class TicketCategory {
+    Technical,
+    Billing,
+    FeatureRequest,
+    BugReport,
+    Account,
+    General,
+    Other
+};
+inline constexpr std::array<jsonio::EnumName<TicketCategory>, 7> kTicketCategoryNames { {
+    { TicketCategory::Technical, "technical" },
+    { TicketCategory::Billing, "billing" },
+    { TicketCategory::FeatureRequest, "feature_request" },
+    { TicketCategory::BugReport, "bug_report" },
+    { TicketCategory::Account, "account" },
+    { TicketCategory::General, "general" },
+    { TicketCategory::Other, "other" },
+} };
 
 struct TicketAssignee {
     QString name;

@@ -14,18 +14,27 @@
 #include <array>
 #include <optional>
 
-enum class TeamRole { Owner, Admin, Member, Fabricator, Sales, Finance, FacilityManager, Accountant };
+enum class TeamRole {
+    Owner,
+    Admin,
+    Member,
+    Fabricator,
+    Sales,
+    Finance,
+    FacilityManager,
+    Accountant
+};
 
-inline constexpr std::array<jsonio::EnumName<TeamRole>, 8> kTeamRoleNames{{
-    {TeamRole::Owner, "owner"},
-    {TeamRole::Admin, "admin"},
-    {TeamRole::Member, "member"},
-    {TeamRole::Fabricator, "fabricator"},
-    {TeamRole::Sales, "sales"},
-    {TeamRole::Finance, "finance"},
-    {TeamRole::FacilityManager, "facility_manager"},
-    {TeamRole::Accountant, "accountant"},
-}};
+inline constexpr std::array<jsonio::EnumName<TeamRole>, 8> kTeamRoleNames { {
+    { TeamRole::Owner, "owner" },
+    { TeamRole::Admin, "admin" },
+    { TeamRole::Member, "member" },
+    { TeamRole::Fabricator, "fabricator" },
+    { TeamRole::Sales, "sales" },
+    { TeamRole::Finance, "finance" },
+    { TeamRole::FacilityManager, "facility_manager" },
+    { TeamRole::Accountant, "accountant" },
+} };
 
 namespace teamrole {
 // The identifier of the value ("facilityManager"), which catalogue roles are matched by.
@@ -39,19 +48,19 @@ QString localizedDescription(TeamRole role, const MessageLookup &messages);
 // A fresh map of the role's 100 built-in permissions.
 PermissionMap defaultPermissions(TeamRole role);
 // The catalogue's built-in role of the same identifier when its map is not empty.
-PermissionMap defaultPermissionsFromCatalog(TeamRole role,
-                                            const std::optional<PermissionCatalog> &catalog);
+PermissionMap defaultPermissionsFromCatalog(
+    TeamRole role, const std::optional<PermissionCatalog> &catalog);
 // Keys that stay at a role's defaults when a member keeps customised switches.
 QStringList getLockedPermissions(const std::optional<PermissionCatalog> &catalog);
 } // namespace teamrole
 
 enum class CommissionRateType { Percentage, Fixed, Both };
 
-inline constexpr std::array<jsonio::EnumName<CommissionRateType>, 3> kCommissionRateTypeNames{{
-    {CommissionRateType::Percentage, "percentage"},
-    {CommissionRateType::Fixed, "fixed"},
-    {CommissionRateType::Both, "both"},
-}};
+inline constexpr std::array<jsonio::EnumName<CommissionRateType>, 3> kCommissionRateTypeNames { {
+    { CommissionRateType::Percentage, "percentage" },
+    { CommissionRateType::Fixed, "fixed" },
+    { CommissionRateType::Both, "both" },
+} };
 
 struct TeamMemberUser {
     QString id;
@@ -134,10 +143,10 @@ struct UserCompany {
 
 enum class InvitationType { Added, Invited };
 
-inline constexpr std::array<jsonio::EnumName<InvitationType>, 2> kInvitationTypeNames{{
-    {InvitationType::Added, "added"},
-    {InvitationType::Invited, "invited"},
-}};
+inline constexpr std::array<jsonio::EnumName<InvitationType>, 2> kInvitationTypeNames { {
+    { InvitationType::Added, "added" },
+    { InvitationType::Invited, "invited" },
+} };
 
 // What inviting someone to the team gave: a member added at once, or an invitation sent.
 struct InvitationResult {

@@ -29,7 +29,7 @@ VisualizerPhotoRender VisualizerPhotoRender::fromJson(const Json &json)
 VisualizerPhotoSession VisualizerPhotoSession::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "visualizer session");
-    VisualizerPhotoSession session{.id = textFormOrEmpty(json, "id"), .renders = {}};
+    VisualizerPhotoSession session { .id = textFormOrEmpty(json, "id"), .renders = {} };
     const Json *renders = jsonio::find(json, "renders");
     if (renders && renders->is_array()) {
         for (const Json &render : *renders) {

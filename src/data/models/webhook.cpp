@@ -27,29 +27,29 @@ Webhook Webhook::fromJson(const Json &json)
 Json Webhook::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"name", write(name)},
-        {"url", write(url)},
-        {"events", write(events)},
-        {"status", write(status)},
-        {"consecutive_failures", consecutiveFailures},
-        {"last_success_at", write(lastSuccessAt)},
-        {"last_failure_at", write(lastFailureAt)},
-        {"created_at", write(createdAt)},
-        {"updated_at", write(updatedAt)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "url", write(url) },
+        { "events", write(events) },
+        { "status", write(status) },
+        { "consecutive_failures", consecutiveFailures },
+        { "last_success_at", write(lastSuccessAt) },
+        { "last_failure_at", write(lastFailureAt) },
+        { "created_at", write(createdAt) },
+        { "updated_at", write(updatedAt) },
     };
 }
 
 WebhookEvent WebhookEvent::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "webhook event");
-    return {.event = jsonio::readString(json, "event"),
-            .description = jsonio::readString(json, "description")};
+    return { .event = jsonio::readString(json, "event"),
+        .description = jsonio::readString(json, "description") };
 }
 
 Json WebhookEvent::toJson() const
 {
-    return {{"event", write(event)}, {"description", write(description)}};
+    return { { "event", write(event) }, { "description", write(description) } };
 }
 
 WebhookCreateResult WebhookCreateResult::fromJson(const Json &json)
@@ -69,16 +69,20 @@ WebhookCreateResult WebhookCreateResult::fromJson(const Json &json)
 Json WebhookCreateResult::toJson() const
 {
     return {
-        {"id", write(id)},         {"name", write(name)},     {"url", write(url)},
-        {"events", write(events)}, {"status", write(status)}, {"secret", write(secret)},
+        { "id", write(id) },
+        { "name", write(name) },
+        { "url", write(url) },
+        { "events", write(events) },
+        { "status", write(status) },
+        { "secret", write(secret) },
     };
 }
 
 QString WebhookCreateResult::toText() const
 {
     return u"WebhookCreateResult(id: %1, name: %2, url: %3, events: [%4], status: %5, "
-           u"secret: %6)"_s.arg(id, name, url, events.join(u", "_s), status,
-                               secret ? u"<present>"_s : u"null"_s);
+           u"secret: %6)"_s.arg(
+               id, name, url, events.join(u", "_s), status, secret ? u"<present>"_s : u"null"_s);
 }
 
 WebhookDelivery WebhookDelivery::fromJson(const Json &json)
@@ -100,13 +104,13 @@ WebhookDelivery WebhookDelivery::fromJson(const Json &json)
 Json WebhookDelivery::toJson() const
 {
     return {
-        {"id", write(id)},
-        {"event", write(event)},
-        {"status", write(status)},
-        {"attempts", attempts},
-        {"response_status", write(responseStatus)},
-        {"error", write(error)},
-        {"created_at", write(createdAt)},
-        {"delivered_at", write(deliveredAt)},
+        { "id", write(id) },
+        { "event", write(event) },
+        { "status", write(status) },
+        { "attempts", attempts },
+        { "response_status", write(responseStatus) },
+        { "error", write(error) },
+        { "created_at", write(createdAt) },
+        { "delivered_at", write(deliveredAt) },
     };
 }

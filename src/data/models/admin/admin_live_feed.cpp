@@ -83,9 +83,9 @@ AdminLiveFeed AdminLiveFeed::fromJson(const Json &json)
     using namespace jsonio;
     return {
         .events = readRecordList<AdminLiveFeedEvent>(json, "events"),
-        .stats = readOptionalRecord<AdminLiveFeedStats>(json, "stats").value_or(
-            AdminLiveFeedStats{}),
-        .online = readOptionalRecord<AdminOnlineSnapshot>(json, "online").value_or(
-            AdminOnlineSnapshot{}),
+        .stats
+        = readOptionalRecord<AdminLiveFeedStats>(json, "stats").value_or(AdminLiveFeedStats {}),
+        .online
+        = readOptionalRecord<AdminOnlineSnapshot>(json, "online").value_or(AdminOnlineSnapshot {}),
     };
 }

@@ -14,7 +14,7 @@ struct ParseCase {
     std::optional<const char *> written; // empty: the text is no date-time
 };
 
-class DateTimeParse : public testing::TestWithParam<ParseCase> {};
+class DateTimeParse : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(DateTimeParse, ReadsIsoTextAndWritesItBack)
 {
@@ -25,26 +25,25 @@ TEST_P(DateTimeParse, ReadsIsoTextAndWritesItBack)
         EXPECT_EQ(parsed->toIso8601(), QString::fromUtf8(*c.written));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Iso8601, DateTimeParse,
+INSTANTIATE_TEST_SUITE_P(Iso8601, DateTimeParse,
     testing::Values(
-        ParseCase{"utcWithMillis", "2024-03-01T10:20:30.123Z", "2024-03-01T10:20:30.123Z"},
-        ParseCase{"utcKeepsMicros", "2024-03-01T10:20:30.123456Z", "2024-03-01T10:20:30.123456Z"},
-        ParseCase{"fractionBeyondMicrosIsCut", "2024-03-01T10:20:30.1234569Z",
-                  "2024-03-01T10:20:30.123456Z"},
-        ParseCase{"offsetBecomesUtc", "2024-03-01T10:20:30+02:00", "2024-03-01T08:20:30.000Z"},
-        ParseCase{"compactOffset", "2024-03-01T10:20:30-0130", "2024-03-01T11:50:30.000Z"},
-        ParseCase{"blankSeparator", "2024-03-01 10:20:30Z", "2024-03-01T10:20:30.000Z"},
-        ParseCase{"dateAloneIsLocalMidnight", "2024-03-01", "2024-03-01T00:00:00.000"},
-        ParseCase{"noZoneIsLocal", "2024-03-01T10:20", "2024-03-01T10:20:00.000"},
-        ParseCase{"basicForm", "20240301T102030Z", "2024-03-01T10:20:30.000Z"},
-        ParseCase{"monthThirteen", "2024-13-01", std::nullopt},
-        ParseCase{"dayThirtyOfFebruary", "2024-02-30", std::nullopt},
-        ParseCase{"hourTwentyFive", "2024-03-01T25:00:00Z", std::nullopt},
-        ParseCase{"words", "yesterday", std::nullopt},
-        ParseCase{"empty", "", std::nullopt},
-        ParseCase{"trailingText", "2024-03-01T10:00:00Zx", std::nullopt},
-        ParseCase{"nonAsciiDigits", "２０２４-03-01", std::nullopt}),
+        ParseCase { "utcWithMillis", "2024-03-01T10:20:30.123Z", "2024-03-01T10:20:30.123Z" },
+        ParseCase {
+            "utcKeepsMicros", "2024-03-01T10:20:30.123456Z", "2024-03-01T10:20:30.123456Z" },
+        ParseCase { "fractionBeyondMicrosIsCut", "2024-03-01T10:20:30.1234569Z",
+            "2024-03-01T10:20:30.123456Z" },
+        ParseCase { "offsetBecomesUtc", "2024-03-01T10:20:30+02:00", "2024-03-01T08:20:30.000Z" },
+        ParseCase { "compactOffset", "2024-03-01T10:20:30-0130", "2024-03-01T11:50:30.000Z" },
+        ParseCase { "blankSeparator", "2024-03-01 10:20:30Z", "2024-03-01T10:20:30.000Z" },
+        ParseCase { "dateAloneIsLocalMidnight", "2024-03-01", "2024-03-01T00:00:00.000" },
+        ParseCase { "noZoneIsLocal", "2024-03-01T10:20", "2024-03-01T10:20:00.000" },
+        ParseCase { "basicForm", "20240301T102030Z", "2024-03-01T10:20:30.000Z" },
+        ParseCase { "monthThirteen", "2024-13-01", std::nullopt },
+        ParseCase { "dayThirtyOfFebruary", "2024-02-30", std::nullopt },
+        ParseCase { "hourTwentyFive", "2024-03-01T25:00:00Z", std::nullopt },
+        ParseCase { "words", "yesterday", std::nullopt }, ParseCase { "empty", "", std::nullopt },
+        ParseCase { "trailingText", "2024-03-01T10:00:00Zx", std::nullopt },
+        ParseCase { "nonAsciiDigits", "２０２４-03-01", std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DateTime, EqualOnlyWithTheSameInstantAndTheSameZoneFlag)
@@ -58,7 +57,7 @@ TEST(DateTime, EqualOnlyWithTheSameInstantAndTheSameZoneFlag)
 TEST(DateTime, TextFormUsesABlankAndKeepsMicros)
 {
     EXPECT_EQ(DateTime::parse(u"2024-03-01T10:00:00.000007Z")->toText(),
-              u"2024-03-01 10:00:00.000007Z"_s);
+        u"2024-03-01 10:00:00.000007Z"_s);
 }
 
 TEST(DateTime, InstantsBefore1970KeepTheirFraction)

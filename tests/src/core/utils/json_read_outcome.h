@@ -15,13 +15,12 @@ enum class Outcome { Value, Type, Missing, Format, Argument, Unexpected };
 
 inline std::ostream &operator<<(std::ostream &out, Outcome outcome)
 {
-    static const char *const names[] = {"Value", "Type", "Missing", "Format", "Argument",
-                                        "Unexpected"};
+    static const char *const names[]
+        = { "Value", "Type", "Missing", "Format", "Argument", "Unexpected" };
     return out << names[int(outcome)];
 }
 
-template <typename Read>
-Outcome outcomeOf(Read &&read)
+template <typename Read> Outcome outcomeOf(Read &&read)
 {
     try {
         read();
@@ -37,22 +36,19 @@ Outcome outcomeOf(Read &&read)
         case JsonFailureKind::Argument:
             return Outcome::Argument;
         }
-    } catch (...) {
-    }
+    } catch (...) { }
     return Outcome::Unexpected;
 }
 
 // One row of a read table: the JSON, how reading must end and, for a value, what it must hold.
-template <typename Record>
-struct ReadCase {
+template <typename Record> struct ReadCase {
     const char *name;
     const char *json;
     Outcome outcome;
     std::function<void(const Record &)> check = {};
 };
 
-template <typename Record>
-void runReadCase(const ReadCase<Record> &c)
+template <typename Record> void runReadCase(const ReadCase<Record> &c)
 {
     const auto json = nlohmann::ordered_json::parse(c.json);
     ASSERT_EQ(outcomeOf([&] { Record::fromJson(json); }), c.outcome);
@@ -61,8 +57,7 @@ void runReadCase(const ReadCase<Record> &c)
 }
 
 // Reading the written form back after encoding gives an equal record with the same keys.
-template <typename Record>
-void expectRoundTrip(const char *text)
+template <typename Record> void expectRoundTrip(const char *text)
 {
     const auto json = nlohmann::ordered_json::parse(text);
     const Record record = Record::fromJson(json);
@@ -72,8 +67,7 @@ void expectRoundTrip(const char *text)
 }
 
 struct CaseName {
-    template <typename Info>
-    std::string operator()(const Info &info) const
+    template <typename Info> std::string operator()(const Info &info) const
     {
         return info.param.name;
     }

@@ -9,80 +9,74 @@ using jsonio::Json;
 
 namespace {
 
-class ConversationRead : public testing::TestWithParam<ReadCase<Conversation>> {};
+class ConversationRead : public testing::TestWithParam<ReadCase<Conversation>> { };
 
 TEST_P(ConversationRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, ConversationRead,
+INSTANTIATE_TEST_SUITE_P(Json, ConversationRead,
     testing::Values(
-        ReadCase<Conversation>{"defaults", R"({"id":"c1","source":null})", Outcome::Value,
-                               [](const Conversation &c) {
-                                   EXPECT_EQ(c.type, ConversationType::External);
-                                   EXPECT_FALSE(c.source);
-                                   EXPECT_EQ(c.unreadCount, 0);
-                                   EXPECT_EQ(c.createdBy, u"null"_s);
-                                   EXPECT_EQ(c.toJson()["created_by"], Json("null"));
-                               }},
-        ReadCase<Conversation>{"unknownType", R"({"id":"c1","type":"direct"})",
-                               Outcome::Argument},
-        ReadCase<Conversation>{"unreadReal", R"({"id":"c1","unread_count":2.9})", Outcome::Value,
-                               [](const Conversation &c) { EXPECT_EQ(c.unreadCount, 2); }},
-        ReadCase<Conversation>{"unreadText", R"({"id":"c1","unread_count":"2"})", Outcome::Type},
-        ReadCase<Conversation>{"createdByNumber", R"({"id":"c1","created_by":15})",
-                               Outcome::Value,
-                               [](const Conversation &c) { EXPECT_EQ(c.createdBy, u"15"_s); }},
-        ReadCase<Conversation>{"participantWithoutName",
-                               R"({"id":"c1","participants":[{"id":1}]})", Outcome::Missing},
-        ReadCase<Conversation>{"idNumber", R"({"id":1})", Outcome::Type},
-        ReadCase<Conversation>{"widgetSource", R"({"id":"c1","source":"widget_chat"})",
-                               Outcome::Value, [](const Conversation &c) {
-                                   EXPECT_EQ(c.source, ConversationSource::WidgetChat);
-                               }}),
+        ReadCase<Conversation> { "defaults", R"({"id":"c1","source":null})", Outcome::Value,
+            [](const Conversation &c) {
+                EXPECT_EQ(c.type, ConversationType::External);
+                EXPECT_FALSE(c.source);
+                EXPECT_EQ(c.unreadCount, 0);
+                EXPECT_EQ(c.createdBy, u"null"_s);
+                EXPECT_EQ(c.toJson()["created_by"], Json("null"));
+            } },
+        ReadCase<Conversation> {
+            "unknownType", R"({"id":"c1","type":"direct"})", Outcome::Argument },
+        ReadCase<Conversation> { "unreadReal", R"({"id":"c1","unread_count":2.9})", Outcome::Value,
+            [](const Conversation &c) { EXPECT_EQ(c.unreadCount, 2); } },
+        ReadCase<Conversation> { "unreadText", R"({"id":"c1","unread_count":"2"})", Outcome::Type },
+        ReadCase<Conversation> { "createdByNumber", R"({"id":"c1","created_by":15})",
+            Outcome::Value, [](const Conversation &c) { EXPECT_EQ(c.createdBy, u"15"_s); } },
+        ReadCase<Conversation> { "participantWithoutName",
+            R"({"id":"c1","participants":[{"id":1}]})", Outcome::Missing },
+        ReadCase<Conversation> { "idNumber", R"({"id":1})", Outcome::Type },
+        ReadCase<Conversation> { "widgetSource", R"({"id":"c1","source":"widget_chat"})",
+            Outcome::Value,
+            [](const Conversation &c) { EXPECT_EQ(c.source, ConversationSource::WidgetChat); } }),
     CaseName());
 
-class MessageRead : public testing::TestWithParam<ReadCase<Message>> {};
+class MessageRead : public testing::TestWithParam<ReadCase<Message>> { };
 
 TEST_P(MessageRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, MessageRead,
-    testing::Values(
-        ReadCase<Message>{"defaults", R"({"id":"m","conversation_id":"c","content":"hi"})",
-                          Outcome::Value,
-                          [](const Message &m) {
-                              EXPECT_EQ(m.type, MessageType::Text);
-                              EXPECT_TRUE(m.seenBy.isEmpty());
-                              EXPECT_FALSE(m.mentionedUserIds);
-                              EXPECT_EQ(m.sendStatus, MessageSendStatus::Sent);
-                              const Json written = m.toJson();
-                              EXPECT_EQ(written.size(), 24u);
-                              EXPECT_TRUE(written["created_at"].is_null());
-                          }},
-        ReadCase<Message>{"mentionsMadeWhole", R"({"id":"m","conversation_id":"c",
+INSTANTIATE_TEST_SUITE_P(Json, MessageRead,
+    testing::Values(ReadCase<Message> { "defaults",
+                        R"({"id":"m","conversation_id":"c","content":"hi"})", Outcome::Value,
+                        [](const Message &m) {
+                            EXPECT_EQ(m.type, MessageType::Text);
+                            EXPECT_TRUE(m.seenBy.isEmpty());
+                            EXPECT_FALSE(m.mentionedUserIds);
+                            EXPECT_EQ(m.sendStatus, MessageSendStatus::Sent);
+                            const Json written = m.toJson();
+                            EXPECT_EQ(written.size(), 24u);
+                            EXPECT_TRUE(written["created_at"].is_null());
+                        } },
+        ReadCase<Message> { "mentionsMadeWhole", R"({"id":"m","conversation_id":"c",
                           "content":"hi","mentioned_user_ids":[3,4.0]})",
-                          Outcome::Value,
-                          [](const Message &m) {
-                              ASSERT_TRUE(m.mentionedUserIds);
-                              EXPECT_EQ(std::vector<qint64>(m.mentionedUserIds->begin(),
-                                                            m.mentionedUserIds->end()),
-                                        (std::vector<qint64>{3, 4}));
-                          }},
-        ReadCase<Message>{"mentionText", R"({"id":"m","conversation_id":"c","content":"hi",
+            Outcome::Value,
+            [](const Message &m) {
+                ASSERT_TRUE(m.mentionedUserIds);
+                EXPECT_EQ(
+                    std::vector<qint64>(m.mentionedUserIds->begin(), m.mentionedUserIds->end()),
+                    (std::vector<qint64> { 3, 4 }));
+            } },
+        ReadCase<Message> { "mentionText", R"({"id":"m","conversation_id":"c","content":"hi",
                           "mentioned_user_ids":["3"]})",
-                          Outcome::Type},
-        ReadCase<Message>{"replyWithoutType", R"({"id":"m","conversation_id":"c","content":"hi",
+            Outcome::Type },
+        ReadCase<Message> { "replyWithoutType", R"({"id":"m","conversation_id":"c","content":"hi",
                           "replied_to":{"id":"r","content":"x"}})",
-                          Outcome::Value,
-                          [](const Message &m) { EXPECT_EQ(m.repliedTo->type, u"text"_s); }},
-        ReadCase<Message>{"contentMissing", R"({"id":"m","conversation_id":"c"})",
-                          Outcome::Missing}),
+            Outcome::Value, [](const Message &m) { EXPECT_EQ(m.repliedTo->type, u"text"_s); } },
+        ReadCase<Message> {
+            "contentMissing", R"({"id":"m","conversation_id":"c"})", Outcome::Missing }),
     CaseName());
 
 TEST(Conversation, WritesEveryKeyAndReadsBackEqual)
@@ -104,9 +98,9 @@ TEST(Conversation, WritesEveryKeyAndReadsBackEqual)
 
 TEST(Message, SendStatusTakesPartInEquality)
 {
-    const Message sent = Message::fromJson(
-        Json::parse(R"({"id":"m","conversation_id":"c","content":"hi"})"));
-    const Message sending = sent.copyWith({.sendStatus = MessageSendStatus::Sending});
+    const Message sent
+        = Message::fromJson(Json::parse(R"({"id":"m","conversation_id":"c","content":"hi"})"));
+    const Message sending = sent.copyWith({ .sendStatus = MessageSendStatus::Sending });
     EXPECT_NE(sent, sending);
     EXPECT_EQ(sending.toJson(), sent.toJson());
 }
@@ -117,7 +111,7 @@ struct NameCase {
     const char *shown;
 };
 
-class OtherParticipantName : public testing::TestWithParam<NameCase> {};
+class OtherParticipantName : public testing::TestWithParam<NameCase> { };
 
 TEST_P(OtherParticipantName, TakesTheFirstPartyThatNamesTheOtherSide)
 {
@@ -125,28 +119,26 @@ TEST_P(OtherParticipantName, TakesTheFirstPartyThatNamesTheOtherSide)
     EXPECT_EQ(conversation.otherParticipantName(), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OtherParticipantName,
-    testing::Values(
-        NameCase{"groupWithEmptyName", R"({"id":"c","type":"group","name":""})", ""},
-        NameCase{"groupWithoutNameFallsThrough",
-                 R"({"id":"c","type":"group","other_company":{"id":"o","name":"Co"}})", "Co"},
-        NameCase{"otherUserEvenIfEmpty", R"({"id":"c","other_user":{"id":1,"name":""},
+INSTANTIATE_TEST_SUITE_P(Table, OtherParticipantName,
+    testing::Values(NameCase { "groupWithEmptyName", R"({"id":"c","type":"group","name":""})", "" },
+        NameCase { "groupWithoutNameFallsThrough",
+            R"({"id":"c","type":"group","other_company":{"id":"o","name":"Co"}})", "Co" },
+        NameCase { "otherUserEvenIfEmpty", R"({"id":"c","other_user":{"id":1,"name":""},
                  "visitor_metadata":{"visitor_name":"V"}})",
-                 ""},
-        NameCase{"blankDisplayNameHidesName", R"({"id":"c","project":{"id":"p","title":"t",
+            "" },
+        NameCase { "blankDisplayNameHidesName", R"({"id":"c","project":{"id":"p","title":"t",
                  "client":{"id":"x","display_name":"  ","name":"Named"}},
                  "visitor_metadata":{"visitor_name":"V"}})",
-                 "V"},
-        NameCase{"clientName", R"({"id":"c","project":{"id":"p","title":"t",
+            "V" },
+        NameCase { "clientName", R"({"id":"c","project":{"id":"p","title":"t",
                  "client":{"id":"x","name":"Named"}}})",
-                 "Named"},
-        NameCase{"visitorOnly", R"({"id":"c","source":"widget_chat",
+            "Named" },
+        NameCase { "visitorOnly", R"({"id":"c","source":"widget_chat",
                  "visitor_metadata":{"visitor_name":"Vera"}})",
-                 "Vera"},
-        NameCase{"visitorNameNotText", R"({"id":"c","visitor_metadata":{"visitor_name":5}})",
-                 "Unknown"},
-        NameCase{"nothing", R"({"id":"c"})", "Unknown"}),
+            "Vera" },
+        NameCase { "visitorNameNotText", R"({"id":"c","visitor_metadata":{"visitor_name":5}})",
+            "Unknown" },
+        NameCase { "nothing", R"({"id":"c"})", "Unknown" }),
     CaseName());
 
 TEST(Conversation, VisitorContactPrefersTheClientUnlessBlank)
@@ -166,8 +158,8 @@ namespace {
 
 TEST(ConversationCompany, TextFormNamesEachField)
 {
-    EXPECT_EQ((ConversationCompany{.id = u"1"_s, .name = u"Oak"_s}).toText(),
-              u"ConversationCompany(id: 1, name: Oak, logo: null)"_s);
+    EXPECT_EQ((ConversationCompany { .id = u"1"_s, .name = u"Oak"_s }).toText(),
+        u"ConversationCompany(id: 1, name: Oak, logo: null)"_s);
 }
 
 } // namespace

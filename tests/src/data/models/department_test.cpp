@@ -8,32 +8,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class DepartmentRead : public testing::TestWithParam<ReadCase<Department>> {};
+class DepartmentRead : public testing::TestWithParam<ReadCase<Department>> { };
 
 TEST_P(DepartmentRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, DepartmentRead,
-    testing::Values(
-        ReadCase<Department>{"defaults", R"({"id":1,"name":"Install","members_count":3.0})",
-                             Outcome::Value,
-                             [](const Department &d) {
-                                 EXPECT_EQ(d.color, u"#2196F3"_s);
-                                 EXPECT_EQ(d.membersCount, 3);
-                                 EXPECT_TRUE(d.members.isEmpty());
-                                 EXPECT_TRUE(d.roles.isEmpty());
-                                 EXPECT_FALSE(d.requireClockPhoto);
-                             }},
-        ReadCase<Department>{"badMemberFailsAll",
-                             R"({"id":1,"name":"I","members":[{"id":1,"name":"A"}]})",
-                             Outcome::Missing},
-        ReadCase<Department>{"memberNotObject", R"({"id":1,"name":"I","members":[1]})",
-                             Outcome::Type},
-        ReadCase<Department>{"activityTypeNumber", R"({"id":1,"name":"I","activity_types":[1]})",
-                             Outcome::Type}),
+INSTANTIATE_TEST_SUITE_P(Json, DepartmentRead,
+    testing::Values(ReadCase<Department> { "defaults",
+                        R"({"id":1,"name":"Install","members_count":3.0})", Outcome::Value,
+                        [](const Department &d) {
+                            EXPECT_EQ(d.color, u"#2196F3"_s);
+                            EXPECT_EQ(d.membersCount, 3);
+                            EXPECT_TRUE(d.members.isEmpty());
+                            EXPECT_TRUE(d.roles.isEmpty());
+                            EXPECT_FALSE(d.requireClockPhoto);
+                        } },
+        ReadCase<Department> { "badMemberFailsAll",
+            R"({"id":1,"name":"I","members":[{"id":1,"name":"A"}]})", Outcome::Missing },
+        ReadCase<Department> {
+            "memberNotObject", R"({"id":1,"name":"I","members":[1]})", Outcome::Type },
+        ReadCase<Department> {
+            "activityTypeNumber", R"({"id":1,"name":"I","activity_types":[1]})", Outcome::Type }),
     CaseName());
 
 TEST(Department, WritesEveryKeyAndReadsBackEqual)

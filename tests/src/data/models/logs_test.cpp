@@ -18,8 +18,8 @@ constexpr const char *kDates = R"("created_at":"2024-01-01T00:00:00Z")";
 
 Json withDates(const char *body)
 {
-    return Json::parse(std::string("{") + body + "," + kDates
-                       + R"(,"updated_at":"2024-01-02T00:00:00Z"})");
+    return Json::parse(
+        std::string("{") + body + "," + kDates + R"(,"updated_at":"2024-01-02T00:00:00Z"})");
 }
 
 TEST(ApiToken, ReadsDefaultsAndTheRequiredDates)
@@ -28,12 +28,12 @@ TEST(ApiToken, ReadsDefaultsAndTheRequiredDates)
     EXPECT_TRUE(token.isActive);
     EXPECT_FALSE(token.permissions);
     EXPECT_EQ(outcomeOf([] {
-                  ApiToken::fromJson(Json::parse(R"({"id":"t","name":"n",
+        ApiToken::fromJson(Json::parse(R"({"id":"t","name":"n",
                       "created_at":"2024-01-01T00:00:00Z"})"));
-              }),
-              Outcome::Missing);
-    EXPECT_EQ(outcomeOf([] { ApiToken::fromJson(withDates(R"("id":1,"name":"n")")); }),
-              Outcome::Type);
+    }),
+        Outcome::Missing);
+    EXPECT_EQ(
+        outcomeOf([] { ApiToken::fromJson(withDates(R"("id":1,"name":"n")")); }), Outcome::Type);
 }
 
 TEST(ApiToken, ExpiresOnlyOnceItsTimeHasPassed)
@@ -42,27 +42,28 @@ TEST(ApiToken, ExpiresOnlyOnceItsTimeHasPassed)
     const qint64 minute = 60'000'000;
     ApiToken token;
     EXPECT_FALSE(token.isExpired(now));
-    token.expiresAt = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() + minute,
-                                                           true);
+    token.expiresAt
+        = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() + minute, true);
     EXPECT_FALSE(token.isExpired(now));
-    token.expiresAt = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - minute,
-                                                           true);
+    token.expiresAt
+        = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - minute, true);
     EXPECT_TRUE(token.isExpired(now));
 }
 
 TEST(SmsTemplate, SortOrderMustBeAJsonIntegerAndOnlyEditableKeysAreWritten)
 {
     const char *fields = R"("id":"s","name":"n","slug":"g","body":"b","trigger_event":"t")";
-    const auto read = [](const std::string &text) { return SmsTemplate::fromJson(Json::parse(text)); };
+    const auto read
+        = [](const std::string &text) { return SmsTemplate::fromJson(Json::parse(text)); };
     EXPECT_EQ(outcomeOf([&] { read(std::string("{") + fields + R"(,"sort_order":2.0})"); }),
-              Outcome::Type);
-    const SmsTemplate sms =
-        read(std::string("{") + fields + R"(,"available_variables":{"name":"Client",
+        Outcome::Type);
+    const SmsTemplate sms
+        = read(std::string("{") + fields + R"(,"available_variables":{"name":"Client",
             "count":3}})");
     EXPECT_EQ(sms.sortOrder, 0);
     EXPECT_EQ(sms.availableVariables->at(1).second, u"3"_s);
     EXPECT_EQ(sms.toJson().dump(),
-              R"({"name":"n","body":"b","trigger_event":"t","is_active":true,"sort_order":0})");
+        R"({"name":"n","body":"b","trigger_event":"t","is_active":true,"sort_order":0})");
 }
 
 struct LabelCase {
@@ -72,7 +73,7 @@ struct LabelCase {
     const char *smsLabel;
 };
 
-class LogTypeLabels : public testing::TestWithParam<LabelCase> {};
+class LogTypeLabels : public testing::TestWithParam<LabelCase> { };
 
 TEST_P(LogTypeLabels, MatchTheWholeTypeExactly)
 {
@@ -84,14 +85,13 @@ TEST_P(LogTypeLabels, MatchTheWholeTypeExactly)
     EXPECT_EQ(sms.typeLabel(), QString::fromUtf8(GetParam().smsLabel));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LogTypeLabels,
-    testing::Values(LabelCase{"magicLink", "magic_link", "Portal Access", "SMS"},
-                    LabelCase{"stageNotification", "stage_notification", "Stage Notification",
-                              "Stage Update"},
-                    LabelCase{"quote", "quote", "Quote", "Quote"},
-                    LabelCase{"otherCase", "Quote", "Quote", "SMS"},
-                    LabelCase{"unknown", "weekly_digest", "weekly_digest", "SMS"}),
+INSTANTIATE_TEST_SUITE_P(Table, LogTypeLabels,
+    testing::Values(LabelCase { "magicLink", "magic_link", "Portal Access", "SMS" },
+        LabelCase {
+            "stageNotification", "stage_notification", "Stage Notification", "Stage Update" },
+        LabelCase { "quote", "quote", "Quote", "Quote" },
+        LabelCase { "otherCase", "Quote", "Quote", "SMS" },
+        LabelCase { "unknown", "weekly_digest", "weekly_digest", "SMS" }),
     CaseName());
 
 TEST(SmsLog, NeedsMessageAndCompany)

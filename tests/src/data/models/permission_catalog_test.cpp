@@ -11,22 +11,17 @@ using jsonio::Json;
 
 namespace {
 
-class PermissionCatalogRead : public testing::TestWithParam<ReadCase<PermissionCatalog>> {};
+class PermissionCatalogRead : public testing::TestWithParam<ReadCase<PermissionCatalog>> { };
 
 TEST_P(PermissionCatalogRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, PermissionCatalogRead,
-    testing::Values(
-        ReadCase<PermissionCatalog>{"empty", "{}", Outcome::Value,
-                                    [](const PermissionCatalog &c) {
-                                        EXPECT_EQ(c, PermissionCatalog{});
-                                    }},
-        ReadCase<PermissionCatalog>{
-            "defaultsOfElements",
+INSTANTIATE_TEST_SUITE_P(Json, PermissionCatalogRead,
+    testing::Values(ReadCase<PermissionCatalog> { "empty", "{}", Outcome::Value,
+                        [](const PermissionCatalog &c) { EXPECT_EQ(c, PermissionCatalog {}); } },
+        ReadCase<PermissionCatalog> { "defaultsOfElements",
             R"({"groups":[{"key":"crm","label":"CRM","permissions":[{"key":"crm.view"}]}],
                 "built_in_roles":[{"key":"member","default_permissions":
                 {"crm.view_clients":1,"a":"true","b":true}}]})",
@@ -41,23 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(role.defaultPermissions.value(u"crm.view_clients"), false);
                 EXPECT_EQ(role.defaultPermissions.value(u"a"), false);
                 EXPECT_EQ(role.defaultPermissions.value(u"b"), true);
-            }},
-        ReadCase<PermissionCatalog>{"malformedDependenciesAreEmpty",
-                                    R"({"dependencies":[1,2]})", Outcome::Value,
-                                    [](const PermissionCatalog &c) {
-                                        EXPECT_TRUE(c.dependencies.isEmpty());
-                                    }},
-        ReadCase<PermissionCatalog>{"dependencyEntryNotList", R"({"dependencies":{"a":"b"}})",
-                                    Outcome::Type},
-        ReadCase<PermissionCatalog>{"groupLabelMissing", R"({"groups":[{"key":"crm"}]})",
-                                    Outcome::Missing},
-        ReadCase<PermissionCatalog>{"sortOrderReal",
-                                    R"({"groups":[{"key":"a","label":"A","sort_order":1.5}]})",
-                                    Outcome::Type},
-        ReadCase<PermissionCatalog>{"roleLevelText",
-                                    R"({"custom_roles":[{"key":"a","level":"1"}]})",
-                                    Outcome::Type},
-        ReadCase<PermissionCatalog>{"dataNotObject", R"({"data":[]})", Outcome::Type}),
+            } },
+        ReadCase<PermissionCatalog> { "malformedDependenciesAreEmpty", R"({"dependencies":[1,2]})",
+            Outcome::Value,
+            [](const PermissionCatalog &c) { EXPECT_TRUE(c.dependencies.isEmpty()); } },
+        ReadCase<PermissionCatalog> {
+            "dependencyEntryNotList", R"({"dependencies":{"a":"b"}})", Outcome::Type },
+        ReadCase<PermissionCatalog> {
+            "groupLabelMissing", R"({"groups":[{"key":"crm"}]})", Outcome::Missing },
+        ReadCase<PermissionCatalog> { "sortOrderReal",
+            R"({"groups":[{"key":"a","label":"A","sort_order":1.5}]})", Outcome::Type },
+        ReadCase<PermissionCatalog> {
+            "roleLevelText", R"({"custom_roles":[{"key":"a","level":"1"}]})", Outcome::Type },
+        ReadCase<PermissionCatalog> { "dataNotObject", R"({"data":[]})", Outcome::Type }),
     CaseName());
 
 TEST(PermissionCatalog, WrappedAndUnwrappedRepliesReadTheSame)
@@ -66,8 +57,7 @@ TEST(PermissionCatalog, WrappedAndUnwrappedRepliesReadTheSame)
         "dependencies":{"team.view":["tasks.assign"]},"locked_permissions":["company.delete"],
         "built_in_roles":[{"id":3,"key":"owner"}],"custom_roles":[{"key":"c"}]})";
     const auto unwrapped = PermissionCatalog::fromJson(Json::parse(inner));
-    const auto wrapped =
-        PermissionCatalog::fromJson(Json{{"data", Json::parse(inner)}});
+    const auto wrapped = PermissionCatalog::fromJson(Json { { "data", Json::parse(inner) } });
     EXPECT_EQ(wrapped, unwrapped);
     EXPECT_EQ(unwrapped.builtInRoles[0].id, u"3"_s);
     EXPECT_EQ(unwrapped.allRoles().size(), 2);
@@ -80,7 +70,8 @@ TEST(TeamPermissionGroup, BuiltInGroupsHoldEightyFourPermissions)
     std::vector<qsizetype> sizes;
     for (const auto &group : groups)
         sizes.push_back(group.permissions.size());
-    EXPECT_EQ(sizes, (std::vector<qsizetype>{11, 5, 5, 15, 3, 6, 2, 2, 1, 6, 4, 2, 2, 3, 7, 9, 1}));
+    EXPECT_EQ(
+        sizes, (std::vector<qsizetype> { 11, 5, 5, 15, 3, 6, 2, 2, 1, 6, 4, 2, 2, 3, 7, 9, 1 }));
     EXPECT_EQ(groups[0].label, u"CRM"_s);
     EXPECT_EQ(groups[3].label, u"Financial"_s);
     EXPECT_TRUE(groups[13].permissions[2].ownerOnly);
@@ -89,9 +80,8 @@ TEST(TeamPermissionGroup, BuiltInGroupsHoldEightyFourPermissions)
 
 TEST(TeamPermissionGroup, FixedTitlesStayWhileOthersComeFromTheCatalogue)
 {
-    const MessageLookup portuguese = [](const char *key, const char *) {
-        return u"pt:"_s + QString::fromUtf8(key);
-    };
+    const MessageLookup portuguese
+        = [](const char *key, const char *) { return u"pt:"_s + QString::fromUtf8(key); };
     const auto groups = TeamPermissionGroup::groups(portuguese);
     EXPECT_EQ(groups[0].label, u"CRM"_s);
     EXPECT_EQ(groups[15].label, u"Dashboard"_s);
@@ -101,7 +91,7 @@ TEST(TeamPermissionGroup, FixedTitlesStayWhileOthersComeFromTheCatalogue)
 
 TEST(TeamPermissionGroup, FromCatalogUsesServerGroupsWhenThereAreAny)
 {
-    EXPECT_EQ(TeamPermissionGroup::fromCatalog(PermissionCatalog{}).size(), 17);
+    EXPECT_EQ(TeamPermissionGroup::fromCatalog(PermissionCatalog {}).size(), 17);
     const auto catalog = PermissionCatalog::fromJson(Json::parse(
         R"({"groups":[{"key":"v","label":"Vis","permissions":[
             {"key":"visibility.assigned_only","is_locked":true}]},{"key":"x","label":"X",

@@ -46,28 +46,26 @@ struct RecordReader {
     std::function<void(const Json &)> read;
 };
 
-template <typename Record>
-RecordReader reader(const char *name, Json seed)
+template <typename Record> RecordReader reader(const char *name, Json seed)
 {
-    return {name, std::move(seed), [](const Json &json) {
+    return { name, std::move(seed), [](const Json &json) {
                 const Record record = Record::fromJson(json);
                 if constexpr (requires { record.toJson(); })
                     (void)record.toJson();
-            }};
+            } };
 }
 
-const char *const kTexts[] = {
-    "", "abc", " 7 ", "12.5", "0x1F", "1e999", "NaN", "-Infinity", "null", "true", "owner",
-    "facility_manager", "external", "widget_chat", "text", "open", "in_progress", "tool_result",
-    "approved", "2024-01-01", "2024-02-30", "2024-01-01T10:00:00.1234567+05:30", "9999-12-31T23:59:59Z",
-    "0001-01-01T00:00:00Z", "2024-11", "\xff\xfe\xc3", "caf\xc3\xa9", "\xed\xa0\x80"};
+const char *const kTexts[] = { "", "abc", " 7 ", "12.5", "0x1F", "1e999", "NaN", "-Infinity",
+    "null", "true", "owner", "facility_manager", "external", "widget_chat", "text", "open",
+    "in_progress", "tool_result", "approved", "2024-01-01", "2024-02-30",
+    "2024-01-01T10:00:00.1234567+05:30", "9999-12-31T23:59:59Z", "0001-01-01T00:00:00Z", "2024-11",
+    "\xff\xfe\xc3", "caf\xc3\xa9", "\xed\xa0\x80" };
 
 class JsonFuzzer {
 public:
     explicit JsonFuzzer(unsigned seed)
         : _random(seed)
-    {
-    }
+    { }
 
     Json damaged(const Json &seed)
     {
@@ -109,14 +107,14 @@ private:
         case 1:
             return chance(50);
         case 2: {
-            static const Json kWholes[] = {0, 1, -1, 42, std::numeric_limits<std::int64_t>::max(),
-                                           std::numeric_limits<std::int64_t>::min(),
-                                           std::numeric_limits<std::uint64_t>::max()};
+            static const Json kWholes[] = { 0, 1, -1, 42, std::numeric_limits<std::int64_t>::max(),
+                std::numeric_limits<std::int64_t>::min(),
+                std::numeric_limits<std::uint64_t>::max() };
             return kWholes[pick(std::size(kWholes))];
         }
         case 3: {
-            static const double kReals[] = {2.5, -2.5, 1e308, -1e308, 4.9e-324, -0.0,
-                                            std::nan(""), std::numeric_limits<double>::infinity()};
+            static const double kReals[] = { 2.5, -2.5, 1e308, -1e308, 4.9e-324, -0.0, std::nan(""),
+                std::numeric_limits<double>::infinity() };
             return kReals[pick(std::size(kReals))];
         }
         case 4:
@@ -145,7 +143,7 @@ private:
         Json *cursor = &root;
         for (int i = 0; i < depth; ++i) {
             if (chance(50)) {
-                *cursor = Json::array({nullptr});
+                *cursor = Json::array({ nullptr });
                 cursor = &(*cursor)[0];
             } else {
                 *cursor = Json::object();
@@ -162,46 +160,42 @@ private:
 std::vector<RecordReader> allReaders()
 {
     return {
-        reader<User>("User", User{.company = Company{}}.toJson()),
-        reader<Company>("Company", Company{.deliveryOptions = DeliveryOptions{}}.toJson()),
+        reader<User>("User", User { .company = Company {} }.toJson()),
+        reader<Company>("Company", Company { .deliveryOptions = DeliveryOptions {} }.toJson()),
         reader<AuthUser>("AuthUser",
-                         AuthUser{.company = AuthCompany{.userPermissions = PermissionMap{
-                                                             {QStringLiteral("a.b"), true}}}}
-                             .toJson()),
-        reader<AuthResponse>("AuthResponse", AuthResponse{}.toJson()),
-        reader<TeamMember>("TeamMember", TeamMember{.user = TeamMemberUser{}}.toJson()),
-        reader<TeamInvitation>("TeamInvitation", TeamInvitation{}.toJson()),
-        reader<UserCompany>("UserCompany", UserCompany{}.toJson()),
+            AuthUser { .company = AuthCompany { .userPermissions
+                           = PermissionMap { { QStringLiteral("a.b"), true } } } }
+                .toJson()),
+        reader<AuthResponse>("AuthResponse", AuthResponse {}.toJson()),
+        reader<TeamMember>("TeamMember", TeamMember { .user = TeamMemberUser {} }.toJson()),
+        reader<TeamInvitation>("TeamInvitation", TeamInvitation {}.toJson()),
+        reader<UserCompany>("UserCompany", UserCompany {}.toJson()),
         reader<Department>("Department",
-                           Department{.members = {DepartmentMember{}}, .roles = {DepartmentRole{}}}
-                               .toJson()),
-        reader<PermissionCatalog>(
-            "PermissionCatalog",
+            Department { .members = { DepartmentMember {} }, .roles = { DepartmentRole {} } }
+                .toJson()),
+        reader<PermissionCatalog>("PermissionCatalog",
             Json::parse(R"({"groups":[{"key":"k","label":"l","permissions":[{"key":"p"}]}],
                 "dependencies":{"a":["b"]},"locked_permissions":["c"],
                 "built_in_roles":[{"key":"member","default_permissions":{"a":true}}]})")),
         reader<Conversation>("Conversation",
-                             Conversation{.participants = {ConversationUser{}},
-                                          .otherCompany = ConversationCompany{},
-                                          .project = ConversationProject{
-                                              .client = ConversationProjectClient{}},
-                                          .lastMessage = Message{.repliedTo = RepliedMessage{},
-                                                                 .mentionedUserIds =
-                                                                     QList<qint64>{1}},
-                                          .piece = ConversationPiece{}}
-                                 .toJson()),
-        reader<AppNotification>("AppNotification",
-                                Json::parse(R"({"id":1,"data":{"type":"quote_sent"},
+            Conversation { .participants = { ConversationUser {} },
+                .otherCompany = ConversationCompany {},
+                .project = ConversationProject { .client = ConversationProjectClient {} },
+                .lastMessage = Message { .repliedTo = RepliedMessage {},
+                    .mentionedUserIds = QList<qint64> { 1 } },
+                .piece = ConversationPiece {} }
+                .toJson()),
+        reader<AppNotification>(
+            "AppNotification", Json::parse(R"({"id":1,"data":{"type":"quote_sent"},
                                     "createdAt":"2024-01-01T00:00:00Z","eventAt":"x","read":true,
                                     "imageUrl":"i"})")),
         reader<CompanyFilesResponse>("CompanyFilesResponse",
-                                     CompanyFilesResponse{.projects = {CompanyProjectFiles{}}}
-                                         .toJson()),
-        reader<CompanyStorageUsage>("CompanyStorageUsage", CompanyStorageUsage{}.toJson()),
-        reader<DashboardSummary>("DashboardSummary", DashboardSummary{}.toJson()),
-        reader<Webhook>("Webhook", Webhook{}.toJson()),
-        reader<WebhookCreateResult>("WebhookCreateResult", WebhookCreateResult{}.toJson()),
-        reader<WebhookDelivery>("WebhookDelivery", WebhookDelivery{}.toJson()),
+            CompanyFilesResponse { .projects = { CompanyProjectFiles {} } }.toJson()),
+        reader<CompanyStorageUsage>("CompanyStorageUsage", CompanyStorageUsage {}.toJson()),
+        reader<DashboardSummary>("DashboardSummary", DashboardSummary {}.toJson()),
+        reader<Webhook>("Webhook", Webhook {}.toJson()),
+        reader<WebhookCreateResult>("WebhookCreateResult", WebhookCreateResult {}.toJson()),
+        reader<WebhookDelivery>("WebhookDelivery", WebhookDelivery {}.toJson()),
         reader<ApiToken>("ApiToken", Json::parse(R"({"id":"t","name":"n","permissions":["a"],
             "created_at":"2024-01-01T00:00:00Z","updated_at":"2024-01-01T00:00:00Z"})")),
         reader<SmsTemplate>("SmsTemplate", Json::parse(R"({"id":"s","name":"n","slug":"g",
@@ -211,38 +205,38 @@ std::vector<RecordReader> allReaders()
         reader<SmsLog>("SmsLog", Json::parse(R"({"id":"1","company_id":"c",
             "recipient_phone":"5","message":"m","type":"t","status":"s",
             "created_at":"2024-01-01T00:00:00Z"})")),
-        {"AuditLog", Json::parse(R"({"id":1,"event":"updated","properties":{
+        { "AuditLog", Json::parse(R"({"id":1,"event":"updated","properties":{
              "attributes":{"a":1},"old":{"a":2}},"created_at":"2024-01-01T00:00:00Z"})"),
-         [](const Json &json) { (void)AuditLog::fromJson(json).changes(); }},
+            [](const Json &json) { (void)AuditLog::fromJson(json).changes(); } },
         reader<AdminLiveFeed>("AdminLiveFeed", Json::parse(R"({"events":[{"id":1}],
             "stats":{"today":1},"online":{"online_now":[{"id":1,"last_active_at":"x"}]}})")),
         reader<SupportTicket>("SupportTicket",
-                              SupportTicket{.assignedTo = TicketAssignee{},
-                                            .messages = QList<TicketMessage>{TicketMessage{
-                                                .user = TicketMessageUser{},
-                                                .attachments = {TicketAttachment{}}}},
-                                            .metadata = TicketBugMetadata{}}
-                                  .toJson()),
-        reader<SupportChatSession>("SupportChatSession", SupportChatSession{}.toJson()),
-        reader<SupportChatMessage>("SupportChatMessage", SupportChatMessage{}.toJson()),
-        {"UserSettings", UserSettings{}.toJson(), [](const Json &json) {
-             const UserSettings settings = UserSettings::fromJson(json);
-             (void)settings.notificationGroupEnabled(QStringLiteral("abc"), QStringLiteral("push"));
-         }},
-        reader<EmailSettingsResponse>("EmailSettingsResponse",
-                                      EmailSettingsResponse{.smtp = SmtpSettings{}}.toJson()),
+            SupportTicket { .assignedTo = TicketAssignee {},
+                .messages = QList<TicketMessage> { TicketMessage {
+                    .user = TicketMessageUser {}, .attachments = { TicketAttachment {} } } },
+                .metadata = TicketBugMetadata {} }
+                .toJson()),
+        reader<SupportChatSession>("SupportChatSession", SupportChatSession {}.toJson()),
+        reader<SupportChatMessage>("SupportChatMessage", SupportChatMessage {}.toJson()),
+        { "UserSettings", UserSettings {}.toJson(),
+            [](const Json &json) {
+                const UserSettings settings = UserSettings::fromJson(json);
+                (void)settings.notificationGroupEnabled(
+                    QStringLiteral("abc"), QStringLiteral("push"));
+            } },
+        reader<EmailSettingsResponse>(
+            "EmailSettingsResponse", EmailSettingsResponse { .smtp = SmtpSettings {} }.toJson()),
         reader<AnalyticsReports>(
-            "AnalyticsReports",
-            Json::parse(R"({"period":{"start":"2024-01-01","end":"2024-02-01"},
+            "AnalyticsReports", Json::parse(R"({"period":{"start":"2024-01-01","end":"2024-02-01"},
                 "jobs_by_salesperson":[{"name":"a","jobs_detail":[{"id":1}]}],
                 "jobs_by_stage":{"lead":1},"jobs_by_stage_jobs":{"lead":[{"id":1}]},
                 "revenue":{"by_month":[{"month":"2024-01"}]},
                 "paid_by_customer":[{"invoices":[{"paid_at":"x"}]}]})")),
-        reader<ShopSettings>("ShopSettings", ShopSettings{.shifts = {Shift{}}}.toJson()),
-        reader<SubdomainCheckResult>("SubdomainCheckResult",
-                                     Json::parse(R"({"suggestions":["a"]})")),
-        reader<VisualizerPhotoSession>("VisualizerPhotoSession",
-                                       Json::parse(R"({"id":1,"renders":[{"id":2}]})")),
+        reader<ShopSettings>("ShopSettings", ShopSettings { .shifts = { Shift {} } }.toJson()),
+        reader<SubdomainCheckResult>(
+            "SubdomainCheckResult", Json::parse(R"({"suggestions":["a"]})")),
+        reader<VisualizerPhotoSession>(
+            "VisualizerPhotoSession", Json::parse(R"({"id":1,"renders":[{"id":2}]})")),
     };
 }
 

@@ -13,30 +13,29 @@ using jsonio::Json;
 
 namespace {
 
-class ShopSettingsRead : public testing::TestWithParam<ReadCase<ShopSettings>> {};
+class ShopSettingsRead : public testing::TestWithParam<ReadCase<ShopSettings>> { };
 
 TEST_P(ShopSettingsRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, ShopSettingsRead,
+INSTANTIATE_TEST_SUITE_P(Json, ShopSettingsRead,
     testing::Values(
-        ReadCase<ShopSettings>{"capacity", R"({"capacity":{"dailyJobs":3.0,"weeklyJobs":12,
+        ReadCase<ShopSettings> { "capacity", R"({"capacity":{"dailyJobs":3.0,"weeklyJobs":12,
                                "concurrentFabrications":2},"shifts":[]})",
-                               Outcome::Value,
-                               [](const ShopSettings &s) {
-                                   EXPECT_EQ(s.capacity.dailyJobs, 3);
-                                   EXPECT_EQ(s.capacity.weeklyJobs, 12);
-                                   EXPECT_EQ(s.capacity.concurrentFabrications, 2);
-                               }},
-        ReadCase<ShopSettings>{"snakeCaseKey", R"({"capacity":{"daily_jobs":3,"weeklyJobs":12,
+            Outcome::Value,
+            [](const ShopSettings &s) {
+                EXPECT_EQ(s.capacity.dailyJobs, 3);
+                EXPECT_EQ(s.capacity.weeklyJobs, 12);
+                EXPECT_EQ(s.capacity.concurrentFabrications, 2);
+            } },
+        ReadCase<ShopSettings> { "snakeCaseKey", R"({"capacity":{"daily_jobs":3,"weeklyJobs":12,
                                "concurrentFabrications":2},"shifts":[]})",
-                               Outcome::Missing},
-        ReadCase<ShopSettings>{"shiftsMissing", R"({"capacity":{"dailyJobs":3,"weeklyJobs":12,
+            Outcome::Missing },
+        ReadCase<ShopSettings> { "shiftsMissing", R"({"capacity":{"dailyJobs":3,"weeklyJobs":12,
                                "concurrentFabrications":2}})",
-                               Outcome::Missing}),
+            Outcome::Missing }),
     CaseName());
 
 TEST(ShopSettings, WritesItsKeysAndReadsBackEqual)
@@ -56,8 +55,8 @@ TEST(SubdomainCheckResult, ReadsDefaultsAndNamesTheReason)
 
 TEST(VisualizerPhotoSession, SkipsRendersThatAreNotObjects)
 {
-    const auto session = VisualizerPhotoSession::fromJson(Json::parse(
-        R"({"id":3,"renders":[1,{"id":4,"created_at":"later"},"x"]})"));
+    const auto session = VisualizerPhotoSession::fromJson(
+        Json::parse(R"({"id":3,"renders":[1,{"id":4,"created_at":"later"},"x"]})"));
     EXPECT_EQ(session.id, u"3"_s);
     ASSERT_EQ(session.renders.size(), 1);
     EXPECT_EQ(session.renders[0].id, u"4"_s);
@@ -70,20 +69,19 @@ struct ImageCase {
     bool isImage;
 };
 
-class PendingAttachmentIsImage : public testing::TestWithParam<ImageCase> {};
+class PendingAttachmentIsImage : public testing::TestWithParam<ImageCase> { };
 
 TEST_P(PendingAttachmentIsImage, LooksAtTheLastExtensionInLowerCase)
 {
-    EXPECT_EQ(PendingAttachment{.fileName = QString::fromUtf8(GetParam().fileName)}.isImage(),
-              GetParam().isImage);
+    EXPECT_EQ(PendingAttachment { .fileName = QString::fromUtf8(GetParam().fileName) }.isImage(),
+        GetParam().isImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PendingAttachmentIsImage,
-    testing::Values(ImageCase{"upperCaseJpg", "Photo.JPG", true},
-                    ImageCase{"heic", "scan.heic", true}, ImageCase{"pdf", "report.pdf", false},
-                    ImageCase{"bareExtension", "png", true}, ImageCase{"noDot", "README", false},
-                    ImageCase{"doubleExtension", "photo.png.pdf", false}),
+INSTANTIATE_TEST_SUITE_P(Table, PendingAttachmentIsImage,
+    testing::Values(ImageCase { "upperCaseJpg", "Photo.JPG", true },
+        ImageCase { "heic", "scan.heic", true }, ImageCase { "pdf", "report.pdf", false },
+        ImageCase { "bareExtension", "png", true }, ImageCase { "noDot", "README", false },
+        ImageCase { "doubleExtension", "photo.png.pdf", false }),
     CaseName());
 
 } // namespace

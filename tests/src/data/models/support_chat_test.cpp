@@ -9,52 +9,48 @@ using jsonio::Json;
 
 namespace {
 
-class SupportChatSessionRead : public testing::TestWithParam<ReadCase<SupportChatSession>> {};
+class SupportChatSessionRead : public testing::TestWithParam<ReadCase<SupportChatSession>> { };
 
 TEST_P(SupportChatSessionRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, SupportChatSessionRead,
-    testing::Values(
-        ReadCase<SupportChatSession>{"defaults", R"({"id":17,"user_id":42.0,"company_id":null})",
-                                     Outcome::Value,
-                                     [](const SupportChatSession &s) {
-                                         EXPECT_EQ(s.id, u"17"_s);
-                                         EXPECT_EQ(s.userId, 42);
-                                         EXPECT_FALSE(s.companyId);
-                                         EXPECT_EQ(s.kind, u"concierge"_s);
-                                         EXPECT_TRUE(s.aiEnabled);
-                                     }},
-        ReadCase<SupportChatSession>{"userMissing", R"({"id":1})", Outcome::Missing},
-        ReadCase<SupportChatSession>{"userText", R"({"id":1,"user_id":"4"})", Outcome::Type},
-        ReadCase<SupportChatSession>{"kindNumber", R"({"user_id":1,"kind":2})", Outcome::Type}),
+INSTANTIATE_TEST_SUITE_P(Json, SupportChatSessionRead,
+    testing::Values(ReadCase<SupportChatSession> { "defaults",
+                        R"({"id":17,"user_id":42.0,"company_id":null})", Outcome::Value,
+                        [](const SupportChatSession &s) {
+                            EXPECT_EQ(s.id, u"17"_s);
+                            EXPECT_EQ(s.userId, 42);
+                            EXPECT_FALSE(s.companyId);
+                            EXPECT_EQ(s.kind, u"concierge"_s);
+                            EXPECT_TRUE(s.aiEnabled);
+                        } },
+        ReadCase<SupportChatSession> { "userMissing", R"({"id":1})", Outcome::Missing },
+        ReadCase<SupportChatSession> { "userText", R"({"id":1,"user_id":"4"})", Outcome::Type },
+        ReadCase<SupportChatSession> { "kindNumber", R"({"user_id":1,"kind":2})", Outcome::Type }),
     CaseName());
 
-class SupportChatMessageRead : public testing::TestWithParam<ReadCase<SupportChatMessage>> {};
+class SupportChatMessageRead : public testing::TestWithParam<ReadCase<SupportChatMessage>> { };
 
 TEST_P(SupportChatMessageRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, SupportChatMessageRead,
-    testing::Values(
-        ReadCase<SupportChatMessage>{"toolResult", R"({"id":1,"session_id":2,
+INSTANTIATE_TEST_SUITE_P(Json, SupportChatMessageRead,
+    testing::Values(ReadCase<SupportChatMessage> { "toolResult", R"({"id":1,"session_id":2,
                                      "role":"tool_result"})",
-                                     Outcome::Value,
-                                     [](const SupportChatMessage &m) {
-                                         EXPECT_EQ(m.role, SupportChatMessageRole::ToolResult);
-                                         EXPECT_TRUE(m.attachments.isEmpty());
-                                     }},
-        ReadCase<SupportChatMessage>{"hyphenatedRole", R"({"role":"tool-result"})",
-                                     Outcome::Argument},
-        ReadCase<SupportChatMessage>{"roleMissing", R"({"id":1})", Outcome::Argument},
-        ReadCase<SupportChatMessage>{"attachmentText", R"({"role":"user","attachments":["a"]})",
-                                     Outcome::Type}),
+                        Outcome::Value,
+                        [](const SupportChatMessage &m) {
+                            EXPECT_EQ(m.role, SupportChatMessageRole::ToolResult);
+                            EXPECT_TRUE(m.attachments.isEmpty());
+                        } },
+        ReadCase<SupportChatMessage> {
+            "hyphenatedRole", R"({"role":"tool-result"})", Outcome::Argument },
+        ReadCase<SupportChatMessage> { "roleMissing", R"({"id":1})", Outcome::Argument },
+        ReadCase<SupportChatMessage> {
+            "attachmentText", R"({"role":"user","attachments":["a"]})", Outcome::Type }),
     CaseName());
 
 TEST(SupportChatMessage, KeepsToolCallsAndComparesThemByContent)

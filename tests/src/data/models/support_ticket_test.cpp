@@ -26,46 +26,43 @@ struct TicketCase {
     std::function<void(const SupportTicket &)> check = {};
 };
 
-class SupportTicketRead : public testing::TestWithParam<TicketCase> {};
+class SupportTicketRead : public testing::TestWithParam<TicketCase> { };
 
 TEST_P(SupportTicketRead, ReadsOrFailsAsAgreed)
 {
-    runReadCase(ReadCase<SupportTicket>{GetParam().name, GetParam().json.c_str(),
-                                        GetParam().outcome, GetParam().check});
+    runReadCase(ReadCase<SupportTicket> {
+        GetParam().name, GetParam().json.c_str(), GetParam().outcome, GetParam().check });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, SupportTicketRead,
+INSTANTIATE_TEST_SUITE_P(Json, SupportTicketRead,
     testing::Values(
-        TicketCase{"listsAbsentAreNone", ticket(R"("messages_count":3.0)"), Outcome::Value,
-                   [](const SupportTicket &t) {
-                       EXPECT_FALSE(t.messages);
-                       EXPECT_FALSE(t.attachments);
-                       EXPECT_EQ(t.messagesCount, 3);
-                       EXPECT_EQ(t.attachmentsCount, 0);
-                       EXPECT_TRUE(t.toJson()["messages"].is_null());
-                   }},
-        TicketCase{"messageWithoutAttachments",
-                   ticket(R"("messages":[{"id":"m","message":"x","user":{"name":"S"}}])"),
-                   Outcome::Value,
-                   [](const SupportTicket &t) {
-                       EXPECT_TRUE(t.messages->at(0).attachments.isEmpty());
-                       EXPECT_FALSE(t.messages->at(0).user->isAdmin);
-                   }},
-        TicketCase{"statusWithBlanks", R"({"id":"t","ticket_number":"1","subject":"s",
+        TicketCase { "listsAbsentAreNone", ticket(R"("messages_count":3.0)"), Outcome::Value,
+            [](const SupportTicket &t) {
+                EXPECT_FALSE(t.messages);
+                EXPECT_FALSE(t.attachments);
+                EXPECT_EQ(t.messagesCount, 3);
+                EXPECT_EQ(t.attachmentsCount, 0);
+                EXPECT_TRUE(t.toJson()["messages"].is_null());
+            } },
+        TicketCase { "messageWithoutAttachments",
+            ticket(R"("messages":[{"id":"m","message":"x","user":{"name":"S"}}])"), Outcome::Value,
+            [](const SupportTicket &t) {
+                EXPECT_TRUE(t.messages->at(0).attachments.isEmpty());
+                EXPECT_FALSE(t.messages->at(0).user->isAdmin);
+            } },
+        TicketCase { "statusWithBlanks", R"({"id":"t","ticket_number":"1","subject":"s",
                    "category":"other","priority":"low","status":"In Progress"})",
-                   Outcome::Argument},
-        TicketCase{"statusMissing", R"({"id":"t","ticket_number":"1","subject":"s",
+            Outcome::Argument },
+        TicketCase { "statusMissing", R"({"id":"t","ticket_number":"1","subject":"s",
                    "category":"other","priority":"low"})",
-                   Outcome::Argument},
-        TicketCase{"idNumber", R"({"id":1,"ticket_number":"1","subject":"s",
+            Outcome::Argument },
+        TicketCase { "idNumber", R"({"id":1,"ticket_number":"1","subject":"s",
                    "category":"other","priority":"low","status":"open"})",
-                   Outcome::Type},
-        TicketCase{"attachmentSizeNumber",
-                   ticket(R"("attachments":[{"id":"a","filename":"f","size":12}])"),
-                   Outcome::Type},
-        TicketCase{"assigneeWithoutName", ticket(R"("assigned_to":{})"), Outcome::Missing},
-        TicketCase{"badDate", ticket(R"("created_at":"yesterday")"), Outcome::Format}),
+            Outcome::Type },
+        TicketCase { "attachmentSizeNumber",
+            ticket(R"("attachments":[{"id":"a","filename":"f","size":12}])"), Outcome::Type },
+        TicketCase { "assigneeWithoutName", ticket(R"("assigned_to":{})"), Outcome::Missing },
+        TicketCase { "badDate", ticket(R"("created_at":"yesterday")"), Outcome::Format }),
     CaseName());
 
 TEST(SupportTicket, WritesEveryKeyAndReadsBackEqual)
@@ -89,19 +86,18 @@ struct RateCase {
     bool canRate;
 };
 
-class SupportTicketCanRate : public testing::TestWithParam<RateCase> {};
+class SupportTicketCanRate : public testing::TestWithParam<RateCase> { };
 
 TEST_P(SupportTicketCanRate, OnlyFinishedUnratedTickets)
 {
-    const SupportTicket t{.status = GetParam().status, .satisfactionRating = GetParam().rating};
+    const SupportTicket t { .status = GetParam().status, .satisfactionRating = GetParam().rating };
     EXPECT_EQ(t.canRate(), GetParam().canRate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SupportTicketCanRate,
-    testing::Values(RateCase{"resolvedUnrated", TicketStatus::Resolved, std::nullopt, true},
-                    RateCase{"closedRated", TicketStatus::Closed, 4, false},
-                    RateCase{"waiting", TicketStatus::WaitingCustomer, std::nullopt, false}),
+INSTANTIATE_TEST_SUITE_P(Table, SupportTicketCanRate,
+    testing::Values(RateCase { "resolvedUnrated", TicketStatus::Resolved, std::nullopt, true },
+        RateCase { "closedRated", TicketStatus::Closed, 4, false },
+        RateCase { "waiting", TicketStatus::WaitingCustomer, std::nullopt, false }),
     CaseName());
 
 } // namespace

@@ -10,44 +10,33 @@ using jsonio::Json;
 
 namespace {
 
-class UserSettingsRead : public testing::TestWithParam<ReadCase<UserSettings>> {};
+class UserSettingsRead : public testing::TestWithParam<ReadCase<UserSettings>> { };
 
 TEST_P(UserSettingsRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, UserSettingsRead,
-    testing::Values(
-        ReadCase<UserSettings>{"emptyEqualsDefaults", "{}", Outcome::Value,
-                               [](const UserSettings &s) {
-                                   EXPECT_EQ(s, UserSettings{});
-                                   EXPECT_EQ(s.defaultCounterDepth, 25.5);
-                                   EXPECT_EQ(s.timeFormat, u"24h"_s);
-                               }},
-        ReadCase<UserSettings>{"depthNumber", R"({"default_counter_depth":26})", Outcome::Value,
-                               [](const UserSettings &s) {
-                                   EXPECT_EQ(s.defaultCounterDepth, 26.0);
-                               }},
-        ReadCase<UserSettings>{"depthText", R"({"default_counter_depth":"26.25"})",
-                               Outcome::Value,
-                               [](const UserSettings &s) {
-                                   EXPECT_EQ(s.defaultCounterDepth, 26.25);
-                               }},
-        ReadCase<UserSettings>{"depthWord", R"({"default_counter_depth":"deep"})",
-                               Outcome::Value,
-                               [](const UserSettings &s) {
-                                   EXPECT_EQ(s.defaultCounterDepth, 25.5);
-                               }},
-        ReadCase<UserSettings>{"depthObject", R"({"default_counter_depth":{}})", Outcome::Value,
-                               [](const UserSettings &s) {
-                                   EXPECT_EQ(s.defaultCounterDepth, 25.5);
-                               }},
-        ReadCase<UserSettings>{"themeNull", R"({"theme":null})", Outcome::Value,
-                               [](const UserSettings &s) { EXPECT_EQ(s.theme, u"system"_s); }},
-        ReadCase<UserSettings>{"timeFormatNumber", R"({"time_format":12})", Outcome::Type},
-        ReadCase<UserSettings>{"prefsList", R"({"notification_prefs":[]})", Outcome::Type}),
+INSTANTIATE_TEST_SUITE_P(Json, UserSettingsRead,
+    testing::Values(ReadCase<UserSettings> { "emptyEqualsDefaults", "{}", Outcome::Value,
+                        [](const UserSettings &s) {
+                            EXPECT_EQ(s, UserSettings {});
+                            EXPECT_EQ(s.defaultCounterDepth, 25.5);
+                            EXPECT_EQ(s.timeFormat, u"24h"_s);
+                        } },
+        ReadCase<UserSettings> { "depthNumber", R"({"default_counter_depth":26})", Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.defaultCounterDepth, 26.0); } },
+        ReadCase<UserSettings> { "depthText", R"({"default_counter_depth":"26.25"})",
+            Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.defaultCounterDepth, 26.25); } },
+        ReadCase<UserSettings> { "depthWord", R"({"default_counter_depth":"deep"})", Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.defaultCounterDepth, 25.5); } },
+        ReadCase<UserSettings> { "depthObject", R"({"default_counter_depth":{}})", Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.defaultCounterDepth, 25.5); } },
+        ReadCase<UserSettings> { "themeNull", R"({"theme":null})", Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.theme, u"system"_s); } },
+        ReadCase<UserSettings> { "timeFormatNumber", R"({"time_format":12})", Outcome::Type },
+        ReadCase<UserSettings> { "prefsList", R"({"notification_prefs":[]})", Outcome::Type }),
     CaseName());
 
 struct GroupCase {
@@ -59,7 +48,7 @@ struct GroupCase {
     bool inherited;
 };
 
-class NotificationGroups : public testing::TestWithParam<GroupCase> {};
+class NotificationGroups : public testing::TestWithParam<GroupCase> { };
 
 TEST_P(NotificationGroups, FallBackToTheDefaultsForAnythingButFlags)
 {
@@ -73,19 +62,17 @@ TEST_P(NotificationGroups, FallBackToTheDefaultsForAnythingButFlags)
     EXPECT_EQ(settings.notificationGroupInherited(group), c.inherited);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotificationGroups,
-    testing::Values(
-        GroupCase{"noPrefsMessages", nullptr, "messages", true, true, true},
-        GroupCase{"noPrefsTimeClock", nullptr, "time_clock", true, false, true},
-        GroupCase{"timeClockEmailOn", R"({"time_clock":{"email":true}})", "time_clock", true,
-                  true, false},
-        GroupCase{"pushNotAFlag", R"({"messages":{"push":"yes"}})", "messages", true, true,
-                  false},
-        GroupCase{"pushOff", R"({"messages":{"push":false}})", "messages", false, true, false},
-        GroupCase{"entryNotObject", R"({"messages":true})", "messages", true, true, true},
-        GroupCase{"inherited", R"({"messages":{"inherited":true}})", "messages", true, true,
-                  true}),
+INSTANTIATE_TEST_SUITE_P(Table, NotificationGroups,
+    testing::Values(GroupCase { "noPrefsMessages", nullptr, "messages", true, true, true },
+        GroupCase { "noPrefsTimeClock", nullptr, "time_clock", true, false, true },
+        GroupCase { "timeClockEmailOn", R"({"time_clock":{"email":true}})", "time_clock", true,
+            true, false },
+        GroupCase {
+            "pushNotAFlag", R"({"messages":{"push":"yes"}})", "messages", true, true, false },
+        GroupCase { "pushOff", R"({"messages":{"push":false}})", "messages", false, true, false },
+        GroupCase { "entryNotObject", R"({"messages":true})", "messages", true, true, true },
+        GroupCase {
+            "inherited", R"({"messages":{"inherited":true}})", "messages", true, true, true }),
     CaseName());
 
 TEST(UserSettings, WrittenFormLeavesOutGroupPreferences)

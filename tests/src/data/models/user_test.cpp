@@ -9,128 +9,109 @@ using jsonio::Json;
 
 namespace {
 
-class CompanyRead : public testing::TestWithParam<ReadCase<Company>> {};
+class CompanyRead : public testing::TestWithParam<ReadCase<Company>> { };
 
 TEST_P(CompanyRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, CompanyRead,
+INSTANTIATE_TEST_SUITE_P(Json, CompanyRead,
     testing::Values(
-        ReadCase<Company>{"defaults", R"({"id":5,"user_id":"u1","name":"Oak"})", Outcome::Value,
-                          [](const Company &c) {
-                              EXPECT_EQ(c.id, u"5"_s);
-                              EXPECT_EQ(c.country, u"US"_s);
-                              EXPECT_EQ(c.taxName, u"Sales Tax"_s);
-                              EXPECT_TRUE(c.taxesEnabled);
-                              EXPECT_EQ(c.approvalStatus, ApprovalStatus::Pending);
-                              EXPECT_EQ(c.reviewRequestDelayHours, 24);
-                              EXPECT_EQ(c.quoteNumberStart, 1);
-                          }},
-        ReadCase<Company>{"nameMissing", R"({"id":5})", Outcome::Missing},
-        ReadCase<Company>{"taxNameNull", R"({"name":"Oak","tax_name":null})", Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.taxName, u"Sales Tax"_s); }},
-        ReadCase<Company>{"sanitisedTextWithBlanks", R"({"name":"Oak","seam_cost":" 12.50 "})",
-                          Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.seamCost, 12.5); }},
-        ReadCase<Company>{"sanitisedTextOfLetters", R"({"name":"Oak","seam_cost":"abc"})",
-                          Outcome::Value, [](const Company &c) { EXPECT_EQ(c.seamCost, 0); }},
-        ReadCase<Company>{"sanitisedRealTextIntoWhole", R"({"name":"Oak","rating_count":"7.9"})",
-                          Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.ratingCount, 7); }},
-        ReadCase<Company>{"sanitisedEmptyTextGivesDefault",
-                          R"({"name":"Oak","review_request_delay_hours":""})", Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.reviewRequestDelayHours, 24); }},
-        ReadCase<Company>{"numberStartAsTextFails", R"({"name":"Oak","quote_number_start":"5"})",
-                          Outcome::Type},
-        ReadCase<Company>{"numberStartRealTruncated",
-                          R"({"name":"Oak","quote_number_start":5.0})", Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.quoteNumberStart, 5); }},
-        ReadCase<Company>{"latitudeFromLocation",
-                          R"({"name":"Oak","location":{"latitude":"41.5"}})", Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.latitude, 41.5); }},
-        ReadCase<Company>{"latitudeLettersDoNotFallBack",
-                          R"({"name":"Oak","latitude":"abc","location":{"latitude":41.5}})",
-                          Outcome::Value, [](const Company &c) { EXPECT_FALSE(c.latitude); }},
-        ReadCase<Company>{"latitudeFlagFallsBack",
-                          R"({"name":"Oak","latitude":true,"location":{"latitude":41.5}})",
-                          Outcome::Value, [](const Company &c) { EXPECT_EQ(c.latitude, 41.5); }},
-        ReadCase<Company>{"lenientDecimalText", R"({"name":"Oak","hourly_labor_rate":" 80 "})",
-                          Outcome::Value,
-                          [](const Company &c) { EXPECT_EQ(c.hourlyLaborRate, 80.0); }},
-        ReadCase<Company>{"zipCodeNumber", R"({"name":"Oak","zip_code":12345})", Outcome::Type},
-        ReadCase<Company>{"approvalOutsideList", R"({"name":"Oak","approval_status":"done"})",
-                          Outcome::Argument},
-        ReadCase<Company>{"badDate", R"({"name":"Oak","created_at":"2024-13-01"})",
-                          Outcome::Format},
-        ReadCase<Company>{"modulesWithNumber", R"({"name":"Oak","disabled_modules":["a",1]})",
-                          Outcome::Type}),
+        ReadCase<Company> { "defaults", R"({"id":5,"user_id":"u1","name":"Oak"})", Outcome::Value,
+            [](const Company &c) {
+                EXPECT_EQ(c.id, u"5"_s);
+                EXPECT_EQ(c.country, u"US"_s);
+                EXPECT_EQ(c.taxName, u"Sales Tax"_s);
+                EXPECT_TRUE(c.taxesEnabled);
+                EXPECT_EQ(c.approvalStatus, ApprovalStatus::Pending);
+                EXPECT_EQ(c.reviewRequestDelayHours, 24);
+                EXPECT_EQ(c.quoteNumberStart, 1);
+            } },
+        ReadCase<Company> { "nameMissing", R"({"id":5})", Outcome::Missing },
+        ReadCase<Company> { "taxNameNull", R"({"name":"Oak","tax_name":null})", Outcome::Value,
+            [](const Company &c) { EXPECT_EQ(c.taxName, u"Sales Tax"_s); } },
+        ReadCase<Company> { "sanitisedTextWithBlanks", R"({"name":"Oak","seam_cost":" 12.50 "})",
+            Outcome::Value, [](const Company &c) { EXPECT_EQ(c.seamCost, 12.5); } },
+        ReadCase<Company> { "sanitisedTextOfLetters", R"({"name":"Oak","seam_cost":"abc"})",
+            Outcome::Value, [](const Company &c) { EXPECT_EQ(c.seamCost, 0); } },
+        ReadCase<Company> { "sanitisedRealTextIntoWhole", R"({"name":"Oak","rating_count":"7.9"})",
+            Outcome::Value, [](const Company &c) { EXPECT_EQ(c.ratingCount, 7); } },
+        ReadCase<Company> { "sanitisedEmptyTextGivesDefault",
+            R"({"name":"Oak","review_request_delay_hours":""})", Outcome::Value,
+            [](const Company &c) { EXPECT_EQ(c.reviewRequestDelayHours, 24); } },
+        ReadCase<Company> {
+            "numberStartAsTextFails", R"({"name":"Oak","quote_number_start":"5"})", Outcome::Type },
+        ReadCase<Company> { "numberStartRealTruncated",
+            R"({"name":"Oak","quote_number_start":5.0})", Outcome::Value,
+            [](const Company &c) { EXPECT_EQ(c.quoteNumberStart, 5); } },
+        ReadCase<Company> { "latitudeFromLocation",
+            R"({"name":"Oak","location":{"latitude":"41.5"}})", Outcome::Value,
+            [](const Company &c) { EXPECT_EQ(c.latitude, 41.5); } },
+        ReadCase<Company> { "latitudeLettersDoNotFallBack",
+            R"({"name":"Oak","latitude":"abc","location":{"latitude":41.5}})", Outcome::Value,
+            [](const Company &c) { EXPECT_FALSE(c.latitude); } },
+        ReadCase<Company> { "latitudeFlagFallsBack",
+            R"({"name":"Oak","latitude":true,"location":{"latitude":41.5}})", Outcome::Value,
+            [](const Company &c) { EXPECT_EQ(c.latitude, 41.5); } },
+        ReadCase<Company> { "lenientDecimalText", R"({"name":"Oak","hourly_labor_rate":" 80 "})",
+            Outcome::Value, [](const Company &c) { EXPECT_EQ(c.hourlyLaborRate, 80.0); } },
+        ReadCase<Company> { "zipCodeNumber", R"({"name":"Oak","zip_code":12345})", Outcome::Type },
+        ReadCase<Company> { "approvalOutsideList", R"({"name":"Oak","approval_status":"done"})",
+            Outcome::Argument },
+        ReadCase<Company> {
+            "badDate", R"({"name":"Oak","created_at":"2024-13-01"})", Outcome::Format },
+        ReadCase<Company> {
+            "modulesWithNumber", R"({"name":"Oak","disabled_modules":["a",1]})", Outcome::Type }),
     CaseName());
 
-class DeliveryOptionsRead : public testing::TestWithParam<ReadCase<DeliveryOptions>> {};
+class DeliveryOptionsRead : public testing::TestWithParam<ReadCase<DeliveryOptions>> { };
 
 TEST_P(DeliveryOptionsRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, DeliveryOptionsRead,
-    testing::Values(
-        ReadCase<DeliveryOptions>{"defaults", "{}", Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 18);
-                                      EXPECT_TRUE(d.acceptsPickup);
-                                      EXPECT_EQ(d.deliveryDistanceUnit, u"mi"_s);
-                                  }},
-        ReadCase<DeliveryOptions>{"weightLettersGiveZero",
-                                  R"({"delivery_default_weight_per_sqft":"abc"})", Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 0);
-                                  }},
-        ReadCase<DeliveryOptions>{"weightText", R"({"delivery_default_weight_per_sqft":"20"})",
-                                  Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 20);
-                                  }},
-        ReadCase<DeliveryOptions>{"radiusText", R"({"delivery_radius_km":"12"})", Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_EQ(d.deliveryRadiusKm, 12);
-                                  }},
-        ReadCase<DeliveryOptions>{"radiusReal", R"({"delivery_radius_km":12.7})", Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_EQ(d.deliveryRadiusKm, 12);
-                                  }},
-        ReadCase<DeliveryOptions>{"radiusFlag", R"({"delivery_radius_km":true})", Outcome::Value,
-                                  [](const DeliveryOptions &d) {
-                                      EXPECT_FALSE(d.deliveryRadiusKm);
-                                  }}),
+INSTANTIATE_TEST_SUITE_P(Json, DeliveryOptionsRead,
+    testing::Values(ReadCase<DeliveryOptions> { "defaults", "{}", Outcome::Value,
+                        [](const DeliveryOptions &d) {
+                            EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 18);
+                            EXPECT_TRUE(d.acceptsPickup);
+                            EXPECT_EQ(d.deliveryDistanceUnit, u"mi"_s);
+                        } },
+        ReadCase<DeliveryOptions> { "weightLettersGiveZero",
+            R"({"delivery_default_weight_per_sqft":"abc"})", Outcome::Value,
+            [](const DeliveryOptions &d) { EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 0); } },
+        ReadCase<DeliveryOptions> { "weightText", R"({"delivery_default_weight_per_sqft":"20"})",
+            Outcome::Value,
+            [](const DeliveryOptions &d) { EXPECT_EQ(d.deliveryDefaultWeightPerSqft, 20); } },
+        ReadCase<DeliveryOptions> { "radiusText", R"({"delivery_radius_km":"12"})", Outcome::Value,
+            [](const DeliveryOptions &d) { EXPECT_EQ(d.deliveryRadiusKm, 12); } },
+        ReadCase<DeliveryOptions> { "radiusReal", R"({"delivery_radius_km":12.7})", Outcome::Value,
+            [](const DeliveryOptions &d) { EXPECT_EQ(d.deliveryRadiusKm, 12); } },
+        ReadCase<DeliveryOptions> { "radiusFlag", R"({"delivery_radius_km":true})", Outcome::Value,
+            [](const DeliveryOptions &d) { EXPECT_FALSE(d.deliveryRadiusKm); } }),
     CaseName());
 
-class UserRead : public testing::TestWithParam<ReadCase<User>> {};
+class UserRead : public testing::TestWithParam<ReadCase<User>> { };
 
 TEST_P(UserRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, UserRead,
-    testing::Values(
-        ReadCase<User>{"defaults", R"({"id":1,"name":null})", Outcome::Value,
-                       [](const User &u) {
-                           EXPECT_EQ(u.name, QString());
-                           EXPECT_EQ(u.userType, UserType::Fabricator);
-                       }},
-        ReadCase<User>{"homeowner", R"({"id":1,"user_type":"homeowner"})", Outcome::Value,
-                       [](const User &u) { EXPECT_EQ(u.userType, UserType::Homeowner); }},
-        ReadCase<User>{"otherUserType", R"({"id":1,"user_type":"client"})", Outcome::Argument},
-        ReadCase<User>{"companySanitised",
-                       R"({"id":1,"company":{"name":"Oak","seam_cost":"3"}})", Outcome::Value,
-                       [](const User &u) { EXPECT_EQ(u.company->seamCost, 3); }},
-        ReadCase<User>{"companyNotObject", R"({"id":1,"company":"Oak"})", Outcome::Type}),
+INSTANTIATE_TEST_SUITE_P(Json, UserRead,
+    testing::Values(ReadCase<User> { "defaults", R"({"id":1,"name":null})", Outcome::Value,
+                        [](const User &u) {
+                            EXPECT_EQ(u.name, QString());
+                            EXPECT_EQ(u.userType, UserType::Fabricator);
+                        } },
+        ReadCase<User> { "homeowner", R"({"id":1,"user_type":"homeowner"})", Outcome::Value,
+            [](const User &u) { EXPECT_EQ(u.userType, UserType::Homeowner); } },
+        ReadCase<User> { "otherUserType", R"({"id":1,"user_type":"client"})", Outcome::Argument },
+        ReadCase<User> { "companySanitised", R"({"id":1,"company":{"name":"Oak","seam_cost":"3"}})",
+            Outcome::Value, [](const User &u) { EXPECT_EQ(u.company->seamCost, 3); } },
+        ReadCase<User> { "companyNotObject", R"({"id":1,"company":"Oak"})", Outcome::Type }),
     CaseName());
 
 constexpr const char *kFullCompany = R"({
@@ -169,8 +150,8 @@ TEST(Company, WritesEveryKeyAndReadsBackEqual)
 
 TEST(Company, CoordinateFromLocationIsWrittenAtTopLevel)
 {
-    const Json written =
-        Company::fromJson(Json::parse(R"({"name":"Oak","location":{"latitude":41.5}})")).toJson();
+    const Json written
+        = Company::fromJson(Json::parse(R"({"name":"Oak","location":{"latitude":41.5}})")).toJson();
     EXPECT_EQ(written["latitude"], Json(41.5));
     EXPECT_FALSE(written.contains("location"));
 }
@@ -194,7 +175,7 @@ TEST(User, WritesEveryKeyAndReadsBackEqual)
 
 TEST(User, SameInstantInUtcAndLocalTimeIsADifferentValue)
 {
-    User utc{.id = u"1"_s, .createdAt = DateTime::parse(u"2024-01-01T00:00:00Z")};
+    User utc { .id = u"1"_s, .createdAt = DateTime::parse(u"2024-01-01T00:00:00Z") };
     User local = utc;
     local.createdAt = utc.createdAt->toLocal();
     EXPECT_NE(utc, local);

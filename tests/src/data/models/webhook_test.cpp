@@ -10,25 +10,24 @@ using jsonio::Json;
 
 namespace {
 
-class WebhookRead : public testing::TestWithParam<ReadCase<Webhook>> {};
+class WebhookRead : public testing::TestWithParam<ReadCase<Webhook>> { };
 
 TEST_P(WebhookRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, WebhookRead,
+INSTANTIATE_TEST_SUITE_P(Json, WebhookRead,
     testing::Values(
-        ReadCase<Webhook>{"defaults", R"({"id":9,"name":"n","url":"u"})", Outcome::Value,
-                          [](const Webhook &w) {
-                              EXPECT_EQ(w.id, u"9"_s);
-                              EXPECT_EQ(w.status, u"active"_s);
-                              EXPECT_TRUE(w.events.isEmpty());
-                          }},
-        ReadCase<Webhook>{"urlMissing", R"({"id":9,"name":"n"})", Outcome::Missing},
-        ReadCase<Webhook>{"eventNotText", R"({"name":"n","url":"u","events":[1]})",
-                          Outcome::Type}),
+        ReadCase<Webhook> { "defaults", R"({"id":9,"name":"n","url":"u"})", Outcome::Value,
+            [](const Webhook &w) {
+                EXPECT_EQ(w.id, u"9"_s);
+                EXPECT_EQ(w.status, u"active"_s);
+                EXPECT_TRUE(w.events.isEmpty());
+            } },
+        ReadCase<Webhook> { "urlMissing", R"({"id":9,"name":"n"})", Outcome::Missing },
+        ReadCase<Webhook> {
+            "eventNotText", R"({"name":"n","url":"u","events":[1]})", Outcome::Type }),
     CaseName());
 
 TEST(Webhook, WritesEveryKeyAndReadsBackEqual)
@@ -39,7 +38,7 @@ TEST(Webhook, WritesEveryKeyAndReadsBackEqual)
     expectRoundTrip<WebhookEvent>(R"({"event":"quote.sent","description":"d"})");
     const auto read = [](const char *text) { return Webhook::fromJson(Json::parse(text)); };
     EXPECT_NE(read(R"({"name":"n","url":"u","events":["a","b"]})"),
-              read(R"({"name":"n","url":"u","events":["b","a"]})"));
+        read(R"({"name":"n","url":"u","events":["b","a"]})"));
 }
 
 TEST(WebhookCreateResult, ReadsDefaultsAndNeverPrintsTheSecret)
@@ -54,35 +53,34 @@ TEST(WebhookCreateResult, ReadsDefaultsAndNeverPrintsTheSecret)
     expectRoundTrip<WebhookCreateResult>(R"({"id":12,"name":"n","url":"u","secret":null})");
 }
 
-class WebhookDeliveryRead : public testing::TestWithParam<ReadCase<WebhookDelivery>> {};
+class WebhookDeliveryRead : public testing::TestWithParam<ReadCase<WebhookDelivery>> { };
 
 TEST_P(WebhookDeliveryRead, ReadsOrFailsAsAgreed)
 {
     runReadCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Json, WebhookDeliveryRead,
+INSTANTIATE_TEST_SUITE_P(Json, WebhookDeliveryRead,
     testing::Values(
-        ReadCase<WebhookDelivery>{"defaults", R"({"event":"e","status":"ok"})", Outcome::Value,
-                                  [](const WebhookDelivery &d) {
-                                      EXPECT_EQ(d.attempts, 0);
-                                      EXPECT_EQ(d.id, u"null"_s);
-                                  }},
-        ReadCase<WebhookDelivery>{"realAttempts",
-                                  R"({"event":"e","status":"ok","attempts":2.0,
+        ReadCase<WebhookDelivery> { "defaults", R"({"event":"e","status":"ok"})", Outcome::Value,
+            [](const WebhookDelivery &d) {
+                EXPECT_EQ(d.attempts, 0);
+                EXPECT_EQ(d.id, u"null"_s);
+            } },
+        ReadCase<WebhookDelivery> { "realAttempts",
+            R"({"event":"e","status":"ok","attempts":2.0,
                                   "response_status":404})",
-                                  Outcome::Value,
-                                  [](const WebhookDelivery &d) {
-                                      EXPECT_EQ(d.attempts, 2);
-                                      EXPECT_EQ(d.responseStatus, 404);
-                                  }},
-        ReadCase<WebhookDelivery>{"attemptsText", R"({"event":"e","status":"ok",
+            Outcome::Value,
+            [](const WebhookDelivery &d) {
+                EXPECT_EQ(d.attempts, 2);
+                EXPECT_EQ(d.responseStatus, 404);
+            } },
+        ReadCase<WebhookDelivery> { "attemptsText", R"({"event":"e","status":"ok",
                                   "attempts":"2"})",
-                                  Outcome::Type},
-        ReadCase<WebhookDelivery>{"badDate", R"({"event":"e","status":"ok",
+            Outcome::Type },
+        ReadCase<WebhookDelivery> { "badDate", R"({"event":"e","status":"ok",
                                   "delivered_at":"x"})",
-                                  Outcome::Format}),
+            Outcome::Format }),
     CaseName());
 
 TEST(WebhookDelivery, DeliveryTimeTakesPartInEquality)

@@ -37,9 +37,9 @@ TEST(AdminLiveFeed, EventsAndUsersTakeDefaultsAndLenientDates)
 TEST(AdminLiveFeed, WrongKindsStillFail)
 {
     EXPECT_EQ(outcomeOf([] { AdminLiveFeed::fromJson(Json::parse(R"({"events":[{"type":1}]})")); }),
-              Outcome::Type);
+        Outcome::Type);
     EXPECT_EQ(outcomeOf([] { AdminLiveFeed::fromJson(Json::parse(R"({"stats":{"today":"1"}})")); }),
-              Outcome::Type);
+        Outcome::Type);
 }
 
 } // namespace
