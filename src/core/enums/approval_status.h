@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/utils/json_io.h"
+
+#include <array>
+
+enum class ApprovalStatus { Pending, Approved, Rejected };
+
+inline constexpr std::array<jsonio::EnumName<ApprovalStatus>, 3> kApprovalStatusNames { {
+    { ApprovalStatus::Pending, "pending" },
+    { ApprovalStatus::Approved, "approved" },
+    { ApprovalStatus::Rejected, "rejected" },
+} };

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <utility>
+
+struct AnalyticsReportPeriod {
+    DateTime start;
+    DateTime end;
+    static AnalyticsReportPeriod fromJson(const nlohmann::ordered_json &json);
+};
+
+struct AnalyticsJobLine {
+    QString id;
+    QString code;
+    QString name;
+    QString clientName;
+    double value = 0;
+    static AnalyticsJobLine fromJson(const nlohmann::ordered_json &json);
+};
+
+struct SalespersonReport {
+    QString name;
+    qint64 jobs = 0;
+    double revenue = 0;
+    double avgTicket = 0;
+    QList<AnalyticsJobLine> jobsDetail;
+    static SalespersonReport fromJson(const nlohmann::ordered_json &json);
+};
+
+struct QuoteConversionReport {
+    QString name;
+    qint64 projectsOpened = 0;
+    qint64 quotesCreated = 0;
+    double quotesCreatedValue = 0;
+    qint64 quotesApproved = 0;
+    double quotesApprovedValue = 0;
+    double conversionRate = 0;
+    static QuoteConversionReport fromJson(const nlohmann::ordered_json &json);
+};
+
+struct ActivityTypeBreakdown {
+    QString type;
+    QString label;
+    qint64 count = 0;
+    static ActivityTypeBreakdown fromJson(const nlohmann::ordered_json &json);
+};
+
+struct PendingActivitiesReport {
+    qint64 totalPending = 0;
+    qint64 overdue = 0;
+    QList<ActivityTypeBreakdown> byType;
+    static PendingActivitiesReport fromJson(const nlohmann::ordered_json &json);
+};
+
+struct RevenueStatusBreakdown {
+    QString label;
+    double amount = 0;
+    qint64 count = 0;
+    static RevenueStatusBreakdown fromJson(const nlohmann::ordered_json &json);
+};
+
+struct RevenueMonth {
+    QString label;
+    double amount = 0;
+    static RevenueMonth fromJson(const nlohmann::ordered_json &json);
+};
+
+struct RevenueReport {
+    qint64 ordersCount = 0;
+    double totalRevenue = 0;
+    double paid = 0;
+    double partial = 0;
+    double unpaid = 0;
+    double balanceDue = 0;
+    QList<RevenueStatusBreakdown> byStatus;
+    QList<RevenueMonth> byMonth;
+    static RevenueReport fromJson(const nlohmann::ordered_json &json);
+};
+
+struct PaidCustomerInvoice {
+    QString id;
+    QString invoiceNumber;
+    double total = 0;
+    std::optional<DateTime> paidAt;
+    static PaidCustomerInvoice fromJson(const nlohmann::ordered_json &json);
+};
+
+struct PaidCustomerReport {
+    std::optional<QString> clientId;
+    std::optional<QString> name;
+    std::optional<QString> contactName;
+    std::optional<QString> email;
+    qint64 invoiceCount = 0;
+    double totalPaid = 0;
+    std::optional<DateTime> lastPaidAt;
+    QList<PaidCustomerInvoice> invoices;
+    static PaidCustomerReport fromJson(const nlohmann::ordered_json &json);
+};
+
+// The reports screen's figures for one period; built whole or not at all.
+struct AnalyticsReports {
+    AnalyticsReportPeriod period;
+    QList<SalespersonReport> jobsBySalesperson;
+    QList<QuoteConversionReport> quotesBySalesperson;
+    QList<std::pair<QString, qint64>> jobsByStage;
+    QList<std::pair<QString, QList<AnalyticsJobLine>>> jobsByStageJobs;
+    PendingActivitiesReport pendingActivities;
+    RevenueReport revenue;
+    QList<PaidCustomerReport> paidByCustomer;
+    static AnalyticsReports fromJson(const nlohmann::ordered_json &json);
+};

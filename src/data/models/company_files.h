@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/utils/opaque_json.h"
+
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// One project's files; the file objects stay in the backend's form.
+struct CompanyProjectFiles {
+    QString projectId;
+    std::optional<QString> projectTitle;
+    QList<OpaqueJson> files;
+    qint64 totalSize = 0;
+
+    static CompanyProjectFiles fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const CompanyProjectFiles &) const = default;
+};
+
+struct CompanyFilesResponse {
+    qint64 totalFiles = 0;
+    qint64 totalSize = 0;
+    QString humanSize = QStringLiteral("0 B");
+    QList<CompanyProjectFiles> projects;
+    qint64 projectFilesSize = 0;
+    QString projectFilesHuman = QStringLiteral("0 B");
+    QList<OpaqueJson> companyAssets;
+    qint64 companyAssetsSize = 0;
+    QString companyAssetsHuman = QStringLiteral("0 B");
+
+    static CompanyFilesResponse fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const CompanyFilesResponse &) const = default;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "core/utils/opaque_json.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+struct DepartmentMember {
+    QString id;
+    QString name;
+    QString email;
+    std::optional<QString> avatar;
+
+    static DepartmentMember fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const DepartmentMember &) const = default;
+};
+
+struct DepartmentRole {
+    QString id;
+    QString name;
+    std::optional<QString> description;
+    bool isCustom = false;
+    qint64 permissionsCount = 0;
+    std::optional<OpaqueJson> metadata;
+
+    static DepartmentRole fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const DepartmentRole &) const = default;
+};
+
+struct Department {
+    QString id;
+    QString name;
+    std::optional<QString> description;
+    QString color = QStringLiteral("#2196F3");
+    QStringList activityTypes;
+    bool isActive = true;
+    bool showInFilters = true;
+    std::optional<bool> requireClockPhoto;
+    std::optional<bool> requireClockJustification;
+    qint64 membersCount = 0;
+    QList<DepartmentMember> members;
+    QList<DepartmentRole> roles;
+    QStringList inheritedPermissions;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
+
+    static Department fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    bool operator==(const Department &) const = default;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "core/utils/opaque_json.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+struct EmailLog {
+    QString id;
+    QString recipientEmail;
+    std::optional<QString> subject;
+    QString type;
+    QString status;
+    std::optional<QString> errorMessage;
+    bool resendable = false;
+    std::optional<OpaqueJson> metadata;
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    std::optional<DateTime> sentAt;
+    DateTime createdAt;
+    std::optional<QString> bodyHtml;
+
+    static EmailLog fromJson(const nlohmann::ordered_json &json);
+    // Fixed English label of the type; an unknown type shows as itself.
+    [[nodiscard]] QString typeLabel() const;
+    [[nodiscard]] bool isFailed() const;
+    [[nodiscard]] bool isQueued() const;
+};

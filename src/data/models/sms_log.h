@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "core/utils/opaque_json.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+struct SmsLog {
+    QString id;
+    QString companyId;
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    QString recipientPhone;
+    QString message;
+    QString type;
+    QString status;
+    std::optional<QString> errorMessage;
+    std::optional<OpaqueJson> metadata;
+    std::optional<QString> messageId;
+    std::optional<DateTime> sentAt;
+    DateTime createdAt;
+
+    static SmsLog fromJson(const nlohmann::ordered_json &json);
+    // Fixed English label of the type; an unknown type shows as "SMS".
+    [[nodiscard]] QString typeLabel() const;
+};

@@ -1,0 +1,71 @@
+#include "core/utils/date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ParseCase {
+    const char *name;
+    const char *text;
+    std::optional<const char *> written; // empty: the text is no date-time
+};
+
+class DateTimeParse : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(DateTimeParse, ReadsIsoTextAndWritesItBack)
+{
+    const ParseCase &c = GetParam();
+    const auto parsed = DateTime::parse(QString::fromUtf8(c.text));
+    ASSERT_EQ(parsed.has_value(), c.written.has_value());
+    if (parsed)
+        EXPECT_EQ(parsed->toIso8601(), QString::fromUtf8(*c.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Iso8601, DateTimeParse,
+    testing::Values(
+        ParseCase { "utcWithMillis", "2024-03-01T10:20:30.123Z", "2024-03-01T10:20:30.123Z" },
+        ParseCase {
+            "utcKeepsMicros", "2024-03-01T10:20:30.123456Z", "2024-03-01T10:20:30.123456Z" },
+        ParseCase { "fractionBeyondMicrosIsCut", "2024-03-01T10:20:30.1234569Z",
+            "2024-03-01T10:20:30.123456Z" },
+        ParseCase { "offsetBecomesUtc", "2024-03-01T10:20:30+02:00", "2024-03-01T08:20:30.000Z" },
+        ParseCase { "compactOffset", "2024-03-01T10:20:30-0130", "2024-03-01T11:50:30.000Z" },
+        ParseCase { "blankSeparator", "2024-03-01 10:20:30Z", "2024-03-01T10:20:30.000Z" },
+        ParseCase { "dateAloneIsLocalMidnight", "2024-03-01", "2024-03-01T00:00:00.000" },
+        ParseCase { "noZoneIsLocal", "2024-03-01T10:20", "2024-03-01T10:20:00.000" },
+        ParseCase { "basicForm", "20240301T102030Z", "2024-03-01T10:20:30.000Z" },
+        ParseCase { "monthThirteen", "2024-13-01", std::nullopt },
+        ParseCase { "dayThirtyOfFebruary", "2024-02-30", std::nullopt },
+        ParseCase { "hourTwentyFive", "2024-03-01T25:00:00Z", std::nullopt },
+        ParseCase { "words", "yesterday", std::nullopt }, ParseCase { "empty", "", std::nullopt },
+        ParseCase { "trailingText", "2024-03-01T10:00:00Zx", std::nullopt },
+        ParseCase { "nonAsciiDigits", "２０２４-03-01", std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DateTime, EqualOnlyWithTheSameInstantAndTheSameZoneFlag)
+{
+    const DateTime utc = *DateTime::parse(u"2024-03-01T10:00:00Z");
+    EXPECT_EQ(utc, *DateTime::parse(u"2024-03-01T12:00:00+02:00"));
+    EXPECT_NE(utc, utc.toLocal());
+    EXPECT_EQ(utc.toLocal().microsecondsSinceEpoch(), utc.microsecondsSinceEpoch());
+}
+
+TEST(DateTime, TextFormUsesABlankAndKeepsMicros)
+{
+    EXPECT_EQ(DateTime::parse(u"2024-03-01T10:00:00.000007Z")->toText(),
+        u"2024-03-01 10:00:00.000007Z"_s);
+}
+
+TEST(DateTime, InstantsBefore1970KeepTheirFraction)
+{
+    const auto parsed = DateTime::parse(u"1969-12-31T23:59:59.999500Z");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->microsecondsSinceEpoch(), -500);
+    EXPECT_EQ(parsed->toIso8601(), u"1969-12-31T23:59:59.999500Z"_s);
+}
+
+} // namespace
