@@ -286,6 +286,7 @@ BoxPlacement BoxPlacement::fromJson(const Json &json)
 Json BoxPlacement::toJson() const
 {
     Json json = Json::object();
+    json.get_ref<Json::object_t &>().reserve(16);
     json["id"] = id.toStdString();
     json["wall_id"] = wallId.toStdString();
     json["plane"] = plane.toStdString();
