@@ -17,32 +17,36 @@ using namespace layout;
 
 namespace {
 
-const QList<CatalogItem> kItems{
-    {.id = u"B24"_s, .sku = u"B24"_s, .kind = u"base"_s, .widthIn = 24.0},
-    {.id = u"B15"_s, .sku = u"B15"_s, .kind = u"base"_s, .widthIn = 15.0},
-    {.id = u"SB36"_s, .sku = u"SB36"_s, .kind = u"base"_s, .widthIn = 36.0},
-    {.id = u"W30"_s, .sku = u"W30"_s, .kind = u"wall"_s, .widthIn = 30.0},
-    {.id = u"W18"_s, .sku = u"W18"_s, .kind = u"wall"_s, .widthIn = 18.0},
-    {.id = u"F3"_s, .sku = u"F3"_s, .kind = u"filler"_s, .widthIn = 3.0},
+const QList<CatalogItem> kItems {
+    { .id = u"B24"_s, .sku = u"B24"_s, .kind = u"base"_s, .widthIn = 24.0 },
+    { .id = u"B15"_s, .sku = u"B15"_s, .kind = u"base"_s, .widthIn = 15.0 },
+    { .id = u"SB36"_s, .sku = u"SB36"_s, .kind = u"base"_s, .widthIn = 36.0 },
+    { .id = u"W30"_s, .sku = u"W30"_s, .kind = u"wall"_s, .widthIn = 30.0 },
+    { .id = u"W18"_s, .sku = u"W18"_s, .kind = u"wall"_s, .widthIn = 18.0 },
+    { .id = u"F3"_s, .sku = u"F3"_s, .kind = u"filler"_s, .widthIn = 3.0 },
 };
 
 LayoutDocument kitchen(const LayoutPlanner &planner)
 {
-    const double lengths[] = {300, 240, 300, 240, 180, 180};
+    const double lengths[] = { 300, 240, 300, 240, 180, 180 };
     LayoutDocument::Fields fields;
     for (int i = 0; i < 6; ++i)
-        fields.walls.append({.id = u"w"_s + QString::number(i), .lengthIn = lengths[i]});
-    fields.walls[0].openings.append({.id = u"win"_s, .type = u"window"_s, .offsetIn = 100,
-                                     .widthIn = 36, .heightIn = 40, .sillIn = 42});
-    fields.walls[2].openings.append({.id = u"door"_s, .type = u"door"_s, .offsetIn = 150,
-                                     .widthIn = 36, .heightIn = 80});
+        fields.walls.append({ .id = u"w"_s + QString::number(i), .lengthIn = lengths[i] });
+    fields.walls[0].openings.append({ .id = u"win"_s,
+        .type = u"window"_s,
+        .offsetIn = 100,
+        .widthIn = 36,
+        .heightIn = 40,
+        .sillIn = 42 });
+    fields.walls[2].openings.append(
+        { .id = u"door"_s, .type = u"door"_s, .offsetIn = 150, .widthIn = 36, .heightIn = 80 });
     LayoutDocument doc(std::move(fields));
-    doc = *planner.placeFirstFit(doc, BoxPlacement::makeAppliance(u"range"_s, u"range"_s, u"w1"_s,
-                                                                  0, 0, 30, 36, 25));
-    doc = *planner.placeFirstFit(doc, BoxPlacement::makeAppliance(
-                                          u"refrigerator"_s, u"fridge"_s, u"w3"_s, 0, 0, 36, 84, 30));
-    doc = *planner.placeFirstFit(doc, BoxPlacement::makeAppliance(
-                                          u"dishwasher"_s, u"dw"_s, u"w0"_s, 0, 0, 24, 34.5, 24));
+    doc = *planner.placeFirstFit(
+        doc, BoxPlacement::makeAppliance(u"range"_s, u"range"_s, u"w1"_s, 0, 0, 30, 36, 25));
+    doc = *planner.placeFirstFit(doc,
+        BoxPlacement::makeAppliance(u"refrigerator"_s, u"fridge"_s, u"w3"_s, 0, 0, 36, 84, 30));
+    doc = *planner.placeFirstFit(
+        doc, BoxPlacement::makeAppliance(u"dishwasher"_s, u"dw"_s, u"w0"_s, 0, 0, 24, 34.5, 24));
     int made = 3;
     int attempt = 0;
     while (made < 80 && attempt < 1000) {
@@ -70,13 +74,13 @@ void report(const char *name, int iterations, const std::function<void()> &work)
     for (int i = 0; i < iterations; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        micros.push_back(std::chrono::duration<double, std::micro>(
-                             std::chrono::steady_clock::now() - start)
-                             .count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(micros.begin(), micros.end());
     std::printf("%-34s median %9.1f us   p95 %9.1f us   max %9.1f us\n", name,
-                micros[micros.size() / 2], micros[micros.size() * 95 / 100], micros.back());
+        micros[micros.size() / 2], micros[micros.size() * 95 / 100], micros.back());
 }
 
 } // namespace
@@ -90,10 +94,11 @@ int main(int argc, char **argv)
     for (const CatalogItem &item : kItems)
         skus.insert(item.id, item.sku);
     std::printf("kitchen: %lld walls, %lld boxes; %d iterations each\n",
-                (long long)doc.walls().size(), (long long)doc.placements().size(), iterations);
+        (long long)doc.walls().size(), (long long)doc.placements().size(), iterations);
 
     volatile qsizetype sink = 0;
-    report("validate whole layout", iterations, [&] { sink = planner.engine().validate(doc).size(); });
+    report(
+        "validate whole layout", iterations, [&] { sink = planner.engine().validate(doc).size(); });
     const CatalogItem b15 = kItems[1];
     int next = 0;
     if (!planner.placeNext(doc, b15, u"probe"_s, u"w5"_s)) {
@@ -105,7 +110,8 @@ int main(int argc, char **argv)
         sink = placed ? placed->placements().size() : 0;
     });
     report("all guideline checks", iterations, [&] { sink = kitchenGuidelines(doc, skus).size(); });
-    report("rebuild fillers", iterations, [&] { sink = planner.withFillers(doc, kItems).placements().size(); });
+    report("rebuild fillers", iterations,
+        [&] { sink = planner.withFillers(doc, kItems).placements().size(); });
     report("encode to JSON text", iterations, [&] { sink = qsizetype(doc.encoded().size()); });
     return 0;
 }

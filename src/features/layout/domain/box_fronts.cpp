@@ -53,7 +53,7 @@ QList<FrontRow> drawerBank(int count, double bottom, double top)
     QList<FrontRow> rows;
     for (int i = 0; i < count; ++i) {
         const double end = i == count - 1 ? top : bottom + (i + 1) * drawer;
-        rows.append({bottom + i * drawer, end, u"drawer"_s, 1});
+        rows.append({ bottom + i * drawer, end, u"drawer"_s, 1 });
     }
     return rows;
 }
@@ -67,7 +67,7 @@ bool isBaseLike(const QString &kind)
 
 BoxSpec BoxSpec::of(const CatalogItem &item)
 {
-    BoxSpec spec{.sku = item.sku};
+    BoxSpec spec { .sku = item.sku };
     if (!item.options || !item.options->is_object())
         return spec;
     spec.doors = countOf(*item.options, "doors");
@@ -106,9 +106,7 @@ std::optional<int> drawerBankDrawers(const QString &sku)
 }
 
 std::optional<QList<FrontRow>> explicitFronts(const BoxPlacement &box,
-                                              const std::optional<BoxSpec> &spec,
-                                              std::optional<bool> high, double bottom,
-                                              double top)
+    const std::optional<BoxSpec> &spec, std::optional<bool> high, double bottom, double top)
 {
     if (!spec || !spec->doors || !spec->drawers || box.corner || high)
         return std::nullopt;
@@ -116,39 +114,38 @@ std::optional<QList<FrontRow>> explicitFronts(const BoxPlacement &box,
     const int drawers = *spec->drawers;
     const double height = top - bottom;
     if (doors == 0)
-        return drawers > 0 ? drawerBank(drawers, bottom, top) : QList<FrontRow>{};
+        return drawers > 0 ? drawerBank(drawers, bottom, top) : QList<FrontRow> {};
     const QString doorStyle = box.bottomIn > 0 ? u"door-wall"_s : u"door-base"_s;
     QList<FrontRow> rows;
     if (box.kind == u"tall"_s) {
         const double drawer = drawers > 0 ? std::min(height * 0.4 / drawers, 10.0) : 0.0;
         for (int i = 0; i < drawers; ++i)
-            rows.append({bottom + i * drawer, bottom + (i + 1) * drawer, u"drawer"_s, 1});
+            rows.append({ bottom + i * drawer, bottom + (i + 1) * drawer, u"drawer"_s, 1 });
         const double doorsBottom = bottom + drawers * drawer;
         if (doors > 1 && top - doorsBottom > 60) {
             const double split = doorsBottom + 0.58 * (top - doorsBottom);
             const int lower = (doors + 1) / 2;
-            rows.append({doorsBottom, split, u"door-base"_s, lower});
-            rows.append({split, top, u"door-wall"_s, doors - lower});
+            rows.append({ doorsBottom, split, u"door-base"_s, lower });
+            rows.append({ split, top, u"door-wall"_s, doors - lower });
         } else {
-            rows.append({doorsBottom, top, doorStyle, doors});
+            rows.append({ doorsBottom, top, doorStyle, doors });
         }
         return rows;
     }
-    const bool falseFront = drawers == 0 && isBaseLike(box.kind) && height >= 20
-        && falseFrontRule(spec);
+    const bool falseFront
+        = drawers == 0 && isBaseLike(box.kind) && height >= 20 && falseFrontRule(spec);
     if (drawers > 0 || falseFront) {
-        rows.append({bottom, top - kTopRowIn, doorStyle, doors});
-        rows.append({top - kTopRowIn, top, falseFront ? u"false"_s : u"drawer"_s,
-                     falseFront ? doors : drawers});
+        rows.append({ bottom, top - kTopRowIn, doorStyle, doors });
+        rows.append({ top - kTopRowIn, top, falseFront ? u"false"_s : u"drawer"_s,
+            falseFront ? doors : drawers });
     } else {
-        rows.append({bottom, top, doorStyle, doors});
+        rows.append({ bottom, top, doorStyle, doors });
     }
     return rows;
 }
 
 QList<FrontRow> frontRows(const BoxPlacement &box, const std::optional<BoxSpec> &spec,
-                          double bottom, double top, std::optional<bool> high,
-                          std::optional<double> widthIn)
+    double bottom, double top, std::optional<bool> high, std::optional<double> widthIn)
 {
     if (auto rows = explicitFronts(box, spec, high, bottom, top))
         return *rows;
@@ -158,16 +155,16 @@ QList<FrontRow> frontRows(const BoxPlacement &box, const std::optional<BoxSpec> 
         if (const auto drawers = drawerBankDrawers(spec ? spec->sku : QString()))
             return drawerBank(*drawers, bottom, top);
         if (height >= 20 && box.corner != CornerType::lazySusan) {
-            return {{bottom, top - kTopRowIn, u"door-base"_s, doors},
-                    {top - kTopRowIn, top, falseFrontRule(spec) ? u"false"_s : u"drawer"_s, doors}};
+            return { { bottom, top - kTopRowIn, u"door-base"_s, doors },
+                { top - kTopRowIn, top, falseFrontRule(spec) ? u"false"_s : u"drawer"_s, doors } };
         }
     }
     if (box.kind == u"tall"_s && height > 60) {
         const double split = bottom + 0.58 * height;
-        return {{bottom, split, u"door-base"_s, doors}, {split, top, u"door-wall"_s, doors}};
+        return { { bottom, split, u"door-base"_s, doors }, { split, top, u"door-wall"_s, doors } };
     }
     const bool wallStyle = high ? *high : box.bottomIn > 0;
-    return {{bottom, top, wallStyle ? u"door-wall"_s : u"door-base"_s, doors}};
+    return { { bottom, top, wallStyle ? u"door-wall"_s : u"door-base"_s, doors } };
 }
 
 std::optional<QString> defaultHinge(const QString &kind, double widthIn)
@@ -182,12 +179,12 @@ QStringList hingeChoices(const BoxPlacement &box)
     if (!defaultHinge(box.kind, box.widthIn))
         return {};
     if (box.widthIn > 24)
-        return {u"both"_s};
-    return {u"L"_s, u"R"_s};
+        return { u"both"_s };
+    return { u"L"_s, u"R"_s };
 }
 
-std::optional<QString> hingeAfterResize(const BoxPlacement &before, const QString &kind,
-                                        double widthIn)
+std::optional<QString> hingeAfterResize(
+    const BoxPlacement &before, const QString &kind, double widthIn)
 {
     if (before.hinge && kind == before.kind && doorCount(widthIn) == doorCount(before.widthIn))
         return before.hinge;
@@ -195,9 +192,8 @@ std::optional<QString> hingeAfterResize(const BoxPlacement &before, const QStrin
 }
 
 LayoutDocument setBoxOptions(const LayoutDocument &doc, const QString &placementId,
-                             const std::optional<QString> &hinge,
-                             std::optional<bool> finishedEndLeft,
-                             std::optional<bool> finishedEndRight)
+    const std::optional<QString> &hinge, std::optional<bool> finishedEndLeft,
+    std::optional<bool> finishedEndRight)
 {
     QList<BoxPlacement> boxes = doc.placements();
     for (BoxPlacement &box : boxes) {
@@ -214,9 +210,9 @@ LayoutDocument setBoxOptions(const LayoutDocument &doc, const QString &placement
 std::optional<LayoutDocument> flipHinge(const LayoutDocument &doc, const QString &placementId)
 {
     const auto &boxes = doc.placements();
-    const auto found = std::find_if(boxes.begin(), boxes.end(),
-                                    [&](const BoxPlacement &b) { return b.id == placementId; });
-    if (found == boxes.end() || hingeChoices(*found) != QStringList{u"L"_s, u"R"_s})
+    const auto found = std::find_if(
+        boxes.begin(), boxes.end(), [&](const BoxPlacement &b) { return b.id == placementId; });
+    if (found == boxes.end() || hingeChoices(*found) != QStringList { u"L"_s, u"R"_s })
         return std::nullopt;
     return setBoxOptions(doc, placementId, found->hinge == u"L"_s ? u"R"_s : u"L"_s);
 }

@@ -14,11 +14,11 @@ namespace layout {
 
 // What the catalog says about one item's front.
 struct BoxSpec {
-    QString sku{};
-    std::optional<int> doors{};
-    std::optional<int> drawers{};
-    std::optional<bool> sink{};
-    std::optional<bool> falseFront{};
+    QString sku {};
+    std::optional<int> doors {};
+    std::optional<int> drawers {};
+    std::optional<bool> sink {};
+    std::optional<bool> falseFront {};
 
     static BoxSpec of(const CatalogItem &item);
 };
@@ -27,7 +27,7 @@ struct BoxSpec {
 struct FrontRow {
     double bottomIn = 0;
     double topIn = 0;
-    QString kind{};
+    QString kind {};
     int count = 0;
 };
 
@@ -36,20 +36,17 @@ int doorCount(double widthIn);
 bool isSinkBase(const QString &sku);
 std::optional<int> drawerBankDrawers(const QString &sku);
 std::optional<QList<FrontRow>> explicitFronts(const BoxPlacement &box,
-                                              const std::optional<BoxSpec> &spec,
-                                              std::optional<bool> high, double bottomIn,
-                                              double topIn);
+    const std::optional<BoxSpec> &spec, std::optional<bool> high, double bottomIn, double topIn);
 QList<FrontRow> frontRows(const BoxPlacement &box, const std::optional<BoxSpec> &spec,
-                          double bottomIn, double topIn, std::optional<bool> high = std::nullopt,
-                          std::optional<double> widthIn = std::nullopt);
+    double bottomIn, double topIn, std::optional<bool> high = std::nullopt,
+    std::optional<double> widthIn = std::nullopt);
 std::optional<QString> defaultHinge(const QString &kind, double widthIn);
 QStringList hingeChoices(const BoxPlacement &box);
-std::optional<QString> hingeAfterResize(const BoxPlacement &before, const QString &kind,
-                                        double widthIn);
+std::optional<QString> hingeAfterResize(
+    const BoxPlacement &before, const QString &kind, double widthIn);
 LayoutDocument setBoxOptions(const LayoutDocument &doc, const QString &placementId,
-                             const std::optional<QString> &hinge,
-                             std::optional<bool> finishedEndLeft = std::nullopt,
-                             std::optional<bool> finishedEndRight = std::nullopt);
+    const std::optional<QString> &hinge, std::optional<bool> finishedEndLeft = std::nullopt,
+    std::optional<bool> finishedEndRight = std::nullopt);
 std::optional<LayoutDocument> flipHinge(const LayoutDocument &doc, const QString &placementId);
 
 } // namespace layout

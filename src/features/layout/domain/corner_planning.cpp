@@ -25,9 +25,8 @@ QList<GapEntry> *gapsOf(OpenGaps &gaps, const QString &wallId)
 } // namespace
 
 std::optional<LayoutDocument> placeCorner(const LayoutPlanner &planner, const LayoutDocument &doc,
-                                          const CatalogItem &item, const Corner &corner,
-                                          const QString &id, const QString &wallId,
-                                          double wallHeight, double tallHeight)
+    const CatalogItem &item, const Corner &corner, const QString &id, const QString &wallId,
+    double wallHeight, double tallHeight)
 {
     const auto type = cornerTypeForSku(item.sku);
     if (!type || !item.widthIn || !(*item.widthIn > 0))
@@ -47,17 +46,17 @@ std::optional<LayoutDocument> placeCorner(const LayoutPlanner &planner, const La
         height = wallHeight;
     else if (item.kind == u"tall"_s)
         height = tallHeight;
-    BoxPlacement box{.id = id,
-                     .wallId = wallId,
-                     .catalogItemId = item.id,
-                     .kind = item.kind,
-                     .xIn = x,
-                     .bottomIn = LayoutPlanner::bottomFor(item.kind),
-                     .widthIn = width,
-                     .heightIn = height,
-                     .depthIn = depth,
-                     .corner = type,
-                     .cornerReturnIn = *type == CornerType::blind ? depth + 3 : width};
+    BoxPlacement box { .id = id,
+        .wallId = wallId,
+        .catalogItemId = item.id,
+        .kind = item.kind,
+        .xIn = x,
+        .bottomIn = LayoutPlanner::bottomFor(item.kind),
+        .widthIn = width,
+        .heightIn = height,
+        .depthIn = depth,
+        .corner = type,
+        .cornerReturnIn = *type == CornerType::blind ? depth + 3 : width };
     box.validate();
     try {
         return planner.engine().place(base, box);
@@ -79,8 +78,8 @@ LayoutDocument setJoin(const LayoutDocument &doc, const Corner &corner, WallJoin
     return LayoutDocument::fromJson(json);
 }
 
-LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocument &doc,
-                               const CatalogItem &fillerItem)
+LayoutDocument withPullFillers(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const CatalogItem &fillerItem)
 {
     LayoutDocument current = doc;
     int n = 0;
@@ -108,19 +107,18 @@ LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocumen
             });
             if (!partner || !(reach - depth > kReachIn) || position < 0)
                 continue;
-            const BoxPlacement filler{.id = u"filler-pull-"_s + QString::number(n),
-                                      .wallId = other,
-                                      .catalogItemId = fillerItem.id,
-                                      .kind = u"filler"_s,
-                                      .xIn = position,
-                                      .bottomIn = box.bottomIn,
-                                      .widthIn = reach - depth,
-                                      .heightIn = box.heightIn};
+            const BoxPlacement filler { .id = u"filler-pull-"_s + QString::number(n),
+                .wallId = other,
+                .catalogItemId = fillerItem.id,
+                .kind = u"filler"_s,
+                .xIn = position,
+                .bottomIn = box.bottomIn,
+                .widthIn = reach - depth,
+                .heightIn = box.heightIn };
             ++n;
             try {
                 current = planner.engine().place(current, filler);
-            } catch (const LayoutGeometryException &) {
-            }
+            } catch (const LayoutGeometryException &) { }
         }
     }
     return current;
@@ -130,24 +128,24 @@ void trimDeadCorners(const LayoutDocument &doc, OpenGaps &gaps, double tolerance
 {
     for (const Corner &corner : layoutCorners(doc)) {
         const double length = doc.wall(corner.fromWallId).lengthIn;
-        for (const QString &kind : {u"base"_s, u"wall"_s}) {
+        for (const QString &kind : { u"base"_s, u"wall"_s }) {
             const QList<GapEntry> *fromGaps = gapsOf(gaps, corner.fromWallId);
             QList<GapEntry> *toGaps = gapsOf(gaps, corner.toWallId);
             if (!fromGaps || !toGaps)
                 continue;
-            const bool intoCorner = std::any_of(fromGaps->begin(), fromGaps->end(), [&](const auto &g) {
-                return g.kind == kind && g.span.endIn >= length - tolerance;
-            });
+            const bool intoCorner
+                = std::any_of(fromGaps->begin(), fromGaps->end(), [&](const auto &g) {
+                      return g.kind == kind && g.span.endIn >= length - tolerance;
+                  });
             if (!intoCorner)
                 continue;
-            const auto found = std::find_if(toGaps->begin(), toGaps->end(), [&](const auto &g) {
-                return g.kind == kind && g.span.startIn <= tolerance;
-            });
+            const auto found = std::find_if(toGaps->begin(), toGaps->end(),
+                [&](const auto &g) { return g.kind == kind && g.span.startIn <= tolerance; });
             if (found == toGaps->end())
                 continue;
             const double dead = std::min(kind == u"wall"_s ? 12.0 : 24.0, found->span.endIn);
             if (found->span.endIn - dead > tolerance) {
-                *found = GapEntry{kind, WallSpan{dead, found->span.endIn}};
+                *found = GapEntry { kind, WallSpan { dead, found->span.endIn } };
                 continue;
             }
             toGaps->erase(found);
@@ -158,8 +156,8 @@ void trimDeadCorners(const LayoutDocument &doc, OpenGaps &gaps, double tolerance
     }
 }
 
-BoxPlacement swapCorner(const LayoutDocument &doc, const BoxPlacement &oldBox,
-                        const BoxPlacement &newBox)
+BoxPlacement swapCorner(
+    const LayoutDocument &doc, const BoxPlacement &oldBox, const BoxPlacement &newBox)
 {
     const double length = doc.wall(oldBox.wallId).lengthIn;
     const bool atEnd = std::fabs(length - oldBox.rightIn()) < kReachIn && oldBox.xIn > kReachIn;
@@ -167,30 +165,29 @@ BoxPlacement swapCorner(const LayoutDocument &doc, const BoxPlacement &oldBox,
     const double extra = oldBox.corner == CornerType::blind
         ? oldBox.cornerReturnIn.value_or(0) - oldBox.depthIn.value_or(depth)
         : 3.0;
-    BoxPlacement result{.id = newBox.id,
-                        .wallId = newBox.wallId,
-                        .catalogItemId = newBox.catalogItemId,
-                        .kind = newBox.kind,
-                        .plane = newBox.plane,
-                        .xIn = atEnd ? std::max(0.0, length - newBox.widthIn) : newBox.xIn,
-                        .bottomIn = newBox.bottomIn,
-                        .widthIn = newBox.widthIn,
-                        .heightIn = newBox.heightIn,
-                        .depthIn = depth,
-                        .corner = oldBox.corner,
-                        .cornerReturnIn = oldBox.corner == CornerType::blind ? depth + extra
-                                                                             : newBox.widthIn};
+    BoxPlacement result { .id = newBox.id,
+        .wallId = newBox.wallId,
+        .catalogItemId = newBox.catalogItemId,
+        .kind = newBox.kind,
+        .plane = newBox.plane,
+        .xIn = atEnd ? std::max(0.0, length - newBox.widthIn) : newBox.xIn,
+        .bottomIn = newBox.bottomIn,
+        .widthIn = newBox.widthIn,
+        .heightIn = newBox.heightIn,
+        .depthIn = depth,
+        .corner = oldBox.corner,
+        .cornerReturnIn = oldBox.corner == CornerType::blind ? depth + extra : newBox.widthIn };
     return result;
 }
 
-QList<std::pair<double, double>> cornerStops(const LayoutPlanner &planner,
-                                             const LayoutDocument &doc, const BoxPlacement &box)
+QList<std::pair<double, double>> cornerStops(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const BoxPlacement &box)
 {
     QList<std::pair<double, double>> stops;
-    const ElevationBand band{box.bottomIn, box.heightIn};
+    const ElevationBand band { box.bottomIn, box.heightIn };
     for (const CornerClaim &claim :
-         cornerClaims(doc, band, box.wallId, planner.tolerance(), box.plane))
-        stops.append({claim.span.startIn, claim.span.endIn});
+        cornerClaims(doc, band, box.wallId, planner.tolerance(), box.plane))
+        stops.append({ claim.span.startIn, claim.span.endIn });
     return stops;
 }
 

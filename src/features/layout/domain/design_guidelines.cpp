@@ -65,7 +65,6 @@ QString numberOrNull(const std::optional<double> &value)
     return value ? layoutNumberText(*value) : u"null"_s;
 }
 
-
 // One run of the checks over one document.
 class GuidelineRun {
 public:
@@ -74,8 +73,7 @@ public:
         , _skus(skus)
         , _frames(planFrames(doc))
         , _corners(layoutCorners(doc))
-    {
-    }
+    { }
 
     QList<GuidelineFinding> all()
     {
@@ -93,15 +91,14 @@ public:
 
 private:
     void add(GuidelineCode code, const QList<const BoxPlacement *> &boxes,
-             std::optional<QString> wallId = std::nullopt,
-             std::optional<QString> otherId = std::nullopt, std::optional<double> m = std::nullopt,
-             std::optional<double> r = std::nullopt)
+        std::optional<QString> wallId = std::nullopt, std::optional<QString> otherId = std::nullopt,
+        std::optional<double> m = std::nullopt, std::optional<double> r = std::nullopt)
     {
-        GuidelineFinding finding{.code = code, .otherId = std::move(otherId), .m = m, .r = r};
+        GuidelineFinding finding { .code = code, .otherId = std::move(otherId), .m = m, .r = r };
         for (const BoxPlacement *box : boxes)
             finding.ids.append(box->id);
-        finding.wallId = wallId ? wallId : (boxes.isEmpty() ? std::nullopt
-                                                             : std::optional(boxes[0]->wallId));
+        finding.wallId
+            = wallId ? wallId : (boxes.isEmpty() ? std::nullopt : std::optional(boxes[0]->wallId));
         _findings.append(finding);
     }
 
@@ -127,7 +124,7 @@ private:
 
     QList<CornerClaim> floorClaims(const QString &wallId) const
     {
-        return cornerClaims(_doc, ElevationBand{0, 1}, wallId, kTol);
+        return cornerClaims(_doc, ElevationBand { 0, 1 }, wallId, kTol);
     }
 
     const QList<Stretch> &counter(const QString &id)
@@ -145,31 +142,31 @@ private:
             QList<Stretch> breaks;
             for (const BoxPlacement &box : _doc.placements()) {
                 if (box.wallId == id && isFloor(box) && !isCounter(box))
-                    breaks.append({box.xIn, box.rightIn()});
+                    breaks.append({ box.xIn, box.rightIn() });
             }
             std::sort(breaks.begin(), breaks.end(),
-                      [](const auto &a, const auto &b) { return a.start < b.start; });
+                [](const auto &a, const auto &b) { return a.start < b.start; });
             double running = 0;
             for (const Stretch &interruption : breaks) {
                 if (interruption.start - running > kTol)
-                    stretches.append({running, interruption.start});
+                    stretches.append({ running, interruption.start });
                 running = std::max(running, interruption.end);
             }
             if (area->run.lengthIn - running > kTol)
-                stretches.append({running, area->run.lengthIn});
+                stretches.append({ running, area->run.lengthIn });
             return stretches;
         }
         QList<Stretch> pieces;
         for (const BoxPlacement &box : _doc.placements()) {
             if (box.wallId == id && isCounter(box))
-                pieces.append({box.xIn, box.rightIn()});
+                pieces.append({ box.xIn, box.rightIn() });
         }
         for (const CornerClaim &claim : floorClaims(id)) {
             if (isCounter(claim.box))
-                pieces.append({claim.span.startIn, claim.span.endIn});
+                pieces.append({ claim.span.startIn, claim.span.endIn });
         }
         std::sort(pieces.begin(), pieces.end(),
-                  [](const auto &a, const auto &b) { return a.start < b.start; });
+            [](const auto &a, const auto &b) { return a.start < b.start; });
         for (const Stretch &piece : pieces) {
             if (!stretches.isEmpty() && piece.start <= stretches.last().end + kBridge)
                 stretches.last().end = std::max(stretches.last().end, piece.end);
@@ -197,9 +194,8 @@ private:
     {
         if (_doc.runOf(wallId))
             return std::nullopt;
-        const auto corner = std::find_if(_corners.begin(), _corners.end(), [&](const Corner &c) {
-            return right ? c.fromWallId == wallId : c.toWallId == wallId;
-        });
+        const auto corner = std::find_if(_corners.begin(), _corners.end(),
+            [&](const Corner &c) { return right ? c.fromWallId == wallId : c.toWallId == wallId; });
         if (corner == _corners.end())
             return std::nullopt;
         const auto box = occupant(*corner);
@@ -225,7 +221,7 @@ private:
         }
         if (!(turned > kTol))
             return std::nullopt;
-        return Turn{position, turned};
+        return Turn { position, turned };
     }
 
     double side(const BoxPlacement &box, bool right)
@@ -280,7 +276,7 @@ private:
             const double depth = blocker->depthIn.value_or(0);
             const double gap = atEnd ? length - depth - box.rightIn() : box.xIn - depth;
             if (!best || gap < best->gap)
-                best = CornerGap{gap, other};
+                best = CornerGap { gap, other };
         }
         return best;
     }
@@ -290,8 +286,8 @@ private:
         if (!box.depthIn)
             return false;
         const PlanFrame &frame = _frames[box.wallId];
-        const PlanRect zone = planRectOf({frame.at(box.xIn, *box.depthIn),
-                                          frame.at(box.rightIn(), *box.depthIn + 48)});
+        const PlanRect zone = planRectOf(
+            { frame.at(box.xIn, *box.depthIn), frame.at(box.rightIn(), *box.depthIn + 48) });
         const auto hits = [&](const PlanRect &rect) {
             return overlap(zone.l, zone.r, rect.l, rect.r) > kTol
                 && overlap(zone.t, zone.b, rect.t, rect.b) > kTol;
@@ -318,27 +314,30 @@ private:
             const double right = side(cook, true);
             const double lo = std::min(left, right), hi = std::max(left, right);
             if (lo < 11.9999)
-                add(GuidelineCode::rangeLanding, {&cook}, {}, {}, lo, 12.0);
+                add(GuidelineCode::rangeLanding, { &cook }, {}, {}, lo, 12.0);
             else if (hi < 14.9999)
-                add(GuidelineCode::rangeLanding, {&cook}, {}, {}, hi, 15.0);
+                add(GuidelineCode::rangeLanding, { &cook }, {}, {}, hi, 15.0);
             if (const auto area = _doc.runOf(cook.wallId); area && area->side == RunSide::work) {
                 const FreestandingRun &run = area->run;
-                const double behind = run.bodyDepthIn() + run.overhangIn
-                    - cook.depthIn.value_or(run.depthIn);
+                const double behind
+                    = run.bodyDepthIn() + run.overhangIn - cook.depthIn.value_or(run.depthIn);
                 if (behind < 8.9999)
-                    add(GuidelineCode::rangeBehind, {&cook}, {}, run.id, std::max(0.0, behind), 9.0);
+                    add(GuidelineCode::rangeBehind, { &cook }, {}, run.id, std::max(0.0, behind),
+                        9.0);
             }
             if (hasAppliance(cook, u"range")) {
                 if (const auto gap = cornerGap(cook); gap && gap->gap <= kTol)
-                    add(GuidelineCode::cornerClash, {&cook}, {}, gap->otherWallId);
+                    add(GuidelineCode::cornerClash, { &cook }, {}, gap->otherWallId);
             }
             const auto &openings = _doc.wall(cook.wallId).openings;
-            const bool underWindow = std::any_of(openings.begin(), openings.end(), [&](const auto &o) {
-                return o.type != u"door"_s
-                    && overlap(o.offsetIn, o.offsetIn + o.widthIn, cook.xIn, cook.rightIn()) > kTol;
-            });
+            const bool underWindow
+                = std::any_of(openings.begin(), openings.end(), [&](const auto &o) {
+                      return o.type != u"door"_s
+                          && overlap(o.offsetIn, o.offsetIn + o.widthIn, cook.xIn, cook.rightIn())
+                          > kTol;
+                  });
             if (underWindow) {
-                add(GuidelineCode::rangeUnderWindow, {&cook});
+                add(GuidelineCode::rangeUnderWindow, { &cook });
                 continue;
             }
             QList<const BoxPlacement *> above;
@@ -348,15 +347,15 @@ private:
                     above.append(&box);
             }
             std::stable_sort(above.begin(), above.end(),
-                             [](const auto *a, const auto *b) { return a->bottomIn < b->bottomIn; });
+                [](const auto *a, const auto *b) { return a->bottomIn < b->bottomIn; });
             if (std::any_of(above.begin(), above.end(), [&](const auto *b) { return isVent(*b); }))
                 continue;
-            const auto cabinet = std::find_if(above.begin(), above.end(),
-                                              [](const auto *b) { return !b->appliance; });
+            const auto cabinet = std::find_if(
+                above.begin(), above.end(), [](const auto *b) { return !b->appliance; });
             if (cabinet == above.end() || (*cabinet)->bottomIn - cook.topIn() >= 29.9999) {
-                add(GuidelineCode::rangeNoHood, {&cook});
+                add(GuidelineCode::rangeNoHood, { &cook });
             } else {
-                add(GuidelineCode::cabinetOverRange, {&cook, *cabinet}, {}, {},
+                add(GuidelineCode::cabinetOverRange, { &cook, *cabinet }, {}, {},
                     (*cabinet)->bottomIn - cook.topIn(), 30.0);
             }
         }
@@ -369,7 +368,7 @@ private:
                 continue;
             const double best = std::max(side(fridge, false), side(fridge, true));
             if (best < 14.9999 && !counterAcross(fridge))
-                add(GuidelineCode::refrigeratorLanding, {&fridge}, {}, {}, best, 15.0);
+                add(GuidelineCode::refrigeratorLanding, { &fridge }, {}, {}, best, 15.0);
         }
     }
 
@@ -380,15 +379,15 @@ private:
                 continue;
             const BoxPlacement *housing = &oven;
             for (const BoxPlacement &box : _doc.placements()) {
-                if (box.kind == u"tall"_s && box.wallId == oven.wallId
-                    && box.xIn <= oven.xIn + kTol && box.rightIn() >= oven.rightIn() - kTol) {
+                if (box.kind == u"tall"_s && box.wallId == oven.wallId && box.xIn <= oven.xIn + kTol
+                    && box.rightIn() >= oven.rightIn() - kTol) {
                     housing = &box;
                     break;
                 }
             }
             const double best = std::max(side(*housing, false), side(*housing, true));
             if (best < 14.9999 && !counterAcross(oven))
-                add(GuidelineCode::ovenLanding, {&oven}, {}, {}, best, 15.0);
+                add(GuidelineCode::ovenLanding, { &oven }, {}, {}, best, 15.0);
         }
     }
 
@@ -412,7 +411,7 @@ private:
         QList<std::pair<double, double>> landings;
         qsizetype main = 0;
         for (qsizetype i = 0; i < all.size(); ++i) {
-            landings.append({side(*all[i], false), side(*all[i], true)});
+            landings.append({ side(*all[i], false), side(*all[i], true) });
             const auto sum = [&](qsizetype k) { return landings[k].first + landings[k].second; };
             if (sum(i) > sum(main))
                 main = i;
@@ -423,11 +422,11 @@ private:
             const double first = i == main ? 18 : 3;
             const double second = i == main ? 24 : 18;
             if (lo < first - kTol)
-                add(GuidelineCode::sinkLanding, {all[i]}, {}, {}, lo, first);
+                add(GuidelineCode::sinkLanding, { all[i] }, {}, {}, lo, first);
             else if (hi < second - kTol)
-                add(GuidelineCode::sinkLanding, {all[i]}, {}, {}, hi, second);
+                add(GuidelineCode::sinkLanding, { all[i] }, {}, {}, hi, second);
             else if (i == main && hi < 35.9999)
-                add(GuidelineCode::prepArea, {all[i]}, {}, {}, hi, 36.0);
+                add(GuidelineCode::prepArea, { all[i] }, {}, {}, hi, 36.0);
         }
     }
 
@@ -468,18 +467,19 @@ private:
                 for (const BoxPlacement *sink : sinks()) {
                     if (!adjacent(washer.wallId, sink->wallId))
                         continue;
-                    if (const auto gap = gapBetween(washer, *sink); gap && (!nearest || *gap < *nearest))
+                    if (const auto gap = gapBetween(washer, *sink);
+                        gap && (!nearest || *gap < *nearest))
                         nearest = gap;
                 }
                 if (!nearest || *nearest > 36.0001)
-                    add(GuidelineCode::dishwasherSink, {&washer}, {}, {}, nearest, 36.0);
+                    add(GuidelineCode::dishwasherSink, { &washer }, {}, {}, nearest, 36.0);
             }
             if (const auto gap = cornerGap(washer)) {
                 if (gap->gap <= kTol)
-                    add(GuidelineCode::cornerClash, {&washer}, {}, gap->otherWallId);
+                    add(GuidelineCode::cornerClash, { &washer }, {}, gap->otherWallId);
                 else if (gap->gap < 20.9999)
-                    add(GuidelineCode::dishwasherStanding, {&washer}, {}, gap->otherWallId, gap->gap,
-                        21.0);
+                    add(GuidelineCode::dishwasherStanding, { &washer }, {}, gap->otherWallId,
+                        gap->gap, 21.0);
             }
         }
     }
@@ -510,7 +510,7 @@ private:
                 && clearance.from.y <= face.b + kTol;
             const PlanFrame &wall = _frames[clearance.wallId];
             const bool onWallLine = std::fabs((clearance.to.x - wall.sx) * (-wall.dy)
-                                              + (clearance.to.y - wall.sy) * wall.dx)
+                                        + (clearance.to.y - wall.sy) * wall.dx)
                 <= kTol;
             if (onWorkFace && !onWallLine)
                 add(GuidelineCode::workAisle, {}, clearance.wallId, clearance.runId,
@@ -525,7 +525,7 @@ private:
             if (box.wallId != wallId || !isFloor(box) || box.isBathFixture())
                 continue;
             if (const auto rect = boxPlanRect(_frames, box))
-                candidates.append({&box, *rect});
+                candidates.append({ &box, *rect });
         }
         return candidates;
     }
@@ -563,11 +563,10 @@ private:
                     continue;
                 const auto [gap, s, g] = *best;
                 if (gap < 35.9999) {
-                    add(GuidelineCode::walkway, {s, g}, {}, walls[j].id, gap, 36.0);
+                    add(GuidelineCode::walkway, { s, g }, {}, walls[j].id, gap, 36.0);
                 } else if (gap < 41.9999
-                           && (isUnderCounter(*s) || isUnderCounter(*g) || s->appliance
-                               || g->appliance)) {
-                    add(GuidelineCode::workAisle, {s, g}, {}, walls[j].id, gap, 42.0);
+                    && (isUnderCounter(*s) || isUnderCounter(*g) || s->appliance || g->appliance)) {
+                    add(GuidelineCode::workAisle, { s, g }, {}, walls[j].id, gap, 42.0);
                 }
             }
         }
@@ -588,9 +587,8 @@ private:
             double sum;
             double penalty;
         };
-        const auto distance = [](PlanPoint a, PlanPoint b) {
-            return std::hypot(a.x - b.x, a.y - b.y);
-        };
+        const auto distance
+            = [](PlanPoint a, PlanPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
         const auto offset = [](double leg) { return std::max(48 - leg, leg - 108); };
         std::optional<Candidate> best;
         for (const BoxPlacement *sink : sinks()) {
@@ -600,13 +598,12 @@ private:
                 for (const BoxPlacement &fridge : _doc.placements()) {
                     if (!hasAppliance(fridge, u"refrigerator"))
                         continue;
-                    const auto a = frontCenter(*sink), b = frontCenter(cook), c = frontCenter(fridge);
+                    const auto a = frontCenter(*sink), b = frontCenter(cook),
+                               c = frontCenter(fridge);
                     if (!a || !b || !c)
                         continue;
-                    Candidate candidate{{sink, &cook, &fridge},
-                                        {distance(*a, *b), distance(*b, *c), distance(*c, *a)},
-                                        0,
-                                        0};
+                    Candidate candidate { { sink, &cook, &fridge },
+                        { distance(*a, *b), distance(*b, *c), distance(*c, *a) }, 0, 0 };
                     for (double leg : candidate.legs) {
                         candidate.sum += leg;
                         candidate.penalty += std::max(0.0, offset(leg));
@@ -620,8 +617,8 @@ private:
         if (!best || best->penalty <= kTol)
             return;
         if (best->sum > 312.0001) {
-            add(GuidelineCode::triangleTotal, {best->boxes[0], best->boxes[1], best->boxes[2]}, {},
-                {}, best->sum, 312.0);
+            add(GuidelineCode::triangleTotal, { best->boxes[0], best->boxes[1], best->boxes[2] },
+                {}, {}, best->sum, 312.0);
             return;
         }
         int worst = 0;
@@ -630,8 +627,8 @@ private:
                 worst = k;
         }
         const double leg = best->legs[worst];
-        add(GuidelineCode::triangleLeg, {best->boxes[worst], best->boxes[(worst + 1) % 3]}, {}, {},
-            leg, leg >= 48 ? 108.0 : 48.0);
+        add(GuidelineCode::triangleLeg, { best->boxes[worst], best->boxes[(worst + 1) % 3] }, {},
+            {}, leg, leg >= 48 ? 108.0 : 48.0);
     }
 
     void toilets()
@@ -647,10 +644,10 @@ private:
             for (const BoxPlacement &box : _doc.placements()) {
                 if (&box != &toilet && box.wallId == toilet.wallId
                     && box.bottomIn < toilet.topIn() - kTol)
-                    obstacles.append({box.xIn, box.rightIn()});
+                    obstacles.append({ box.xIn, box.rightIn() });
             }
             for (const CornerClaim &claim : floorClaims(toilet.wallId))
-                obstacles.append({claim.span.startIn, claim.span.endIn});
+                obstacles.append({ claim.span.startIn, claim.span.endIn });
             for (const Stretch &obstacle : obstacles) {
                 if (obstacle.end <= centre + kTol)
                     left = std::min(left, centre - obstacle.end);
@@ -659,7 +656,7 @@ private:
             }
             const double clearance = std::min(left, right);
             if (clearance < 14.9999)
-                add(GuidelineCode::toiletClearance, {&toilet}, {}, {}, clearance, 15.0);
+                add(GuidelineCode::toiletClearance, { &toilet }, {}, {}, clearance, 15.0);
         }
     }
 
@@ -676,12 +673,11 @@ private:
 
 QString codeName(GuidelineCode code)
 {
-    static const QStringList names{
-        u"rangeLanding"_s,  u"rangeBehind"_s,        u"rangeUnderWindow"_s, u"rangeNoHood"_s,
-        u"cabinetOverRange"_s, u"refrigeratorLanding"_s, u"ovenLanding"_s,  u"sinkLanding"_s,
-        u"prepArea"_s,      u"dishwasherSink"_s,     u"dishwasherStanding"_s, u"cornerClash"_s,
-        u"walkway"_s,       u"workAisle"_s,          u"triangleLeg"_s,      u"triangleTotal"_s,
-        u"toiletClearance"_s};
+    static const QStringList names { u"rangeLanding"_s, u"rangeBehind"_s, u"rangeUnderWindow"_s,
+        u"rangeNoHood"_s, u"cabinetOverRange"_s, u"refrigeratorLanding"_s, u"ovenLanding"_s,
+        u"sinkLanding"_s, u"prepArea"_s, u"dishwasherSink"_s, u"dishwasherStanding"_s,
+        u"cornerClash"_s, u"walkway"_s, u"workAisle"_s, u"triangleLeg"_s, u"triangleTotal"_s,
+        u"toiletClearance"_s };
     return names[int(code)];
 }
 
@@ -701,8 +697,8 @@ GuidelineSeverity severityOf(GuidelineCode code)
 
 QString GuidelineFinding::text() const
 {
-    return codeName(code) + u'[' + ids.join(u',') + u"] @"_s + wallId.value_or(u"null"_s)
-        + u' ' + numberOrNull(m) + u'/' + numberOrNull(r);
+    return codeName(code) + u'[' + ids.join(u',') + u"] @"_s + wallId.value_or(u"null"_s) + u' '
+        + numberOrNull(m) + u'/' + numberOrNull(r);
 }
 
 bool isSinkSku(const std::optional<QString> &sku)
@@ -711,8 +707,8 @@ bool isSinkSku(const std::optional<QString> &sku)
     return sku && pattern.match(sku->trimmed().toUpper()).hasMatch();
 }
 
-QList<GuidelineFinding> kitchenGuidelines(const LayoutDocument &doc,
-                                          const QHash<QString, QString> &skuByItemId)
+QList<GuidelineFinding> kitchenGuidelines(
+    const LayoutDocument &doc, const QHash<QString, QString> &skuByItemId)
 {
     return GuidelineRun(doc, skuByItemId).all();
 }

@@ -38,11 +38,11 @@ GuidelineSeverity severityOf(GuidelineCode code);
 
 struct GuidelineFinding {
     GuidelineCode code = GuidelineCode::rangeLanding;
-    QStringList ids{};
-    std::optional<QString> wallId{};
-    std::optional<QString> otherId{};
-    std::optional<double> m{};
-    std::optional<double> r{};
+    QStringList ids {};
+    std::optional<QString> wallId {};
+    std::optional<QString> otherId {};
+    std::optional<double> m {};
+    std::optional<double> r {};
 
     [[nodiscard]] GuidelineSeverity severity() const { return severityOf(code); }
     [[nodiscard]] QString text() const;
@@ -50,8 +50,8 @@ struct GuidelineFinding {
 
 // The kitchen planning guideline findings of a document; `skuByItemId` maps catalog item ids
 // to SKUs.
-QList<GuidelineFinding> kitchenGuidelines(const LayoutDocument &doc,
-                                          const QHash<QString, QString> &skuByItemId);
+QList<GuidelineFinding> kitchenGuidelines(
+    const LayoutDocument &doc, const QHash<QString, QString> &skuByItemId);
 bool isSinkSku(const std::optional<QString> &sku);
 
 } // namespace layout

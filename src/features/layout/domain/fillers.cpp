@@ -17,8 +17,8 @@ bool isFillerItem(const CatalogItem &item)
 }
 
 // The items that belong to an area whose line is `lineId`, when lines are mixed.
-QList<const CatalogItem *> itemsOfLine(const QList<CatalogItem> &items, bool mixedLines,
-                                       const std::optional<QString> &lineId)
+QList<const CatalogItem *> itemsOfLine(
+    const QList<CatalogItem> &items, bool mixedLines, const std::optional<QString> &lineId)
 {
     QList<const CatalogItem *> result;
     for (const CatalogItem &item : items) {
@@ -28,8 +28,8 @@ QList<const CatalogItem *> itemsOfLine(const QList<CatalogItem> &items, bool mix
     return result;
 }
 
-bool touchesBathFixture(const LayoutDocument &doc, const QString &wallId, const WallSpan &span,
-                        double tolerance)
+bool touchesBathFixture(
+    const LayoutDocument &doc, const QString &wallId, const WallSpan &span, double tolerance)
 {
     const auto &boxes = doc.placements();
     return std::any_of(boxes.begin(), boxes.end(), [&](const BoxPlacement &box) {
@@ -41,16 +41,15 @@ bool touchesBathFixture(const LayoutDocument &doc, const QString &wallId, const 
 
 } // namespace
 
-LayoutDocument LayoutPlanner::withFillers(const LayoutDocument &doc,
-                                          const QList<CatalogItem> &items,
-                                          double wallHeight) const
+LayoutDocument LayoutPlanner::withFillers(
+    const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight) const
 {
     const auto &runs = doc.runs();
-    const bool mixedLines = std::any_of(runs.begin(), runs.end(),
-                                        [](const FreestandingRun &run) { return run.lineId; });
+    const bool mixedLines = std::any_of(
+        runs.begin(), runs.end(), [](const FreestandingRun &run) { return run.lineId; });
     const auto documentItems = itemsOfLine(items, mixedLines, doc.lineId());
     const auto pull = std::find_if(documentItems.begin(), documentItems.end(),
-                                   [](const CatalogItem *item) { return isFillerItem(*item); });
+        [](const CatalogItem *item) { return isFillerItem(*item); });
     if (std::none_of(items.begin(), items.end(), isFillerItem))
         return withoutFillers(doc);
 
@@ -58,15 +57,15 @@ LayoutDocument LayoutPlanner::withFillers(const LayoutDocument &doc,
     int counter = 0;
     const double tol = tolerance();
     const double smallest = std::max(tol, _units.metric ? 0.125 : 0.0);
-    for (const QString &bandKind : {u"base"_s, u"wall"_s}) {
+    for (const QString &bandKind : { u"base"_s, u"wall"_s }) {
         const ElevationBand band = bandFor(bandKind, wallHeight);
         for (const LayoutWall &wall : doc.allWalls()) {
             const auto area = doc.runOf(wall.id);
-            const std::optional<QString> lineId = area && area->run.lineId ? area->run.lineId
-                                                                          : doc.lineId();
+            const std::optional<QString> lineId
+                = area && area->run.lineId ? area->run.lineId : doc.lineId();
             const auto areaItems = itemsOfLine(items, mixedLines, lineId);
             const auto fillerItem = std::find_if(areaItems.begin(), areaItems.end(),
-                                                 [](const auto *item) { return isFillerItem(*item); });
+                [](const auto *item) { return isFillerItem(*item); });
             if (fillerItem == areaItems.end())
                 continue;
             double narrowest = std::numeric_limits<double>::infinity();
@@ -86,19 +85,19 @@ LayoutDocument LayoutPlanner::withFillers(const LayoutDocument &doc,
             });
             if (!standsInBand)
                 continue;
-            const auto candidates = _engine.fillerCandidates(current, band, wall.id, largest,
-                                                             smallest);
+            const auto candidates
+                = _engine.fillerCandidates(current, band, wall.id, largest, smallest);
             for (const FillerCandidate &candidate : candidates) {
                 if (touchesBathFixture(current, wall.id, candidate.span, tol))
                     continue;
-                BoxPlacement filler{.id = u"filler-"_s + QString::number(counter),
-                                    .wallId = wall.id,
-                                    .catalogItemId = (*fillerItem)->id,
-                                    .kind = u"filler"_s,
-                                    .xIn = candidate.span.startIn,
-                                    .bottomIn = band.bottomIn,
-                                    .widthIn = candidate.span.widthIn(),
-                                    .heightIn = band.heightIn};
+                BoxPlacement filler { .id = u"filler-"_s + QString::number(counter),
+                    .wallId = wall.id,
+                    .catalogItemId = (*fillerItem)->id,
+                    .kind = u"filler"_s,
+                    .xIn = candidate.span.startIn,
+                    .bottomIn = band.bottomIn,
+                    .widthIn = candidate.span.widthIn(),
+                    .heightIn = band.heightIn };
                 current = _engine.place(current, filler);
                 ++counter;
             }

@@ -11,12 +11,11 @@ namespace layout {
 
 namespace {
 
-const QString kGlyphs[] = {QString(), u"⅛"_s, u"¼"_s, u"⅜"_s, u"½"_s, u"⅝"_s, u"¾"_s, u"⅞"_s};
+const QString kGlyphs[] = { QString(), u"⅛"_s, u"¼"_s, u"⅜"_s, u"½"_s, u"⅝"_s, u"¾"_s, u"⅞"_s };
 
 std::optional<double> decimal(const QString &text)
 {
-    static const QRegularExpression pattern(
-        u"^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"_s);
+    static const QRegularExpression pattern(u"^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"_s);
     if (!pattern.match(text).hasMatch())
         return std::nullopt;
     return text.toDouble();
@@ -44,11 +43,13 @@ std::optional<double> parseInches(const QString &input, const ShopUnits &units)
     if (units.metric && !input.contains(marks))
         return ShopUnits::parseMetric(input);
     QString text = input.trimmed();
-    text.replace(u"″"_s, u"\""_s).replace(u"′"_s, u"'"_s).replace(u"”"_s, u"\""_s)
+    text.replace(u"″"_s, u"\""_s)
+        .replace(u"′"_s, u"'"_s)
+        .replace(u"”"_s, u"\""_s)
         .replace(u"’"_s, u"'"_s);
-    const std::pair<const char16_t *, const char16_t *> fractions[] = {
-        {u"½", u" 1/2"}, {u"¼", u" 1/4"}, {u"¾", u" 3/4"}, {u"⅛", u" 1/8"},
-        {u"⅜", u" 3/8"}, {u"⅝", u" 5/8"}, {u"⅞", u" 7/8"}};
+    const std::pair<const char16_t *, const char16_t *> fractions[]
+        = { { u"½", u" 1/2" }, { u"¼", u" 1/4" }, { u"¾", u" 3/4" }, { u"⅛", u" 1/8" },
+              { u"⅜", u" 3/8" }, { u"⅝", u" 5/8" }, { u"⅞", u" 7/8" } };
     for (const auto &[glyph, fraction] : fractions)
         text.replace(QString::fromUtf16(glyph), QString::fromUtf16(fraction));
     text.replace(u',', u'.');

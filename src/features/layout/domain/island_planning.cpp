@@ -15,8 +15,7 @@ const SnapGrid &wholeInch()
 }
 
 LayoutDocument replaceRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                          const QString &runId,
-                          const std::function<FreestandingRun(const FreestandingRun &)> &change)
+    const QString &runId, const std::function<FreestandingRun(const FreestandingRun &)> &change)
 {
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     QList<FreestandingRun> runs = base.runs();
@@ -43,16 +42,16 @@ LayoutDocument addIsland(const LayoutPlanner &, const LayoutDocument &doc, const
                 deepest = std::max(deepest, box.depthIn.value_or(depthFor(box.kind)));
         }
     }
-    const FreestandingRun island = FreestandingRun::island(
-        id, 72, 12, std::max(0.0, (wallLength - 72) / 2), 42 + deepest);
+    const FreestandingRun island
+        = FreestandingRun::island(id, 72, 12, std::max(0.0, (wallLength - 72) / 2), 42 + deepest);
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     QList<FreestandingRun> runs = base.runs();
     runs.append(island);
     return base.withRuns(std::move(runs));
 }
 
-LayoutDocument addPeninsula(const LayoutPlanner &, const LayoutDocument &doc, const QString &id,
-                            const QString &wallId)
+LayoutDocument addPeninsula(
+    const LayoutPlanner &, const LayoutDocument &doc, const QString &id, const QString &wallId)
 {
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     QList<FreestandingRun> runs = base.runs();
@@ -61,17 +60,16 @@ LayoutDocument addPeninsula(const LayoutPlanner &, const LayoutDocument &doc, co
 }
 
 LayoutDocument moveRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                       const QString &runId, double xIn, double yIn)
+    const QString &runId, double xIn, double yIn)
 {
     const double x = wholeInch().snap(xIn);
     const double y = wholeInch().snap(yIn);
-    return replaceRun(planner, doc, runId, [&](const FreestandingRun &run) {
-        return run.copyWith({.xIn = x, .yIn = y});
-    });
+    return replaceRun(planner, doc, runId,
+        [&](const FreestandingRun &run) { return run.copyWith({ .xIn = x, .yIn = y }); });
 }
 
-LayoutDocument updateRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                         const FreestandingRun &edited)
+LayoutDocument updateRun(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const FreestandingRun &edited)
 {
     edited.validate();
     return replaceRun(planner, doc, edited.id, [&](const FreestandingRun &) { return edited; });
@@ -85,8 +83,8 @@ LayoutDocument removeRun(const LayoutPlanner &, const LayoutDocument &doc, const
     return base.withRuns(std::move(runs));
 }
 
-LayoutDocument withExposedEnds(const LayoutPlanner &planner, const LayoutDocument &doc,
-                               const QString &placementId)
+LayoutDocument withExposedEnds(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const QString &placementId)
 {
     const BoxPlacement &box = findPlacement(doc, placementId);
     const auto ends = exposedEnds(doc, box.wallId);
@@ -129,7 +127,7 @@ std::pair<QString, QString> quoteAreaOf(const LayoutDocument &doc, const QString
                 break;
             }
         }
-        return {id, u"Wall "_s + QString::number(position)};
+        return { id, u"Wall "_s + QString::number(position) };
     }
     const RunType type = area->run.type;
     QString label = type == RunType::island ? u"Island"_s : u"Peninsula"_s;
@@ -144,7 +142,7 @@ std::pair<QString, QString> quoteAreaOf(const LayoutDocument &doc, const QString
     }
     if (count != 1)
         label += u' ' + QString::number(position);
-    return {area->run.id, label};
+    return { area->run.id, label };
 }
 
 } // namespace layout

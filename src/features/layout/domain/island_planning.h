@@ -10,18 +10,18 @@
 
 namespace layout {
 
-LayoutDocument addIsland(const LayoutPlanner &planner, const LayoutDocument &doc,
-                         const QString &id);
+LayoutDocument addIsland(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const QString &id);
 LayoutDocument addPeninsula(const LayoutPlanner &planner, const LayoutDocument &doc,
-                            const QString &id, const QString &wallId);
+    const QString &id, const QString &wallId);
 LayoutDocument moveRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                       const QString &runId, double xIn, double yIn);
-LayoutDocument updateRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                         const FreestandingRun &edited);
-LayoutDocument removeRun(const LayoutPlanner &planner, const LayoutDocument &doc,
-                         const QString &runId);
-LayoutDocument withExposedEnds(const LayoutPlanner &planner, const LayoutDocument &doc,
-                               const QString &placementId);
+    const QString &runId, double xIn, double yIn);
+LayoutDocument updateRun(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const FreestandingRun &edited);
+LayoutDocument removeRun(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const QString &runId);
+LayoutDocument withExposedEnds(
+    const LayoutPlanner &planner, const LayoutDocument &doc, const QString &placementId);
 QList<Clearance> islandWarnings(const LayoutPlanner &planner, const LayoutDocument &doc);
 // (area key, area label) of a wall or run side for the quote.
 std::pair<QString, QString> quoteAreaOf(const LayoutDocument &doc, const QString &id);

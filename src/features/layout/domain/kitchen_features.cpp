@@ -14,11 +14,11 @@ QList<std::pair<double, double>> ApplianceSpec::sizesIn() const
     QList<std::pair<double, double>> sizes;
     for (double width : widthsIn) {
         if (depthsIn.isEmpty()) {
-            sizes.append({width, depthIn});
+            sizes.append({ width, depthIn });
             continue;
         }
         for (double depth : depthsIn)
-            sizes.append({width, depth});
+            sizes.append({ width, depth });
     }
     return sizes;
 }
@@ -26,18 +26,19 @@ QList<std::pair<double, double>> ApplianceSpec::sizesIn() const
 const QList<ApplianceSpec> &applianceSpecs()
 {
     using B = ApplianceBand;
-    static const QList<ApplianceSpec> specs{
-        {u"range"_s, u"RANGE"_s, {30, 36}, B::floor, 36.0, 25, {}, {}},
-        {u"cooktop"_s, u"CKT"_s, {30, 36}, B::counter, 1.5, 21, {}, {}},
-        {u"wall_oven"_s, u"OVEN"_s, {30, 27, 24}, B::floor, 34.5, 24, {}, std::pair(30.0, 29.0)},
-        {u"microwave"_s, u"MW"_s, {30, 24}, B::wall, 17.0, 16, {}, std::pair(60.0, 17.0)},
-        {u"hood"_s, u"HOOD"_s, {30, 36}, B::wall, std::nullopt, 20, {}, {}},
-        {u"refrigerator"_s, u"REF"_s, {30, 33, 36}, B::floor, 70.0, 30, {}, {}},
-        {u"dishwasher"_s, u"DW"_s, {24}, B::floor, 34.5, 24, {}, {}},
-        {u"wine_cooler"_s, u"WINE"_s, {15, 24}, B::floor, 34.5, 24, {}, {}},
-        {u"toilet"_s, u"WC"_s, {20}, B::floor, 30.0, 28, {}, {}},
-        {u"bathtub"_s, u"TUB"_s, {60}, B::floor, 20.0, 30, {30, 32}, {}},
-        {u"shower"_s, u"SHWR"_s, {36, 48, 60}, B::floor, 80.0, 36, {}, {}},
+    static const QList<ApplianceSpec> specs {
+        { u"range"_s, u"RANGE"_s, { 30, 36 }, B::floor, 36.0, 25, {}, {} },
+        { u"cooktop"_s, u"CKT"_s, { 30, 36 }, B::counter, 1.5, 21, {}, {} },
+        { u"wall_oven"_s, u"OVEN"_s, { 30, 27, 24 }, B::floor, 34.5, 24, {},
+            std::pair(30.0, 29.0) },
+        { u"microwave"_s, u"MW"_s, { 30, 24 }, B::wall, 17.0, 16, {}, std::pair(60.0, 17.0) },
+        { u"hood"_s, u"HOOD"_s, { 30, 36 }, B::wall, std::nullopt, 20, {}, {} },
+        { u"refrigerator"_s, u"REF"_s, { 30, 33, 36 }, B::floor, 70.0, 30, {}, {} },
+        { u"dishwasher"_s, u"DW"_s, { 24 }, B::floor, 34.5, 24, {}, {} },
+        { u"wine_cooler"_s, u"WINE"_s, { 15, 24 }, B::floor, 34.5, 24, {}, {} },
+        { u"toilet"_s, u"WC"_s, { 20 }, B::floor, 30.0, 28, {}, {} },
+        { u"bathtub"_s, u"TUB"_s, { 60 }, B::floor, 20.0, 30, { 30, 32 }, {} },
+        { u"shower"_s, u"SHWR"_s, { 36, 48, 60 }, B::floor, 80.0, 36, {}, {} },
     };
     return specs;
 }
@@ -67,12 +68,12 @@ double bandBottomIn(ApplianceBand band)
 WallOpening defaultOpening(const QString &type, const QString &id, double offsetIn)
 {
     const bool door = type == u"door"_s;
-    WallOpening opening{.id = id,
-                        .type = door ? u"door"_s : u"window"_s,
-                        .offsetIn = offsetIn,
-                        .widthIn = door ? 32.0 : 36.0,
-                        .heightIn = door ? 80.0 : 36.0,
-                        .sillIn = door ? 0.0 : 42.0};
+    WallOpening opening { .id = id,
+        .type = door ? u"door"_s : u"window"_s,
+        .offsetIn = offsetIn,
+        .widthIn = door ? 32.0 : 36.0,
+        .heightIn = door ? 80.0 : 36.0,
+        .sillIn = door ? 0.0 : 42.0 };
     opening.validate();
     return opening;
 }
@@ -84,9 +85,8 @@ QString applianceLabel(const BoxPlacement &box, const ShopUnits &units)
     return tag + u' ' + formatInches(box.widthIn, false, units).remove(u"″"_s);
 }
 
-std::optional<double> KitchenFeatures::freeOffset(const LayoutDocument &doc,
-                                                  const QString &wallId,
-                                                  const WallOpening &opening) const
+std::optional<double> KitchenFeatures::freeOffset(
+    const LayoutDocument &doc, const QString &wallId, const WallOpening &opening) const
 {
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     const double top = opening.isDoor() ? 96.0 : opening.blockTopIn();
@@ -103,13 +103,13 @@ std::optional<double> KitchenFeatures::freeOffset(const LayoutDocument &doc,
     return std::nullopt;
 }
 
-LayoutDocument KitchenFeatures::putOpening(const LayoutDocument &doc, const QString &wallId,
-                                           const WallOpening &opening) const
+LayoutDocument KitchenFeatures::putOpening(
+    const LayoutDocument &doc, const QString &wallId, const WallOpening &opening) const
 {
     QList<WallOpening> openings = doc.wall(wallId).openings;
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
-    const auto found = std::find_if(openings.begin(), openings.end(),
-                                    [&](const WallOpening &o) { return o.id == opening.id; });
+    const auto found = std::find_if(
+        openings.begin(), openings.end(), [&](const WallOpening &o) { return o.id == opening.id; });
     if (found != openings.end())
         *found = opening;
     else
@@ -117,8 +117,8 @@ LayoutDocument KitchenFeatures::putOpening(const LayoutDocument &doc, const QStr
     return withOpenings(base, wallId, openings);
 }
 
-LayoutDocument KitchenFeatures::removeOpening(const LayoutDocument &doc, const QString &wallId,
-                                              const QString &openingId) const
+LayoutDocument KitchenFeatures::removeOpening(
+    const LayoutDocument &doc, const QString &wallId, const QString &openingId) const
 {
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     QList<WallOpening> openings = base.wall(wallId).openings;
@@ -126,8 +126,8 @@ LayoutDocument KitchenFeatures::removeOpening(const LayoutDocument &doc, const Q
     return withOpenings(base, wallId, openings);
 }
 
-LayoutDocument KitchenFeatures::withOpenings(const LayoutDocument &doc, const QString &wallId,
-                                             const QList<WallOpening> &openings) const
+LayoutDocument KitchenFeatures::withOpenings(
+    const LayoutDocument &doc, const QString &wallId, const QList<WallOpening> &openings) const
 {
     const auto &walls = doc.walls();
     if (std::none_of(walls.begin(), walls.end(), [&](const auto &w) { return w.id == wallId; }))
@@ -167,11 +167,8 @@ void KitchenFeatures::requireNoViolation(const LayoutDocument &doc) const
 }
 
 std::optional<LayoutDocument> KitchenFeatures::placeAppliance(const LayoutDocument &doc,
-                                                              const QString &kind,
-                                                              const QString &id,
-                                                              const QString &wallId,
-                                                              double depthIn, double heightIn,
-                                                              double widthIn) const
+    const QString &kind, const QString &id, const QString &wallId, double depthIn, double heightIn,
+    double widthIn) const
 {
     const ApplianceSpec *spec = applianceSpecOf(kind);
     if (!spec)
@@ -184,41 +181,37 @@ std::optional<LayoutDocument> KitchenFeatures::placeAppliance(const LayoutDocume
             candidates.append(&box);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto *a, const auto *b) { return a->xIn < b->xIn; });
+        [](const auto *a, const auto *b) { return a->xIn < b->xIn; });
     QList<std::tuple<const BoxPlacement *, double, double>> hosts;
     for (const BoxPlacement *candidate : candidates) {
         if (kind == u"cooktop"_s && candidate->kind == u"base"_s && candidate->bottomIn == 0
             && !candidate->corner)
-            hosts.append({candidate, candidate->topIn(), *spec->heightIn});
+            hosts.append({ candidate, candidate->topIn(), *spec->heightIn });
         else if (kind == u"microwave"_s
-                 && (candidate->appliance == u"range"_s || candidate->appliance == u"cooktop"_s))
-            hosts.append({candidate, 54.0, *spec->heightIn});
+            && (candidate->appliance == u"range"_s || candidate->appliance == u"cooktop"_s))
+            hosts.append({ candidate, 54.0, *spec->heightIn });
     }
     if (spec->fixedIn) {
         const auto [fixedBottom, fixedHeight] = *spec->fixedIn;
         for (const BoxPlacement *candidate : candidates) {
             if (candidate->kind == u"tall"_s && candidate->heightIn >= fixedBottom + fixedHeight)
-                hosts.append({candidate, candidate->bottomIn + fixedBottom, fixedHeight});
+                hosts.append({ candidate, candidate->bottomIn + fixedBottom, fixedHeight });
         }
     }
     for (const auto &[host, bottom, height] : hosts) {
-        const BoxPlacement box = BoxPlacement::makeAppliance(
-            kind, id, wallId, host->xIn + (host->widthIn - widthIn) / 2, bottom, widthIn, height,
-            depthIn);
+        const BoxPlacement box = BoxPlacement::makeAppliance(kind, id, wallId,
+            host->xIn + (host->widthIn - widthIn) / 2, bottom, widthIn, height, depthIn);
         try {
             return _planner.engine().place(base, box);
-        } catch (const LayoutGeometryException &) {
-        }
+        } catch (const LayoutGeometryException &) { }
     }
-    const BoxPlacement box = BoxPlacement::makeAppliance(
-        kind, id, wallId, 0, bandBottomIn(spec->band), widthIn, spec->heightIn.value_or(heightIn),
-        depthIn);
+    const BoxPlacement box = BoxPlacement::makeAppliance(kind, id, wallId, 0,
+        bandBottomIn(spec->band), widthIn, spec->heightIn.value_or(heightIn), depthIn);
     return _planner.placeFirstFit(base, box);
 }
 
 LayoutDocument KitchenFeatures::resizeAppliance(const LayoutDocument &doc, const QString &id,
-                                                std::optional<double> depthIn,
-                                                double widthIn) const
+    std::optional<double> depthIn, double widthIn) const
 {
     const LayoutDocument base = LayoutPlanner::withoutFillers(doc);
     QList<BoxPlacement> boxes = base.placements();

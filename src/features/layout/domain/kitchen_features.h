@@ -13,14 +13,14 @@ namespace layout {
 enum class ApplianceBand { floor, counter, wall };
 
 struct ApplianceSpec {
-    QString key{};
-    QString tag{};
-    QList<double> widthsIn{};
+    QString key {};
+    QString tag {};
+    QList<double> widthsIn {};
     ApplianceBand band = ApplianceBand::floor;
-    std::optional<double> heightIn{};
+    std::optional<double> heightIn {};
     double depthIn = 0;
-    QList<double> depthsIn{};
-    std::optional<std::pair<double, double>> fixedIn{};   // (bottom, height) inside a tall box
+    QList<double> depthsIn {};
+    std::optional<std::pair<double, double>> fixedIn {}; // (bottom, height) inside a tall box
 
     // Offered (width, depth) pairs.
     [[nodiscard]] QList<std::pair<double, double>> sizesIn() const;
@@ -37,28 +37,25 @@ QString applianceLabel(const BoxPlacement &box, const ShopUnits &units = {});
 // Openings and appliances on walls, over one planner.
 class KitchenFeatures {
 public:
-    explicit KitchenFeatures(const LayoutPlanner &planner) : _planner(planner) {}
+    explicit KitchenFeatures(const LayoutPlanner &planner)
+        : _planner(planner)
+    { }
 
-    [[nodiscard]] std::optional<double> freeOffset(const LayoutDocument &doc,
-                                                   const QString &wallId,
-                                                   const WallOpening &opening) const;
-    [[nodiscard]] LayoutDocument putOpening(const LayoutDocument &doc, const QString &wallId,
-                                            const WallOpening &opening) const;
-    [[nodiscard]] LayoutDocument removeOpening(const LayoutDocument &doc, const QString &wallId,
-                                               const QString &openingId) const;
+    [[nodiscard]] std::optional<double> freeOffset(
+        const LayoutDocument &doc, const QString &wallId, const WallOpening &opening) const;
+    [[nodiscard]] LayoutDocument putOpening(
+        const LayoutDocument &doc, const QString &wallId, const WallOpening &opening) const;
+    [[nodiscard]] LayoutDocument removeOpening(
+        const LayoutDocument &doc, const QString &wallId, const QString &openingId) const;
     [[nodiscard]] std::optional<LayoutDocument> placeAppliance(const LayoutDocument &doc,
-                                                               const QString &kind,
-                                                               const QString &id,
-                                                               const QString &wallId,
-                                                               double depthIn, double heightIn,
-                                                               double widthIn) const;
+        const QString &kind, const QString &id, const QString &wallId, double depthIn,
+        double heightIn, double widthIn) const;
     [[nodiscard]] LayoutDocument resizeAppliance(const LayoutDocument &doc, const QString &id,
-                                                 std::optional<double> depthIn,
-                                                 double widthIn) const;
+        std::optional<double> depthIn, double widthIn) const;
 
 private:
-    [[nodiscard]] LayoutDocument withOpenings(const LayoutDocument &doc, const QString &wallId,
-                                              const QList<WallOpening> &openings) const;
+    [[nodiscard]] LayoutDocument withOpenings(
+        const LayoutDocument &doc, const QString &wallId, const QList<WallOpening> &openings) const;
     void requireNoViolation(const LayoutDocument &doc) const;
 
     const LayoutPlanner &_planner;

@@ -43,29 +43,28 @@ bool shorterSku(const QString &a, const QString &b)
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-BoxPlacement catalogBox(const CatalogItem &item, const QString &area, const QString &id, double x,
-                        double wallHeight)
+BoxPlacement catalogBox(
+    const CatalogItem &item, const QString &area, const QString &id, double x, double wallHeight)
 {
-    BoxPlacement box{.id = id,
-                     .wallId = area,
-                     .catalogItemId = item.id,
-                     .kind = item.kind,
-                     .xIn = x,
-                     .bottomIn = LayoutPlanner::bottomFor(item.kind),
-                     .widthIn = item.widthIn.value_or(0),
-                     .heightIn = heightByKind(item, wallHeight),
-                     .depthIn = item.depthIn.value_or(depthFor(item.kind)),
-                     .hinge = defaultHinge(item.kind, item.widthIn.value_or(0))};
+    BoxPlacement box { .id = id,
+        .wallId = area,
+        .catalogItemId = item.id,
+        .kind = item.kind,
+        .xIn = x,
+        .bottomIn = LayoutPlanner::bottomFor(item.kind),
+        .widthIn = item.widthIn.value_or(0),
+        .heightIn = heightByKind(item, wallHeight),
+        .depthIn = item.depthIn.value_or(depthFor(item.kind)),
+        .hinge = defaultHinge(item.kind, item.widthIn.value_or(0)) };
     box.validate();
     return box;
 }
 
 BoxPlacement applianceBox(const ApplianceSpec &spec, const QString &area, const QString &id,
-                          double x, double wallHeight, std::optional<double> width = {})
+    double x, double wallHeight, std::optional<double> width = {})
 {
     return BoxPlacement::makeAppliance(spec.key, id, area, x, bandBottomIn(spec.band),
-                                       width.value_or(spec.widthsIn.first()),
-                                       spec.heightIn.value_or(wallHeight), spec.depthIn);
+        width.value_or(spec.widthsIn.first()), spec.heightIn.value_or(wallHeight), spec.depthIn);
 }
 
 void addOnce(QList<TemplatePart> &parts, TemplatePart part)
@@ -88,15 +87,15 @@ std::optional<WallSpan> widestSpan(const QList<WallSpan> &spans)
 
 QString textForm(KitchenTemplate value)
 {
-    static const QStringList names{u"straight"_s, u"l10x10"_s, u"lIsland"_s,
-                                   u"u"_s,        u"galley"_s, u"vanity"_s};
+    static const QStringList names { u"straight"_s, u"l10x10"_s, u"lIsland"_s, u"u"_s, u"galley"_s,
+        u"vanity"_s };
     return u"KitchenTemplate."_s + names[int(value)];
 }
 
 QString textForm(TemplatePart value)
 {
-    static const QStringList names{u"sink"_s,    u"dishwasher"_s, u"range"_s,     u"cornerBase"_s,
-                                   u"baseRun"_s, u"wallRun"_s,    u"vanitySink"_s};
+    static const QStringList names { u"sink"_s, u"dishwasher"_s, u"range"_s, u"cornerBase"_s,
+        u"baseRun"_s, u"wallRun"_s, u"vanitySink"_s };
     return u"TemplatePart."_s + names[int(value)];
 }
 
@@ -105,22 +104,22 @@ QList<double> wallsIn(KitchenTemplate value, const ShopUnits &units)
     QList<double> inches, centimetres;
     switch (value) {
     case KitchenTemplate::straight:
-        inches = {120}, centimetres = {300};
+        inches = { 120 }, centimetres = { 300 };
         break;
     case KitchenTemplate::l10x10:
-        inches = {120, 120}, centimetres = {300, 300};
+        inches = { 120, 120 }, centimetres = { 300, 300 };
         break;
     case KitchenTemplate::lIsland:
-        inches = {144, 120}, centimetres = {360, 300};
+        inches = { 144, 120 }, centimetres = { 360, 300 };
         break;
     case KitchenTemplate::u:
-        inches = {120, 144, 120}, centimetres = {300, 360, 300};
+        inches = { 120, 144, 120 }, centimetres = { 300, 360, 300 };
         break;
     case KitchenTemplate::galley:
-        inches = {120, 96, 120}, centimetres = {300, 240, 300};
+        inches = { 120, 96, 120 }, centimetres = { 300, 240, 300 };
         break;
     case KitchenTemplate::vanity:
-        inches = {60}, centimetres = {150};
+        inches = { 60 }, centimetres = { 150 };
         break;
     }
     if (!units.metric)
@@ -137,9 +136,9 @@ QList<int> greedySizes(int length, const QList<int> &sizes, int slack)
     // closes[r]: a remainder r is within the slack or can be brought there with the sizes.
     std::vector<char> closes(std::size_t(length) + 1, 0);
     for (int r = 0; r <= length; ++r) {
-        closes[r] = r <= slack
-            || std::any_of(sizes.begin(), sizes.end(),
-                           [&](int s) { return s > 0 && s <= r && closes[r - s]; });
+        closes[r] = r <= slack || std::any_of(sizes.begin(), sizes.end(), [&](int s) {
+            return s > 0 && s <= r && closes[r - s];
+        });
     }
     QList<int> chosen;
     int open = length;
@@ -172,9 +171,8 @@ QList<CatalogItem> runSizes(const QList<CatalogItem> &items, const QString &kind
             candidates.append(item);
     }
     if (kind == u"wall"_s && !candidates.isEmpty()) {
-        const bool exact = std::any_of(candidates.begin(), candidates.end(), [&](const auto &i) {
-            return heightByKind(i, wallHeight) == wallHeight;
-        });
+        const bool exact = std::any_of(candidates.begin(), candidates.end(),
+            [&](const auto &i) { return heightByKind(i, wallHeight) == wallHeight; });
         double target = wallHeight;
         if (!exact) {
             double best = -1;
@@ -191,16 +189,15 @@ QList<CatalogItem> runSizes(const QList<CatalogItem> &items, const QString &kind
     QList<CatalogItem> kept;
     for (const CatalogItem &item : candidates) {
         const int width = sixteenthsUp(*item.widthIn);
-        const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto &k) {
-            return sixteenthsUp(*k.widthIn) == width;
-        });
+        const auto same = std::find_if(kept.begin(), kept.end(),
+            [&](const auto &k) { return sixteenthsUp(*k.widthIn) == width; });
         if (same == kept.end())
             kept.append(item);
         else if (shorterSku(item.sku, same->sku))
             *same = item;
     }
     std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto &a, const auto &b) { return *a.widthIn > *b.widthIn; });
+        [](const auto &a, const auto &b) { return *a.widthIn > *b.widthIn; });
     return kept;
 }
 
@@ -215,9 +212,8 @@ int fillerSlack(const QList<CatalogItem> &items)
 }
 
 LayoutDocument KitchenTemplates::fill(const LayoutDocument &doc, const QString &areaId,
-                                      const QString &kind, const QList<CatalogItem> &sizes,
-                                      int slack, double wallHeight,
-                                      const std::function<QString()> &newId) const
+    const QString &kind, const QList<CatalogItem> &sizes, int slack, double wallHeight,
+    const std::function<QString()> &newId) const
 {
     QList<int> sixteenths;
     for (const CatalogItem &item : sizes)
@@ -235,9 +231,8 @@ LayoutDocument KitchenTemplates::fill(const LayoutDocument &doc, const QString &
     return current;
 }
 
-LayoutDocument KitchenTemplates::fillWalls(const LayoutDocument &doc,
-                                           const QList<CatalogItem> &items,
-                                           double wallHeight) const
+LayoutDocument KitchenTemplates::fillWalls(
+    const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight) const
 {
     QSet<QString> used;
     for (const BoxPlacement &box : doc.placements())
@@ -252,7 +247,7 @@ LayoutDocument KitchenTemplates::fillWalls(const LayoutDocument &doc,
     };
     LayoutDocument current = LayoutPlanner::withoutFillers(doc);
     const int slack = fillerSlack(items);
-    for (const QString &kind : {u"base"_s, u"wall"_s}) {
+    for (const QString &kind : { u"base"_s, u"wall"_s }) {
         const QList<CatalogItem> sizes = runSizes(items, kind, wallHeight);
         for (const LayoutWall &wall : doc.walls())
             current = fill(current, wall.id, kind, sizes, slack, wallHeight, newId);
@@ -261,9 +256,7 @@ LayoutDocument KitchenTemplates::fillWalls(const LayoutDocument &doc,
 }
 
 TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const LayoutDocument &doc,
-                                               const QList<CatalogItem> &items,
-                                               const QList<double> &lengths,
-                                               double wallHeight) const
+    const QList<CatalogItem> &items, const QList<double> &lengths, double wallHeight) const
 {
     int counter = 0;
     const auto newId = [&](const QString &prefix) { return prefix + QString::number(++counter); };
@@ -277,7 +270,7 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
     fields.placements.clear();
     fields.runs.clear();
     for (qsizetype i = 0; i < lengths.size(); ++i)
-        fields.walls.append({.id = u"w"_s + QString::number(i + 1), .lengthIn = lengths[i]});
+        fields.walls.append({ .id = u"w"_s + QString::number(i + 1), .lengthIn = lengths[i] });
     LayoutDocument current(std::move(fields));
 
     const auto place = [&](const BoxPlacement &box) {
@@ -288,21 +281,28 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
             return false;
         }
     };
-    const auto hold = [&](const QString &area, double x, double width,
-                          std::optional<CornerType> corner = {}) {
-        const QString id = newId(u"hold"_s);
-        BoxPlacement box{.id = id, .wallId = area, .catalogItemId = id, .kind = u"base"_s,
-                         .xIn = x, .bottomIn = 0, .widthIn = width, .heightIn = 34.5,
-                         .depthIn = 24.0, .corner = corner,
-                         .cornerReturnIn = corner ? std::optional(width) : std::nullopt};
-        if (place(box))
-            held.append(id);
-    };
+    const auto hold
+        = [&](const QString &area, double x, double width, std::optional<CornerType> corner = {}) {
+              const QString id = newId(u"hold"_s);
+              BoxPlacement box { .id = id,
+                  .wallId = area,
+                  .catalogItemId = id,
+                  .kind = u"base"_s,
+                  .xIn = x,
+                  .bottomIn = 0,
+                  .widthIn = width,
+                  .heightIn = 34.5,
+                  .depthIn = 24.0,
+                  .corner = corner,
+                  .cornerReturnIn = corner ? std::optional(width) : std::nullopt };
+              if (place(box))
+                  held.append(id);
+          };
     const auto finish = [&] {
         QList<BoxPlacement> boxes = current.placements();
         boxes.removeIf([&](const BoxPlacement &b) { return held.contains(b.id); });
         current = _planner.withFillers(current.withPlacements(std::move(boxes)), items, wallHeight);
-        return TemplateDrawing{current, missing, noRoom};
+        return TemplateDrawing { current, missing, noRoom };
     };
     const int slack = fillerSlack(items);
     const auto boxId = [&] { return newId(u"b"_s); };
@@ -355,8 +355,8 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
     const QList<CatalogItem> baseSizes = runSizes(items, u"base"_s, wallHeight);
     const QList<CatalogItem> wallSizes = runSizes(items, u"wall"_s, wallHeight);
 
-    const auto widestOf = [&](const std::function<bool(const CatalogItem &)> &accept)
-        -> std::optional<CatalogItem> {
+    const auto widestOf =
+        [&](const std::function<bool(const CatalogItem &)> &accept) -> std::optional<CatalogItem> {
         std::optional<CatalogItem> best;
         for (const CatalogItem &item : items) {
             if (accept(item) && (!best || item.widthIn.value_or(0) > best->widthIn.value_or(0)))
@@ -377,7 +377,7 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
             addOnce(missing, TemplatePart::cornerBase);
             hold(corner.toWallId, 0, 36, CornerType::lazySusan);
         } else if (const auto placed = placeCorner(_planner, current, *cornerItem, corner, boxId(),
-                                                   corner.toWallId, wallHeight)) {
+                       corner.toWallId, wallHeight)) {
             current = *placed;
         }
     }
@@ -400,7 +400,7 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
     const auto sinkWall = longestWall(QString());
     if (sinkWall) {
         std::optional<CatalogItem> sinkItem;
-        for (double width : {36.0, 33.0, 30.0}) {
+        for (double width : { 36.0, 33.0, 30.0 }) {
             for (const CatalogItem &item : items) {
                 if (item.kind == u"base"_s && isSinkSku(item.sku) && item.widthIn == width
                     && (!sinkItem || shorterSku(item.sku, sinkItem->sku)))
@@ -432,7 +432,8 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
         } else {
             const double s0 = spot->startIn, s1 = spot->endIn;
             const double d = applianceSpecOf(u"dishwasher"_s)->widthsIn.first();
-            double x = std::clamp(LayoutPlanner::snap().snap(t / 2 - e / 2), s0, std::max(s0, s1 - e));
+            double x
+                = std::clamp(LayoutPlanner::snap().snap(t / 2 - e / 2), s0, std::max(s0, s1 - e));
             std::optional<double> washerX;
             if (s1 - (x + e) >= d - tol) {
                 washerX = x + e;
@@ -457,26 +458,25 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
                 hold(*sinkWall, x, e);
             }
             if (washerX)
-                place(applianceBox(*applianceSpecOf(u"dishwasher"_s), *sinkWall, newId(u"a"_s), *washerX, wallHeight));
+                place(applianceBox(*applianceSpecOf(u"dishwasher"_s), *sinkWall, newId(u"a"_s),
+                    *washerX, wallHeight));
             try {
-                current = KitchenFeatures(_planner).putOpening(
-                    current, *sinkWall,
+                current = KitchenFeatures(_planner).putOpening(current, *sinkWall,
                     defaultOpening(u"window"_s, newId(u"o"_s), std::max(0.0, x + e / 2 - 18)));
-            } catch (const LayoutGeometryException &) {
-            }
+            } catch (const LayoutGeometryException &) { }
         }
     }
 
-    const double wallCornerHeight = wallSizes.isEmpty() ? wallHeight
-                                                        : heightByKind(wallSizes.first(), wallHeight);
+    const double wallCornerHeight
+        = wallSizes.isEmpty() ? wallHeight : heightByKind(wallSizes.first(), wallHeight);
     const auto wallCorner = widestOf([&](const CatalogItem &i) {
         return i.kind == u"wall"_s && cornerTypeForSku(i.sku) == CornerType::diagonal
             && heightByKind(i, wallHeight) == wallCornerHeight;
     });
     if (wallCorner) {
         for (const Corner &corner : corners) {
-            if (const auto placed = placeCorner(_planner, current, *wallCorner, corner, boxId(),
-                                                corner.toWallId, wallHeight))
+            if (const auto placed = placeCorner(
+                    _planner, current, *wallCorner, corner, boxId(), corner.toWallId, wallHeight))
                 current = *placed;
         }
     }
@@ -492,8 +492,8 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
             addOnce(noRoom, TemplatePart::range);
         } else {
             const double s0 = span->startIn, s1 = span->endIn;
-            const double c = std::clamp(LayoutPlanner::snap().snap(s0 + (s1 - s0 - r) / 2), s0,
-                                        std::max(s0, s1 - r));
+            const double c = std::clamp(
+                LayoutPlanner::snap().snap(s0 + (s1 - s0 - r) / 2), s0, std::max(s0, s1 - r));
             QList<int> sizes16;
             for (const CatalogItem &item : baseSizes)
                 sizes16.append(sixteenthsUp(*item.widthIn));
@@ -503,7 +503,7 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
                     sum += size;
                 return sum;
             };
-            QList<double> candidates{c};
+            QList<double> candidates { c };
             for (double x = s0; x <= s0 + (s1 - s0 - r) + 1e-9; x += 1)
                 candidates.append(x);
             double bestX = c;
@@ -512,7 +512,8 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
             for (double x : candidates) {
                 const int a = sixteenthsDown(x - s0);
                 const int b = sixteenthsDown(s1 - x - r);
-                const double score = double(a + b - filled(a) - filled(b)) * 1000000 + std::fabs(x - c);
+                const double score
+                    = double(a + b - filled(a) - filled(b)) * 1000000 + std::fabs(x - c);
                 if (first || score < bestScore) {
                     bestScore = score;
                     bestX = x;
@@ -520,8 +521,8 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
                 }
             }
             place(applianceBox(range, *rangeWall, newId(u"a"_s), bestX, wallHeight));
-            place(applianceBox(*applianceSpecOf(u"hood"_s), *rangeWall, newId(u"a"_s), bestX,
-                               wallHeight, r));
+            place(applianceBox(
+                *applianceSpecOf(u"hood"_s), *rangeWall, newId(u"a"_s), bestX, wallHeight, r));
         }
     }
 
@@ -545,11 +546,11 @@ TemplateDrawing KitchenTemplates::drawTemplate(KitchenTemplate shape, const Layo
             if (box.wallId == second.id && box.bottomIn == 0)
                 deepest = std::max(deepest, box.depthIn.value_or(depthFor(box.kind)));
         }
-        const double x = std::max(0.0, std::min(*island.xIn, current.walls()[0].lengthIn - deepest
-                                                                  - 42 - island.lengthIn));
+        const double x = std::max(0.0,
+            std::min(*island.xIn, current.walls()[0].lengthIn - deepest - 42 - island.lengthIn));
         current = moveRun(_planner, current, island.id, x, *island.yIn);
-        current = fill(current, island.sideId(RunSide::work), u"base"_s, baseSizes, slack,
-                       wallHeight, boxId);
+        current = fill(
+            current, island.sideId(RunSide::work), u"base"_s, baseSizes, slack, wallHeight, boxId);
     }
     return finish();
 }

@@ -25,24 +25,23 @@ struct TemplateDrawing {
 // Chosen sizes for a length, all in sixteenths, preferring leftovers that fillers can close.
 QList<int> greedySizes(int length, const QList<int> &sizes, int slack);
 // The plain boxes of one kind that may fill a run, widest first, one per width.
-QList<CatalogItem> runSizes(const QList<CatalogItem> &items, const QString &kind, double wallHeight);
+QList<CatalogItem> runSizes(
+    const QList<CatalogItem> &items, const QString &kind, double wallHeight);
 int fillerSlack(const QList<CatalogItem> &items);
 
 class KitchenTemplates {
 public:
-    explicit KitchenTemplates(const LayoutPlanner &planner) : _planner(planner) {}
+    explicit KitchenTemplates(const LayoutPlanner &planner)
+        : _planner(planner)
+    { }
 
     [[nodiscard]] TemplateDrawing drawTemplate(KitchenTemplate shape, const LayoutDocument &doc,
-                                               const QList<CatalogItem> &items,
-                                               const QList<double> &lengths,
-                                               double wallHeight) const;
-    [[nodiscard]] LayoutDocument fillWalls(const LayoutDocument &doc,
-                                           const QList<CatalogItem> &items,
-                                           double wallHeight) const;
+        const QList<CatalogItem> &items, const QList<double> &lengths, double wallHeight) const;
+    [[nodiscard]] LayoutDocument fillWalls(
+        const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight) const;
     [[nodiscard]] LayoutDocument fill(const LayoutDocument &doc, const QString &areaId,
-                                      const QString &kind, const QList<CatalogItem> &sizes,
-                                      int slack, double wallHeight,
-                                      const std::function<QString()> &newId) const;
+        const QString &kind, const QList<CatalogItem> &sizes, int slack, double wallHeight,
+        const std::function<QString()> &newId) const;
 
 private:
     const LayoutPlanner &_planner;

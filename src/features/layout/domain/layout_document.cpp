@@ -14,9 +14,17 @@ using namespace Qt::StringLiterals;
 namespace layout {
 
 const QStringList kApplianceTypes = {
-    u"range"_s,     u"refrigerator"_s, u"dishwasher"_s,  u"hood"_s,
-    u"cooktop"_s,   u"wall_oven"_s,    u"microwave"_s,   u"wine_cooler"_s,
-    u"toilet"_s,    u"bathtub"_s,      u"shower"_s,
+    u"range"_s,
+    u"refrigerator"_s,
+    u"dishwasher"_s,
+    u"hood"_s,
+    u"cooktop"_s,
+    u"wall_oven"_s,
+    u"microwave"_s,
+    u"wine_cooler"_s,
+    u"toilet"_s,
+    u"bathtub"_s,
+    u"shower"_s,
 };
 
 namespace {
@@ -168,8 +176,7 @@ void BoxPlacement::validate() const
     requireNotBlank(u"plane"_s, plane);
     if (appliance && (!kApplianceTypes.contains(*appliance) || kind != u"appliance"_s)) {
         throw LayoutArgumentError(u"appliance"_s, *appliance,
-                                  u"Must be one of ["_s + kApplianceTypes.join(u", "_s)
-                                      + u"] with kind appliance"_s);
+            u"Must be one of ["_s + kApplianceTypes.join(u", "_s) + u"] with kind appliance"_s);
     }
     requireNonNegative(u"xIn"_s, xIn);
     requireNonNegative(u"bottomIn"_s, bottomIn);
@@ -194,8 +201,7 @@ bool BoxPlacement::isBathFixture() const
 }
 
 BoxPlacement BoxPlacement::at(double x, std::optional<double> bottom,
-                              std::optional<QString> newPlane,
-                              std::optional<QString> newWallId) const
+    std::optional<QString> newPlane, std::optional<QString> newWallId) const
 {
     BoxPlacement copy = *this;
     copy.xIn = x;
@@ -210,19 +216,19 @@ BoxPlacement BoxPlacement::at(double x, std::optional<double> bottom,
 }
 
 BoxPlacement BoxPlacement::makeAppliance(const QString &type, const QString &id,
-                                         const QString &wallId, double xIn, double bottomIn,
-                                         double widthIn, double heightIn, double depthIn)
+    const QString &wallId, double xIn, double bottomIn, double widthIn, double heightIn,
+    double depthIn)
 {
-    BoxPlacement box{.id = id,
-                     .wallId = wallId,
-                     .catalogItemId = QString(),
-                     .kind = u"appliance"_s,
-                     .xIn = xIn,
-                     .bottomIn = bottomIn,
-                     .widthIn = widthIn,
-                     .heightIn = heightIn,
-                     .depthIn = depthIn,
-                     .appliance = type};
+    BoxPlacement box { .id = id,
+        .wallId = wallId,
+        .catalogItemId = QString(),
+        .kind = u"appliance"_s,
+        .xIn = xIn,
+        .bottomIn = bottomIn,
+        .widthIn = widthIn,
+        .heightIn = heightIn,
+        .depthIn = depthIn,
+        .appliance = type };
     box.validate();
     return box;
 }
@@ -271,55 +277,51 @@ FreestandingRun FreestandingRun::copyWith(const Changes &changes) const
 }
 
 FreestandingRun FreestandingRun::island(const QString &id, double lengthIn, double overhangIn,
-                                        double xIn, double yIn, double backDepthIn,
-                                        double depthIn, std::int64_t rotation,
-                                        std::optional<QString> doorColorHex,
-                                        std::optional<QString> lineId)
+    double xIn, double yIn, double backDepthIn, double depthIn, std::int64_t rotation,
+    std::optional<QString> doorColorHex, std::optional<QString> lineId)
 {
-    FreestandingRun run{.id = id,
-                        .type = RunType::island,
-                        .lengthIn = lengthIn,
-                        .depthIn = depthIn,
-                        .backDepthIn = backDepthIn,
-                        .overhangIn = overhangIn,
-                        .xIn = xIn,
-                        .yIn = yIn,
-                        .rotation = rotation,
-                        .lineId = std::move(lineId),
-                        .doorColorHex = std::move(doorColorHex)};
+    FreestandingRun run { .id = id,
+        .type = RunType::island,
+        .lengthIn = lengthIn,
+        .depthIn = depthIn,
+        .backDepthIn = backDepthIn,
+        .overhangIn = overhangIn,
+        .xIn = xIn,
+        .yIn = yIn,
+        .rotation = rotation,
+        .lineId = std::move(lineId),
+        .doorColorHex = std::move(doorColorHex) };
     run.validate();
     return run;
 }
 
 FreestandingRun FreestandingRun::peninsula(bool atEnd, const QString &id, const QString &wallId,
-                                           double lengthIn, double overhangIn,
-                                           double backDepthIn, double depthIn,
-                                           std::optional<QString> doorColorHex,
-                                           std::optional<QString> lineId)
+    double lengthIn, double overhangIn, double backDepthIn, double depthIn,
+    std::optional<QString> doorColorHex, std::optional<QString> lineId)
 {
-    FreestandingRun run{.id = id,
-                        .type = RunType::peninsula,
-                        .lengthIn = lengthIn,
-                        .depthIn = depthIn,
-                        .backDepthIn = backDepthIn,
-                        .overhangIn = overhangIn,
-                        .wallId = wallId,
-                        .atEnd = atEnd,
-                        .lineId = std::move(lineId),
-                        .doorColorHex = std::move(doorColorHex)};
+    FreestandingRun run { .id = id,
+        .type = RunType::peninsula,
+        .lengthIn = lengthIn,
+        .depthIn = depthIn,
+        .backDepthIn = backDepthIn,
+        .overhangIn = overhangIn,
+        .wallId = wallId,
+        .atEnd = atEnd,
+        .lineId = std::move(lineId),
+        .doorColorHex = std::move(doorColorHex) };
     run.validate();
     return run;
 }
 
-LayoutNote LayoutNote::make(const QString &id, std::optional<QString> placementId,
-                            const QString &text)
+LayoutNote LayoutNote::make(
+    const QString &id, std::optional<QString> placementId, const QString &text)
 {
     requireNotBlank(u"id"_s, id);
     requireOptionalNotBlank(u"placementId"_s, placementId);
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.size() > 500)
         throw LayoutArgumentError(u"text"_s, text, u"Must be 1 to 500 characters"_s);
-    return LayoutNote{.id = id, .placementId = std::move(placementId), .text = trimmed};
+    return LayoutNote { .id = id, .placementId = std::move(placementId), .text = trimmed };
 }
 
 void LayoutNote::validate() const
@@ -336,7 +338,8 @@ void CountertopChoice::validate() const
 {
     requireOptionalNotBlank(u"laborRateId"_s, laborRateId);
     if (backsplash != u"none"_s && backsplash != u"4in"_s && backsplash != u"full"_s)
-        throw LayoutArgumentError(u"backsplash"_s, backsplash, u"Must be one of [none, 4in, full]"_s);
+        throw LayoutArgumentError(
+            u"backsplash"_s, backsplash, u"Must be one of [none, 4in, full]"_s);
 }
 
 void TakeoffChoices::validate() const
@@ -368,7 +371,7 @@ WallSpan WallSpan::make(double startIn, double endIn)
     requireNonNegative(u"startIn"_s, startIn);
     requirePositive(u"endIn"_s, endIn);
     requirePositive(u"endIn - startIn"_s, endIn - startIn);
-    return {startIn, endIn};
+    return { startIn, endIn };
 }
 
 ElevationBand ElevationBand::make(double bottomIn, double heightIn)
@@ -377,7 +380,7 @@ ElevationBand ElevationBand::make(double bottomIn, double heightIn)
     requirePositive(u"heightIn"_s, heightIn);
     requirePositive(u"bottomIn + heightIn"_s, bottomIn + heightIn);
     requirePositive(u"Representable heightIn at bottomIn"_s, (bottomIn + heightIn) - bottomIn);
-    return {bottomIn, heightIn};
+    return { bottomIn, heightIn };
 }
 
 namespace {
@@ -397,8 +400,8 @@ void validateDocument(const LayoutDocument::Fields &f)
     f.takeoff.validate();
 
     if (f.version < 1 || f.version > 2147483647)
-        throw LayoutArgumentError(u"version"_s, f.version,
-                                  u"Must fit a positive database integer"_s);
+        throw LayoutArgumentError(
+            u"version"_s, f.version, u"Must fit a positive database integer"_s);
     requireOptionalNotBlank(u"lineId"_s, f.lineId);
     requireColor(u"doorColorHex"_s, f.doorColorHex);
     requireColor(u"wallColorHex"_s, f.wallColorHex);
@@ -418,7 +421,7 @@ void validateDocument(const LayoutDocument::Fields &f)
         runIds.insert(run.id);
         if (run.type != RunType::island && !wallIds.contains(run.wallId.value_or(QString())))
             throw LayoutArgumentError(u"Unknown wall: "_s + run.wallId.value_or(QString()));
-        for (RunSide side : {RunSide::work, RunSide::seat}) {
+        for (RunSide side : { RunSide::work, RunSide::seat }) {
             const QString area = run.sideId(side);
             if (areas.contains(area))
                 throw LayoutArgumentError(u"Duplicate wall id: "_s + area);
@@ -440,7 +443,7 @@ void validateDocument(const LayoutDocument::Fields &f)
 LayoutDocument::LayoutDocument(Fields fields)
 {
     validateDocument(fields);
-    _data = std::make_shared<const Data>(Data{std::move(fields), std::nullopt});
+    _data = std::make_shared<const Data>(Data { std::move(fields), std::nullopt });
 }
 
 const QList<LayoutWall> &LayoutDocument::allWalls() const
@@ -448,8 +451,8 @@ const QList<LayoutWall> &LayoutDocument::allWalls() const
     if (!_data->allWalls) {
         QList<LayoutWall> all = walls();
         for (const FreestandingRun &run : runs()) {
-            for (RunSide side : {RunSide::work, RunSide::seat})
-                all.append(LayoutWall{.id = run.sideId(side), .lengthIn = run.lengthIn});
+            for (RunSide side : { RunSide::work, RunSide::seat })
+                all.append(LayoutWall { .id = run.sideId(side), .lengthIn = run.lengthIn });
         }
         _data->allWalls = std::move(all);
     }
@@ -470,9 +473,9 @@ std::optional<RunArea> LayoutDocument::runOf(const QString &areaId) const
     if (!areaId.contains(u':'))
         return std::nullopt;
     for (const FreestandingRun &run : runs()) {
-        for (RunSide side : {RunSide::work, RunSide::seat}) {
+        for (RunSide side : { RunSide::work, RunSide::seat }) {
             if (run.sideId(side) == areaId)
-                return RunArea{run, side};
+                return RunArea { run, side };
         }
     }
     return std::nullopt;
@@ -489,10 +492,10 @@ QList<LayoutNote> LayoutDocument::liveNotes() const
         if (!note.placementId)
             general.append(note);
         else if (const auto found = index.constFind(*note.placementId); found != index.cend())
-            boxNotes.append({found.value(), note});
+            boxNotes.append({ found.value(), note });
     }
     std::stable_sort(boxNotes.begin(), boxNotes.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+        [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<LayoutNote> result;
     for (const auto &entry : boxNotes)
         result.append(entry.second);
@@ -578,8 +581,8 @@ LayoutDocument LayoutDocument::withTakeoff(TakeoffChoices takeoff) const
     return copied(std::move(f));
 }
 
-LayoutDocument LayoutDocument::withLook(std::optional<QString> doorColorHex,
-                                        std::optional<QString> lineId) const
+LayoutDocument LayoutDocument::withLook(
+    std::optional<QString> doorColorHex, std::optional<QString> lineId) const
 {
     Fields f = fields();
     f.doorColorHex = std::move(doorColorHex);

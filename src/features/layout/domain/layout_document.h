@@ -31,8 +31,8 @@ QString textForm(RunSide value);
 // Records are plain values; `validate` refuses what the model forbids, and a document runs it on
 // every record it is built from, so no document ever holds an invalid one.
 struct WallOpening {
-    QString id{};
-    QString type{};
+    QString id {};
+    QString type {};
     double offsetIn = 0;
     double widthIn = 0;
     double heightIn = 0;
@@ -48,15 +48,15 @@ struct WallOpening {
 };
 
 struct LayoutWall {
-    QString id{};
+    QString id {};
     double lengthIn = 0;
-    QList<WallOpening> openings{};
-    std::optional<WallJoin> startJoin{};
-    std::optional<WallJoin> endJoin{};
+    QList<WallOpening> openings {};
+    std::optional<WallJoin> startJoin {};
+    std::optional<WallJoin> endJoin {};
 
     void validate() const;
-    [[nodiscard]] LayoutWall withJoin(std::optional<WallJoin> start,
-                                      std::optional<WallJoin> end) const;
+    [[nodiscard]] LayoutWall withJoin(
+        std::optional<WallJoin> start, std::optional<WallJoin> end) const;
 
     static LayoutWall fromJson(const Json &json);
     [[nodiscard]] Json toJson() const;
@@ -65,91 +65,88 @@ struct LayoutWall {
 extern const QStringList kApplianceTypes;
 
 struct BoxPlacement {
-    QString id{};
-    QString wallId{};
-    QString catalogItemId{};
-    QString kind{};
+    QString id {};
+    QString wallId {};
+    QString catalogItemId {};
+    QString kind {};
     QString plane = QStringLiteral("front");
     double xIn = 0;
     double bottomIn = 0;
     double widthIn = 0;
     double heightIn = 0;
-    std::optional<double> depthIn{};
-    std::optional<QString> hinge{};
+    std::optional<double> depthIn {};
+    std::optional<QString> hinge {};
     bool finishedEndLeft = false;
     bool finishedEndRight = false;
-    std::optional<QString> appliance{};
-    std::optional<CornerType> corner{};
-    std::optional<double> cornerReturnIn{};
+    std::optional<QString> appliance {};
+    std::optional<CornerType> corner {};
+    std::optional<double> cornerReturnIn {};
 
     void validate() const;
     [[nodiscard]] bool isBathFixture() const;
     [[nodiscard]] double rightIn() const { return xIn + widthIn; }
     [[nodiscard]] double topIn() const { return bottomIn + heightIn; }
     [[nodiscard]] BoxPlacement at(double x, std::optional<double> bottom = std::nullopt,
-                                  std::optional<QString> newPlane = std::nullopt,
-                                  std::optional<QString> newWallId = std::nullopt) const;
+        std::optional<QString> newPlane = std::nullopt,
+        std::optional<QString> newWallId = std::nullopt) const;
 
-    static BoxPlacement makeAppliance(const QString &type, const QString &id,
-                                      const QString &wallId, double xIn, double bottomIn,
-                                      double widthIn, double heightIn, double depthIn);
+    static BoxPlacement makeAppliance(const QString &type, const QString &id, const QString &wallId,
+        double xIn, double bottomIn, double widthIn, double heightIn, double depthIn);
     static BoxPlacement fromJson(const Json &json);
     [[nodiscard]] Json toJson() const;
 };
 
 struct FreestandingRun {
-    QString id{};
+    QString id {};
     RunType type = RunType::island;
     double lengthIn = 0;
     double depthIn = 24;
     double backDepthIn = 0;
     double overhangIn = 0;
-    std::optional<double> xIn{};
-    std::optional<double> yIn{};
+    std::optional<double> xIn {};
+    std::optional<double> yIn {};
     std::int64_t rotation = 0;
-    std::optional<QString> wallId{};
+    std::optional<QString> wallId {};
     bool atEnd = true;
-    std::optional<QString> lineId{};
-    std::optional<QString> doorColorHex{};
+    std::optional<QString> lineId {};
+    std::optional<QString> doorColorHex {};
 
     void validate() const;
     [[nodiscard]] QString sideId(RunSide side) const;
     [[nodiscard]] double bodyDepthIn() const { return depthIn + backDepthIn; }
 
     struct Changes {
-        std::optional<bool> atEnd{};
-        std::optional<double> backDepthIn{};
-        std::optional<double> depthIn{};
-        std::optional<double> lengthIn{};
-        std::optional<double> overhangIn{};
-        std::optional<std::int64_t> rotation{};
-        std::optional<double> xIn{};
-        std::optional<double> yIn{};
+        std::optional<bool> atEnd {};
+        std::optional<double> backDepthIn {};
+        std::optional<double> depthIn {};
+        std::optional<double> lengthIn {};
+        std::optional<double> overhangIn {};
+        std::optional<std::int64_t> rotation {};
+        std::optional<double> xIn {};
+        std::optional<double> yIn {};
     };
     [[nodiscard]] FreestandingRun copyWith(const Changes &changes) const;
 
-    static FreestandingRun island(const QString &id, double lengthIn, double overhangIn,
-                                  double xIn, double yIn, double backDepthIn = 0,
-                                  double depthIn = 24, std::int64_t rotation = 0,
-                                  std::optional<QString> doorColorHex = std::nullopt,
-                                  std::optional<QString> lineId = std::nullopt);
+    static FreestandingRun island(const QString &id, double lengthIn, double overhangIn, double xIn,
+        double yIn, double backDepthIn = 0, double depthIn = 24, std::int64_t rotation = 0,
+        std::optional<QString> doorColorHex = std::nullopt,
+        std::optional<QString> lineId = std::nullopt);
     static FreestandingRun peninsula(bool atEnd, const QString &id, const QString &wallId,
-                                     double lengthIn, double overhangIn, double backDepthIn = 0,
-                                     double depthIn = 24,
-                                     std::optional<QString> doorColorHex = std::nullopt,
-                                     std::optional<QString> lineId = std::nullopt);
+        double lengthIn, double overhangIn, double backDepthIn = 0, double depthIn = 24,
+        std::optional<QString> doorColorHex = std::nullopt,
+        std::optional<QString> lineId = std::nullopt);
     static FreestandingRun fromJson(const Json &json);
     [[nodiscard]] Json toJson() const;
 };
 
 struct LayoutNote {
-    QString id{};
-    std::optional<QString> placementId{};
-    QString text{};
+    QString id {};
+    std::optional<QString> placementId {};
+    QString text {};
 
     // Trims the text, then checks; the stored note is the trimmed one.
-    static LayoutNote make(const QString &id, std::optional<QString> placementId,
-                           const QString &text);
+    static LayoutNote make(
+        const QString &id, std::optional<QString> placementId, const QString &text);
     void validate() const;
 
     static LayoutNote fromJson(const Json &json);
@@ -157,7 +154,7 @@ struct LayoutNote {
 };
 
 struct MoldingChoice {
-    std::optional<QString> catalogItemId{};
+    std::optional<QString> catalogItemId {};
     bool enabled = true;
 
     void validate() const;
@@ -165,7 +162,7 @@ struct MoldingChoice {
 };
 
 struct CountertopChoice {
-    std::optional<QString> laborRateId{};
+    std::optional<QString> laborRateId {};
     QString backsplash = QStringLiteral("none");
 
     void validate() const;
@@ -174,8 +171,8 @@ struct CountertopChoice {
 };
 
 struct TakeoffChoices {
-    std::map<MoldingKind, MoldingChoice> moldings{};
-    std::optional<CountertopChoice> countertop{};
+    std::map<MoldingKind, MoldingChoice> moldings {};
+    std::optional<CountertopChoice> countertop {};
 
     void validate() const;
     [[nodiscard]] bool isEmpty() const { return moldings.empty() && !countertop; }
@@ -205,32 +202,29 @@ struct ElevationBand {
 };
 
 struct RunArea {
-    FreestandingRun run{};
-    RunSide side{};
+    FreestandingRun run {};
+    RunSide side {};
 };
 
 // The kitchen layout of one project; immutable, shared cheaply between copies.
 class LayoutDocument {
 public:
     struct Fields {
-        QList<LayoutWall> walls{};
-        QList<BoxPlacement> placements{};
-        QList<FreestandingRun> runs{};
-        std::optional<QString> lineId{};
-        std::optional<QString> doorColorHex{};
-        std::optional<QString> wallColorHex{};
-        TakeoffChoices takeoff{};
-        std::optional<QList<LayoutNote>> notes{};   // absent: the document carries no notes
+        QList<LayoutWall> walls {};
+        QList<BoxPlacement> placements {};
+        QList<FreestandingRun> runs {};
+        std::optional<QString> lineId {};
+        std::optional<QString> doorColorHex {};
+        std::optional<QString> wallColorHex {};
+        TakeoffChoices takeoff {};
+        std::optional<QList<LayoutNote>> notes {}; // absent: the document carries no notes
         std::int64_t version = 1;
     };
 
     explicit LayoutDocument(Fields fields);
 
     [[nodiscard]] const QList<LayoutWall> &walls() const { return _data->fields.walls; }
-    [[nodiscard]] const QList<BoxPlacement> &placements() const
-    {
-        return _data->fields.placements;
-    }
+    [[nodiscard]] const QList<BoxPlacement> &placements() const { return _data->fields.placements; }
     [[nodiscard]] const QList<FreestandingRun> &runs() const { return _data->fields.runs; }
     [[nodiscard]] const std::optional<QString> &lineId() const { return _data->fields.lineId; }
     [[nodiscard]] const std::optional<QString> &doorColorHex() const
@@ -244,7 +238,7 @@ public:
     [[nodiscard]] const TakeoffChoices &takeoff() const { return _data->fields.takeoff; }
     [[nodiscard]] QList<LayoutNote> notes() const
     {
-        return _data->fields.notes.value_or(QList<LayoutNote>{});
+        return _data->fields.notes.value_or(QList<LayoutNote> {});
     }
     [[nodiscard]] bool carriesNotes() const { return _data->fields.notes.has_value(); }
     [[nodiscard]] std::int64_t version() const { return _data->fields.version; }
@@ -261,17 +255,14 @@ public:
     [[nodiscard]] LayoutDocument withRuns(QList<FreestandingRun> runs) const;
     [[nodiscard]] LayoutDocument withoutWall(const QString &wallId) const;
     [[nodiscard]] LayoutDocument withTakeoff(TakeoffChoices takeoff) const;
-    [[nodiscard]] LayoutDocument withLook(std::optional<QString> doorColorHex,
-                                          std::optional<QString> lineId) const;
+    [[nodiscard]] LayoutDocument withLook(
+        std::optional<QString> doorColorHex, std::optional<QString> lineId) const;
     [[nodiscard]] LayoutDocument withWallColor(std::optional<QString> wallColorHex) const;
     [[nodiscard]] LayoutDocument withNotes(std::optional<QList<LayoutNote>> notes) const;
     [[nodiscard]] LayoutDocument withWalls(QList<LayoutWall> walls) const;
 
     // Whether both handles are the same document, not merely equal ones.
-    [[nodiscard]] bool isSameAs(const LayoutDocument &other) const
-    {
-        return _data == other._data;
-    }
+    [[nodiscard]] bool isSameAs(const LayoutDocument &other) const { return _data == other._data; }
 
     static LayoutDocument fromJson(const Json &json);
     [[nodiscard]] Json toJson() const;
@@ -280,13 +271,13 @@ public:
 
 private:
     struct Data {
-        Fields fields{};
-        mutable std::optional<QList<LayoutWall>> allWalls{};
+        Fields fields {};
+        mutable std::optional<QList<LayoutWall>> allWalls {};
     };
 
     [[nodiscard]] LayoutDocument copied(Fields fields) const;
 
-    std::shared_ptr<const Data> _data{};
+    std::shared_ptr<const Data> _data {};
 };
 
 bool isHexColor(const QString &text);

@@ -22,8 +22,8 @@ public:
     [[nodiscard]] QString text() const { return QString::fromStdString(what()); }
 
 private:
-    QString _name{};
-    QString _message{};
+    QString _name {};
+    QString _message {};
 };
 
 // A layout JSON text that cannot be read.

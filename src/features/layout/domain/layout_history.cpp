@@ -26,9 +26,8 @@ void LayoutHistory::clear()
     _redo.clear();
 }
 
-std::optional<LayoutDocument> LayoutHistory::step(QList<LayoutDocument> &from,
-                                                  QList<LayoutDocument> &to,
-                                                  const LayoutDocument &current)
+std::optional<LayoutDocument> LayoutHistory::step(
+    QList<LayoutDocument> &from, QList<LayoutDocument> &to, const LayoutDocument &current)
 {
     if (from.isEmpty())
         return std::nullopt;

@@ -21,9 +21,8 @@ public:
     void clear();
 
 private:
-    static std::optional<LayoutDocument> step(QList<LayoutDocument> &from,
-                                              QList<LayoutDocument> &to,
-                                              const LayoutDocument &current);
+    static std::optional<LayoutDocument> step(
+        QList<LayoutDocument> &from, QList<LayoutDocument> &to, const LayoutDocument &current);
 
     QList<LayoutDocument> _undo;
     QList<LayoutDocument> _redo;

@@ -23,8 +23,7 @@ QString key(const char *name)
 }
 
 // Runs one record reader; a constructor's refusal becomes a format failure with its text form.
-template <typename Read>
-auto guarded(Read read)
+template <typename Read> auto guarded(Read read)
 {
     try {
         return read();
@@ -43,8 +42,8 @@ void requireKnownKeys(const Json &json, std::initializer_list<const char *> acce
 {
     QStringList unknown;
     for (const auto &item : json.items()) {
-        const bool known = std::any_of(accepted.begin(), accepted.end(),
-                                       [&](const char *name) { return item.key() == name; });
+        const bool known = std::any_of(
+            accepted.begin(), accepted.end(), [&](const char *name) { return item.key() == name; });
         if (!known)
             unknown.append(QString::fromStdString(item.key()));
     }
@@ -120,11 +119,12 @@ std::optional<Enum> readEnum(const Json &json, const char *name, const Enum (&va
     fail(key(name) + u" must be one of "_s + names.join(u", "_s));
 }
 
-constexpr WallJoin kJoins[] = {WallJoin::corner, WallJoin::open};
-constexpr CornerType kCorners[] = {CornerType::blind, CornerType::lazySusan, CornerType::diagonal};
-constexpr RunType kRunTypes[] = {RunType::island, RunType::peninsula};
-constexpr MoldingKind kMoldings[] = {MoldingKind::crown, MoldingKind::lightRail,
-                                     MoldingKind::toeKick};
+constexpr WallJoin kJoins[] = { WallJoin::corner, WallJoin::open };
+constexpr CornerType kCorners[]
+    = { CornerType::blind, CornerType::lazySusan, CornerType::diagonal };
+constexpr RunType kRunTypes[] = { RunType::island, RunType::peninsula };
+constexpr MoldingKind kMoldings[]
+    = { MoldingKind::crown, MoldingKind::lightRail, MoldingKind::toeKick };
 
 // The Records rule: the key must exist; null is an empty list.
 const Json *recordsOf(const Json &json, const char *name)
@@ -148,8 +148,7 @@ const Json *optionalRecordsOf(const Json &json, const char *name)
     return isAbsent(json, name) ? nullptr : recordsOf(json, name);
 }
 
-template <typename Record>
-QList<Record> readRecords(const Json *array)
+template <typename Record> QList<Record> readRecords(const Json *array)
 {
     QList<Record> records;
     if (array) {
@@ -174,9 +173,9 @@ const Json *takeoffObject(const Json &document, const char *name)
 MoldingChoice readMolding(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"catalog_item_id", "enabled"});
-        MoldingChoice choice{.catalogItemId = readOptionalString(json, "catalog_item_id"),
-                             .enabled = readFlag(json, "enabled", true)};
+        requireKnownKeys(json, { "catalog_item_id", "enabled" });
+        MoldingChoice choice { .catalogItemId = readOptionalString(json, "catalog_item_id"),
+            .enabled = readFlag(json, "enabled", true) };
         choice.validate();
         return choice;
     });
@@ -193,13 +192,13 @@ void putOptional(Json &json, const char *name, const std::optional<QString> &tex
 WallOpening WallOpening::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"id", "type", "offset_in", "width_in", "height_in", "sill_in"});
-        WallOpening opening{.id = readString(json, "id"),
-                            .type = readString(json, "type"),
-                            .offsetIn = readNumber(json, "offset_in"),
-                            .widthIn = readNumber(json, "width_in"),
-                            .heightIn = readNumber(json, "height_in"),
-                            .sillIn = readOptionalNumber(json, "sill_in").value_or(0.0)};
+        requireKnownKeys(json, { "id", "type", "offset_in", "width_in", "height_in", "sill_in" });
+        WallOpening opening { .id = readString(json, "id"),
+            .type = readString(json, "type"),
+            .offsetIn = readNumber(json, "offset_in"),
+            .widthIn = readNumber(json, "width_in"),
+            .heightIn = readNumber(json, "height_in"),
+            .sillIn = readOptionalNumber(json, "sill_in").value_or(0.0) };
         opening.validate();
         return opening;
     });
@@ -221,7 +220,7 @@ Json WallOpening::toJson() const
 LayoutWall LayoutWall::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"id", "length_in", "openings", "start_join", "end_join"});
+        requireKnownKeys(json, { "id", "length_in", "openings", "start_join", "end_join" });
         LayoutWall wall;
         wall.id = readString(json, "id");
         wall.lengthIn = readNumber(json, "length_in");
@@ -254,10 +253,10 @@ Json LayoutWall::toJson() const
 BoxPlacement BoxPlacement::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"id", "wall_id", "catalog_item_id", "kind", "plane", "x_in",
-                                "bottom_in", "width_in", "height_in", "depth_in", "hinge",
-                                "finished_end_left", "finished_end_right", "appliance", "corner",
-                                "corner_return_in"});
+        requireKnownKeys(json,
+            { "id", "wall_id", "catalog_item_id", "kind", "plane", "x_in", "bottom_in", "width_in",
+                "height_in", "depth_in", "hinge", "finished_end_left", "finished_end_right",
+                "appliance", "corner", "corner_return_in" });
         BoxPlacement box;
         box.appliance = readOptionalString(json, "appliance");
         box.id = readString(json, "id");
@@ -316,9 +315,9 @@ Json BoxPlacement::toJson() const
 FreestandingRun FreestandingRun::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"id", "type", "length_in", "depth_in", "back_depth_in",
-                                "overhang_in", "x_in", "y_in", "rotation", "wall_id", "wall_end",
-                                "line_id", "door_color_hex"});
+        requireKnownKeys(json,
+            { "id", "type", "length_in", "depth_in", "back_depth_in", "overhang_in", "x_in", "y_in",
+                "rotation", "wall_id", "wall_end", "line_id", "door_color_hex" });
         const std::optional<RunType> type = readEnum(json, "type", kRunTypes);
         const QString id = readString(json, "id");
         const double length = readNumber(json, "length_in");
@@ -339,8 +338,8 @@ FreestandingRun FreestandingRun::fromJson(const Json &json)
             auto color = readOptionalString(json, "door_color_hex");
             const double x = readNumber(json, "x_in");
             const double y = readNumber(json, "y_in");
-            return island(id, length, overhang, x, y, backDepth, depth, rotation,
-                          std::move(color), std::move(lineId));
+            return island(id, length, overhang, x, y, backDepth, depth, rotation, std::move(color),
+                std::move(lineId));
         }
         if (!type)
             fail(u"type must be island or peninsula"_s);
@@ -351,7 +350,7 @@ FreestandingRun FreestandingRun::fromJson(const Json &json)
         auto color = readOptionalString(json, "door_color_hex");
         const QString wallId = readString(json, "wall_id");
         return peninsula(wallEnd == u"end"_s, id, wallId, length, overhang, backDepth, depth,
-                         std::move(color), std::move(lineId));
+            std::move(color), std::move(lineId));
     });
 }
 
@@ -382,7 +381,7 @@ Json FreestandingRun::toJson() const
 LayoutNote LayoutNote::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"id", "placement_id", "text"});
+        requireKnownKeys(json, { "id", "placement_id", "text" });
         const QString id = readString(json, "id");
         auto placementId = readOptionalString(json, "placement_id");
         const QString text = readString(json, "text");
@@ -410,10 +409,9 @@ Json MoldingChoice::toJson() const
 CountertopChoice CountertopChoice::fromJson(const Json &json)
 {
     return guarded([&] {
-        requireKnownKeys(json, {"labor_rate_id", "backsplash"});
-        CountertopChoice choice{
-            .laborRateId = readOptionalString(json, "labor_rate_id"),
-            .backsplash = readOptionalString(json, "backsplash").value_or(u"none"_s)};
+        requireKnownKeys(json, { "labor_rate_id", "backsplash" });
+        CountertopChoice choice { .laborRateId = readOptionalString(json, "labor_rate_id"),
+            .backsplash = readOptionalString(json, "backsplash").value_or(u"none"_s) };
         choice.validate();
         return choice;
     });
@@ -437,7 +435,7 @@ TakeoffChoices TakeoffChoices::fromDocumentJson(const Json &document)
             for (const auto &item : moldings->items()) {
                 const QString name = QString::fromStdString(item.key());
                 const auto kind = std::find_if(std::begin(kMoldings), std::end(kMoldings),
-                                               [&](MoldingKind k) { return wireName(k) == name; });
+                    [&](MoldingKind k) { return wireName(k) == name; });
                 if (kind == std::end(kMoldings))
                     fail(u"moldings."_s + name + u" is not crown, light_rail or toe_kick"_s);
                 if (!item.value().is_object())
@@ -470,8 +468,8 @@ LayoutDocument LayoutDocument::fromJson(const Json &json)
     return guarded([&] {
         if (!json.is_object())
             fail(u"version must be an integer"_s);
-        const auto version = json.contains("version") ? integerOf(json.at("version"))
-                                                      : std::nullopt;
+        const auto version
+            = json.contains("version") ? integerOf(json.at("version")) : std::nullopt;
         if (!version)
             fail(u"version must be an integer"_s);
         const Json *walls = recordsOf(json, "walls");

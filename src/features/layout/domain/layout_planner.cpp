@@ -70,8 +70,7 @@ const BoxPlacement &findPlacement(const LayoutDocument &doc, const QString &id)
 LayoutPlanner::LayoutPlanner(WallLayoutEngine engine, ShopUnits units)
     : _engine(engine)
     , _units(units)
-{
-}
+{ }
 
 const SnapGrid &LayoutPlanner::snap()
 {
@@ -111,22 +110,21 @@ LayoutDocument LayoutPlanner::withoutFillers(const LayoutDocument &doc)
 }
 
 std::optional<LayoutDocument> LayoutPlanner::placeNext(const LayoutDocument &doc,
-                                                       const CatalogItem &item, const QString &id,
-                                                       const QString &wallId, double wallHeight,
-                                                       double tallHeight) const
+    const CatalogItem &item, const QString &id, const QString &wallId, double wallHeight,
+    double tallHeight) const
 {
     if (!item.widthIn || !(*item.widthIn > 0))
         return std::nullopt;
-    BoxPlacement box{.id = id,
-                     .wallId = wallId,
-                     .catalogItemId = item.id,
-                     .kind = item.kind,
-                     .xIn = 0,
-                     .bottomIn = bottomFor(item.kind),
-                     .widthIn = *item.widthIn,
-                     .heightIn = item.heightIn.value_or(heightFor(item.kind, wallHeight, tallHeight)),
-                     .depthIn = item.depthIn.value_or(depthFor(item.kind)),
-                     .hinge = defaultHinge(item.kind, *item.widthIn)};
+    BoxPlacement box { .id = id,
+        .wallId = wallId,
+        .catalogItemId = item.id,
+        .kind = item.kind,
+        .xIn = 0,
+        .bottomIn = bottomFor(item.kind),
+        .widthIn = *item.widthIn,
+        .heightIn = item.heightIn.value_or(heightFor(item.kind, wallHeight, tallHeight)),
+        .depthIn = item.depthIn.value_or(depthFor(item.kind)),
+        .hinge = defaultHinge(item.kind, *item.widthIn) };
     box.validate();
     const auto placed = firstFit(withoutFillers(doc), box);
     if (!placed)
@@ -134,15 +132,14 @@ std::optional<LayoutDocument> LayoutPlanner::placeNext(const LayoutDocument &doc
     return withExposedEnds(*this, *placed, id);
 }
 
-std::optional<LayoutDocument> LayoutPlanner::placeFirstFit(const LayoutDocument &doc,
-                                                           const BoxPlacement &box) const
+std::optional<LayoutDocument> LayoutPlanner::placeFirstFit(
+    const LayoutDocument &doc, const BoxPlacement &box) const
 {
     return firstFit(withoutFillers(doc), box);
 }
 
-std::optional<LayoutDocument> LayoutPlanner::firstFit(const LayoutDocument &doc,
-                                                      const BoxPlacement &box,
-                                                      double preferFromIn) const
+std::optional<LayoutDocument> LayoutPlanner::firstFit(
+    const LayoutDocument &doc, const BoxPlacement &box, double preferFromIn) const
 {
     const ElevationBand band = ElevationBand::make(box.bottomIn, box.heightIn);
     const QList<WallSpan> spans = _engine.coverage(doc, band, box.wallId, box.plane).freeSpans;
@@ -163,15 +160,13 @@ std::optional<LayoutDocument> LayoutPlanner::firstFit(const LayoutDocument &doc,
             continue;
         try {
             return _engine.place(doc, box.at(x));
-        } catch (const LayoutGeometryException &) {
-        }
+        } catch (const LayoutGeometryException &) { }
     }
     return std::nullopt;
 }
 
-std::optional<LayoutDocument> LayoutPlanner::duplicate(const LayoutDocument &doc,
-                                                       const QString &id,
-                                                       const QString &newId) const
+std::optional<LayoutDocument> LayoutPlanner::duplicate(
+    const LayoutDocument &doc, const QString &id, const QString &newId) const
 {
     const LayoutDocument base = withoutFillers(doc);
     const BoxPlacement &original = findPlacement(base, id);
@@ -186,20 +181,20 @@ std::optional<LayoutDocument> LayoutPlanner::duplicate(const LayoutDocument &doc
     return firstFit(base, copy, original.rightIn());
 }
 
-QList<std::pair<double, double>> LayoutPlanner::bandNeighbors(const LayoutDocument &doc,
-                                                              const BoxPlacement &box) const
+QList<std::pair<double, double>> LayoutPlanner::bandNeighbors(
+    const LayoutDocument &doc, const BoxPlacement &box) const
 {
     QList<std::pair<double, double>> stops;
     for (const BoxPlacement &other : doc.placements()) {
         if (other.id != box.id && other.wallId == box.wallId && other.plane == box.plane
             && overlap(other.bottomIn, other.topIn(), box.bottomIn, box.topIn()) > tolerance())
-            stops.append({other.xIn, other.rightIn()});
+            stops.append({ other.xIn, other.rightIn() });
     }
     return stops;
 }
 
-QList<std::pair<double, double>> LayoutPlanner::openingStops(const LayoutDocument &doc,
-                                                             const BoxPlacement &box) const
+QList<std::pair<double, double>> LayoutPlanner::openingStops(
+    const LayoutDocument &doc, const BoxPlacement &box) const
 {
     QList<std::pair<double, double>> stops;
     for (const WallOpening &opening : doc.wall(box.wallId).openings) {
@@ -209,7 +204,7 @@ QList<std::pair<double, double>> LayoutPlanner::openingStops(const LayoutDocumen
         probe.xIn = opening.offsetIn;
         probe.widthIn = opening.widthIn;
         if (_engine.blocks(opening, probe))
-            stops.append({opening.offsetIn, opening.offsetIn + opening.widthIn});
+            stops.append({ opening.offsetIn, opening.offsetIn + opening.widthIn });
     }
     return stops;
 }
@@ -220,7 +215,7 @@ BoxRoom LayoutPlanner::room(const LayoutDocument &doc, const QString &id) const
     const BoxPlacement &box = findPlacement(base, id);
     for (const BoxPlacement &host : base.placements()) {
         if (_engine.nests(box, host))
-            return {host.xIn, host.rightIn()};
+            return { host.xIn, host.rightIn() };
     }
     QList<std::pair<double, double>> stops = bandNeighbors(base, box);
     stops.append(openingStops(base, box));
@@ -233,22 +228,22 @@ BoxRoom LayoutPlanner::room(const LayoutDocument &doc, const QString &id) const
         if (stopStart >= box.rightIn() - tolerance())
             end = std::min(end, stopStart);
     }
-    return {start, end};
+    return { start, end };
 }
 
-LayoutDocument LayoutPlanner::nudge(const LayoutDocument &doc, const QString &id,
-                                    double distanceIn) const
+LayoutDocument LayoutPlanner::nudge(
+    const LayoutDocument &doc, const QString &id, double distanceIn) const
 {
     const LayoutDocument base = withoutFillers(doc);
     const BoxPlacement &box = findPlacement(base, id);
     const BoxRoom limits = room(base, id);
-    const double x = std::clamp(box.xIn + distanceIn, limits.startIn,
-                                std::max(limits.startIn, limits.endIn - box.widthIn));
+    const double x = std::clamp(
+        box.xIn + distanceIn, limits.startIn, std::max(limits.startIn, limits.endIn - box.widthIn));
     return _engine.move(base, id, x);
 }
 
-LayoutDocument LayoutPlanner::slide(const LayoutDocument &doc, const QString &id,
-                                    int direction) const
+LayoutDocument LayoutPlanner::slide(
+    const LayoutDocument &doc, const QString &id, int direction) const
 {
     const LayoutDocument base = withoutFillers(doc);
     const BoxPlacement &box = findPlacement(base, id);
@@ -256,8 +251,8 @@ LayoutDocument LayoutPlanner::slide(const LayoutDocument &doc, const QString &id
     return _engine.move(base, id, direction < 0 ? limits.startIn : limits.endIn - box.widthIn);
 }
 
-std::optional<LayoutDocument> LayoutPlanner::tryMove(const LayoutDocument &doc,
-                                                     const QString &id, double xIn) const
+std::optional<LayoutDocument> LayoutPlanner::tryMove(
+    const LayoutDocument &doc, const QString &id, double xIn) const
 {
     try {
         return _engine.move(withoutFillers(doc), id, xIn);
@@ -272,7 +267,7 @@ double LayoutPlanner::dragX(const LayoutDocument &doc, const QString &id, double
     const BoxPlacement &box = findPlacement(base, id);
     const double length = base.wall(box.wallId).lengthIn;
     const double width = box.widthIn;
-    QList<double> candidates{0, length - width};
+    QList<double> candidates { 0, length - width };
     QList<std::pair<double, double>> neighbours = bandNeighbors(base, box);
     neighbours.append(openingStops(base, box));
     for (const auto &[start, end] : neighbours) {
@@ -292,27 +287,27 @@ double LayoutPlanner::dragX(const LayoutDocument &doc, const QString &id, double
     return std::clamp(result, 0.0, std::max(0.0, length - width));
 }
 
-LayoutDocument LayoutPlanner::swapSize(const LayoutDocument &doc, const QString &id,
-                                       const CatalogItem &item) const
+LayoutDocument LayoutPlanner::swapSize(
+    const LayoutDocument &doc, const QString &id, const CatalogItem &item) const
 {
     if (!item.widthIn)
         throw LayoutArgumentError(u"widthIn"_s, item.sku, u"The item has no width"_s);
     const LayoutDocument base = withoutFillers(doc);
     const qsizetype index = _engine.placementIndex(base, id);
     const BoxPlacement &old = base.placements()[index];
-    BoxPlacement next{.id = old.id,
-                      .wallId = old.wallId,
-                      .catalogItemId = item.id,
-                      .kind = item.kind,
-                      .plane = old.plane,
-                      .xIn = old.xIn,
-                      .bottomIn = old.bottomIn,
-                      .widthIn = *item.widthIn,
-                      .heightIn = item.heightIn.value_or(old.heightIn),
-                      .depthIn = item.depthIn ? item.depthIn : old.depthIn,
-                      .hinge = hingeAfterResize(old, item.kind, *item.widthIn),
-                      .finishedEndLeft = old.finishedEndLeft,
-                      .finishedEndRight = old.finishedEndRight};
+    BoxPlacement next { .id = old.id,
+        .wallId = old.wallId,
+        .catalogItemId = item.id,
+        .kind = item.kind,
+        .plane = old.plane,
+        .xIn = old.xIn,
+        .bottomIn = old.bottomIn,
+        .widthIn = *item.widthIn,
+        .heightIn = item.heightIn.value_or(old.heightIn),
+        .depthIn = item.depthIn ? item.depthIn : old.depthIn,
+        .hinge = hingeAfterResize(old, item.kind, *item.widthIn),
+        .finishedEndLeft = old.finishedEndLeft,
+        .finishedEndRight = old.finishedEndRight };
     if (old.corner)
         next = swapCorner(base, old, next);
     next.validate();
@@ -323,9 +318,8 @@ LayoutDocument LayoutPlanner::swapSize(const LayoutDocument &doc, const QString 
     return result;
 }
 
-QList<CatalogItem> LayoutPlanner::sizeOptions(const QList<CatalogItem> &items,
-                                              const QString &kind,
-                                              std::optional<CornerType> corner)
+QList<CatalogItem> LayoutPlanner::sizeOptions(
+    const QList<CatalogItem> &items, const QString &kind, std::optional<CornerType> corner)
 {
     QList<CatalogItem> options;
     for (const CatalogItem &item : items) {
@@ -351,7 +345,7 @@ LayoutSummary LayoutPlanner::summarize(const LayoutDocument &doc, double wallHei
     LayoutSummary summary;
     for (const LayoutWall &wall : doc.allWalls()) {
         QList<GapEntry> entries;
-        for (const QString &kind : {u"base"_s, u"wall"_s}) {
+        for (const QString &kind : { u"base"_s, u"wall"_s }) {
             const auto &boxes = doc.placements();
             const bool hasKind = std::any_of(boxes.begin(), boxes.end(), [&](const auto &box) {
                 return box.wallId == wall.id && box.kind == kind && !isFiller(box);
@@ -362,11 +356,11 @@ LayoutSummary LayoutPlanner::summarize(const LayoutDocument &doc, double wallHei
             for (const WallSpan &span : spans) {
                 if (_units.metric && span.widthIn() < 0.125)
                     continue;
-                entries.append({kind, span});
+                entries.append({ kind, span });
             }
         }
         if (!entries.isEmpty())
-            summary.openGaps.append({wall.id, entries});
+            summary.openGaps.append({ wall.id, entries });
     }
     trimDeadCorners(doc, summary.openGaps, tolerance());
     for (const CornerCheck &check : checkCorners(doc, tolerance())) {

@@ -24,27 +24,27 @@ public:
     [[nodiscard]] double snap(double valueIn) const;
 
 private:
-    double _step{};
-    double _origin{};
+    double _step {};
+    double _origin {};
 };
 
 struct GapEntry {
-    QString kind{};
-    WallSpan span{};
+    QString kind {};
+    WallSpan span {};
 };
 
 // Free stretches per wall or run side, in wall order.
 using OpenGaps = QList<std::pair<QString, QList<GapEntry>>>;
 
 struct LayoutSummary {
-    QList<Clearance> islandWarnings{};
-    QList<RunConflict> peninsulaConflicts{};
-    QList<CornerCheck> cornerConflicts{};
+    QList<Clearance> islandWarnings {};
+    QList<RunConflict> peninsulaConflicts {};
+    QList<CornerCheck> cornerConflicts {};
     int boxCount = 0;
-    QList<BoxPlacement> appliances{};
+    QList<BoxPlacement> appliances {};
     double baseFeet = 0;
     double wallFeet = 0;
-    OpenGaps openGaps{};
+    OpenGaps openGaps {};
 };
 
 // (smallest xIn, largest xIn + widthIn) that a box may take along its wall.
@@ -70,47 +70,41 @@ public:
 
     static bool isFiller(const BoxPlacement &box);
     static LayoutDocument withoutFillers(const LayoutDocument &doc);
-    [[nodiscard]] LayoutDocument withFillers(const LayoutDocument &doc,
-                                             const QList<CatalogItem> &items,
-                                             double wallHeight = 30) const;
+    [[nodiscard]] LayoutDocument withFillers(
+        const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight = 30) const;
 
     [[nodiscard]] std::optional<LayoutDocument> placeNext(const LayoutDocument &doc,
-                                                          const CatalogItem &item,
-                                                          const QString &id,
-                                                          const QString &wallId,
-                                                          double wallHeight = 30,
-                                                          double tallHeight = 84) const;
-    [[nodiscard]] std::optional<LayoutDocument> placeFirstFit(const LayoutDocument &doc,
-                                                              const BoxPlacement &box) const;
-    [[nodiscard]] std::optional<LayoutDocument> firstFit(const LayoutDocument &doc,
-                                                         const BoxPlacement &box,
-                                                         double preferFromIn = 0) const;
-    [[nodiscard]] std::optional<LayoutDocument> duplicate(const LayoutDocument &doc,
-                                                          const QString &id,
-                                                          const QString &newId) const;
+        const CatalogItem &item, const QString &id, const QString &wallId, double wallHeight = 30,
+        double tallHeight = 84) const;
+    [[nodiscard]] std::optional<LayoutDocument> placeFirstFit(
+        const LayoutDocument &doc, const BoxPlacement &box) const;
+    [[nodiscard]] std::optional<LayoutDocument> firstFit(
+        const LayoutDocument &doc, const BoxPlacement &box, double preferFromIn = 0) const;
+    [[nodiscard]] std::optional<LayoutDocument> duplicate(
+        const LayoutDocument &doc, const QString &id, const QString &newId) const;
     [[nodiscard]] BoxRoom room(const LayoutDocument &doc, const QString &id) const;
-    [[nodiscard]] LayoutDocument nudge(const LayoutDocument &doc, const QString &id,
-                                       double distanceIn) const;
-    [[nodiscard]] LayoutDocument slide(const LayoutDocument &doc, const QString &id,
-                                       int direction) const;
-    [[nodiscard]] std::optional<LayoutDocument> tryMove(const LayoutDocument &doc,
-                                                        const QString &id, double xIn) const;
+    [[nodiscard]] LayoutDocument nudge(
+        const LayoutDocument &doc, const QString &id, double distanceIn) const;
+    [[nodiscard]] LayoutDocument slide(
+        const LayoutDocument &doc, const QString &id, int direction) const;
+    [[nodiscard]] std::optional<LayoutDocument> tryMove(
+        const LayoutDocument &doc, const QString &id, double xIn) const;
     [[nodiscard]] double dragX(const LayoutDocument &doc, const QString &id, double xIn) const;
-    [[nodiscard]] LayoutDocument swapSize(const LayoutDocument &doc, const QString &id,
-                                          const CatalogItem &item) const;
-    static QList<CatalogItem> sizeOptions(const QList<CatalogItem> &items, const QString &kind,
-                                          std::optional<CornerType> corner);
+    [[nodiscard]] LayoutDocument swapSize(
+        const LayoutDocument &doc, const QString &id, const CatalogItem &item) const;
+    static QList<CatalogItem> sizeOptions(
+        const QList<CatalogItem> &items, const QString &kind, std::optional<CornerType> corner);
     [[nodiscard]] LayoutSummary summarize(const LayoutDocument &doc, double wallHeight) const;
 
     // The other boxes on the box's wall and plane that share its height, as (start, end).
-    [[nodiscard]] QList<std::pair<double, double>> bandNeighbors(const LayoutDocument &doc,
-                                                                 const BoxPlacement &box) const;
-    [[nodiscard]] QList<std::pair<double, double>> openingStops(const LayoutDocument &doc,
-                                                                const BoxPlacement &box) const;
+    [[nodiscard]] QList<std::pair<double, double>> bandNeighbors(
+        const LayoutDocument &doc, const BoxPlacement &box) const;
+    [[nodiscard]] QList<std::pair<double, double>> openingStops(
+        const LayoutDocument &doc, const BoxPlacement &box) const;
 
 private:
-    WallLayoutEngine _engine{};
-    ShopUnits _units{};
+    WallLayoutEngine _engine {};
+    ShopUnits _units {};
 };
 
 // The first box with that id; an id that no box has is an argument error.

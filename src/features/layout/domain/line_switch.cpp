@@ -70,8 +70,8 @@ std::pair<QString, std::optional<QString>> unhandedSku(const QString &core)
 {
     const auto match = handPattern().match(core);
     if (!match.hasMatch())
-        return {core, std::nullopt};
-    return {match.captured(1), match.captured(2)};
+        return { core, std::nullopt };
+    return { match.captured(1), match.captured(2) };
 }
 
 bool sameMeasure(std::optional<double> a, std::optional<double> b)
@@ -96,13 +96,12 @@ LineSkuMatcher::LineSkuMatcher(QList<CatalogItem> items)
         if (!_byCore.contains(core))
             _byCore.insert(core, i);
         const auto [stem, hand] = unhandedSku(core);
-        _byStem[stem].append({i, hand});
+        _byStem[stem].append({ i, hand });
     }
 }
 
 std::optional<CatalogItem> LineSkuMatcher::match(const CatalogItem &source,
-                                                 const std::optional<QString> &fromPrefix,
-                                                 const std::optional<QString> &hinge) const
+    const std::optional<QString> &fromPrefix, const std::optional<QString> &hinge) const
 {
     if (const auto exact = _bySku.constFind(normalizeSku(source.sku)); exact != _bySku.cend())
         return _items[exact.value()];
@@ -144,8 +143,7 @@ std::optional<CatalogItem> LineSkuMatcher::suggest(const CatalogItem &source) co
 }
 
 LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &knownItems,
-                      const QString &lineId, const QList<CatalogItem> &lineItems,
-                      const std::optional<QString> &runId)
+    const QString &lineId, const QList<CatalogItem> &lineItems, const std::optional<QString> &runId)
 {
     QHash<QString, CatalogItem> known;
     QHash<QString, QStringList> skusByLine;
@@ -170,9 +168,10 @@ LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &known
         }
         const QString key = item != known.cend() ? item->sku : label;
         auto entry = std::find_if(unmatched.begin(), unmatched.end(),
-                                  [&](const UnmatchedSku &u) { return u.sku == key; });
+            [&](const UnmatchedSku &u) { return u.sku == key; });
         if (entry == unmatched.end()) {
-            unmatched.append({0, key, item != known.cend() ? matcher.suggest(*item) : std::nullopt});
+            unmatched.append(
+                { 0, key, item != known.cend() ? matcher.suggest(*item) : std::nullopt });
             entry = unmatched.end() - 1;
         }
         ++entry->count;
@@ -201,14 +200,14 @@ LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &known
             if (!choice.catalogItemId)
                 continue;
             if (const auto id = moveTo(*choice.catalogItemId, std::nullopt, wireName(kind)))
-                takeoff = takeoff.withMolding(kind, MoldingChoice{*id, choice.enabled});
+                takeoff = takeoff.withMolding(kind, MoldingChoice { *id, choice.enabled });
         }
     }
-    const LayoutDocument switched = doc.withPlacements(std::move(boxes))
-                                        .withTakeoff(std::move(takeoff))
-                                        .withLook(doc.doorColorHex(),
-                                                  runId ? doc.lineId() : std::optional(lineId));
-    return {switched, unmatched};
+    const LayoutDocument switched
+        = doc.withPlacements(std::move(boxes))
+              .withTakeoff(std::move(takeoff))
+              .withLook(doc.doorColorHex(), runId ? doc.lineId() : std::optional(lineId));
+    return { switched, unmatched };
 }
 
 OutsideLine outsideLine(const LayoutDocument &doc, const QSet<QString> &itemIds)
@@ -220,7 +219,7 @@ OutsideLine outsideLine(const LayoutDocument &doc, const QSet<QString> &itemIds)
     }
     for (const auto &[kind, choice] : doc.takeoff().moldings) {
         if (choice.catalogItemId && !itemIds.contains(*choice.catalogItemId))
-            outside.moldings.append({kind, choice});
+            outside.moldings.append({ kind, choice });
     }
     return outside;
 }

@@ -26,8 +26,8 @@ public:
     explicit LineSkuMatcher(QList<CatalogItem> items);
 
     [[nodiscard]] std::optional<CatalogItem> match(const CatalogItem &source,
-                                                   const std::optional<QString> &fromPrefix = {},
-                                                   const std::optional<QString> &hinge = {}) const;
+        const std::optional<QString> &fromPrefix = {},
+        const std::optional<QString> &hinge = {}) const;
     [[nodiscard]] std::optional<CatalogItem> suggest(const CatalogItem &source) const;
     [[nodiscard]] const std::optional<QString> &prefix() const { return _prefix; }
 
@@ -41,8 +41,8 @@ private:
 
 struct UnmatchedSku {
     int count = 0;
-    QString sku{};
-    std::optional<CatalogItem> suggestion{};
+    QString sku {};
+    std::optional<CatalogItem> suggestion {};
 };
 
 struct LineSwitch {
@@ -51,8 +51,8 @@ struct LineSwitch {
 };
 
 LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &knownItems,
-                      const QString &lineId, const QList<CatalogItem> &lineItems,
-                      const std::optional<QString> &runId = std::nullopt);
+    const QString &lineId, const QList<CatalogItem> &lineItems,
+    const std::optional<QString> &runId = std::nullopt);
 
 struct OutsideLine {
     QList<BoxPlacement> boxes;

@@ -44,7 +44,7 @@ LayoutDocument mirrorLayout(const LayoutDocument &doc)
         oy = last.sy + last.dy * last.lengthIn;
     }
     const auto map = [&](double x, double y) {
-        return PlanPoint{c * (x - ox) + s * (y - oy), s * (x - ox) - c * (y - oy)};
+        return PlanPoint { c * (x - ox) + s * (y - oy), s * (x - ox) - c * (y - oy) };
     };
     const int quarterTurns = doc.walls().isEmpty() ? 0 : int(doc.walls().size()) - 1;
 
@@ -55,7 +55,8 @@ LayoutDocument mirrorLayout(const LayoutDocument &doc)
         Json openings = Json::array();
         for (const WallOpening &opening : wall->openings) {
             Json openingJson = opening.toJson();
-            openingJson["offset_in"] = std::max(0.0, wall->lengthIn - (opening.offsetIn + opening.widthIn));
+            openingJson["offset_in"]
+                = std::max(0.0, wall->lengthIn - (opening.offsetIn + opening.widthIn));
             openings.push_back(std::move(openingJson));
         }
         entry["openings"] = std::move(openings);

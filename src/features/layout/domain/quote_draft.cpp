@@ -36,19 +36,17 @@ QList<DraftMod> finishedEnds(const BoxPlacement &box)
 {
     QList<DraftMod> mods;
     if (box.finishedEndLeft)
-        mods.append({0.0, u"Finished end left"_s});
+        mods.append({ 0.0, u"Finished end left"_s });
     if (box.finishedEndRight)
-        mods.append({0.0, u"Finished end right"_s});
+        mods.append({ 0.0, u"Finished end right"_s });
     return mods;
 }
 
 } // namespace
 
 CatalogQuoteDraft CatalogQuoteDraft::addItem(const CatalogItem &item, int qty,
-                                             std::optional<QString> hinge, QList<DraftMod> mods,
-                                             std::optional<QString> area,
-                                             std::optional<QString> wallRef,
-                                             std::optional<int> position) const
+    std::optional<QString> hinge, QList<DraftMod> mods, std::optional<QString> area,
+    std::optional<QString> wallRef, std::optional<int> position) const
 {
     CatalogQuoteDraft copy = *this;
     for (DraftItem &line : copy._items) {
@@ -59,8 +57,8 @@ CatalogQuoteDraft CatalogQuoteDraft::addItem(const CatalogItem &item, int qty,
         }
     }
     const QString label = item.description ? item.sku + u' ' + *item.description : item.sku;
-    copy._items.append({item.id, item.sku, label, qty, std::move(hinge), std::move(mods),
-                        std::move(area), std::move(wallRef), position});
+    copy._items.append({ item.id, item.sku, label, qty, std::move(hinge), std::move(mods),
+        std::move(area), std::move(wallRef), position });
     return copy;
 }
 
@@ -82,13 +80,14 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
     using Json = nlohmann::ordered_json;
     Json items = Json::array();
     for (const DraftItem &line : _items) {
-        Json entry{{"catalog_item_id", line.catalogItemId.toStdString()}, {"qty", line.qty}};
+        Json entry { { "catalog_item_id", line.catalogItemId.toStdString() }, { "qty", line.qty } };
         if (line.hinge)
             entry["hinge"] = line.hinge->toStdString();
         if (!line.mods.isEmpty()) {
             Json mods = Json::array();
             for (const DraftMod &mod : line.mods)
-                mods.push_back({{"name", mod.name.toStdString()}, {"list_price", mod.listPrice}});
+                mods.push_back(
+                    { { "name", mod.name.toStdString() }, { "list_price", mod.listPrice } });
             entry["mods"] = std::move(mods);
         }
         if (line.areaName)
@@ -101,21 +100,23 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
     }
     Json labor = Json::array();
     for (const DraftLabor &line : _labor)
-        labor.push_back({{"labor_rate_id", line.laborRateId.toStdString()}, {"qty", line.qty}});
+        labor.push_back(
+            { { "labor_rate_id", line.laborRateId.toStdString() }, { "qty", line.qty } });
     Json custom = Json::array();
     for (const DraftCustom &line : _custom) {
-        custom.push_back({{"name", line.name.toStdString()}, {"qty", line.qty},
-                          {"unit_price", line.unitPrice}, {"is_taxable", line.isTaxable}});
+        custom.push_back({ { "name", line.name.toStdString() }, { "qty", line.qty },
+            { "unit_price", line.unitPrice }, { "is_taxable", line.isTaxable } });
     }
-    Json request{{"items", std::move(items)}, {"labor", std::move(labor)},
-                 {"custom", std::move(custom)}};
+    Json request { { "items", std::move(items) }, { "labor", std::move(labor) },
+        { "custom", std::move(custom) } };
     if (_discountType && _discountValue)
-        request["discount"] = {{"type", _discountType->toStdString()}, {"value", *_discountValue}};
+        request["discount"]
+            = { { "type", _discountType->toStdString() }, { "value", *_discountValue } };
     return request;
 }
 
-QList<std::pair<QString, int>> quoteQuantities(const LayoutDocument &doc,
-                                               const QList<CatalogItem> &items)
+QList<std::pair<QString, int>> quoteQuantities(
+    const LayoutDocument &doc, const QList<CatalogItem> &items)
 {
     const auto byId = itemsById(items);
     QList<std::pair<QString, int>> quantities;
@@ -123,9 +124,9 @@ QList<std::pair<QString, int>> quoteQuantities(const LayoutDocument &doc,
         if (box.appliance)
             continue;
         auto entry = std::find_if(quantities.begin(), quantities.end(),
-                                  [&](const auto &e) { return e.first == box.catalogItemId; });
+            [&](const auto &e) { return e.first == box.catalogItemId; });
         if (entry == quantities.end()) {
-            quantities.append({box.catalogItemId, 0});
+            quantities.append({ box.catalogItemId, 0 });
             entry = quantities.end() - 1;
         }
         entry->second += quantityOf(box, byId);
@@ -159,7 +160,7 @@ CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem>
         int position = 0;
         for (const BoxPlacement *box : boxes) {
             draft = draft.addItem(byId.value(box->catalogItemId), quantityOf(*box, byId),
-                                  box->hinge, finishedEnds(*box), name, area, ++position);
+                box->hinge, finishedEnds(*box), name, area, ++position);
         }
     }
     return draft;

@@ -13,29 +13,29 @@ namespace layout {
 
 struct DraftMod {
     double listPrice = 0;
-    QString name{};
+    QString name {};
     bool operator==(const DraftMod &) const = default;
 };
 
 struct DraftItem {
-    QString catalogItemId{};
-    QString sku{};
-    QString label{};
+    QString catalogItemId {};
+    QString sku {};
+    QString label {};
     int qty = 1;
-    std::optional<QString> hinge{};
-    QList<DraftMod> mods{};
-    std::optional<QString> areaName{};
-    std::optional<QString> wallRef{};
-    std::optional<int> position{};
+    std::optional<QString> hinge {};
+    QList<DraftMod> mods {};
+    std::optional<QString> areaName {};
+    std::optional<QString> wallRef {};
+    std::optional<int> position {};
 };
 
 struct DraftLabor {
-    QString laborRateId{};
+    QString laborRateId {};
     double qty = 0;
 };
 
 struct DraftCustom {
-    QString name{};
+    QString name {};
     double qty = 0;
     double unitPrice = 0;
     bool isTaxable = true;
@@ -51,11 +51,9 @@ public:
     [[nodiscard]] const std::optional<double> &discountValue() const { return _discountValue; }
 
     [[nodiscard]] CatalogQuoteDraft addItem(const CatalogItem &item, int qty = 1,
-                                            std::optional<QString> hinge = std::nullopt,
-                                            QList<DraftMod> mods = {},
-                                            std::optional<QString> area = std::nullopt,
-                                            std::optional<QString> wallRef = std::nullopt,
-                                            std::optional<int> position = std::nullopt) const;
+        std::optional<QString> hinge = std::nullopt, QList<DraftMod> mods = {},
+        std::optional<QString> area = std::nullopt, std::optional<QString> wallRef = std::nullopt,
+        std::optional<int> position = std::nullopt) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
     [[nodiscard]] nlohmann::ordered_json toRequest() const;
 
@@ -68,8 +66,8 @@ private:
 };
 
 // Catalog item id to quantity, in the order of the first box of each item.
-QList<std::pair<QString, int>> quoteQuantities(const LayoutDocument &doc,
-                                               const QList<CatalogItem> &items);
+QList<std::pair<QString, int>> quoteQuantities(
+    const LayoutDocument &doc, const QList<CatalogItem> &items);
 CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem> &items);
 
 } // namespace layout

@@ -41,13 +41,13 @@ QList<Corner> layoutCorners(const LayoutDocument &doc)
     for (qsizetype i = 0; i + 1 < walls.size(); ++i) {
         if (walls[i].endJoin == WallJoin::open || walls[i + 1].startJoin == WallJoin::open)
             continue;
-        corners.append(Corner{walls[i].id, int(i), walls[i + 1].id});
+        corners.append(Corner { walls[i].id, int(i), walls[i + 1].id });
     }
     return corners;
 }
 
-QList<FootprintRect> cornerFootprint(const LayoutDocument &doc, const Corner &corner,
-                                     const BoxPlacement &box, double tolerance)
+QList<FootprintRect> cornerFootprint(
+    const LayoutDocument &doc, const Corner &corner, const BoxPlacement &box, double tolerance)
 {
     if (!box.depthIn)
         return {};
@@ -56,19 +56,19 @@ QList<FootprintRect> cornerFootprint(const LayoutDocument &doc, const Corner &co
     if (box.wallId == corner.fromWallId) {
         const double length = doc.wall(corner.fromWallId).lengthIn;
         const double gap = length - (box.xIn + box.widthIn);
-        rects.append({gap, length - box.xIn, 0, depth});
+        rects.append({ gap, length - box.xIn, 0, depth });
         if (box.cornerReturnIn && std::fabs(gap) <= tolerance)
-            rects.append({0, depth, 0, *box.cornerReturnIn});
+            rects.append({ 0, depth, 0, *box.cornerReturnIn });
     } else if (box.wallId == corner.toWallId) {
-        rects.append({0, depth, box.xIn, box.xIn + box.widthIn});
+        rects.append({ 0, depth, box.xIn, box.xIn + box.widthIn });
         if (box.cornerReturnIn && std::fabs(box.xIn) <= tolerance)
-            rects.append({0, *box.cornerReturnIn, 0, depth});
+            rects.append({ 0, *box.cornerReturnIn, 0, depth });
     }
     return rects;
 }
 
-QList<CornerConflict> cornerConflictsAt(const LayoutDocument &doc, const Corner &corner,
-                                        double tolerance)
+QList<CornerConflict> cornerConflictsAt(
+    const LayoutDocument &doc, const Corner &corner, double tolerance)
 {
     const auto toSide = deepBoxesOn(doc, corner.toWallId);
     if (toSide.isEmpty())
@@ -83,10 +83,10 @@ QList<CornerConflict> cornerConflictsAt(const LayoutDocument &doc, const Corner 
             const auto toRects = cornerFootprint(doc, corner, *to, tolerance);
             const bool hit = std::any_of(fromRects.begin(), fromRects.end(), [&](const auto &a) {
                 return std::any_of(toRects.begin(), toRects.end(),
-                                   [&](const auto &b) { return rectsOverlap(a, b, tolerance); });
+                    [&](const auto &b) { return rectsOverlap(a, b, tolerance); });
             });
             if (hit)
-                conflicts.append({from->id, to->id});
+                conflicts.append({ from->id, to->id });
         }
     }
     return conflicts;
@@ -96,12 +96,12 @@ QList<CornerCheck> checkCorners(const LayoutDocument &doc, double tolerance)
 {
     QList<CornerCheck> checks;
     for (const Corner &corner : layoutCorners(doc))
-        checks.append({corner, cornerConflictsAt(doc, corner, tolerance)});
+        checks.append({ corner, cornerConflictsAt(doc, corner, tolerance) });
     return checks;
 }
 
 QList<CornerClaim> cornerClaims(const LayoutDocument &doc, const ElevationBand &band,
-                                const QString &wallId, double tolerance, const QString &plane)
+    const QString &wallId, double tolerance, const QString &plane)
 {
     const double length = doc.wall(wallId).lengthIn;
     QList<CornerClaim> claims;
@@ -121,7 +121,7 @@ QList<CornerClaim> cornerClaims(const LayoutDocument &doc, const ElevationBand &
                 const double start = std::max(0.0, askedIsFrom ? length - rect.u1 : rect.v0);
                 const double end = std::min(length, askedIsFrom ? length - rect.u0 : rect.v1);
                 if (end - start > tolerance)
-                    claims.append({box, corner, WallSpan{start, end}});
+                    claims.append({ box, corner, WallSpan { start, end } });
             }
         }
     }
@@ -145,8 +145,8 @@ std::optional<CornerType> cornerTypeForSku(const QString &sku)
 
 std::optional<CornerLeg> cornerLeg(const LayoutDocument &doc, const BoxPlacement &box)
 {
-    if ((box.corner != CornerType::lazySusan && box.corner != CornerType::diagonal)
-        || !box.depthIn || !box.cornerReturnIn || !(*box.depthIn < *box.cornerReturnIn))
+    if ((box.corner != CornerType::lazySusan && box.corner != CornerType::diagonal) || !box.depthIn
+        || !box.cornerReturnIn || !(*box.depthIn < *box.cornerReturnIn))
         return std::nullopt;
     const double depth = *box.depthIn;
     const double reach = *box.cornerReturnIn;
@@ -154,9 +154,9 @@ std::optional<CornerLeg> cornerLeg(const LayoutDocument &doc, const BoxPlacement
         const double fromLength = doc.wall(corner.fromWallId).lengthIn;
         if (box.wallId == corner.fromWallId
             && std::fabs(fromLength - (box.xIn + box.widthIn)) <= 0.0001)
-            return CornerLeg{depth, corner.toWallId, depth, reach};
+            return CornerLeg { depth, corner.toWallId, depth, reach };
         if (box.wallId == corner.toWallId && std::fabs(box.xIn) <= 0.0001)
-            return CornerLeg{depth, corner.fromWallId, fromLength - reach, fromLength - depth};
+            return CornerLeg { depth, corner.fromWallId, fromLength - reach, fromLength - depth };
     }
     return std::nullopt;
 }

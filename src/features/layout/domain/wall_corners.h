@@ -10,9 +10,9 @@
 namespace layout {
 
 struct Corner {
-    QString fromWallId{};
+    QString fromWallId {};
     int index = 0;
-    QString toWallId{};
+    QString toWallId {};
 };
 
 // Floor area u0..u1 × v0..v1 in the frame of one corner (u along the from-wall back from the
@@ -25,37 +25,36 @@ struct FootprintRect {
 };
 
 struct CornerConflict {
-    QString fromPlacementId{};
-    QString toPlacementId{};
+    QString fromPlacementId {};
+    QString toPlacementId {};
 };
 
 struct CornerCheck {
-    Corner corner{};
-    QList<CornerConflict> conflicts{};
+    Corner corner {};
+    QList<CornerConflict> conflicts {};
 };
 
 struct CornerClaim {
-    BoxPlacement box{};
-    Corner corner{};
-    WallSpan span{};
+    BoxPlacement box {};
+    Corner corner {};
+    WallSpan span {};
 };
 
 struct CornerLeg {
     double depthIn = 0;
-    QString wallId{};
+    QString wallId {};
     double startIn = 0;
     double endIn = 0;
 };
 
 QList<Corner> layoutCorners(const LayoutDocument &doc);
-QList<FootprintRect> cornerFootprint(const LayoutDocument &doc, const Corner &corner,
-                                     const BoxPlacement &box, double tolerance);
-QList<CornerConflict> cornerConflictsAt(const LayoutDocument &doc, const Corner &corner,
-                                        double tolerance);
+QList<FootprintRect> cornerFootprint(
+    const LayoutDocument &doc, const Corner &corner, const BoxPlacement &box, double tolerance);
+QList<CornerConflict> cornerConflictsAt(
+    const LayoutDocument &doc, const Corner &corner, double tolerance);
 QList<CornerCheck> checkCorners(const LayoutDocument &doc, double tolerance);
 QList<CornerClaim> cornerClaims(const LayoutDocument &doc, const ElevationBand &band,
-                                const QString &wallId, double tolerance,
-                                const QString &plane = QStringLiteral("front"));
+    const QString &wallId, double tolerance, const QString &plane = QStringLiteral("front"));
 std::optional<CornerType> cornerTypeForSku(const QString &sku);
 std::optional<CornerLeg> cornerLeg(const LayoutDocument &doc, const BoxPlacement &box);
 

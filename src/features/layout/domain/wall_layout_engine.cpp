@@ -61,8 +61,7 @@ QString LayoutViolation::text() const
 LayoutGeometryException::LayoutGeometryException(QList<LayoutViolation> violations)
     : _violations(std::move(violations))
     , _text(joinedText(_violations))
-{
-}
+{ }
 
 double WidthTotals::widthInFor(const QString &kind) const
 {
@@ -77,23 +76,24 @@ WallLayoutEngine::WallLayoutEngine(double toleranceIn)
     : _tolerance(toleranceIn)
 {
     if (!std::isfinite(toleranceIn) || toleranceIn < 0)
-        throw LayoutArgumentError(u"toleranceIn"_s, toleranceIn, u"Must be finite and nonnegative"_s);
+        throw LayoutArgumentError(
+            u"toleranceIn"_s, toleranceIn, u"Must be finite and nonnegative"_s);
 }
 
 bool WallLayoutEngine::blocks(const WallOpening &opening, const BoxPlacement &box) const
 {
     return overlap(opening.offsetIn, opening.offsetIn + opening.widthIn, box.xIn, box.rightIn())
-            > _tolerance
+        > _tolerance
         && overlap(opening.blockBottomIn(), opening.blockTopIn(), box.bottomIn, box.topIn())
-            > _tolerance;
+        > _tolerance;
 }
 
 bool WallLayoutEngine::nests(const BoxPlacement &box, const BoxPlacement &host) const
 {
     return isNestingAppliance(box) && !host.appliance && box.wallId == host.wallId
         && box.plane == host.plane && box.xIn >= host.xIn - _tolerance
-        && box.rightIn() <= host.rightIn() + _tolerance && box.bottomIn >= host.bottomIn - _tolerance
-        && box.topIn() <= host.topIn() + _tolerance;
+        && box.rightIn() <= host.rightIn() + _tolerance
+        && box.bottomIn >= host.bottomIn - _tolerance && box.topIn() <= host.topIn() + _tolerance;
 }
 
 QList<LayoutViolation> WallLayoutEngine::validate(const LayoutDocument &doc) const
@@ -102,7 +102,7 @@ QList<LayoutViolation> WallLayoutEngine::validate(const LayoutDocument &doc) con
     for (const LayoutWall &wall : doc.walls()) {
         for (const WallOpening &opening : wall.openings) {
             if (opening.offsetIn + opening.widthIn - wall.lengthIn > _tolerance)
-                violations.append({LayoutViolationCode::outOfBounds, wall.id, opening.id, {}});
+                violations.append({ LayoutViolationCode::outOfBounds, wall.id, opening.id, {} });
         }
     }
     const QList<BoxPlacement> &boxes = doc.placements();
@@ -110,10 +110,10 @@ QList<LayoutViolation> WallLayoutEngine::validate(const LayoutDocument &doc) con
         const BoxPlacement &box = boxes[i];
         const LayoutWall &wall = doc.wall(box.wallId);
         if (box.rightIn() - wall.lengthIn > _tolerance)
-            violations.append({LayoutViolationCode::outOfBounds, wall.id, box.id, {}});
+            violations.append({ LayoutViolationCode::outOfBounds, wall.id, box.id, {} });
         for (const WallOpening &opening : wall.openings) {
             if (blocks(opening, box))
-                violations.append({LayoutViolationCode::opening, wall.id, box.id, opening.id});
+                violations.append({ LayoutViolationCode::opening, wall.id, box.id, opening.id });
         }
         for (qsizetype j = 0; j < i; ++j) {
             const BoxPlacement &other = boxes[j];
@@ -122,7 +122,7 @@ QList<LayoutViolation> WallLayoutEngine::validate(const LayoutDocument &doc) con
                 || overlap(box.bottomIn, box.topIn(), other.bottomIn, other.topIn()) <= _tolerance
                 || nests(box, other) || nests(other, box))
                 continue;
-            violations.append({LayoutViolationCode::collision, wall.id, box.id, other.id});
+            violations.append({ LayoutViolationCode::collision, wall.id, box.id, other.id });
         }
     }
     violations.append(cornerIssues(doc));
@@ -134,13 +134,13 @@ QList<LayoutViolation> WallLayoutEngine::cornerIssues(const LayoutDocument &doc)
     QList<LayoutViolation> issues;
     for (const CornerCheck &check : checkCorners(doc, _tolerance)) {
         for (const CornerConflict &conflict : check.conflicts) {
-            issues.append({LayoutViolationCode::cornerCollision, check.corner.fromWallId,
-                           conflict.fromPlacementId, conflict.toPlacementId});
+            issues.append({ LayoutViolationCode::cornerCollision, check.corner.fromWallId,
+                conflict.fromPlacementId, conflict.toPlacementId });
         }
     }
     for (const RunConflict &conflict : runConflicts(doc, _tolerance)) {
-        issues.append({LayoutViolationCode::cornerCollision, conflict.wallId,
-                       conflict.wallPlacementId, conflict.runPlacementId});
+        issues.append({ LayoutViolationCode::cornerCollision, conflict.wallId,
+            conflict.wallPlacementId, conflict.runPlacementId });
     }
     return issues;
 }
@@ -155,8 +155,8 @@ void WallLayoutEngine::requireValid(const LayoutDocument &doc) const
         throw LayoutGeometryException(std::move(problems));
 }
 
-QList<LayoutViolation> WallLayoutEngine::introducedIssues(const LayoutDocument &before,
-                                                          const LayoutDocument &after) const
+QList<LayoutViolation> WallLayoutEngine::introducedIssues(
+    const LayoutDocument &before, const LayoutDocument &after) const
 {
     QSet<QString> known;
     for (const LayoutViolation &violation : validate(before))
@@ -169,16 +169,16 @@ QList<LayoutViolation> WallLayoutEngine::introducedIssues(const LayoutDocument &
     return introduced;
 }
 
-void WallLayoutEngine::requireNoNewIssue(const LayoutDocument &before,
-                                         const LayoutDocument &after) const
+void WallLayoutEngine::requireNoNewIssue(
+    const LayoutDocument &before, const LayoutDocument &after) const
 {
     QList<LayoutViolation> introduced = introducedIssues(before, after);
     if (!introduced.isEmpty())
         throw LayoutGeometryException(std::move(introduced));
 }
 
-qsizetype WallLayoutEngine::placementIndex(const LayoutDocument &doc,
-                                           const QString &placementId) const
+qsizetype WallLayoutEngine::placementIndex(
+    const LayoutDocument &doc, const QString &placementId) const
 {
     const QList<BoxPlacement> &boxes = doc.placements();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -198,8 +198,8 @@ LayoutDocument WallLayoutEngine::place(const LayoutDocument &doc, const BoxPlace
     return next;
 }
 
-LayoutDocument WallLayoutEngine::move(const LayoutDocument &doc, const QString &placementId,
-                                      double xIn) const
+LayoutDocument WallLayoutEngine::move(
+    const LayoutDocument &doc, const QString &placementId, double xIn) const
 {
     const qsizetype index = placementIndex(doc, placementId);
     const BoxPlacement &old = doc.placements()[index];
@@ -226,8 +226,7 @@ LayoutDocument WallLayoutEngine::move(const LayoutDocument &doc, const QString &
     return next;
 }
 
-LayoutDocument WallLayoutEngine::remove(const LayoutDocument &doc,
-                                        const QString &placementId) const
+LayoutDocument WallLayoutEngine::remove(const LayoutDocument &doc, const QString &placementId) const
 {
     const qsizetype index = placementIndex(doc, placementId);
     QList<BoxPlacement> boxes = doc.placements();
@@ -238,7 +237,7 @@ LayoutDocument WallLayoutEngine::remove(const LayoutDocument &doc,
 }
 
 WallCoverage WallLayoutEngine::coverage(const LayoutDocument &doc, const ElevationBand &band,
-                                        const QString &wallId, const QString &plane) const
+    const QString &wallId, const QString &plane) const
 {
     requireValid(doc);
     if (plane.trimmed().isEmpty())
@@ -249,30 +248,30 @@ WallCoverage WallLayoutEngine::coverage(const LayoutDocument &doc, const Elevati
     for (const BoxPlacement &box : doc.placements()) {
         if (box.wallId == wallId && box.plane == plane
             && overlap(box.bottomIn, box.topIn(), band.bottomIn, band.topIn()) > _tolerance)
-            covered.append({box.xIn, box.rightIn()});
+            covered.append({ box.xIn, box.rightIn() });
     }
     for (const CornerClaim &claim : cornerClaims(doc, band, wallId, _tolerance, plane))
-        covered.append({claim.span.startIn, claim.span.endIn});
+        covered.append({ claim.span.startIn, claim.span.endIn });
     for (const WallSpan &claim : runClaims(doc, band, plane, wallId, _tolerance))
-        covered.append({claim.startIn, claim.endIn});
+        covered.append({ claim.startIn, claim.endIn });
     for (const WallOpening &opening : wall.openings) {
         if (overlap(opening.blockBottomIn(), opening.blockTopIn(), band.bottomIn, band.topIn())
             > _tolerance)
-            covered.append({opening.offsetIn, opening.offsetIn + opening.widthIn});
+            covered.append({ opening.offsetIn, opening.offsetIn + opening.widthIn });
     }
     std::sort(covered.begin(), covered.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+        [](const auto &a, const auto &b) { return a.first < b.first; });
     WallCoverage result;
     double cursor = 0;
     for (const auto &[start, end] : covered) {
         const double cutStart = std::min(start, length);
         const double cutEnd = std::min(end, length);
         if (cutStart - cursor > _tolerance)
-            result.freeSpans.append(WallSpan{cursor, cutStart});
+            result.freeSpans.append(WallSpan { cursor, cutStart });
         cursor = std::max(cursor, cutEnd);
     }
     if (length - cursor > _tolerance)
-        result.freeSpans.append(WallSpan{cursor, length});
+        result.freeSpans.append(WallSpan { cursor, length });
     return result;
 }
 
@@ -282,10 +281,10 @@ WidthTotals WallLayoutEngine::totals(const LayoutDocument &doc) const
     QList<std::pair<QString, double>> sums;
     QList<double> compensations;
     for (const BoxPlacement &box : doc.placements()) {
-        auto found = std::find_if(sums.begin(), sums.end(),
-                                  [&](const auto &entry) { return entry.first == box.kind; });
+        auto found = std::find_if(
+            sums.begin(), sums.end(), [&](const auto &entry) { return entry.first == box.kind; });
         if (found == sums.end()) {
-            sums.append({box.kind, 0.0});
+            sums.append({ box.kind, 0.0 });
             compensations.append(0.0);
             found = sums.end() - 1;
         }
@@ -302,10 +301,7 @@ WidthTotals WallLayoutEngine::totals(const LayoutDocument &doc) const
 }
 
 QList<FillerCandidate> WallLayoutEngine::fillerCandidates(const LayoutDocument &doc,
-                                                          const ElevationBand &band,
-                                                          const QString &wallId,
-                                                          double largestIn,
-                                                          double smallestIn) const
+    const ElevationBand &band, const QString &wallId, double largestIn, double smallestIn) const
 {
     if (!std::isfinite(smallestIn) || !(smallestIn > 0) || !std::isfinite(largestIn)
         || largestIn < smallestIn)
@@ -314,7 +310,7 @@ QList<FillerCandidate> WallLayoutEngine::fillerCandidates(const LayoutDocument &
     for (const WallSpan &span : coverage(doc, band, wallId).freeSpans) {
         const double width = span.widthIn();
         if (smallestIn <= width && width <= largestIn)
-            candidates.append({span});
+            candidates.append({ span });
     }
     return candidates;
 }

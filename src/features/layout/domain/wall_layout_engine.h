@@ -17,10 +17,10 @@ enum class LayoutViolationCode { outOfBounds, opening, collision, cornerCollisio
 QString codeName(LayoutViolationCode code);
 
 struct LayoutViolation {
-    LayoutViolationCode code{};
-    QString wallId{};
-    QString placementId{};
-    std::optional<QString> otherId{};
+    LayoutViolationCode code {};
+    QString wallId {};
+    QString placementId {};
+    std::optional<QString> otherId {};
 
     // The identity of a violation: two are the same issue exactly when these texts are equal.
     [[nodiscard]] QString text() const;
@@ -36,28 +36,30 @@ public:
     [[nodiscard]] const char *what() const noexcept override { return _text.c_str(); }
 
 private:
-    QList<LayoutViolation> _violations{};
-    std::string _text{};
+    QList<LayoutViolation> _violations {};
+    std::string _text {};
 };
 
 struct WallCoverage {
-    QList<WallSpan> freeSpans{};
+    QList<WallSpan> freeSpans {};
 };
 
 struct FillerCandidate {
-    WallSpan span{};
+    WallSpan span {};
 };
 
 class WidthTotals {
 public:
-    explicit WidthTotals(QList<std::pair<QString, double>> byKind) : _byKind(std::move(byKind)) {}
+    explicit WidthTotals(QList<std::pair<QString, double>> byKind)
+        : _byKind(std::move(byKind))
+    { }
 
     [[nodiscard]] const QList<std::pair<QString, double>> &byKind() const { return _byKind; }
     [[nodiscard]] double widthInFor(const QString &kind) const;
     [[nodiscard]] double linearFeetFor(const QString &kind) const { return widthInFor(kind) / 12; }
 
 private:
-    QList<std::pair<QString, double>> _byKind{};
+    QList<std::pair<QString, double>> _byKind {};
 };
 
 // The rule book of box geometry on walls: validates documents and performs exact edits.
@@ -71,32 +73,30 @@ public:
     [[nodiscard]] bool blocks(const WallOpening &opening, const BoxPlacement &box) const;
     [[nodiscard]] bool nests(const BoxPlacement &box, const BoxPlacement &host) const;
     [[nodiscard]] WallCoverage coverage(const LayoutDocument &doc, const ElevationBand &band,
-                                        const QString &wallId,
-                                        const QString &plane = QStringLiteral("front")) const;
+        const QString &wallId, const QString &plane = QStringLiteral("front")) const;
     [[nodiscard]] WidthTotals totals(const LayoutDocument &doc) const;
     [[nodiscard]] LayoutDocument place(const LayoutDocument &doc, const BoxPlacement &box) const;
-    [[nodiscard]] LayoutDocument move(const LayoutDocument &doc, const QString &placementId,
-                                      double xIn) const;
-    [[nodiscard]] LayoutDocument remove(const LayoutDocument &doc,
-                                        const QString &placementId) const;
+    [[nodiscard]] LayoutDocument move(
+        const LayoutDocument &doc, const QString &placementId, double xIn) const;
+    [[nodiscard]] LayoutDocument remove(
+        const LayoutDocument &doc, const QString &placementId) const;
     [[nodiscard]] QList<FillerCandidate> fillerCandidates(const LayoutDocument &doc,
-                                                          const ElevationBand &band,
-                                                          const QString &wallId, double largestIn,
-                                                          double smallestIn) const;
-    [[nodiscard]] QList<LayoutViolation> introducedIssues(const LayoutDocument &before,
-                                                          const LayoutDocument &after) const;
+        const ElevationBand &band, const QString &wallId, double largestIn,
+        double smallestIn) const;
+    [[nodiscard]] QList<LayoutViolation> introducedIssues(
+        const LayoutDocument &before, const LayoutDocument &after) const;
 
     // Throws unless the document is valid apart from corner collisions.
     void requireValid(const LayoutDocument &doc) const;
     // Throws with the issues that `after` has and `before` lacks.
     void requireNoNewIssue(const LayoutDocument &before, const LayoutDocument &after) const;
-    [[nodiscard]] qsizetype placementIndex(const LayoutDocument &doc,
-                                           const QString &placementId) const;
+    [[nodiscard]] qsizetype placementIndex(
+        const LayoutDocument &doc, const QString &placementId) const;
 
 private:
     [[nodiscard]] QList<LayoutViolation> cornerIssues(const LayoutDocument &doc) const;
 
-    double _tolerance{};
+    double _tolerance {};
 };
 
 } // namespace layout

@@ -12,21 +12,21 @@ namespace layout::testing_support {
 
 inline LayoutWall wallOf(const QString &id, double length, QList<WallOpening> openings = {})
 {
-    return LayoutWall{.id = id, .lengthIn = length, .openings = std::move(openings)};
+    return LayoutWall { .id = id, .lengthIn = length, .openings = std::move(openings) };
 }
 
 // A 24-in-deep base box unless changed afterwards.
 inline BoxPlacement baseBox(const QString &id, const QString &wallId, double x, double width = 24)
 {
-    return BoxPlacement{.id = id,
-                        .wallId = wallId,
-                        .catalogItemId = QStringLiteral("item-") + id,
-                        .kind = QStringLiteral("base"),
-                        .xIn = x,
-                        .bottomIn = 0,
-                        .widthIn = width,
-                        .heightIn = 34.5,
-                        .depthIn = 24.0};
+    return BoxPlacement { .id = id,
+        .wallId = wallId,
+        .catalogItemId = QStringLiteral("item-") + id,
+        .kind = QStringLiteral("base"),
+        .xIn = x,
+        .bottomIn = 0,
+        .widthIn = width,
+        .heightIn = 34.5,
+        .depthIn = 24.0 };
 }
 
 inline BoxPlacement wallBox(const QString &id, const QString &wallId, double x, double width = 24)

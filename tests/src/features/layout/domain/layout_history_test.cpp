@@ -9,8 +9,8 @@ namespace {
 
 LayoutDocument docOf(double wallLength, std::int64_t version = 1)
 {
-    return LayoutDocument({.walls = {LayoutWall{.id = u"w"_s, .lengthIn = wallLength}},
-                           .version = version});
+    return LayoutDocument(
+        { .walls = { LayoutWall { .id = u"w"_s, .lengthIn = wallLength } }, .version = version });
 }
 
 TEST(LayoutHistory, KeepsTheLastFiftyDocuments)

@@ -13,21 +13,23 @@ using namespace layout;
 
 namespace {
 
-const QList<CatalogItem> kCatalog{
-    {.id = u"B9"_s, .sku = u"B9"_s, .kind = u"base"_s, .widthIn = 9.0},
-    {.id = u"B24"_s, .sku = u"B24"_s, .kind = u"base"_s, .widthIn = 24.0},
-    {.id = u"B36"_s, .sku = u"B36"_s, .kind = u"base"_s, .widthIn = 36.0},
-    {.id = u"W30"_s, .sku = u"W30"_s, .kind = u"wall"_s, .widthIn = 30.0},
-    {.id = u"W15"_s, .sku = u"W15"_s, .kind = u"wall"_s, .widthIn = 15.0},
-    {.id = u"T24"_s, .sku = u"T24"_s, .kind = u"tall"_s, .widthIn = 24.0},
-    {.id = u"BBC42"_s, .sku = u"BBC42"_s, .kind = u"base"_s, .widthIn = 42.0},
-    {.id = u"LS36"_s, .sku = u"LS36"_s, .kind = u"base"_s, .widthIn = 36.0},
-    {.id = u"F3"_s, .sku = u"F3"_s, .kind = u"filler"_s, .widthIn = 3.0},
+const QList<CatalogItem> kCatalog {
+    { .id = u"B9"_s, .sku = u"B9"_s, .kind = u"base"_s, .widthIn = 9.0 },
+    { .id = u"B24"_s, .sku = u"B24"_s, .kind = u"base"_s, .widthIn = 24.0 },
+    { .id = u"B36"_s, .sku = u"B36"_s, .kind = u"base"_s, .widthIn = 36.0 },
+    { .id = u"W30"_s, .sku = u"W30"_s, .kind = u"wall"_s, .widthIn = 30.0 },
+    { .id = u"W15"_s, .sku = u"W15"_s, .kind = u"wall"_s, .widthIn = 15.0 },
+    { .id = u"T24"_s, .sku = u"T24"_s, .kind = u"tall"_s, .widthIn = 24.0 },
+    { .id = u"BBC42"_s, .sku = u"BBC42"_s, .kind = u"base"_s, .widthIn = 42.0 },
+    { .id = u"LS36"_s, .sku = u"LS36"_s, .kind = u"base"_s, .widthIn = 36.0 },
+    { .id = u"F3"_s, .sku = u"F3"_s, .kind = u"filler"_s, .widthIn = 3.0 },
 };
 
 class RandomPlanning {
 public:
-    explicit RandomPlanning(unsigned seed) : _random(seed) {}
+    explicit RandomPlanning(unsigned seed)
+        : _random(seed)
+    { }
 
     LayoutDocument randomLayout()
     {
@@ -35,16 +37,16 @@ public:
         const int walls = pick(1, 5);
         for (int i = 0; i < walls; ++i) {
             const int length = pick(48, 200);
-            LayoutWall wall{.id = u"w"_s + QString::number(i), .lengthIn = double(length)};
+            LayoutWall wall { .id = u"w"_s + QString::number(i), .lengthIn = double(length) };
             if (chance(0.4)) {
                 const bool door = chance(0.5);
                 const int width = pick(24, 40);
-                wall.openings.append(WallOpening{.id = u"o"_s + QString::number(i),
-                                                 .type = door ? u"door"_s : u"window"_s,
-                                                 .offsetIn = double(pick(0, length - width)),
-                                                 .widthIn = double(width),
-                                                 .heightIn = door ? 80.0 : 40.0,
-                                                 .sillIn = door ? 0.0 : 42.0});
+                wall.openings.append(WallOpening { .id = u"o"_s + QString::number(i),
+                    .type = door ? u"door"_s : u"window"_s,
+                    .offsetIn = double(pick(0, length - width)),
+                    .widthIn = double(width),
+                    .heightIn = door ? 80.0 : 40.0,
+                    .sillIn = door ? 0.0 : 42.0 });
             }
             if (chance(0.2))
                 wall.endJoin = WallJoin::open;
@@ -80,8 +82,9 @@ public:
             return boxId.isEmpty() ? std::nullopt
                                    : std::optional(planner.slide(doc, boxId, pick(-1, 1)));
         case 5:
-            return boxId.isEmpty() ? std::nullopt
-                                   : planner.tryMove(doc, boxId, planner.dragX(doc, boxId, pick(0, 200)));
+            return boxId.isEmpty()
+                ? std::nullopt
+                : planner.tryMove(doc, boxId, planner.dragX(doc, boxId, pick(0, 200)));
         case 6:
             return boxId.isEmpty() ? std::nullopt
                                    : std::optional(planner.engine().remove(doc, boxId));
@@ -97,17 +100,18 @@ public:
                 return std::nullopt;
             const Corner &corner = corners[pick(0, int(corners.size()) - 1)];
             return placeCorner(planner, doc, item, corner, newId,
-                               chance(0.5) ? corner.fromWallId : corner.toWallId, 30);
+                chance(0.5) ? corner.fromWallId : corner.toWallId, 30);
         }
         case 10:
             return doc.runs().isEmpty()
                 ? std::optional(addIsland(planner, doc, u"i"_s + QString::number(_counter++)))
-                : std::optional(moveRun(planner, doc, doc.runs()[0].id, pick(0, 200), pick(0, 200)));
+                : std::optional(
+                    moveRun(planner, doc, doc.runs()[0].id, pick(0, 200), pick(0, 200)));
         default: {
             if (doc.walls().size() < 2)
                 return std::nullopt;
             const int index = pick(0, int(doc.walls().size()) - 2);
-            const Corner corner{doc.walls()[index].id, index, doc.walls()[index + 1].id};
+            const Corner corner { doc.walls()[index].id, index, doc.walls()[index + 1].id };
             return setJoin(doc, corner, chance(0.5) ? WallJoin::open : WallJoin::corner);
         }
         }
@@ -129,14 +133,13 @@ TEST(PlanningRobustness, RandomOperationsKeepDocumentsValidAndUndoable)
     for (int layoutIndex = 0; layoutIndex < 16; ++layoutIndex) {
         LayoutDocument doc = random.randomLayout();
         LayoutHistory history;
-        QList<std::string> shown{doc.encoded()};
+        QList<std::string> shown { doc.encoded() };
         for (int i = 0; i < 150; ++i) {
             std::optional<LayoutDocument> next;
             try {
                 next = random.step(planner, doc);
             } catch (const LayoutGeometryException &) {
-            } catch (const LayoutArgumentError &) {
-            }
+            } catch (const LayoutArgumentError &) { }
             if (!next)
                 continue;
             std::string text = next->encoded();
