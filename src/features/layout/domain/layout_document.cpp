@@ -604,11 +604,4 @@ LayoutDocument LayoutDocument::withNotes(std::optional<QList<LayoutNote>> notes)
     return copied(std::move(f));
 }
 
-LayoutDocument LayoutDocument::withWalls(QList<LayoutWall> walls) const
-{
-    Fields f = fields();
-    f.walls = std::move(walls);
-    return copied(std::move(f));
-}
-
 } // namespace layout

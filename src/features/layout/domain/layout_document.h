@@ -259,7 +259,6 @@ public:
         std::optional<QString> doorColorHex, std::optional<QString> lineId) const;
     [[nodiscard]] LayoutDocument withWallColor(std::optional<QString> wallColorHex) const;
     [[nodiscard]] LayoutDocument withNotes(std::optional<QList<LayoutNote>> notes) const;
-    [[nodiscard]] LayoutDocument withWalls(QList<LayoutWall> walls) const;
 
     // Whether both handles are the same document, not merely equal ones.
     [[nodiscard]] bool isSameAs(const LayoutDocument &other) const { return _data == other._data; }
