@@ -1,0 +1,73 @@
+#pragma once
+
+#include "features/layout/domain/catalog_item.h"
+#include "features/layout/domain/layout_document.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace layout {
+
+struct DraftMod {
+    double listPrice = 0;
+    QString name {};
+    bool operator==(const DraftMod &) const = default;
+};
+
+struct DraftItem {
+    QString catalogItemId {};
+    QString sku {};
+    QString label {};
+    int qty = 1;
+    std::optional<QString> hinge {};
+    QList<DraftMod> mods {};
+    std::optional<QString> areaName {};
+    std::optional<QString> wallRef {};
+    std::optional<int> position {};
+};
+
+struct DraftLabor {
+    QString laborRateId {};
+    double qty = 0;
+};
+
+struct DraftCustom {
+    QString name {};
+    double qty = 0;
+    double unitPrice = 0;
+    bool isTaxable = true;
+};
+
+// The least of a catalog quote draft that a layout fills: items by area, without discount.
+class CatalogQuoteDraft {
+public:
+    [[nodiscard]] const QList<DraftItem> &items() const { return _items; }
+    [[nodiscard]] const QList<DraftLabor> &labor() const { return _labor; }
+    [[nodiscard]] const QList<DraftCustom> &custom() const { return _custom; }
+    [[nodiscard]] const std::optional<QString> &discountType() const { return _discountType; }
+    [[nodiscard]] const std::optional<double> &discountValue() const { return _discountValue; }
+
+    [[nodiscard]] CatalogQuoteDraft addItem(const CatalogItem &item, int qty = 1,
+        std::optional<QString> hinge = std::nullopt, QList<DraftMod> mods = {},
+        std::optional<QString> area = std::nullopt, std::optional<QString> wallRef = std::nullopt,
+        std::optional<int> position = std::nullopt) const;
+    [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
+    [[nodiscard]] nlohmann::ordered_json toRequest() const;
+
+private:
+    QList<DraftItem> _items;
+    QList<DraftLabor> _labor;
+    QList<DraftCustom> _custom;
+    std::optional<QString> _discountType;
+    std::optional<double> _discountValue;
+};
+
+// Catalog item id to quantity, in the order of the first box of each item.
+QList<std::pair<QString, int>> quoteQuantities(
+    const LayoutDocument &doc, const QList<CatalogItem> &items);
+CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem> &items);
+
+} // namespace layout

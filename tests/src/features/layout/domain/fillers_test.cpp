@@ -1,0 +1,125 @@
+#include "features/layout/domain/layout_planner.h"
+
+#include "layout_fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace layout;
+using namespace layout::testing_support;
+
+namespace {
+
+CatalogItem item(const QString &id, const QString &kind, double width, const QString &line = u"L"_s)
+{
+    return CatalogItem { .id = id, .lineId = line, .sku = id, .kind = kind, .widthIn = width };
+}
+
+const QList<CatalogItem> kItems { item(u"B9"_s, u"base"_s, 9), item(u"B12"_s, u"base"_s, 12),
+    item(u"B36"_s, u"base"_s, 36), item(u"W12"_s, u"wall"_s, 12), item(u"F3"_s, u"filler"_s, 3) };
+
+struct FillerView {
+    QString id;
+    QString wallId;
+    double x;
+    double width;
+    double bottom;
+    double height;
+    bool operator==(const FillerView &) const = default;
+};
+
+std::vector<FillerView> fillersOf(const LayoutDocument &doc)
+{
+    std::vector<FillerView> views;
+    for (const BoxPlacement &box : doc.placements()) {
+        if (LayoutPlanner::isFiller(box))
+            views.push_back(
+                { box.id, box.wallId, box.xIn, box.widthIn, box.bottomIn, box.heightIn });
+    }
+    return views;
+}
+
+void PrintTo(const FillerView &view, std::ostream *out)
+{
+    *out << view.id.toStdString() << "@" << view.wallId.toStdString() << " x" << view.x << " w"
+         << view.width << " b" << view.bottom << " h" << view.height;
+}
+
+struct FillerCase {
+    const char *name;
+    QList<BoxPlacement> boxes;
+    std::vector<FillerView> fillers;
+    bool metric = false;
+    QList<CatalogItem> items = kItems;
+};
+
+class Fillers : public testing::TestWithParam<FillerCase> { };
+
+TEST_P(Fillers, RebuildsTheFillersOfEveryBand)
+{
+    const LayoutPlanner planner(
+        WallLayoutEngine(0.0001), ShopUnits { .metric = GetParam().metric });
+    const LayoutDocument doc({ .walls = { wallOf(u"w"_s, 120) }, .placements = GetParam().boxes });
+    const LayoutDocument result = planner.withFillers(doc, GetParam().items);
+    EXPECT_EQ(fillersOf(result), GetParam().fillers);
+    const LayoutDocument again = planner.withFillers(result, GetParam().items);
+    EXPECT_EQ(again.encoded(), result.encoded());
+    EXPECT_EQ(LayoutPlanner::withoutFillers(result).encoded(),
+        LayoutPlanner::withoutFillers(doc).encoded());
+}
+
+const BoxPlacement kToilet
+    = BoxPlacement::makeAppliance(u"toilet"_s, u"t"_s, u"w"_s, 0, 0, 20, 30, 28);
+
+INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
+    testing::Values(FillerCase { "narrowGapOnly",
+                        { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 38, 36) },
+                        { { u"filler-0"_s, u"w"_s, 36, 2, 0, 34.5 } } },
+        FillerCase { "gapAtTheWallEnd",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 38, 36),
+                baseBox(u"c"_s, u"w"_s, 74, 40) },
+            { { u"filler-0"_s, u"w"_s, 36, 2, 0, 34.5 },
+                { u"filler-1"_s, u"w"_s, 114, 6, 0, 34.5 } } },
+        FillerCase { "bathFixtureEdgesStayOpen",
+            { kToilet, baseBox(u"a"_s, u"w"_s, 23, 36), baseBox(u"b"_s, u"w"_s, 62, 58) },
+            { { u"filler-0"_s, u"w"_s, 59, 3, 0, 34.5 } } },
+        FillerCase { "wallBoxesOnlyGetWallBandFillers",
+            { wallBox(u"a"_s, u"w"_s, 0, 30), wallBox(u"b"_s, u"w"_s, 32, 88) },
+            { { u"filler-0"_s, u"w"_s, 30, 2, 54, 30 } } },
+        FillerCase { "noFillerItemRemovesFillers",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 38, 36),
+                with(baseBox(u"filler-7"_s, u"w"_s, 36, 2), [](BoxPlacement &) {}) },
+            {}, false, { item(u"B9"_s, u"base"_s, 9) } },
+        FillerCase { "metricIgnoresATenthOfAnInch",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36.1, 83.9) }, {}, true },
+        FillerCase { "imperialClosesATenthOfAnInch",
+            { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36.1, 83.9) },
+            { { u"filler-0"_s, u"w"_s, 36, 36.1 - 36, 0, 34.5 } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FillerLines, IslandOfItsOwnLineUsesOnlyItsItems)
+{
+    const LayoutPlanner planner(WallLayoutEngine(0.0001));
+    auto island = FreestandingRun::island(u"k"_s, 72, 0, 0, 100);
+    island.lineId = u"M"_s;
+    const LayoutDocument doc({ .walls = { wallOf(u"w"_s, 120) },
+        .placements = { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 38, 82),
+            baseBox(u"c"_s, u"k:work"_s, 0, 36), baseBox(u"d"_s, u"k:work"_s, 40, 32) },
+        .runs = { island },
+        .lineId = u"L"_s });
+    // Line M's narrowest base is 3 in, so the 4-in gap on the island stays open.
+    const QList<CatalogItem> items { item(u"B9"_s, u"base"_s, 9), item(u"F3"_s, u"filler"_s, 3),
+        item(u"MB3"_s, u"base"_s, 3, u"M"_s), item(u"MF"_s, u"filler"_s, 1, u"M"_s) };
+    const auto fillers = fillersOf(planner.withFillers(doc, items));
+    ASSERT_EQ(fillers.size(), 1);
+    EXPECT_EQ(fillers[0].wallId, u"w"_s);
+}
+
+TEST(FillerIds, AnyIdWithTheFillerPrefixIsAFiller)
+{
+    EXPECT_TRUE(LayoutPlanner::isFiller(baseBox(u"filler-x"_s, u"w"_s, 0)));
+    EXPECT_FALSE(LayoutPlanner::isFiller(
+        with(baseBox(u"b"_s, u"w"_s, 0), [](BoxPlacement &b) { b.kind = u"filler"_s; })));
+}
+
+} // namespace
