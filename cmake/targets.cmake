@@ -13,6 +13,7 @@ set(TORVANEL_PCH_HEADERS
     <QtCore/QTimer>
     <QtCore/QUrl>
     <QtCore/QVariant>
+    <nlohmann/json.hpp>
     <memory>
     <optional>
     <functional>

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <gtest/gtest-printers.h>
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -43,7 +44,7 @@ void PrintTo(const QList<T> &values, std::ostream *out)
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
             *out << ", ";
-        PrintTo(values.at(i), out);
+        *out << testing::PrintToString(values.at(i));
     }
     *out << ']';
 }
