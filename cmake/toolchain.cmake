@@ -11,7 +11,8 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
 endif()
 
-add_compile_options(-Wall -Wextra)
+# Designated initializers leave fields at their defaults on purpose; GCC 12 warns about that.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

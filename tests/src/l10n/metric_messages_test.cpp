@@ -25,7 +25,7 @@ TEST_F(MetricMessages, SearchHintFollowsTheUnitSystemAtEveryRead)
 
 TEST_F(MetricMessages, PasteHintSwapsOnlyTheSampleInEveryLanguage)
 {
-    for (const QString code : { u"en"_s, u"pt"_s, u"es"_s }) {
+    for (const QString &code : { u"en"_s, u"pt"_s, u"es"_s }) {
         const AppLocalizations l10n(code);
         catalogue::setMetricShop(false);
         const QString imperial = l10n.catalogQuotePasteListHint();

@@ -21,8 +21,9 @@ TEST_P(DateTimeParse, ReadsIsoTextAndWritesItBack)
     const ParseCase &c = GetParam();
     const auto parsed = DateTime::parse(QString::fromUtf8(c.text));
     ASSERT_EQ(parsed.has_value(), c.written.has_value());
-    if (parsed)
+    if (parsed) {
         EXPECT_EQ(parsed->toIso8601(), QString::fromUtf8(*c.written));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Iso8601, DateTimeParse,
