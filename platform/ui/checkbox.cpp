@@ -118,16 +118,7 @@ void Checkbox::paintEvent(QPaintEvent *)
             painter.drawPolyline(points, 3);
         }
     }
-    if (focusVisible())
-        paintFocusRing(painter, target.adjusted(2, 2, -2, -2), kTarget / 2.0, t);
-    if (!text().isEmpty()) {
-        painter.setFont(t.font(t.text.bodyMedium));
-        painter.setPen(isEnabled() ? t.colors.onSurface
-                                   : withAlpha(t.colors.onSurface, kDisabledContentOpacity));
-        painter.drawText(
-            QRectF(target.right() + t.spacing.xs, 0, width() - target.right(), height()),
-            Qt::AlignVCenter | Qt::AlignLeft, text());
-    }
+    paintFocusAndLabel(painter, target, t);
 }
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #include "ui/state_button.h"
 
 #include "ui/painting.h"
+#include "ui/theme.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -72,6 +74,21 @@ void StateButton::changeEvent(QEvent *event)
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         update();
+}
+
+void StateButton::paintFocusAndLabel(QPainter &painter, const QRectF &target,
+                                     const Theme &theme) const
+{
+    if (focusVisible())
+        paintFocusRing(painter, target.adjusted(2, 2, -2, -2), target.width() / 2.0, theme);
+    if (text().isEmpty())
+        return;
+    painter.setFont(theme.font(theme.text.bodyMedium));
+    painter.setPen(isEnabled() ? theme.colors.onSurface
+                               : withAlpha(theme.colors.onSurface, kDisabledContentOpacity));
+    painter.drawText(
+        QRectF(target.right() + theme.spacing.xs, 0, width() - target.right(), height()),
+        Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 } // namespace ui

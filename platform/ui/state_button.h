@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 namespace ui {
+
+struct Theme;
 
 /// Base of the kit's clickable controls: tracks hover, press and keyboard focus so that each
 /// control paints the same state layers and focus ring.
@@ -17,6 +21,10 @@ public:
     [[nodiscard]] qreal stateOpacity() const;
 
 protected:
+    /// For controls with a round touch target and their text beside it: the focus ring around
+    /// `target` when shown, and the text to its right.
+    void paintFocusAndLabel(QPainter &painter, const QRectF &target, const Theme &theme) const;
+
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
