@@ -6,3 +6,18 @@ QString TextForm::text(double value)
 {
     return jsonio::realText(value);
 }
+
+QString TextForm::camelCase(const char *wire)
+{
+    QString result;
+    bool upperNext = false;
+    for (const QChar c : QString::fromUtf8(wire)) {
+        if (c == u'_') {
+            upperNext = true;
+            continue;
+        }
+        result.append(upperNext ? c.toUpper() : c);
+        upperNext = false;
+    }
+    return result;
+}

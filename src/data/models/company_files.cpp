@@ -1,5 +1,8 @@
 #include "data/models/company_files.h"
 
+#include "core/utils/record_hash.h"
+#include "core/utils/text_form.h"
+
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -54,4 +57,54 @@ Json CompanyFilesResponse::toJson() const
         { "company_assets_size", companyAssetsSize },
         { "company_assets_human", write(companyAssetsHuman) },
     };
+}
+
+QString CompanyProjectFiles::toText() const
+{
+    return TextForm("CompanyProjectFiles")
+        .field("projectId", projectId)
+        .field("projectTitle", projectTitle)
+        .field("files", files)
+        .field("totalSize", totalSize)
+        .toString();
+}
+
+QString CompanyFilesResponse::toText() const
+{
+    return TextForm("CompanyFilesResponse")
+        .field("totalFiles", totalFiles)
+        .field("totalSize", totalSize)
+        .field("humanSize", humanSize)
+        .field("projects", projects)
+        .field("projectFilesSize", projectFilesSize)
+        .field("projectFilesHuman", projectFilesHuman)
+        .field("companyAssets", companyAssets)
+        .field("companyAssetsSize", companyAssetsSize)
+        .field("companyAssetsHuman", companyAssetsHuman)
+        .toString();
+}
+
+std::size_t qHash(const CompanyProjectFiles &value, std::size_t seed)
+{
+    return RecordHash("CompanyProjectFiles", seed)
+        .field(value.projectId)
+        .field(value.projectTitle)
+        .field(value.files)
+        .field(value.totalSize)
+        .value();
+}
+
+std::size_t qHash(const CompanyFilesResponse &value, std::size_t seed)
+{
+    return RecordHash("CompanyFilesResponse", seed)
+        .field(value.totalFiles)
+        .field(value.totalSize)
+        .field(value.humanSize)
+        .field(value.projects)
+        .field(value.projectFilesSize)
+        .field(value.projectFilesHuman)
+        .field(value.companyAssets)
+        .field(value.companyAssetsSize)
+        .field(value.companyAssetsHuman)
+        .value();
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 // One project's files; the file objects stay in the backend's form.
@@ -18,8 +19,11 @@ struct CompanyProjectFiles {
 
     static CompanyProjectFiles fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const CompanyProjectFiles &) const = default;
 };
+
+std::size_t qHash(const CompanyProjectFiles &value, std::size_t seed = 0);
 
 struct CompanyFilesResponse {
     qint64 totalFiles = 0;
@@ -34,5 +38,8 @@ struct CompanyFilesResponse {
 
     static CompanyFilesResponse fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const CompanyFilesResponse &) const = default;
 };
+
+std::size_t qHash(const CompanyFilesResponse &value, std::size_t seed = 0);

@@ -1,5 +1,8 @@
 #include "data/models/company_storage_usage.h"
 
+#include "core/utils/record_hash.h"
+#include "core/utils/text_form.h"
+
 #include "core/utils/json_io.h"
 
 using jsonio::Json;
@@ -39,4 +42,38 @@ Json CompanyStorageUsage::toJson() const
         { "calculated_at", write(calculatedAt) },
         { "last_calculated_at", write(lastCalculatedAt) },
     };
+}
+
+QString CompanyStorageUsage::toText() const
+{
+    return TextForm("CompanyStorageUsage")
+        .field("totalBytes", totalBytes)
+        .field("totalHuman", totalHuman)
+        .field("projectFilesBytes", projectFilesBytes)
+        .field("projectFilesHuman", projectFilesHuman)
+        .field("mediaBytes", mediaBytes)
+        .field("mediaHuman", mediaHuman)
+        .field("generalStorageBytes", generalStorageBytes)
+        .field("generalStorageHuman", generalStorageHuman)
+        .field("totalFiles", totalFiles)
+        .field("calculatedAt", calculatedAt)
+        .field("lastCalculatedAt", lastCalculatedAt)
+        .toString();
+}
+
+std::size_t qHash(const CompanyStorageUsage &value, std::size_t seed)
+{
+    return RecordHash("CompanyStorageUsage", seed)
+        .field(value.totalBytes)
+        .field(value.totalHuman)
+        .field(value.projectFilesBytes)
+        .field(value.projectFilesHuman)
+        .field(value.mediaBytes)
+        .field(value.mediaHuman)
+        .field(value.generalStorageBytes)
+        .field(value.generalStorageHuman)
+        .field(value.totalFiles)
+        .field(value.calculatedAt)
+        .field(value.lastCalculatedAt)
+        .value();
 }

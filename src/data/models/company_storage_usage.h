@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 struct CompanyStorageUsage {
@@ -21,5 +22,8 @@ struct CompanyStorageUsage {
 
     static CompanyStorageUsage fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const CompanyStorageUsage &) const = default;
 };
+
+std::size_t qHash(const CompanyStorageUsage &value, std::size_t seed = 0);

@@ -1,5 +1,6 @@
 #include "data/models/conversation.h"
 
+#include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 
 using namespace Qt::StringLiterals;
@@ -7,6 +8,13 @@ using jsonio::Json;
 using jsonio::write;
 
 namespace {
+
+// Only for the text form: the send status never goes over the wire.
+constexpr std::array<jsonio::EnumName<MessageSendStatus>, 3> kSendStatusNames { {
+    { MessageSendStatus::Sending, "sending" },
+    { MessageSendStatus::Sent, "sent" },
+    { MessageSendStatus::Failed, "failed" },
+} };
 
 bool isBlank(const std::optional<QString> &text)
 {
@@ -368,4 +376,273 @@ std::optional<QString> Conversation::visitorEmail() const
         return project->client->email;
     const auto visitor = metadataText(visitorMetadata, "visitor_email");
     return isBlank(visitor) ? std::nullopt : visitor;
+}
+
+QString ConversationUser::toText() const
+{
+    return TextForm("ConversationUser")
+        .field("id", id)
+        .field("name", name)
+        .field("avatar", avatar)
+        .field("email", email)
+        .field("company", company)
+        .toString();
+}
+
+QString ConversationPiece::toText() const
+{
+    return TextForm("ConversationPiece")
+        .field("id", id)
+        .field("title", title)
+        .field("imageUrl", imageUrl)
+        .toString();
+}
+
+QString ConversationProjectClient::toText() const
+{
+    return TextForm("ConversationProjectClient")
+        .field("id", id)
+        .field("name", name)
+        .field("displayName", displayName)
+        .field("email", email)
+        .field("phone", phone)
+        .field("avatarUrl", avatarUrl)
+        .toString();
+}
+
+QString ConversationProject::toText() const
+{
+    return TextForm("ConversationProject")
+        .field("id", id)
+        .field("title", title)
+        .field("code", code)
+        .field("description", description)
+        .field("stage", stage)
+        .field("stageLabel", stageLabel)
+        .field("status", status)
+        .field("priority", priority)
+        .field("priorityLabel", priorityLabel)
+        .field("deadline", deadline)
+        .field("isOverdue", isOverdue)
+        .field("deadlineStatus", deadlineStatus)
+        .field("clientId", clientId)
+        .field("client", client)
+        .toString();
+}
+
+QString RepliedMessage::toText() const
+{
+    return TextForm("RepliedMessage")
+        .field("id", id)
+        .field("content", content)
+        .field("type", type)
+        .field("senderUserId", senderUserId)
+        .field("senderUser", senderUser)
+        .field("senderClientId", senderClientId)
+        .field("senderClient", senderClient)
+        .toString();
+}
+
+QString Message::toText() const
+{
+    return TextForm("Message")
+        .field("id", id)
+        .field("conversationId", conversationId)
+        .field("repliedToId", repliedToId)
+        .field("repliedTo", repliedTo)
+        .field("senderUserId", senderUserId)
+        .field("senderUser", senderUser)
+        .field("senderClientId", senderClientId)
+        .field("senderClient", senderClient)
+        .field("senderId", senderId)
+        .field("senderCompanyId", senderCompanyId)
+        .field("sender", sender)
+        .field("content", content)
+        .field("type", TextForm::enumText("MessageType", type, kMessageTypeNames))
+        .field("mediaUrl", mediaUrl)
+        .field("mediaThumbnailUrl", mediaThumbnailUrl)
+        .field("mediaDuration", mediaDuration)
+        .field("fileName", fileName)
+        .field("fileSize", fileSize)
+        .field("mentionedUserIds", mentionedUserIds)
+        .field("isInternal", isInternal)
+        .field("isRead", isRead)
+        .field("seenBy", seenBy)
+        .field("isMine", isMine)
+        .field("createdAt", createdAt)
+        .field("sendStatus", TextForm::enumText("MessageSendStatus", sendStatus, kSendStatusNames))
+        .field("localMediaPath", localMediaPath)
+        .toString();
+}
+
+QString Conversation::toText() const
+{
+    return TextForm("Conversation")
+        .field("id", id)
+        .field("type", TextForm::enumText("ConversationType", type, kConversationTypeNames))
+        .field("source", TextForm::enumText("ConversationSource", source, kConversationSourceNames))
+        .field("visitorMetadata", visitorMetadata)
+        .field("name", name)
+        .field("avatarUrl", avatarUrl)
+        .field("createdBy", createdBy)
+        .field("participants", participants)
+        .field("userId", userId)
+        .field("otherUserId", otherUserId)
+        .field("otherUser", otherUser)
+        .field("otherUserRole", otherUserRole)
+        .field("companyId", companyId)
+        .field("otherCompanyId", otherCompanyId)
+        .field("otherCompany", otherCompany)
+        .field("projectId", projectId)
+        .field("projectDeleted", projectDeleted)
+        .field("project", project)
+        .field("pieceId", pieceId)
+        .field("lastMessage", lastMessage)
+        .field("latestMessage", latestMessage)
+        .field("unreadCount", unreadCount)
+        .field("createdAt", createdAt)
+        .field("updatedAt", updatedAt)
+        .field("lastMessageAt", lastMessageAt)
+        .field("archivedAt", archivedAt)
+        .field("piece", piece)
+        .toString();
+}
+
+std::size_t qHash(const ConversationCompany &value, std::size_t seed)
+{
+    return RecordHash("ConversationCompany", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.logo)
+        .value();
+}
+
+std::size_t qHash(const ConversationUser &value, std::size_t seed)
+{
+    return RecordHash("ConversationUser", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.avatar)
+        .field(value.email)
+        .field(value.company)
+        .value();
+}
+
+std::size_t qHash(const ConversationPiece &value, std::size_t seed)
+{
+    return RecordHash("ConversationPiece", seed)
+        .field(value.id)
+        .field(value.title)
+        .field(value.imageUrl)
+        .value();
+}
+
+std::size_t qHash(const ConversationProjectClient &value, std::size_t seed)
+{
+    return RecordHash("ConversationProjectClient", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.displayName)
+        .field(value.email)
+        .field(value.phone)
+        .field(value.avatarUrl)
+        .value();
+}
+
+std::size_t qHash(const ConversationProject &value, std::size_t seed)
+{
+    return RecordHash("ConversationProject", seed)
+        .field(value.id)
+        .field(value.title)
+        .field(value.code)
+        .field(value.description)
+        .field(value.stage)
+        .field(value.stageLabel)
+        .field(value.status)
+        .field(value.priority)
+        .field(value.priorityLabel)
+        .field(value.deadline)
+        .field(value.isOverdue)
+        .field(value.deadlineStatus)
+        .field(value.clientId)
+        .field(value.client)
+        .value();
+}
+
+std::size_t qHash(const RepliedMessage &value, std::size_t seed)
+{
+    return RecordHash("RepliedMessage", seed)
+        .field(value.id)
+        .field(value.content)
+        .field(value.type)
+        .field(value.senderUserId)
+        .field(value.senderUser)
+        .field(value.senderClientId)
+        .field(value.senderClient)
+        .value();
+}
+
+std::size_t qHash(const Message &value, std::size_t seed)
+{
+    return RecordHash("Message", seed)
+        .field(value.id)
+        .field(value.conversationId)
+        .field(value.repliedToId)
+        .field(value.repliedTo)
+        .field(value.senderUserId)
+        .field(value.senderUser)
+        .field(value.senderClientId)
+        .field(value.senderClient)
+        .field(value.senderId)
+        .field(value.senderCompanyId)
+        .field(value.sender)
+        .field(value.content)
+        .field(value.type)
+        .field(value.mediaUrl)
+        .field(value.mediaThumbnailUrl)
+        .field(value.mediaDuration)
+        .field(value.fileName)
+        .field(value.fileSize)
+        .field(value.mentionedUserIds)
+        .field(value.isInternal)
+        .field(value.isRead)
+        .field(value.seenBy)
+        .field(value.isMine)
+        .field(value.createdAt)
+        .field(value.sendStatus)
+        .field(value.localMediaPath)
+        .value();
+}
+
+std::size_t qHash(const Conversation &value, std::size_t seed)
+{
+    return RecordHash("Conversation", seed)
+        .field(value.id)
+        .field(value.type)
+        .field(value.source)
+        .field(value.visitorMetadata)
+        .field(value.name)
+        .field(value.avatarUrl)
+        .field(value.createdBy)
+        .field(value.participants)
+        .field(value.userId)
+        .field(value.otherUserId)
+        .field(value.otherUser)
+        .field(value.otherUserRole)
+        .field(value.companyId)
+        .field(value.otherCompanyId)
+        .field(value.otherCompany)
+        .field(value.projectId)
+        .field(value.projectDeleted)
+        .field(value.project)
+        .field(value.pieceId)
+        .field(value.lastMessage)
+        .field(value.latestMessage)
+        .field(value.unreadCount)
+        .field(value.createdAt)
+        .field(value.updatedAt)
+        .field(value.lastMessageAt)
+        .field(value.archivedAt)
+        .field(value.piece)
+        .value();
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 enum class ConversationType { Internal, External, Project, Group };
@@ -51,6 +52,8 @@ struct ConversationCompany {
     bool operator==(const ConversationCompany &) const = default;
 };
 
+std::size_t qHash(const ConversationCompany &value, std::size_t seed = 0);
+
 struct ConversationUser {
     QString id;
     QString name;
@@ -60,8 +63,11 @@ struct ConversationUser {
 
     static ConversationUser fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const ConversationUser &) const = default;
 };
+
+std::size_t qHash(const ConversationUser &value, std::size_t seed = 0);
 
 struct ConversationPiece {
     QString id;
@@ -70,8 +76,11 @@ struct ConversationPiece {
 
     static ConversationPiece fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const ConversationPiece &) const = default;
 };
+
+std::size_t qHash(const ConversationPiece &value, std::size_t seed = 0);
 
 struct ConversationProjectClient {
     QString id;
@@ -83,8 +92,11 @@ struct ConversationProjectClient {
 
     static ConversationProjectClient fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const ConversationProjectClient &) const = default;
 };
+
+std::size_t qHash(const ConversationProjectClient &value, std::size_t seed = 0);
 
 struct ConversationProject {
     QString id;
@@ -104,8 +116,11 @@ struct ConversationProject {
 
     static ConversationProject fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const ConversationProject &) const = default;
 };
+
+std::size_t qHash(const ConversationProject &value, std::size_t seed = 0);
 
 struct RepliedMessage {
     QString id;
@@ -118,8 +133,11 @@ struct RepliedMessage {
 
     static RepliedMessage fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const RepliedMessage &) const = default;
 };
+
+std::size_t qHash(const RepliedMessage &value, std::size_t seed = 0);
 
 struct Message {
     QString id;
@@ -158,8 +176,11 @@ struct Message {
     [[nodiscard]] Message copyWith(const Changes &changes) const;
     static Message fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const Message &) const = default;
 };
+
+std::size_t qHash(const Message &value, std::size_t seed = 0);
 
 struct Conversation {
     QString id;
@@ -192,6 +213,7 @@ struct Conversation {
 
     static Conversation fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const Conversation &) const = default;
 
     // The name shown for the other side; "Unknown" when nothing names it.
@@ -199,3 +221,5 @@ struct Conversation {
     [[nodiscard]] std::optional<QString> visitorPhone() const;
     [[nodiscard]] std::optional<QString> visitorEmail() const;
 };
+
+std::size_t qHash(const Conversation &value, std::size_t seed = 0);

@@ -1,6 +1,7 @@
 #include "data/models/dashboard_summary.h"
 
 #include "core/utils/json_io.h"
+#include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 
 using jsonio::Json;
@@ -102,4 +103,40 @@ QString DashboardSummary::toText() const
         .field("pendingWarningsCount", pendingWarningsCount)
         .field("isGettingStarted", isGettingStarted)
         .toString();
+}
+
+std::size_t qHash(const InvoiceStatsData &value, std::size_t seed)
+{
+    return RecordHash("InvoiceStatsData", seed)
+        .field(value.overdueCount)
+        .field(value.overdueTotal)
+        .value();
+}
+
+std::size_t qHash(const PaymentStatsData &value, std::size_t seed)
+{
+    return RecordHash("PaymentStatsData", seed)
+        .field(value.totalCompleted)
+        .value();
+}
+
+std::size_t qHash(const OpenQuotesData &value, std::size_t seed)
+{
+    return RecordHash("OpenQuotesData", seed)
+        .field(value.count)
+        .field(value.total)
+        .value();
+}
+
+std::size_t qHash(const DashboardSummary &value, std::size_t seed)
+{
+    return RecordHash("DashboardSummary", seed)
+        .field(value.invoiceStats)
+        .field(value.paymentStats)
+        .field(value.openQuotes)
+        .field(value.activeProjectsCount)
+        .field(value.todayTasksCount)
+        .field(value.pendingWarningsCount)
+        .field(value.isGettingStarted)
+        .value();
 }

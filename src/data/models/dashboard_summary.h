@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+
 struct InvoiceStatsData {
     qint64 overdueCount = 0;
     double overdueTotal = 0;
@@ -14,6 +16,8 @@ struct InvoiceStatsData {
     bool operator==(const InvoiceStatsData &) const = default;
 };
 
+std::size_t qHash(const InvoiceStatsData &value, std::size_t seed = 0);
+
 struct PaymentStatsData {
     double totalCompleted = 0;
 
@@ -22,6 +26,8 @@ struct PaymentStatsData {
     [[nodiscard]] QString toText() const;
     bool operator==(const PaymentStatsData &) const = default;
 };
+
+std::size_t qHash(const PaymentStatsData &value, std::size_t seed = 0);
 
 struct OpenQuotesData {
     qint64 count = 0;
@@ -32,6 +38,8 @@ struct OpenQuotesData {
     [[nodiscard]] QString toText() const;
     bool operator==(const OpenQuotesData &) const = default;
 };
+
+std::size_t qHash(const OpenQuotesData &value, std::size_t seed = 0);
 
 // The dashboard's figures; a default-built one is the all-zero summary shown after a failure.
 struct DashboardSummary {
@@ -48,3 +56,5 @@ struct DashboardSummary {
     [[nodiscard]] QString toText() const;
     bool operator==(const DashboardSummary &) const = default;
 };
+
+std::size_t qHash(const DashboardSummary &value, std::size_t seed = 0);

@@ -1,5 +1,8 @@
 #include "data/models/department.h"
 
+#include "core/utils/record_hash.h"
+#include "core/utils/text_form.h"
+
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -92,4 +95,90 @@ Json Department::toJson() const
         { "created_at", write(createdAt) },
         { "updated_at", write(updatedAt) },
     };
+}
+
+QString DepartmentMember::toText() const
+{
+    return TextForm("DepartmentMember")
+        .field("id", id)
+        .field("name", name)
+        .field("email", email)
+        .field("avatar", avatar)
+        .toString();
+}
+
+QString DepartmentRole::toText() const
+{
+    return TextForm("DepartmentRole")
+        .field("id", id)
+        .field("name", name)
+        .field("description", description)
+        .field("isCustom", isCustom)
+        .field("permissionsCount", permissionsCount)
+        .field("metadata", metadata)
+        .toString();
+}
+
+QString Department::toText() const
+{
+    return TextForm("Department")
+        .field("id", id)
+        .field("name", name)
+        .field("description", description)
+        .field("color", color)
+        .field("activityTypes", activityTypes)
+        .field("isActive", isActive)
+        .field("showInFilters", showInFilters)
+        .field("requireClockPhoto", requireClockPhoto)
+        .field("requireClockJustification", requireClockJustification)
+        .field("membersCount", membersCount)
+        .field("members", members)
+        .field("roles", roles)
+        .field("inheritedPermissions", inheritedPermissions)
+        .field("createdAt", createdAt)
+        .field("updatedAt", updatedAt)
+        .toString();
+}
+
+std::size_t qHash(const DepartmentMember &value, std::size_t seed)
+{
+    return RecordHash("DepartmentMember", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.email)
+        .field(value.avatar)
+        .value();
+}
+
+std::size_t qHash(const DepartmentRole &value, std::size_t seed)
+{
+    return RecordHash("DepartmentRole", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.description)
+        .field(value.isCustom)
+        .field(value.permissionsCount)
+        .field(value.metadata)
+        .value();
+}
+
+std::size_t qHash(const Department &value, std::size_t seed)
+{
+    return RecordHash("Department", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.description)
+        .field(value.color)
+        .field(value.activityTypes)
+        .field(value.isActive)
+        .field(value.showInFilters)
+        .field(value.requireClockPhoto)
+        .field(value.requireClockJustification)
+        .field(value.membersCount)
+        .field(value.members)
+        .field(value.roles)
+        .field(value.inheritedPermissions)
+        .field(value.createdAt)
+        .field(value.updatedAt)
+        .value();
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 struct DepartmentMember {
@@ -19,8 +20,11 @@ struct DepartmentMember {
 
     static DepartmentMember fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const DepartmentMember &) const = default;
 };
+
+std::size_t qHash(const DepartmentMember &value, std::size_t seed = 0);
 
 struct DepartmentRole {
     QString id;
@@ -32,8 +36,11 @@ struct DepartmentRole {
 
     static DepartmentRole fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const DepartmentRole &) const = default;
 };
+
+std::size_t qHash(const DepartmentRole &value, std::size_t seed = 0);
 
 struct Department {
     QString id;
@@ -54,5 +61,8 @@ struct Department {
 
     static Department fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const Department &) const = default;
 };
+
+std::size_t qHash(const Department &value, std::size_t seed = 0);

@@ -1,5 +1,8 @@
 #include "data/models/team_member.h"
 
+#include "core/utils/record_hash.h"
+#include "core/utils/text_form.h"
+
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 using jsonio::write;
@@ -393,4 +396,174 @@ Json InvitationResult::toJson() const
         { "member", write(member) },
         { "invitation", write(invitation) },
     };
+}
+
+QString TeamMemberUser::toText() const
+{
+    return TextForm("TeamMemberUser")
+        .field("id", id)
+        .field("name", name)
+        .field("email", email)
+        .field("phone", phone)
+        .field("avatar", avatar)
+        .field("lastLoginAt", lastLoginAt)
+        .toString();
+}
+
+QString TeamMember::toText() const
+{
+    return TextForm("TeamMember")
+        .field("id", id)
+        .field("userId", userId)
+        .field("companyId", companyId)
+        .field("role", teamrole::textForm(role))
+        .field("roleLabel", roleLabel)
+        .field("isActive", isActive)
+        .field("timeClockOnly", timeClockOnly)
+        .field("isBlocked", isBlocked)
+        .field("blockedAt", blockedAt)
+        .field("invitedAt", invitedAt)
+        .field("acceptedAt", acceptedAt)
+        .field("facilityId", facilityId)
+        .field("facilityName", facilityName)
+        .field("facilityIds", facilityIds)
+        .field("departmentId", departmentId)
+        .field("departmentName", departmentName)
+        .field("departmentColor", departmentColor)
+        .field("isPending", isPending)
+        .field("permissions", permissions)
+        .field("workHours", workHours)
+        .field("user", user)
+        .field("createdAt", createdAt)
+        .field("updatedAt", updatedAt)
+        .field("commissionEnabled", commissionEnabled)
+        .field("commissionRateType", TextForm::enumText("CommissionRateType", commissionRateType, kCommissionRateTypeNames))
+        .field("commissionPercentage", commissionPercentage)
+        .field("commissionFixedAmount", commissionFixedAmount)
+        .field("commissionNotes", commissionNotes)
+        .field("clockReviewerId", clockReviewerId)
+        .field("clockReviewerName", clockReviewerName)
+        .field("requireClockPhoto", requireClockPhoto)
+        .field("requireClockJustification", requireClockJustification)
+        .toString();
+}
+
+QString TeamInvitation::toText() const
+{
+    return TextForm("TeamInvitation")
+        .field("id", id)
+        .field("companyId", companyId)
+        .field("email", email)
+        .field("role", role)
+        .field("expiresAt", expiresAt)
+        .field("createdAt", createdAt)
+        .field("invitedBy", invitedBy)
+        .toString();
+}
+
+QString UserCompany::toText() const
+{
+    return TextForm("UserCompany")
+        .field("id", id)
+        .field("name", name)
+        .field("tradeName", tradeName)
+        .field("logo", logo)
+        .field("role", role)
+        .field("isCurrent", isCurrent)
+        .toString();
+}
+
+QString InvitationResult::toText() const
+{
+    return TextForm("InvitationResult")
+        .field("type", TextForm::enumText("InvitationType", type, kInvitationTypeNames))
+        .field("message", message)
+        .field("member", member)
+        .field("invitation", invitation)
+        .toString();
+}
+
+std::size_t qHash(const TeamMemberUser &value, std::size_t seed)
+{
+    return RecordHash("TeamMemberUser", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.email)
+        .field(value.phone)
+        .field(value.avatar)
+        .field(value.lastLoginAt)
+        .value();
+}
+
+std::size_t qHash(const TeamMember &value, std::size_t seed)
+{
+    return RecordHash("TeamMember", seed)
+        .field(value.id)
+        .field(value.userId)
+        .field(value.companyId)
+        .field(value.role)
+        .field(value.roleLabel)
+        .field(value.isActive)
+        .field(value.timeClockOnly)
+        .field(value.isBlocked)
+        .field(value.blockedAt)
+        .field(value.invitedAt)
+        .field(value.acceptedAt)
+        .field(value.facilityId)
+        .field(value.facilityName)
+        .field(value.facilityIds)
+        .field(value.departmentId)
+        .field(value.departmentName)
+        .field(value.departmentColor)
+        .field(value.isPending)
+        .field(value.permissions)
+        .field(value.workHours)
+        .field(value.user)
+        .field(value.createdAt)
+        .field(value.updatedAt)
+        .field(value.commissionEnabled)
+        .field(value.commissionRateType)
+        .field(value.commissionPercentage)
+        .field(value.commissionFixedAmount)
+        .field(value.commissionNotes)
+        .field(value.clockReviewerId)
+        .field(value.clockReviewerName)
+        .field(value.requireClockPhoto)
+        .field(value.requireClockJustification)
+        .value();
+}
+
+std::size_t qHash(const TeamInvitation &value, std::size_t seed)
+{
+    return RecordHash("TeamInvitation", seed)
+        .field(value.id)
+        .field(value.companyId)
+        .field(value.email)
+        .field(value.role)
+        .field(value.expiresAt)
+        .field(value.createdAt)
+        .field(value.invitedBy)
+        .value();
+}
+
+std::size_t qHash(const UserCompany &value, std::size_t seed)
+{
+    return RecordHash("UserCompany", seed)
+        .field(value.id)
+        .field(value.name)
+        .field(value.tradeName)
+        .field(value.logo)
+        .field(value.role)
+        .field(value.isCurrent)
+        .value();
+}
+
+std::size_t qHash(const InvitationResult &value, std::size_t seed)
+{
+    return RecordHash("InvitationResult", seed)
+        .field(value.type)
+        .field(value.message)
+        .field(value.member)
+        .field(value.invitation)
+        .value();
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 enum class TeamRole {
@@ -72,8 +73,11 @@ struct TeamMemberUser {
 
     static TeamMemberUser fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const TeamMemberUser &) const = default;
 };
+
+std::size_t qHash(const TeamMemberUser &value, std::size_t seed = 0);
 
 struct TeamMember {
     QString id;
@@ -111,8 +115,11 @@ struct TeamMember {
 
     static TeamMember fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const TeamMember &) const = default;
 };
+
+std::size_t qHash(const TeamMember &value, std::size_t seed = 0);
 
 struct TeamInvitation {
     QString id;
@@ -125,8 +132,11 @@ struct TeamInvitation {
 
     static TeamInvitation fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const TeamInvitation &) const = default;
 };
+
+std::size_t qHash(const TeamInvitation &value, std::size_t seed = 0);
 
 struct UserCompany {
     QString id;
@@ -138,8 +148,11 @@ struct UserCompany {
 
     static UserCompany fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const UserCompany &) const = default;
 };
+
+std::size_t qHash(const UserCompany &value, std::size_t seed = 0);
 
 enum class InvitationType { Added, Invited };
 
@@ -156,5 +169,8 @@ struct InvitationResult {
     std::optional<TeamInvitation> invitation;
 
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const InvitationResult &) const = default;
 };
+
+std::size_t qHash(const InvitationResult &value, std::size_t seed = 0);

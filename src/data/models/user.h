@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 struct DeliveryOptions {
@@ -30,8 +31,11 @@ struct DeliveryOptions {
 
     static DeliveryOptions fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const DeliveryOptions &) const = default;
 };
+
+std::size_t qHash(const DeliveryOptions &value, std::size_t seed = 0);
 
 struct Company {
     QString id;
@@ -112,8 +116,11 @@ struct Company {
     // Reads an object that already went through sanitiseCompanyNumericFields.
     static Company fromSanitisedJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const Company &) const = default;
 };
+
+std::size_t qHash(const Company &value, std::size_t seed = 0);
 
 // A copy of a company object whose numeric texts became numbers (or null when they spell none).
 nlohmann::ordered_json sanitiseCompanyNumericFields(const nlohmann::ordered_json &json);
@@ -135,5 +142,8 @@ struct User {
 
     static User fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
     bool operator==(const User &) const = default;
 };
+
+std::size_t qHash(const User &value, std::size_t seed = 0);
