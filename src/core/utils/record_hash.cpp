@@ -12,8 +12,8 @@ std::size_t contentHash(const Json &value)
         // A sum does not depend on the order of the entries.
         std::size_t sum = 0;
         for (const auto &[key, element] : value.items())
-            sum += RecordHash::combine(qHash(QByteArrayView(key.data(), qsizetype(key.size()))),
-                contentHash(element));
+            sum += RecordHash::combine(
+                qHash(QByteArrayView(key.data(), qsizetype(key.size()))), contentHash(element));
         return RecordHash::combine(7, sum);
     }
     case Json::value_t::array: {

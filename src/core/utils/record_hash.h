@@ -44,10 +44,7 @@ public:
     static std::size_t of(const OpaqueJson &value);
     template <typename E>
     requires std::is_enum_v<E>
-    static std::size_t of(E value)
-    {
-        return qHash(static_cast<std::underlying_type_t<E>>(value));
-    }
+    static std::size_t of(E value) { return qHash(static_cast<std::underlying_type_t<E>>(value)); }
     template <typename T> static std::size_t of(const std::optional<T> &value)
     {
         // An absent value differs from every present one, the empty ones included.
@@ -63,10 +60,7 @@ public:
     // Records only: asking Qt's container hashes whether they apply is a hard error.
     template <typename Record>
     requires requires(const Record &record) { record.toText(); }
-    static std::size_t of(const Record &record)
-    {
-        return qHash(record, std::size_t {});
-    }
+    static std::size_t of(const Record &record) { return qHash(record, std::size_t {}); }
 
 private:
     std::size_t _hash;

@@ -115,17 +115,12 @@ std::size_t qHash(const InvoiceStatsData &value, std::size_t seed)
 
 std::size_t qHash(const PaymentStatsData &value, std::size_t seed)
 {
-    return RecordHash("PaymentStatsData", seed)
-        .field(value.totalCompleted)
-        .value();
+    return RecordHash("PaymentStatsData", seed).field(value.totalCompleted).value();
 }
 
 std::size_t qHash(const OpenQuotesData &value, std::size_t seed)
 {
-    return RecordHash("OpenQuotesData", seed)
-        .field(value.count)
-        .field(value.total)
-        .value();
+    return RecordHash("OpenQuotesData", seed).field(value.count).field(value.total).value();
 }
 
 std::size_t qHash(const DashboardSummary &value, std::size_t seed)

@@ -437,7 +437,8 @@ QString TeamMember::toText() const
         .field("createdAt", createdAt)
         .field("updatedAt", updatedAt)
         .field("commissionEnabled", commissionEnabled)
-        .field("commissionRateType", TextForm::enumText("CommissionRateType", commissionRateType, kCommissionRateTypeNames))
+        .field("commissionRateType",
+            TextForm::enumText("CommissionRateType", commissionRateType, kCommissionRateTypeNames))
         .field("commissionPercentage", commissionPercentage)
         .field("commissionFixedAmount", commissionFixedAmount)
         .field("commissionNotes", commissionNotes)

@@ -375,7 +375,8 @@ QString Company::toText() const
         .field("disabledModules", disabledModules)
         .field("deliveryOptions", deliveryOptions)
         .field("createdAt", createdAt)
-        .field("approvalStatus", TextForm::enumText("ApprovalStatus", approvalStatus, kApprovalStatusNames))
+        .field("approvalStatus",
+            TextForm::enumText("ApprovalStatus", approvalStatus, kApprovalStatusNames))
         .field("rejectionReason", rejectionReason)
         .field("googlePlaceId", googlePlaceId)
         .field("reviewRequestEnabled", reviewRequestEnabled)

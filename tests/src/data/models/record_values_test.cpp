@@ -32,17 +32,17 @@ TEST_P(RecordTextForm, PrintsFieldsInDeclaredOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
-    testing::Values(
-        TextFormCase { "nestedRecordAndNulls",
-            [] {
-                return ConversationUser { .id = u"u1"_s,
-                    .name = u"Ana"_s,
-                    .email = u"ana@shop.test"_s,
-                    .company = ConversationCompany { .id = u"c1"_s, .name = u"Shop"_s } }
-                    .toText();
-            },
-            u"ConversationUser(id: u1, name: Ana, avatar: null, email: ana@shop.test, "
-            u"company: ConversationCompany(id: c1, name: Shop, logo: null))"_s },
+    testing::Values(TextFormCase { "nestedRecordAndNulls",
+                        [] {
+                            return ConversationUser {
+                                .id = u"u1"_s,
+                                .name = u"Ana"_s,
+                                .email = u"ana@shop.test"_s,
+                                .company = ConversationCompany { .id = u"c1"_s, .name = u"Shop"_s }
+                            }.toText();
+                        },
+                        u"ConversationUser(id: u1, name: Ana, avatar: null, email: ana@shop.test, "
+                        u"company: ConversationCompany(id: c1, name: Shop, logo: null))"_s },
         TextFormCase { "listOfJsonObjects",
             [] {
                 return CompanyProjectFiles { .projectId = u"p1"_s,
@@ -54,11 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             u"files: [{name: a.pdf, size: 12}], totalSize: 12)"_s },
         TextFormCase { "mapKeepsItsEntryOrder",
             [] {
-                return DepartmentRole { .id = u"r1"_s,
+                return DepartmentRole {
+                    .id = u"r1"_s,
                     .name = u"Cutter"_s,
                     .permissionsCount = 2,
-                    .metadata = OpaqueJson(Json { { "z", 1.5 }, { "a", nullptr } }) }
-                    .toText();
+                    .metadata = OpaqueJson(Json { { "z", 1.5 }, { "a", nullptr } })
+                }.toText();
             },
             u"DepartmentRole(id: r1, name: Cutter, description: null, isCustom: false, "
             u"permissionsCount: 2, metadata: {z: 1.5, a: null})"_s },
@@ -87,12 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             u"ConversationSource.widgetChat"_s },
         TextFormCase { "departmentLists",
             [] {
-                return Department { .id = u"d1"_s,
+                return Department {
+                    .id = u"d1"_s,
                     .name = u"Shop floor"_s,
                     .activityTypes = { u"cut"_s, u"polish"_s },
                     .members = { DepartmentMember {
-                        .id = u"m1"_s, .name = u"Cy"_s, .email = u"cy@shop.test"_s } } }
-                    .toText();
+                        .id = u"m1"_s, .name = u"Cy"_s, .email = u"cy@shop.test"_s } }
+                }.toText();
             },
             u"Department(id: d1, name: Shop floor, description: null, color: #2196F3, "
             u"activityTypes: [cut, polish], isActive: true, showInFilters: true, "
