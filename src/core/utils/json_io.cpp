@@ -109,6 +109,12 @@ QString realText(double value)
     return QString::fromStdString((negative ? "-" : "") + text);
 }
 
+QString textFormOrEmpty(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    return value ? textForm(*value) : QString();
+}
+
 QString textForm(const Json &value)
 {
     switch (value.type()) {

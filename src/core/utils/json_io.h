@@ -38,6 +38,8 @@ std::string toStd(const QString &text);
 // The text form of any JSON value: a text itself, a number its digits, null the text "null",
 // lists and objects as [a, b] and {key: value}.
 QString textForm(const Json &value);
+// The text form of the value under a key; empty when the key is absent or holds null.
+QString textFormOrEmpty(const Json &object, std::string_view key);
 // The shortest text that reads back to the same real, always with a point or an exponent.
 QString realText(double value);
 

@@ -10,12 +10,6 @@ using jsonio::Json;
 
 namespace {
 
-QString anyAsText(const Json &json, std::string_view key)
-{
-    const Json *value = jsonio::find(json, key);
-    return value ? jsonio::textForm(*value) : QString();
-}
-
 std::optional<QString> trimmedText(const Json &json, std::string_view key)
 {
     const auto text = jsonio::readOptionalString(json, key);
@@ -61,7 +55,7 @@ AnalyticsJobLine AnalyticsJobLine::fromJson(const Json &json)
     jsonio::requireObject(json, "job");
     using namespace jsonio;
     return {
-        .id = anyAsText(json, "id"),
+        .id = jsonio::textFormOrEmpty(json, "id"),
         .code = readStringOr(json, "code", QString()),
         .name = readStringOr(json, "name", QString()),
         .clientName = readStringOr(json, "client_name", QString()),
@@ -163,7 +157,7 @@ PaidCustomerInvoice PaidCustomerInvoice::fromJson(const Json &json)
     jsonio::requireObject(json, "invoice");
     using namespace jsonio;
     return {
-        .id = anyAsText(json, "id"),
+        .id = jsonio::textFormOrEmpty(json, "id"),
         .invoiceNumber = readStringOr(json, "invoice_number", QString()),
         .total = readDoubleOr(json, "total", 0),
         .paidAt = readLenientDateTime(json, "paid_at"),

@@ -4,22 +4,12 @@
 
 using jsonio::Json;
 
-namespace {
-
-QString textFormOrEmpty(const Json &json, std::string_view key)
-{
-    const Json *value = jsonio::find(json, key);
-    return value ? jsonio::textForm(*value) : QString();
-}
-
-} // namespace
-
 VisualizerPhotoRender VisualizerPhotoRender::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "render");
     using namespace jsonio;
     return {
-        .id = textFormOrEmpty(json, "id"),
+        .id = jsonio::textFormOrEmpty(json, "id"),
         .materialLabel = readOptionalString(json, "material_label"),
         .resultUrl = readOptionalString(json, "result_url"),
         .createdAt = readLenientDateTime(json, "created_at"),
@@ -29,7 +19,7 @@ VisualizerPhotoRender VisualizerPhotoRender::fromJson(const Json &json)
 VisualizerPhotoSession VisualizerPhotoSession::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "visualizer session");
-    VisualizerPhotoSession session { .id = textFormOrEmpty(json, "id"), .renders = {} };
+    VisualizerPhotoSession session { .id = jsonio::textFormOrEmpty(json, "id"), .renders = {} };
     const Json *renders = jsonio::find(json, "renders");
     if (renders && renders->is_array()) {
         for (const Json &render : *renders) {

@@ -7,12 +7,6 @@ using jsonio::Json;
 
 namespace {
 
-QString textFormOrEmpty(const Json &json, std::string_view key)
-{
-    const Json *value = jsonio::find(json, key);
-    return value ? jsonio::textForm(*value) : QString();
-}
-
 // The value's text form parsed as a date; anything that is not one gives nothing.
 std::optional<DateTime> lenientDate(const Json &json, std::string_view key)
 {
@@ -27,7 +21,7 @@ AdminOnlineUser AdminOnlineUser::fromJson(const Json &json)
     jsonio::requireObject(json, "online user");
     using namespace jsonio;
     return {
-        .id = textFormOrEmpty(json, "id"),
+        .id = jsonio::textFormOrEmpty(json, "id"),
         .name = readStringOr(json, "name", QString()),
         .email = readStringOr(json, "email", QString()),
         .avatar = readOptionalString(json, "avatar"),
@@ -55,7 +49,7 @@ AdminLiveFeedEvent AdminLiveFeedEvent::fromJson(const Json &json)
     jsonio::requireObject(json, "feed event");
     using namespace jsonio;
     return {
-        .id = textFormOrEmpty(json, "id"),
+        .id = jsonio::textFormOrEmpty(json, "id"),
         .type = readStringOr(json, "type", u"admin_system"_s),
         .typeLabel = readStringOr(json, "type_label", QString()),
         .message = readStringOr(json, "message", QString()),
