@@ -1,0 +1,18 @@
+#include "core/config/env_config.h"
+
+using namespace Qt::StringLiterals;
+
+QString EnvConfig::apiOrigin()
+{
+    return QStringLiteral(TORVANEL_API_ORIGIN);
+}
+
+QString EnvConfig::apiBaseUrl()
+{
+    return apiOrigin() + u"/api/v1"_s;
+}
+
+QString EnvConfig::sentryEnvironment()
+{
+    return QStringLiteral(TORVANEL_ENVIRONMENT);
+}

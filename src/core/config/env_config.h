@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+/// Settings fixed when the application is built.
+class EnvConfig {
+public:
+    /// The backend's origin, for example "http://127.0.0.1:8787".
+    static QString apiOrigin();
+    /// The origin followed by "/api/v1": what request paths are relative to.
+    static QString apiBaseUrl();
+    /// The environment name the crash reporter is given.
+    static QString sentryEnvironment();
+};

@@ -1,0 +1,32 @@
+#include "core/utils/app_clock.h"
+
+namespace {
+
+std::function<QDateTime()> &replacement()
+{
+    static std::function<QDateTime()> now;
+    return now;
+}
+
+} // namespace
+
+QDateTime AppClock::now()
+{
+    return replacement() ? replacement()() : QDateTime::currentDateTime();
+}
+
+void AppClock::replace(std::function<QDateTime()> now)
+{
+    replacement() = std::move(now);
+}
+
+ManualClock::ManualClock(QDateTime start)
+    : _now(std::move(start))
+{
+    AppClock::replace([this] { return _now; });
+}
+
+ManualClock::~ManualClock()
+{
+    AppClock::replace({});
+}
