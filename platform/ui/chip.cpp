@@ -63,7 +63,8 @@ QSize Chip::sizeHint() const
 {
     const Theme &t = theme();
     const ChipTheme &c = t.components.chip;
-    const QFontMetrics metrics(t.font(t.text.labelLarge.withWeight(c.selectedLabelWeight)));
+    const QFontMetrics metrics(
+        t.font(c.labelStyle.value_or(t.text.labelLarge).withWeight(c.selectedLabelWeight)));
     int width = metrics.horizontalAdvance(text()) + c.padding.left() + c.padding.right() + 16;
     if (!_iconName.isEmpty() || _kind == Kind::Filter)
         width += kIconSize + t.spacing.sm;
@@ -108,8 +109,8 @@ void Chip::paintEvent(QPaintEvent *)
     } else if (_kind == Kind::Filter) {
         x += (kIconSize + t.spacing.sm) / 2.0;
     }
-    const TextStyle style
-        = isChecked() ? t.text.labelLarge.withWeight(c.selectedLabelWeight) : t.text.labelLarge;
+    const TextStyle plain = c.labelStyle.value_or(t.text.labelLarge);
+    const TextStyle style = isChecked() ? plain.withWeight(c.selectedLabelWeight) : plain;
     painter.setFont(t.font(style));
     painter.setPen(label);
     painter.drawText(QRectF(x, shape.top(), shape.right() - x, shape.height()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_theme.h"
+
 #include <QColor>
 #include <QMargins>
 
@@ -62,6 +64,7 @@ struct ChipTheme {
     int height = 32;
     bool showCheckmark = true;
     int selectedLabelWeight = 500;
+    std::optional<TextStyle> labelStyle; // empty: the type scale's labelLarge
 };
 
 struct DialogTheme {

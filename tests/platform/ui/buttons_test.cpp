@@ -186,3 +186,14 @@ TEST_F(Chips, InputChipAsksToBeDeletedFromItsIconOrKeys)
     QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(12, chip->height() / 2));
     EXPECT_EQ(clicked.count(), 1);
 }
+
+TEST_F(Chips, SizeToTheThemesLabelStyle)
+{
+    const QSize large = ui::Chip(u"Measured"_s, ui::Chip::Kind::Filter).sizeHint();
+    ui::Theme smaller = ui::Theme::light();
+    smaller.components.chip.labelStyle = smaller.text.labelSmall;
+    ui::applyTheme(smaller);
+    const QSize small = ui::Chip(u"Measured"_s, ui::Chip::Kind::Filter).sizeHint();
+    EXPECT_LT(small.width(), large.width());
+    EXPECT_EQ(small.height(), large.height());
+}

@@ -1,0 +1,216 @@
+#include "presentation/common/providers/theme_provider.h"
+
+#include "core/theme/theme_presets.h"
+
+#include "prefs/preferences.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kModeKey = u"theme_mode"_s;
+const QString kSeedColorKey = u"theme_seed_color"_s;
+const QString kFontScaleKey = u"theme_font_scale"_s;
+const QString kPaddingScaleKey = u"theme_padding_scale"_s;
+const QString kRadiusScaleKey = u"theme_radius_scale"_s;
+
+std::optional<ThemeState> &preloadSlot()
+{
+    static std::optional<ThemeState> slot;
+    return slot;
+}
+
+std::shared_ptr<prefs::Preferences> &storeSlot()
+{
+    static std::shared_ptr<prefs::Preferences> store;
+    return store;
+}
+
+prefs::Preferences &store()
+{
+    std::shared_ptr<prefs::Preferences> &slot = storeSlot();
+    if (!slot)
+        slot = std::make_shared<prefs::Preferences>(prefs::Preferences::defaultFilePath());
+    return *slot;
+}
+
+void ensureWritten(bool written, const QString &key)
+{
+    if (!written)
+        throw ThemePreferenceWriteError(
+            "the preference " + key.toStdString() + " could not be written");
+}
+
+// Throws prefs::TypeMismatch for a value of another type; none for a mode index out of range.
+std::optional<ThemeState> readStoredTheme(const prefs::Preferences &preferences)
+{
+    const qint64 index = preferences.getInt(kModeKey).value_or(0);
+    if (index < 0 || index > 2)
+        return std::nullopt;
+    const auto mode = AppThemeMode(index);
+    ThemeState stored;
+    stored.mode = mode;
+    stored.themeMode = themeModeOf(mode);
+    stored.seedColor = hexToColor(preferences.getString(kSeedColorKey));
+    stored.fontScale = preferences.getDouble(kFontScaleKey).value_or(1.0);
+    stored.paddingScale = preferences.getDouble(kPaddingScaleKey).value_or(1.0);
+    stored.radiusScale = preferences.getDouble(kRadiusScaleKey).value_or(1.0);
+    return stored;
+}
+
+std::optional<AppThemeMode> savedMode(const QString &code)
+{
+    if (code == u"light")
+        return AppThemeMode::Light;
+    if (code == u"dark")
+        return AppThemeMode::Dark;
+    return std::nullopt;
+}
+
+std::optional<double> numberAt(const OpaqueJson &map, std::string_view key)
+{
+    const nlohmann::ordered_json &value = map.at(key);
+    if (!value.is_number())
+        return std::nullopt;
+    return value.get<double>();
+}
+
+} // namespace
+
+ui::ThemeMode themeModeOf(AppThemeMode mode)
+{
+    switch (mode) {
+    case AppThemeMode::System:
+        return ui::ThemeMode::System;
+    case AppThemeMode::Light:
+        return ui::ThemeMode::Light;
+    case AppThemeMode::Dark:
+        return ui::ThemeMode::Dark;
+    }
+    return ui::ThemeMode::System;
+}
+
+ThemeState ThemeState::copyWith(const Changes &changes) const
+{
+    ThemeState copy = *this;
+    copy.mode = changes.mode.value_or(mode);
+    copy.themeMode = changes.themeMode.value_or(themeMode);
+    if (changes.clearSeedColor)
+        copy.seedColor.reset();
+    else if (changes.seedColor)
+        copy.seedColor = changes.seedColor;
+    copy.fontScale = changes.fontScale.value_or(fontScale);
+    copy.paddingScale = changes.paddingScale.value_or(paddingScale);
+    copy.radiusScale = changes.radiusScale.value_or(radiusScale);
+    return copy;
+}
+
+ThemeState AppThemeNotifier::build()
+{
+    return preloadSlot().value_or(ThemeState {});
+}
+
+QCoro::Task<void> AppThemeNotifier::preloadTheme()
+{
+    std::optional<ThemeState> stored;
+    try {
+        stored = readStoredTheme(store());
+    } catch (const std::exception &) {
+        // One unreadable value resets the whole look rather than mixing stored and default parts.
+    }
+    preloadSlot() = stored.value_or(ThemeState {});
+    co_return;
+}
+
+void AppThemeNotifier::usePreferences(std::shared_ptr<prefs::Preferences> preferences)
+{
+    storeSlot() = std::move(preferences);
+}
+
+QCoro::Task<void> AppThemeNotifier::setThemeMode(AppThemeMode mode)
+{
+    writeThemeMode(mode);
+    co_return;
+}
+
+QCoro::Task<void> AppThemeNotifier::setSeedColor(std::optional<QColor> color)
+{
+    writeSeedColor(color);
+    co_return;
+}
+
+QCoro::Task<void> AppThemeNotifier::setFontScale(double scale)
+{
+    writeScale(kFontScaleKey, &ThemeState::fontScale, scale);
+    co_return;
+}
+
+QCoro::Task<void> AppThemeNotifier::setPaddingScale(double scale)
+{
+    writeScale(kPaddingScaleKey, &ThemeState::paddingScale, scale);
+    co_return;
+}
+
+QCoro::Task<void> AppThemeNotifier::setRadiusScale(double scale)
+{
+    writeScale(kRadiusScaleKey, &ThemeState::radiusScale, scale);
+    co_return;
+}
+
+QCoro::Task<void> AppThemeNotifier::applyUserTheme(UserSettings settings)
+{
+    const std::optional<AppThemeMode> mode = savedMode(settings.theme);
+    if (mode)
+        writeThemeMode(*mode);
+    if (settings.customTheme) {
+        const OpaqueJson &custom = *settings.customTheme;
+        const nlohmann::ordered_json &primary = custom.at("primary_color");
+        if (primary.is_string()) {
+            const std::optional<QColor> seed
+                = hexToColor(QString::fromStdString(primary.get<std::string>()));
+            if (seed)
+                writeSeedColor(seed);
+        }
+        if (const auto scale = numberAt(custom, "font_scale"))
+            writeScale(kFontScaleKey, &ThemeState::fontScale, *scale);
+        if (const auto scale = numberAt(custom, "padding_scale"))
+            writeScale(kPaddingScaleKey, &ThemeState::paddingScale, *scale);
+        if (const auto scale = numberAt(custom, "radius_scale"))
+            writeScale(kRadiusScaleKey, &ThemeState::radiusScale, *scale);
+    }
+    co_return;
+}
+
+void AppThemeNotifier::writeThemeMode(AppThemeMode mode)
+{
+    if (state().mode == mode)
+        return;
+    ensureWritten(store().setInt(kModeKey, qint64(mode)), kModeKey);
+    setState(state().copyWith({ .mode = mode, .themeMode = themeModeOf(mode) }));
+}
+
+void AppThemeNotifier::writeSeedColor(std::optional<QColor> color)
+{
+    const std::optional<QColor> current = state().seedColor;
+    const bool same
+        = current.has_value() == color.has_value() && (!color || current->rgba() == color->rgba());
+    if (same)
+        return;
+    if (color) {
+        ensureWritten(store().setString(kSeedColorKey, colorToHex(*color)), kSeedColorKey);
+        setState(state().copyWith({ .seedColor = color }));
+    } else {
+        ensureWritten(store().remove(kSeedColorKey), kSeedColorKey);
+        setState(state().copyWith({ .clearSeedColor = true }));
+    }
+}
+
+void AppThemeNotifier::writeScale(const QString &key, double ThemeState::*field, double scale)
+{
+    if (state().*field == scale)
+        return;
+    ensureWritten(store().setDouble(key, scale), key);
+    ThemeState next = state();
+    next.*field = scale;
+    setState(next);
+}
