@@ -1,7 +1,19 @@
 #include "core/utils/path_ids.h"
 
+#include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
+
+#include <QUrl>
+
 bool isUsableInPath(QStringView id)
 {
     const QStringView trimmed = id.trimmed();
-    return !trimmed.isEmpty() && trimmed != u"null";
+    return !trimmed.isEmpty() && trimmed != u"null" && trimmed != u"." && trimmed != u"..";
+}
+
+QString pathSegment(QStringView value)
+{
+    if (!isUsableInPath(value))
+        throw AppException(currentText(&AppLocalizationsMessages::unexpectedErrorOccurred));
+    return QString::fromLatin1(QUrl::toPercentEncoding(value.toString()));
 }

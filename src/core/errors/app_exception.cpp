@@ -1,0 +1,293 @@
+#include "core/errors/app_exception.h"
+
+#include "core/errors/failure_texts.h"
+
+#include "http/failure.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+using Json = nlohmann::ordered_json;
+using Messages = AppLocalizationsMessages;
+
+namespace {
+
+// A field the backend sent with another type than expected reads as absent.
+std::optional<QString> textField(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+// Identifiers arrive as texts or as numbers.
+std::optional<QString> idField(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    if (it == body.end())
+        return std::nullopt;
+    if (it->is_string())
+        return QString::fromStdString(it->get<std::string>());
+    if (it->is_number_integer())
+        return QString::number(it->get<qint64>());
+    if (it->is_number())
+        return QString::fromStdString(it->dump());
+    return std::nullopt;
+}
+
+std::optional<double> numberField(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_number())
+        return std::nullopt;
+    return it->get<double>();
+}
+
+std::optional<Json> objectField(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_object())
+        return std::nullopt;
+    return *it;
+}
+
+bool isTrue(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    return it != body.end() && it->is_boolean() && it->get<bool>();
+}
+
+QString firstOf(std::optional<QString> first, std::optional<QString> second, QString fallback)
+{
+    return first ? *first : second ? *second : fallback;
+}
+
+// Transport texts may quote the request URL, whose path or query can carry a token: only the
+// scheme and host are kept.
+QString withoutUrlDetails(const QString &text)
+{
+    static const QRegularExpression url(uR"(\b([a-zA-Z][a-zA-Z0-9+.-]*://[^\s/"'?#]*)[^\s"']*)"_s);
+    QString result = text;
+    return result.replace(url, u"\\1"_s);
+}
+
+std::exception_ptr forbidden(const Json &body)
+{
+    const std::optional<QString> message = textField(body, "message");
+    const std::optional<QString> code = textField(body, "error_code");
+    if (code == u"no_company"_s)
+        return std::make_exception_ptr(NoCompanyException(message));
+    if (code == u"permission_denied"_s) {
+        return std::make_exception_ptr(
+            PermissionDeniedException(message, textField(body, "required_permission")));
+    }
+    if (code == u"facility_scope"_s)
+        return std::make_exception_ptr(FacilityScopeException(message));
+    if (code == u"not_in_company"_s)
+        return std::make_exception_ptr(NotInCompanyException(message));
+    return std::make_exception_ptr(ForbiddenException(message));
+}
+
+std::exception_ptr notFound(const Json &body)
+{
+    std::optional<QString> message = textField(body, "message");
+    if (message && message->contains(u"No query results for model"_s))
+        message.reset();
+    return std::make_exception_ptr(NotFoundException(message));
+}
+
+std::exception_ptr conflict(const Json &body)
+{
+    const std::optional<QString> message = textField(body, "message");
+    const std::optional<QString> code = textField(body, "error_code");
+    if (code == u"social_already_linked"_s) {
+        return std::make_exception_ptr(SocialAlreadyLinkedException(
+            message.value_or(currentText(&Messages::failureSocialAlreadyLinked))));
+    }
+    if (code == u"EMAIL_BELONGS_TO_EXISTING_USER"_s) {
+        const Json details = objectField(body, "details").value_or(Json::object());
+        const Json user = objectField(details, "existing_user").value_or(Json::object());
+        return std::make_exception_ptr(EmailBelongsToExistingUserException(
+            message.value_or(currentText(&Messages::failureEmailHasAccount)),
+            textField(user, "name"), textField(user, "email")));
+    }
+    return std::make_exception_ptr(
+        AppException(message.value_or(currentText(&Messages::failureConflict)), 409, std::nullopt,
+            objectField(body, "existing_payment")));
+}
+
+std::exception_ptr unprocessable(const Json &body)
+{
+    const std::optional<QString> message = textField(body, "message");
+    const std::optional<QString> error = textField(body, "error");
+    const std::optional<QString> code = textField(body, "error_code");
+    const std::optional<QString> clientId = idField(body, "existing_client_id");
+    if (code == u"CLIENT_EMAIL_EXISTS"_s && clientId) {
+        return std::make_exception_ptr(ClientEmailExistsException(
+            message.value_or(currentText(&Messages::failureClientEmailExists)), *clientId));
+    }
+    const std::optional<QString> orderId = idField(body, "order_id");
+    if (code == u"ORDER_ALREADY_EXISTS"_s && orderId) {
+        return std::make_exception_ptr(OrderAlreadyExistsException(
+            message.value_or(currentText(&Messages::failureOrderAlreadyExists)), *orderId));
+    }
+    if (isTrue(body, "po_required")) {
+        return std::make_exception_ptr(PoNumberRequiredException(
+            firstOf(error, message, currentText(&Messages::failurePoNumberRequired))));
+    }
+    if (isTrue(body, "deposit_required") && isTrue(body, "requires_deposit_override")) {
+        return std::make_exception_ptr(DepositRequiredException(
+            message.value_or(currentText(&Messages::failureDepositRequired))));
+    }
+    if (isTrue(body, "requires_approval")) {
+        return std::make_exception_ptr(CreditLimitExceededException(
+            firstOf(error, message, currentText(&Messages::creditLimitExceeded)),
+            { .creditLimit = numberField(body, "credit_limit"),
+                .pendingAmount = numberField(body, "pending_amount"),
+                .availableCredit = numberField(body, "available_credit"),
+                .orderTotal = numberField(body, "order_total") }));
+    }
+    return std::make_exception_ptr(
+        ValidationException(firstOf(message, error, currentText(&Messages::failureValidationError)),
+            objectField(body, "errors")));
+}
+
+std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
+{
+    const int status = response ? response->statusCode : 0;
+    if (!response || !response->data.is_object()) {
+        const QString message = AppLocalizations::current()
+            ? AppLocalizations::current()->serverError()
+            : u"Server error"_s;
+        return std::make_exception_ptr(AppException(message, status));
+    }
+    const Json &body = response->data;
+    switch (status) {
+    case 400:
+        return std::make_exception_ptr(BusinessRuleException(
+            textField(body, "message").value_or(currentText(&Messages::failureInvalidOperation))));
+    case 401:
+        return std::make_exception_ptr(UnauthorizedException(textField(body, "message")));
+    case 403:
+        return forbidden(body);
+    case 404:
+        return notFound(body);
+    case 409:
+        return conflict(body);
+    case 422:
+        return unprocessable(body);
+    default:
+        break;
+    }
+    const QString message = firstOf(textField(body, "message"), textField(body, "error"),
+        currentText(&Messages::errorOccurred));
+    return std::make_exception_ptr(
+        AppException(translateBackendText(message), status, objectField(body, "errors")));
+}
+
+} // namespace
+
+AppException::AppException(QString message, std::optional<int> statusCode,
+    std::optional<Json> errors, std::optional<Json> existingPayment)
+    : _message(std::move(message))
+    , _statusCode(statusCode)
+    , _errors(std::move(errors))
+    , _existingPayment(std::move(existingPayment))
+    , _what(_message.toStdString())
+{ }
+
+std::exception_ptr AppException::fromDioException(const http::Failure &failure)
+{
+    switch (failure.kind()) {
+    case http::FailureKind::ConnectionTimeout:
+    case http::FailureKind::SendTimeout:
+        return std::make_exception_ptr(
+            AppException(currentText(&Messages::connectionTimeoutError)));
+    case http::FailureKind::ReceiveTimeout:
+        return std::make_exception_ptr(AppException(currentText(&Messages::receiveTimeoutError)));
+    case http::FailureKind::ConnectionError:
+        return std::make_exception_ptr(AppException(currentText(&Messages::noInternetConnection)));
+    case http::FailureKind::BadResponse:
+        return fromAnswer(failure.response());
+    case http::FailureKind::Cancelled:
+    case http::FailureKind::Unknown:
+        break;
+    }
+    const QString own = withoutUrlDetails(failure.message());
+    return std::make_exception_ptr(
+        AppException(own.isEmpty() ? currentText(&Messages::unexpectedErrorOccurred) : own));
+}
+
+BusinessRuleException::BusinessRuleException(QString message)
+    : AppException(std::move(message), 400)
+{ }
+
+UnauthorizedException::UnauthorizedException(std::optional<QString> message)
+    : AppException(message.value_or(currentText(&Messages::sessionExpiredLoginAgain)), 401)
+{ }
+
+ForbiddenException::ForbiddenException(std::optional<QString> message)
+    : AppException(message.value_or(currentText(&Messages::accessForbidden)), 403)
+{ }
+
+FacilityScopeException::FacilityScopeException(std::optional<QString> message)
+    : ForbiddenException(std::move(message))
+{ }
+
+NotInCompanyException::NotInCompanyException(std::optional<QString> message)
+    : ForbiddenException(std::move(message))
+{ }
+
+PermissionDeniedException::PermissionDeniedException(
+    std::optional<QString> message, std::optional<QString> requiredPermission)
+    : AppException(message.value_or(currentText(&Messages::noPermissionForAction)), 403)
+    , _requiredPermission(std::move(requiredPermission))
+{ }
+
+NoCompanyException::NoCompanyException(std::optional<QString> message)
+    : AppException(message.value_or(currentText(&Messages::needToCreateCompany)), 403)
+{ }
+
+NotFoundException::NotFoundException(std::optional<QString> message)
+    : AppException(message.value_or(currentText(&Messages::resourceNotFound)), 404)
+{ }
+
+SocialAlreadyLinkedException::SocialAlreadyLinkedException(QString message)
+    : AppException(std::move(message), 409)
+{ }
+
+EmailBelongsToExistingUserException::EmailBelongsToExistingUserException(
+    QString message, std::optional<QString> name, std::optional<QString> email)
+    : AppException(std::move(message), 409)
+    , _name(std::move(name))
+    , _email(std::move(email))
+{ }
+
+ClientEmailExistsException::ClientEmailExistsException(QString message, QString existingClientId)
+    : AppException(std::move(message), 422)
+    , _existingClientId(std::move(existingClientId))
+{ }
+
+OrderAlreadyExistsException::OrderAlreadyExistsException(QString message, QString orderId)
+    : AppException(std::move(message), 422)
+    , _orderId(std::move(orderId))
+{ }
+
+PoNumberRequiredException::PoNumberRequiredException(QString message)
+    : AppException(std::move(message), 422)
+{ }
+
+DepositRequiredException::DepositRequiredException(QString message)
+    : AppException(std::move(message), 422)
+{ }
+
+CreditLimitExceededException::CreditLimitExceededException(QString message, CreditFigures figures)
+    : AppException(std::move(message), 422)
+    , _figures(figures)
+{ }
+
+ValidationException::ValidationException(QString message, std::optional<Json> errors)
+    : AppException(std::move(message), 422, std::move(errors))
+{ }

@@ -1,0 +1,95 @@
+#include "core/errors/error_messages.h"
+
+#include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
+#include "l10n/app_localizations.h"
+
+#include "http/failure.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kExceptionPrefix = u"Exception: ";
+
+const std::array<QStringView, 5> kGenericForbiddenFragments { u"this action is unauthorized",
+    u"access forbidden", u"forbidden", u"unauthorized", u"auth.forbidden" };
+
+bool isGenericForbidden(const QString &message, const AppLocalizations &l10n)
+{
+    const QString lower = message.toLower();
+    for (QStringView fragment : kGenericForbiddenFragments) {
+        if (lower.contains(fragment))
+            return true;
+    }
+    return message == l10n.accessForbidden() || message == l10n.accessDeniedMessage();
+}
+
+QString forbiddenUserMessage(const ForbiddenException &failure, const AppLocalizations &l10n)
+{
+    const QString message = failure.message().trimmed();
+    if (message.isEmpty() || isGenericForbidden(message, l10n))
+        return l10n.accessDeniedMessage();
+    return message;
+}
+
+// Explains an AppException; rethrows anything else for the caller to handle.
+QString appExceptionUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
+    const PermissionLabelOf &labelOf)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PermissionDeniedException &denied) {
+        return permissionDeniedUserMessage(l10n, denied.requiredPermission(), labelOf);
+    } catch (const ForbiddenException &forbidden) {
+        return forbiddenUserMessage(forbidden, l10n);
+    } catch (const AppException &other) {
+        return other.message();
+    }
+}
+
+} // namespace
+
+QString friendlyErrorMessage(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &appFailure) {
+        return appFailure.message();
+    } catch (const http::Failure &httpFailure) {
+        return friendlyErrorMessage(AppException::fromDioException(httpFailure));
+    } catch (const std::exception &other) {
+        QString text = QString::fromUtf8(other.what());
+        if (text.startsWith(kExceptionPrefix))
+            text.remove(0, kExceptionPrefix.size());
+        return text;
+    } catch (...) { }
+    return currentText(&AppLocalizationsMessages::errorOccurred);
+}
+
+QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
+    const PermissionLabelOf &permissionLabelForKey)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &) {
+        return appExceptionUserMessage(failure, l10n, permissionLabelForKey);
+    } catch (const http::Failure &httpFailure) {
+        return appExceptionUserMessage(
+            AppException::fromDioException(httpFailure), l10n, permissionLabelForKey);
+    } catch (...) { }
+    return l10n.errorOccurred();
+}
+
+QString permissionDeniedUserMessage(const AppLocalizations &l10n,
+    const std::optional<QString> &requiredPermission,
+    const PermissionLabelOf &permissionLabelForKey)
+{
+    if (!requiredPermission || requiredPermission->isEmpty())
+        return l10n.permissionDeniedMessage() + u' ' + l10n.accessDeniedHint();
+    const QString label = permissionLabelForKey ? permissionLabelForKey(l10n, *requiredPermission)
+                                                : *requiredPermission;
+    return l10n.permissionDeniedRequiredMessage(label);
+}

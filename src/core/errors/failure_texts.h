@@ -1,0 +1,15 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+#include <QString>
+
+using CatalogueMessage = QString (AppLocalizationsMessages::*)() const;
+
+/// The message in the application's current language; in English while no catalogue is
+/// installed (before the root view, or in code that runs without one).
+QString currentText(CatalogueMessage message);
+
+/// A few well-known backend texts in the current language; every other text unchanged. Without
+/// a catalogue nothing is translated.
+QString translateBackendText(const QString &text);

@@ -1,0 +1,30 @@
+#include "core/services/crash_reporting.h"
+
+#include "reporter/reporter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+reporter::Reporter *installedReporter = nullptr;
+
+// Owns the send: the caller never waits, and no failure of it may escape.
+QCoro::Task<> sendMessage(reporter::Reporter *target, QString message)
+{
+    try {
+        co_await target->captureMessage(std::move(message), u"info"_s);
+    } catch (...) { }
+}
+
+} // namespace
+
+void CrashReporting::install(reporter::Reporter *reporter)
+{
+    installedReporter = reporter;
+}
+
+void CrashReporting::captureMessage(QString message)
+{
+    if (installedReporter)
+        sendMessage(installedReporter, std::move(message));
+}

@@ -1,0 +1,120 @@
+#include "core/errors/error_messages.h"
+
+#include "core/errors/app_exception.h"
+#include "l10n/app_localizations.h"
+
+#include "http/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MessageCase {
+    const char *name;
+    std::function<std::exception_ptr()> failure;
+    const char *expected;
+};
+
+std::string nameOf(const testing::TestParamInfo<MessageCase> &info)
+{
+    return info.param.name;
+}
+
+template <typename Failure> std::function<std::exception_ptr()> failing(Failure failure)
+{
+    return [failure] { return std::make_exception_ptr(failure); };
+}
+
+http::Failure forbiddenAnswer(nlohmann::ordered_json body)
+{
+    http::Response response;
+    response.statusCode = 403;
+    response.data = std::move(body);
+    return http::Failure(http::FailureKind::BadResponse, u"status 403"_s, {}, std::move(response));
+}
+
+// Labels as the team's permission catalogue gives them; unknown keys stand for themselves.
+QString labelOf(const AppLocalizations &, const QString &key)
+{
+    return key == u"billing.view_invoices"_s ? u"View invoices"_s : key;
+}
+
+const char *const kNoPermissionAndHint
+    = "You don't have permission to access this resource. Ask your company administrator for "
+      "access. If you believe you should have access, ask your admin to update your permissions.";
+
+class SnackBarMessage : public testing::TestWithParam<MessageCase> { };
+
+TEST_P(SnackBarMessage, ExplainsTheFailure)
+{
+    const MessageCase &c = GetParam();
+    EXPECT_EQ(apiErrorUserMessage(c.failure(), AppLocalizations(u"en"_s), labelOf),
+        QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SnackBarMessage,
+    testing::Values(MessageCase { "knownPermissionByLabel",
+                        failing(PermissionDeniedException(u"x"_s, u"billing.view_invoices"_s)),
+                        "Missing permission: \"View invoices\". Ask your company administrator to "
+                        "enable it under Settings → Team." },
+        MessageCase { "unknownPermissionByKey",
+            failing(PermissionDeniedException(u"x"_s, u"labs.beta"_s)),
+            "Missing permission: \"labs.beta\". Ask your company administrator to enable "
+            "it under Settings → Team." },
+        MessageCase { "permissionWithoutKey", failing(PermissionDeniedException(u"x"_s)),
+            kNoPermissionAndHint },
+        MessageCase { "permissionWithEmptyKey", failing(PermissionDeniedException(u"x"_s, u""_s)),
+            kNoPermissionAndHint },
+        MessageCase { "genericForbiddenText",
+            failing(ForbiddenException(u"This action is unauthorized."_s)),
+            "You don't have permission to access this resource." },
+        MessageCase { "defaultForbiddenText", failing(FacilityScopeException()),
+            "You don't have permission to access this resource." },
+        MessageCase { "blankForbiddenText", failing(NotInCompanyException(u"  "_s)),
+            "You don't have permission to access this resource." },
+        MessageCase { "specificForbiddenTextTrimmed",
+            failing(ForbiddenException(u"  Only the owner can archive.  "_s)),
+            "Only the owner can archive." },
+        MessageCase { "httpFailureMappedFirst",
+            failing(forbiddenAnswer({ { "error_code", "permission_denied" },
+                { "required_permission", "billing.view_invoices" } })),
+            "Missing permission: \"View invoices\". Ask your company administrator to "
+            "enable it under Settings → Team." },
+        MessageCase { "httpForbiddenGeneric",
+            failing(forbiddenAnswer({ { "message", "Forbidden." } })),
+            "You don't have permission to access this resource." },
+        MessageCase { "otherAppException", failing(NotFoundException(u"Quote was deleted"_s)),
+            "Quote was deleted" },
+        MessageCase {
+            "notAnAppException", failing(std::runtime_error("disk full")), "An error occurred" }),
+    nameOf);
+
+class FriendlyMessage : public testing::TestWithParam<MessageCase> { };
+
+TEST_P(FriendlyMessage, GivesTheFailuresText)
+{
+    const MessageCase &c = GetParam();
+    EXPECT_EQ(friendlyErrorMessage(c.failure()), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FriendlyMessage,
+    testing::Values(MessageCase { "appException",
+                        failing(BusinessRuleException(u"Stage is locked"_s)), "Stage is locked" },
+        MessageCase { "httpFailure",
+            failing(http::Failure(http::FailureKind::SendTimeout, u"slow"_s, {})),
+            "Connection timeout. Please check your internet." },
+        MessageCase {
+            "prefixRemoved", failing(std::runtime_error("Exception: Disk full")), "Disk full" },
+        MessageCase { "prefixOnlyAtTheStart",
+            failing(std::runtime_error("Bad state. Exception: none")),
+            "Bad state. Exception: none" },
+        MessageCase {
+            "notAnException", [] { return std::make_exception_ptr(42); }, "An error occurred" }),
+    nameOf);
+
+} // namespace
