@@ -29,8 +29,13 @@ OfflineModeState OfflineModeNotifier::build()
             if (next.hasValue() && !next.hasError())
                 apply({ .pendingOperations = next.value() });
         });
+    // What is known already: the listeners hear only of later changes.
+    const auto status = read(syncStatusProvider);
+    const auto count = read(pendingOperationsCountProvider);
     return OfflineModeState {
         .isOnline = read(connectivityProvider).isOnline,
+        .pendingOperations = count.hasValue() && !count.hasError() ? count.value() : 0,
+        .syncStatus = status.hasValue() ? status.value() : SyncStatus::Idle,
         .lastSyncTime = loadLastSyncTime(),
     };
 }

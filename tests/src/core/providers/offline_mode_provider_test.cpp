@@ -39,6 +39,7 @@ class OfflineModeFixture : public testing::Test {
 protected:
     OfflineModeFixture()
     {
+        connectivity.refresh(); // the starting state: later looks signal changes
         registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         container.overrideWithValue(preferencesProvider, preferences);

@@ -57,6 +57,11 @@ protected:
         kinds = std::move(now);
         connectivity.refresh();
     }
+    QByteArray storedBytes() const
+    {
+        QFile file(folder.filePath(u"preferences.ini"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     qsizetype passes() const { return statuses.count(SyncStatus::Syncing); }
     // Lets queued work run; long enough for nothing but a zero-delay timer.
     static void turnEventLoop() { QTest::qWait(20); }
@@ -74,7 +79,7 @@ struct PassCase {
     const char *name;
     std::function<void(prefs::Preferences &)> store;
     QList<SyncStatus> statuses;
-    std::optional<QString> afterwards; // the stored queue text; empty: nothing stored
+    std::optional<QString> rewritten; // the queue written back; none: the store is untouched
 };
 
 class SyncPass : public OfflineSync, public testing::WithParamInterface<PassCase> { };
@@ -84,15 +89,17 @@ TEST_P(SyncPass, PublishesItsStatusesAndLeavesTheQueueAsAgreed)
     const PassCase &c = GetParam();
     if (c.store)
         c.store(*preferences);
+    const QByteArray before = storedBytes();
     const auto service = makeService();
 
     service->manualSync();
 
     EXPECT_EQ(statuses, c.statuses);
-    if (c.afterwards)
-        EXPECT_EQ(preferences->getString(kQueueKey), c.afterwards);
-    else
-        EXPECT_FALSE(preferences->contains(kQueueKey));
+    if (c.rewritten) {
+        EXPECT_EQ(preferences->getString(kQueueKey), c.rewritten);
+    } else {
+        EXPECT_EQ(storedBytes(), before);
+    }
 }
 
 std::function<void(prefs::Preferences &)> storing(const char *text)
@@ -104,16 +111,14 @@ std::function<void(prefs::Preferences &)> storing(const char *text)
 INSTANTIATE_TEST_SUITE_P(Queue, SyncPass,
     testing::Values(
         PassCase { "noQueue", {}, { SyncStatus::Syncing, SyncStatus::Idle }, std::nullopt },
-        // Not written back: the spacing stays as it was.
         PassCase {
-            "emptyQueue", storing("[ ]"), { SyncStatus::Syncing, SyncStatus::Idle }, u"[ ]"_s },
+            "emptyQueue", storing("[ ]"), { SyncStatus::Syncing, SyncStatus::Idle }, std::nullopt },
         PassCase { "operationsStayQueued", storing(kOneOperation),
             { SyncStatus::Syncing, SyncStatus::Partial }, QString::fromUtf8(kOneOperationWritten) },
-        PassCase { "badDateLeavesTheQueue",
-            storing(R"([{"id":"1","type":"t","data":{},"createdAt":"soon"}])"),
-            { SyncStatus::Syncing, SyncStatus::Error },
-            uR"([{"id":"1","type":"t","data":{},"createdAt":"soon"}])"_s },
-        PassCase { "notAList", storing("{}"), { SyncStatus::Syncing, SyncStatus::Error }, u"{}"_s },
+        PassCase { "badDate", storing(R"([{"id":"1","type":"t","data":{},"createdAt":"soon"}])"),
+            { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt },
+        PassCase {
+            "notAList", storing("{}"), { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt },
         PassCase { "storedAsNumber", [](prefs::Preferences &store) { store.setInt(kQueueKey, 3); },
             { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
