@@ -42,7 +42,7 @@ public:
     auto finished()
     {
         struct Awaiter {
-            OAuthCallbackListener *listener; // plain pointer: see the coroutine notes
+            OAuthCallbackListener *listener; // plain: g++ 12 destroys a co_await temporary twice
             bool await_ready() const noexcept { return listener->_outcome.has_value(); }
             void await_suspend(std::coroutine_handle<> handle) { listener->_waiter = handle; }
             Outcome await_resume() const { return *listener->_outcome; }

@@ -15,7 +15,6 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
-#include <array>
 
 using namespace Qt::StringLiterals;
 

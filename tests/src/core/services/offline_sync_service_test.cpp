@@ -96,7 +96,8 @@ TEST_P(SyncPass, PublishesItsStatusesAndLeavesTheQueueAsAgreed)
 
     EXPECT_EQ(statuses, c.statuses);
     if (c.rewritten) {
-        EXPECT_EQ(preferences->getString(kQueueKey), c.rewritten);
+        const prefs::Preferences reopened(folder.filePath(u"preferences.ini"_s));
+        EXPECT_EQ(reopened.getString(kQueueKey), c.rewritten);
     } else {
         EXPECT_EQ(storedBytes(), before);
     }
