@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/services/pending_operation.h"
+
+#include "plugins/connectivity.h"
+#include "state/providers.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace prefs {
+class Preferences;
+}
+
+enum class SyncStatus {
+    Idle,
+    Syncing,
+    Partial, // a pass ended with operations still queued
+    Error, // a pass failed
+};
+
+/// "SyncStatus." followed by the value's name.
+QString syncStatusText(SyncStatus status);
+
+/// Keeps the queue of operations recorded while offline and runs sync passes over it: at
+/// start, every few minutes and when the network returns while the application is in the
+/// foreground, and on request.
+class OfflineSyncService final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kSyncInterval = std::chrono::minutes(5);
+    static constexpr const char *kPendingOperationsKey = "pending_operations";
+
+    OfflineSyncService(std::shared_ptr<prefs::Preferences> preferences,
+        plugins::Connectivity *connectivity, std::chrono::milliseconds syncInterval = kSyncInterval,
+        QObject *parent = nullptr);
+
+    /// Starts following the network and the periodic timer, and schedules the first pass.
+    void initialize();
+    /// Stops the timer and the network subscription; no status is published afterwards.
+    void dispose();
+
+    /// The queue's length; throws when the stored queue cannot be read.
+    [[nodiscard]] qsizetype getPendingCount() const;
+    /// Runs a pass now even when the application is in the background; throws when the
+    /// platform cannot say whether the machine is online.
+    void manualSync();
+
+    /// Replaces the question "is the application in the foreground?"; empty: always yes.
+    static void setForegroundProbe(std::function<bool()> probe);
+
+Q_SIGNALS:
+    /// Every status of every pass, to whoever listens at the time (nothing is replayed).
+    void syncStatusChanged(SyncStatus status);
+
+private:
+    void trigger(bool force);
+    /// A trigger nobody awaits: its failure ends in the log.
+    void triggerUnattended();
+    void runPass();
+    [[nodiscard]] QList<PendingOperation> readQueue() const;
+    void writeQueue(const QList<PendingOperation> &operations);
+    void publish(SyncStatus status);
+
+    std::shared_ptr<prefs::Preferences> _preferences;
+    QPointer<plugins::Connectivity> _connectivity;
+    std::chrono::milliseconds _syncInterval;
+    QTimer _periodic;
+    QMetaObject::Connection _connectivitySubscription;
+    bool _running = false;
+    bool _disposed = false;
+};
+
+/// The sync service of the container: created on first use, it lives as long as the container.
+/// A return from offline to online runs a pass even in the background.
+std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref);
+inline const auto offlineSyncServiceProvider
+    = state::provider(createOfflineSyncService, state::Lifetime::KeepAlive);
+
+/// The service's statuses as state: loading until the first one arrives.
+class SyncStatusNotifier final : public state::Notifier<state::AsyncValue<SyncStatus>> {
+public:
+    state::AsyncValue<SyncStatus> build() override;
+};
+inline const auto syncStatusProvider
+    = state::notifierProvider<SyncStatusNotifier>(state::Lifetime::KeepAlive);
+
+/// The queue's length, counted once per service instance.
+inline const auto pendingOperationsCountProvider = state::futureProvider(
+    [](state::Ref &ref) -> QCoro::Task<qsizetype> {
+        const auto service = ref.watch(offlineSyncServiceProvider);
+        const qsizetype count = service->getPendingCount();
+        co_return count;
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,300 @@
+#include "core/services/offline_sync_service.h"
+
+#include "core/providers/connectivity_provider.h"
+#include "core/providers/platform_providers.h"
+
+#include "src/core/services/sync_status_printer.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "prefs/preferences.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using plugins::ConnectionKind;
+
+namespace {
+
+const QString kQueueKey = u"pending_operations"_s;
+constexpr auto kOneOperation
+    = R"([{"id":"1","type":"note","data":{},"createdAt":"2024-01-02T03:04:05Z"}])";
+constexpr auto kOneOperationWritten
+    = R"([{"id":"1","type":"note","data":{},"createdAt":"2024-01-02T03:04:05.000Z","retryCount":0}])";
+
+// A machine whose network the test switches, a preferences store of its own, and a record of
+// every status the services publish.
+class OfflineSync : public testing::Test {
+protected:
+    OfflineSync()
+    {
+        OfflineSyncService::setForegroundProbe([this] { return foreground; });
+        connectivity.refresh(); // the starting state: later looks signal changes
+    }
+    ~OfflineSync() override { OfflineSyncService::setForegroundProbe({}); }
+
+    std::unique_ptr<OfflineSyncService> makeService(std::chrono::milliseconds interval = 5min)
+    {
+        auto service = std::make_unique<OfflineSyncService>(preferences, &connectivity, interval);
+        record(*service);
+        return service;
+    }
+    void record(OfflineSyncService &service)
+    {
+        QObject::connect(&service, &OfflineSyncService::syncStatusChanged, &service,
+            [this](SyncStatus status) { statuses.append(status); });
+    }
+    void switchNetwork(QList<ConnectionKind> now)
+    {
+        kinds = std::move(now);
+        connectivity.refresh();
+    }
+    QByteArray storedBytes() const
+    {
+        QFile file(folder.filePath(u"preferences.ini"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    qsizetype passes() const { return statuses.count(SyncStatus::Syncing); }
+    // Lets queued work run; long enough for nothing but a zero-delay timer.
+    static void turnEventLoop() { QTest::qWait(20); }
+
+    testsupport::TemporaryDataFolder folder;
+    std::shared_ptr<prefs::Preferences> preferences
+        = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
+    QList<ConnectionKind> kinds { ConnectionKind::Wifi };
+    plugins::Connectivity connectivity { [this] { return kinds; } };
+    bool foreground = true;
+    QList<SyncStatus> statuses;
+};
+
+struct PassCase {
+    const char *name;
+    std::function<void(prefs::Preferences &)> store;
+    QList<SyncStatus> statuses;
+    std::optional<QString> rewritten; // the queue written back; none: the store is untouched
+};
+
+class SyncPass : public OfflineSync, public testing::WithParamInterface<PassCase> { };
+
+TEST_P(SyncPass, PublishesItsStatusesAndLeavesTheQueueAsAgreed)
+{
+    const PassCase &c = GetParam();
+    if (c.store)
+        c.store(*preferences);
+    const QByteArray before = storedBytes();
+    const auto service = makeService();
+
+    service->manualSync();
+
+    EXPECT_EQ(statuses, c.statuses);
+    if (c.rewritten) {
+        const prefs::Preferences reopened(folder.filePath(u"preferences.ini"_s));
+        EXPECT_EQ(reopened.getString(kQueueKey), c.rewritten);
+    } else {
+        EXPECT_EQ(storedBytes(), before);
+    }
+}
+
+std::function<void(prefs::Preferences &)> storing(const char *text)
+{
+    return
+        [text](prefs::Preferences &store) { store.setString(kQueueKey, QString::fromUtf8(text)); };
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, SyncPass,
+    testing::Values(
+        PassCase { "noQueue", {}, { SyncStatus::Syncing, SyncStatus::Idle }, std::nullopt },
+        PassCase {
+            "emptyQueue", storing("[ ]"), { SyncStatus::Syncing, SyncStatus::Idle }, std::nullopt },
+        PassCase { "operationsStayQueued", storing(kOneOperation),
+            { SyncStatus::Syncing, SyncStatus::Partial }, QString::fromUtf8(kOneOperationWritten) },
+        PassCase { "badDate", storing(R"([{"id":"1","type":"t","data":{},"createdAt":"soon"}])"),
+            { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt },
+        PassCase {
+            "notAList", storing("{}"), { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt },
+        PassCase { "storedAsNumber", [](prefs::Preferences &store) { store.setInt(kQueueKey, 3); },
+            { SyncStatus::Syncing, SyncStatus::Error }, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OfflineSync, AQueueThatCannotBeWrittenBackEndsInError)
+{
+    preferences->setString(kQueueKey, QString::fromUtf8(kOneOperation));
+    const auto service = makeService();
+    // The store's file becomes a folder: the value is still known, but no write reaches disk.
+    const QString file = folder.filePath(u"preferences.ini"_s);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+
+    service->manualSync();
+
+    EXPECT_EQ(statuses, (QList<SyncStatus> { SyncStatus::Syncing, SyncStatus::Error }));
+    service->manualSync(); // the running flag was cleared
+    EXPECT_EQ(passes(), 2);
+}
+
+TEST_F(OfflineSync, CountsTheQueue)
+{
+    preferences->setString(kQueueKey, QString::fromUtf8(kOneOperation));
+    EXPECT_EQ(makeService()->getPendingCount(), 1);
+}
+
+TEST_F(OfflineSync, NoPassWhileOfflineEvenOnRequest)
+{
+    kinds = { ConnectionKind::None };
+    makeService()->manualSync();
+    kinds = {};
+    makeService()->manualSync();
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(OfflineSync, ARequestDuringAPassRunsNoSecondOne)
+{
+    const auto service = makeService();
+    QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged, service.get(),
+        [&](SyncStatus status) {
+            if (status == SyncStatus::Syncing)
+                service->manualSync();
+        });
+
+    service->manualSync();
+
+    EXPECT_EQ(statuses, (QList<SyncStatus> { SyncStatus::Syncing, SyncStatus::Idle }));
+}
+
+TEST_F(OfflineSync, TheFirstPassRunsOnTheNextTurnAlsoInTheBackground)
+{
+    foreground = false;
+    const auto service = makeService();
+    service->initialize();
+    EXPECT_TRUE(statuses.isEmpty()); // whoever listens from this turn on sees it
+
+    turnEventLoop();
+
+    EXPECT_EQ(statuses, (QList<SyncStatus> { SyncStatus::Syncing, SyncStatus::Idle }));
+}
+
+TEST_F(OfflineSync, PeriodicPassesRunOnlyInTheForeground)
+{
+    const auto service = makeService(10ms);
+    service->initialize();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return passes() >= 3; }, 2s));
+
+    foreground = false;
+    const qsizetype before = passes();
+    QTest::qWait(100);
+    EXPECT_EQ(passes(), before);
+}
+
+struct NetworkChangeCase {
+    const char *name;
+    QList<ConnectionKind> from;
+    QList<ConnectionKind> to;
+    bool foreground;
+    bool passes;
+};
+
+class NetworkChange : public OfflineSync, public testing::WithParamInterface<NetworkChangeCase> { };
+
+TEST_P(NetworkChange, RunsAPassWhenOnlineInTheForeground)
+{
+    const NetworkChangeCase &c = GetParam();
+    switchNetwork(c.from);
+    const auto service = makeService();
+    service->initialize();
+    turnEventLoop();
+    statuses.clear();
+    foreground = c.foreground;
+
+    switchNetwork(c.to);
+
+    EXPECT_EQ(passes(), c.passes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NetworkChange,
+    testing::Values(NetworkChangeCase { "backOnline", { ConnectionKind::None },
+                        { ConnectionKind::Wifi }, true, true },
+        NetworkChangeCase { "backOnlineInBackground", { ConnectionKind::None },
+            { ConnectionKind::Ethernet }, false, false },
+        NetworkChangeCase {
+            "anotherNetwork", { ConnectionKind::Wifi }, { ConnectionKind::Ethernet }, true, true },
+        NetworkChangeCase { "firstKindCounts", { ConnectionKind::Wifi },
+            { ConnectionKind::None, ConnectionKind::Wifi }, true, false },
+        NetworkChangeCase {
+            "wentOffline", { ConnectionKind::Wifi }, { ConnectionKind::None }, true, false },
+        NetworkChangeCase { "noConnections", { ConnectionKind::Wifi }, {}, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OfflineSync, NothingRunsOrIsPublishedAfterDisposal)
+{
+    const auto service = makeService(10ms);
+    service->initialize();
+    service->dispose();
+
+    switchNetwork({ ConnectionKind::None });
+    switchNetwork({ ConnectionKind::Wifi });
+    QTest::qWait(60);
+
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(OfflineSync, ARequestWithoutAConnectivityServiceFails)
+{
+    OfflineSyncService service(preferences, nullptr);
+    EXPECT_THROW(service.manualSync(), plugins::Unavailable);
+}
+
+// The service as the container holds it.
+class OfflineSyncInContainer : public OfflineSync {
+protected:
+    OfflineSyncInContainer()
+    {
+        registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        container.overrideWithValue(preferencesProvider, preferences);
+    }
+
+    plugins::Registry registry;
+    state::Container container;
+};
+
+TEST_F(OfflineSyncInContainer, ReturningOnlineRunsAPassEvenInTheBackground)
+{
+    const auto service = container.read(offlineSyncServiceProvider);
+    record(*service);
+    turnEventLoop();
+    foreground = false;
+    statuses.clear();
+
+    switchNetwork({ ConnectionKind::None });
+    container.settle();
+    switchNetwork({ ConnectionKind::Wifi });
+    container.settle();
+
+    EXPECT_EQ(statuses, (QList<SyncStatus> { SyncStatus::Syncing, SyncStatus::Idle }));
+}
+
+TEST_F(OfflineSyncInContainer, StatusAndCountBecomeState)
+{
+    preferences->setString(kQueueKey, QString::fromUtf8(kOneOperation));
+    const auto status = container.listen(syncStatusProvider, [](const auto &, const auto &) {});
+    const auto count
+        = container.listen(pendingOperationsCountProvider, [](const auto &, const auto &) {});
+    EXPECT_TRUE(container.read(syncStatusProvider).isLoading());
+
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return container.read(syncStatusProvider).hasValue()
+            && container.read(pendingOperationsCountProvider).hasValue();
+    }));
+    EXPECT_EQ(container.read(syncStatusProvider).value(), SyncStatus::Partial);
+    EXPECT_EQ(container.read(pendingOperationsCountProvider).value(), 1);
+}
+
+} // namespace
