@@ -4,21 +4,21 @@ using namespace Qt::StringLiterals;
 
 const QList<CompanyModule> &CompanyModules::modules()
 {
-    static const QList<CompanyModule> list{
-        {u"clients"_s, {u"/clients"_s}},
-        {u"accounts"_s, {u"/accounts"_s}},
-        {u"team"_s, {u"/company/team"_s}},
-        {u"calendar"_s, {u"/calendar"_s}},
-        {u"reminders"_s, {u"/reminders"_s}},
-        {u"messages"_s, {u"/messages"_s}},
-        {u"quotes"_s, {u"/quotes"_s}},
-        {u"orders"_s, {u"/orders"_s}},
-        {u"invoices"_s, {u"/invoices"_s}},
-        {u"payments"_s, {u"/payments"_s}},
-        {u"commissions"_s, {u"/commissions"_s}},
-        {u"reports"_s, {u"/analytics"_s}},
-        {u"quickbooks"_s, {u"/quickbooks"_s}},
-        {u"changelog"_s, {u"/changelog"_s}},
+    static const QList<CompanyModule> list {
+        { u"clients"_s, { u"/clients"_s } },
+        { u"accounts"_s, { u"/accounts"_s } },
+        { u"team"_s, { u"/company/team"_s } },
+        { u"calendar"_s, { u"/calendar"_s } },
+        { u"reminders"_s, { u"/reminders"_s } },
+        { u"messages"_s, { u"/messages"_s } },
+        { u"quotes"_s, { u"/quotes"_s } },
+        { u"orders"_s, { u"/orders"_s } },
+        { u"invoices"_s, { u"/invoices"_s } },
+        { u"payments"_s, { u"/payments"_s } },
+        { u"commissions"_s, { u"/commissions"_s } },
+        { u"reports"_s, { u"/analytics"_s } },
+        { u"quickbooks"_s, { u"/quickbooks"_s } },
+        { u"changelog"_s, { u"/changelog"_s } },
     };
     return list;
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 95> kProtectedPrefixes{
+constexpr std::array<QStringView, 95> kProtectedPrefixes {
     u"/messages",
     u"/chat",
     u"/dashboard",
@@ -110,16 +110,21 @@ constexpr std::array<QStringView, 95> kProtectedPrefixes{
     u"/team-map",
 };
 
-constexpr std::array<QStringView, 4> kOperatorPrefixes{
+constexpr std::array<QStringView, 4> kOperatorPrefixes {
     u"/settings/backoffice",
     u"/settings/admin-users",
     u"/settings/admin-companies",
     u"/settings/admin-company/",
 };
 
-constexpr std::array<QStringView, 8> kAuthAndOnboarding{
-    u"/auth/login",         u"/register",      u"/auth/register",       u"/user-type",
-    u"/complete-name",      u"/initial-preferences", u"/location-permission",
+constexpr std::array<QStringView, 8> kAuthAndOnboarding {
+    u"/auth/login",
+    u"/register",
+    u"/auth/register",
+    u"/user-type",
+    u"/complete-name",
+    u"/initial-preferences",
+    u"/location-permission",
     u"/notification-permission",
 };
 
@@ -129,13 +134,13 @@ const QString kNotificationGate = u"/notification-permission"_s;
 bool startsWithAny(const QString &location, const auto &prefixes)
 {
     return std::any_of(prefixes.begin(), prefixes.end(),
-                       [&](QStringView prefix) { return location.startsWith(prefix); });
+        [&](QStringView prefix) { return location.startsWith(prefix); });
 }
 
 bool isAuthOrOnboarding(const QString &location)
 {
     return std::find(kAuthAndOnboarding.begin(), kAuthAndOnboarding.end(), location)
-           != kAuthAndOnboarding.end();
+        != kAuthAndOnboarding.end();
 }
 
 QString customSchemeTarget(const QUrl &uri)
@@ -161,23 +166,23 @@ bool onboardingPending(const RouterSession &session)
 bool mayPrompt(const RouterSession &session, const RouterPermissions &permissions)
 {
     return session.status == AuthStatus::authenticated && !onboardingPending(session)
-           && !permissions.isLoading && !permissions.firstLaunch;
+        && !permissions.isLoading && !permissions.firstLaunch;
 }
 
 bool locationGateOpen(const RouterPermissions &permissions)
 {
     return !permissions.firstLaunch && !permissions.locationPermissionAsked
-           && !permissions.hasLocationPermission;
+        && !permissions.hasLocationPermission;
 }
 
 bool notificationGateOpen(const RouterPermissions &permissions)
 {
     return !permissions.firstLaunch && !permissions.notificationPermissionAsked
-           && !permissions.hasNotificationPermission;
+        && !permissions.hasNotificationPermission;
 }
 
-std::optional<QString> afterSignIn(const QUrl &uri, const RouterSession &session,
-                                   const QString &home)
+std::optional<QString> afterSignIn(
+    const QUrl &uri, const RouterSession &session, const QString &home)
 {
     const QueryParameters query = queryParametersOf(uri);
     const auto redirect = queryValue(query, u"redirect"_s);
@@ -204,8 +209,7 @@ std::optional<QString> onboardingStep(const RouterSession &session, const QStrin
 }
 
 std::optional<QString> permissionGate(const QUrl &uri, const QString &location,
-                                      const RouterSession &session,
-                                      const RouterPermissions &permissions)
+    const RouterSession &session, const RouterPermissions &permissions)
 {
     if (!mayPrompt(session, permissions) || isAuthOrOnboarding(location))
         return std::nullopt;
@@ -218,8 +222,7 @@ std::optional<QString> permissionGate(const QUrl &uri, const QString &location,
 
 // A signed-in user on a sign-in, registration, prompt or finished onboarding page.
 std::optional<QString> leaveEntryPage(const QUrl &uri, const QString &location,
-                                      const RouterSession &session,
-                                      const RouterPermissions &permissions)
+    const RouterSession &session, const RouterPermissions &permissions)
 {
     const bool signedIn = session.status == AuthStatus::authenticated;
     if (!signedIn || session.needsName || session.needsUserType || !isAuthOrOnboarding(location)
@@ -270,9 +273,7 @@ std::optional<QString> operatorGuard(const RouterSession &session, const QString
 }
 
 std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
-                                   const RouterSession &session,
-                                   const RouterPermissions &permissions,
-                                   bool &initialRedirectDone)
+    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone)
 {
     if (uri.scheme() == u"torvanel"_s)
         return customSchemeTarget(uri);

@@ -24,6 +24,4 @@ std::optional<QString> operatorGuard(const RouterSession &session, const QString
 /// The redirect run before every navigation: gives the location to go to instead, or nothing.
 /// `initialRedirectDone` is the router's own flag, set by the first fresh-start redirect.
 std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
-                                   const RouterSession &session,
-                                   const RouterPermissions &permissions,
-                                   bool &initialRedirectDone);
+    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone);

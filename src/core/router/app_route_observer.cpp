@@ -31,8 +31,7 @@ QList<RouteAware *> AppRouteObserver::subscribersOf(const router::RouteState &ro
     return _subscribers.value(identityOf(route));
 }
 
-void AppRouteObserver::didPush(const router::RouteState &route,
-                               const router::RouteState *previous)
+void AppRouteObserver::didPush(const router::RouteState &route, const router::RouteState *previous)
 {
     if (previous) {
         for (RouteAware *subscriber : subscribersOf(*previous))
@@ -52,7 +51,7 @@ void AppRouteObserver::didPop(const router::RouteState &route, const router::Rou
     }
 }
 
-void AppRouteObserver::didReplace(const router::RouteState &, const router::RouteState &) {}
+void AppRouteObserver::didReplace(const router::RouteState &, const router::RouteState &) { }
 
 AppRouteObserver &appRouteObserver()
 {

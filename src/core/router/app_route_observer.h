@@ -10,10 +10,10 @@
 class RouteAware {
 public:
     virtual ~RouteAware() = default;
-    virtual void didPush() {}
-    virtual void didPop() {}
-    virtual void didPushNext() {}
-    virtual void didPopNext() {}
+    virtual void didPush() { }
+    virtual void didPop() { }
+    virtual void didPushNext() { }
+    virtual void didPopNext() { }
 };
 
 /// Tells subscribed pages about their own route. A subscriber unsubscribes before it goes.

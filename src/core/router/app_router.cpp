@@ -14,34 +14,32 @@ namespace {
 bool sessionChangeMatters(const std::optional<RouterSession> &previous, const RouterSession &next)
 {
     return !previous || previous->status != next.status
-           || previous->needsUserType != next.needsUserType
-           || previous->needsName != next.needsName
-           || previous->needsSettingsConfirmation != next.needsSettingsConfirmation;
+        || previous->needsUserType != next.needsUserType || previous->needsName != next.needsName
+        || previous->needsSettingsConfirmation != next.needsSettingsConfirmation;
 }
 
-bool permissionChangeMatters(const std::optional<RouterPermissions> &previous,
-                             const RouterPermissions &next)
+bool permissionChangeMatters(
+    const std::optional<RouterPermissions> &previous, const RouterPermissions &next)
 {
     return !previous || previous->isLoading != next.isLoading
-           || previous->locationPermissionAsked != next.locationPermissionAsked
-           || previous->notificationPermissionAsked != next.notificationPermissionAsked;
+        || previous->locationPermissionAsked != next.locationPermissionAsked
+        || previous->notificationPermissionAsked != next.notificationPermissionAsked;
 }
 
 } // namespace
 
 AuthNotifierListenable::AuthNotifierListenable(state::Container &container)
     : _session(container.listen(routerSessionProvider,
-                                [this](const auto &previous, const auto &next) {
-                                    if (sessionChangeMatters(previous, next))
-                                        scheduleNotify();
-                                }))
-    , _permissions(container.listen(routerPermissionsProvider,
-                                    [this](const auto &previous, const auto &next) {
-                                        if (permissionChangeMatters(previous, next))
-                                            scheduleNotify();
-                                    }))
-{
-}
+        [this](const auto &previous, const auto &next) {
+            if (sessionChangeMatters(previous, next))
+                scheduleNotify();
+        }))
+    , _permissions(container.listen(
+          routerPermissionsProvider, [this](const auto &previous, const auto &next) {
+              if (permissionChangeMatters(previous, next))
+                  scheduleNotify();
+          }))
+{ }
 
 void AuthNotifierListenable::scheduleNotify()
 {
@@ -53,8 +51,8 @@ void AuthNotifierListenable::scheduleNotify()
     });
 }
 
-std::shared_ptr<router::Router> makeAppRouter(state::Container &container,
-                                              AuthNotifierListenable *listenable)
+std::shared_ptr<router::Router> makeAppRouter(
+    state::Container &container, AuthNotifierListenable *listenable)
 {
     auto initialRedirectDone = std::make_shared<bool>(false);
     router::RouterOptions options;
@@ -63,19 +61,19 @@ std::shared_ptr<router::Router> makeAppRouter(state::Container &container,
         if (const auto report = container.read(routeLocationReportProvider))
             report(state.matchedLocation);
         return appRedirect(state.uri, state.matchedLocation, container.read(routerSessionProvider),
-                           container.read(routerPermissionsProvider), *initialRedirectDone);
+            container.read(routerPermissionsProvider), *initialRedirectDone);
     };
     options.errorBuilder = [&container](const router::RouteState &state) -> QWidget * {
         const RouterSession session = container.read(routerSessionProvider);
-        return new RouteNotFoundScreen({.location = state.location(),
-                                        .matchedLocation = state.matchedLocation,
-                                        .authenticated = session.status
-                                                         == AuthStatus::authenticated,
-                                        .needsUserType = session.needsUserType,
-                                        .error = state.error},
-                                       container.read(routeFailureReportProvider));
+        return new RouteNotFoundScreen(
+            { .location = state.location(),
+                .matchedLocation = state.matchedLocation,
+                .authenticated = session.status == AuthStatus::authenticated,
+                .needsUserType = session.needsUserType,
+                .error = state.error },
+            container.read(routeFailureReportProvider));
     };
-    options.observers = {&appRouteObserver()};
+    options.observers = { &appRouteObserver() };
     const OperatorCheck isOperator = [&container] {
         const RouterSession session = container.read(routerSessionProvider);
         return session.status == AuthStatus::authenticated && session.isAdmin;
@@ -83,7 +81,7 @@ std::shared_ptr<router::Router> makeAppRouter(state::Container &container,
     auto router = std::make_shared<router::Router>(buildAppRoutes(isOperator), options);
     attachRouter(*router);
     if (listenable)
-        QObject::connect(listenable, &AuthNotifierListenable::changed, router.get(),
-                         &router::Router::refresh);
+        QObject::connect(
+            listenable, &AuthNotifierListenable::changed, router.get(), &router::Router::refresh);
     return router;
 }

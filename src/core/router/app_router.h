@@ -36,15 +36,15 @@ private:
 using RouteLocationReport = std::function<void(const QString &location)>;
 
 inline const auto routeLocationReportProvider = state::provider(
-    [](state::Ref &) { return RouteLocationReport{}; }, state::Lifetime::KeepAlive);
+    [](state::Ref &) { return RouteLocationReport {}; }, state::Lifetime::KeepAlive);
 
 inline const auto routeFailureReportProvider = state::provider(
-    [](state::Ref &) { return RouteFailureReport{}; }, state::Lifetime::KeepAlive);
+    [](state::Ref &) { return RouteFailureReport {}; }, state::Lifetime::KeepAlive);
 
 /// The main router over the whole route table, starting at "/splash", with the redirect, the
 /// not-found page and the refresh notices of `listenable`.
-std::shared_ptr<router::Router> makeAppRouter(state::Container &container,
-                                              AuthNotifierListenable *listenable);
+std::shared_ptr<router::Router> makeAppRouter(
+    state::Container &container, AuthNotifierListenable *listenable);
 
 inline const auto authNotifierListenableProvider = state::provider(
     [](state::Ref &ref) { return std::make_shared<AuthNotifierListenable>(ref.container()); },

@@ -34,7 +34,7 @@ std::optional<QString> registerWithSameQuery(const router::RouteState &state)
 std::optional<QString> projectLayout(const router::RouteState &state)
 {
     const QString projectId = state.pathParameters.value(u"projectId"_s);
-    return u"/layout?"_s + encodeQuery({{u"projectId"_s, projectId}});
+    return u"/layout?"_s + encodeQuery({ { u"projectId"_s, projectId } });
 }
 
 std::optional<QString> googleCalendarCallback(const router::RouteState &state)
@@ -64,7 +64,7 @@ std::vector<router::Route> buildEntryRoutes()
         splash(),
         page(u"/location-permission"_s, u"/location-permission"_s, u"location_permission_lib"_s),
         page(u"/notification-permission"_s, u"/notification-permission"_s,
-             u"notification_permission_lib"_s),
+            u"notification_permission_lib"_s),
         alias(u"/login"_s, u"/auth/login"_s),
         alias(u"/signup"_s, u"/register"_s),
         alias(u"/sign-up"_s, u"/register"_s),
@@ -85,7 +85,7 @@ std::vector<router::Route> buildEntryRoutes()
         page(u"/user-type"_s, u"/user-type"_s),
         page(u"/initial-preferences"_s, u"/initial-preferences"_s, u"initial_preferences_lib"_s),
         page(u"/fabricator-onboarding"_s, u"/fabricator-onboarding"_s,
-             u"fabricator_onboarding_lib"_s),
+            u"fabricator_onboarding_lib"_s),
         page(u"/email-verification"_s, u"/email-verification"_s),
         page(u"/auth/callback"_s, u"/auth/callback"_s),
         page(u"/auth/social-callback"_s, u"/auth/social-callback"_s),

@@ -38,8 +38,8 @@ QLabel *addLabel(QVBoxLayout *layout, const QString &name, const QString &text)
 
 } // namespace
 
-PlaceholderPage::PlaceholderPage(QString routeName, const router::RouteState &state,
-                                 QWidget *parent)
+PlaceholderPage::PlaceholderPage(
+    QString routeName, const router::RouteState &state, QWidget *parent)
     : QWidget(parent)
     , _routeName(std::move(routeName))
     , _state(state)
@@ -55,6 +55,6 @@ PlaceholderPage::PlaceholderPage(QString routeName, const router::RouteState &st
     addLabel(layout, u"placeholderPathParameters"_s, parametersText(state.pathParameters));
     addLabel(layout, u"placeholderQuery"_s, state.uri.query(QUrl::FullyDecoded));
     addLabel(layout, u"placeholderExtra"_s,
-             state.extra.isValid() ? texts.routePlaceholderExtraGiven() : QString());
+        state.extra.isValid() ? texts.routePlaceholderExtraGiven() : QString());
     layout->addStretch();
 }

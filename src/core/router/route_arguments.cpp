@@ -26,9 +26,9 @@ bool isFilled(const QueryParameters &query, const QString &name)
 
 std::optional<QuickFeet> quickFeetFromQuery(const QueryParameters &query)
 {
-    const QuickFeet feet{.base = feetOf(query, u"base"_s),
-                         .tall = feetOf(query, u"tall"_s),
-                         .wall = feetOf(query, u"wall"_s)};
+    const QuickFeet feet { .base = feetOf(query, u"base"_s),
+        .tall = feetOf(query, u"tall"_s),
+        .wall = feetOf(query, u"wall"_s) };
     if (!feet.base && !feet.tall && !feet.wall)
         return std::nullopt;
     return feet;
@@ -37,8 +37,8 @@ std::optional<QuickFeet> quickFeetFromQuery(const QueryParameters &query)
 std::optional<double> chargeAmountOf(const QUrl &uri)
 {
     bool ok = false;
-    const double amount =
-        queryValue(queryParametersOf(uri), u"amount"_s).value_or(QString()).toDouble(&ok);
+    const double amount
+        = queryValue(queryParametersOf(uri), u"amount"_s).value_or(QString()).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return amount;
@@ -49,5 +49,5 @@ bool isChargeRequestComplete(const QUrl &uri)
     const QueryParameters query = queryParametersOf(uri);
     const auto amount = chargeAmountOf(uri);
     return amount && *amount > 0 && isFilled(query, u"clientId"_s)
-           && isFilled(query, u"projectId"_s);
+        && isFilled(query, u"projectId"_s);
 }

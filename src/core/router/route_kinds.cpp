@@ -15,7 +15,7 @@ router::PageBuilder screenBuilder(QString key, QString part)
         return [key](const router::RouteState &state) { return ScreenRegistry::build(key, state); };
     return [key, part](const router::RouteState &state) -> QWidget * {
         return new DeferredScreen([part] { return ScreenParts::load(part); },
-                                  [key, state] { return ScreenRegistry::build(key, state); });
+            [key, state] { return ScreenRegistry::build(key, state); });
     };
 }
 
@@ -41,9 +41,8 @@ router::Route unnamedPage(QString path, QString fullPattern, QString part)
 router::Route keyedPage(QString path, QString name, QString part, bool withQuery)
 {
     router::Route route = page(std::move(path), std::move(name), std::move(part));
-    route.pageKey = [withQuery](const router::RouteState &state) {
-        return routePageKey(state, withQuery);
-    };
+    route.pageKey
+        = [withQuery](const router::RouteState &state) { return routePageKey(state, withQuery); };
     return route;
 }
 

@@ -14,15 +14,15 @@ struct LegacyDetail {
     QStringView detailRoute;
 };
 
-constexpr std::array kLegacyDetails{
-    LegacyDetail{u"/projects/", u"/projects/detail"},
-    LegacyDetail{u"/quotes/", u"/quotes/detail"},
-    LegacyDetail{u"/activities/", u"/calendar/activity"},
-    LegacyDetail{u"/invoices/", u"/invoices/detail"},
+constexpr std::array kLegacyDetails {
+    LegacyDetail { u"/projects/", u"/projects/detail" },
+    LegacyDetail { u"/quotes/", u"/quotes/detail" },
+    LegacyDetail { u"/activities/", u"/calendar/activity" },
+    LegacyDetail { u"/invoices/", u"/invoices/detail" },
 };
 
-constexpr std::array<QStringView, 5> kNeverAfterLogin{u"/auth/login", u"/login", u"/auth/register",
-                                                      u"/register", u"/splash"};
+constexpr std::array<QStringView, 5> kNeverAfterLogin { u"/auth/login", u"/login",
+    u"/auth/register", u"/register", u"/splash" };
 
 bool isEntityId(const QString &text)
 {
@@ -81,7 +81,7 @@ QString loginLocationFor(const QString &location)
     QueryParameters others;
     for (const auto &parameter : queryParametersOf(uri))
         (parameter.first.startsWith(u"utm_"_s) ? tracking : others).append(parameter);
-    QueryParameters login{{u"redirect"_s, withQuery(uri, others)}};
+    QueryParameters login { { u"redirect"_s, withQuery(uri, others) } };
     login.append(tracking);
     return u"/auth/login?"_s + encodeQuery(login);
 }
@@ -101,12 +101,12 @@ QString destinationFromLoginQuery(const QueryParameters &query, const QString &f
     const QUrl uri(*safe);
     QueryParameters merged = queryParametersOf(uri);
     for (const auto &[name, value] : others) {
-        const auto same = std::find_if(merged.begin(), merged.end(),
-                                       [&](const auto &each) { return each.first == name; });
+        const auto same = std::find_if(
+            merged.begin(), merged.end(), [&](const auto &each) { return each.first == name; });
         if (same != merged.end())
             same->second = value;
         else
-            merged.append({name, value});
+            merged.append({ name, value });
     }
     return withQuery(uri, merged);
 }
@@ -116,7 +116,7 @@ QString permissionGateLocation(const QString &gate, const QUrl &interrupted)
     const QString path = interrupted.path();
     if (path.isEmpty() || path == u"/"_s)
         return gate;
-    return gate + u'?' + encodeQuery({{u"next"_s, interrupted.toString(QUrl::FullyEncoded)}});
+    return gate + u'?' + encodeQuery({ { u"next"_s, interrupted.toString(QUrl::FullyEncoded) } });
 }
 
 QString permissionNextOr(const QString &fallback, const std::optional<QString> &next)

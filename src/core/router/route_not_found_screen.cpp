@@ -45,21 +45,21 @@ reporter::Event routeFailureEvent(const RouteFailure &failure)
     const bool redirect = isRedirectError(failure.error);
     reporter::Event event;
     event.level = u"info"_s;
-    event.message = (redirect ? u"Route redirect loop"_s : u"Route not found"_s) + u": "_s
-                    + failure.location;
+    event.message
+        = (redirect ? u"Route redirect loop"_s : u"Route not found"_s) + u": "_s + failure.location;
     event.tags = {
-        {u"route_missed"_s, failure.matchedLocation},
-        {u"route_is_web"_s, u"false"_s},
-        {u"route_authenticated"_s, flag(failure.authenticated)},
-        {u"route_needs_user_type"_s, flag(failure.needsUserType)},
-        {u"route_failure"_s, redirect ? u"redirect"_s : u"no_match"_s},
+        { u"route_missed"_s, failure.matchedLocation },
+        { u"route_is_web"_s, u"false"_s },
+        { u"route_authenticated"_s, flag(failure.authenticated) },
+        { u"route_needs_user_type"_s, flag(failure.needsUserType) },
+        { u"route_failure"_s, redirect ? u"redirect"_s : u"no_match"_s },
     };
-    event.contexts = {{"route", {{"error", failure.error.toStdString()}}}};
+    event.contexts = { { "route", { { "error", failure.error.toStdString() } } } };
     return event;
 }
 
-RouteNotFoundScreen::RouteNotFoundScreen(RouteFailure failure, const RouteFailureReport &report,
-                                         QWidget *parent)
+RouteNotFoundScreen::RouteNotFoundScreen(
+    RouteFailure failure, const RouteFailureReport &report, QWidget *parent)
     : QWidget(parent)
     , _failure(std::move(failure))
 {

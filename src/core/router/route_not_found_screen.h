@@ -8,11 +8,11 @@
 
 /// What the not-found page knows of the failed navigation.
 struct RouteFailure {
-    QString location;          // the requested location, as given
+    QString location; // the requested location, as given
     QString matchedLocation;
     bool authenticated = false;
     bool needsUserType = false;
-    QString error;             // the router's reason, empty when none
+    QString error; // the router's reason, empty when none
 };
 
 /// Sends a report to the crash reporter; the root view gives the reporter's own.
@@ -26,8 +26,8 @@ class RouteNotFoundScreen : public QWidget {
     Q_OBJECT
 
 public:
-    RouteNotFoundScreen(RouteFailure failure, const RouteFailureReport &report,
-                        QWidget *parent = nullptr);
+    RouteNotFoundScreen(
+        RouteFailure failure, const RouteFailureReport &report, QWidget *parent = nullptr);
 
     [[nodiscard]] const RouteFailure &failure() const { return _failure; }
     [[nodiscard]] bool isRedirectFailure() const;

@@ -29,7 +29,7 @@ QueryParameters queryParametersOfText(const QString &query)
         const QString name = decodeComponent(equals < 0 ? element : element.left(equals));
         const QString value = equals < 0 ? QString() : decodeComponent(element.mid(equals + 1));
         if (!queryValue(parameters, name))
-            parameters.append({name, value});
+            parameters.append({ name, value });
     }
     return parameters;
 }

@@ -16,8 +16,8 @@ struct RouterSession {
     bool hasUser = false;
     std::optional<QString> email;
     bool hasCompany = false;
-    bool isAdmin = false;         // an operator of the service
-    bool isDemoAccount = false;   // demo accounts never see the notification prompt
+    bool isAdmin = false; // an operator of the service
+    bool isDemoAccount = false; // demo accounts never see the notification prompt
     bool needsUserType = false;
     bool needsName = false;
     bool needsSettingsConfirmation = false;
@@ -28,7 +28,7 @@ struct RouterSession {
 /// What the redirect needs to know of the operating-system permission prompts.
 struct RouterPermissions {
     bool isLoading = true;
-    bool firstLaunch = false;   // true only in the run that recorded the very first launch
+    bool firstLaunch = false; // true only in the run that recorded the very first launch
     bool locationPermissionAsked = false;
     bool notificationPermissionAsked = false;
     bool hasLocationPermission = false;
@@ -38,7 +38,7 @@ struct RouterPermissions {
 };
 
 inline const auto routerSessionProvider = state::stateProvider(
-    [](state::Ref &) { return RouterSession{}; }, state::Lifetime::KeepAlive);
+    [](state::Ref &) { return RouterSession {}; }, state::Lifetime::KeepAlive);
 
 inline const auto routerPermissionsProvider = state::stateProvider(
-    [](state::Ref &) { return RouterPermissions{}; }, state::Lifetime::KeepAlive);
+    [](state::Ref &) { return RouterPermissions {}; }, state::Lifetime::KeepAlive);

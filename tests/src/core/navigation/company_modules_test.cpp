@@ -16,7 +16,7 @@ struct ModuleCase {
     std::optional<const char *> key;
 };
 
-class CompanyModuleOfRoute : public testing::TestWithParam<ModuleCase> {};
+class CompanyModuleOfRoute : public testing::TestWithParam<ModuleCase> { };
 
 TEST_P(CompanyModuleOfRoute, LooksUpExactPaths)
 {
@@ -31,13 +31,12 @@ TEST_P(CompanyModuleOfRoute, LooksUpExactPaths)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CompanyModuleOfRoute,
-    testing::Values(ModuleCase{"reports", "/analytics", "reports"},
-                    ModuleCase{"team", "/company/team", "team"},
-                    ModuleCase{"changelog", "/changelog", "changelog"},
-                    ModuleCase{"dashboardHasNone", "/dashboard", std::nullopt},
-                    ModuleCase{"noPrefixMatch", "/clients/detail/5", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Table, CompanyModuleOfRoute,
+    testing::Values(ModuleCase { "reports", "/analytics", "reports" },
+        ModuleCase { "team", "/company/team", "team" },
+        ModuleCase { "changelog", "/changelog", "changelog" },
+        ModuleCase { "dashboardHasNone", "/dashboard", std::nullopt },
+        ModuleCase { "noPrefixMatch", "/clients/detail/5", std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CompanyModules, MapHoldsTheFourteenRoutesOnly)

@@ -2,8 +2,8 @@
 
 #include "core/navigation/router_of.h"
 
-#include "support/printers.h"
 #include "router/router.h"
+#include "support/printers.h"
 #include "support/wait.h"
 
 #include <QWidget>
@@ -28,7 +28,7 @@ std::unique_ptr<router::Router> makeRouter(const QString &initial)
     router::RouterOptions options;
     options.initialLocation = initial;
     auto router = std::make_unique<router::Router>(
-        std::vector{pageAt(u"/clients"_s), pageAt(u"/clients/create"_s)}, options);
+        std::vector { pageAt(u"/clients"_s), pageAt(u"/clients/create"_s) }, options);
     attachRouter(*router);
     return router;
 }

@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const RouterSession kMember{.status = AuthStatus::authenticated,
-                            .hasUser = true,
-                            .email = u"b@shop.example"_s,
-                            .hasCompany = true};
-const RouterPermissions kAnswered{.isLoading = false,
-                                  .locationPermissionAsked = true,
-                                  .notificationPermissionAsked = true};
+const RouterSession kMember { .status = AuthStatus::authenticated,
+    .hasUser = true,
+    .email = u"b@shop.example"_s,
+    .hasCompany = true };
+const RouterPermissions kAnswered {
+    .isLoading = false, .locationPermissionAsked = true, .notificationPermissionAsked = true
+};
 
 class AppRouter : public testing::Test {
 protected:
@@ -30,13 +30,10 @@ protected:
     void SetUp() override
     {
         container.overrideWithValue(routeFailureReportProvider,
-                                    RouteFailureReport([this](const reporter::Event &event) {
-                                        reports.append(event);
-                                    }));
+            RouteFailureReport([this](const reporter::Event &event) { reports.append(event); }));
         container.overrideWithValue(routeLocationReportProvider,
-                                    RouteLocationReport([this](const QString &location) {
-                                        reportedLocations.append(location);
-                                    }));
+            RouteLocationReport(
+                [this](const QString &location) { reportedLocations.append(location); }));
     }
 
     QString location() { return container.read(appRouterProvider)->state().location(); }
@@ -44,11 +41,11 @@ protected:
 
 TEST_F(AppRouter, ColdStartWaitsOnTheSplashUntilTheSessionIsKnown)
 {
-    container.set(routerSessionProvider, RouterSession{.status = AuthStatus::loading});
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::loading });
     container.settle();
     EXPECT_EQ(location(), u"/splash"_s);
 
-    container.set(routerSessionProvider, RouterSession{.status = AuthStatus::unauthenticated});
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::unauthenticated });
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/auth/login"_s; }));
 
     container.set(routerSessionProvider, kMember);
@@ -62,7 +59,7 @@ TEST_F(AppRouter, ChangesInOneTurnRunTheRedirectOnce)
     const auto listenable = container.read(authNotifierListenableProvider);
     container.settle();
     QSignalSpy changed(listenable.get(), &AuthNotifierListenable::changed);
-    container.set(routerSessionProvider, RouterSession{.status = AuthStatus::loading});
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::loading });
     container.set(routerSessionProvider, kMember);
     container.set(routerPermissionsProvider, kAnswered);
     container.settle();
@@ -119,16 +116,16 @@ struct FailureCase {
     const char *failureTag;
 };
 
-class RouteFailureReports : public testing::TestWithParam<FailureCase> {};
+class RouteFailureReports : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(RouteFailureReports, TellRedirectFailuresFromMissingRoutes)
 {
     const FailureCase &c = GetParam();
-    const reporter::Event event = routeFailureEvent({.location = u"/a"_s,
-                                                     .matchedLocation = u"/a"_s,
-                                                     .authenticated = false,
-                                                     .needsUserType = true,
-                                                     .error = QString::fromUtf8(c.error)});
+    const reporter::Event event = routeFailureEvent({ .location = u"/a"_s,
+        .matchedLocation = u"/a"_s,
+        .authenticated = false,
+        .needsUserType = true,
+        .error = QString::fromUtf8(c.error) });
     EXPECT_EQ(event.message, QString::fromUtf8(c.message));
     EXPECT_EQ(event.tags.value(u"route_failure"_s), QString::fromUtf8(c.failureTag));
     EXPECT_EQ(event.tags.value(u"route_missed"_s), u"/a"_s);
@@ -137,14 +134,12 @@ TEST_P(RouteFailureReports, TellRedirectFailuresFromMissingRoutes)
     EXPECT_EQ(event.contexts["route"]["error"], c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RouteFailureReports,
-    testing::Values(FailureCase{"loop", "redirect loop detected: /a => /b => /a",
-                                "Route redirect loop: /a", "redirect"},
-                    FailureCase{"tooMany", "too many redirects: /a => /b", "Route redirect loop: /a",
-                                "redirect"},
-                    FailureCase{"noMatch", "no route for location: /a", "Route not found: /a",
-                                "no_match"}),
+INSTANTIATE_TEST_SUITE_P(Table, RouteFailureReports,
+    testing::Values(FailureCase { "loop", "redirect loop detected: /a => /b => /a",
+                        "Route redirect loop: /a", "redirect" },
+        FailureCase {
+            "tooMany", "too many redirects: /a => /b", "Route redirect loop: /a", "redirect" },
+        FailureCase { "noMatch", "no route for location: /a", "Route not found: /a", "no_match" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

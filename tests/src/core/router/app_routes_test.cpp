@@ -7,8 +7,8 @@
 #include "core/router/route_not_found_screen.h"
 #include "core/router/screen_registry.h"
 
-#include "support/printers.h"
 #include "router/router.h"
+#include "support/printers.h"
 
 #include <QLabel>
 #include <QSet>
@@ -29,7 +29,7 @@ struct TableEntry {
 };
 
 void collect(const std::vector<router::Route> &routes, const QString &parent, bool inShell,
-             bool nested, std::vector<TableEntry> &entries)
+    bool nested, std::vector<TableEntry> &entries)
 {
     for (const router::Route &route : routes) {
         if (route.shell) {
@@ -37,7 +37,7 @@ void collect(const std::vector<router::Route> &routes, const QString &parent, bo
             continue;
         }
         const QString full = parent.isEmpty() ? route.path : parent + u'/' + route.path;
-        entries.push_back({full, &route, inShell, nested});
+        entries.push_back({ full, &route, inShell, nested });
         collect(route.routes, full, inShell, true, entries);
     }
 }
@@ -59,31 +59,31 @@ QString sampleLocation(const QString &pattern)
 
 // Where a path that only redirects, or whose guard refuses it without its query or extra
 // value, lands when opened with nothing but its sample parameters.
-const std::map<QString, QString> kLandings{
-    {u"/login"_s, u"/auth/login"_s},
-    {u"/signup"_s, u"/register"_s},
-    {u"/sign-up"_s, u"/register"_s},
-    {u"/auth/register"_s, u"/register"_s},
-    {u"/company"_s, u"/company/edit"_s},
-    {u"/team"_s, u"/company/team"_s},
-    {u"/catalog/manage"_s, u"/catalog"_s},
-    {u"/facilities"_s, u"/settings/facilities"_s},
-    {u"/reports"_s, u"/analytics"_s},
-    {u"/integrations"_s, u"/settings"_s},
-    {u"/settings/integrations"_s, u"/settings"_s},
-    {u"/settings/client-reviews"_s, u"/client-reviews/settings"_s},
-    {u"/projects/:projectId/layout"_s, u"/layout?projectId=s-projectId"_s},
-    {u"/gcal-callback"_s, u"/settings"_s},
-    {u"/"_s, u"/dashboard"_s},
-    {u"/punch-list"_s, u"/projects/kanban"_s},
-    {u"/settings/facilities/service-areas"_s, u"/settings/facilities"_s},
-    {u"/payments/charge"_s, u"/payments"_s},
-    {u"/settings/activity-colors"_s, u"/settings/activity-types"_s},
-    {u"/best-day-route"_s, u"/route-planner"_s},
-    {u"/settings/backoffice"_s, u"/dashboard"_s},
-    {u"/settings/admin-users"_s, u"/dashboard"_s},
-    {u"/settings/admin-companies"_s, u"/dashboard"_s},
-    {u"/settings/admin-company/:companyId"_s, u"/dashboard"_s},
+const std::map<QString, QString> kLandings {
+    { u"/login"_s, u"/auth/login"_s },
+    { u"/signup"_s, u"/register"_s },
+    { u"/sign-up"_s, u"/register"_s },
+    { u"/auth/register"_s, u"/register"_s },
+    { u"/company"_s, u"/company/edit"_s },
+    { u"/team"_s, u"/company/team"_s },
+    { u"/catalog/manage"_s, u"/catalog"_s },
+    { u"/facilities"_s, u"/settings/facilities"_s },
+    { u"/reports"_s, u"/analytics"_s },
+    { u"/integrations"_s, u"/settings"_s },
+    { u"/settings/integrations"_s, u"/settings"_s },
+    { u"/settings/client-reviews"_s, u"/client-reviews/settings"_s },
+    { u"/projects/:projectId/layout"_s, u"/layout?projectId=s-projectId"_s },
+    { u"/gcal-callback"_s, u"/settings"_s },
+    { u"/"_s, u"/dashboard"_s },
+    { u"/punch-list"_s, u"/projects/kanban"_s },
+    { u"/settings/facilities/service-areas"_s, u"/settings/facilities"_s },
+    { u"/payments/charge"_s, u"/payments"_s },
+    { u"/settings/activity-colors"_s, u"/settings/activity-types"_s },
+    { u"/best-day-route"_s, u"/route-planner"_s },
+    { u"/settings/backoffice"_s, u"/dashboard"_s },
+    { u"/settings/admin-users"_s, u"/dashboard"_s },
+    { u"/settings/admin-companies"_s, u"/dashboard"_s },
+    { u"/settings/admin-company/:companyId"_s, u"/dashboard"_s },
 };
 
 // The page the user sees: the screen inside a screen loaded on first use.
@@ -100,7 +100,7 @@ std::unique_ptr<router::Router> tabRouter(bool isOperator = false)
     router::RouterOptions options;
     options.initialLocation = u"/dashboard"_s;
     options.errorBuilder = [](const router::RouteState &state) -> QWidget * {
-        return new RouteNotFoundScreen({.location = state.location(), .error = state.error}, {});
+        return new RouteNotFoundScreen({ .location = state.location(), .error = state.error }, {});
     };
     return std::make_unique<router::Router>(
         buildAppRoutes([isOperator] { return isOperator; }), options);
@@ -115,9 +115,8 @@ protected:
 
 TEST_F(AppRoutes, HoldsTheAgreedNumberOfEntries)
 {
-    const auto count = [&](auto predicate) {
-        return std::count_if(entries.begin(), entries.end(), predicate);
-    };
+    const auto count
+        = [&](auto predicate) { return std::count_if(entries.begin(), entries.end(), predicate); };
     const auto redirectOnly = [](const TableEntry &e) { return !e.route->builder; };
     EXPECT_EQ(table.size(), 29u);
     EXPECT_TRUE(table.back().shell);
@@ -163,7 +162,7 @@ TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
         for (const QString &segment : entry.fullPath.split(u'/')) {
             if (segment.startsWith(u':')) {
                 EXPECT_EQ(placeholder->routeState().pathParameters.value(segment.mid(1)),
-                          sampleValue(segment.mid(1)));
+                    sampleValue(segment.mid(1)));
             }
         }
     }
@@ -175,7 +174,7 @@ struct LandingCase {
     const char *landing;
 };
 
-class RouteLandings : public testing::TestWithParam<LandingCase> {};
+class RouteLandings : public testing::TestWithParam<LandingCase> { };
 
 TEST_P(RouteLandings, RedirectsAndGuardsReadTheNavigation)
 {
@@ -185,35 +184,36 @@ TEST_P(RouteLandings, RedirectsAndGuardsReadTheNavigation)
     EXPECT_EQ(router->state().location(), QString::fromUtf8(c.landing));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RouteLandings,
-    testing::Values(
-        LandingCase{"registerAliasKeepsQuery", "/auth/register?invite=abc", "/register?invite=abc"},
-        LandingCase{"layoutAliasDropsQuery", "/projects/42/layout?x=1", "/layout?projectId=42"},
-        LandingCase{"googleCalendarConnected", "/gcal-callback?gcal_connected=1",
-                    "/settings/google-calendar"},
-        LandingCase{"googleCalendarOtherValue", "/gcal-callback?gcal_connected=true",
-                    "/settings"},
-        LandingCase{"punchListWithProject", "/punch-list?projectId=7", "/punch-list?projectId=7"},
-        LandingCase{"chargeComplete", "/payments/charge?amount=12.50&clientId=c&projectId=p",
-                    "/payments/charge?amount=12.50&clientId=c&projectId=p"},
-        LandingCase{"chargeZero", "/payments/charge?amount=0&clientId=c&projectId=p",
-                    "/payments"},
-        LandingCase{"chargeNotANumber", "/payments/charge?amount=abc&clientId=c&projectId=p",
-                    "/payments"},
-        LandingCase{"chargeWithoutProject", "/payments/charge?amount=10&clientId=c", "/payments"},
-        LandingCase{"chargeEmptyClient", "/payments/charge?amount=10&clientId=&projectId=p",
-                    "/payments"},
-        LandingCase{"bestDayRouteDropsQuery", "/best-day-route?date=2024-05-31",
-                    "/route-planner"},
-        LandingCase{"companyEditBeforeProfile", "/company/edit", "/company/edit"},
-        LandingCase{"supportTicketCreateBeforeId", "/support-tickets/create",
-                    "/support-tickets/create"}),
+INSTANTIATE_TEST_SUITE_P(Table, RouteLandings,
+    testing::Values(LandingCase { "registerAliasKeepsQuery", "/auth/register?invite=abc",
+                        "/register?invite=abc" },
+        LandingCase { "layoutAliasDropsQuery", "/projects/42/layout?x=1", "/layout?projectId=42" },
+        LandingCase { "googleCalendarConnected", "/gcal-callback?gcal_connected=1",
+            "/settings/google-calendar" },
+        LandingCase {
+            "googleCalendarOtherValue", "/gcal-callback?gcal_connected=true", "/settings" },
+        LandingCase {
+            "punchListWithProject", "/punch-list?projectId=7", "/punch-list?projectId=7" },
+        LandingCase { "chargeComplete", "/payments/charge?amount=12.50&clientId=c&projectId=p",
+            "/payments/charge?amount=12.50&clientId=c&projectId=p" },
+        LandingCase {
+            "chargeZero", "/payments/charge?amount=0&clientId=c&projectId=p", "/payments" },
+        LandingCase {
+            "chargeNotANumber", "/payments/charge?amount=abc&clientId=c&projectId=p", "/payments" },
+        LandingCase {
+            "chargeWithoutProject", "/payments/charge?amount=10&clientId=c", "/payments" },
+        LandingCase {
+            "chargeEmptyClient", "/payments/charge?amount=10&clientId=&projectId=p", "/payments" },
+        LandingCase {
+            "bestDayRouteDropsQuery", "/best-day-route?date=2024-05-31", "/route-planner" },
+        LandingCase { "companyEditBeforeProfile", "/company/edit", "/company/edit" },
+        LandingCase {
+            "supportTicketCreateBeforeId", "/support-tickets/create", "/support-tickets/create" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 {
-    for (const char *path : {"/company/team", "/company/edit", "/company/setup"}) {
+    for (const char *path : { "/company/team", "/company/edit", "/company/setup" }) {
         const auto router = tabRouter();
         router->go(QString::fromUtf8(path));
         const auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
@@ -261,10 +261,10 @@ TEST(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
     router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
     auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(),
-              u"/clients/detail"_s);
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderPathParameters"_s)->text(),
-              u"id = 5"_s);
+    EXPECT_EQ(
+        placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/clients/detail"_s);
+    EXPECT_EQ(
+        placeholder->findChild<QLabel *>(u"placeholderPathParameters"_s)->text(), u"id = 5"_s);
     EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderQuery"_s)->text(), u"tab=files"_s);
     EXPECT_FALSE(placeholder->findChild<QLabel *>(u"placeholderExtra"_s)->text().isEmpty());
 }
@@ -285,7 +285,8 @@ TEST(AppRoutesPages, RegisteredScreenReplacesThePlaceholder)
 
 TEST(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
 {
-    for (const char *path : {"/nope", "/clients/detail", "/clients/detail/7/more", "/Dashboard"}) {
+    for (const char *path :
+        { "/nope", "/clients/detail", "/clients/detail/7/more", "/Dashboard" }) {
         const auto router = tabRouter();
         router->go(QString::fromUtf8(path));
         auto *notFound = qobject_cast<RouteNotFoundScreen *>(router->currentPage());

@@ -26,7 +26,7 @@ struct ManualLoad {
         ManualLoad *load;
         bool await_ready() const noexcept { return load->finished; }
         void await_suspend(std::coroutine_handle<> handle) const { load->waiter = handle; }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
     DeferredScreen::Loader loader()
@@ -34,7 +34,7 @@ struct ManualLoad {
         return [this]() -> QCoro::Task<void> {
             ++calls;
             finished = false;
-            co_await Awaiter{this};
+            co_await Awaiter { this };
             if (fails)
                 throw std::runtime_error("part missing");
         };
@@ -92,7 +92,7 @@ TEST(DeferredScreen, FailedLoadOffersTryAgainWhichLoadsAgain)
     load.finish(true);
     ASSERT_EQ(currentOf(screen)->objectName(), u"reloadPage"_s);
     EXPECT_EQ(screen.findChild<QLabel *>(u"reloadTitle"_s)->text(),
-              u"Torvanel was updated. Try again to open this screen."_s);
+        u"Torvanel was updated. Try again to open this screen."_s);
     EXPECT_EQ(builds, 0);
 
     screen.findChild<QAbstractButton *>(u"reloadRetry"_s)->click();

@@ -17,7 +17,7 @@ struct KeyCase {
     const char *expected;
 };
 
-class RoutePageKey : public testing::TestWithParam<KeyCase> {};
+class RoutePageKey : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(RoutePageKey, JoinsLocationAndTheRoutersOwnKey)
 {
@@ -29,20 +29,19 @@ TEST_P(RoutePageKey, JoinsLocationAndTheRoutersOwnKey)
     EXPECT_EQ(routePageKey(state, c.withQuery), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoutePageKey,
-    testing::Values(
-        KeyCase{"reachedByGo", "/payments/detail/7", "/payments/detail/7",
-                "/payments/detail/:paymentId", false,
-                "/payments/detail/7|/payments/detail/:paymentId"},
-        KeyCase{"queryInKey", "/projects/detail/42?openChat=true", "/projects/detail/42",
-                "/projects/detail/:id", true, "/projects/detail/42?openChat=true|/projects/detail/:id"},
-        KeyCase{"queryLeftOut", "/projects/detail/42?openChat=true", "/projects/detail/42",
-                "/projects/detail/:id", false, "/projects/detail/42|/projects/detail/:id"},
-        KeyCase{"noQuerySameEitherWay", "/projects/detail/42", "/projects/detail/42",
-                "/projects/detail/:id", true, "/projects/detail/42|/projects/detail/:id"},
-        KeyCase{"pushedPageOwnKey", "/invite/abc", "/invite/abc", "/invite/:token#3", false,
-                "/invite/abc|/invite/:token#3"}),
+INSTANTIATE_TEST_SUITE_P(Table, RoutePageKey,
+    testing::Values(KeyCase { "reachedByGo", "/payments/detail/7", "/payments/detail/7",
+                        "/payments/detail/:paymentId", false,
+                        "/payments/detail/7|/payments/detail/:paymentId" },
+        KeyCase { "queryInKey", "/projects/detail/42?openChat=true", "/projects/detail/42",
+            "/projects/detail/:id", true,
+            "/projects/detail/42?openChat=true|/projects/detail/:id" },
+        KeyCase { "queryLeftOut", "/projects/detail/42?openChat=true", "/projects/detail/42",
+            "/projects/detail/:id", false, "/projects/detail/42|/projects/detail/:id" },
+        KeyCase { "noQuerySameEitherWay", "/projects/detail/42", "/projects/detail/42",
+            "/projects/detail/:id", true, "/projects/detail/42|/projects/detail/:id" },
+        KeyCase { "pushedPageOwnKey", "/invite/abc", "/invite/abc", "/invite/:token#3", false,
+            "/invite/abc|/invite/:token#3" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
