@@ -1,0 +1,87 @@
+#include "core/router/app_router.h"
+
+#include "core/navigation/router_of.h"
+#include "core/router/app_redirect.h"
+#include "core/router/app_route_observer.h"
+#include "core/router/app_routes.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool sessionChangeMatters(const std::optional<RouterSession> &previous, const RouterSession &next)
+{
+    return !previous || previous->status != next.status
+        || previous->needsUserType != next.needsUserType || previous->needsName != next.needsName
+        || previous->needsSettingsConfirmation != next.needsSettingsConfirmation;
+}
+
+bool permissionChangeMatters(
+    const std::optional<RouterPermissions> &previous, const RouterPermissions &next)
+{
+    return !previous || previous->isLoading != next.isLoading
+        || previous->locationPermissionAsked != next.locationPermissionAsked
+        || previous->notificationPermissionAsked != next.notificationPermissionAsked;
+}
+
+} // namespace
+
+AuthNotifierListenable::AuthNotifierListenable(state::Container &container)
+    : _session(container.listen(routerSessionProvider,
+        [this](const auto &previous, const auto &next) {
+            if (sessionChangeMatters(previous, next))
+                scheduleNotify();
+        }))
+    , _permissions(container.listen(
+          routerPermissionsProvider, [this](const auto &previous, const auto &next) {
+              if (permissionChangeMatters(previous, next))
+                  scheduleNotify();
+          }))
+{ }
+
+void AuthNotifierListenable::scheduleNotify()
+{
+    if (std::exchange(_pending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        _pending = false;
+        Q_EMIT changed();
+    });
+}
+
+std::shared_ptr<router::Router> makeAppRouter(
+    state::Container &container, AuthNotifierListenable *listenable)
+{
+    auto initialRedirectDone = std::make_shared<bool>(false);
+    router::RouterOptions options;
+    options.initialLocation = u"/splash"_s;
+    options.redirect = [&container, initialRedirectDone](const router::RouteState &state) {
+        if (const auto report = container.read(routeLocationReportProvider))
+            report(state.matchedLocation);
+        return appRedirect(state.uri, state.matchedLocation, container.read(routerSessionProvider),
+            container.read(routerPermissionsProvider), *initialRedirectDone);
+    };
+    options.errorBuilder = [&container](const router::RouteState &state) -> QWidget * {
+        const RouterSession session = container.read(routerSessionProvider);
+        return new RouteNotFoundScreen(
+            { .location = state.location(),
+                .matchedLocation = state.matchedLocation,
+                .authenticated = session.status == AuthStatus::authenticated,
+                .needsUserType = session.needsUserType,
+                .error = state.error },
+            container.read(routeFailureReportProvider));
+    };
+    options.observers = { &appRouteObserver() };
+    const OperatorCheck isOperator = [&container] {
+        const RouterSession session = container.read(routerSessionProvider);
+        return session.status == AuthStatus::authenticated && session.isAdmin;
+    };
+    auto router = std::make_shared<router::Router>(buildAppRoutes(isOperator), options);
+    attachRouter(*router);
+    if (listenable)
+        QObject::connect(
+            listenable, &AuthNotifierListenable::changed, router.get(), &router::Router::refresh);
+    return router;
+}

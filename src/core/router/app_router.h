@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/router/route_not_found_screen.h"
+#include "core/router/router_session.h"
+
+#include "router/router.h"
+#include "state/providers.h"
+#include "state/subscription.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+/// Tells the router to run its redirect again when the session or the permission prompts
+/// change in a way the redirect cares about; changes within one turn of the event loop make
+/// one notice.
+class AuthNotifierListenable : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AuthNotifierListenable(state::Container &container);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void scheduleNotify();
+
+    state::Subscription _session;
+    state::Subscription _permissions;
+    bool _pending = false;
+};
+
+/// Told the matched location before every navigation; the root view gives the screen tracker's.
+using RouteLocationReport = std::function<void(const QString &location)>;
+
+inline const auto routeLocationReportProvider = state::provider(
+    [](state::Ref &) { return RouteLocationReport {}; }, state::Lifetime::KeepAlive);
+
+inline const auto routeFailureReportProvider = state::provider(
+    [](state::Ref &) { return RouteFailureReport {}; }, state::Lifetime::KeepAlive);
+
+/// The main router over the whole route table, starting at "/splash", with the redirect, the
+/// not-found page and the refresh notices of `listenable`.
+std::shared_ptr<router::Router> makeAppRouter(
+    state::Container &container, AuthNotifierListenable *listenable);
+
+inline const auto authNotifierListenableProvider = state::provider(
+    [](state::Ref &ref) { return std::make_shared<AuthNotifierListenable>(ref.container()); },
+    state::Lifetime::KeepAlive);
+
+inline const auto appRouterProvider = state::provider(
+    [](state::Ref &ref) {
+        const auto listenable = ref.watch(authNotifierListenableProvider);
+        return makeAppRouter(ref.container(), listenable.get());
+    },
+    state::Lifetime::KeepAlive);

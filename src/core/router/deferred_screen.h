@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QStackedLayout;
+
+/// Stands in for a screen whose code is made ready on first use: shows the loading page while
+/// the load runs, then the screen, or a reload page with "Try again" when the load failed.
+class DeferredScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    using Loader = std::function<QCoro::Task<void>()>;
+    using Builder = std::function<QWidget *()>;
+
+    DeferredScreen(Loader loader, Builder builder, QWidget *parent = nullptr);
+
+    /// The built screen, or null while loading or after a failed load.
+    [[nodiscard]] QWidget *screen() const { return _screen; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static QCoro::Task<void> runLoad(QPointer<DeferredScreen> self, Loader loader);
+    void startLoad();
+    void showScreen();
+    void showReload();
+    QWidget *makeReloadPage();
+    void updateBackButton();
+
+    Loader _loader;
+    Builder _builder;
+    QStackedLayout *_stack;
+    QWidget *_loading;
+    QWidget *_reload = nullptr;
+    QWidget *_back = nullptr;
+    QWidget *_screen = nullptr;
+};
+
+/// The page shown while a screen loads; the splash route shows it too.
+QWidget *makeLoadingPage(QWidget *parent = nullptr);

@@ -1,0 +1,99 @@
+#include "core/router/route_not_found_screen.h"
+
+#include "core/navigation/router_of.h"
+#include "core/router/page_texts.h"
+
+#include "router/router.h"
+#include "ui/button.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kIconSize = 64;
+constexpr QRgb kIconColor = 0xFFA63A2B;
+constexpr int kMessageWidth = 480;
+
+bool isRedirectError(const QString &error)
+{
+    return error.contains(u"redirect loop detected"_s) || error.contains(u"too many redirects"_s);
+}
+
+QString flag(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+QLabel *centredLabel(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+reporter::Event routeFailureEvent(const RouteFailure &failure)
+{
+    const bool redirect = isRedirectError(failure.error);
+    reporter::Event event;
+    event.level = u"info"_s;
+    event.message
+        = (redirect ? u"Route redirect loop"_s : u"Route not found"_s) + u": "_s + failure.location;
+    event.tags = {
+        { u"route_missed"_s, failure.matchedLocation },
+        { u"route_is_web"_s, u"false"_s },
+        { u"route_authenticated"_s, flag(failure.authenticated) },
+        { u"route_needs_user_type"_s, flag(failure.needsUserType) },
+        { u"route_failure"_s, redirect ? u"redirect"_s : u"no_match"_s },
+    };
+    event.contexts = { { "route", { { "error", failure.error.toStdString() } } } };
+    return event;
+}
+
+RouteNotFoundScreen::RouteNotFoundScreen(
+    RouteFailure failure, const RouteFailureReport &report, QWidget *parent)
+    : QWidget(parent)
+    , _failure(std::move(failure))
+{
+    setObjectName(u"routeNotFound"_s);
+    if (report)
+        report(routeFailureEvent(_failure));
+
+    const AppLocalizations texts = pageTexts(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ui::theme().spacing.page);
+    layout->addStretch();
+    auto *icon = new QLabel;
+    icon->setPixmap(
+        ui::icon(u"error_outline"_s, QColor::fromRgba(kIconColor), kIconSize).pixmap(kIconSize));
+    icon->setAlignment(Qt::AlignCenter);
+    layout->addWidget(icon);
+    QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts.pageNotFound());
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    layout->addWidget(title);
+    QLabel *message = centredLabel(u"routeNotFoundLocation"_s, _failure.location);
+    message->setMaximumWidth(kMessageWidth);
+    layout->addWidget(message, 0, Qt::AlignHCenter);
+    auto *home = new ui::Button(texts.backToHome());
+    home->setObjectName(u"routeNotFoundHome"_s);
+    home->setIconName(u"home_outlined"_s);
+    layout->addWidget(home, 0, Qt::AlignCenter);
+    layout->addStretch();
+    connect(home, &ui::Button::clicked, this, [this] {
+        if (router::Router *router = routerOf(this))
+            router->go(u"/"_s);
+    });
+}
+
+bool RouteNotFoundScreen::isRedirectFailure() const
+{
+    return isRedirectError(_failure.error);
+}

@@ -1,0 +1,145 @@
+#include "core/router/app_router.h"
+
+#include "core/router/route_not_found_screen.h"
+
+#include "support/printers.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const RouterSession kMember { .status = AuthStatus::authenticated,
+    .hasUser = true,
+    .email = u"b@shop.example"_s,
+    .hasCompany = true };
+const RouterPermissions kAnswered {
+    .isLoading = false, .locationPermissionAsked = true, .notificationPermissionAsked = true
+};
+
+class AppRouter : public testing::Test {
+protected:
+    state::Container container;
+    QList<reporter::Event> reports;
+    QStringList reportedLocations;
+
+    void SetUp() override
+    {
+        container.overrideWithValue(routeFailureReportProvider,
+            RouteFailureReport([this](const reporter::Event &event) { reports.append(event); }));
+        container.overrideWithValue(routeLocationReportProvider,
+            RouteLocationReport(
+                [this](const QString &location) { reportedLocations.append(location); }));
+    }
+
+    QString location() { return container.read(appRouterProvider)->state().location(); }
+};
+
+TEST_F(AppRouter, ColdStartWaitsOnTheSplashUntilTheSessionIsKnown)
+{
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::loading });
+    container.settle();
+    EXPECT_EQ(location(), u"/splash"_s);
+
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::unauthenticated });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/auth/login"_s; }));
+
+    container.set(routerSessionProvider, kMember);
+    container.set(routerPermissionsProvider, kAnswered);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/dashboard"_s; }));
+    EXPECT_TRUE(reportedLocations.contains(u"/splash"_s));
+}
+
+TEST_F(AppRouter, ChangesInOneTurnRunTheRedirectOnce)
+{
+    const auto listenable = container.read(authNotifierListenableProvider);
+    container.settle();
+    QSignalSpy changed(listenable.get(), &AuthNotifierListenable::changed);
+    container.set(routerSessionProvider, RouterSession { .status = AuthStatus::loading });
+    container.set(routerSessionProvider, kMember);
+    container.set(routerPermissionsProvider, kAnswered);
+    container.settle();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return changed.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(AppRouter, ChangesTheRedirectIgnoresMakeNoNotice)
+{
+    container.set(routerSessionProvider, kMember);
+    container.set(routerPermissionsProvider, kAnswered);
+    const auto listenable = container.read(authNotifierListenableProvider);
+    container.settle();
+    QCoreApplication::processEvents();
+    QSignalSpy changed(listenable.get(), &AuthNotifierListenable::changed);
+    RouterSession newCompany = kMember;
+    newCompany.email = u"c@shop.example"_s;
+    container.set(routerSessionProvider, newCompany);
+    RouterPermissions granted = kAnswered;
+    granted.hasLocationPermission = true;
+    container.set(routerPermissionsProvider, granted);
+    container.settle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(AppRouter, UnknownLocationIsReportedOnce)
+{
+    container.set(routerSessionProvider, kMember);
+    container.set(routerPermissionsProvider, kAnswered);
+    const auto router = container.read(appRouterProvider);
+    router->go(u"/nope?x=1"_s);
+    ASSERT_NE(qobject_cast<RouteNotFoundScreen *>(router->currentPage()), nullptr);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].message, u"Route not found: /nope?x=1"_s);
+    EXPECT_EQ(reports[0].tags.value(u"route_authenticated"_s), u"true"_s);
+    EXPECT_EQ(reports[0].tags.value(u"route_failure"_s), u"no_match"_s);
+}
+
+TEST_F(AppRouter, OperatorPagesAreClosedToMembers)
+{
+    container.set(routerSessionProvider, kMember);
+    container.set(routerPermissionsProvider, kAnswered);
+    const auto router = container.read(appRouterProvider);
+    router->go(u"/settings/admin-company/5"_s);
+    EXPECT_EQ(router->state().location(), u"/dashboard"_s);
+}
+
+struct FailureCase {
+    const char *name;
+    const char *error;
+    const char *message;
+    const char *failureTag;
+};
+
+class RouteFailureReports : public testing::TestWithParam<FailureCase> { };
+
+TEST_P(RouteFailureReports, TellRedirectFailuresFromMissingRoutes)
+{
+    const FailureCase &c = GetParam();
+    const reporter::Event event = routeFailureEvent({ .location = u"/a"_s,
+        .matchedLocation = u"/a"_s,
+        .authenticated = false,
+        .needsUserType = true,
+        .error = QString::fromUtf8(c.error) });
+    EXPECT_EQ(event.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(event.tags.value(u"route_failure"_s), QString::fromUtf8(c.failureTag));
+    EXPECT_EQ(event.tags.value(u"route_missed"_s), u"/a"_s);
+    EXPECT_EQ(event.tags.value(u"route_is_web"_s), u"false"_s);
+    EXPECT_EQ(event.tags.value(u"route_needs_user_type"_s), u"true"_s);
+    EXPECT_EQ(event.contexts["route"]["error"], c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RouteFailureReports,
+    testing::Values(FailureCase { "loop", "redirect loop detected: /a => /b => /a",
+                        "Route redirect loop: /a", "redirect" },
+        FailureCase {
+            "tooMany", "too many redirects: /a => /b", "Route redirect loop: /a", "redirect" },
+        FailureCase { "noMatch", "no route for location: /a", "Route not found: /a", "no_match" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

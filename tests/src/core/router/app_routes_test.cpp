@@ -1,0 +1,323 @@
+#include "core/router/app_routes.h"
+
+#include "core/navigation/first_kitchen_request.h"
+
+#include "core/router/deferred_screen.h"
+#include "core/router/placeholder_page.h"
+#include "core/router/route_not_found_screen.h"
+#include "core/router/screen_registry.h"
+
+#include "router/router.h"
+#include "support/printers.h"
+
+#include <QLabel>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TableEntry {
+    QString fullPath;
+    const router::Route *route;
+    bool inShell;
+    bool nested;
+};
+
+void collect(const std::vector<router::Route> &routes, const QString &parent, bool inShell,
+    bool nested, std::vector<TableEntry> &entries)
+{
+    for (const router::Route &route : routes) {
+        if (route.shell) {
+            collect(route.routes, parent, true, false, entries);
+            continue;
+        }
+        const QString full = parent.isEmpty() ? route.path : parent + u'/' + route.path;
+        entries.push_back({ full, &route, inShell, nested });
+        collect(route.routes, full, inShell, true, entries);
+    }
+}
+
+QString sampleValue(const QString &parameter)
+{
+    return u"s-"_s + parameter;
+}
+
+QString sampleLocation(const QString &pattern)
+{
+    QStringList segments = pattern.split(u'/');
+    for (QString &segment : segments) {
+        if (segment.startsWith(u':'))
+            segment = sampleValue(segment.mid(1));
+    }
+    return segments.join(u'/');
+}
+
+// Where a path that only redirects, or whose guard refuses it without its query or extra
+// value, lands when opened with nothing but its sample parameters.
+const std::map<QString, QString> kLandings {
+    { u"/login"_s, u"/auth/login"_s },
+    { u"/signup"_s, u"/register"_s },
+    { u"/sign-up"_s, u"/register"_s },
+    { u"/auth/register"_s, u"/register"_s },
+    { u"/company"_s, u"/company/edit"_s },
+    { u"/team"_s, u"/company/team"_s },
+    { u"/catalog/manage"_s, u"/catalog"_s },
+    { u"/facilities"_s, u"/settings/facilities"_s },
+    { u"/reports"_s, u"/analytics"_s },
+    { u"/integrations"_s, u"/settings"_s },
+    { u"/settings/integrations"_s, u"/settings"_s },
+    { u"/settings/client-reviews"_s, u"/client-reviews/settings"_s },
+    { u"/projects/:projectId/layout"_s, u"/layout?projectId=s-projectId"_s },
+    { u"/gcal-callback"_s, u"/settings"_s },
+    { u"/"_s, u"/dashboard"_s },
+    { u"/punch-list"_s, u"/projects/kanban"_s },
+    { u"/settings/facilities/service-areas"_s, u"/settings/facilities"_s },
+    { u"/payments/charge"_s, u"/payments"_s },
+    { u"/settings/activity-colors"_s, u"/settings/activity-types"_s },
+    { u"/best-day-route"_s, u"/route-planner"_s },
+    { u"/settings/backoffice"_s, u"/dashboard"_s },
+    { u"/settings/admin-users"_s, u"/dashboard"_s },
+    { u"/settings/admin-companies"_s, u"/dashboard"_s },
+    { u"/settings/admin-company/:companyId"_s, u"/dashboard"_s },
+};
+
+// The page the user sees: the screen inside a screen loaded on first use.
+QWidget *shownScreen(router::Router &router)
+{
+    QWidget *page = router.currentPage();
+    if (auto *deferred = qobject_cast<DeferredScreen *>(page))
+        return deferred->screen();
+    return page;
+}
+
+std::unique_ptr<router::Router> tabRouter(bool isOperator = false)
+{
+    router::RouterOptions options;
+    options.initialLocation = u"/dashboard"_s;
+    options.errorBuilder = [](const router::RouteState &state) -> QWidget * {
+        return new RouteNotFoundScreen({ .location = state.location(), .error = state.error }, {});
+    };
+    return std::make_unique<router::Router>(
+        buildAppRoutes([isOperator] { return isOperator; }), options);
+}
+
+class AppRoutes : public testing::Test {
+protected:
+    std::vector<router::Route> table = buildAppRoutes({});
+    std::vector<TableEntry> entries;
+    void SetUp() override { collect(table, {}, false, false, entries); }
+};
+
+TEST_F(AppRoutes, HoldsTheAgreedNumberOfEntries)
+{
+    const auto count
+        = [&](auto predicate) { return std::count_if(entries.begin(), entries.end(), predicate); };
+    const auto redirectOnly = [](const TableEntry &e) { return !e.route->builder; };
+    EXPECT_EQ(table.size(), 29u);
+    EXPECT_TRUE(table.back().shell);
+    EXPECT_EQ(count([](const TableEntry &e) { return !e.inShell; }), 28);
+    EXPECT_EQ(count([&](const TableEntry &e) { return !e.inShell && redirectOnly(e); }), 14);
+    EXPECT_EQ(count([](const TableEntry &e) { return e.inShell && !e.nested; }), 140);
+    EXPECT_EQ(count([&](const TableEntry &e) { return e.inShell && redirectOnly(e); }), 3);
+    EXPECT_EQ(count([](const TableEntry &e) { return e.nested; }), 18);
+}
+
+TEST_F(AppRoutes, NamesAreUnique)
+{
+    QSet<QString> names;
+    for (const TableEntry &entry : entries) {
+        if (entry.route->name.isEmpty())
+            continue;
+        EXPECT_FALSE(names.contains(entry.route->name)) << entry.route->name.toStdString();
+        names.insert(entry.route->name);
+    }
+}
+
+TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
+{
+    for (const TableEntry &entry : entries) {
+        SCOPED_TRACE(entry.fullPath.toStdString());
+        const auto router = tabRouter();
+        const QString location = sampleLocation(entry.fullPath);
+        router->go(location);
+        if (const auto landing = kLandings.find(entry.fullPath); landing != kLandings.end()) {
+            EXPECT_EQ(router->state().location(), landing->second);
+            continue;
+        }
+        ASSERT_TRUE(entry.route->builder) << "a page without a screen and without a landing";
+        EXPECT_EQ(router->state().location(), location);
+        if (entry.fullPath == u"/splash"_s) {
+            EXPECT_EQ(router->currentPage()->objectName(), u"loadingPage"_s);
+            continue;
+        }
+        const auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+        ASSERT_NE(placeholder, nullptr);
+        const QString key = entry.route->name.isEmpty() ? entry.fullPath : entry.route->name;
+        EXPECT_EQ(placeholder->routeName(), key);
+        for (const QString &segment : entry.fullPath.split(u'/')) {
+            if (segment.startsWith(u':')) {
+                EXPECT_EQ(placeholder->routeState().pathParameters.value(segment.mid(1)),
+                    sampleValue(segment.mid(1)));
+            }
+        }
+    }
+}
+
+struct LandingCase {
+    const char *name;
+    const char *location;
+    const char *landing;
+};
+
+class RouteLandings : public testing::TestWithParam<LandingCase> { };
+
+TEST_P(RouteLandings, RedirectsAndGuardsReadTheNavigation)
+{
+    const LandingCase &c = GetParam();
+    const auto router = tabRouter();
+    router->go(QString::fromUtf8(c.location));
+    EXPECT_EQ(router->state().location(), QString::fromUtf8(c.landing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RouteLandings,
+    testing::Values(LandingCase { "registerAliasKeepsQuery", "/auth/register?invite=abc",
+                        "/register?invite=abc" },
+        LandingCase { "layoutAliasDropsQuery", "/projects/42/layout?x=1", "/layout?projectId=42" },
+        LandingCase { "googleCalendarConnected", "/gcal-callback?gcal_connected=1",
+            "/settings/google-calendar" },
+        LandingCase {
+            "googleCalendarOtherValue", "/gcal-callback?gcal_connected=true", "/settings" },
+        LandingCase {
+            "punchListWithProject", "/punch-list?projectId=7", "/punch-list?projectId=7" },
+        LandingCase { "chargeComplete", "/payments/charge?amount=12.50&clientId=c&projectId=p",
+            "/payments/charge?amount=12.50&clientId=c&projectId=p" },
+        LandingCase {
+            "chargeZero", "/payments/charge?amount=0&clientId=c&projectId=p", "/payments" },
+        LandingCase {
+            "chargeNotANumber", "/payments/charge?amount=abc&clientId=c&projectId=p", "/payments" },
+        LandingCase {
+            "chargeWithoutProject", "/payments/charge?amount=10&clientId=c", "/payments" },
+        LandingCase {
+            "chargeEmptyClient", "/payments/charge?amount=10&clientId=&projectId=p", "/payments" },
+        LandingCase {
+            "bestDayRouteDropsQuery", "/best-day-route?date=2024-05-31", "/route-planner" },
+        LandingCase { "companyEditBeforeProfile", "/company/edit", "/company/edit" },
+        LandingCase {
+            "supportTicketCreateBeforeId", "/support-tickets/create", "/support-tickets/create" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
+{
+    for (const char *path : { "/company/team", "/company/edit", "/company/setup" }) {
+        const auto router = tabRouter();
+        router->go(QString::fromUtf8(path));
+        const auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+        ASSERT_NE(placeholder, nullptr) << path;
+        EXPECT_EQ(placeholder->routeName(), QString::fromUtf8(path));
+    }
+}
+
+TEST(AppRoutesPages, SupportTicketCreateIsNotATicket)
+{
+    const auto router = tabRouter();
+    router->go(u"/support-tickets/42"_s);
+    auto *ticket = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->routeName(), u"/support-tickets/detail"_s);
+    EXPECT_EQ(ticket->routeState().pathParameters.value(u"id"_s), u"42"_s);
+}
+
+TEST(AppRoutesPages, OperatorPagesOpenForOperatorsOnly)
+{
+    const auto member = tabRouter(false);
+    member->go(u"/settings/admin-users"_s);
+    EXPECT_EQ(member->state().location(), u"/dashboard"_s);
+    const auto operatorRouter = tabRouter(true);
+    operatorRouter->go(u"/settings/admin-users"_s);
+    EXPECT_EQ(operatorRouter->state().location(), u"/settings/admin-users"_s);
+}
+
+TEST(AppRoutesPages, KeyedPagesAreNewForEachRecord)
+{
+    const auto router = tabRouter();
+    router->go(u"/invite/abc"_s);
+    const QPointer<QWidget> first = router->currentPage();
+    router->go(u"/invite/def"_s);
+    EXPECT_NE(router->currentPage(), first.data());
+    router->go(u"/projects/detail/7"_s);
+    const QPointer<QWidget> plain = router->currentPage();
+    router->go(u"/projects/detail/7?openChat=true"_s);
+    EXPECT_NE(router->currentPage(), plain.data());
+}
+
+TEST(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
+{
+    const auto router = tabRouter();
+    router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
+    auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(
+        placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/clients/detail"_s);
+    EXPECT_EQ(
+        placeholder->findChild<QLabel *>(u"placeholderPathParameters"_s)->text(), u"id = 5"_s);
+    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderQuery"_s)->text(), u"tab=files"_s);
+    EXPECT_FALSE(placeholder->findChild<QLabel *>(u"placeholderExtra"_s)->text().isEmpty());
+}
+
+TEST(AppRoutesPages, RegisteredScreenReplacesThePlaceholder)
+{
+    ScreenRegistry::registerScreen(u"/reminders"_s, [](const router::RouteState &) {
+        auto *screen = new QWidget;
+        screen->setObjectName(u"remindersScreen"_s);
+        return screen;
+    });
+    const auto router = tabRouter();
+    router->go(u"/reminders"_s);
+    ScreenRegistry::unregisterScreen(u"/reminders"_s);
+    ASSERT_NE(shownScreen(*router), nullptr);
+    EXPECT_EQ(shownScreen(*router)->objectName(), u"remindersScreen"_s);
+}
+
+TEST(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
+{
+    for (const char *path :
+        { "/nope", "/clients/detail", "/clients/detail/7/more", "/Dashboard" }) {
+        const auto router = tabRouter();
+        router->go(QString::fromUtf8(path));
+        auto *notFound = qobject_cast<RouteNotFoundScreen *>(router->currentPage());
+        ASSERT_NE(notFound, nullptr) << path;
+        EXPECT_EQ(notFound->failure().location, QString::fromUtf8(path));
+        EXPECT_FALSE(notFound->isRedirectFailure());
+    }
+}
+
+TEST(AppRoutesPages, DashboardRaisesTheFirstKitchenRequestOnlyForKitchen)
+{
+    takeFirstKitchenRequest();
+    tabRouter()->go(u"/dashboard?start=other"_s);
+    EXPECT_FALSE(takeFirstKitchenRequest());
+    tabRouter()->go(u"/dashboard?start=kitchen"_s);
+    EXPECT_TRUE(takeFirstKitchenRequest());
+    EXPECT_FALSE(takeFirstKitchenRequest());
+}
+
+TEST(AppRoutesPages, TwoTablesShareNoShell)
+{
+    const auto first = tabRouter();
+    const auto second = tabRouter();
+    first->go(u"/calendar"_s);
+    second->go(u"/calendar"_s);
+    const auto *firstShell = first->view()->findChild<QWidget *>(u"workspaceShell"_s);
+    const auto *secondShell = second->view()->findChild<QWidget *>(u"workspaceShell"_s);
+    ASSERT_NE(firstShell, nullptr);
+    ASSERT_NE(secondShell, nullptr);
+    EXPECT_NE(firstShell, secondShell);
+    EXPECT_TRUE(firstShell->isAncestorOf(first->currentPage()));
+}
+
+} // namespace
