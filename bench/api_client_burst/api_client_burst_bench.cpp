@@ -68,6 +68,6 @@ int main(int argc, char **argv)
 
     std::printf("%d identical GETs through ApiClient: the server saw %d request(s); all answered "
                 "in %.1f ms (server delay %d ms), %d failed\n",
-                kCallers, server.requestsSeen(), milliseconds, kAnswerDelayMs, totals.failed);
+        kCallers, server.requestsSeen(), milliseconds, kAnswerDelayMs, totals.failed);
     return server.requestsSeen() == 1 && totals.failed == 0 ? 0 : 1;
 }

@@ -57,9 +57,8 @@ namespace {
 // Runs detached from its callers: they wait on the promise's future, and the memory may be gone
 // by the time the answer arrives.
 QCoro::Task<> fetch(std::shared_ptr<http::Client> client,
-                    std::weak_ptr<ApiClient::Memory> weakMemory, QString key, quint64 id,
-                    quint64 generation, QString path, http::Query query,
-                    std::shared_ptr<QPromise<http::Response>> promise)
+    std::weak_ptr<ApiClient::Memory> weakMemory, QString key, quint64 id, quint64 generation,
+    QString path, http::Query query, std::shared_ptr<QPromise<http::Response>> promise)
 {
     std::optional<http::Response> response;
     std::exception_ptr failure;
@@ -70,7 +69,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client,
     }
     if (const std::shared_ptr<ApiClient::Memory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
-            memory->recent.insert(key, Recent{AppClock::now(), *response});
+            memory->recent.insert(key, Recent { AppClock::now(), *response });
         if (const auto found = memory->inFlight.constFind(key);
             found != memory->inFlight.cend() && found->id == id) {
             memory->inFlight.erase(found);
@@ -90,10 +89,10 @@ ApiClient::ApiClient(std::shared_ptr<http::Client> client)
     , _memory(std::make_shared<Memory>())
 {
     _changes = QObject::connect(&ApiMutationEvents::instance(), &ApiMutationEvents::changed,
-                                [memory = _memory](const QString &path) {
-                                    if (!isTelemetryWrite(path))
-                                        memory->forget();
-                                });
+        [memory = _memory](const QString &path) {
+            if (!isTelemetryWrite(path))
+                memory->forget();
+        });
 }
 
 ApiClient::~ApiClient()
@@ -107,7 +106,7 @@ QString ApiClient::requestKey(const QString &path, const http::Query &query)
     for (const auto &[name, value] : query)
         pairs.append(name + u'=' + value);
     pairs.sort();
-    return QStringList{
+    return QStringList {
         path,
         pairs.join(u'&'),
         TokenInvalidationManager::currentToken().value_or(QString()),
@@ -118,8 +117,8 @@ QString ApiClient::requestKey(const QString &path, const http::Query &query)
         .join(u'|');
 }
 
-QCoro::Task<http::Response> ApiClient::get(QString path, http::Query query,
-                                           std::optional<http::RequestOptions> options)
+QCoro::Task<http::Response> ApiClient::get(
+    QString path, http::Query query, std::optional<http::RequestOptions> options)
 {
     if (options) {
         const std::shared_ptr<http::Client> client = _client;
@@ -132,8 +131,8 @@ QCoro::Task<http::Response> ApiClient::get(QString path, http::Query query,
         co_return copy;
     }
     const auto joined = _memory->inFlight.constFind(key);
-    QFuture<http::Response> pending =
-        joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
+    QFuture<http::Response> pending
+        = joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
     // Each caller gets its own copy, so no caller's edits reach another or the memory.
     http::Response response = co_await pending;
     co_return response;
@@ -146,17 +145,16 @@ QFuture<http::Response> ApiClient::startGet(const QString &key, QString path, ht
     const quint64 id = ++_memory->nextId;
     QFuture<http::Response> future = promise->future();
     // Registered before the request starts, so a request that fails at once leaves nothing behind.
-    _memory->inFlight.insert(key, InFlight{id, future});
+    _memory->inFlight.insert(key, InFlight { id, future });
     fetch(_client, _memory, key, id, _memory->generation, std::move(path), std::move(query),
-          std::move(promise));
+        std::move(promise));
     return future;
 }
 
 QCoro::Task<http::Response> ApiClient::post(QString path, http::Body body, http::Query query,
-                                            std::optional<http::RequestOptions> options,
-                                            std::optional<http::CancelToken> cancelToken)
+    std::optional<http::RequestOptions> options, std::optional<http::CancelToken> cancelToken)
 {
-    http::RequestOptions request = options.value_or(http::RequestOptions{});
+    http::RequestOptions request = options.value_or(http::RequestOptions {});
     if (cancelToken)
         request.cancelToken = cancelToken;
     const std::shared_ptr<http::Client> client = _client;
@@ -175,8 +173,8 @@ QCoro::Task<http::Response> ApiClient::patch(QString path, http::Body body)
     co_return co_await client->patch(path, std::move(body));
 }
 
-QCoro::Task<http::Response> ApiClient::deleteRequest(QString path, http::Body body,
-                                                     http::Query query)
+QCoro::Task<http::Response> ApiClient::deleteRequest(
+    QString path, http::Body body, http::Query query)
 {
     const std::shared_ptr<http::Client> client = _client;
     co_return co_await client->deleteRequest(path, std::move(body), std::move(query));

@@ -22,14 +22,14 @@ public:
 
     /// With `options`, a plain GET that neither joins nor is remembered.
     QCoro::Task<http::Response> get(QString path, http::Query query = {},
-                                    std::optional<http::RequestOptions> options = std::nullopt);
+        std::optional<http::RequestOptions> options = std::nullopt);
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
-                                     std::optional<http::RequestOptions> options = std::nullopt,
-                                     std::optional<http::CancelToken> cancelToken = std::nullopt);
+        std::optional<http::RequestOptions> options = std::nullopt,
+        std::optional<http::CancelToken> cancelToken = std::nullopt);
     QCoro::Task<http::Response> put(QString path, http::Body body = {}, http::Query query = {});
     QCoro::Task<http::Response> patch(QString path, http::Body body = {});
-    QCoro::Task<http::Response> deleteRequest(QString path, http::Body body = {},
-                                              http::Query query = {});
+    QCoro::Task<http::Response> deleteRequest(
+        QString path, http::Body body = {}, http::Query query = {});
     QCoro::Task<http::Response> postFormData(QString path, http::FormData form);
     QCoro::Task<http::Response> download(QString urlOrPath, QString filePath);
 

@@ -6,8 +6,8 @@ AppStateTracker &AppStateTracker::instance()
     return tracker;
 }
 
-std::unique_ptr<QTimer> foregroundPeriodic(std::chrono::milliseconds period,
-                                           std::function<void()> callback)
+std::unique_ptr<QTimer> foregroundPeriodic(
+    std::chrono::milliseconds period, std::function<void()> callback)
 {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(period);

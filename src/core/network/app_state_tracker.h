@@ -23,5 +23,5 @@ private:
 
 /// A periodic timer whose ticks run `callback` only while the application is in the foreground.
 /// The caller owns the timer: destroying it cancels the ticks.
-std::unique_ptr<QTimer> foregroundPeriodic(std::chrono::milliseconds period,
-                                           std::function<void()> callback);
+std::unique_ptr<QTimer> foregroundPeriodic(
+    std::chrono::milliseconds period, std::function<void()> callback);

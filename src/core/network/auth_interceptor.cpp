@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array kSessionlessPaths{u"/auth/login", u"/auth/register", u"/auth/social/login"};
-constexpr std::array kUnreportedStatuses{502, 503, 504, 521, 522, 523};
+constexpr std::array kSessionlessPaths { u"/auth/login", u"/auth/register", u"/auth/social/login" };
+constexpr std::array kUnreportedStatuses { 502, 503, 504, 521, 522, 523 };
 
 QByteArray fixedPoint(double value, int decimals)
 {
@@ -40,8 +40,8 @@ void stampPosition(http::Headers &headers)
         headers.set("X-Accuracy", fixedPoint(*position->accuracy, 2));
 }
 
-void stampIfAbsent(http::Headers &headers, const QByteArray &name,
-                   const std::optional<QString> &value)
+void stampIfAbsent(
+    http::Headers &headers, const QByteArray &name, const std::optional<QString> &value)
 {
     if (value && !value->isEmpty())
         headers.setIfAbsent(name, value->toUtf8());
@@ -49,14 +49,15 @@ void stampIfAbsent(http::Headers &headers, const QByteArray &name,
 
 bool isSessionlessPath(const QString &path)
 {
-    return std::ranges::any_of(kSessionlessPaths,
-                               [&](QStringView auth) { return path.contains(auth); });
+    return std::ranges::any_of(
+        kSessionlessPaths, [&](QStringView auth) { return path.contains(auth); });
 }
 
 bool isReportedServerError(int status, const QString &path, const nlohmann::ordered_json &body)
 {
-    return status >= 500 && std::ranges::find(kUnreportedStatuses, status) == kUnreportedStatuses.end()
-           && !path.contains(u"/support"_s) && !isTransientDeploymentError(body);
+    return status >= 500
+        && std::ranges::find(kUnreportedStatuses, status) == kUnreportedStatuses.end()
+        && !path.contains(u"/support"_s) && !isTransientDeploymentError(body);
 }
 
 bool carriesPaymentDetails(const QString &path)
@@ -80,9 +81,8 @@ UnexpectedErrorContext contextOf(const http::Failure &failure)
         .path = failure.request().path,
         .statusCode = response.statusCode,
         .requestBody = reportableBody(failure.request()),
-        .responseBody = response.data.is_null()
-                            ? std::nullopt
-                            : std::optional(withoutSecrets(response.data)),
+        .responseBody
+        = response.data.is_null() ? std::nullopt : std::optional(withoutSecrets(response.data)),
         .message = failure.message(),
     };
 }
@@ -131,18 +131,16 @@ bool isTransientDeploymentError(const nlohmann::ordered_json &body)
         text = body.is_string() ? QString::fromStdString(body.get<std::string>())
                                 : QString::fromStdString(body.dump());
     }
-    const auto both = [&](const QString &a, const QString &b) {
-        return text.contains(a) && text.contains(b);
-    };
+    const auto both
+        = [&](const QString &a, const QString &b) { return text.contains(a) && text.contains(b); };
     return both(u"Permission denied"_s, u"laravel.log"_s)
-           || both(u"bootstrap/cache"_s, u"Failed to open stream"_s)
-           || both(u"routes-v7.php"_s, u"No such file or directory"_s);
+        || both(u"bootstrap/cache"_s, u"Failed to open stream"_s)
+        || both(u"routes-v7.php"_s, u"No such file or directory"_s);
 }
 
 AuthInterceptor::AuthInterceptor(SecureStorageService &storage)
     : _storage(storage)
-{
-}
+{ }
 
 QCoro::Task<http::RequestStep> AuthInterceptor::onRequest(http::RequestOptions options)
 {
@@ -154,8 +152,8 @@ QCoro::Task<http::RequestStep> AuthInterceptor::onRequest(http::RequestOptions o
         headers.set("X-Screen", headerSafe(*screen));
     if (const std::optional<QString> &route = tracker.currentRoute())
         headers.set("X-Screen-Route", headerSafe(*route));
-    headers.set("X-App-State",
-                AppStateTracker::instance().isForeground() ? "foreground" : "background");
+    headers.set(
+        "X-App-State", AppStateTracker::instance().isForeground() ? "foreground" : "background");
     const std::optional<QString> facility = FacilityScopeCache::activeFacilityId();
     if (facility && !facility->isEmpty())
         headers.set("X-Facility-Id", facility->toUtf8());
@@ -182,15 +180,15 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     co_return http::FailureStep::next(std::move(failure));
 }
 
-bool AuthInterceptor::sameUser(const std::optional<QString> &cachedUserId,
-                               const std::optional<QString> &storedUserId)
+bool AuthInterceptor::sameUser(
+    const std::optional<QString> &cachedUserId, const std::optional<QString> &storedUserId)
 {
     return cachedUserId && !cachedUserId->isEmpty() && storedUserId
-           && *cachedUserId == *storedUserId;
+        && *cachedUserId == *storedUserId;
 }
 
-bool AuthInterceptor::storedTokenSupersedes(const QString &rejectedToken,
-                                            const std::optional<QString> &storedToken)
+bool AuthInterceptor::storedTokenSupersedes(
+    const QString &rejectedToken, const std::optional<QString> &storedToken)
 {
     return storedToken && !storedToken->isEmpty() && *storedToken != rejectedToken;
 }

@@ -20,10 +20,10 @@ public:
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override;
     QCoro::Task<http::FailureStep> onError(http::Failure failure) override;
 
-    [[nodiscard]] static bool sameUser(const std::optional<QString> &cachedUserId,
-                                       const std::optional<QString> &storedUserId);
-    [[nodiscard]] static bool storedTokenSupersedes(const QString &rejectedToken,
-                                                    const std::optional<QString> &storedToken);
+    [[nodiscard]] static bool sameUser(
+        const std::optional<QString> &cachedUserId, const std::optional<QString> &storedUserId);
+    [[nodiscard]] static bool storedTokenSupersedes(
+        const QString &rejectedToken, const std::optional<QString> &storedToken);
 
 private:
     SecureStorageService &_storage;

@@ -7,15 +7,15 @@
 
 using namespace std::chrono_literals;
 
-std::shared_ptr<http::Client> makeSharedClient(const QString &baseUrl,
-                                               SecureStorageService &storage)
+std::shared_ptr<http::Client> makeSharedClient(
+    const QString &baseUrl, SecureStorageService &storage)
 {
-    auto client = std::make_shared<http::Client>(http::BaseOptions{
+    auto client = std::make_shared<http::Client>(http::BaseOptions {
         .baseUrl = baseUrl,
         .connectTimeout = 30s,
         .sendTimeout = 30s,
         .receiveTimeout = 30s,
-        .headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}},
+        .headers = { { "Accept", "application/json" }, { "Content-Type", "application/json" } },
     });
     // Order matters: the token and context first, then the upload retries (which send a
     // multipart request again through this client), and the change notices last, so that a

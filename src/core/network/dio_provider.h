@@ -12,8 +12,8 @@ class SecureStorageService;
 
 /// The shared client: the backend's base URL, 30 s time-outs, JSON by default, and the chain
 /// of interceptors every request of the application passes.
-std::shared_ptr<http::Client> makeSharedClient(const QString &baseUrl,
-                                               SecureStorageService &storage);
+std::shared_ptr<http::Client> makeSharedClient(
+    const QString &baseUrl, SecureStorageService &storage);
 
 /// The shared client, for the whole run.
 std::shared_ptr<http::Client> buildDio(state::Ref &ref);

@@ -50,9 +50,9 @@ MaintenanceModeManager::Probe currentProbe()
 QCoro::Task<int> askHealth()
 {
     const MaintenanceModeManager::Probe probe = currentProbe();
-    http::Client client({.baseUrl = probe.baseUrl,
-                         .connectTimeout = probe.timeout,
-                         .receiveTimeout = probe.timeout});
+    http::Client client({ .baseUrl = probe.baseUrl,
+        .connectTimeout = probe.timeout,
+        .receiveTimeout = probe.timeout });
     const http::Response response = co_await client.get(u"/system/health"_s);
     co_return response.statusCode;
 }
@@ -103,7 +103,7 @@ void MaintenanceModeManager::setProbe(Probe probe)
 
 MaintenanceModeManager::Probe MaintenanceModeManager::defaultProbe()
 {
-    return {.baseUrl = EnvConfig::apiBaseUrl(), .interval = 5s, .timeout = 5s};
+    return { .baseUrl = EnvConfig::apiBaseUrl(), .interval = 5s, .timeout = 5s };
 }
 
 void MaintenanceModeManager::reset()
@@ -121,8 +121,8 @@ void MaintenanceModeManager::startPolling()
     MaintenanceState &state = maintenanceState();
     state.pollTimer = std::make_unique<QTimer>();
     state.pollTimer->setInterval(currentProbe().interval);
-    QObject::connect(state.pollTimer.get(), &QTimer::timeout, state.pollTimer.get(),
-                     [] { checkHealth(); });
+    QObject::connect(
+        state.pollTimer.get(), &QTimer::timeout, state.pollTimer.get(), [] { checkHealth(); });
     state.pollTimer->start();
 }
 

@@ -28,8 +28,8 @@ bool isAcceptedQuoteFailure(const http::Failure &failure)
         return false;
     const auto code = body.find("error_code");
     const auto accepted = body.find("quote_accepted");
-    return code != body.end() && *code == "supersede_payment_incomplete"
-           && accepted != body.end() && accepted->is_boolean() && accepted->get<bool>();
+    return code != body.end() && *code == "supersede_payment_incomplete" && accepted != body.end()
+        && accepted->is_boolean() && accepted->get<bool>();
 }
 
 QCoro::Task<http::ResponseStep> MutationNoticeInterceptor::onResponse(http::Response response)

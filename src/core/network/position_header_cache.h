@@ -6,7 +6,7 @@
 struct HeaderPosition {
     std::optional<double> latitude;
     std::optional<double> longitude;
-    std::optional<double> accuracy;   // metres
+    std::optional<double> accuracy; // metres
 };
 
 /// Location sharing sets the last position here; the request headers read it.

@@ -9,9 +9,8 @@ namespace {
 
 bool namesSecret(const std::string &key)
 {
-    static const QStringList kSecretWords{u"password"_s, u"token"_s, u"secret"_s,
-                                          u"authorization"_s, u"api_key"_s, u"apikey"_s,
-                                          u"dsn"_s};
+    static const QStringList kSecretWords { u"password"_s, u"token"_s, u"secret"_s,
+        u"authorization"_s, u"api_key"_s, u"apikey"_s, u"dsn"_s };
     const QString lower = QString::fromStdString(key).toLower();
     for (const QString &word : kSecretWords) {
         if (lower.contains(word))

@@ -88,5 +88,5 @@ void TokenInvalidationManager::setOnTokenInvalidated(std::function<void()> callb
 
 void TokenInvalidationManager::reset()
 {
-    tokenState() = TokenState{};
+    tokenState() = TokenState {};
 }

@@ -53,5 +53,5 @@ void UnexpectedErrorManager::notify(const UnexpectedErrorContext &context)
 
 void UnexpectedErrorManager::reset()
 {
-    relayState() = RelayState{};
+    relayState() = RelayState {};
 }

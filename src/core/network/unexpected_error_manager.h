@@ -12,7 +12,7 @@ struct UnexpectedErrorContext {
     QString method;
     QString path;
     int statusCode = 0;
-    std::optional<nlohmann::ordered_json> requestBody;   // left out for payment paths
+    std::optional<nlohmann::ordered_json> requestBody; // left out for payment paths
     std::optional<nlohmann::ordered_json> responseBody;
     std::optional<QString> message;
 };

@@ -38,7 +38,7 @@ std::optional<QString> nonEmpty(std::optional<QString> value)
 // A lock held by another instance often clears within a moment: wait a little and try again.
 QCoro::Task<prefs::Preferences *> openWithRetry()
 {
-    constexpr std::array kWaits{75ms, 150ms};
+    constexpr std::array kWaits { 75ms, 150ms };
     for (int attempt = 1;; ++attempt) {
         try {
             co_return &PreferencesSource::open();
@@ -57,8 +57,8 @@ void warn(const QString &line, const std::exception &error)
 
 void persist(prefs::Preferences &store, const std::optional<QString> &facilityId)
 {
-    const bool written = facilityId ? store.setString(kPreferenceKey, *facilityId)
-                                    : store.remove(kPreferenceKey);
+    const bool written
+        = facilityId ? store.setString(kPreferenceKey, *facilityId) : store.remove(kPreferenceKey);
     if (!written)
         throw std::runtime_error("the preferences could not be written");
 }
@@ -67,10 +67,9 @@ void persist(prefs::Preferences &store, const std::optional<QString> &facilityId
 
 bool isRetryablePreferencesError(const std::exception &error)
 {
-    static const QStringList kLockTexts{u"errno = 33"_s, u"os error: 33"_s,
-                                        u"bloqueou parte do arquivo"_s,
-                                        u"another process has locked"_s,
-                                        u"cannot access the file"_s};
+    static const QStringList kLockTexts { u"errno = 33"_s, u"os error: 33"_s,
+        u"bloqueou parte do arquivo"_s, u"another process has locked"_s,
+        u"cannot access the file"_s };
     const QString text = QString::fromUtf8(error.what()).toLower();
     for (const QString &lockText : kLockTexts) {
         if (text.contains(lockText))
@@ -130,5 +129,5 @@ QCoro::Task<> FacilityScopeCache::clear()
 
 void FacilityScopeCache::reset()
 {
-    scopeState() = ScopeState{};
+    scopeState() = ScopeState {};
 }

@@ -39,8 +39,8 @@ void warn(const QString &line, const std::exception &error)
 qint64 creationOrder(const FacilityRef &facility)
 {
     // An undated facility sorts after every dated one.
-    static const qint64 kUndated =
-        DateTime::parse(u"9999-01-01T00:00:00"_s)->microsecondsSinceEpoch();
+    static const qint64 kUndated
+        = DateTime::parse(u"9999-01-01T00:00:00"_s)->microsecondsSinceEpoch();
     return facility.createdAt ? facility.createdAt->microsecondsSinceEpoch() : kUndated;
 }
 
@@ -51,8 +51,8 @@ QCoro::Task<std::optional<QString>> ProjectFacilityPreferenceCache::load()
     LastFacilityState &state = lastFacilityState();
     if (!state.loaded) {
         try {
-            const std::optional<QString> saved =
-                nonEmpty(PreferencesSource::open().getString(kPreferenceKey));
+            const std::optional<QString> saved
+                = nonEmpty(PreferencesSource::open().getString(kPreferenceKey));
             state.lastFacilityId = saved;
             state.loaded = true;
         } catch (const std::exception &error) {
@@ -87,8 +87,8 @@ QCoro::Task<> ProjectFacilityPreferenceCache::clear()
     return setLastFacility(std::nullopt);
 }
 
-std::optional<QString>
-ProjectFacilityPreferenceCache::resolveDefaultFacilityId(const QList<FacilityRef> &facilities)
+std::optional<QString> ProjectFacilityPreferenceCache::resolveDefaultFacilityId(
+    const QList<FacilityRef> &facilities)
 {
     if (facilities.isEmpty())
         return std::nullopt;
@@ -101,5 +101,5 @@ ProjectFacilityPreferenceCache::resolveDefaultFacilityId(const QList<FacilityRef
 
 void ProjectFacilityPreferenceCache::reset()
 {
-    lastFacilityState() = LastFacilityState{};
+    lastFacilityState() = LastFacilityState {};
 }

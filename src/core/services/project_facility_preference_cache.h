@@ -23,8 +23,8 @@ public:
     static QCoro::Task<> setLastFacility(std::optional<QString> facilityId);
     static QCoro::Task<> clear();
     /// The remembered facility when the list still has it, else the one created first.
-    [[nodiscard]] static std::optional<QString>
-    resolveDefaultFacilityId(const QList<FacilityRef> &facilities);
+    [[nodiscard]] static std::optional<QString> resolveDefaultFacilityId(
+        const QList<FacilityRef> &facilities);
 
     static void reset();
 };

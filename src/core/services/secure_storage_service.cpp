@@ -30,9 +30,8 @@ SecureStorageService &SecureStorageService::instance()
 
 SecureStorageService::SecureStorageService()
     : _storage(std::make_shared<securestorage::SecureStorage>(
-          std::make_shared<securestorage::MemoryBackend>()))
-{
-}
+        std::make_shared<securestorage::MemoryBackend>()))
+{ }
 
 void SecureStorageService::attach(std::shared_ptr<securestorage::SecureStorage> storage)
 {

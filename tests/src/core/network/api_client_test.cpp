@@ -13,11 +13,14 @@ using testsupport::waitUntil;
 
 namespace {
 
-const auto kItems = nlohmann::ordered_json{{"items", {1, 2, 3}}};
+const auto kItems = nlohmann::ordered_json { { "items", { 1, 2, 3 } } };
 
 class ApiClientTest : public nettest::SharedClientTest {
 protected:
-    ApiClientTest() { server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(200, {{"ok", true}})); }
+    ApiClientTest()
+    {
+        server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(200, { { "ok", true } }));
+    }
 
     void answerProjects(ScriptedReply reply = ScriptedReply::json(200, kItems))
     {
@@ -41,7 +44,7 @@ protected:
     }
 
     ManualClock clock;
-    ApiClient api{client};
+    ApiClient api { client };
 };
 
 TEST_F(ApiClientTest, IdenticalReadsInTheSameMomentSendOneRequestAndEachGetsItsOwnData)
@@ -66,7 +69,7 @@ struct MemoryAgeCase {
 };
 
 class ApiClientMemoryAge : public ApiClientTest,
-                           public testing::WithParamInterface<MemoryAgeCase> {};
+                           public testing::WithParamInterface<MemoryAgeCase> { };
 
 TEST_P(ApiClientMemoryAge, ServesFromMemoryForLessThanHalfASecond)
 {
@@ -78,11 +81,10 @@ TEST_P(ApiClientMemoryAge, ServesFromMemoryForLessThanHalfASecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Age, ApiClientMemoryAge,
-                         testing::Values(MemoryAgeCase{"sameMoment", 0, 1},
-                                         MemoryAgeCase{"justUnderHalfSecond", 499, 1},
-                                         MemoryAgeCase{"halfSecond", 500, 2},
-                                         MemoryAgeCase{"later", 2000, 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(MemoryAgeCase { "sameMoment", 0, 1 },
+        MemoryAgeCase { "justUnderHalfSecond", 499, 1 }, MemoryAgeCase { "halfSecond", 500, 2 },
+        MemoryAgeCase { "later", 2000, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct WriteBetweenCase {
     const char *name;
@@ -91,7 +93,7 @@ struct WriteBetweenCase {
 };
 
 class ApiClientWriteBetween : public ApiClientTest,
-                              public testing::WithParamInterface<WriteBetweenCase> {};
+                              public testing::WithParamInterface<WriteBetweenCase> { };
 
 TEST_P(ApiClientWriteBetween, OnlyNonTelemetryWritesEmptyTheMemory)
 {
@@ -102,11 +104,10 @@ TEST_P(ApiClientWriteBetween, OnlyNonTelemetryWritesEmptyTheMemory)
     EXPECT_EQ(projectReads(), GetParam().expectedReads);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, ApiClientWriteBetween,
-    testing::Values(WriteBetweenCase{"sessionHeartbeat", u"/sessions/42/heartbeat"_s, 1},
-                    WriteBetweenCase{"otherWrite", u"/projects/7/notes"_s, 2},
-                    WriteBetweenCase{"sessionsWithoutSlash", u"/sessionsx"_s, 2}),
+INSTANTIATE_TEST_SUITE_P(Writes, ApiClientWriteBetween,
+    testing::Values(WriteBetweenCase { "sessionHeartbeat", u"/sessions/42/heartbeat"_s, 1 },
+        WriteBetweenCase { "otherWrite", u"/projects/7/notes"_s, 2 },
+        WriteBetweenCase { "sessionsWithoutSlash", u"/sessionsx"_s, 2 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ApiClientTest, ChangeDuringAReadAnswersItsCallersButKeepsItOutOfMemory)
@@ -129,10 +130,10 @@ TEST_F(ApiClientTest, ReadWithOptionsOfItsOwnNeitherJoinsNorIsRemembered)
 {
     answerProjects();
     auto plain = api.get(u"/projects"_s);
-    auto own = api.get(u"/projects"_s, {}, http::RequestOptions{});
+    auto own = api.get(u"/projects"_s, {}, http::RequestOptions {});
     awaitTask(std::move(plain));
     awaitTask(std::move(own));
-    awaitTask(api.get(u"/projects"_s, {}, http::RequestOptions{}));
+    awaitTask(api.get(u"/projects"_s, {}, http::RequestOptions {}));
     EXPECT_EQ(projectReads(), 3);
 }
 
@@ -167,13 +168,14 @@ struct KeyCase {
 
 class ApiClientRequestKey : public testing::TestWithParam<KeyCase> {
 protected:
+    nettest::ScratchPreferences preferences;
     void SetUp() override { nettest::resetNetworkState(); }
     void TearDown() override { nettest::resetNetworkState(); }
 };
 
 TEST_P(ApiClientRequestKey, SeparatesWhatMustNotShareAnAnswer)
 {
-    const http::Query base{{u"page"_s, u"2"_s}, {u"b"_s, u"x"_s}};
+    const http::Query base { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } };
     const QString before = ApiClient::requestKey(u"/projects"_s, base);
     if (GetParam().change)
         GetParam().change();
@@ -181,34 +183,25 @@ TEST_P(ApiClientRequestKey, SeparatesWhatMustNotShareAnAnswer)
     EXPECT_EQ(before == after, GetParam().sameKey) << before.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, ApiClientRequestKey,
+INSTANTIATE_TEST_SUITE_P(Parts, ApiClientRequestKey,
     testing::Values(
-        KeyCase{"queryInAnotherOrder", {}, {{u"b"_s, u"x"_s}, {u"page"_s, u"2"_s}}, true},
-        KeyCase{"anotherQueryValue", {}, {{u"b"_s, u"x"_s}, {u"page"_s, u"3"_s}}, false},
-        KeyCase{"token",
-                [] { TokenInvalidationManager::setToken(u"t"_s, u"1"_s); },
-                {{u"page"_s, u"2"_s}, {u"b"_s, u"x"_s}},
-                false},
-        KeyCase{"facility",
-                [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f1"_s)); },
-                {{u"page"_s, u"2"_s}, {u"b"_s, u"x"_s}},
-                false},
-        KeyCase{"language",
-                [] { LocaleHeaderCache::setLocale(u"pt_BR"_s); },
-                {{u"page"_s, u"2"_s}, {u"b"_s, u"x"_s}},
-                false},
-        KeyCase{"timeZone",
-                [] { TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s); },
-                {{u"page"_s, u"2"_s}, {u"b"_s, u"x"_s}},
-                false}),
+        KeyCase { "queryInAnotherOrder", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"2"_s } }, true },
+        KeyCase { "anotherQueryValue", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"3"_s } }, false },
+        KeyCase { "token", [] { TokenInvalidationManager::setToken(u"t"_s, u"1"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "facility", [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f1"_s)); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "language", [] { LocaleHeaderCache::setLocale(u"pt_BR"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "timeZone", [] { TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ApiClientRequestKeyQuery, EmptyQueryAndNoQueryShareAKey)
 {
     nettest::resetNetworkState();
     EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}),
-              ApiClient::requestKey(u"/projects"_s, http::Query{}));
+        ApiClient::requestKey(u"/projects"_s, http::Query {}));
     EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}), u"/projects|||||"_s);
 }
 
@@ -222,7 +215,7 @@ struct NoticeCase {
 };
 
 class ChangeNotices : public nettest::SharedClientTest,
-                      public testing::WithParamInterface<NoticeCase> {};
+                      public testing::WithParamInterface<NoticeCase> { };
 
 TEST_P(ChangeNotices, PublishExactlyTheWritesThatChangedSomething)
 {
@@ -230,36 +223,34 @@ TEST_P(ChangeNotices, PublishExactlyTheWritesThatChangedSomething)
     server.script(c.method, u"/api/v1"_s + c.path, ScriptedReply::json(c.status, c.body));
     QStringList notices;
     const auto connection = QObject::connect(&ApiMutationEvents::instance(),
-                                             &ApiMutationEvents::changed,
-                                             [&](const QString &path) { notices.append(path); });
-    send({.method = c.method, .path = c.path});
+        &ApiMutationEvents::changed, [&](const QString &path) { notices.append(path); });
+    send({ .method = c.method, .path = c.path });
     QCoreApplication::processEvents();
     QObject::disconnect(connection);
-    EXPECT_EQ(notices, c.publishes ? QStringList{c.path} : QStringList{});
+    EXPECT_EQ(notices, c.publishes ? QStringList { c.path } : QStringList {});
 }
 
-const auto kSupersede = nlohmann::ordered_json{{"error_code", "supersede_payment_incomplete"},
-                                               {"quote_accepted", true}};
-const auto kSupersedeNotAccepted =
-    nlohmann::ordered_json{{"error_code", "supersede_payment_incomplete"}, {"quote_accepted", false}};
+const auto kSupersede = nlohmann::ordered_json { { "error_code", "supersede_payment_incomplete" },
+    { "quote_accepted", true } };
+const auto kSupersedeNotAccepted
+    = nlohmann::ordered_json { { "error_code", "supersede_payment_incomplete" },
+          { "quote_accepted", false } };
 
-INSTANTIATE_TEST_SUITE_P(
-    Methods, ChangeNotices,
-    testing::Values(
-        NoticeCase{"get", "GET", u"/projects"_s, 200, {}, false},
-        NoticeCase{"head", "HEAD", u"/projects"_s, 200, {}, false},
-        NoticeCase{"delete", "DELETE", u"/projects/7"_s, 200, {}, true},
-        NoticeCase{"patch", "PATCH", u"/projects/7"_s, 200, {}, true},
-        NoticeCase{"failedPost", "POST", u"/projects"_s, 400, {}, false},
-        NoticeCase{"acceptedQuote", "POST", u"/quotes/9/mark-accepted"_s, 422, kSupersede, true},
-        NoticeCase{"quoteNotAccepted", "POST", u"/quotes/9/mark-accepted"_s, 422,
-                   kSupersedeNotAccepted, false},
-        NoticeCase{"acceptedQuoteOtherStatus", "POST", u"/quotes/9/mark-accepted"_s, 409,
-                   kSupersede, false},
-        NoticeCase{"acceptedQuoteOtherPath", "POST", u"/quotes/9/accept"_s, 422, kSupersede,
-                   false},
-        NoticeCase{"acceptedQuoteByPut", "PUT", u"/quotes/9/mark-accepted"_s, 422, kSupersede,
-                   false}),
+INSTANTIATE_TEST_SUITE_P(Methods, ChangeNotices,
+    testing::Values(NoticeCase { "get", "GET", u"/projects"_s, 200, {}, false },
+        NoticeCase { "head", "HEAD", u"/projects"_s, 200, {}, false },
+        NoticeCase { "delete", "DELETE", u"/projects/7"_s, 200, {}, true },
+        NoticeCase { "patch", "PATCH", u"/projects/7"_s, 200, {}, true },
+        NoticeCase { "failedPost", "POST", u"/projects"_s, 400, {}, false },
+        NoticeCase { "acceptedQuote", "POST", u"/quotes/9/mark-accepted"_s, 422, kSupersede, true },
+        NoticeCase { "quoteNotAccepted", "POST", u"/quotes/9/mark-accepted"_s, 422,
+            kSupersedeNotAccepted, false },
+        NoticeCase { "acceptedQuoteOtherStatus", "POST", u"/quotes/9/mark-accepted"_s, 409,
+            kSupersede, false },
+        NoticeCase {
+            "acceptedQuoteOtherPath", "POST", u"/quotes/9/accept"_s, 422, kSupersede, false },
+        NoticeCase {
+            "acceptedQuoteByPut", "PUT", u"/quotes/9/mark-accepted"_s, 422, kSupersede, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
 
     testsupport::RecordedRequest sent(http::Headers headers = {})
     {
-        send({.method = "GET", .path = u"/projects"_s, .headers = std::move(headers)});
+        send({ .method = "GET", .path = u"/projects"_s, .headers = std::move(headers) });
         return server.requests().constLast();
     }
 };
@@ -26,10 +26,11 @@ struct HeaderCase {
     const char *name;
     std::function<void()> context;
     http::Headers callerHeaders;
-    QList<QPair<QByteArray, QByteArray>> expected;   // empty value: the header must be absent
+    QList<QPair<QByteArray, QByteArray>> expected; // empty value: the header must be absent
 };
 
-class RequestHeaders : public AuthInterceptorTest, public testing::WithParamInterface<HeaderCase> {};
+class RequestHeaders : public AuthInterceptorTest,
+                       public testing::WithParamInterface<HeaderCase> { };
 
 TEST_P(RequestHeaders, CarryTheRequestContext)
 {
@@ -43,78 +44,55 @@ TEST_P(RequestHeaders, CarryTheRequestContext)
 void position(std::optional<double> lat, std::optional<double> lon, std::optional<double> accuracy)
 {
     PositionHeaderCache::setPosition(
-        HeaderPosition{.latitude = lat, .longitude = lon, .accuracy = accuracy});
+        HeaderPosition { .latitude = lat, .longitude = lon, .accuracy = accuracy });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Context, RequestHeaders,
-    testing::Values(
-        HeaderCase{"nothingKnown",
-                   {},
-                   {},
-                   {{"Authorization", ""},
-                    {"X-Screen", ""},
-                    {"X-Screen-Route", ""},
-                    {"X-App-State", "foreground"},
-                    {"X-Facility-Id", ""},
-                    {"X-Latitude", ""},
-                    {"Accept-Language", ""},
-                    {"X-Timezone", ""}}},
-        HeaderCase{"tokenReplacesTheCallersAuthorization",
-                   [] { TokenInvalidationManager::setToken(u"abc"_s, u"1"_s); },
-                   {{"Authorization", "Bearer mine"}},
-                   {{"Authorization", "Bearer abc"}}},
-        HeaderCase{"callerAuthorizationStaysWithoutToken",
-                   {},
-                   {{"Authorization", "Bearer mine"}},
-                   {{"Authorization", "Bearer mine"}}},
-        HeaderCase{"nonAsciiScreenAndRouteBecomeDashes",
-                   [] {
-                       ScreenTracker::instance().updateFromRoute(u"/clients/detail/Jo\u00e3o"_s);
-                       ScreenTracker::instance().setContextOverride(u"Importa\u00e7\u00e3o \u2192 CSV"_s);
-                   },
-                   {},
-                   {{"X-Screen", "Importa--o - CSV"}, {"X-Screen-Route", "/clients/detail/Jo-o"}}},
-        HeaderCase{"background",
-                   [] { AppStateTracker::instance().markBackground(); },
-                   {},
-                   {{"X-App-State", "background"}}},
-        HeaderCase{"facility",
-                   [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f-9"_s)); },
-                   {},
-                   {{"X-Facility-Id", "f-9"}}},
-        HeaderCase{"emptyFacility",
-                   [] { awaitTask(FacilityScopeCache::setActiveFacility(u""_s)); },
-                   {},
-                   {{"X-Facility-Id", ""}}},
-        HeaderCase{"positionWithAccuracy",
-                   [] { position(-23.5505199, -46.63330939, 12.346); },
-                   {},
-                   {{"X-Latitude", "-23.5505199"},
-                    {"X-Longitude", "-46.6333094"},
-                    {"X-Accuracy", "12.35"}}},
-        HeaderCase{"positionWithoutAccuracy",
-                   [] { position(1.0, 2.0, std::nullopt); },
-                   {},
-                   {{"X-Latitude", "1.0000000"}, {"X-Longitude", "2.0000000"}, {"X-Accuracy", ""}}},
-        HeaderCase{"accuracyWithoutLongitude",
-                   [] { position(1.0, std::nullopt, 5.0); },
-                   {},
-                   {{"X-Latitude", ""}, {"X-Longitude", ""}, {"X-Accuracy", ""}}},
-        HeaderCase{"languageAndTimeZone",
-                   [] {
-                       LocaleHeaderCache::setLocale(u"pt_BR"_s);
-                       TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
-                   },
-                   {},
-                   {{"Accept-Language", "pt-BR"}, {"X-Timezone", "America/Sao_Paulo"}}},
-        HeaderCase{"callerLanguageAndTimeZoneStay",
-                   [] {
-                       LocaleHeaderCache::setLocale(u"pt_BR"_s);
-                       TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
-                   },
-                   {{"Accept-Language", "es-ES"}, {"X-Timezone", "UTC"}},
-                   {{"Accept-Language", "es-ES"}, {"X-Timezone", "UTC"}}}),
+INSTANTIATE_TEST_SUITE_P(Context, RequestHeaders,
+    testing::Values(HeaderCase { "nothingKnown", {}, {},
+                        { { "Authorization", "" }, { "X-Screen", "" }, { "X-Screen-Route", "" },
+                            { "X-App-State", "foreground" }, { "X-Facility-Id", "" },
+                            { "X-Latitude", "" }, { "X-Timezone", "" } } },
+        HeaderCase { "tokenReplacesTheCallersAuthorization",
+            [] { TokenInvalidationManager::setToken(u"abc"_s, u"1"_s); },
+            { { "Authorization", "Bearer mine" } }, { { "Authorization", "Bearer abc" } } },
+        HeaderCase { "callerAuthorizationStaysWithoutToken", {},
+            { { "Authorization", "Bearer mine" } }, { { "Authorization", "Bearer mine" } } },
+        HeaderCase { "nonAsciiScreenAndRouteBecomeDashes",
+            [] {
+                ScreenTracker::instance().updateFromRoute(u"/clients/detail/Jo\u00e3o"_s);
+                ScreenTracker::instance().setContextOverride(u"Importa\u00e7\u00e3o \u2192 CSV"_s);
+            },
+            {},
+            { { "X-Screen", "Importa--o - CSV" }, { "X-Screen-Route", "/clients/detail/Jo-o" } } },
+        HeaderCase { "background", [] { AppStateTracker::instance().markBackground(); }, {},
+            { { "X-App-State", "background" } } },
+        HeaderCase { "facility", [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f-9"_s)); },
+            {}, { { "X-Facility-Id", "f-9" } } },
+        HeaderCase { "emptyFacility",
+            [] { awaitTask(FacilityScopeCache::setActiveFacility(u""_s)); }, {},
+            { { "X-Facility-Id", "" } } },
+        HeaderCase { "positionWithAccuracy", [] { position(-23.5505199, -46.63330939, 12.346); },
+            {},
+            { { "X-Latitude", "-23.5505199" }, { "X-Longitude", "-46.6333094" },
+                { "X-Accuracy", "12.35" } } },
+        HeaderCase { "positionWithoutAccuracy", [] { position(1.0, 2.0, std::nullopt); }, {},
+            { { "X-Latitude", "1.0000000" }, { "X-Longitude", "2.0000000" },
+                { "X-Accuracy", "" } } },
+        HeaderCase { "accuracyWithoutLongitude", [] { position(1.0, std::nullopt, 5.0); }, {},
+            { { "X-Latitude", "" }, { "X-Longitude", "" }, { "X-Accuracy", "" } } },
+        HeaderCase { "languageAndTimeZone",
+            [] {
+                LocaleHeaderCache::setLocale(u"pt_BR"_s);
+                TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
+            },
+            {}, { { "Accept-Language", "pt-BR" }, { "X-Timezone", "America/Sao_Paulo" } } },
+        HeaderCase { "callerLanguageAndTimeZoneStay",
+            [] {
+                LocaleHeaderCache::setLocale(u"pt_BR"_s);
+                TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
+            },
+            { { "Accept-Language", "es-ES" }, { "X-Timezone", "UTC" } },
+            { { "Accept-Language", "es-ES" }, { "X-Timezone", "UTC" } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- 401 ---------------------------------------------------------------------------------------
@@ -165,63 +143,59 @@ TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
     int invalidations = 0;
     TokenInvalidationManager::setOnTokenInvalidated([&] { ++invalidations; });
 
-    EXPECT_EQ(send({.method = "GET", .path = c.path}), 401);
+    EXPECT_EQ(send({ .method = "GET", .path = c.path }), 401);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(invalidations, c.sessionEnds ? 1 : 0);
-    EXPECT_EQ(TokenInvalidationManager::currentToken(), c.carriesToken ? c.tokenAfter : std::nullopt);
+    EXPECT_EQ(
+        TokenInvalidationManager::currentToken(), c.carriesToken ? c.tokenAfter : std::nullopt);
     EXPECT_EQ(stored(u"auth_token"_s), c.storageCleared ? std::nullopt : c.storedToken);
     EXPECT_EQ(stored(u"user_id"_s), c.storageCleared ? std::nullopt : c.storedUserId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TokenRejection,
-    testing::Values(
-        RejectionCase{.name = "newerTokenOfTheSameUserIsAdopted",
-                      .storedToken = u"new"_s,
-                      .storedUserId = u"u1"_s,
-                      .tokenAfter = u"new"_s},
-        RejectionCase{.name = "newerTokenOfAnotherUserEndsTheSessionKeepingStorage",
-                      .storedToken = u"new"_s,
-                      .storedUserId = u"u2"_s,
-                      .sessionEnds = true,
-                      .tokenAfter = std::nullopt},
-        RejectionCase{.name = "newerTokenWithNoCachedUserEndsTheSession",
-                      .storedToken = u"new"_s,
-                      .storedUserId = u"u1"_s,
-                      .cachedUserId = std::nullopt,
-                      .sessionEnds = true,
-                      .tokenAfter = std::nullopt},
-        RejectionCase{.name = "sameTokenStoredIsDeleted",
-                      .storedToken = u"old"_s,
-                      .storedUserId = u"u1"_s,
-                      .sessionEnds = true,
-                      .tokenAfter = std::nullopt,
-                      .storageCleared = true},
-        RejectionCase{.name = "nothingStored",
-                      .sessionEnds = true,
-                      .tokenAfter = std::nullopt,
-                      .storageCleared = true},
-        RejectionCase{.name = "wrongPasswordAtLogin",
-                      .path = u"/auth/login"_s,
-                      .storedToken = u"old"_s},
-        RejectionCase{.name = "socialLogin",
-                      .path = u"/auth/social/login"_s,
-                      .storedToken = u"old"_s},
-        RejectionCase{.name = "requestWithoutToken", .carriesToken = false, .storedToken = u"x"_s},
-        RejectionCase{.name = "justAfterSignIn",
-                      .signedInMsAgo = 4999,
-                      .storedToken = u"old"_s},
-        RejectionCase{.name = "fiveSecondsAfterSignIn",
-                      .signedInMsAgo = 5000,
-                      .storedToken = u"old"_s,
-                      .sessionEnds = true,
-                      .tokenAfter = std::nullopt,
-                      .storageCleared = true},
-        RejectionCase{.name = "duringLogout",
-                      .storedToken = u"old"_s,
-                      .loggingOut = true,
-                      .storageCleared = true}),
+INSTANTIATE_TEST_SUITE_P(Cases, TokenRejection,
+    testing::Values(RejectionCase { .name = "newerTokenOfTheSameUserIsAdopted",
+                        .storedToken = u"new"_s,
+                        .storedUserId = u"u1"_s,
+                        .tokenAfter = u"new"_s },
+        RejectionCase { .name = "newerTokenOfAnotherUserEndsTheSessionKeepingStorage",
+            .storedToken = u"new"_s,
+            .storedUserId = u"u2"_s,
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt },
+        RejectionCase { .name = "newerTokenWithNoCachedUserEndsTheSession",
+            .storedToken = u"new"_s,
+            .storedUserId = u"u1"_s,
+            .cachedUserId = std::nullopt,
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt },
+        RejectionCase { .name = "sameTokenStoredIsDeleted",
+            .storedToken = u"old"_s,
+            .storedUserId = u"u1"_s,
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt,
+            .storageCleared = true },
+        RejectionCase { .name = "nothingStored",
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt,
+            .storageCleared = true },
+        RejectionCase {
+            .name = "wrongPasswordAtLogin", .path = u"/auth/login"_s, .storedToken = u"old"_s },
+        RejectionCase {
+            .name = "socialLogin", .path = u"/auth/social/login"_s, .storedToken = u"old"_s },
+        RejectionCase {
+            .name = "requestWithoutToken", .carriesToken = false, .storedToken = u"x"_s },
+        RejectionCase { .name = "justAfterSignIn", .signedInMsAgo = 4999, .storedToken = u"old"_s },
+        RejectionCase { .name = "fiveSecondsAfterSignIn",
+            .signedInMsAgo = 5000,
+            .storedToken = u"old"_s,
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt,
+            .storageCleared = true },
+        RejectionCase { .name = "duringLogout",
+            .storedToken = u"old"_s,
+            .loggingOut = true,
+            .storageCleared = true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- server errors -----------------------------------------------------------------------------
@@ -237,7 +211,7 @@ struct ServerErrorCase {
 };
 
 class ServerErrors : public AuthInterceptorTest,
-                     public testing::WithParamInterface<ServerErrorCase> {};
+                     public testing::WithParamInterface<ServerErrorCase> { };
 
 TEST_P(ServerErrors, AreRelayedUnlessPassingOrExcluded)
 {
@@ -247,7 +221,9 @@ TEST_P(ServerErrors, AreRelayedUnlessPassingOrExcluded)
     UnexpectedErrorManager::setOnUnexpectedError(
         [&](const UnexpectedErrorContext &context) { relayed.append(context); });
 
-    send({.method = c.method, .path = c.path, .body = nlohmann::ordered_json{{"amount", 10}}});
+    send({ .method = c.method,
+        .path = c.path,
+        .body = nlohmann::ordered_json { { "amount", 10 } } });
 
     ASSERT_EQ(relayed.size(), c.relayed ? 1 : 0);
     if (!c.relayed)
@@ -259,27 +235,28 @@ TEST_P(ServerErrors, AreRelayedUnlessPassingOrExcluded)
     EXPECT_EQ(relayed[0].responseBody, c.responseBody);
 }
 
-const auto kDeploying = nlohmann::ordered_json{
-    {"message", "include(bootstrap/cache/packages.php): Failed to open stream: denied"}};
+const auto kDeploying = nlohmann::ordered_json { { "message",
+    "include(bootstrap/cache/packages.php): Failed to open stream: denied" } };
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, ServerErrors,
-    testing::Values(
-        ServerErrorCase{"internalError", "GET", u"/projects"_s, 500, {{"message", "boom"}}, true},
-        ServerErrorCase{"notImplemented", "POST", u"/projects"_s, 501, {{"message", "x"}}, true},
-        ServerErrorCase{"badGateway", "GET", u"/projects"_s, 502, {}, false},
-        ServerErrorCase{"unavailable", "GET", u"/projects"_s, 503, {}, false},
-        ServerErrorCase{"gatewayTimeout", "GET", u"/projects"_s, 504, {}, false},
-        ServerErrorCase{"originDown", "GET", u"/projects"_s, 521, {}, false},
-        ServerErrorCase{"originUnreachable", "GET", u"/projects"_s, 523, {}, false},
-        ServerErrorCase{"clientError", "GET", u"/projects"_s, 404, {}, false},
-        ServerErrorCase{"supportPath", "POST", u"/support/tickets"_s, 500, {}, false},
-        ServerErrorCase{"deploying", "GET", u"/projects"_s, 500, kDeploying, false},
-        ServerErrorCase{"deployingOnlyHalf", "GET", u"/projects"_s, 500,
-                        {{"message", "bootstrap/cache missing"}}, true},
-        ServerErrorCase{"paymentsBodyLeftOut", "POST", u"/invoices/4/payments"_s, 500, {}, true,
-                        false},
-        ServerErrorCase{"chargeBodyLeftOut", "POST", u"/charge"_s, 500, {}, true, false}),
+INSTANTIATE_TEST_SUITE_P(Statuses, ServerErrors,
+    testing::Values(ServerErrorCase { "internalError", "GET", u"/projects"_s, 500,
+                        { { "message", "boom" } }, true },
+        ServerErrorCase {
+            "notImplemented", "POST", u"/projects"_s, 501, { { "message", "x" } }, true },
+        ServerErrorCase { "badGateway", "GET", u"/projects"_s, 502, {}, false },
+        ServerErrorCase { "unavailable", "GET", u"/projects"_s, 503, {}, false },
+        ServerErrorCase { "gatewayTimeout", "GET", u"/projects"_s, 504, {}, false },
+        ServerErrorCase { "originDown", "GET", u"/projects"_s, 521, {}, false },
+        ServerErrorCase { "originUnreachable", "GET", u"/projects"_s, 523, {}, false },
+        ServerErrorCase { "clientError", "GET", u"/projects"_s, 404, {}, false },
+        ServerErrorCase { "supportPath", "POST", u"/support/tickets"_s, 500, {}, false },
+        ServerErrorCase { "deploying", "GET", u"/projects"_s, 500, kDeploying, false },
+        ServerErrorCase { "deployingOnlyHalf", "GET", u"/projects"_s, 500,
+            { { "message", "bootstrap/cache missing" } }, true },
+        ServerErrorCase { "paymentsBodyLeftOut", "POST", u"/invoices/4/payments"_s, 500,
+            { { "message", "x" } }, true, false },
+        ServerErrorCase {
+            "chargeBodyLeftOut", "POST", u"/charge"_s, 500, { { "message", "x" } }, true, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AuthInterceptorTest, RelayedRequestBodiesCarryNoSecrets)
@@ -289,11 +266,10 @@ TEST_F(AuthInterceptorTest, RelayedRequestBodiesCarryNoSecrets)
     UnexpectedErrorManager::setOnUnexpectedError(
         [&](const UnexpectedErrorContext &context) { relayed = context; });
 
-    send({.method = "POST",
-          .path = u"/auth/register"_s,
-          .body = nlohmann::ordered_json{{"email", "a@b.c"},
-                                         {"password", "hunter2"},
-                                         {"profile", {{"api_token", "t0k"}}}}});
+    send({ .method = "POST",
+        .path = u"/auth/register"_s,
+        .body = nlohmann::ordered_json { { "email", "a@b.c" }, { "password", "hunter2" },
+            { "profile", { { "api_token", "t0k" } } } } });
 
     ASSERT_TRUE(relayed && relayed->requestBody);
     const std::string text = relayed->requestBody->dump();

@@ -33,7 +33,7 @@ protected:
     }
 
     testsupport::TemporaryDataFolder folder;
-    prefs::Preferences store{folder.filePath(u"p.ini"_s)};
+    prefs::Preferences store { folder.filePath(u"p.ini"_s) };
 };
 
 TEST_P(LocaleHeader, GivesTheHeaderFormOfTheLanguage)
@@ -45,12 +45,11 @@ TEST_P(LocaleHeader, GivesTheHeaderFormOfTheLanguage)
     EXPECT_EQ(LocaleHeaderCache::getLocale(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, LocaleHeader,
-    testing::Values(LocaleCase{"setWins", u"pt_BR"_s, u"es_ES"_s, u"pt-BR"_s},
-                    LocaleCase{"savedPreference", std::nullopt, u"es_ES"_s, u"es-ES"_s},
-                    LocaleCase{"emptyPreference", std::nullopt, u""_s, std::nullopt},
-                    LocaleCase{"nothing", std::nullopt, std::nullopt, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Sources, LocaleHeader,
+    testing::Values(LocaleCase { "setWins", u"pt_BR"_s, u"es_ES"_s, u"pt-BR"_s },
+        LocaleCase { "savedPreference", std::nullopt, u"es_ES"_s, u"es-ES"_s },
+        LocaleCase { "emptyPreference", std::nullopt, u""_s, std::nullopt },
+        LocaleCase { "nothing", std::nullopt, std::nullopt, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,9 +16,8 @@ class MaintenanceModeTest : public nettest::SharedClientTest {
 protected:
     MaintenanceModeTest()
     {
-        MaintenanceModeManager::setProbe({.baseUrl = server.url(u"/api/v1"_s).toString(),
-                                          .interval = 20ms,
-                                          .timeout = 1s});
+        MaintenanceModeManager::setProbe(
+            { .baseUrl = server.url(u"/api/v1"_s).toString(), .interval = 20ms, .timeout = 1s });
         MaintenanceModeManager::setOnMaintenanceModeChanged(
             [this](bool active) { changes.append(active); });
         server.script("GET", u"/api/v1/projects"_s, ScriptedReply::json(503, {}));
@@ -29,7 +28,7 @@ protected:
         return std::ranges::count(server.requests(), kHealth, &testsupport::RecordedRequest::path);
     }
 
-    void answerUnavailable() { send({.method = "GET", .path = u"/projects"_s}); }
+    void answerUnavailable() { send({ .method = "GET", .path = u"/projects"_s }); }
 
     QList<bool> changes;
 };
@@ -40,7 +39,7 @@ TEST_F(MaintenanceModeTest, RepeatedUnavailableAnswersBeginTheModeOnce)
     for (int i = 0; i < 10; ++i)
         answerUnavailable();
     EXPECT_TRUE(MaintenanceModeManager::isActive());
-    EXPECT_EQ(changes, QList<bool>{true});
+    EXPECT_EQ(changes, QList<bool> { true });
 }
 
 TEST_F(MaintenanceModeTest, OnlyAnExactOkFromTheProbeEndsTheMode)
@@ -48,13 +47,13 @@ TEST_F(MaintenanceModeTest, OnlyAnExactOkFromTheProbeEndsTheMode)
     server.script("GET", kHealth, ScriptedReply::json(503, {}));
     server.script("GET", kHealth, ScriptedReply::json(204, {}));
     server.script("GET", kHealth, ScriptedReply::json(202, {}));
-    server.script("GET", kHealth, ScriptedReply::json(200, {{"status", "ok"}}));
+    server.script("GET", kHealth, ScriptedReply::json(200, { { "status", "ok" } }));
     TokenInvalidationManager::setToken(u"secret-token"_s, u"1"_s);
     answerUnavailable();
 
     ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
     EXPECT_GE(probes(), 4) << "a probe answer other than 200 ended the mode";
-    EXPECT_EQ(changes, (QList<bool>{true, false}));
+    EXPECT_EQ(changes, (QList<bool> { true, false }));
     EXPECT_FALSE(MaintenanceModeManager::startedAt().has_value());
     for (const auto &request : server.requests()) {
         if (request.path == kHealth) {
@@ -76,10 +75,12 @@ TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 
     clock.advance(1);
     ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
-    const qsizetype probesAtEnd = probes();
-    QTest::qWait(60);
-    EXPECT_EQ(probes(), probesAtEnd) << "the probe goes on after the mode ended";
-    EXPECT_EQ(changes, (QList<bool>{true, false}));
+    // Probes sent before the end may still be on their way; none may be sent after it.
+    QTest::qWait(40);
+    server.clearRequests();
+    QTest::qWait(80);
+    EXPECT_EQ(probes(), 0) << "the probe goes on after the mode ended";
+    EXPECT_EQ(changes, (QList<bool> { true, false }));
 }
 
 TEST_F(MaintenanceModeTest, TryAgainEndsAtOnceAndTheNextUnavailableAnswerBeginsAfresh)
@@ -94,7 +95,7 @@ TEST_F(MaintenanceModeTest, TryAgainEndsAtOnceAndTheNextUnavailableAnswerBeginsA
     clock.advance(1000);
     answerUnavailable();
 
-    EXPECT_EQ(changes, (QList<bool>{true, false, true}));
+    EXPECT_EQ(changes, (QList<bool> { true, false, true }));
     EXPECT_EQ(MaintenanceModeManager::startedAt(), firstStart.addMSecs(1000));
 }
 

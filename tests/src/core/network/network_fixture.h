@@ -9,13 +9,16 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/network/unexpected_error_manager.h"
 #include "core/services/facility_scope_cache.h"
+#include "core/services/preferences_source.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
 
 #include "support/scripted_server.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include "http/failure.h"
+#include "prefs/preferences.h"
 #include "secure_storage/memory_backend.h"
 #include "secure_storage/secure_storage.h"
 
@@ -39,6 +42,20 @@ inline void resetNetworkState()
     MaintenanceModeManager::reset();
 }
 
+/// A preferences store of its own for one test, in place of the user's.
+class ScratchPreferences {
+public:
+    ScratchPreferences()
+    {
+        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return _store; });
+    }
+    ~ScratchPreferences() { PreferencesSource::setOpener({}); }
+
+private:
+    testsupport::TemporaryDataFolder _folder;
+    prefs::Preferences _store { _folder.filePath(QStringLiteral("prefs.ini")) };
+};
+
 /// The shared client against a scripted server, over a fresh in-memory credential store.
 class SharedClientTest : public testing::Test {
 protected:
@@ -47,8 +64,8 @@ protected:
         resetNetworkState();
         SecureStorageService::instance().attach(
             std::make_shared<securestorage::SecureStorage>(backend));
-        client = makeSharedClient(server.url(QStringLiteral("/api/v1")).toString(),
-                                  SecureStorageService::instance());
+        client = makeSharedClient(
+            server.url(QStringLiteral("/api/v1")).toString(), SecureStorageService::instance());
     }
 
     ~SharedClientTest() override { resetNetworkState(); }
@@ -63,9 +80,10 @@ protected:
         }
     }
 
+    ScratchPreferences preferences;
     testsupport::ScriptedServer server;
-    std::shared_ptr<securestorage::MemoryBackend> backend =
-        std::make_shared<securestorage::MemoryBackend>();
+    std::shared_ptr<securestorage::MemoryBackend> backend
+        = std::make_shared<securestorage::MemoryBackend>();
     std::shared_ptr<http::Client> client;
 };
 

@@ -8,9 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UnexpectedErrorContext failure(const QString &path, int status = 500, const QString &method = u"GET"_s)
+UnexpectedErrorContext failure(
+    const QString &path, int status = 500, const QString &method = u"GET"_s)
 {
-    return {.method = method, .path = path, .statusCode = status};
+    return { .method = method, .path = path, .statusCode = status };
 }
 
 class UnexpectedErrorRelay : public testing::Test {
@@ -35,7 +36,7 @@ struct RepeatCase {
 };
 
 class UnexpectedErrorRepeat : public UnexpectedErrorRelay,
-                              public testing::WithParamInterface<RepeatCase> {};
+                              public testing::WithParamInterface<RepeatCase> { };
 
 TEST_P(UnexpectedErrorRepeat, DropsTheSameFailureWithinAMinute)
 {
@@ -45,15 +46,14 @@ TEST_P(UnexpectedErrorRepeat, DropsTheSameFailureWithinAMinute)
     EXPECT_EQ(relayed.size(), GetParam().relayed ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnexpectedErrorRepeat,
-    testing::Values(RepeatCase{"sameAfter30s", failure(u"/projects"_s), 30'000, false},
-                    RepeatCase{"sameJustUnderAMinute", failure(u"/projects"_s), 59'999, false},
-                    RepeatCase{"sameAfterAMinute", failure(u"/projects"_s), 60'000, true},
-                    RepeatCase{"sameAfter61s", failure(u"/projects"_s), 61'000, true},
-                    RepeatCase{"otherStatus", failure(u"/projects"_s, 501), 0, true},
-                    RepeatCase{"otherMethod", failure(u"/projects"_s, 500, u"POST"_s), 0, true},
-                    RepeatCase{"otherPath", failure(u"/clients"_s), 0, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, UnexpectedErrorRepeat,
+    testing::Values(RepeatCase { "sameAfter30s", failure(u"/projects"_s), 30'000, false },
+        RepeatCase { "sameJustUnderAMinute", failure(u"/projects"_s), 59'999, false },
+        RepeatCase { "sameAfterAMinute", failure(u"/projects"_s), 60'000, true },
+        RepeatCase { "sameAfter61s", failure(u"/projects"_s), 61'000, true },
+        RepeatCase { "otherStatus", failure(u"/projects"_s, 501), 0, true },
+        RepeatCase { "otherMethod", failure(u"/projects"_s, 500, u"POST"_s), 0, true },
+        RepeatCase { "otherPath", failure(u"/clients"_s), 0, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(UnexpectedErrorRelay, OnlyTheLastKeyIsRemembered)
@@ -83,7 +83,7 @@ TEST_F(UnexpectedErrorRelay, WithoutListenerNothingIsCounted)
     UnexpectedErrorManager::setOnUnexpectedError(
         [this](const UnexpectedErrorContext &context) { relayed.append(context.path); });
     UnexpectedErrorManager::notify(failure(u"/p/0"_s));
-    EXPECT_EQ(relayed, QStringList{u"/p/0"_s});
+    EXPECT_EQ(relayed, QStringList { u"/p/0"_s });
 }
 
 } // namespace

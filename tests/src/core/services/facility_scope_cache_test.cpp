@@ -49,13 +49,14 @@ protected:
     }
 
     testsupport::TemporaryDataFolder folder;
-    prefs::Preferences store{folder.filePath(u"prefs.ini"_s)};
+    prefs::Preferences store { folder.filePath(u"prefs.ini"_s) };
     int opens = 0;
     int failuresLeft = 0;
     QString failure;
 };
 
-const QString kLock = u"FileSystemException: lock failed (OS Error: Another process has locked a portion of the file, errno = 33)"_s;
+const QString kLock
+    = u"FileSystemException: lock failed (OS Error: Another process has locked a portion of the file, errno = 33)"_s;
 
 TEST_F(FacilityCacheTest, LoadReadsTheSavedFacilityOnlyOnce)
 {
@@ -86,7 +87,8 @@ TEST_F(FacilityCacheTest, LockedStoreIsReadOnTheThirdTryAfterShortWaits)
 TEST_F(FacilityCacheTest, StoreLockedOnEveryTryGivesNothingAndIsNotAskedAgain)
 {
     store.setString(u"active_facility_id"_s, u"f1"_s);
-    failNext(3, u"O processo não pode acessar o arquivo porque outro processo bloqueou parte do arquivo"_s);
+    failNext(3,
+        u"O processo não pode acessar o arquivo porque outro processo bloqueou parte do arquivo"_s);
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), std::nullopt);
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), std::nullopt);
     EXPECT_EQ(opens, 3);
@@ -109,7 +111,7 @@ struct SetCase {
     std::optional<QString> saved;
 };
 
-class FacilitySet : public FacilityCacheTest, public testing::WithParamInterface<SetCase> {};
+class FacilitySet : public FacilityCacheTest, public testing::WithParamInterface<SetCase> { };
 
 TEST_P(FacilitySet, MemoryChangesAtOnceAndTheStoreWhenItOpens)
 {
@@ -121,12 +123,11 @@ TEST_P(FacilitySet, MemoryChangesAtOnceAndTheStoreWhenItOpens)
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), GetParam().inMemory);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FacilitySet,
-    testing::Values(SetCase{"facility", u"f2"_s, 0, u"f2"_s, u"f2"_s},
-                    SetCase{"emptyTextRemoves", u""_s, 0, std::nullopt, std::nullopt},
-                    SetCase{"noneRemoves", std::nullopt, 0, std::nullopt, std::nullopt},
-                    SetCase{"lockedStoreKeepsMemory", u"f2"_s, 3, u"f2"_s, u"old"_s}),
+INSTANTIATE_TEST_SUITE_P(Values, FacilitySet,
+    testing::Values(SetCase { "facility", u"f2"_s, 0, u"f2"_s, u"f2"_s },
+        SetCase { "emptyTextRemoves", u""_s, 0, std::nullopt, std::nullopt },
+        SetCase { "noneRemoves", std::nullopt, 0, std::nullopt, std::nullopt },
+        SetCase { "lockedStoreKeepsMemory", u"f2"_s, 3, u"f2"_s, u"old"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FacilityCacheTest, SetWithOrdinaryStoreFailureThrowsButKeepsMemory)
@@ -181,27 +182,28 @@ TEST_P(DefaultFacility, PrefersTheRememberedThenTheFirstCreated)
     awaitTask(ProjectFacilityPreferenceCache::setLastFacility(GetParam().remembered));
     PreferencesSource::setOpener({});
     EXPECT_EQ(ProjectFacilityPreferenceCache::resolveDefaultFacilityId(GetParam().facilities),
-              GetParam().expected);
+        GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, DefaultFacility,
-    testing::Values(
-        DefaultCase{"empty", u"a"_s, {}, std::nullopt},
-        DefaultCase{"firstCreated", std::nullopt,
-                    {{u"march"_s, on("2024-03-03T00:00:00Z")}, {u"feb"_s, on("2024-02-01T00:00:00Z")}},
-                    u"feb"_s},
-        DefaultCase{"rememberedStillListed", u"march"_s,
-                    {{u"march"_s, on("2024-03-03T00:00:00Z")}, {u"feb"_s, on("2024-02-01T00:00:00Z")}},
-                    u"march"_s},
-        DefaultCase{"rememberedGone", u"gone"_s,
-                    {{u"march"_s, on("2024-03-03T00:00:00Z")}, {u"feb"_s, on("2024-02-01T00:00:00Z")}},
-                    u"feb"_s},
-        DefaultCase{"undatedAfterDated", std::nullopt,
-                    {{u"undated"_s, std::nullopt}, {u"dated"_s, on("2030-01-01T00:00:00Z")}},
-                    u"dated"_s},
-        DefaultCase{"twoUndatedFirstWins", std::nullopt,
-                    {{u"one"_s, std::nullopt}, {u"two"_s, std::nullopt}}, u"one"_s}),
+INSTANTIATE_TEST_SUITE_P(Lists, DefaultFacility,
+    testing::Values(DefaultCase { "empty", u"a"_s, {}, std::nullopt },
+        DefaultCase { "firstCreated", std::nullopt,
+            { { u"march"_s, on("2024-03-03T00:00:00Z") },
+                { u"feb"_s, on("2024-02-01T00:00:00Z") } },
+            u"feb"_s },
+        DefaultCase { "rememberedStillListed", u"march"_s,
+            { { u"march"_s, on("2024-03-03T00:00:00Z") },
+                { u"feb"_s, on("2024-02-01T00:00:00Z") } },
+            u"march"_s },
+        DefaultCase { "rememberedGone", u"gone"_s,
+            { { u"march"_s, on("2024-03-03T00:00:00Z") },
+                { u"feb"_s, on("2024-02-01T00:00:00Z") } },
+            u"feb"_s },
+        DefaultCase { "undatedAfterDated", std::nullopt,
+            { { u"undated"_s, std::nullopt }, { u"dated"_s, on("2030-01-01T00:00:00Z") } },
+            u"dated"_s },
+        DefaultCase { "twoUndatedFirstWins", std::nullopt,
+            { { u"one"_s, std::nullopt }, { u"two"_s, std::nullopt } }, u"one"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

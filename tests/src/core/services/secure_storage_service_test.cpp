@@ -17,7 +17,10 @@ const QString kKey = u"auth_token"_s;
 
 class SecureStorageServiceTest : public testing::Test {
 protected:
-    SecureStorageServiceTest() { service.attach(std::make_shared<securestorage::SecureStorage>(backend)); }
+    SecureStorageServiceTest()
+    {
+        service.attach(std::make_shared<securestorage::SecureStorage>(backend));
+    }
 
     std::optional<QString> read() { return awaitTask(service.read(kKey)); }
     void write(const QString &value) { awaitTask(service.write(kKey, value)); }
@@ -27,8 +30,8 @@ protected:
         return awaitTask(securestorage::SecureStorage(backend).read(kKey));
     }
 
-    std::shared_ptr<securestorage::MemoryBackend> backend =
-        std::make_shared<securestorage::MemoryBackend>();
+    std::shared_ptr<securestorage::MemoryBackend> backend
+        = std::make_shared<securestorage::MemoryBackend>();
     SecureStorageService &service = SecureStorageService::instance();
 };
 
@@ -59,7 +62,7 @@ struct FailureCase {
 };
 
 class SecureStorageFailures : public SecureStorageServiceTest,
-                              public testing::WithParamInterface<FailureCase> {};
+                              public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(SecureStorageFailures, ReadGivesWhatItCanAndNeverFails)
 {
@@ -76,8 +79,9 @@ TEST_P(SecureStorageFailures, DeleteNeverFailsAndForgetsTheMemoryCopy)
     EXPECT_NO_THROW(remove());
     backend->failWith({});
     EXPECT_EQ(service.usesMemoryFallback(), GetParam().fallsBack);
-    if (GetParam().fallsBack)
+    if (GetParam().fallsBack) {
         EXPECT_EQ(read(), std::nullopt);
+    }
 }
 
 TEST_P(SecureStorageFailures, WriteThrowsOnlyForOrdinaryFailures)
@@ -92,13 +96,12 @@ TEST_P(SecureStorageFailures, WriteThrowsOnlyForOrdinaryFailures)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SecureStorageFailures,
-    testing::Values(FailureCase{"missingEntitlement", "error -34018", true},
-                    FailureCase{"interactionNotAllowed", "code: -25308", true},
-                    FailureCase{"itemNotFound", "(-25300)", true},
-                    FailureCase{"ordinary", "The name org.freedesktop.secrets was not provided", false},
-                    FailureCase{"similarNumber", "error -2530", false}),
+INSTANTIATE_TEST_SUITE_P(Texts, SecureStorageFailures,
+    testing::Values(FailureCase { "missingEntitlement", "error -34018", true },
+        FailureCase { "interactionNotAllowed", "code: -25308", true },
+        FailureCase { "itemNotFound", "(-25300)", true },
+        FailureCase { "ordinary", "The name org.freedesktop.secrets was not provided", false },
+        FailureCase { "similarNumber", "error -2530", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
