@@ -38,7 +38,7 @@ bool isTelemetryWrite(const QString &path)
 
 } // namespace
 
-struct ApiClient::Memory {
+struct ApiClientMemory {
     quint64 generation = 0;
     quint64 nextId = 0;
     QHash<QString, InFlight> inFlight;
@@ -56,9 +56,9 @@ namespace {
 
 // Runs detached from its callers: they wait on the promise's future, and the memory may be gone
 // by the time the answer arrives.
-QCoro::Task<> fetch(std::shared_ptr<http::Client> client,
-    std::weak_ptr<ApiClient::Memory> weakMemory, QString key, quint64 id, quint64 generation,
-    QString path, http::Query query, std::shared_ptr<QPromise<http::Response>> promise)
+QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::weak_ptr<ApiClientMemory> weakMemory,
+    QString key, quint64 id, quint64 generation, QString path, http::Query query,
+    std::shared_ptr<QPromise<http::Response>> promise)
 {
     std::optional<http::Response> response;
     std::exception_ptr failure;
@@ -67,7 +67,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (const std::shared_ptr<ApiClient::Memory> memory = weakMemory.lock()) {
+    if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
             memory->recent.insert(key, Recent { AppClock::now(), *response });
         if (const auto found = memory->inFlight.constFind(key);
@@ -86,7 +86,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client,
 
 ApiClient::ApiClient(std::shared_ptr<http::Client> client)
     : _client(std::move(client))
-    , _memory(std::make_shared<Memory>())
+    , _memory(std::make_shared<ApiClientMemory>())
 {
     _changes = QObject::connect(&ApiMutationEvents::instance(), &ApiMutationEvents::changed,
         [memory = _memory](const QString &path) {

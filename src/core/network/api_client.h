@@ -11,6 +11,9 @@
 #include <memory>
 #include <optional>
 
+/// What `ApiClient` remembers of reads; it outlives the client while a read is on its way.
+struct ApiClientMemory;
+
 /// The shared client as most data sources use it: writes go straight through, and identical
 /// reads issued within half a second of each other reach the backend once.
 class ApiClient {
@@ -37,12 +40,10 @@ public:
     /// time zone, so that one user's or facility's answer never serves another.
     [[nodiscard]] static QString requestKey(const QString &path, const http::Query &query);
 
-    struct Memory;
-
 private:
     QFuture<http::Response> startGet(const QString &key, QString path, http::Query query);
 
     std::shared_ptr<http::Client> _client;
-    std::shared_ptr<Memory> _memory;
+    std::shared_ptr<ApiClientMemory> _memory;
     QMetaObject::Connection _changes;
 };

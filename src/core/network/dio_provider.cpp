@@ -17,9 +17,9 @@ std::shared_ptr<http::Client> makeSharedClient(
         .receiveTimeout = 30s,
         .headers = { { "Accept", "application/json" }, { "Content-Type", "application/json" } },
     });
-    // Order matters: the token and context first, then the upload retries (which send a
-    // multipart request again through this client), and the change notices last, so that a
-    // retried upload publishes once.
+    // Requests, responses and failures pass the steps in this order: the token and context
+    // first, the upload retries next (they send a multipart request again through this client),
+    // the change notices last, once a request's outcome is final.
     client->addInterceptor(std::make_shared<AuthInterceptor>(storage));
     // The upload resilience interceptor joins here, built with `*client`.
     client->addInterceptor(std::make_shared<MutationNoticeInterceptor>());
