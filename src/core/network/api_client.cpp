@@ -1,0 +1,193 @@
+#include "core/network/api_client.h"
+
+#include "core/network/api_mutation_events.h"
+#include "core/network/locale_header_cache.h"
+#include "core/network/timezone_header_cache.h"
+#include "core/network/token_invalidation_manager.h"
+#include "core/services/facility_scope_cache.h"
+#include "core/utils/app_clock.h"
+
+#include <QPromise>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <qcoro/qcorofuture.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kRememberMs = 500;
+
+struct InFlight {
+    quint64 id = 0;
+    QFuture<http::Response> future;
+};
+
+struct Recent {
+    QDateTime completedAt;
+    http::Response response;
+};
+
+// Session telemetry writes change nothing that reads return.
+bool isTelemetryWrite(const QString &path)
+{
+    static const QRegularExpression kTelemetryWrite(u"^/sessions/"_s);
+    return kTelemetryWrite.match(path).hasMatch();
+}
+
+} // namespace
+
+struct ApiClientMemory {
+    quint64 generation = 0;
+    quint64 nextId = 0;
+    QHash<QString, InFlight> inFlight;
+    QHash<QString, Recent> recent;
+
+    void forget()
+    {
+        ++generation;
+        inFlight.clear();
+        recent.clear();
+    }
+};
+
+namespace {
+
+// Runs detached from its callers: they wait on the promise's future, and the memory may be gone
+// by the time the answer arrives.
+QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::weak_ptr<ApiClientMemory> weakMemory,
+    QString key, quint64 id, quint64 generation, QString path, http::Query query,
+    std::shared_ptr<QPromise<http::Response>> promise)
+{
+    std::optional<http::Response> response;
+    std::exception_ptr failure;
+    try {
+        response = co_await client->get(path, query);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
+        if (response && memory->generation == generation)
+            memory->recent.insert(key, Recent { AppClock::now(), *response });
+        if (const auto found = memory->inFlight.constFind(key);
+            found != memory->inFlight.cend() && found->id == id) {
+            memory->inFlight.erase(found);
+        }
+    }
+    if (response)
+        promise->addResult(*response);
+    else
+        promise->setException(failure);
+    promise->finish();
+}
+
+} // namespace
+
+ApiClient::ApiClient(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+    , _memory(std::make_shared<ApiClientMemory>())
+{
+    _changes = QObject::connect(&ApiMutationEvents::instance(), &ApiMutationEvents::changed,
+        [memory = _memory](const QString &path) {
+            if (!isTelemetryWrite(path))
+                memory->forget();
+        });
+}
+
+ApiClient::~ApiClient()
+{
+    QObject::disconnect(_changes);
+}
+
+QString ApiClient::requestKey(const QString &path, const http::Query &query)
+{
+    QStringList pairs;
+    for (const auto &[name, value] : query)
+        pairs.append(name + u'=' + value);
+    pairs.sort();
+    return QStringList {
+        path,
+        pairs.join(u'&'),
+        TokenInvalidationManager::currentToken().value_or(QString()),
+        FacilityScopeCache::activeFacilityId().value_or(QString()),
+        LocaleHeaderCache::cached().value_or(QString()),
+        TimezoneHeaderCache::timezone().value_or(QString()),
+    }
+        .join(u'|');
+}
+
+QCoro::Task<http::Response> ApiClient::get(
+    QString path, http::Query query, std::optional<http::RequestOptions> options)
+{
+    if (options) {
+        const std::shared_ptr<http::Client> client = _client;
+        co_return co_await client->get(path, query, *options);
+    }
+    const QString key = requestKey(path, query);
+    if (const auto recent = _memory->recent.constFind(key); recent != _memory->recent.cend()
+        && recent->completedAt.msecsTo(AppClock::now()) < kRememberMs) {
+        http::Response copy = recent->response;
+        co_return copy;
+    }
+    const auto joined = _memory->inFlight.constFind(key);
+    QFuture<http::Response> pending
+        = joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
+    // Each caller gets its own copy, so no caller's edits reach another or the memory.
+    http::Response response = co_await pending;
+    co_return response;
+}
+
+QFuture<http::Response> ApiClient::startGet(const QString &key, QString path, http::Query query)
+{
+    auto promise = std::make_shared<QPromise<http::Response>>();
+    promise->start();
+    const quint64 id = ++_memory->nextId;
+    QFuture<http::Response> future = promise->future();
+    // Registered before the request starts, so a request that fails at once leaves nothing behind.
+    _memory->inFlight.insert(key, InFlight { id, future });
+    fetch(_client, _memory, key, id, _memory->generation, std::move(path), std::move(query),
+        std::move(promise));
+    return future;
+}
+
+QCoro::Task<http::Response> ApiClient::post(QString path, http::Body body, http::Query query,
+    std::optional<http::RequestOptions> options, std::optional<http::CancelToken> cancelToken)
+{
+    http::RequestOptions request = options.value_or(http::RequestOptions {});
+    if (cancelToken)
+        request.cancelToken = cancelToken;
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->post(path, std::move(body), std::move(query), std::move(request));
+}
+
+QCoro::Task<http::Response> ApiClient::put(QString path, http::Body body, http::Query query)
+{
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->put(path, std::move(body), std::move(query));
+}
+
+QCoro::Task<http::Response> ApiClient::patch(QString path, http::Body body)
+{
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->patch(path, std::move(body));
+}
+
+QCoro::Task<http::Response> ApiClient::deleteRequest(
+    QString path, http::Body body, http::Query query)
+{
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->deleteRequest(path, std::move(body), std::move(query));
+}
+
+QCoro::Task<http::Response> ApiClient::postFormData(QString path, http::FormData form)
+{
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->post(path, http::Body(std::move(form)));
+}
+
+QCoro::Task<http::Response> ApiClient::download(QString urlOrPath, QString filePath)
+{
+    const std::shared_ptr<http::Client> client = _client;
+    co_return co_await client->download(urlOrPath, filePath);
+}

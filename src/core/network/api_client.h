@@ -1,0 +1,49 @@
+#pragma once
+
+#include "http/client.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QMetaObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+/// What `ApiClient` remembers of reads; it outlives the client while a read is on its way.
+struct ApiClientMemory;
+
+/// The shared client as most data sources use it: writes go straight through, and identical
+/// reads issued within half a second of each other reach the backend once.
+class ApiClient {
+public:
+    explicit ApiClient(std::shared_ptr<http::Client> client);
+    ~ApiClient();
+    ApiClient(const ApiClient &) = delete;
+    ApiClient &operator=(const ApiClient &) = delete;
+
+    /// With `options`, a plain GET that neither joins nor is remembered.
+    QCoro::Task<http::Response> get(QString path, http::Query query = {},
+        std::optional<http::RequestOptions> options = std::nullopt);
+    QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
+        std::optional<http::RequestOptions> options = std::nullopt,
+        std::optional<http::CancelToken> cancelToken = std::nullopt);
+    QCoro::Task<http::Response> put(QString path, http::Body body = {}, http::Query query = {});
+    QCoro::Task<http::Response> patch(QString path, http::Body body = {});
+    QCoro::Task<http::Response> deleteRequest(
+        QString path, http::Body body = {}, http::Query query = {});
+    QCoro::Task<http::Response> postFormData(QString path, http::FormData form);
+    QCoro::Task<http::Response> download(QString urlOrPath, QString filePath);
+
+    /// What identifies a GET in the memory: path, sorted query, token, facility, language and
+    /// time zone, so that one user's or facility's answer never serves another.
+    [[nodiscard]] static QString requestKey(const QString &path, const http::Query &query);
+
+private:
+    QFuture<http::Response> startGet(const QString &key, QString path, http::Query query);
+
+    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<ApiClientMemory> _memory;
+    QMetaObject::Connection _changes;
+};

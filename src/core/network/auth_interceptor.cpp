@@ -1,0 +1,194 @@
+#include "core/network/auth_interceptor.h"
+
+#include "core/network/app_state_tracker.h"
+#include "core/network/locale_header_cache.h"
+#include "core/network/maintenance_mode_manager.h"
+#include "core/network/position_header_cache.h"
+#include "core/network/secret_redaction.h"
+#include "core/network/timezone_header_cache.h"
+#include "core/network/token_invalidation_manager.h"
+#include "core/network/unexpected_error_manager.h"
+#include "core/services/facility_scope_cache.h"
+#include "core/services/screen_tracker.h"
+#include "core/services/secure_storage_service.h"
+
+#include "http/failure.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array kSessionlessPaths { u"/auth/login", u"/auth/register", u"/auth/social/login" };
+constexpr std::array kUnreportedStatuses { 502, 503, 504, 521, 522, 523 };
+
+QByteArray fixedPoint(double value, int decimals)
+{
+    return QByteArray::number(value, 'f', decimals);
+}
+
+void stampPosition(http::Headers &headers)
+{
+    const std::optional<HeaderPosition> position = PositionHeaderCache::position();
+    if (!position || !position->latitude || !position->longitude)
+        return;
+    headers.set("X-Latitude", fixedPoint(*position->latitude, 7));
+    headers.set("X-Longitude", fixedPoint(*position->longitude, 7));
+    if (position->accuracy)
+        headers.set("X-Accuracy", fixedPoint(*position->accuracy, 2));
+}
+
+void stampIfAbsent(
+    http::Headers &headers, const QByteArray &name, const std::optional<QString> &value)
+{
+    if (value && !value->isEmpty())
+        headers.setIfAbsent(name, value->toUtf8());
+}
+
+bool isSessionlessPath(const QString &path)
+{
+    return std::ranges::any_of(
+        kSessionlessPaths, [&](QStringView auth) { return path.contains(auth); });
+}
+
+bool isReportedServerError(int status, const QString &path, const nlohmann::ordered_json &body)
+{
+    return status >= 500
+        && std::ranges::find(kUnreportedStatuses, status) == kUnreportedStatuses.end()
+        && !path.contains(u"/support"_s) && !isTransientDeploymentError(body);
+}
+
+bool carriesPaymentDetails(const QString &path)
+{
+    return path.contains(u"/payments"_s) || path.contains(u"/charge"_s);
+}
+
+std::optional<nlohmann::ordered_json> reportableBody(const http::RequestOptions &request)
+{
+    const auto *json = std::get_if<nlohmann::ordered_json>(&request.body);
+    if (!json || carriesPaymentDetails(request.path))
+        return std::nullopt;
+    return withoutSecrets(*json);
+}
+
+UnexpectedErrorContext contextOf(const http::Failure &failure)
+{
+    const http::Response &response = *failure.response();
+    return {
+        .method = QString::fromLatin1(failure.request().method),
+        .path = failure.request().path,
+        .statusCode = response.statusCode,
+        .requestBody = reportableBody(failure.request()),
+        .responseBody
+        = response.data.is_null() ? std::nullopt : std::optional(withoutSecrets(response.data)),
+        .message = failure.message(),
+    };
+}
+
+// Static: the resolution outlives the failure that started it, and may outlive the client too.
+QCoro::Task<> resolveRejected(SecureStorageService *storage, QByteArray authorization)
+{
+    QString rejected = QString::fromUtf8(authorization);
+    if (const qsizetype at = rejected.indexOf(u"Bearer "_s); at >= 0)
+        rejected.remove(at, 7);
+    const std::optional<QString> stored = co_await storage->read(u"auth_token"_s);
+    if (AuthInterceptor::storedTokenSupersedes(rejected, stored)) {
+        const std::optional<QString> storedUserId = co_await storage->read(u"user_id"_s);
+        if (AuthInterceptor::sameUser(TokenInvalidationManager::currentUserId(), storedUserId)) {
+            TokenInvalidationManager::setToken(stored, storedUserId);
+            co_return;
+        }
+        TokenInvalidationManager::notifyInvalidation();
+        co_return;
+    }
+    co_await storage->deleteKey(u"auth_token"_s);
+    co_await storage->deleteKey(u"user_id"_s);
+    TokenInvalidationManager::notifyInvalidation();
+}
+
+} // namespace
+
+QByteArray headerSafe(const QString &text)
+{
+    QByteArray safe;
+    safe.reserve(text.size());
+    for (const char32_t codePoint : text.toUcs4())
+        safe.append(codePoint >= 0x20 && codePoint <= 0x7E ? char(codePoint) : '-');
+    return safe;
+}
+
+bool isTransientDeploymentError(const nlohmann::ordered_json &body)
+{
+    QString text;
+    if (body.is_object()) {
+        const auto message = body.find("message");
+        if (message != body.end())
+            text = message->is_string() ? QString::fromStdString(message->get<std::string>())
+                                        : QString::fromStdString(message->dump());
+    } else {
+        text = body.is_string() ? QString::fromStdString(body.get<std::string>())
+                                : QString::fromStdString(body.dump());
+    }
+    const auto both
+        = [&](const QString &a, const QString &b) { return text.contains(a) && text.contains(b); };
+    return both(u"Permission denied"_s, u"laravel.log"_s)
+        || both(u"bootstrap/cache"_s, u"Failed to open stream"_s)
+        || both(u"routes-v7.php"_s, u"No such file or directory"_s);
+}
+
+AuthInterceptor::AuthInterceptor(SecureStorageService &storage)
+    : _storage(storage)
+{ }
+
+QCoro::Task<http::RequestStep> AuthInterceptor::onRequest(http::RequestOptions options)
+{
+    http::Headers &headers = options.headers;
+    if (const std::optional<QString> token = TokenInvalidationManager::currentToken())
+        headers.set("Authorization", "Bearer " + token->toUtf8());
+    const ScreenTracker &tracker = ScreenTracker::instance();
+    if (const std::optional<QString> screen = tracker.currentScreen())
+        headers.set("X-Screen", headerSafe(*screen));
+    if (const std::optional<QString> &route = tracker.currentRoute())
+        headers.set("X-Screen-Route", headerSafe(*route));
+    headers.set(
+        "X-App-State", AppStateTracker::instance().isForeground() ? "foreground" : "background");
+    const std::optional<QString> facility = FacilityScopeCache::activeFacilityId();
+    if (facility && !facility->isEmpty())
+        headers.set("X-Facility-Id", facility->toUtf8());
+    stampPosition(headers);
+    stampIfAbsent(headers, "Accept-Language", LocaleHeaderCache::cached());
+    stampIfAbsent(headers, "X-Timezone", TimezoneHeaderCache::timezone());
+    co_return http::RequestStep::next(std::move(options));
+}
+
+QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
+{
+    const std::optional<http::Response> &response = failure.response();
+    const int status = response ? response->statusCode : 0;
+    const http::RequestOptions &request = failure.request();
+    if (status == 401 && !isSessionlessPath(request.path)
+        && request.headers.contains("Authorization")
+        && !TokenInvalidationManager::isInGracePeriod()) {
+        resolveRejected(&_storage, request.headers.value("Authorization"));
+    }
+    if (status == 503)
+        MaintenanceModeManager::notifyMaintenance();
+    if (response && isReportedServerError(status, request.path, response->data))
+        UnexpectedErrorManager::notify(contextOf(failure));
+    co_return http::FailureStep::next(std::move(failure));
+}
+
+bool AuthInterceptor::sameUser(
+    const std::optional<QString> &cachedUserId, const std::optional<QString> &storedUserId)
+{
+    return cachedUserId && !cachedUserId->isEmpty() && storedUserId
+        && *cachedUserId == *storedUserId;
+}
+
+bool AuthInterceptor::storedTokenSupersedes(
+    const QString &rejectedToken, const std::optional<QString> &storedToken)
+{
+    return storedToken && !storedToken->isEmpty() && *storedToken != rejectedToken;
+}

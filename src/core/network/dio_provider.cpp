@@ -1,0 +1,38 @@
+#include "core/network/dio_provider.h"
+
+#include "core/config/env_config.h"
+#include "core/network/auth_interceptor.h"
+#include "core/network/mutation_notice_interceptor.h"
+#include "core/services/secure_storage_service.h"
+
+using namespace std::chrono_literals;
+
+std::shared_ptr<http::Client> makeSharedClient(
+    const QString &baseUrl, SecureStorageService &storage)
+{
+    auto client = std::make_shared<http::Client>(http::BaseOptions {
+        .baseUrl = baseUrl,
+        .connectTimeout = 30s,
+        .sendTimeout = 30s,
+        .receiveTimeout = 30s,
+        .headers = { { "Accept", "application/json" }, { "Content-Type", "application/json" } },
+    });
+    // Requests, responses and failures pass the steps in this order: the token and context
+    // first, the upload retries next (they send a multipart request again through this client),
+    // the change notices last, once a request's outcome is final.
+    client->addInterceptor(std::make_shared<AuthInterceptor>(storage));
+    // The upload resilience interceptor joins here, built with `*client`.
+    client->addInterceptor(std::make_shared<MutationNoticeInterceptor>());
+    return client;
+}
+
+std::shared_ptr<http::Client> buildDio(state::Ref &ref)
+{
+    Q_UNUSED(ref);
+    return makeSharedClient(EnvConfig::apiBaseUrl(), SecureStorageService::instance());
+}
+
+std::shared_ptr<ApiClient> buildApiClient(state::Ref &ref)
+{
+    return std::make_shared<ApiClient>(ref.watch(dioProvider));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/network/api_client.h"
+
+#include "http/client.h"
+
+#include "state/state.h"
+
+#include <memory>
+
+class SecureStorageService;
+
+/// The shared client: the backend's base URL, 30 s time-outs, JSON by default, and the chain
+/// of interceptors every request of the application passes.
+std::shared_ptr<http::Client> makeSharedClient(
+    const QString &baseUrl, SecureStorageService &storage);
+
+/// The shared client, for the whole run.
+std::shared_ptr<http::Client> buildDio(state::Ref &ref);
+/// The `ApiClient` over the shared client, for the whole run.
+std::shared_ptr<ApiClient> buildApiClient(state::Ref &ref);
+
+inline const auto dioProvider = state::provider(buildDio, state::Lifetime::KeepAlive);
+inline const auto apiClientProvider = state::provider(buildApiClient, state::Lifetime::KeepAlive);

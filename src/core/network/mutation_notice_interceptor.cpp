@@ -1,0 +1,47 @@
+#include "core/network/mutation_notice_interceptor.h"
+
+#include "core/network/api_mutation_events.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isRead(const QByteArray &method)
+{
+    return method == "GET" || method == "HEAD";
+}
+
+} // namespace
+
+bool isAcceptedQuoteFailure(const http::Failure &failure)
+{
+    static const QRegularExpression kMarkAccepted(u"(^|/)quotes/[^/]+/mark-accepted$"_s);
+    const std::optional<http::Response> &response = failure.response();
+    if (!response || response->statusCode != 422 || failure.request().method != "POST")
+        return false;
+    if (!kMarkAccepted.match(failure.request().uri().path()).hasMatch())
+        return false;
+    const nlohmann::ordered_json &body = response->data;
+    if (!body.is_object())
+        return false;
+    const auto code = body.find("error_code");
+    const auto accepted = body.find("quote_accepted");
+    return code != body.end() && *code == "supersede_payment_incomplete" && accepted != body.end()
+        && accepted->is_boolean() && accepted->get<bool>();
+}
+
+QCoro::Task<http::ResponseStep> MutationNoticeInterceptor::onResponse(http::Response response)
+{
+    if (!isRead(response.request.method))
+        ApiMutationEvents::emitChange(response.request.path);
+    co_return http::ResponseStep::next(std::move(response));
+}
+
+QCoro::Task<http::FailureStep> MutationNoticeInterceptor::onError(http::Failure failure)
+{
+    if (isAcceptedQuoteFailure(failure))
+        ApiMutationEvents::emitChange(failure.request().path);
+    co_return http::FailureStep::next(std::move(failure));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "http/interceptor.h"
+
+/// Publishes the change notices: the path of every successful request other than GET and HEAD,
+/// and of a quote acceptance that the backend took although it answered 422.
+class MutationNoticeInterceptor final : public http::Interceptor {
+public:
+    QCoro::Task<http::ResponseStep> onResponse(http::Response response) override;
+    QCoro::Task<http::FailureStep> onError(http::Failure failure) override;
+};
+
+/// Whether a failure is the 422 that still accepted the quote (its payment supersede is pending).
+[[nodiscard]] bool isAcceptedQuoteFailure(const http::Failure &failure);

@@ -1,0 +1,133 @@
+#include "core/services/facility_scope_cache.h"
+
+#include "core/services/preferences_source.h"
+
+#include "prefs/preferences.h"
+
+#include <QDebug>
+
+#include <qcoro/qcorotimer.h>
+
+#include <array>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kPreferenceKey = u"active_facility_id"_s;
+constexpr int kOpenTries = 3;
+
+struct ScopeState {
+    std::optional<QString> activeFacilityId;
+    bool loaded = false;
+};
+
+ScopeState &scopeState()
+{
+    static ScopeState state;
+    return state;
+}
+
+std::optional<QString> nonEmpty(std::optional<QString> value)
+{
+    return value && !value->isEmpty() ? value : std::nullopt;
+}
+
+// A lock held by another instance often clears within a moment: wait a little and try again.
+QCoro::Task<prefs::Preferences *> openWithRetry()
+{
+    constexpr std::array kWaits { 75ms, 150ms };
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_return &PreferencesSource::open();
+        } catch (const std::exception &error) {
+            if (attempt >= kOpenTries || !isRetryablePreferencesError(error))
+                throw;
+        }
+        co_await QCoro::sleepFor(kWaits[attempt - 1]);
+    }
+}
+
+void warn(const QString &line, const std::exception &error)
+{
+    qWarning().noquote() << line + QString::fromUtf8(error.what());
+}
+
+void persist(prefs::Preferences &store, const std::optional<QString> &facilityId)
+{
+    const bool written
+        = facilityId ? store.setString(kPreferenceKey, *facilityId) : store.remove(kPreferenceKey);
+    if (!written)
+        throw std::runtime_error("the preferences could not be written");
+}
+
+} // namespace
+
+bool isRetryablePreferencesError(const std::exception &error)
+{
+    static const QStringList kLockTexts { u"errno = 33"_s, u"os error: 33"_s,
+        u"bloqueou parte do arquivo"_s, u"another process has locked"_s,
+        u"cannot access the file"_s };
+    const QString text = QString::fromUtf8(error.what()).toLower();
+    for (const QString &lockText : kLockTexts) {
+        if (text.contains(lockText))
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<std::optional<QString>> FacilityScopeCache::load()
+{
+    if (scopeState().loaded) {
+        const std::optional<QString> value = scopeState().activeFacilityId;
+        co_return value;
+    }
+    std::optional<QString> saved;
+    try {
+        prefs::Preferences *store = co_await openWithRetry();
+        saved = nonEmpty(store->getString(kPreferenceKey));
+    } catch (const std::exception &error) {
+        if (!isRetryablePreferencesError(error))
+            throw;
+        warn(u"⚠️ FacilityScopeCache.load fallback after preferences lock: "_s, error);
+    }
+    // A set that finished while the store was opening wins over what the store held.
+    if (!scopeState().loaded) {
+        scopeState().activeFacilityId = saved;
+        scopeState().loaded = true;
+    }
+    const std::optional<QString> value = scopeState().activeFacilityId;
+    co_return value;
+}
+
+std::optional<QString> FacilityScopeCache::activeFacilityId()
+{
+    return scopeState().activeFacilityId;
+}
+
+QCoro::Task<> FacilityScopeCache::setActiveFacility(std::optional<QString> facilityId)
+{
+    facilityId = nonEmpty(std::move(facilityId));
+    scopeState().activeFacilityId = facilityId;
+    scopeState().loaded = true;
+    try {
+        prefs::Preferences *store = co_await openWithRetry();
+        persist(*store, facilityId);
+    } catch (const std::exception &error) {
+        if (!isRetryablePreferencesError(error))
+            throw;
+        warn(u"⚠️ FacilityScopeCache.setActiveFacility skipped persistence: "_s, error);
+    }
+}
+
+QCoro::Task<> FacilityScopeCache::clear()
+{
+    return setActiveFacility(std::nullopt);
+}
+
+void FacilityScopeCache::reset()
+{
+    scopeState() = ScopeState {};
+}

@@ -1,0 +1,105 @@
+#include "core/services/project_facility_preference_cache.h"
+
+#include "core/services/preferences_source.h"
+
+#include "prefs/preferences.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPreferenceKey = u"last_project_facility_id"_s;
+
+struct LastFacilityState {
+    std::optional<QString> lastFacilityId;
+    bool loaded = false;
+};
+
+LastFacilityState &lastFacilityState()
+{
+    static LastFacilityState state;
+    return state;
+}
+
+std::optional<QString> nonEmpty(std::optional<QString> value)
+{
+    return value && !value->isEmpty() ? value : std::nullopt;
+}
+
+void warn(const QString &line, const std::exception &error)
+{
+    qWarning().noquote() << line + QString::fromUtf8(error.what());
+}
+
+qint64 creationOrder(const FacilityRef &facility)
+{
+    // An undated facility sorts after every dated one.
+    static const qint64 kUndated
+        = DateTime::parse(u"9999-01-01T00:00:00"_s)->microsecondsSinceEpoch();
+    return facility.createdAt ? facility.createdAt->microsecondsSinceEpoch() : kUndated;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> ProjectFacilityPreferenceCache::load()
+{
+    LastFacilityState &state = lastFacilityState();
+    if (!state.loaded) {
+        try {
+            const std::optional<QString> saved
+                = nonEmpty(PreferencesSource::open().getString(kPreferenceKey));
+            state.lastFacilityId = saved;
+            state.loaded = true;
+        } catch (const std::exception &error) {
+            warn(u"⚠️ ProjectFacilityPreferenceCache load timeout/error: "_s, error);
+            state.loaded = true;
+            co_return std::nullopt;
+        }
+    }
+    const std::optional<QString> value = state.lastFacilityId;
+    co_return value;
+}
+
+QCoro::Task<> ProjectFacilityPreferenceCache::setLastFacility(std::optional<QString> facilityId)
+{
+    facilityId = nonEmpty(std::move(facilityId));
+    lastFacilityState().lastFacilityId = facilityId;
+    lastFacilityState().loaded = true;
+    try {
+        prefs::Preferences &store = PreferencesSource::open();
+        const bool written = facilityId ? store.setString(kPreferenceKey, *facilityId)
+                                        : store.remove(kPreferenceKey);
+        if (!written)
+            throw std::runtime_error("the preferences could not be written");
+    } catch (const std::exception &error) {
+        warn(u"⚠️ ProjectFacilityPreferenceCache save timeout/error: "_s, error);
+    }
+    co_return;
+}
+
+QCoro::Task<> ProjectFacilityPreferenceCache::clear()
+{
+    return setLastFacility(std::nullopt);
+}
+
+std::optional<QString> ProjectFacilityPreferenceCache::resolveDefaultFacilityId(
+    const QList<FacilityRef> &facilities)
+{
+    if (facilities.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> &last = lastFacilityState().lastFacilityId;
+    if (last && std::ranges::any_of(facilities, [&](const auto &f) { return f.id == *last; }))
+        return last;
+    // min_element keeps the earliest in the list among equal creation times.
+    return std::ranges::min_element(facilities, {}, creationOrder)->id;
+}
+
+void ProjectFacilityPreferenceCache::reset()
+{
+    lastFacilityState() = LastFacilityState {};
+}

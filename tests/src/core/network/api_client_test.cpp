@@ -1,0 +1,256 @@
+#include "core/network/api_client.h"
+
+#include "core/network/api_mutation_events.h"
+#include "core/utils/app_clock.h"
+#include "network_fixture.h"
+
+#include "http/failure.h"
+
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+using testsupport::ScriptedReply;
+using testsupport::waitUntil;
+
+namespace {
+
+const auto kItems = nlohmann::ordered_json { { "items", { 1, 2, 3 } } };
+
+class ApiClientTest : public nettest::SharedClientTest {
+protected:
+    ApiClientTest()
+    {
+        server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(200, { { "ok", true } }));
+    }
+
+    void answerProjects(ScriptedReply reply = ScriptedReply::json(200, kItems))
+    {
+        server.script("GET", u"/api/v1/projects"_s, std::move(reply));
+    }
+
+    qsizetype projectReads() const
+    {
+        return std::ranges::count_if(server.requests(), [](const auto &request) {
+            return request.method == "GET" && request.path == u"/api/v1/projects"_s;
+        });
+    }
+
+    http::Response getProjects() { return awaitTask(api.get(u"/projects"_s)); }
+
+    // Change notices arrive after the emitting call returned.
+    void postAndSettle(const QString &path)
+    {
+        awaitTask(api.post(path));
+        QCoreApplication::processEvents();
+    }
+
+    ManualClock clock;
+    ApiClient api { client };
+};
+
+TEST_F(ApiClientTest, IdenticalReadsInTheSameMomentSendOneRequestAndEachGetsItsOwnData)
+{
+    answerProjects();
+    auto first = api.get(u"/projects"_s);
+    auto second = api.get(u"/projects"_s);
+    http::Response a = awaitTask(std::move(first));
+    const http::Response b = awaitTask(std::move(second));
+
+    EXPECT_EQ(projectReads(), 1);
+    EXPECT_EQ(a.data, kItems);
+    a.data["items"].push_back(4);
+    EXPECT_EQ(b.data, kItems);
+    EXPECT_EQ(getProjects().data, kItems) << "an edited answer leaked into the memory";
+}
+
+struct MemoryAgeCase {
+    const char *name;
+    qint64 ageMs;
+    qsizetype expectedReads;
+};
+
+class ApiClientMemoryAge : public ApiClientTest,
+                           public testing::WithParamInterface<MemoryAgeCase> { };
+
+TEST_P(ApiClientMemoryAge, ServesFromMemoryForLessThanHalfASecond)
+{
+    answerProjects();
+    getProjects();
+    clock.advance(GetParam().ageMs);
+    getProjects();
+    EXPECT_EQ(projectReads(), GetParam().expectedReads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Age, ApiClientMemoryAge,
+    testing::Values(MemoryAgeCase { "sameMoment", 0, 1 },
+        MemoryAgeCase { "justUnderHalfSecond", 499, 1 }, MemoryAgeCase { "halfSecond", 500, 2 },
+        MemoryAgeCase { "later", 2000, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct WriteBetweenCase {
+    const char *name;
+    QString path;
+    qsizetype expectedReads;
+};
+
+class ApiClientWriteBetween : public ApiClientTest,
+                              public testing::WithParamInterface<WriteBetweenCase> { };
+
+TEST_P(ApiClientWriteBetween, OnlyNonTelemetryWritesEmptyTheMemory)
+{
+    answerProjects();
+    getProjects();
+    postAndSettle(GetParam().path);
+    getProjects();
+    EXPECT_EQ(projectReads(), GetParam().expectedReads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ApiClientWriteBetween,
+    testing::Values(WriteBetweenCase { "sessionHeartbeat", u"/sessions/42/heartbeat"_s, 1 },
+        WriteBetweenCase { "otherWrite", u"/projects/7/notes"_s, 2 },
+        WriteBetweenCase { "sessionsWithoutSlash", u"/sessionsx"_s, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ApiClientTest, ChangeDuringAReadAnswersItsCallersButKeepsItOutOfMemory)
+{
+    answerProjects(ScriptedReply::json(200, kItems).withDelay(150));
+    auto before = api.get(u"/projects"_s);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ApiMutationEvents::emitChange(u"/projects/7"_s);
+    QCoreApplication::processEvents();
+    auto after = api.get(u"/projects"_s);
+
+    EXPECT_EQ(awaitTask(std::move(before)).data, kItems);
+    EXPECT_EQ(awaitTask(std::move(after)).data, kItems);
+    EXPECT_EQ(projectReads(), 2) << "a read started after the change joined an older one";
+    getProjects();
+    EXPECT_EQ(projectReads(), 2) << "the read started after the change is remembered";
+}
+
+TEST_F(ApiClientTest, ReadWithOptionsOfItsOwnNeitherJoinsNorIsRemembered)
+{
+    answerProjects();
+    auto plain = api.get(u"/projects"_s);
+    auto own = api.get(u"/projects"_s, {}, http::RequestOptions {});
+    awaitTask(std::move(plain));
+    awaitTask(std::move(own));
+    awaitTask(api.get(u"/projects"_s, {}, http::RequestOptions {}));
+    EXPECT_EQ(projectReads(), 3);
+}
+
+TEST_F(ApiClientTest, FailedReadFailsEveryJoinedCallerAndLeavesNothingBehind)
+{
+    answerProjects(ScriptedReply::json(500, {}).withDelay(50));
+    answerProjects();
+    auto first = api.get(u"/projects"_s);
+    auto joined = api.get(u"/projects"_s);
+    EXPECT_THROW(awaitTask(std::move(first)), http::Failure);
+    EXPECT_THROW(awaitTask(std::move(joined)), http::Failure);
+    EXPECT_EQ(getProjects().data, kItems);
+    EXPECT_EQ(projectReads(), 2);
+}
+
+TEST_F(ApiClientTest, ReadWithAnotherTokenNeverGetsTheRememberedAnswer)
+{
+    answerProjects();
+    TokenInvalidationManager::setToken(u"token-a"_s, u"1"_s);
+    getProjects();
+    TokenInvalidationManager::setToken(u"token-b"_s, u"2"_s);
+    getProjects();
+    EXPECT_EQ(projectReads(), 2);
+}
+
+struct KeyCase {
+    const char *name;
+    std::function<void()> change;
+    http::Query query;
+    bool sameKey;
+};
+
+class ApiClientRequestKey : public testing::TestWithParam<KeyCase> {
+protected:
+    nettest::ScratchPreferences preferences;
+    void SetUp() override { nettest::resetNetworkState(); }
+    void TearDown() override { nettest::resetNetworkState(); }
+};
+
+TEST_P(ApiClientRequestKey, SeparatesWhatMustNotShareAnAnswer)
+{
+    const http::Query base { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } };
+    const QString before = ApiClient::requestKey(u"/projects"_s, base);
+    if (GetParam().change)
+        GetParam().change();
+    const QString after = ApiClient::requestKey(u"/projects"_s, GetParam().query);
+    EXPECT_EQ(before == after, GetParam().sameKey) << before.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ApiClientRequestKey,
+    testing::Values(
+        KeyCase { "queryInAnotherOrder", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"2"_s } }, true },
+        KeyCase { "anotherQueryValue", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"3"_s } }, false },
+        KeyCase { "token", [] { TokenInvalidationManager::setToken(u"t"_s, u"1"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "facility", [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f1"_s)); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "language", [] { LocaleHeaderCache::setLocale(u"pt_BR"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
+        KeyCase { "timeZone", [] { TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s); },
+            { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ApiClientRequestKeyQuery, EmptyQueryAndNoQueryShareAKey)
+{
+    nettest::resetNetworkState();
+    EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}),
+        ApiClient::requestKey(u"/projects"_s, http::Query {}));
+    EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}), u"/projects|||||"_s);
+}
+
+struct NoticeCase {
+    const char *name;
+    QByteArray method;
+    QString path;
+    int status;
+    nlohmann::ordered_json body;
+    bool publishes;
+};
+
+class ChangeNotices : public nettest::SharedClientTest,
+                      public testing::WithParamInterface<NoticeCase> { };
+
+TEST_P(ChangeNotices, PublishExactlyTheWritesThatChangedSomething)
+{
+    const NoticeCase &c = GetParam();
+    server.script(c.method, u"/api/v1"_s + c.path, ScriptedReply::json(c.status, c.body));
+    QStringList notices;
+    const auto connection = QObject::connect(&ApiMutationEvents::instance(),
+        &ApiMutationEvents::changed, [&](const QString &path) { notices.append(path); });
+    send({ .method = c.method, .path = c.path });
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    EXPECT_EQ(notices, c.publishes ? QStringList { c.path } : QStringList {});
+}
+
+const auto kSupersede = nlohmann::ordered_json { { "error_code", "supersede_payment_incomplete" },
+    { "quote_accepted", true } };
+const auto kSupersedeNotAccepted
+    = nlohmann::ordered_json { { "error_code", "supersede_payment_incomplete" },
+          { "quote_accepted", false } };
+
+INSTANTIATE_TEST_SUITE_P(Methods, ChangeNotices,
+    testing::Values(NoticeCase { "get", "GET", u"/projects"_s, 200, {}, false },
+        NoticeCase { "head", "HEAD", u"/projects"_s, 200, {}, false },
+        NoticeCase { "delete", "DELETE", u"/projects/7"_s, 200, {}, true },
+        NoticeCase { "patch", "PATCH", u"/projects/7"_s, 200, {}, true },
+        NoticeCase { "failedPost", "POST", u"/projects"_s, 400, {}, false },
+        NoticeCase { "acceptedQuote", "POST", u"/quotes/9/mark-accepted"_s, 422, kSupersede, true },
+        NoticeCase { "quoteNotAccepted", "POST", u"/quotes/9/mark-accepted"_s, 422,
+            kSupersedeNotAccepted, false },
+        NoticeCase { "acceptedQuoteOtherStatus", "POST", u"/quotes/9/mark-accepted"_s, 409,
+            kSupersede, false },
+        NoticeCase {
+            "acceptedQuoteOtherPath", "POST", u"/quotes/9/accept"_s, 422, kSupersede, false },
+        NoticeCase {
+            "acceptedQuoteByPut", "PUT", u"/quotes/9/mark-accepted"_s, 422, kSupersede, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "core/network/app_state_tracker.h"
+
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ForegroundPeriodic : public testing::Test {
+protected:
+    ~ForegroundPeriodic() override { AppStateTracker::instance().markForeground(); }
+};
+
+TEST_F(ForegroundPeriodic, TicksRunTheCallbackOnlyInTheForeground)
+{
+    int runs = 0;
+    const auto timer = foregroundPeriodic(5ms, [&] { ++runs; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return runs >= 2; }));
+
+    AppStateTracker::instance().markBackground();
+    const int runsWhenHidden = runs;
+    QTest::qWait(40);
+    EXPECT_EQ(runs, runsWhenHidden);
+
+    AppStateTracker::instance().markForeground();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return runs > runsWhenHidden; }));
+}
+
+TEST_F(ForegroundPeriodic, DestroyingTheTimerCancelsIt)
+{
+    int runs = 0;
+    foregroundPeriodic(5ms, [&] { ++runs; }).reset();
+    QTest::qWait(30);
+    EXPECT_EQ(runs, 0);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "core/network/maintenance_mode_manager.h"
+
+#include "core/utils/app_clock.h"
+#include "network_fixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testsupport::ScriptedReply;
+using testsupport::waitUntil;
+
+namespace {
+
+const QString kHealth = u"/api/v1/system/health"_s;
+
+class MaintenanceModeTest : public nettest::SharedClientTest {
+protected:
+    MaintenanceModeTest()
+    {
+        MaintenanceModeManager::setProbe(
+            { .baseUrl = server.url(u"/api/v1"_s).toString(), .interval = 20ms, .timeout = 1s });
+        MaintenanceModeManager::setOnMaintenanceModeChanged(
+            [this](bool active) { changes.append(active); });
+        server.script("GET", u"/api/v1/projects"_s, ScriptedReply::json(503, {}));
+    }
+
+    qsizetype probes() const
+    {
+        return std::ranges::count(server.requests(), kHealth, &testsupport::RecordedRequest::path);
+    }
+
+    void answerUnavailable() { send({ .method = "GET", .path = u"/projects"_s }); }
+
+    QList<bool> changes;
+};
+
+TEST_F(MaintenanceModeTest, RepeatedUnavailableAnswersBeginTheModeOnce)
+{
+    server.script("GET", kHealth, ScriptedReply::json(503, {}));
+    for (int i = 0; i < 10; ++i)
+        answerUnavailable();
+    EXPECT_TRUE(MaintenanceModeManager::isActive());
+    EXPECT_EQ(changes, QList<bool> { true });
+}
+
+TEST_F(MaintenanceModeTest, OnlyAnExactOkFromTheProbeEndsTheMode)
+{
+    server.script("GET", kHealth, ScriptedReply::json(503, {}));
+    server.script("GET", kHealth, ScriptedReply::json(204, {}));
+    server.script("GET", kHealth, ScriptedReply::json(202, {}));
+    server.script("GET", kHealth, ScriptedReply::json(200, { { "status", "ok" } }));
+    TokenInvalidationManager::setToken(u"secret-token"_s, u"1"_s);
+    answerUnavailable();
+
+    ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+    EXPECT_GE(probes(), 4) << "a probe answer other than 200 ended the mode";
+    EXPECT_EQ(changes, (QList<bool> { true, false }));
+    EXPECT_FALSE(MaintenanceModeManager::startedAt().has_value());
+    for (const auto &request : server.requests()) {
+        if (request.path == kHealth) {
+            EXPECT_TRUE(request.header("Authorization").isEmpty());
+            EXPECT_TRUE(request.header("X-App-State").isEmpty());
+        }
+    }
+}
+
+TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
+{
+    ManualClock clock;
+    server.script("GET", kHealth, ScriptedReply::json(503, {}));
+    answerUnavailable();
+
+    clock.advance(10 * 60 * 1000);
+    ASSERT_TRUE(server.waitForRequests(server.requests().size() + 1));
+    EXPECT_TRUE(MaintenanceModeManager::isActive()) << "exactly ten minutes still probes";
+
+    clock.advance(1);
+    ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+    // Probes sent before the end may still be on their way; none may be sent after it.
+    QTest::qWait(40);
+    server.clearRequests();
+    QTest::qWait(80);
+    EXPECT_EQ(probes(), 0) << "the probe goes on after the mode ended";
+    EXPECT_EQ(changes, (QList<bool> { true, false }));
+}
+
+TEST_F(MaintenanceModeTest, TryAgainEndsAtOnceAndTheNextUnavailableAnswerBeginsAfresh)
+{
+    ManualClock clock;
+    server.script("GET", kHealth, ScriptedReply::json(503, {}));
+    answerUnavailable();
+    const QDateTime firstStart = *MaintenanceModeManager::startedAt();
+
+    MaintenanceModeManager::dismiss();
+    EXPECT_FALSE(MaintenanceModeManager::isActive());
+    clock.advance(1000);
+    answerUnavailable();
+
+    EXPECT_EQ(changes, (QList<bool> { true, false, true }));
+    EXPECT_EQ(MaintenanceModeManager::startedAt(), firstStart.addMSecs(1000));
+}
+
+TEST_F(MaintenanceModeTest, WorksWithoutAListener)
+{
+    MaintenanceModeManager::setOnMaintenanceModeChanged({});
+    server.script("GET", kHealth, ScriptedReply::json(200, {}));
+    answerUnavailable();
+    EXPECT_TRUE(MaintenanceModeManager::isActive());
+    EXPECT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+}
+
+} // namespace
