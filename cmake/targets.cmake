@@ -39,9 +39,13 @@ function(torvanel_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-    # The printers join the precompiled headers, so every test file sees the same ones.
-    target_precompile_headers(${name} PRIVATE ${TORVANEL_PCH_HEADERS}
-        <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/tests/support/printers.h")
+    # Precompiled headers hold only headers found at the same place in every checkout: the
+    # compiler cache hands them from one checkout to another, and a project header inside one
+    # would then be included a second time under the other checkout's path. The printers are
+    # forced into every test file instead, so each sees the same ones.
+    target_precompile_headers(${name} PRIVATE ${TORVANEL_PCH_HEADERS} <gtest/gtest.h>)
+    target_compile_options(${name} PRIVATE
+        -include "${PROJECT_SOURCE_DIR}/tests/support/printers.h")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES

@@ -30,8 +30,6 @@ target_sources(app PRIVATE ${L10N_SOURCES})
 set_source_files_properties(${L10N_SOURCES} PROPERTIES GENERATED TRUE SKIP_AUTOMOC TRUE)
 target_include_directories(app PUBLIC ${L10N_OUTPUT})
 add_dependencies(app l10n_catalogue)
-# Every screen includes the accessors' declarations: compiled once with the other common headers.
-target_precompile_headers(app PRIVATE ${L10N_HEADER})
 
 add_test(NAME L10n.generatorChecks
     COMMAND Python3::Interpreter -m unittest discover -s ${PROJECT_SOURCE_DIR}/tools/l10n -p "*_test.py")
