@@ -36,7 +36,7 @@ QWidget *keyCap(const QString &keys)
     auto *cap = new QLabel(keys);
     cap->setObjectName(u"shortcutKeys"_s);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(t.font(t.text.labelMedium).pointSizeF());
+    mono.setPixelSize(t.font(t.text.labelMedium).pixelSize());
     cap->setFont(mono);
     cap->setStyleSheet(u"QLabel { color: %1; background: %2; border: 1px solid %3;"
                        " border-radius: 4px; padding: 2px 6px; }"_s.arg(t.colors.onSurface.name(),
