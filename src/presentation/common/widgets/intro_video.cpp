@@ -8,6 +8,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt picks its media backend once, at the first player. The GStreamer one crashes on a malformed
+// file when GStreamer's own plug-in packages are missing; the FFmpeg one comes with Qt
+// Multimedia. A backend the user chose stays.
+void preferFfmpegBackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+} // namespace
+
 MediaIntroVideo::MediaIntroVideo(QString filePath, QObject *parent)
     : IntroVideo(parent)
     , _filePath(std::move(filePath))
@@ -19,6 +32,7 @@ void MediaIntroVideo::initialize()
         emit failed(u"no video at "_s + _filePath);
         return;
     }
+    preferFfmpegBackend();
     _player = new QMediaPlayer(this);
     if (!_player->isAvailable()) {
         emit failed(u"video playback is not available"_s);

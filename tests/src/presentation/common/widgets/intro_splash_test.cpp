@@ -2,10 +2,14 @@
 
 #include "presentation/common/widgets/intro_video.h"
 
+#include "support/wait.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -206,6 +210,26 @@ TEST(MediaIntroVideoTests, AMissingVideoFailsAtOnce)
     video.initialize();
 
     EXPECT_EQ(failures.size(), 1);
+}
+
+TEST(MediaIntroVideoTests, AFileThatIsNoVideoFailsInsteadOfCrashing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"intro.mp4"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a video");
+    file.close();
+    MediaIntroVideo video(path);
+    int failures = 0;
+    int ready = 0;
+    QObject::connect(&video, &IntroVideo::failed, [&] { ++failures; });
+    QObject::connect(&video, &IntroVideo::ready, [&] { ++ready; });
+
+    video.initialize();
+
+    EXPECT_TRUE(testsupport::waitUntil([&] { return failures > 0; }));
+    EXPECT_EQ(ready, 0);
 }
 
 } // namespace
