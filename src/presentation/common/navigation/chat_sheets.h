@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/utils/opaque_json.h"
+#include "data/models/conversation.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+struct ProjectChatRequest {
+    QString projectId;
+    QString projectName;
+    std::optional<QString> projectCode;
+    std::optional<QString> projectStage;
+    std::optional<QString> projectStageLabel;
+    std::optional<QString> clientId;
+    std::optional<QString> clientName;
+    std::optional<ConversationSource> conversationSource;
+    bool isOverdue = false;
+    std::optional<OpaqueJson> visitorMetadata;
+    bool operator==(const ProjectChatRequest &) const = default;
+};
+
+struct ClientChatRequest {
+    std::optional<QString> clientId;
+    bool isProjectDeleted = false;
+    std::optional<QString> projectCode;
+    QString projectId;
+    QString title;
+    bool operator==(const ClientChatRequest &) const = default;
+};
+
+struct ConversationChatRequest {
+    QString conversationId;
+    QString title;
+    std::optional<QString> avatarUrl;
+    std::optional<QString> createdBy;
+    bool isGroup = false;
+    QList<ConversationUser> participants;
+    bool operator==(const ConversationChatRequest &) const = default;
+};
+
+/// Opens a chat as a sheet over the current page: a project's team chat, a project's chat with
+/// its client, or any other conversation.
+class ChatSheets {
+public:
+    virtual ~ChatSheets() = default;
+    virtual void showProjectChat(QWidget *context, const ProjectChatRequest &request) = 0;
+    virtual void showClientChat(QWidget *context, const ClientChatRequest &request) = 0;
+    virtual void showConversationChat(QWidget *context, const ConversationChatRequest &request) = 0;
+};
+
+/// Until the chat screens exist, each sheet shows only its title.
+class TitleOnlyChatSheets final : public ChatSheets {
+public:
+    void showProjectChat(QWidget *context, const ProjectChatRequest &request) override;
+    void showClientChat(QWidget *context, const ClientChatRequest &request) override;
+    void showConversationChat(QWidget *context, const ConversationChatRequest &request) override;
+};
+
+inline const auto chatSheetsProvider = state::provider(
+    [](state::Ref &) -> std::shared_ptr<ChatSheets> {
+        return std::make_shared<TitleOnlyChatSheets>();
+    },
+    state::Lifetime::KeepAlive);

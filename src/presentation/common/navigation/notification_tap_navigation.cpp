@@ -1,0 +1,109 @@
+#include "presentation/common/navigation/notification_tap_navigation.h"
+
+#include "presentation/common/navigation/message_notification_navigation.h"
+#include "presentation/common/navigation/notification_navigation_handler.h"
+#include "presentation/common/navigation/notifications_notifier.h"
+
+#include "router/router.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> actionRouteOf(const AppNotification &notification)
+{
+    if (!notification.data)
+        return std::nullopt;
+    const auto &route = notification.data->at("actionRoute");
+    if (!route.is_string())
+        return std::nullopt;
+    return QString::fromStdString(route.get<std::string>());
+}
+
+std::optional<QString> appPathOf(const AppNotification &notification)
+{
+    return NotificationNavigationHandler::appPathFromActionRoute(actionRouteOf(notification));
+}
+
+bool goToProject(router::Router &router, const AppNotification &notification)
+{
+    if (!notification.projectId)
+        return false;
+    router.go(u"/projects/detail/"_s + *notification.projectId);
+    return true;
+}
+
+} // namespace
+
+void NotificationTapNavigation::handle(QWidget *context, state::Scope &scope,
+    router::Router &router, const AppNotification &notification)
+{
+    scope.notifier(notificationsNotifierProvider)->markAsRead(notification.id);
+    if (navigateByType(context, scope, router, notification))
+        return;
+    if (const auto path = appPathOf(notification))
+        router.push(*path);
+}
+
+bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &scope,
+    router::Router &router, const AppNotification &notification)
+{
+    switch (notification.type) {
+    case NotificationType::Message:
+        if (notification.conversationId) {
+            router.push(u"/chat/"_s + *notification.conversationId);
+            return true;
+        }
+        if (appPathOf(notification) == u"/support-tickets"_s) {
+            router.push(u"/support-tickets?tab=chat"_s);
+            return true;
+        }
+        return false;
+    case NotificationType::QuoteAccepted:
+    case NotificationType::QuoteFollowUp:
+    case NotificationType::QuoteCreated:
+    case NotificationType::QuoteSent:
+    case NotificationType::QuoteStatus:
+        if (notification.quoteId) {
+            router.go(u"/quotes/detail/"_s + *notification.quoteId);
+            return true;
+        }
+        return goToProject(router, notification);
+    case NotificationType::ProjectCreated:
+    case NotificationType::ProjectStageChanged:
+    case NotificationType::DeadlineReminder:
+        return goToProject(router, notification);
+    case NotificationType::ActivityReminder:
+    case NotificationType::ActivityAssigned:
+        if (notification.activityId)
+            router.go(u"/calendar/activity/"_s + *notification.activityId);
+        else if (!goToProject(router, notification))
+            router.push(u"/calendar"_s);
+        return true;
+    case NotificationType::CompanyApproved:
+    case NotificationType::CompanyPending:
+    case NotificationType::CompanyRejected:
+        router.push(u"/company/edit"_s);
+        return true;
+    case NotificationType::MentionInChat:
+    case NotificationType::ProjectMessage:
+    case NotificationType::ClientMessage:
+        if (!notification.projectId && !notification.conversationId)
+            return false;
+        MessageNotificationNavigation::navigateFromNotification(
+            context, scope, router, notification);
+        return true;
+    case NotificationType::MentionInTask:
+        router.push(actionRouteOf(notification).value_or(u"/tasks"_s));
+        return true;
+    case NotificationType::Review:
+    case NotificationType::GoogleReviewRequest:
+        if (!notification.companyId)
+            return false;
+        router.push(u"/company/"_s + *notification.companyId);
+        return true;
+    case NotificationType::System:
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+#include "presentation/common/navigation/notifications_notifier.h"
+
+QCoro::Task<QList<AppNotification>> NotificationsNotifier::build()
+{
+    co_return QList<AppNotification>();
+}
+
+void NotificationsNotifier::markAsRead(const QString &id)
+{
+    QList<AppNotification> notifications = valueOr({});
+    for (AppNotification &notification : notifications) {
+        if (notification.id == id)
+            notification = notification.copyWith({ .read = true });
+    }
+    setData(notifications);
+}
