@@ -1,0 +1,53 @@
+#include "presentation/features/auth/register_auth_screens.h"
+
+#include "core/router/route_query.h"
+#include "core/router/screen_registry.h"
+#include "presentation/features/auth/screens/complete_name_screen.h"
+#include "presentation/features/auth/screens/login_screen.h"
+#include "presentation/features/auth/screens/oauth_callback_screen.h"
+#include "presentation/features/auth/screens/register_screen.h"
+#include "presentation/features/auth/screens/reset_password_screen.h"
+#include "presentation/features/auth/screens/select_user_type_screen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+OAuthCallbackArguments callbackArguments(const QueryParameters &query)
+{
+    return {
+        .token = queryValue(query, u"token"_s),
+        .userId = queryValue(query, u"user_id"_s),
+        .name = queryValue(query, u"name"_s),
+        .error = queryValue(query, u"error"_s),
+        .redirect = queryValue(query, u"redirect"_s),
+        .impersonate = queryValue(query, u"impersonate"_s) == u"1"_s,
+    };
+}
+
+} // namespace
+
+void registerAuthScreens(state::Container &container)
+{
+    state::Container *scope = &container;
+    ScreenRegistry::registerScreen(u"/auth/login"_s, [scope](const router::RouteState &state) {
+        return new LoginScreen(*scope, queryParametersOf(state.uri));
+    });
+    ScreenRegistry::registerScreen(
+        u"/register"_s, [scope](const router::RouteState &) { return new RegisterScreen(*scope); });
+    for (const QString &route : { u"/auth/callback"_s, u"/auth/social-callback"_s }) {
+        ScreenRegistry::registerScreen(route, [scope](const router::RouteState &state) {
+            return new OAuthCallbackScreen(*scope, callbackArguments(queryParametersOf(state.uri)));
+        });
+    }
+    ScreenRegistry::registerScreen(u"/reset-password"_s, [scope](const router::RouteState &state) {
+        return new ResetPasswordScreen(*scope, state.pathParameters.value(u"token"_s),
+            queryValue(queryParametersOf(state.uri), u"email"_s));
+    });
+    ScreenRegistry::registerScreen(u"/complete-name"_s, [scope](const router::RouteState &state) {
+        return new CompleteNameScreen(*scope, queryParametersOf(state.uri));
+    });
+    ScreenRegistry::registerScreen(u"/user-type"_s, [scope](const router::RouteState &state) {
+        return new SelectUserTypeScreen(*scope, queryParametersOf(state.uri));
+    });
+}

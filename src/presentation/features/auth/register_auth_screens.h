@@ -1,0 +1,7 @@
+#pragma once
+
+#include "state/container.h"
+
+/// Puts the sign-in and first-run pages in the screen registry, each built over `container`
+/// (which must outlive the router's pages). Run once at start-up, before the first navigation.
+void registerAuthScreens(state::Container &container);

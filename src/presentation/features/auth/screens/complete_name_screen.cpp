@@ -1,0 +1,124 @@
+#include "presentation/features/auth/screens/complete_name_screen.h"
+
+#include "core/router/route_names.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icons.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters query, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _query(std::move(query))
+    , _name(new ui::TextField(texts(this).fullName(), this))
+    , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
+{
+    const AppLocalizations l10n = texts(this);
+    setObjectName(u"completeNameScreen"_s);
+    _name->setObjectName(u"completeNameField"_s);
+    _continue.button()->setObjectName(u"completeNameContinue"_s);
+    _continue.setLabel(l10n.continueLabel());
+    _continue.button()->setIconName(u"arrow_forward"_s);
+    _name->setHint(l10n.enterYourName());
+    _name->setPrefixIcon(u"person"_s);
+    if (const auto &user = _scope.read(authProvider).user; user && !user->name.isEmpty())
+        _name->setText(user->name);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins({});
+    auto *title = new QLabel(l10n.completeProfile(), this);
+    title->setObjectName(u"completeNameTitle"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    title->setContentsMargins(ui::theme().spacing.page);
+    outer->addWidget(title);
+    auto *body = new QWidget(this);
+    outer->addWidget(body, 1);
+    QVBoxLayout *column = addCentredColumn(body);
+    auto *icon = new QLabel(body);
+    icon->setPixmap(ui::icon(u"person"_s, ui::theme().colors.primary, 80).pixmap(80, 80));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto *question = makeCentredText("title", body);
+    QFont bold = question->font();
+    bold.setBold(true);
+    question->setFont(bold);
+    question->setText(l10n.whatsYourName());
+    column->addWidget(question);
+    auto *help = makeCentredText("body", body);
+    help->setText(l10n.nameHelpsPersonalize());
+    column->addWidget(help);
+    column->addWidget(_name);
+    column->addStretch();
+    auto *saveBar = new QHBoxLayout;
+    saveBar->setContentsMargins(ui::theme().spacing.page);
+    saveBar->addStretch();
+    saveBar->addWidget(_continue.button());
+    outer->addLayout(saveBar);
+
+    connect(_continue.button(), &ui::Button::clicked, this, [this] { handleSubmit(); });
+    connect(_name, &ui::TextField::returnPressed, this, [this] { handleSubmit(); });
+    _listen
+        = state::listen(_scope, authProvider, this, [this](const auto &, const AuthState &next) {
+              if (next.errorMessage && !next.fieldErrors) {
+                  showErrorNotice(this, *next.errorMessage);
+                  _scope.notifier(authProvider)->clearError();
+              }
+          });
+    QTimer::singleShot(0, _name->lineEdit(), qOverload<>(&QWidget::setFocus));
+}
+
+bool CompleteNameScreen::validate()
+{
+    const AppLocalizations l10n = texts(this);
+    const QString name = _name->text().trimmed();
+    if (name.isEmpty())
+        _name->setErrorText(l10n.nameRequired());
+    else if (name.size() < 2)
+        _name->setErrorText(l10n.nameTooShort());
+    else
+        _name->setErrorText({});
+    return !_name->hasError();
+}
+
+QCoro::Task<> CompleteNameScreen::handleSubmit()
+{
+    if (!validate())
+        co_return;
+    const auto user = _scope.read(authProvider).user;
+    if (!user)
+        co_return;
+    QPointer<CompleteNameScreen> self(this);
+    _continue.setBusy(true);
+    const QString email = user->email;
+    const QString name = _name->text().trimmed();
+    const std::optional<QString> phone = user->phone;
+    bool saved = false;
+    try {
+        const auto notifier = _scope.notifier(authProvider);
+        saved = co_await notifier->updateProfile(name, email, phone, std::nullopt);
+    } catch (...) {
+        // The session has put the failure where the listener shows it.
+    }
+    if (!self)
+        co_return;
+    _continue.setBusy(false);
+    if (!saved)
+        co_return;
+    const AuthState state = _scope.read(authProvider);
+    const QString home = sessionHome(state.user);
+    const QString destination = destinationFromLoginQuery(_query, home);
+    goFrom(this,
+        state.needsUserType ? carryRedirect(u"/user-type"_s, destination, home) : destination);
+}

@@ -1,0 +1,306 @@
+#include "presentation/features/auth/screens/login_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/router/route_names.h"
+#include "core/services/social_auth_service.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/sign_in_validators.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/divider.h"
+#include "ui/inline_message.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fields of a social sign-in: their errors say nothing about the form's fields.
+const QStringList kSocialFields = { u"provider"_s, u"id_token"_s, u"access_token"_s, u"nonce"_s };
+
+QString versionText()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        return {};
+    const QString build = qApp->property("buildNumber").toString();
+    return build.isEmpty() ? u"v"_s + version : u"v%1 (%2)"_s.arg(version, build);
+}
+
+} // namespace
+
+LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _query(std::move(query))
+    , _sessionNotice(new ui::InlineMessage(this))
+    , _email(new ui::TextField({}, this))
+    , _password(new ui::TextField({}, this))
+    , _forgotPassword(new ui::Button({}, ui::Button::Variant::Text, this))
+    , _signIn(new ui::Button({}, ui::Button::Variant::Filled, this))
+    , _google(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _apple(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _signUp(new ui::Button({}, ui::Button::Variant::Text, this))
+    , _version(new QLabel(versionText(), this))
+{
+    setObjectName(u"loginScreen"_s);
+    _sessionNotice->setObjectName(u"sessionReplacedNotice"_s);
+    _email->setObjectName(u"loginEmail"_s);
+    _password->setObjectName(u"loginPassword"_s);
+    _forgotPassword->setObjectName(u"forgotPasswordButton"_s);
+    _signIn.button()->setObjectName(u"signInButton"_s);
+    _google->setObjectName(u"googleSignInButton"_s);
+    _apple->setObjectName(u"appleSignInButton"_s);
+    _signUp->setObjectName(u"signUpButton"_s);
+    _version->setObjectName(u"appVersion"_s);
+
+    _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    makePasswordField(_password);
+    _google->setIconName(u"login"_s);
+    _apple->setVisible(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    auto *opacity = new QGraphicsOpacityEffect(_version);
+    opacity->setOpacity(0.6);
+    _version->setGraphicsEffect(opacity);
+    _version->setAlignment(Qt::AlignCenter);
+    _version->setVisible(!_version->text().isEmpty());
+
+    QVBoxLayout *column = addCentredColumn(this);
+    column->addWidget(makeProductLogo(this));
+    column->addWidget(_sessionNotice);
+    column->addWidget(_email);
+    column->addWidget(_password);
+    column->addWidget(_forgotPassword, 0, Qt::AlignRight);
+    column->addWidget(_signIn.button());
+    _orContinueWith = addDividerWithText(column, this);
+    auto *social = new QHBoxLayout;
+    social->addWidget(_google, 1);
+    social->addWidget(_apple, 1);
+    column->addLayout(social);
+    _autoCreate = makeCentredText("small", this);
+    column->addWidget(_autoCreate);
+    auto *signUpRow = new QHBoxLayout;
+    signUpRow->addStretch();
+    _noAccount = new QLabel(this);
+    _noAccount->setObjectName(u"noAccountText"_s);
+    signUpRow->addWidget(_noAccount);
+    signUpRow->addWidget(_signUp);
+    signUpRow->addStretch();
+    column->addLayout(signUpRow);
+    column->addWidget(_version);
+    column->addStretch();
+    retranslate();
+
+    connect(_email, &ui::TextField::returnPressed, _password,
+        [this] { _password->lineEdit()->setFocus(); });
+    connect(_password, &ui::TextField::returnPressed, this, [this] { handleLogin(); });
+    connect(_signIn.button(), &ui::Button::clicked, this, [this] { handleLogin(); });
+    connect(_google, &ui::Button::clicked, this, [this] { handleBrowserSignIn(); });
+    connect(_apple, &ui::Button::clicked, this, [this] { handleAppleSignIn(); });
+    connect(_forgotPassword, &ui::Button::clicked, this, [this] { showForgotPasswordDialog(); });
+    connect(_signUp, &ui::Button::clicked, this, [this] { goFrom(this, u"/register"_s); });
+
+    _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
+    _listen = state::listen(_scope, authProvider, this,
+        [this](const auto &, const AuthState &next) { onSessionChanged(next); });
+}
+
+void LoginScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+}
+
+void LoginScreen::retranslate()
+{
+    const AppLocalizations l10n = texts(this);
+    _email->setLabel(u"Email"_s);
+    _password->setLabel(l10n.password());
+    _forgotPassword->setText(l10n.forgotPassword());
+    _signIn.setLabel(l10n.signIn());
+    _orContinueWith->setText(l10n.orContinueWith());
+    _google->setText(l10n.continueWithGoogle());
+    _apple->setText(l10n.continueWithApple());
+    _autoCreate->setText(l10n.socialAuthAutoCreate());
+    _noAccount->setText(l10n.noAccount() + u" "_s);
+    _signUp->setText(l10n.signUp());
+    render(_scope.read(authProvider));
+}
+
+void LoginScreen::render(const AuthState &state)
+{
+    const bool loading = state.status == AuthStatus::loading;
+    _signIn.setBusy(loading);
+    _google->setEnabled(!loading);
+    _apple->setEnabled(!loading);
+    const bool replaced = state.logoutReason == LogoutReason::sessionReplaced;
+    _sessionNotice->setVisible(replaced);
+    if (replaced) {
+        const AppLocalizations l10n = texts(this);
+        _sessionNotice->showError(
+            l10n.sessionReplacedTitle() + u"\n"_s + l10n.sessionReplacedMessage());
+    }
+}
+
+void LoginScreen::onSessionChanged(const AuthState &state)
+{
+    if (state.status == AuthStatus::authenticated)
+        return;
+    if (state.fieldErrors && !state.fieldErrors->isEmpty()) {
+        const bool social = std::any_of(state.fieldErrors->keyBegin(), state.fieldErrors->keyEnd(),
+            [](const QString &field) { return kSocialFields.contains(field); });
+        if (social) {
+            showErrorNotice(this, state.fieldErrors->first());
+            _scope.notifier(authProvider)->clearError();
+        } else {
+            validate();
+        }
+    } else if (state.errorMessage) {
+        showErrorNotice(this, *state.errorMessage);
+        _scope.notifier(authProvider)->clearError();
+    }
+}
+
+bool LoginScreen::validate()
+{
+    const AppLocalizations l10n = texts(this);
+    const auto fieldErrors = _scope.read(authProvider).fieldErrors;
+    _email->setErrorText(signinvalidators::withServerError(
+        fieldErrors, u"email"_s, signinvalidators::emailWithAtSign(l10n, _email->text())));
+    _password->setErrorText(signinvalidators::withServerError(
+        fieldErrors, u"password"_s, signinvalidators::requiredPassword(l10n, _password->text())));
+    return !_email->hasError() && !_password->hasError();
+}
+
+QCoro::Task<> LoginScreen::handleLogin()
+{
+    if (!validate())
+        co_return;
+    QPointer<LoginScreen> self(this);
+    const QString email = _email->text().trimmed();
+    const QString password = _password->text();
+    qDebug().noquote() << "Attempting login for" << email;
+    const auto notifier = _scope.notifier(authProvider);
+    const bool signedIn = co_await notifier->login(email, password);
+    qDebug().noquote() << "Login result:" << signedIn;
+    if (self && signedIn)
+        routeAfterAuth(SocialAuthStep::authenticated);
+}
+
+QCoro::Task<> LoginScreen::handleBrowserSignIn()
+{
+    QPointer<LoginScreen> self(this);
+    qDebug("_handleWindowsOAuth: Starting google via external browser...");
+    try {
+        const auto notifier = _scope.notifier(authProvider);
+        const OAuthCallbackResult result = co_await notifier->startBrowserSignIn();
+        if (!self)
+            co_return;
+        if (!result.isSuccess()) {
+            qDebug().noquote() << "_handleWindowsOAuth: Error -"
+                               << result.error.value_or(QString());
+            showErrorNotice(this, result.error.value_or(texts(this).authenticationFailed()));
+            co_return;
+        }
+        const QString token = *result.token;
+        co_await notifier->completeOAuthLogin(token);
+        if (self)
+            routeAfterAuth(SocialAuthStep::authenticated);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+}
+
+QCoro::Task<> LoginScreen::handleAppleSignIn()
+{
+    QPointer<LoginScreen> self(this);
+    try {
+        const auto service = _scope.read(socialAuthServiceProvider);
+        const std::optional<SocialAuthCredential> credential = co_await service->signInWithApple();
+        if (!self || !credential)
+            co_return;
+        const auto notifier = _scope.notifier(authProvider);
+        const SocialAuthStep step
+            = co_await notifier->socialLogin(credential->idToken, credential->nonce);
+        if (self && step != SocialAuthStep::error)
+            routeAfterAuth(step);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+}
+
+void LoginScreen::routeAfterAuth(SocialAuthStep step)
+{
+    const QString home = sessionHome(_scope.read(authProvider).user);
+    const QString destination = destinationFromLoginQuery(_query, home);
+    switch (step) {
+    case SocialAuthStep::authenticated:
+        goFrom(this, destination);
+        break;
+    case SocialAuthStep::needsUserType:
+        goFrom(this, carryRedirect(u"/user-type"_s, destination, home));
+        break;
+    case SocialAuthStep::needsName:
+        goFrom(this, carryRedirect(u"/complete-name"_s, destination, home));
+        break;
+    case SocialAuthStep::needsSettingsConfirmation:
+        goFrom(this, carryRedirect(u"/initial-preferences"_s, destination, home));
+        break;
+    case SocialAuthStep::error:
+        break;
+    }
+}
+
+void LoginScreen::showForgotPasswordDialog()
+{
+    const AppLocalizations l10n = texts(this);
+    auto *dialog = new ui::Dialog(l10n.recoverPassword(), this);
+    dialog->setObjectName(u"recoverPasswordDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *field = new ui::TextField(u"Email"_s, dialog);
+    field->setObjectName(u"recoverPasswordEmail"_s);
+    field->setHint(l10n.enterRegisteredEmail());
+    field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    dialog->contentLayout()->addWidget(field);
+    // The mark only guides: a typed address is sent even when it does not look like one.
+    connect(field, &ui::TextField::textChanged, field, [field](const QString &text) {
+        field->setErrorText(signinvalidators::email(texts(field), text));
+    });
+    dialog->addAction(l10n.cancel(), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"recoverPasswordCancel"_s);
+    ui::Button *send = dialog->addAction(l10n.send(), ui::Dialog::ActionRole::Primary);
+    send->setObjectName(u"recoverPasswordSend"_s);
+    connect(send, &ui::Button::clicked, this, [this, dialog, field] {
+        const QString email = field->text().trimmed();
+        if (!field->text().isEmpty())
+            sendRecovery(QPointer<QDialog>(dialog), email);
+    });
+    dialog->open();
+    field->lineEdit()->setFocus();
+}
+
+QCoro::Task<> LoginScreen::sendRecovery(QPointer<QDialog> dialog, QString email)
+{
+    QPointer<LoginScreen> self(this);
+    const auto notifier = _scope.notifier(authProvider);
+    const bool sent = co_await notifier->forgotPassword(email);
+    if (!self || !dialog)
+        co_return;
+    dialog->accept();
+    if (sent)
+        showSuccessNotice(this, texts(this).recoveryEmailSent());
+}

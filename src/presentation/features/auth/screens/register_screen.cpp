@@ -1,0 +1,318 @@
+#include "presentation/features/auth/screens/register_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/providers/platform_providers.h"
+#include "core/services/social_auth_service.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/sign_in_validators.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/icon_button.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The product website that holds the terms and the privacy policy.
+constexpr auto kWebsite = "https://torvanel.com";
+
+// The two social buttons stand side by side only when both fit.
+constexpr int kSideBySideWidth = 288;
+
+QString link(const QString &href, const QString &text)
+{
+    return u"<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>"_s.arg(
+        href, ui::theme().colors.primary.name(), text.toHtmlEscaped());
+}
+
+} // namespace
+
+RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
+    , _title(makeCentredText("headline", this))
+    , _subtitle(makeCentredText("body", this))
+    , _google(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _apple(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _autoCreate(makeCentredText("small", this))
+    , _orRegister(nullptr)
+    , _name(new ui::TextField({}, this))
+    , _email(new ui::TextField({}, this))
+    , _password(new ui::TextField({}, this))
+    , _terms(new ui::Checkbox({}, this))
+    , _termsText(new QLabel(this))
+    , _createAccount(new ui::Button({}, ui::Button::Variant::Filled, this))
+    , _hasAccount(new QLabel(this))
+    , _signIn(new ui::Button({}, ui::Button::Variant::Text, this))
+{
+    setObjectName(u"registerScreen"_s);
+    _back->setObjectName(u"registerBack"_s);
+    _google->setObjectName(u"googleSignUpButton"_s);
+    _apple->setObjectName(u"appleSignUpButton"_s);
+    _name->setObjectName(u"registerName"_s);
+    _email->setObjectName(u"registerEmail"_s);
+    _password->setObjectName(u"registerPassword"_s);
+    _terms->setObjectName(u"acceptTermsCheckbox"_s);
+    _termsText->setObjectName(u"termsLinks"_s);
+    _createAccount.button()->setObjectName(u"createAccountButton"_s);
+    _signIn->setObjectName(u"goToSignInButton"_s);
+
+    _google->setIconName(u"login"_s);
+    _apple->setVisible(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    makePasswordField(_password);
+    _termsText->setTextFormat(Qt::RichText);
+    _termsText->setWordWrap(true);
+    _termsText->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    _termsText->setOpenExternalLinks(false);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins({});
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, 0, 0);
+    bar->addWidget(_back);
+    bar->addStretch();
+    outer->addLayout(bar);
+    auto *body = new QWidget(this);
+    outer->addWidget(body, 1);
+
+    QVBoxLayout *column = addCentredColumn(body);
+    column->addWidget(makeProductLogo(body));
+    column->addWidget(_title);
+    column->addWidget(_subtitle);
+    auto *social = new QBoxLayout(QBoxLayout::LeftToRight);
+    social->setObjectName(u"socialButtons"_s);
+    social->addWidget(_google, 1);
+    social->addWidget(_apple, 1);
+    column->addLayout(social);
+    column->addWidget(_autoCreate);
+    _orRegister = addDividerWithText(column, body);
+    column->addWidget(_name);
+    column->addWidget(_email);
+    column->addWidget(_password);
+    auto *termsRow = new QHBoxLayout;
+    termsRow->addWidget(_terms, 0, Qt::AlignTop);
+    termsRow->addWidget(_termsText, 1);
+    column->addLayout(termsRow);
+    column->addWidget(_createAccount.button());
+    auto *signInRow = new QHBoxLayout;
+    signInRow->addStretch();
+    signInRow->addWidget(_hasAccount);
+    signInRow->addWidget(_signIn);
+    signInRow->addStretch();
+    column->addLayout(signInRow);
+    column->addStretch();
+    retranslate();
+
+    connect(_back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(_signIn, &ui::Button::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(_name, &ui::TextField::returnPressed, this, [this] { _email->lineEdit()->setFocus(); });
+    connect(_name->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString capitalised = capitaliseWords(text);
+        if (capitalised != text) {
+            const int cursor = _name->lineEdit()->cursorPosition();
+            _name->lineEdit()->setText(capitalised);
+            _name->lineEdit()->setCursorPosition(cursor);
+        }
+    });
+    connect(
+        _email, &ui::TextField::returnPressed, this, [this] { _password->lineEdit()->setFocus(); });
+    connect(_password, &ui::TextField::returnPressed, this, [this] { handleRegister(); });
+    connect(_createAccount.button(), &ui::Button::clicked, this, [this] { handleRegister(); });
+    connect(_google, &ui::Button::clicked, this, [this] { handleBrowserSignIn(); });
+    connect(_apple, &ui::Button::clicked, this, [this] { handleAppleSignIn(); });
+    connect(_termsText, &QLabel::linkActivated, this,
+        [this](const QString &path) { openWebsitePage(path); });
+
+    _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
+    _listen = state::listen(_scope, authProvider, this,
+        [this](const auto &, const AuthState &next) { onSessionChanged(next); });
+}
+
+QString capitaliseWords(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (i == 0 || result.at(i - 1).isSpace())
+            result[i] = result.at(i).toUpper();
+    }
+    return result;
+}
+
+void RegisterScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+}
+
+void RegisterScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    auto *social = findChild<QBoxLayout *>(u"socialButtons"_s);
+    const int available
+        = width() - ui::theme().spacing.page.left() - ui::theme().spacing.page.right();
+    if (social)
+        social->setDirection(std::min(available, 480) >= kSideBySideWidth
+                ? QBoxLayout::LeftToRight
+                : QBoxLayout::TopToBottom);
+}
+
+void RegisterScreen::retranslate()
+{
+    const AppLocalizations l10n = texts(this);
+    _title->setText(l10n.createAccount());
+    _subtitle->setText(l10n.quickSignUp());
+    _google->setText(l10n.continueWithGoogle());
+    _apple->setText(u"Apple"_s);
+    _autoCreate->setText(l10n.socialAuthAutoCreate());
+    _orRegister->setText(l10n.orRegisterWithEmail());
+    _name->setLabel(l10n.fullName());
+    _email->setLabel(u"Email"_s);
+    _password->setLabel(l10n.password());
+    _termsText->setText(l10n.acceptTerms().toHtmlEscaped()
+        + link(u"/terms"_s, l10n.termsOfService()) + l10n.and_().toHtmlEscaped()
+        + link(u"/privacy"_s, l10n.privacyPolicy()));
+    _createAccount.setLabel(l10n.createAccount());
+    _hasAccount->setText(l10n.hasAccount() + u" "_s);
+    _signIn->setText(l10n.signIn());
+}
+
+void RegisterScreen::render(const AuthState &state)
+{
+    const bool busy = state.status == AuthStatus::loading;
+    _createAccount.setBusy(busy);
+    _google->setEnabled(!busy);
+    _apple->setEnabled(!busy);
+}
+
+void RegisterScreen::onSessionChanged(const AuthState &state)
+{
+    if (state.errorMessage && !state.fieldErrors) {
+        showErrorNotice(this, *state.errorMessage);
+        _scope.notifier(authProvider)->clearError();
+    } else if (state.fieldErrors) {
+        validate();
+    }
+}
+
+bool RegisterScreen::validate()
+{
+    namespace rules = signinvalidators;
+    const AppLocalizations l10n = texts(this);
+    const auto fieldErrors = _scope.read(authProvider).fieldErrors;
+    _name->setErrorText(
+        rules::withServerError(fieldErrors, u"name"_s, rules::name(l10n, _name->text())));
+    _email->setErrorText(
+        rules::withServerError(fieldErrors, u"email"_s, rules::email(l10n, _email->text())));
+    _password->setErrorText(rules::withServerError(
+        fieldErrors, u"password"_s, rules::password(l10n, _password->text())));
+    return !_name->hasError() && !_email->hasError() && !_password->hasError();
+}
+
+QCoro::Task<> RegisterScreen::handleRegister()
+{
+    // A server message belongs to the values that were sent; a new attempt judges the form anew.
+    if (_scope.read(authProvider).fieldErrors)
+        _scope.notifier(authProvider)->clearError();
+    if (!validate())
+        co_return;
+    if (_terms->checkState() != Qt::Checked) {
+        showWarningNotice(this, texts(this).mustAcceptTerms());
+        co_return;
+    }
+    QPointer<RegisterScreen> self(this);
+    const QString password = _password->text();
+    const auto notifier = _scope.notifier(authProvider);
+    const bool registered = co_await notifier->registerUser(
+        _email->text().trimmed(), _name->text().trimmed(), password, password);
+    if (self && registered)
+        goFrom(this, u"/company/setup"_s);
+}
+
+QCoro::Task<> RegisterScreen::handleBrowserSignIn()
+{
+    QPointer<RegisterScreen> self(this);
+    try {
+        const auto notifier = _scope.notifier(authProvider);
+        const OAuthCallbackResult result = co_await notifier->startBrowserSignIn();
+        if (!self)
+            co_return;
+        if (!result.isSuccess()) {
+            showErrorNotice(this, result.error.value_or(texts(this).authenticationFailed()));
+            co_return;
+        }
+        const QString token = *result.token;
+        co_await notifier->completeOAuthLogin(token);
+        if (self)
+            routeAfterAuth(SocialAuthStep::authenticated);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+}
+
+QCoro::Task<> RegisterScreen::handleAppleSignIn()
+{
+    QPointer<RegisterScreen> self(this);
+    try {
+        const auto service = _scope.read(socialAuthServiceProvider);
+        const std::optional<SocialAuthCredential> credential = co_await service->signInWithApple();
+        if (!self || !credential)
+            co_return;
+        const auto notifier = _scope.notifier(authProvider);
+        const SocialAuthStep step
+            = co_await notifier->socialLogin(credential->idToken, credential->nonce);
+        if (self)
+            routeAfterAuth(step);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+}
+
+void RegisterScreen::routeAfterAuth(SocialAuthStep step)
+{
+    switch (step) {
+    case SocialAuthStep::needsName:
+        goFrom(this, u"/complete-name"_s);
+        break;
+    case SocialAuthStep::needsUserType:
+        goFrom(this, u"/user-type"_s);
+        break;
+    case SocialAuthStep::needsSettingsConfirmation:
+        goFrom(this, u"/initial-preferences"_s);
+        break;
+    case SocialAuthStep::authenticated:
+        goFrom(this, sessionHome(_scope.read(authProvider).user));
+        break;
+    case SocialAuthStep::error:
+        break;
+    }
+}
+
+void RegisterScreen::openWebsitePage(const QString &path)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    auto *launcher
+        = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
+    const QUrl url(QString::fromLatin1(kWebsite) + path);
+    if (launcher && launcher->canLaunch(url))
+        launcher->launch(url);
+}

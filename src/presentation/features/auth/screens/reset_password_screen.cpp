@@ -1,0 +1,164 @@
+#include "presentation/features/auth/screens/reset_password_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/sign_in_validators.h"
+
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *successPage(QWidget *screen)
+{
+    const AppLocalizations l10n = texts(screen);
+    auto *page = new QWidget(screen);
+    page->setObjectName(u"resetPasswordSuccessPage"_s);
+    QVBoxLayout *column = addCentredColumn(page);
+    column->addStretch();
+    column->addWidget(makeProductLogo(page));
+    auto *icon = new QLabel(page);
+    icon->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, 80).pixmap(80, 80));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto *title = makeCentredText("headline", page);
+    title->setText(l10n.resetPasswordSuccess());
+    column->addWidget(title);
+    auto *message = makeCentredText("body", page);
+    message->setText(l10n.resetPasswordSuccessMessage());
+    column->addWidget(message);
+    auto *back = new ui::Button(l10n.backToLogin(), ui::Button::Variant::Filled, page);
+    back->setObjectName(u"backToLoginButton"_s);
+    column->addWidget(back);
+    column->addStretch();
+    QObject::connect(back, &ui::Button::clicked, page, [page] { goFrom(page, u"/auth/login"_s); });
+    return page;
+}
+
+} // namespace
+
+ResetPasswordScreen::ResetPasswordScreen(
+    state::Scope &scope, QString token, std::optional<QString> email, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _token(std::move(token))
+    , _pages(new QStackedWidget(this))
+    , _email(new ui::TextField(u"Email"_s, this))
+    , _password(new ui::TextField(texts(this).newPassword(), this))
+    , _confirmation(new ui::TextField(texts(this).confirmPassword(), this))
+    , _reset(new ui::Button(texts(this).resetPassword(), ui::Button::Variant::Filled, this))
+{
+    const AppLocalizations l10n = texts(this);
+    setObjectName(u"resetPasswordScreen"_s);
+    _email->setObjectName(u"resetEmail"_s);
+    _password->setObjectName(u"resetNewPassword"_s);
+    _confirmation->setObjectName(u"resetConfirmPassword"_s);
+    _reset.button()->setObjectName(u"resetPasswordButton"_s);
+    _reset.setLabel(l10n.resetPassword());
+
+    _email->setPrefixIcon(u"email"_s);
+    _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    if (email) {
+        _email->setText(*email);
+        _email->setEnabled(false);
+    }
+    _password->setPrefixIcon(u"lock"_s);
+    _confirmation->setPrefixIcon(u"lock"_s);
+    makePasswordField(_password);
+    makePasswordField(_confirmation);
+    _reset.button()->setMinimumHeight(48);
+
+    auto *form = new QWidget(this);
+    auto *formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins({});
+    auto *bar = new QHBoxLayout;
+    auto *back = new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, form);
+    back->setObjectName(u"resetPasswordBack"_s);
+    bar->addWidget(back);
+    bar->addStretch();
+    formLayout->addLayout(bar);
+    auto *body = new QWidget(form);
+    formLayout->addWidget(body, 1);
+    QVBoxLayout *column = addCentredColumn(body, 400);
+    column->addWidget(makeProductLogo(body));
+    auto *title = makeCentredText("headline", body);
+    title->setText(l10n.resetPasswordTitle());
+    column->addWidget(title);
+    auto *subtitle = makeCentredText("body", body);
+    subtitle->setText(l10n.resetPasswordSubtitle());
+    column->addWidget(subtitle);
+    column->addWidget(_email);
+    column->addWidget(_password);
+    column->addWidget(_confirmation);
+    column->addWidget(_reset.button());
+    column->addStretch();
+
+    _pages->addWidget(form);
+    _pages->addWidget(successPage(this));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(_pages);
+
+    connect(back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(_reset.button(), &ui::Button::clicked, this, [this] { resetPassword(); });
+    connect(_confirmation, &ui::TextField::returnPressed, this, [this] { resetPassword(); });
+}
+
+bool ResetPasswordScreen::validate()
+{
+    const AppLocalizations l10n = texts(this);
+    _email->setErrorText(signinvalidators::email(l10n, _email->text()));
+    const QString password = _password->text();
+    if (password.isEmpty())
+        _password->setErrorText(l10n.pleaseEnterNewPassword());
+    else if (password.size() < 8)
+        _password->setErrorText(l10n.passwordMinLength8());
+    else
+        _password->setErrorText({});
+    const QString confirmation = _confirmation->text();
+    if (confirmation.isEmpty())
+        _confirmation->setErrorText(l10n.pleaseConfirmPassword());
+    else if (confirmation != password)
+        _confirmation->setErrorText(l10n.passwordsDoNotMatch());
+    else
+        _confirmation->setErrorText({});
+    return !_email->hasError() && !_password->hasError() && !_confirmation->hasError();
+}
+
+QCoro::Task<> ResetPasswordScreen::resetPassword()
+{
+    if (!_reset.button()->isEnabled() || !validate())
+        co_return;
+    QPointer<ResetPasswordScreen> self(this);
+    _reset.setBusy(true);
+    const QString email = _email->text().trimmed();
+    const QString password = _password->text();
+    const QString confirmation = _confirmation->text();
+    const QString token = _token;
+    try {
+        const auto notifier = _scope.notifier(authProvider);
+        co_await notifier->resetPassword(email, password, confirmation, token);
+        if (self)
+            _pages->setCurrentIndex(1);
+    } catch (...) {
+        if (self)
+            showErrorNotice(
+                self, texts(self).errorWithDetails(friendlyErrorMessage(std::current_exception())));
+    }
+    if (self)
+        _reset.setBusy(false);
+}

@@ -1,0 +1,227 @@
+#include "presentation/features/auth/screens/select_user_type_screen.h"
+
+#include "core/router/route_names.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/divider.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The cards read the same in every language.
+struct TypeCard {
+    UserType type;
+    const char *objectName;
+    QString icon;
+    QString title;
+    QString line;
+    QStringList benefits;
+};
+
+QList<TypeCard> typeCards()
+{
+    return {
+        { UserType::Fabricator, "fabricatorCard", u"🏭"_s, u"Dealer / installer"_s,
+            u"Quote, order and install cabinets"_s,
+            { u"Full CRM: clients, projects, quotes"_s, u"Kanban project management"_s,
+                u"Install scheduling and routes"_s, u"PDF quote generation"_s,
+                u"API integration & widgets"_s, u"Analytics & reporting"_s } },
+        { UserType::Professional, "professionalCard", u"👷"_s, u"Professional"_s,
+            u"Cabinets for your clients"_s,
+            { u"Request quotes from dealers"_s, u"Track your projects"_s, u"Compare prices"_s } },
+        { UserType::Homeowner, "homeownerCard", u"🏠"_s, u"Homeowner"_s, u"Your kitchen project"_s,
+            { u"Request a kitchen quote"_s, u"Follow your project in the portal"_s } },
+    };
+}
+
+constexpr int kShownBenefits = 4;
+
+// A card that reports a click on any part of it.
+class ClickableCard : public QFrame {
+public:
+    ClickableCard(std::function<void()> onClick, QWidget *parent)
+        : QFrame(parent)
+        , _onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _onClick();
+    }
+
+private:
+    std::function<void()> _onClick;
+};
+
+QWidget *buildCard(
+    const TypeCard &card, bool selected, std::function<void()> onClick, QWidget *parent)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *frame = new ClickableCard(std::move(onClick), parent);
+    frame->setObjectName(QString::fromLatin1(card.objectName));
+    frame->setProperty("selected", selected);
+    const QColor border = selected ? theme.colors.primary : theme.colors.outlineVariant;
+    const QColor background = selected ? theme.colors.primaryContainer : theme.colors.surface;
+    frame->setStyleSheet(u"#%1 { border: %2px solid %3; border-radius: 12px; background: %4; }"_s
+                             .arg(QString::fromLatin1(card.objectName))
+                             .arg(selected ? 2 : 1)
+                             .arg(border.name(), background.name()));
+    auto *layout = new QVBoxLayout(frame);
+    auto *head = new QHBoxLayout;
+    auto *icon = new QLabel(card.icon, frame);
+    icon->setFixedSize(48, 48);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setFont(theme.font(theme.text.headlineSmall));
+    head->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(card.title, frame);
+    title->setFont(theme.font(theme.text.titleMedium));
+    if (selected)
+        title->setStyleSheet(u"color: %1"_s.arg(theme.colors.primary.name()));
+    texts->addWidget(title);
+    auto *line = new QLabel(card.line, frame);
+    line->setFont(theme.font(theme.text.bodySmall));
+    texts->addWidget(line);
+    head->addLayout(texts, 1);
+    if (selected) {
+        auto *check = new QLabel(frame);
+        check->setPixmap(ui::icon(u"check_circle"_s, theme.colors.primary, 24).pixmap(24, 24));
+        head->addWidget(check);
+    }
+    layout->addLayout(head);
+    if (!selected)
+        return frame;
+    layout->addWidget(new ui::Divider(Qt::Horizontal, frame));
+    for (const QString &benefit : card.benefits.mid(0, kShownBenefits)) {
+        auto *row = new QLabel(u"✓  "_s + benefit, frame);
+        row->setObjectName(u"userTypeBenefit"_s);
+        layout->addWidget(row);
+    }
+    if (card.benefits.size() > kShownBenefits) {
+        auto *more
+            = new QLabel(u"+%1 more features"_s.arg(card.benefits.size() - kShownBenefits), frame);
+        more->setObjectName(u"userTypeMoreBenefits"_s);
+        more->setStyleSheet(u"color: %1"_s.arg(theme.colors.primary.name()));
+        layout->addWidget(more);
+    }
+    return frame;
+}
+
+} // namespace
+
+SelectUserTypeScreen::SelectUserTypeScreen(
+    state::Scope &scope, QueryParameters query, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _query(std::move(query))
+    , _skip(new ui::Button(texts(this).skip(), ui::Button::Variant::Text, this))
+    , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
+{
+    const AppLocalizations l10n = texts(this);
+    setObjectName(u"selectUserTypeScreen"_s);
+    _skip->setObjectName(u"userTypeSkip"_s);
+    _continue.button()->setObjectName(u"userTypeContinue"_s);
+    _continue.setLabel(l10n.continueLabel());
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins({});
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(ui::theme().spacing.page);
+    auto *title = new QLabel(l10n.completeProfile(), this);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    bar->addWidget(title, 1);
+    bar->addWidget(_skip);
+    outer->addLayout(bar);
+    auto *body = new QWidget(this);
+    outer->addWidget(body, 1);
+    QVBoxLayout *column = addCentredColumn(body);
+    auto *heading = makeCentredText("title", body);
+    heading->setText(l10n.selectAccountType());
+    column->addWidget(heading);
+    auto *cards = new QVBoxLayout;
+    cards->setObjectName(u"userTypeCards"_s);
+    column->addLayout(cards);
+    column->addWidget(_continue.button());
+    auto *note = makeCentredText("small", body);
+    note->setText(l10n.canChangeSettingsLater());
+    column->addWidget(note);
+    column->addStretch();
+    select(UserType::Fabricator);
+
+    connect(_continue.button(), &ui::Button::clicked, this, [this] { handleContinue(); });
+    connect(_skip, &ui::Button::clicked, this, [this] { handleSkip(); });
+    _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
+    _listen
+        = state::listen(_scope, authProvider, this, [this](const auto &, const AuthState &next) {
+              if (next.errorMessage && !next.fieldErrors) {
+                  showErrorNotice(this, *next.errorMessage);
+                  _scope.notifier(authProvider)->clearError();
+              }
+          });
+}
+
+void SelectUserTypeScreen::select(UserType type)
+{
+    _selected = type;
+    auto *cards = findChild<QVBoxLayout *>(u"userTypeCards"_s);
+    for (QWidget *card : std::as_const(_cards))
+        card->deleteLater();
+    _cards.clear();
+    for (const TypeCard &card : typeCards()) {
+        QWidget *widget = buildCard(
+            card, card.type == type, [this, t = card.type] { select(t); }, cards->parentWidget());
+        cards->addWidget(widget);
+        _cards << widget;
+    }
+}
+
+void SelectUserTypeScreen::render(const AuthState &state)
+{
+    const bool busy = state.status == AuthStatus::loading;
+    _skip->setEnabled(!busy);
+    _continue.setBusy(busy);
+}
+
+QString SelectUserTypeScreen::destination() const
+{
+    return destinationFromLoginQuery(_query, sessionHome(_scope.read(authProvider).user));
+}
+
+QCoro::Task<> SelectUserTypeScreen::handleContinue()
+{
+    QPointer<SelectUserTypeScreen> self(this);
+    const UserType type = _selected;
+    const auto notifier = _scope.notifier(authProvider);
+    const bool saved = co_await notifier->updateUserType(type);
+    if (!self || !saved)
+        co_return;
+    const QString home = sessionHome(_scope.read(authProvider).user);
+    const QString target = destination();
+    goFrom(this, type == UserType::Fabricator && target == home ? u"/company/setup"_s : target);
+}
+
+QCoro::Task<> SelectUserTypeScreen::handleSkip()
+{
+    QPointer<SelectUserTypeScreen> self(this);
+    const auto notifier = _scope.notifier(authProvider);
+    const bool skipped = co_await notifier->skipUserType();
+    if (self && skipped)
+        goFrom(this, destination());
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "core/navigation/router_of.h"
+#include "core/network/dio_provider.h"
+#include "core/network/token_invalidation_manager.h"
+#include "core/router/screen_registry.h"
+#include "core/services/preferences_source.h"
+#include "core/services/secure_storage_service.h"
+#include "l10n/localization_scope.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/features/auth/register_auth_screens.h"
+
+#include "backend_stand_in.h"
+
+#include "support/scripted_server.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include "prefs/preferences.h"
+#include "router/router.h"
+#include "secure_storage/memory_backend.h"
+#include "secure_storage/secure_storage.h"
+#include "state/container.h"
+#include "ui/snack_bar.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace authtest {
+
+using Json = nlohmann::ordered_json;
+
+/// A signed-in user as the backend describes one; `withCompany` adds an active company.
+inline Json userJson(bool withCompany)
+{
+    Json user = {
+        { "id", "7" },
+        { "name", "Ana Souza" },
+        { "email", "ana@shop.com" },
+        { "user_type", "fabricator" },
+    };
+    if (withCompany)
+        user["company"] = Json { { "id", "3" }, { "name", "Oak & Co" }, { "user_role", "owner" } };
+    return user;
+}
+
+inline Json envelope(const Json &data)
+{
+    return Json { { "success", true }, { "data", data } };
+}
+
+/// One of the sign-in pages in a window of its own, shown by a router whose other pages are
+/// plain labels, over a container whose shared client talks to a scripted server.
+class AuthScreenTest : public testing::Test {
+private:
+    QString _baseUrl;
+    testsupport::TemporaryDataFolder _folder;
+    prefs::Preferences _preferences { _folder.filePath(QStringLiteral("prefs.ini")) };
+    std::shared_ptr<securestorage::MemoryBackend> _credentials
+        = std::make_shared<securestorage::MemoryBackend>();
+
+protected:
+    AuthScreenTest()
+    {
+        TokenInvalidationManager::reset();
+        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return _preferences; });
+        SecureStorageService::instance().attach(
+            std::make_shared<securestorage::SecureStorage>(_credentials));
+        registerAuthScreens(container);
+    }
+
+    /// Sends the application's requests to `baseUrl` instead of the scripted server; call before
+    /// `open`.
+    void connectTo(const QString &baseUrl) { _baseUrl = baseUrl; }
+
+    /// Starts the backend stand-in and connects to it; false when it is not there.
+    bool useBackend()
+    {
+        backend = std::make_unique<BackendStandIn>();
+        connectTo(backend->baseUrl());
+        return !backend->baseUrl().isEmpty();
+    }
+
+    /// Posts `body` to the backend stand-in directly and gives the reply's status.
+    int postToBackend(const QString &path, const Json &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + path));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Accept", "application/json");
+        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->deleteLater();
+        return status;
+    }
+
+    ~AuthScreenTest() override
+    {
+        delete window;
+        PreferencesSource::setOpener({});
+        TokenInvalidationManager::reset();
+    }
+
+    /// Shows `location` in a new window and waits for its page.
+    QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English))
+    {
+        container.overrideWithValue(dioProvider,
+            makeSharedClient(
+                _baseUrl.isEmpty() ? server.url(QStringLiteral("/api/v1")).toString() : _baseUrl,
+                SecureStorageService::instance()));
+        window = new QWidget;
+        window->resize(520, 900);
+        new LocalizationScope(window, locale); // the window owns it
+        std::vector<router::Route> routes;
+        for (const QString &name : { QStringLiteral("/auth/login"), QStringLiteral("/register"),
+                 QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
+                 QStringLiteral("/user-type") }) {
+            routes.push_back(router::Route {
+                .path = name, .name = name, .builder = [name](const router::RouteState &state) {
+                    return ScreenRegistry::build(name, state);
+                } });
+        }
+        routes.push_back(router::Route { .path = QStringLiteral("/reset-password/:token"),
+            .name = QStringLiteral("/reset-password"),
+            .builder = [](const router::RouteState &state) {
+                return ScreenRegistry::build(QStringLiteral("/reset-password"), state);
+            } });
+        for (const QString &path : { QStringLiteral("/company/setup"), QStringLiteral("/dashboard"),
+                 QStringLiteral("/projects") }) {
+            routes.push_back(router::Route {
+                .path = path, .name = path, .builder = [path](const router::RouteState &) {
+                    auto *label = new QLabel(path);
+                    label->setObjectName(QStringLiteral("elsewhere"));
+                    return label;
+                } });
+        }
+        router::RouterOptions options;
+        options.initialLocation = location;
+        appRouter = std::make_unique<router::Router>(std::move(routes), options);
+        attachRouter(*appRouter);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(appRouter->view());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return appRouter->currentPage();
+    }
+
+    template <typename T> T *find(const char *objectName) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(objectName));
+        EXPECT_NE(found, nullptr) << objectName;
+        return found;
+    }
+
+    /// How many requests for `path` (under /api/v1) the scripted server received.
+    [[nodiscard]] qsizetype requestsFor(const QString &path) const
+    {
+        return std::count_if(server.requests().begin(), server.requests().end(),
+            [&](const testsupport::RecordedRequest &r) {
+                return r.path == QStringLiteral("/api/v1") + path;
+            });
+    }
+
+    [[nodiscard]] QString location() const { return appRouter->state().uri.toString(); }
+
+    /// The text of the notice on screen, or empty.
+    [[nodiscard]] QString notice() const
+    {
+        ui::SnackBar *bar = ui::SnackBar::current(window);
+        return bar ? bar->message() : QString();
+    }
+
+    /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png.
+    void render(const QString &name)
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath())
+                                   .absoluteFilePath(QStringLiteral("../../ui-renders"));
+        QDir().mkpath(folder);
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(
+                name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")))));
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
+    std::unique_ptr<BackendStandIn> backend;
+    testsupport::ScriptedServer server;
+    state::Container container;
+    QWidget *window = nullptr;
+    std::unique_ptr<router::Router> appRouter;
+};
+
+} // namespace authtest

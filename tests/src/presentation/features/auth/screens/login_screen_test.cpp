@@ -1,0 +1,135 @@
+#include "presentation/features/auth/screens/login_screen.h"
+
+#include "auth_screen_fixture.h"
+
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using authtest::Json;
+
+class LoginScreenTest : public authtest::AuthScreenTest {
+protected:
+    void type(const char *field, const QString &text)
+    {
+        QLineEdit *edit = find<ui::TextField>(field)->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void signIn(const QString &email, const QString &password)
+    {
+        type("loginEmail", email);
+        type("loginPassword", password);
+        QTest::mouseClick(find<ui::Button>("signInButton"), Qt::LeftButton);
+    }
+
+    /// A user of the backend stand-in with the password "correct horse".
+    void registerUser()
+    {
+        ASSERT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+    }
+};
+
+struct FormCase {
+    const char *name;
+    QString email;
+    QString password;
+    QString emailError;
+    QString passwordError;
+};
+
+class LoginForm : public LoginScreenTest, public testing::WithParamInterface<FormCase> { };
+
+TEST_P(LoginForm, RefusesAnIncompleteFormWithoutSendingIt)
+{
+    open(u"/auth/login"_s);
+    signIn(GetParam().email, GetParam().password);
+    QTest::qWait(50);
+    EXPECT_EQ(find<ui::TextField>("loginEmail")->errorText(), GetParam().emailError);
+    EXPECT_EQ(find<ui::TextField>("loginPassword")->errorText(), GetParam().passwordError);
+    EXPECT_EQ(requestsFor(u"/auth/login"_s), 0);
+    EXPECT_EQ(location(), u"/auth/login"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Validation, LoginForm,
+    testing::Values(FormCase { "bothEmpty", {}, {}, u"Please enter your email"_s,
+                        u"Please enter your password"_s },
+        FormCase { "emailWithoutAtSign", u"ana.shop.com"_s, u"secret"_s,
+            u"Please enter a valid email"_s, {} },
+        FormCase { "passwordMissing", u"ana@shop.com"_s, {}, {}, u"Please enter your password"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
+{
+    if (!useBackend())
+        GTEST_SKIP() << "the backend stand-in is not built";
+    registerUser();
+    open(u"/auth/login?redirect=%2Fprojects"_s);
+
+    signIn(u"  ana@shop.com "_s, u"wrong horse"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(location(), u"/auth/login?redirect=%2Fprojects"_s);
+    EXPECT_TRUE(find<ui::Button>("signInButton")->isEnabled());
+    render(u"auth-login-failed"_s);
+
+    signIn(u"  ana@shop.com "_s, u"correct horse"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }))
+        << location().toStdString();
+    EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
+}
+
+TEST_F(LoginScreenTest, ARedirectToTheSignUpPageIsIgnored)
+{
+    if (!useBackend())
+        GTEST_SKIP() << "the backend stand-in is not built";
+    registerUser();
+    open(u"/auth/login?redirect=%2Fauth%2Fregister"_s);
+    signIn(u"ana@shop.com"_s, u"correct horse"_s);
+    // A new user has no company yet: the home is the company set-up.
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
+{
+    if (!useBackend())
+        GTEST_SKIP() << "the backend stand-in is not built";
+    registerUser();
+    open(u"/auth/login"_s);
+    render(u"auth-login"_s);
+    QTest::mouseClick(find<ui::Button>("forgotPasswordButton"), Qt::LeftButton);
+    auto *dialog = find<ui::Dialog>("recoverPasswordDialog");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::keyClicks(find<ui::TextField>("recoverPasswordEmail")->lineEdit(), u" ana@shop.com"_s);
+    QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"Recovery email sent! Check your inbox."_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return backend->log().contains(u"password reset token for"_s); }));
+}
+
+TEST_F(LoginScreenTest, ShowsTheCatalogueTextsOfTheWindowLanguage)
+{
+    open(u"/auth/login"_s, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(find<ui::Button>("signInButton")->text(), u"Entrar"_s);
+    EXPECT_EQ(find<ui::TextField>("loginPassword")->label(), u"Senha"_s);
+    EXPECT_TRUE(find<ui::Button>("appleSignInButton")->isHidden());
+}
+
+} // namespace

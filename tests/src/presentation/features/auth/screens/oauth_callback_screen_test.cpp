@@ -1,0 +1,60 @@
+#include "presentation/features/auth/screens/oauth_callback_screen.h"
+
+#include "auth_screen_fixture.h"
+
+#include "ui/button.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CallbackCase {
+    const char *name;
+    QString location;
+    QString errorText;
+};
+
+using OAuthCallbackPage = authtest::AuthScreenTest;
+
+class OAuthCallback : public authtest::AuthScreenTest,
+                      public testing::WithParamInterface<CallbackCase> { };
+
+// None of these links may sign anybody in: the token never reaches the backend and the page
+// explains why.
+TEST_P(OAuthCallback, RefusesWithAClearMessage)
+{
+    open(GetParam().location);
+    auto *text = find<QLabel>("callbackErrorText");
+    ASSERT_TRUE(testsupport::waitUntil([text] { return text->isVisible(); }));
+    EXPECT_EQ(text->text(), GetParam().errorText);
+    QTest::qWait(50);
+    for (const testsupport::RecordedRequest &request : server.requests())
+        EXPECT_FALSE(request.header("Authorization").contains("abc")) << request.path.toStdString();
+    EXPECT_NE(container.read(authProvider).status, AuthStatus::authenticated);
+    EXPECT_EQ(location(), GetParam().location);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, OAuthCallback,
+    testing::Values(CallbackCase { "errorFromTheProvider",
+                        u"/auth/callback?error=Access%20denied&token=abc"_s, u"Access denied"_s },
+        CallbackCase { "noToken", u"/auth/callback"_s, u"No authentication token received"_s },
+        CallbackCase {
+            "emptyToken", u"/auth/callback?token="_s, u"No authentication token received"_s },
+        CallbackCase { "tokenNobodyAskedFor", u"/auth/callback?token=abc&redirect=%2Fprojects"_s,
+            u"This sign-in link was not requested from this app. Start the sign-in here and try "
+            u"again."_s },
+        CallbackCase { "impersonationWithoutOperator", u"/auth/callback?token=abc&impersonate=1"_s,
+            u"Acting as another user can only be started by a signed-in operator."_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OAuthCallbackPage, TryAgainLeadsToTheLoginPage)
+{
+    open(u"/auth/callback"_s);
+    auto *tryAgain = find<ui::Button>("callbackTryAgain");
+    ASSERT_TRUE(testsupport::waitUntil([tryAgain] { return tryAgain->isVisible(); }));
+    render(u"auth-callback-error"_s);
+    QTest::mouseClick(tryAgain, Qt::LeftButton);
+    EXPECT_EQ(location(), u"/auth/login"_s);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "presentation/features/auth/widgets/sign_in_validators.h"
+
+#include "l10n/app_localizations.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Rule = std::function<QString(const AppLocalizations &, const QString &)>;
+
+struct RuleCase {
+    const char *name;
+    Rule rule;
+    QString value;
+    std::function<QString(const AppLocalizations &)> expected; // empty: the value passes
+};
+
+class SignInValidators : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(SignInValidators, AnswerTheFieldMessageOrPass)
+{
+    const RuleCase &c = GetParam();
+    const AppLocalizations l10n(u"en"_s);
+    EXPECT_EQ(c.rule(l10n, c.value), c.expected ? c.expected(l10n) : QString());
+}
+
+const Rule kEmail = signinvalidators::email;
+const Rule kLooseEmail = signinvalidators::emailWithAtSign;
+const Rule kPassword = signinvalidators::password;
+const Rule kRequiredPassword = signinvalidators::requiredPassword;
+const Rule kName = signinvalidators::name;
+
+INSTANTIATE_TEST_SUITE_P(Rules, SignInValidators,
+    testing::Values(RuleCase { "emailEmpty", kEmail, {}, &AppLocalizations::pleaseEnterEmail },
+        RuleCase { "emailWithoutDomainDot", kEmail, u"ana@shop"_s,
+            &AppLocalizations::pleaseEnterValidEmail },
+        RuleCase { "emailWithBlank", kEmail, u"ana maria@shop.com"_s,
+            &AppLocalizations::pleaseEnterValidEmail },
+        RuleCase { "emailWithTwoAtSigns", kEmail, u"a@b@shop.com"_s,
+            &AppLocalizations::pleaseEnterValidEmail },
+        RuleCase { "emailWellFormed", kEmail, u"ana@shop.com"_s, {} },
+        RuleCase { "signInEmailNeedsOnlyAnAtSign", kLooseEmail, u"ana@shop"_s, {} },
+        RuleCase { "signInEmailWithoutAtSign", kLooseEmail, u"ana.shop.com"_s,
+            &AppLocalizations::pleaseEnterValidEmail },
+        RuleCase { "signInEmailEmpty", kLooseEmail, {}, &AppLocalizations::pleaseEnterEmail },
+        RuleCase { "passwordOfSevenRefused", kPassword, u"abcdefg"_s,
+            &AppLocalizations::passwordMinLength8 },
+        RuleCase { "passwordOfEightAccepted", kPassword, u"abcdefgh"_s, {} },
+        RuleCase { "passwordOfEightBlanksAccepted", kPassword, u"        "_s, {} },
+        RuleCase { "passwordEmpty", kPassword, {}, &AppLocalizations::pleaseEnterPassword },
+        RuleCase { "signInPasswordAnyLength", kRequiredPassword, u"abc"_s, {} },
+        RuleCase {
+            "signInPasswordEmpty", kRequiredPassword, {}, &AppLocalizations::pleaseEnterPassword },
+        RuleCase { "nameOfTwoRefused", kName, u"Jo"_s, &AppLocalizations::nameMinLength },
+        RuleCase { "nameOfTwoLettersAndBlanksAccepted", kName, u"  Jo"_s, {} },
+        RuleCase { "nameEmpty", kName, {}, &AppLocalizations::pleaseEnterName }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SignInValidatorsServerError, TheServerMessageWinsOverAPassingValue)
+{
+    const QMap<QString, QString> errors { { u"email"_s, u"The email has already been taken."_s } };
+    EXPECT_EQ(signinvalidators::withServerError(errors, u"email"_s, {}),
+        u"The email has already been taken."_s);
+    EXPECT_EQ(signinvalidators::withServerError(errors, u"name"_s, u"local"_s), u"local"_s);
+    EXPECT_EQ(signinvalidators::withServerError(std::nullopt, u"email"_s, {}), QString());
+}
+
+} // namespace
