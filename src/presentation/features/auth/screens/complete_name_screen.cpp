@@ -1,5 +1,6 @@
 #include "presentation/features/auth/screens/complete_name_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
@@ -109,7 +110,8 @@ QCoro::Task<> CompleteNameScreen::handleSubmit()
         const auto notifier = _scope.notifier(authProvider);
         saved = co_await notifier->updateProfile(name, email, phone, std::nullopt);
     } catch (...) {
-        // The session has put the failure where the listener shows it.
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
     }
     if (!self)
         co_return;

@@ -193,7 +193,15 @@ QCoro::Task<> LoginScreen::handleLogin()
     const QString password = _password->text();
     qDebug().noquote() << "Attempting login for" << email;
     const auto notifier = _scope.notifier(authProvider);
-    const bool signedIn = co_await notifier->login(email, password);
+    bool signedIn = false;
+    try {
+        signedIn = co_await notifier->login(email, password);
+    } catch (...) {
+        // The session answers failures in its state; anything else is shown here.
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+        co_return;
+    }
     qDebug().noquote() << "Login result:" << signedIn;
     if (self && signedIn)
         routeAfterAuth(SocialAuthStep::authenticated);
@@ -297,7 +305,13 @@ QCoro::Task<> LoginScreen::sendRecovery(QPointer<QDialog> dialog, QString email)
 {
     QPointer<LoginScreen> self(this);
     const auto notifier = _scope.notifier(authProvider);
-    const bool sent = co_await notifier->forgotPassword(email);
+    bool sent = false;
+    try {
+        sent = co_await notifier->forgotPassword(email);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
     if (!self || !dialog)
         co_return;
     dialog->accept();

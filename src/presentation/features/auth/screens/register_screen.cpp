@@ -239,9 +239,18 @@ QCoro::Task<> RegisterScreen::handleRegister()
     }
     QPointer<RegisterScreen> self(this);
     const QString password = _password->text();
+    const QString email = _email->text().trimmed();
+    const QString name = _name->text().trimmed();
     const auto notifier = _scope.notifier(authProvider);
-    const bool registered = co_await notifier->registerUser(
-        _email->text().trimmed(), _name->text().trimmed(), password, password);
+    bool registered = false;
+    try {
+        registered = co_await notifier->registerUser(email, name, password, password);
+    } catch (...) {
+        // The session answers failures in its state; anything else is shown here.
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+        co_return;
+    }
     if (self && registered)
         goFrom(this, u"/company/setup"_s);
 }

@@ -1,5 +1,6 @@
 #include "presentation/features/auth/screens/select_user_type_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
@@ -209,7 +210,13 @@ QCoro::Task<> SelectUserTypeScreen::handleContinue()
     QPointer<SelectUserTypeScreen> self(this);
     const UserType type = _selected;
     const auto notifier = _scope.notifier(authProvider);
-    const bool saved = co_await notifier->updateUserType(type);
+    bool saved = false;
+    try {
+        saved = co_await notifier->updateUserType(type);
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
     if (!self || !saved)
         co_return;
     const QString home = sessionHome(_scope.read(authProvider).user);
@@ -221,7 +228,13 @@ QCoro::Task<> SelectUserTypeScreen::handleSkip()
 {
     QPointer<SelectUserTypeScreen> self(this);
     const auto notifier = _scope.notifier(authProvider);
-    const bool skipped = co_await notifier->skipUserType();
+    bool skipped = false;
+    try {
+        skipped = co_await notifier->skipUserType();
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
     if (self && skipped)
         goFrom(this, destination());
 }

@@ -1,0 +1,37 @@
+#include "auth_screen_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PageCase {
+    const char *name;
+    QString location;
+    const char *screen;
+};
+
+class AuthPagesRender : public authtest::AuthScreenTest,
+                        public testing::WithParamInterface<PageCase> { };
+
+// Renders each page that needs no session, light and dark, for a person to look at.
+TEST_P(AuthPagesRender, ShowsThePageInBothThemes)
+{
+    open(GetParam().location);
+    QTest::qWait(50);
+    ASSERT_NE(window->findChild<QWidget *>(QString::fromLatin1(GetParam().screen)), nullptr);
+    render(u"auth-"_s + QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AuthPagesRender,
+    testing::Values(PageCase { "login", u"/auth/login"_s, "loginScreen" },
+        PageCase { "register", u"/register"_s, "registerScreen" },
+        PageCase { "reset-password", u"/reset-password/t0k3n?email=ana%40shop.com"_s,
+            "resetPasswordScreen" },
+        PageCase { "callback-refused", u"/auth/callback?token=abc"_s, "oauthCallbackScreen" }),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+} // namespace
