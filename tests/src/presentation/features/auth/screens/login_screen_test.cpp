@@ -51,10 +51,13 @@ struct FormCase {
 
 class LoginForm : public LoginScreenTest, public testing::WithParamInterface<FormCase> { };
 
+// Submitted from the password field, which submits also while the session is still starting.
 TEST_P(LoginForm, RefusesAnIncompleteFormWithoutSendingIt)
 {
     open(u"/auth/login"_s);
-    signIn(GetParam().email, GetParam().password);
+    type("loginEmail", GetParam().email);
+    type("loginPassword", GetParam().password);
+    QTest::keyClick(find<ui::TextField>("loginPassword")->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(find<ui::TextField>("loginEmail")->errorText(), GetParam().emailError);
     EXPECT_EQ(find<ui::TextField>("loginPassword")->errorText(), GetParam().passwordError);

@@ -24,6 +24,11 @@ protected:
     }
 
     void submit() { QTest::mouseClick(find<ui::Button>("createAccountButton"), Qt::LeftButton); }
+    // The keyboard's action of the password field submits even while the session is busy.
+    void submitFromPasswordField()
+    {
+        QTest::keyClick(find<ui::TextField>("registerPassword")->lineEdit(), Qt::Key_Return);
+    }
 };
 
 struct FormCase {
@@ -45,7 +50,7 @@ TEST_P(RegisterForm, RefusesTheFormWithoutSendingIt)
     const FormCase &c = GetParam();
     open(u"/register"_s);
     fill(c.fullName, c.email, c.password, c.terms);
-    submit();
+    submitFromPasswordField();
     QTest::qWait(50);
     EXPECT_EQ(find<ui::TextField>("registerName")->errorText(), c.nameError);
     EXPECT_EQ(find<ui::TextField>("registerEmail")->errorText(), c.emailError);
