@@ -82,7 +82,8 @@ public:
 
 /// The one session of the application: who is signed in, the pending first-run steps, the last
 /// failure of a sign-in or account operation and an operator's impersonation.
-class AuthNotifier final : public state::Notifier<AuthState> {
+class AuthNotifier final : public state::Notifier<AuthState>,
+                           public std::enable_shared_from_this<AuthNotifier> {
 public:
     AuthState build() override;
 
@@ -128,9 +129,36 @@ public:
     void updateCompanyFromModel(const Company &company);
 
 private:
+    [[nodiscard]] std::shared_ptr<AuthRepository> repository();
+    [[nodiscard]] bool isCurrentBuild(quint64 build) const;
+
+    QCoro::Task<> initializeAuth(quint64 build);
+    QCoro::Task<> startSession(quint64 build);
+    void registerTokenInvalidationCallback();
+    void handleTokenInvalidation();
+    QCoro::Task<> syncUserSettings();
+    QCoro::Task<> syncThemeFromSettings(UserSettings settings);
+    void startNewSession();
+    QCoro::Task<> ensureNotificationSetupForAuthenticatedUser();
+    void scheduleNotificationStart();
+    QCoro::Task<> restoreOperatorSession(QString operatorToken);
+
+    void beginOperation(bool clearFieldErrors, bool clearLogoutReason);
+    void failWithFieldErrors(std::exception_ptr failure);
+    void failPlainly(std::exception_ptr failure);
+    void failWhileSignedIn(std::exception_ptr failure);
+
+    quint64 _build = 0;
     bool _stoppingImpersonation = false;
-    std::optional<QString> _browserSignInToken;
+    bool _startingImpersonation = false;
     bool _browserSignInPending = false;
+    std::optional<QString> _browserSignInToken;
 };
+
+/// The router's view of the session follows `authProvider` from then on; start-up calls it on
+/// the application's container before anything reads the router.
+void bindRouterSessionToAuth(state::Container &container);
+/// What the redirect needs of a session.
+[[nodiscard]] RouterSession routerSessionOf(const AuthState &state);
 
 inline const auto authProvider = state::notifierProvider<AuthNotifier>(state::Lifetime::KeepAlive);
