@@ -29,8 +29,8 @@ protected:
     {
         const auto &requests = server.requests();
         std::vector<std::string> keys;
-        for (const auto &[key, value] :
-            requests.at(request < 0 ? requests.size() - 1 : request).json().items())
+        const Json body = requests.at(request < 0 ? requests.size() - 1 : request).json();
+        for (const auto &[key, value] : body.items())
             keys.push_back(key);
         return keys;
     }

@@ -1,5 +1,6 @@
 #include "data/repositories/auth_repository.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/utils/json_failures.h"

@@ -533,6 +533,7 @@ TEST_F(Session, ASavedCompanyBecomesAnOwnersMembershipForAUserWithoutOne)
     Company company;
     company.id = u"9"_s;
     company.name = u"Oak Cabinets"_s;
+    repo->held.insert(u"getCurrentUser"_s);
     notifier()->updateCompanyFromModel(company);
     const AuthCompany membership = *state().user->company;
     EXPECT_EQ(membership.name, u"Oak Cabinets"_s);
@@ -540,6 +541,7 @@ TEST_F(Session, ASavedCompanyBecomesAnOwnersMembershipForAUserWithoutOne)
     EXPECT_TRUE(membership.hasPermission(u"delete_company"_s));
     EXPECT_EQ(state().user->userType, UserType::Fabricator);
     // The silent refresh then takes the membership as the backend has it.
+    repo->release();
     ASSERT_TRUE(waitUntil([&] { return state().user->company->name == u"Oak"_s; }));
 }
 
