@@ -65,7 +65,7 @@ inline Json envelope(const Json &data)
 /// plain labels, over a container whose shared client talks to a scripted server.
 class AuthScreenTest : public testing::Test {
 private:
-    QString _baseUrl;
+    bool _connected = false;
     testsupport::TemporaryDataFolder _folder;
     prefs::Preferences _preferences { _folder.filePath(QStringLiteral("prefs.ini")) };
     std::shared_ptr<securestorage::MemoryBackend> _credentials
@@ -83,7 +83,12 @@ protected:
 
     /// Sends the application's requests to `baseUrl` instead of the scripted server; call before
     /// `open`.
-    void connectTo(const QString &baseUrl) { _baseUrl = baseUrl; }
+    void connectTo(const QString &baseUrl)
+    {
+        _connected = true;
+        container.overrideWithValue(
+            dioProvider, makeSharedClient(baseUrl, SecureStorageService::instance()));
+    }
 
     /// Starts the backend stand-in and connects to it; false when it is not there.
     bool useBackend()
@@ -118,10 +123,8 @@ protected:
     /// Shows `location` in a new window and waits for its page.
     QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English))
     {
-        container.overrideWithValue(dioProvider,
-            makeSharedClient(
-                _baseUrl.isEmpty() ? server.url(QStringLiteral("/api/v1")).toString() : _baseUrl,
-                SecureStorageService::instance()));
+        if (!_connected)
+            connectTo(server.url(QStringLiteral("/api/v1")).toString());
         window = new QWidget;
         window->resize(520, 900);
         new LocalizationScope(window, locale); // the window owns it
