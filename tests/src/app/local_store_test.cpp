@@ -2,7 +2,7 @@
 
 #include "box/box_store.h"
 
-#include "temporary_data_folder.h"
+#include "support/temporary_data_folder.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/reporter_start.h"
 #include "app/root_hand_over.h"
 
-#include "wait.h"
+#include "support/wait.h"
 
 #include <QStringList>
 

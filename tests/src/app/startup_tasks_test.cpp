@@ -1,6 +1,6 @@
 #include "app/startup_tasks.h"
 
-#include "wait.h"
+#include "support/wait.h"
 
 #include <QStringList>
 

@@ -17,8 +17,8 @@
 #include "prefs/preferences.h"
 #include "ui/theme.h"
 
-#include "temporary_data_folder.h"
-#include "wait.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
