@@ -112,7 +112,8 @@ QCoro::Task<QString> StorageService::uploadBytes(
     try {
         http::FormData form;
         form.addFile(u"file"_s,
-                http::FormFile::fromBytes(std::move(bytes), fileName, contentType.value_or(QByteArray())))
+                http::FormFile::fromBytes(
+                    std::move(bytes), fileName, contentType.value_or(QByteArray())))
             .addField(u"folder"_s, folder);
         const http::Response response = co_await send(std::move(form));
         if (!stored(response.statusCode))
