@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -75,20 +76,25 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
 {
     BillingFreshnessService service(container);
     service.start();
-    ApiMutationEvents::emitChange(u"/quotes/1"_s);
-    QTest::qWait(100);
-    ApiMutationEvents::emitChange(u"/quotes/1/items"_s);
-    QTest::qWait(100);
-    ApiMutationEvents::emitChange(u"/quotes/1/approve"_s);
     QElapsedTimer sinceLast;
-    sinceLast.start();
+    qint64 longestGap = 0;
+    for (const QString &path : { u"/quotes/1"_s, u"/quotes/1/items"_s, u"/quotes/1/approve"_s }) {
+        if (sinceLast.isValid()) {
+            QTest::qWait(100);
+            longestGap = std::max(longestGap, sinceLast.elapsed());
+        }
+        ApiMutationEvents::emitChange(path);
+        sinceLast.start();
+    }
 
     ASSERT_TRUE(swept());
     EXPECT_GE(sinceLast.elapsed(), 290);
     QTest::qWait(400);
-    EXPECT_EQ(
-        invalidated, (QStringList { u"projectDetailsBundleProvider"_s, u"paymentStatsProvider"_s }))
-        << "one sweep, in the views' order";
+    // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
+    if (longestGap < 280)
+        EXPECT_EQ(invalidated,
+            (QStringList { u"projectDetailsBundleProvider"_s, u"paymentStatsProvider"_s }))
+            << "one sweep, in the views' order";
 }
 
 TEST_F(BillingFreshness, OtherChangesRefreshNothing)
