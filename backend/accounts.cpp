@@ -341,6 +341,12 @@ Response Accounts::updateProfile(const Request &request)
         profile["phone"] = *phone ? Json(**phone) : Json();
     if (avatar)
         profile["avatar"] = *avatar ? Json(**avatar) : Json();
+    // A new address has to be verified again.
+    auto previous = _db.prepare("SELECT email FROM users WHERE id = ?");
+    previous.bind(1, session.userId);
+    if (previous.step() && previous.text(0).compare(QString::fromStdString(*email), Qt::CaseInsensitive) != 0)
+        profile["email_verified_at"] = nullptr;
+    previous.run();
     saveProfile(session.userId, profile);
     auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
     write.bind(1, *email).bind(2, session.userId).run();
@@ -392,7 +398,7 @@ Json Accounts::userJson(std::int64_t userId)
                 {"user_type", profile.value("user_type", std::string("fabricator"))},
                 {"phone", profile.value("phone", Json())},
                 {"avatar", profile.value("avatar", Json())},
-                {"email_verified_at", nullptr},
+                {"email_verified_at", profile.value("email_verified_at", Json())},
                 {"created_at", createdAt},
                 {"has_google_connected", false},
                 {"has_apple_connected", false},

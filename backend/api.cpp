@@ -27,6 +27,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _resources(_db, _records, _uploads)
     , _companies(_db, _records, _uploads, _resources)
     , _accounts(_db, _hasher, _companies, _log)
+    , _emailVerification(_db, _log)
 {
 }
 
@@ -88,6 +89,8 @@ void Api::route(const Request &request, const Responder &respond)
     }
     if (path.at(0) == u"auth")
         return _accounts.handle(request, path.mid(1), respond);
+    if (path.at(0) == u"email")
+        return respond(_emailVerification.handle(request, path.mid(1)));
     routeSignedIn(request, respond);
 }
 

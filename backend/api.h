@@ -3,6 +3,7 @@
 #include "backend/accounts.h"
 #include "backend/companies.h"
 #include "backend/database.h"
+#include "backend/email_verification.h"
 #include "backend/http_types.h"
 #include "backend/password_hasher.h"
 #include "backend/records.h"
@@ -38,6 +39,7 @@ private:
     Resources _resources;
     Companies _companies;
     Accounts _accounts;
+    EmailVerification _emailVerification;
 };
 
 } // namespace backend

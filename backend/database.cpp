@@ -75,6 +75,13 @@ CREATE TABLE uploads (
     created_at TEXT NOT NULL
 );
 )sql",
+    R"sql(
+CREATE TABLE email_verifications (
+    user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+    token_hash BLOB NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+)sql",
 };
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+
+#include <functional>
+
+namespace backend {
+
+/// The signed-in user's e-mail verification (the paths under /email). The link that a real
+/// backend would e-mail is written to the log instead.
+class EmailVerification {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    EmailVerification(Database &db, Log log);
+
+    /// Answers a request under /email; `path` is the rest of the path after "email".
+    Response handle(const Request &request, const QStringList &path);
+
+private:
+    Response status(const Request &request);
+    Response sendVerification(const Request &request);
+    Response verify(const Request &request);
+
+    Database &_db;
+    Log _log;
+};
+
+} // namespace backend

@@ -1,0 +1,334 @@
+#include "data/datasources/auth_datasource.h"
+
+#include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kInvalidCredentials = u"Invalid email or password."_s;
+const QString kTooManyAttempts = u"Too many attempts. Please try again later."_s;
+const QString kAuthenticationError = u"Authentication error. Please check your credentials."_s;
+
+std::optional<QString> bodyMessage(const Json &body)
+{
+    if (!body.is_object())
+        return std::nullopt;
+    const auto message = body.find("message");
+    if (message == body.end() || !message->is_string())
+        return std::nullopt;
+    return jsonio::toQString(*message);
+}
+
+// The first message of the first field the backend named, when there is one.
+std::optional<QString> firstFieldError(const Json &body)
+{
+    const auto errors = body.find("errors");
+    if (errors == body.end() || !errors->is_object() || errors->empty())
+        return std::nullopt;
+    const Json &messages = errors->begin().value();
+    if (!messages.is_array() || messages.empty())
+        return std::nullopt;
+    return jsonio::textForm(messages.front());
+}
+
+// Only `success` makes the body an envelope; then `data` is the reply when it is an object.
+const Json &unwrap(const Json &body)
+{
+    jsonio::requireObject(body, "reply body");
+    const auto data = body.find("data");
+    if (body.contains("success") && data != body.end() && data->is_object())
+        return *data;
+    return body;
+}
+
+bool isTrue(const Json &object, const char *key)
+{
+    const auto value = object.find(key);
+    return value != object.end() && value->is_boolean() && value->get<bool>();
+}
+
+AuthUser readUser(const Json &object)
+{
+    const Json *user = jsonio::find(object, "user");
+    if (!user)
+        jsonio::failMissing("user");
+    return AuthUser::fromJson(jsonio::requireObject(*user, "user"));
+}
+
+Json jsonText(const QString &text)
+{
+    return jsonio::toStd(text);
+}
+
+void appendAll(Json &body, const Json &more)
+{
+    for (const auto &[key, value] : more.items())
+        body[key] = value;
+}
+
+} // namespace
+
+Json detectDeviceSettings()
+{
+    const QLocale locale = QLocale::system();
+    const bool imperial = locale.measurementSystem() == QLocale::ImperialUSSystem;
+    Json settings = Json::object();
+    settings["locale"] = jsonText(locale.name().replace(u'_', u'-'));
+    settings["timezone"] = QTimeZone::systemTimeZoneId().toStdString();
+    settings["currency"] = jsonText(locale.currencySymbol(QLocale::CurrencyIsoCode));
+    settings["measurement_unit"] = imperial ? "imperial" : "metric";
+    return settings;
+}
+
+AuthDataSource::AuthDataSource(std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect)
+    : _client(std::move(client))
+    , _detect(std::move(detect))
+{ }
+
+std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) const
+{
+    if (failure.response()) {
+        const Json &body = failure.response()->data;
+        switch (failure.response()->statusCode) {
+        case 401:
+            return std::make_exception_ptr(
+                AppException(bodyMessage(body).value_or(kInvalidCredentials)));
+        case 422:
+            if (body.is_object()) {
+                std::optional<QString> text = firstFieldError(body);
+                if (!text)
+                    text = bodyMessage(body);
+                if (text)
+                    return std::make_exception_ptr(AppException(*text));
+            }
+            break;
+        case 429:
+            return std::make_exception_ptr(
+                AppException(bodyMessage(body).value_or(kTooManyAttempts)));
+        default:
+            break;
+        }
+    }
+    return BaseDataSource::mapDioError(failure);
+}
+
+QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<AuthUserStatus> {
+        const http::Response response = co_await _client->get(u"/auth/user"_s);
+        const Json &reply = unwrap(response.data);
+        co_return AuthUserStatus {
+            .user = readUser(reply),
+            .needsUserType = isTrue(reply, "needs_user_type"),
+            .needsName = isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = isTrue(reply, "needs_settings_confirmation"),
+        };
+    });
+}
+
+QCoro::Task<Json> AuthDataSource::getSettings()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->get(u"/auth/settings"_s);
+        const Json *settings = jsonio::find(unwrap(response.data), "settings");
+        if (!settings)
+            jsonio::failMissing("settings");
+        co_return jsonio::requireObject(*settings, "settings");
+    });
+}
+
+QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
+{
+    co_return co_await apiCall([this, &settings]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->put(u"/auth/settings"_s, settings);
+        const Json *saved = jsonio::find(unwrap(response.data), "settings");
+        if (!saved)
+            jsonio::failMissing("settings");
+        co_return jsonio::requireObject(*saved, "settings");
+    });
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
+{
+    try {
+        co_return co_await loginRequest(email, password);
+    } catch (const AppException &) {
+        throw;
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"Auth Error (%1): %2"_s.arg(
+            QString::fromLatin1(typeid(failure).name()), QString::fromUtf8(failure.what()));
+    }
+    throw AppException(kAuthenticationError);
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString password)
+{
+    co_return co_await apiCall([this, &email, &password]() -> QCoro::Task<AuthResponse> {
+        Json body = Json::object();
+        body["email"] = jsonText(email);
+        body["password"] = jsonText(password);
+        body["platform"] = "windows";
+        const http::Response response = co_await _client->post(u"/auth/login"_s, body);
+        const Json &reply = unwrap(response.data);
+        co_return AuthResponse {
+            .message = jsonio::readStringOr(reply, "message", u"Login successful"_s),
+            .user = readUser(reply),
+            .token = jsonio::readStringOr(reply, "token", QString()),
+        };
+    });
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::registerUser(
+    QString name, QString email, QString password, QString passwordConfirmation)
+{
+    const Json detected = _detect();
+    co_return co_await apiCall([&]() -> QCoro::Task<AuthResponse> {
+        Json body = Json::object();
+        body["name"] = jsonText(name);
+        body["email"] = jsonText(email);
+        body["password"] = jsonText(password);
+        body["password_confirmation"] = jsonText(passwordConfirmation);
+        body["user_type"] = "fabricator";
+        appendAll(body, detected);
+        const http::Response response = co_await _client->post(u"/auth/register"_s, body);
+        co_return AuthResponse::fromJson(unwrap(response.data));
+    });
+}
+
+QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QString nonce)
+{
+    const Json detected = _detect();
+    co_return co_await apiCall([&]() -> QCoro::Task<SocialAuthResult> {
+        Json body = Json::object();
+        body["provider"] = "apple";
+        body["id_token"] = jsonText(idToken);
+        body["nonce"] = jsonText(nonce);
+        body["platform"] = "windows";
+        appendAll(body, detected);
+        const http::Response response = co_await _client->post(u"/auth/social/login"_s, body);
+        const Json &reply = unwrap(response.data);
+        const QString token = jsonio::readStringOr(reply, "token", QString());
+        const AuthUser user = readUser(reply);
+        co_return SocialAuthResult {
+            .authResponse = AuthResponse {
+                .user = user,
+                .token = token,
+                .needsUserType = isTrue(reply, "needs_user_type"),
+                .needsName = isTrue(reply, "needs_name"),
+            },
+            .needsUserType = isTrue(reply, "needs_user_type"),
+            .needsName = isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = isTrue(reply, "needs_settings_confirmation"),
+        };
+    });
+}
+
+QCoro::Task<> AuthDataSource::logout()
+{
+    try {
+        co_await _client->post(u"/auth/logout"_s);
+    } catch (const http::Failure &failure) {
+        qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"Logout error: "_s + QString::fromUtf8(failure.what());
+    }
+}
+
+QCoro::Task<> AuthDataSource::forgotPassword(QString email)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["email"] = jsonText(email);
+        co_await _client->post(u"/auth/forgot-password"_s, body);
+    });
+}
+
+QCoro::Task<> AuthDataSource::resetPassword(
+    QString email, QString token, QString password, QString passwordConfirmation)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["email"] = jsonText(email);
+        body["token"] = jsonText(token);
+        body["password"] = jsonText(password);
+        body["password_confirmation"] = jsonText(passwordConfirmation);
+        co_await _client->post(u"/auth/reset-password"_s, body);
+    });
+}
+
+QCoro::Task<> AuthDataSource::changePassword(
+    QString currentPassword, QString newPassword, QString newPasswordConfirmation)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["current_password"] = jsonText(currentPassword);
+        body["new_password"] = jsonText(newPassword);
+        body["new_password_confirmation"] = jsonText(newPasswordConfirmation);
+        co_await _client->post(u"/auth/change-password"_s, body);
+    });
+}
+
+QCoro::Task<AuthUser> AuthDataSource::updateProfile(
+    QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["name"] = jsonText(name);
+        body["email"] = jsonText(email);
+        if (phone)
+            body["phone"] = jsonText(*phone);
+        if (avatar)
+            body["avatar"] = jsonText(*avatar);
+        const http::Response response = co_await _client->put(u"/auth/profile"_s, body);
+        const Json &reply = unwrap(response.data);
+        const Json *user = jsonio::find(reply, "user");
+        co_return AuthUser::fromJson(user ? jsonio::requireObject(*user, "user") : reply);
+    });
+}
+
+QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
+        const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
+        co_return readUser(unwrap(response.data));
+    });
+}
+
+QCoro::Task<AuthUser> AuthDataSource::skipUserType()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["skip_settings"] = true;
+        const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
+        co_return readUser(unwrap(response.data));
+    });
+}
+
+QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->post(u"/auth/request-deletion"_s);
+        const Json *data
+            = response.data.is_object() ? jsonio::find(response.data, "data") : nullptr;
+        co_return data ? jsonio::requireObject(*data, "data") : Json::object();
+    });
+}
+
+QCoro::Task<> AuthDataSource::cancelAccountDeletion()
+{
+    co_await apiCall(
+        [this]() -> QCoro::Task<> { co_await _client->post(u"/auth/cancel-deletion"_s); });
+}

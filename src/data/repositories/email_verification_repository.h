@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "core/utils/date_time.h"
+
+#include "state/state.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+struct EmailVerificationStatus {
+    QString email;
+    bool emailVerified = false;
+    std::optional<DateTime> emailVerifiedAt;
+
+    static EmailVerificationStatus fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const EmailVerificationStatus &) const = default;
+};
+
+struct SendVerificationResult {
+    QString message;
+    bool alreadyVerified = false;
+
+    static SendVerificationResult fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const SendVerificationResult &) const = default;
+};
+
+/// Where the user's e-mail verification stands, and the request for a new verification e-mail.
+/// The HTTP client's failures reach the caller unchanged.
+class EmailVerificationRepository {
+public:
+    explicit EmailVerificationRepository(std::shared_ptr<ApiClient> client);
+
+    QCoro::Task<EmailVerificationStatus> getStatus();
+    QCoro::Task<EmailVerificationStatus> refresh();
+    QCoro::Task<SendVerificationResult> sendVerificationEmail();
+
+private:
+    std::shared_ptr<ApiClient> _client;
+};
+
+inline const auto emailVerificationRepositoryProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<EmailVerificationRepository>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/enums/user_type.h"
+#include "core/router/router_session.h"
+#include "core/services/social_auth_service.h"
+#include "core/utils/date_time.h"
+#include "data/models/auth_response.h"
+#include "data/models/user.h"
+#include "data/models/user_settings.h"
+
+#include "state/state.h"
+
+#include <QMap>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class AuthRepository;
+
+enum class LogoutReason { sessionReplaced };
+
+/// Where an Apple sign-in leaves the user, so that the login screen knows where to go.
+enum class SocialAuthStep {
+    authenticated,
+    needsUserType,
+    needsName,
+    needsSettingsConfirmation,
+    error
+};
+
+/// The session as every screen sees it. No equality on purpose: every new state is announced.
+struct AuthState {
+    AuthStatus status = AuthStatus::loading;
+    std::optional<AuthUser> user;
+    std::optional<QString> errorMessage;
+    std::optional<QMap<QString, QString>> fieldErrors;
+    bool needsUserType = false;
+    bool needsName = false;
+    bool needsSettingsConfirmation = false;
+    std::optional<LogoutReason> logoutReason;
+    bool isImpersonating = false;
+    std::optional<QString> impersonatedUserName;
+    std::optional<QString> originalToken;
+
+    /// Absent values keep the current field; only the clear flags empty one, and they win.
+    struct Changes {
+        std::optional<AuthStatus> status;
+        std::optional<AuthUser> user;
+        std::optional<QString> errorMessage;
+        std::optional<QMap<QString, QString>> fieldErrors;
+        std::optional<bool> needsUserType;
+        std::optional<bool> needsName;
+        std::optional<bool> needsSettingsConfirmation;
+        std::optional<LogoutReason> logoutReason;
+        std::optional<bool> isImpersonating;
+        std::optional<QString> impersonatedUserName;
+        std::optional<QString> originalToken;
+        bool clearErrors = false;
+        bool clearLogoutReason = false;
+        bool clearImpersonation = false;
+    };
+    [[nodiscard]] AuthState copyWith(const Changes &changes) const;
+
+    /// While the session start runs.
+    static AuthState starting();
+    static AuthState signedOut();
+};
+
+/// The settings fetched by the session start or a sign-in, waiting for the user-settings state
+/// to take them instead of asking the backend a second time.
+class PendingUserSettings {
+public:
+    PendingUserSettings() = delete;
+
+    static void set(std::optional<UserSettings> settings);
+    [[nodiscard]] static std::optional<UserSettings> value();
+    /// The value, leaving nothing behind.
+    static std::optional<UserSettings> take();
+};
+
+/// The one session of the application: who is signed in, the pending first-run steps, the last
+/// failure of a sign-in or account operation and an operator's impersonation.
+class AuthNotifier final : public state::Notifier<AuthState>,
+                           public std::enable_shared_from_this<AuthNotifier> {
+public:
+    AuthState build() override;
+
+    QCoro::Task<> checkAuthStatus();
+    QCoro::Task<> refreshUserSilently();
+    QCoro::Task<> logout();
+    void clearError();
+
+    QCoro::Task<bool> login(QString email, QString password);
+    /// `register` is a reserved word in C++.
+    QCoro::Task<bool> registerUser(
+        QString email, QString name, QString password, QString passwordConfirmation);
+    QCoro::Task<SocialAuthStep> socialLogin(QString idToken, QString nonce);
+
+    /// Opens the backend's Google sign-in in the browser and waits for its return. A token that
+    /// comes back this way is the only one `completeOAuthLogin` accepts; failures of the
+    /// hand-shake reach the caller.
+    QCoro::Task<OAuthCallbackResult> startBrowserSignIn();
+    /// True from the start of a browser sign-in until its token has been adopted or the
+    /// hand-shake failed; the callback screen refuses to sign in otherwise.
+    [[nodiscard]] bool isBrowserSignInPending() const;
+    /// Adopts the token of the browser sign-in this run started; any other token is refused with
+    /// an `AppException`. Failures reach the caller.
+    QCoro::Task<> completeOAuthLogin(QString token, bool skipPushSync = false);
+
+    QCoro::Task<bool> forgotPassword(QString email);
+    /// Failures reach the caller.
+    QCoro::Task<> resetPassword(
+        QString email, QString password, QString passwordConfirmation, QString token);
+    QCoro::Task<bool> changePassword(
+        QString currentPassword, QString newPassword, QString newPasswordConfirmation);
+    QCoro::Task<bool> updateProfile(
+        QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar);
+    QCoro::Task<bool> updateUserType(UserType userType);
+    QCoro::Task<bool> skipUserType();
+    void markSettingsConfirmed();
+    QCoro::Task<std::optional<DateTime>> requestAccountDeletion();
+    QCoro::Task<bool> cancelAccountDeletion();
+
+    /// Refused (false) unless the signed-in user is an operator of the service.
+    QCoro::Task<bool> startImpersonation(QString token, QString userName);
+    QCoro::Task<> stopImpersonation();
+    void updateCompanyFromModel(const Company &company);
+
+private:
+    [[nodiscard]] std::shared_ptr<AuthRepository> repository();
+    [[nodiscard]] bool isCurrentBuild(quint64 build) const;
+
+    QCoro::Task<> initializeAuth(quint64 build);
+    QCoro::Task<> startSession(quint64 build);
+    void registerTokenInvalidationCallback();
+    void handleTokenInvalidation();
+    QCoro::Task<> syncUserSettings();
+    QCoro::Task<> syncThemeFromSettings(UserSettings settings);
+    void startNewSession();
+    QCoro::Task<> ensureNotificationSetupForAuthenticatedUser();
+    void scheduleNotificationStart();
+    QCoro::Task<> restoreOperatorSession(QString operatorToken);
+
+    void beginOperation(bool clearFieldErrors, bool clearLogoutReason);
+    void failWithFieldErrors(std::exception_ptr failure);
+    void failPlainly(std::exception_ptr failure);
+    void failWhileSignedIn(std::exception_ptr failure);
+
+    quint64 _build = 0;
+    bool _stoppingImpersonation = false;
+    bool _startingImpersonation = false;
+    bool _browserSignInPending = false;
+    std::optional<QString> _browserSignInToken;
+};
+
+/// The router's view of the session follows `authProvider` from then on; start-up calls it on
+/// the application's container before anything reads the router.
+void bindRouterSessionToAuth(state::Container &container);
+/// What the redirect needs of a session.
+[[nodiscard]] RouterSession routerSessionOf(const AuthState &state);
+
+inline const auto authProvider = state::notifierProvider<AuthNotifier>(state::Lifetime::KeepAlive);

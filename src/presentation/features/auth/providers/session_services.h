@@ -1,0 +1,30 @@
+#pragma once
+
+#include "state/state.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+/// What the session asks of services that other parts of the application own. Each entry is
+/// replaceable, so that start-up wires the real service and tests record the calls.
+struct SessionServices {
+    /// Applies the language the user saved on the backend ("pt-BR", "pt_BR", "en").
+    // TODO(#10): LocaleNotifier.syncFromDatabase once the locale state has landed.
+    std::function<QCoro::Task<>(QString)> syncLocale = [](QString) -> QCoro::Task<> { co_return; };
+    /// Drops every user- and company-scoped state holder, so no data of a previous user stays.
+    // TODO(#10): invalidateAllUserProvidersFromRef once the user-scoped reset has landed.
+    std::function<void(state::Ref &)> invalidateUserScope = [](state::Ref &) {};
+    /// The time-zone database, loaded before the session is announced.
+    std::function<QCoro::Task<>()> initializeTimezones = []() -> QCoro::Task<> { co_return; };
+    /// Push-notification start after a sign-in; this desktop build has no messaging client.
+    std::function<QCoro::Task<>()> initializeNotifications = []() -> QCoro::Task<> { co_return; };
+    /// Unregisters this device's push token before a sign-out or an account deletion.
+    std::function<QCoro::Task<>()> removePushToken = []() -> QCoro::Task<> { co_return; };
+    std::function<QCoro::Task<>()> removeBadge = []() -> QCoro::Task<> { co_return; };
+};
+
+inline const auto sessionServicesProvider
+    = state::provider([](state::Ref &) { return SessionServices {}; }, state::Lifetime::KeepAlive);
