@@ -53,11 +53,11 @@ void detectTimeZone(const plugins::Registry &registry)
         TimezoneHeaderCache::setTimezone(zone->localTimeZone());
 }
 
-// One store for every reader of the preferences, so that none of them reads a stale copy.
+// A store given by the caller replaces the user's store for every reader of the preferences.
 void sharePreferences(const std::shared_ptr<prefs::Preferences> &preferences)
 {
-    AppThemeNotifier::usePreferences(preferences);
-    PreferencesSource::setOpener([preferences]() -> prefs::Preferences & { return *preferences; });
+    if (preferences)
+        PreferencesSource::setOpener([preferences]() -> prefs::Preferences & { return *preferences; });
 }
 
 } // namespace
@@ -69,7 +69,6 @@ StartupSequence::Options StartupSequence::applicationOptions()
     options.operations = applicationStartupOperations(options.log);
     options.reporter.enabled = !reporter::buildTimeDsn().isEmpty();
     options.storeFolder = applicationSupportFolder();
-    options.preferences = openUserPreferences();
     return options;
 }
 
@@ -98,7 +97,6 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
     _container.setRetryPolicy(retryOnlyTransientFailures);
     _container.overrideWithValue(
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
-    _container.overrideWithValue(preferencesProvider, _options.preferences);
     sharePreferences(_options.preferences);
     attachSecureStorage(registry);
     detectTimeZone(registry);

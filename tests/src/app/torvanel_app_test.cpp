@@ -48,7 +48,6 @@ protected:
         MaintenanceModeManager::reset();
         MaintenanceModeManager::setProbe(MaintenanceModeManager::defaultProbe());
         PreferencesSource::setOpener({});
-        AppThemeNotifier::usePreferences(nullptr);
         AppStateTracker::instance().markForeground();
         TimezoneHeaderCache::reset();
     }
@@ -182,7 +181,6 @@ TEST(AppMain, FillsTheWindowWithTheRootViewOnce)
     EXPECT_TRUE(testsupport::waitUntil([&window] { return window.centralWidget() != nullptr; }));
     EXPECT_EQ(window.findChildren<TorvanelApp *>().size(), 1);
     PreferencesSource::setOpener({});
-    AppThemeNotifier::usePreferences(nullptr);
 }
 
 } // namespace

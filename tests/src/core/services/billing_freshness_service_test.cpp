@@ -91,10 +91,11 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     EXPECT_GE(sinceLast.elapsed(), 290);
     QTest::qWait(400);
     // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
-    if (longestGap < 280)
+    if (longestGap < 280) {
         EXPECT_EQ(invalidated,
             (QStringList { u"projectDetailsBundleProvider"_s, u"paymentStatsProvider"_s }))
             << "one sweep, in the views' order";
+    }
 }
 
 TEST_F(BillingFreshness, OtherChangesRefreshNothing)
