@@ -1,5 +1,7 @@
 #include "core/services/storage_service.h"
 
+#include "core/services/firebase_service.h"
+
 #include "core/config/env_config.h"
 #include "core/errors/app_exception.h"
 #include "core/network/debug_log.h"
@@ -109,6 +111,8 @@ QCoro::Task<http::Response> StorageService::send(http::FormData form)
 QCoro::Task<QString> StorageService::uploadBytes(
     QByteArray bytes, QString fileName, QString folder, std::optional<QByteArray> contentType)
 {
+    PerformanceTrace trace = FirebaseService::createTrace(u"storage_upload_bytes"_s);
+    trace.start();
     try {
         http::FormData form;
         form.addFile(u"file"_s,
@@ -116,6 +120,7 @@ QCoro::Task<QString> StorageService::uploadBytes(
                     std::move(bytes), fileName, contentType.value_or(QByteArray())))
             .addField(u"folder"_s, folder);
         const http::Response response = co_await send(std::move(form));
+        trace.stop();
         if (!stored(response.statusCode))
             throw AppException(failureText(response, u"Erro no upload: "_s));
         const QString url = storedUrl(response);
@@ -146,6 +151,8 @@ QCoro::Task<QString> StorageService::uploadBytesReturningPath(
 QCoro::Task<QString> StorageService::uploadFile(
     QString localPath, QString fileName, ImageOptions imageOptions)
 {
+    PerformanceTrace trace = FirebaseService::createTrace(u"storage_upload"_s);
+    trace.start();
     try {
         nlohmann::ordered_json metadata = nlohmann::ordered_json::object();
         for (const auto &[name, value] : imageOptions)
@@ -156,6 +163,7 @@ QCoro::Task<QString> StorageService::uploadFile(
             .addField(u"folder"_s, u"user_profiles"_s)
             .addField(u"metadata"_s, QString::fromStdString(metadata.dump()));
         const http::Response response = co_await send(std::move(form));
+        trace.stop();
         if (!stored(response.statusCode))
             throw AppException(failureText(response, u"Erro no upload: "_s));
         const QString url = storedUrl(response);
