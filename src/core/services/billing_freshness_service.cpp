@@ -49,6 +49,8 @@ BillingFreshnessService::BillingFreshnessService(state::Container &container)
 {
     _pending.setSingleShot(true);
     _pending.setInterval(kDelay);
+    // A coarse timer may fire up to 5% early; the refresh must come no sooner than the delay.
+    _pending.setTimerType(Qt::PreciseTimer);
     QObject::connect(&_pending, &QTimer::timeout, &_pending,
         [this] { ProviderRegistry::invalidate(moneyViewProviderNames(), _container); });
 }
