@@ -1,12 +1,14 @@
 #include "main.h"
 
-#include "app/torvanel_app.h"
+#include "app/startup_sequence.h"
 
 #include <QMainWindow>
 
 void appMain(QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)
 {
     Q_UNUSED(entryArguments);
-    Q_UNUSED(registry);
-    window.setCentralWidget(new TorvanelApp(&window));
+    // The sequence belongs to the window; what it has not done yet when the window closes is
+    // dropped.
+    auto *startup = new StartupSequence(window, registry, StartupSequence::applicationOptions());
+    startup->run();
 }

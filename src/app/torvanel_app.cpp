@@ -1,17 +1,194 @@
 #include "app/torvanel_app.h"
 
-#include <QLabel>
+#include "app/maintenance_overlay.h"
+#include "app/native_splash.h"
+#include "app/theme_binding.h"
+#include "core/network/app_state_tracker.h"
+#include "core/network/maintenance_mode_manager.h"
+#include "core/network/unexpected_error_manager.h"
+#include "core/router/app_router.h"
+#include "core/router/router_session.h"
+#include "core/services/screen_tracker.h"
+#include "core/theme/app_theme.h"
+#include "l10n/framework_localizations.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/global_shortcuts.h"
+#include "presentation/common/navigation/notifications_notifier.h"
+
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/theme_controller.h"
+
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TorvanelApp::TorvanelApp(QWidget *parent)
+TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget *parent)
     : QWidget(parent)
+    , _container(container)
+    , _lifecycle(new AppLifecycleWatch(this))
+    , _splashTimeout(new QTimer(this))
 {
     setObjectName(u"torvanelApp"_s);
-    auto *title = new QLabel(u"Torvanel"_s, this);
-    title->setObjectName(u"productName"_s);
-    title->setAlignment(Qt::AlignCenter);
+    startBillingFreshness();
+
+    _splashTimeout->setSingleShot(true);
+    _splashTimeout->setInterval(settings.splashTimeout);
+    connect(_splashTimeout, &QTimer::timeout, this, &TorvanelApp::removeSplashNow);
+    _splashTimeout->start();
+
+    connect(_lifecycle, &AppLifecycleWatch::changed, this, &TorvanelApp::onLifecycleChanged);
+    UnexpectedErrorManager::setOnUnexpectedError(
+        [guard = QPointer<TorvanelApp>(this)](const UnexpectedErrorContext &context) {
+            if (guard)
+                guard->collectUnexpectedError(context);
+        });
+    registerMaintenanceListener();
+    buildFrame(settings);
+}
+
+TorvanelApp::~TorvanelApp()
+{
+    MaintenanceModeManager::setOnMaintenanceModeChanged({});
+}
+
+void TorvanelApp::registerMaintenanceListener()
+{
+    MaintenanceModeManager::setOnMaintenanceModeChanged(
+        [guard = QPointer<TorvanelApp>(this)](bool active) {
+            if (guard)
+                guard->setMaintenanceMode(active);
+        });
+    // A 503 during the start-up began the mode before anyone listened.
+    if (MaintenanceModeManager::isActive())
+        setMaintenanceMode(true);
+}
+
+void TorvanelApp::buildFrame(const Settings &settings)
+{
+    _container.overrideWithValue(routeLocationReportProvider,
+        RouteLocationReport(
+            [](const QString &location) { ScreenTracker::instance().updateFromRoute(location); }));
+    _container.overrideWithValue(routeFailureReportProvider, settings.reportRouteFailure);
+
+    _localization = new LocalizationScope(this, initialLocale());
+    loadFrameworkLocalizations(_localization->locale());
+
+    _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(_router->view());
+    bindGlobalShortcuts(this, globalShortcutActions(*_router, this));
+
+    _theme = state::watch(
+        _container, appThemeProvider, this, [this](const ThemeState &theme) { applyTheme(theme); });
+    _session = state::watch(
+        _container, routerSessionProvider, this, [this](const RouterSession &session) {
+            if (session.status != AuthStatus::initial && session.status != AuthStatus::loading)
+                removeSplashNow();
+            followSession(session.status == AuthStatus::authenticated);
+        });
+}
+
+void TorvanelApp::showEvent(QShowEvent *event)
+{
+    if (!_watchingWindow && window() != this) {
+        _watchingWindow = true;
+        _lifecycle->watchWindow(window());
+    }
+    QWidget::showEvent(event);
+}
+
+void TorvanelApp::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (AppTheme::dialogConstraintsFor(window()->width()).maxWidth != _dialogMaxWidth)
+        applyTheme(_themeState);
+}
+
+void TorvanelApp::removeSplashNow()
+{
+    if (_splashRemoved)
+        return;
+    _splashRemoved = true;
+    _splashTimeout->stop();
+    NativeSplash::remove();
+}
+
+void TorvanelApp::applyTheme(const ThemeState &state)
+{
+    _themeState = state;
+    const qreal windowWidth = window()->width();
+    _dialogMaxWidth = AppTheme::dialogConstraintsFor(windowWidth).maxWidth;
+    ui::applyTheme(themeFor(state, platformPrefersDark(), windowWidth));
+}
+
+void TorvanelApp::setMaintenanceMode(bool active)
+{
+    _maintenanceMode = active;
+    if (active && !_maintenanceOverlay) {
+        _maintenanceOverlay = new MaintenanceOverlay(this);
+        _maintenanceOverlay->show();
+    } else if (!active) {
+        delete _maintenanceOverlay.data();
+    }
+}
+
+void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
+{
+    switch (state) {
+    case AppLifecycleState::Resumed:
+        AppStateTracker::instance().markForeground();
+        _container.invalidate(notificationsNotifierProvider);
+        if (_sessionActive)
+            startTrackedSession();
+        break;
+    case AppLifecycleState::Hidden:
+    case AppLifecycleState::Paused:
+        AppStateTracker::instance().markBackground();
+        endTrackedSession();
+        break;
+    case AppLifecycleState::Inactive:
+        break;
+    }
+}
+
+void TorvanelApp::followSession(bool authenticated)
+{
+    if (authenticated && !_sessionActive) {
+        _sessionActive = true;
+        startTrackedSession();
+    } else if (!authenticated && _sessionActive) {
+        _sessionActive = false;
+        endTrackedSession();
+    }
+}
+
+void TorvanelApp::collectUnexpectedError(const UnexpectedErrorContext &context)
+{
+    // TODO(#9): hand the failure to the automatic error-ticket batcher once it lands.
+    Q_UNUSED(context);
+}
+
+void TorvanelApp::startTrackedSession()
+{
+    // TODO(#9): SessionTrackingService::startSession once the tracked sessions land.
+}
+
+void TorvanelApp::endTrackedSession()
+{
+    // TODO(#9): SessionTrackingService::endSession once the tracked sessions land.
+}
+
+void TorvanelApp::startBillingFreshness()
+{
+    // TODO(#9): read billingFreshnessServiceProvider here, so that it listens from the start.
+}
+
+QLocale TorvanelApp::initialLocale()
+{
+    // TODO(#9): the language of localeProvider once the locale state lands.
+    return LocalizationScope::resolve(QLocale::system());
 }

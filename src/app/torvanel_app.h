@@ -1,11 +1,78 @@
 #pragma once
 
+#include "app/app_lifecycle.h"
+#include "core/router/route_not_found_screen.h"
+#include "presentation/common/providers/theme_provider.h"
+
+#include "state/container.h"
+#include "state/subscription.h"
+
+#include <QLocale>
+#include <QPointer>
 #include <QWidget>
 
-/// The root application view that fills the main window.
+#include <chrono>
+#include <memory>
+
+class LocalizationScope;
+class MaintenanceOverlay;
+class QTimer;
+struct UnexpectedErrorContext;
+
+namespace router {
+class Router;
+}
+
+/// The root view of the application: the frame around the router (theme, language, global
+/// shortcuts, maintenance overlay) and the reactions that belong to no screen: removing the
+/// launch cover, the lifecycle of the window and maintenance mode.
 class TorvanelApp : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TorvanelApp(QWidget *parent = nullptr);
+    struct Settings {
+        /// The launch cover goes at the latest this long after the view starts.
+        std::chrono::milliseconds splashTimeout { 12000 };
+        /// Where failed navigations are reported: the crash reporter.
+        RouteFailureReport reportRouteFailure;
+    };
+
+    TorvanelApp(state::Container &container, Settings settings, QWidget *parent = nullptr);
+    ~TorvanelApp() override;
+
+    [[nodiscard]] bool splashRemoved() const { return _splashRemoved; }
+    [[nodiscard]] bool maintenanceMode() const { return _maintenanceMode; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void registerMaintenanceListener();
+    void buildFrame(const Settings &settings);
+    void removeSplashNow();
+    void applyTheme(const ThemeState &state);
+    void setMaintenanceMode(bool active);
+    void onLifecycleChanged(AppLifecycleState state);
+    void followSession(bool authenticated);
+    void collectUnexpectedError(const UnexpectedErrorContext &context);
+    void startTrackedSession();
+    void endTrackedSession();
+    void startBillingFreshness();
+    static QLocale initialLocale();
+
+    state::Container &_container;
+    std::shared_ptr<router::Router> _router;
+    LocalizationScope *_localization = nullptr;
+    AppLifecycleWatch *_lifecycle;
+    QTimer *_splashTimeout;
+    QPointer<MaintenanceOverlay> _maintenanceOverlay;
+    state::Subscription _theme;
+    ThemeState _themeState;
+    state::Subscription _session;
+    bool _splashRemoved = false;
+    bool _sessionActive = false;
+    bool _maintenanceMode = false;
+    bool _watchingWindow = false;
+    int _dialogMaxWidth = 0;
 };

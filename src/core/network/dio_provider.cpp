@@ -3,6 +3,7 @@
 #include "core/config/env_config.h"
 #include "core/network/auth_interceptor.h"
 #include "core/network/mutation_notice_interceptor.h"
+#include "core/network/upload_resilience_interceptor.h"
 #include "core/services/secure_storage_service.h"
 
 using namespace std::chrono_literals;
@@ -21,7 +22,7 @@ std::shared_ptr<http::Client> makeSharedClient(
     // first, the upload retries next (they send a multipart request again through this client),
     // the change notices last, once a request's outcome is final.
     client->addInterceptor(std::make_shared<AuthInterceptor>(storage));
-    // The upload resilience interceptor joins here, built with `*client`.
+    client->addInterceptor(std::make_shared<UploadResilienceInterceptor>(*client));
     client->addInterceptor(std::make_shared<MutationNoticeInterceptor>());
     return client;
 }

@@ -9,8 +9,10 @@ namespace {
 
 bool namesSecret(const std::string &key)
 {
-    static const QStringList kSecretWords { u"password"_s, u"token"_s, u"secret"_s,
-        u"authorization"_s, u"api_key"_s, u"apikey"_s, u"dsn"_s };
+    // Broad on purpose: "pan" also hides company_id, which a ticket can do without.
+    static const QStringList kSecretWords { u"password"_s, u"pass"_s, u"token"_s,
+        u"authorization"_s, u"auth"_s, u"secret"_s, u"api_key"_s, u"apikey"_s, u"apns"_s, u"fcm"_s,
+        u"ein"_s, u"ssn"_s, u"card"_s, u"cvc"_s, u"cvv"_s, u"pan"_s, u"dsn"_s };
     const QString lower = QString::fromStdString(key).toLower();
     for (const QString &word : kSecretWords) {
         if (lower.contains(word))
@@ -25,7 +27,7 @@ nlohmann::ordered_json withoutSecrets(nlohmann::ordered_json json)
 {
     if (json.is_object()) {
         for (auto &[key, value] : json.items()) {
-            value = namesSecret(key) ? nlohmann::ordered_json("[redacted]")
+            value = namesSecret(key) ? nlohmann::ordered_json("[REDACTED]")
                                      : withoutSecrets(std::move(value));
         }
     } else if (json.is_array()) {

@@ -1,14 +1,8 @@
 #include "core/providers/platform_providers.h"
 
 #include "box/box_store.h"
-#include "prefs/preferences.h"
 
 #include <QStandardPaths>
-
-std::shared_ptr<prefs::Preferences> openUserPreferences()
-{
-    return std::make_shared<prefs::Preferences>(prefs::Preferences::defaultFilePath());
-}
 
 std::shared_ptr<box::BoxStore> openUserBoxStore()
 {

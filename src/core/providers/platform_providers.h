@@ -11,25 +11,17 @@ class BoxStore;
 namespace plugins {
 class Registry;
 }
-namespace prefs {
-class Preferences;
-}
 
 /// Opens the application's box store; throws `box::BoxError` when its file cannot be opened.
 using BoxStoreOpener = std::function<std::shared_ptr<box::BoxStore>()>;
 
-/// The user's preferences store and box store, where start-up keeps them.
-std::shared_ptr<prefs::Preferences> openUserPreferences();
+/// The user's box store, where start-up keeps it.
 std::shared_ptr<box::BoxStore> openUserBoxStore();
 
 /// The platform plug-ins the host registered. Null until start-up overrides it with the host's
 /// registry; services then act as on a machine without those facilities.
 inline const auto pluginRegistryProvider = state::provider(
     [](state::Ref &) -> const plugins::Registry * { return nullptr; }, state::Lifetime::KeepAlive);
-
-/// The key-value preferences store; tests override it with a store in a temporary folder.
-inline const auto preferencesProvider = state::provider(
-    [](state::Ref &) { return openUserPreferences(); }, state::Lifetime::KeepAlive);
 
 /// How the box store is opened. A function rather than the store itself, so that a service can
 /// survive a failed open and try again later.

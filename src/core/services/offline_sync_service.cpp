@@ -1,7 +1,9 @@
 #include "core/services/offline_sync_service.h"
 
+#include "core/network/app_state_tracker.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
+#include "core/services/preferences_source.h"
 
 #include "prefs/preferences.h"
 
@@ -11,16 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::function<bool()> &foregroundProbe()
-{
-    static std::function<bool()> probe;
-    return probe;
-}
-
 bool isInForeground()
 {
-    const auto &probe = foregroundProbe();
-    return !probe || probe();
+    return AppStateTracker::instance().isForeground();
 }
 
 QString pendingOperationsKey()
@@ -50,18 +45,12 @@ QString syncStatusText(SyncStatus status)
     return u"SyncStatus.error"_s;
 }
 
-OfflineSyncService::OfflineSyncService(std::shared_ptr<prefs::Preferences> preferences,
+OfflineSyncService::OfflineSyncService(
     plugins::Connectivity *connectivity, std::chrono::milliseconds syncInterval, QObject *parent)
     : QObject(parent)
-    , _preferences(std::move(preferences))
     , _connectivity(connectivity)
     , _syncInterval(syncInterval)
 { }
-
-void OfflineSyncService::setForegroundProbe(std::function<bool()> probe)
-{
-    foregroundProbe() = std::move(probe);
-}
 
 void OfflineSyncService::initialize()
 {
@@ -150,13 +139,14 @@ void OfflineSyncService::runPass()
 
 QList<PendingOperation> OfflineSyncService::readQueue() const
 {
-    const std::optional<QString> text = _preferences->getString(pendingOperationsKey());
+    const std::optional<QString> text = PreferencesSource::open().getString(pendingOperationsKey());
     return text ? pendingOperationsFromText(*text) : QList<PendingOperation> {};
 }
 
 void OfflineSyncService::writeQueue(const QList<PendingOperation> &operations)
 {
-    if (!_preferences->setString(pendingOperationsKey(), pendingOperationsToText(operations)))
+    if (!PreferencesSource::open().setString(
+            pendingOperationsKey(), pendingOperationsToText(operations)))
         throw std::runtime_error("the pending operations could not be written");
 }
 
@@ -169,7 +159,7 @@ void OfflineSyncService::publish(SyncStatus status)
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)
 {
     auto service = std::make_shared<OfflineSyncService>(
-        ref.read(preferencesProvider), connectivityPlugin(ref.read(pluginRegistryProvider)));
+        connectivityPlugin(ref.read(pluginRegistryProvider)));
     service->initialize();
     ref.onDispose([raw = service.get()] { raw->dispose(); });
     ref.listen(connectivityProvider,

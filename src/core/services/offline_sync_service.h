@@ -9,12 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <memory>
-
-namespace prefs {
-class Preferences;
-}
 
 enum class SyncStatus {
     Idle,
@@ -36,9 +31,8 @@ public:
     static constexpr std::chrono::milliseconds kSyncInterval = std::chrono::minutes(5);
     static constexpr const char *kPendingOperationsKey = "pending_operations";
 
-    OfflineSyncService(std::shared_ptr<prefs::Preferences> preferences,
-        plugins::Connectivity *connectivity, std::chrono::milliseconds syncInterval = kSyncInterval,
-        QObject *parent = nullptr);
+    explicit OfflineSyncService(plugins::Connectivity *connectivity,
+        std::chrono::milliseconds syncInterval = kSyncInterval, QObject *parent = nullptr);
 
     /// Starts following the network and the periodic timer, and schedules the first pass.
     void initialize();
@@ -50,9 +44,6 @@ public:
     /// Runs a pass now even when the application is in the background; throws when the
     /// platform cannot say whether the machine is online.
     void manualSync();
-
-    /// Replaces the question "is the application in the foreground?"; empty: always yes.
-    static void setForegroundProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
     /// Every status of every pass, to whoever listens at the time (nothing is replayed).
@@ -67,7 +58,6 @@ private:
     void writeQueue(const QList<PendingOperation> &operations);
     void publish(SyncStatus status);
 
-    std::shared_ptr<prefs::Preferences> _preferences;
     QPointer<plugins::Connectivity> _connectivity;
     std::chrono::milliseconds _syncInterval;
     QTimer _periodic;

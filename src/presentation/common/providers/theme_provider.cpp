@@ -1,5 +1,6 @@
 #include "presentation/common/providers/theme_provider.h"
 
+#include "core/services/preferences_source.h"
 #include "core/theme/theme_presets.h"
 
 #include "prefs/preferences.h"
@@ -18,20 +19,6 @@ std::optional<ThemeState> &preloadSlot()
 {
     static std::optional<ThemeState> slot;
     return slot;
-}
-
-std::shared_ptr<prefs::Preferences> &storeSlot()
-{
-    static std::shared_ptr<prefs::Preferences> store;
-    return store;
-}
-
-prefs::Preferences &store()
-{
-    std::shared_ptr<prefs::Preferences> &slot = storeSlot();
-    if (!slot)
-        slot = std::make_shared<prefs::Preferences>(prefs::Preferences::defaultFilePath());
-    return *slot;
 }
 
 void ensureWritten(bool written, const QString &key)
@@ -114,17 +101,12 @@ QCoro::Task<void> AppThemeNotifier::preloadTheme()
 {
     std::optional<ThemeState> stored;
     try {
-        stored = readStoredTheme(store());
+        stored = readStoredTheme(PreferencesSource::open());
     } catch (const std::exception &) {
         // One unreadable value resets the whole look rather than mixing stored and default parts.
     }
     preloadSlot() = stored.value_or(ThemeState {});
     co_return;
-}
-
-void AppThemeNotifier::usePreferences(std::shared_ptr<prefs::Preferences> preferences)
-{
-    storeSlot() = std::move(preferences);
 }
 
 QCoro::Task<void> AppThemeNotifier::setThemeMode(AppThemeMode mode)
@@ -185,7 +167,7 @@ void AppThemeNotifier::writeThemeMode(AppThemeMode mode)
 {
     if (state().mode == mode)
         return;
-    ensureWritten(store().setInt(kModeKey, qint64(mode)), kModeKey);
+    ensureWritten(PreferencesSource::open().setInt(kModeKey, qint64(mode)), kModeKey);
     setState(state().copyWith({ .mode = mode, .themeMode = themeModeOf(mode) }));
 }
 
@@ -197,10 +179,11 @@ void AppThemeNotifier::writeSeedColor(std::optional<QColor> color)
     if (same)
         return;
     if (color) {
-        ensureWritten(store().setString(kSeedColorKey, colorToHex(*color)), kSeedColorKey);
+        ensureWritten(
+            PreferencesSource::open().setString(kSeedColorKey, colorToHex(*color)), kSeedColorKey);
         setState(state().copyWith({ .seedColor = color }));
     } else {
-        ensureWritten(store().remove(kSeedColorKey), kSeedColorKey);
+        ensureWritten(PreferencesSource::open().remove(kSeedColorKey), kSeedColorKey);
         setState(state().copyWith({ .clearSeedColor = true }));
     }
 }
@@ -209,7 +192,7 @@ void AppThemeNotifier::writeScale(const QString &key, double ThemeState::*field,
 {
     if (state().*field == scale)
         return;
-    ensureWritten(store().setDouble(key, scale), key);
+    ensureWritten(PreferencesSource::open().setDouble(key, scale), key);
     ThemeState next = state();
     next.*field = scale;
     setState(next);

@@ -9,13 +9,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
-
-namespace prefs {
-class Preferences;
-}
 
 /// The user's choice of brightness; its index is what the preferences keep.
 enum class AppThemeMode { System, Light, Dark };
@@ -59,8 +54,6 @@ public:
 
     /// Reads the stored theme once at start-up; any unreadable value gives the default state.
     static QCoro::Task<void> preloadTheme();
-    /// Where the theme is kept; the user's preferences file unless replaced (tests, start-up).
-    static void usePreferences(std::shared_ptr<prefs::Preferences> store);
 
     // Each writes the preference first and then publishes; the same value again does nothing.
     // A store that cannot write throws ThemePreferenceWriteError.

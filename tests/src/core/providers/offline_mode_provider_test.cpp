@@ -1,6 +1,7 @@
 #include "core/providers/offline_mode_provider.h"
 
 #include "core/providers/platform_providers.h"
+#include "core/services/preferences_source.h"
 
 #include "src/core/services/sync_status_printer.h"
 
@@ -42,13 +43,14 @@ protected:
         connectivity.refresh(); // the starting state: later looks signal changes
         registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
-        container.overrideWithValue(preferencesProvider, preferences);
+        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return *preferences; });
         container.overrideWithValue(boxStoreOpenerProvider, BoxStoreOpener([this] {
             if (!storeOpens)
                 throw box::BoxError("cannot open boxes.sqlite: disk I/O error");
             return store;
         }));
     }
+    ~OfflineModeFixture() override { PreferencesSource::setOpener({}); }
 
     OfflineModeState settled()
     {

@@ -1,7 +1,9 @@
 #include "core/services/offline_sync_service.h"
 
+#include "core/network/app_state_tracker.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
+#include "core/services/preferences_source.h"
 
 #include "src/core/services/sync_status_printer.h"
 
@@ -36,14 +38,25 @@ class OfflineSync : public testing::Test {
 protected:
     OfflineSync()
     {
-        OfflineSyncService::setForegroundProbe([this] { return foreground; });
+        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return *preferences; });
         connectivity.refresh(); // the starting state: later looks signal changes
     }
-    ~OfflineSync() override { OfflineSyncService::setForegroundProbe({}); }
+    ~OfflineSync() override
+    {
+        PreferencesSource::setOpener({});
+        AppStateTracker::instance().markForeground();
+    }
+    void setForeground(bool inForeground)
+    {
+        if (inForeground)
+            AppStateTracker::instance().markForeground();
+        else
+            AppStateTracker::instance().markBackground();
+    }
 
     std::unique_ptr<OfflineSyncService> makeService(std::chrono::milliseconds interval = 5min)
     {
-        auto service = std::make_unique<OfflineSyncService>(preferences, &connectivity, interval);
+        auto service = std::make_unique<OfflineSyncService>(&connectivity, interval);
         record(*service);
         return service;
     }
@@ -71,7 +84,6 @@ protected:
         = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
     QList<ConnectionKind> kinds { ConnectionKind::Wifi };
     plugins::Connectivity connectivity { [this] { return kinds; } };
-    bool foreground = true;
     QList<SyncStatus> statuses;
 };
 
@@ -171,7 +183,7 @@ TEST_F(OfflineSync, ARequestDuringAPassRunsNoSecondOne)
 
 TEST_F(OfflineSync, TheFirstPassRunsOnTheNextTurnAlsoInTheBackground)
 {
-    foreground = false;
+    setForeground(false);
     const auto service = makeService();
     service->initialize();
     EXPECT_TRUE(statuses.isEmpty()); // whoever listens from this turn on sees it
@@ -187,7 +199,7 @@ TEST_F(OfflineSync, PeriodicPassesRunOnlyInTheForeground)
     service->initialize();
     ASSERT_TRUE(testsupport::waitUntil([&] { return passes() >= 3; }, 2s));
 
-    foreground = false;
+    setForeground(false);
     const qsizetype before = passes();
     QTest::qWait(100);
     EXPECT_EQ(passes(), before);
@@ -211,7 +223,7 @@ TEST_P(NetworkChange, RunsAPassWhenOnlineInTheForeground)
     service->initialize();
     turnEventLoop();
     statuses.clear();
-    foreground = c.foreground;
+    setForeground(c.foreground);
 
     switchNetwork(c.to);
 
@@ -247,7 +259,7 @@ TEST_F(OfflineSync, NothingRunsOrIsPublishedAfterDisposal)
 
 TEST_F(OfflineSync, ARequestWithoutAConnectivityServiceFails)
 {
-    OfflineSyncService service(preferences, nullptr);
+    OfflineSyncService service(nullptr);
     EXPECT_THROW(service.manualSync(), plugins::Unavailable);
 }
 
@@ -258,7 +270,6 @@ protected:
     {
         registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
-        container.overrideWithValue(preferencesProvider, preferences);
     }
 
     plugins::Registry registry;
@@ -270,7 +281,7 @@ TEST_F(OfflineSyncInContainer, ReturningOnlineRunsAPassEvenInTheBackground)
     const auto service = container.read(offlineSyncServiceProvider);
     record(*service);
     turnEventLoop();
-    foreground = false;
+    setForeground(false);
     statuses.clear();
 
     switchNetwork({ ConnectionKind::None });

@@ -3,6 +3,7 @@
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/conversation_lists.h"
 
+#include "recording_chat_sheets.h"
 #include "router/router.h"
 #include "support/wait.h"
 
@@ -17,26 +18,6 @@ using namespace Qt::StringLiterals;
 using router::Route;
 
 namespace {
-
-class RecordingChatSheets final : public ChatSheets {
-public:
-    void showProjectChat(QWidget *, const ProjectChatRequest &request) override
-    {
-        projectChats << request;
-    }
-    void showClientChat(QWidget *, const ClientChatRequest &request) override
-    {
-        clientChats << request;
-    }
-    void showConversationChat(QWidget *, const ConversationChatRequest &request) override
-    {
-        conversationChats << request;
-    }
-
-    QList<ProjectChatRequest> projectChats;
-    QList<ClientChatRequest> clientChats;
-    QList<ConversationChatRequest> conversationChats;
-};
 
 Conversation conversation(const char *json)
 {

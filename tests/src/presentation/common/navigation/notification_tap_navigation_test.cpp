@@ -5,6 +5,7 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notifications_notifier.h"
 
+#include "recording_chat_sheets.h"
 #include "router/router.h"
 #include "support/wait.h"
 
@@ -18,27 +19,6 @@ using namespace Qt::StringLiterals;
 using router::Route;
 
 namespace {
-
-// Remembers what was opened as a sheet instead of opening it.
-class RecordingChatSheets final : public ChatSheets {
-public:
-    void showProjectChat(QWidget *, const ProjectChatRequest &request) override
-    {
-        projectChats << request;
-    }
-    void showClientChat(QWidget *, const ClientChatRequest &request) override
-    {
-        clientChats << request;
-    }
-    void showConversationChat(QWidget *, const ConversationChatRequest &request) override
-    {
-        conversationChats << request;
-    }
-
-    QList<ProjectChatRequest> projectChats;
-    QList<ClientChatRequest> clientChats;
-    QList<ConversationChatRequest> conversationChats;
-};
 
 class RecordingNotifications final : public NotificationsNotifier {
 public:

@@ -1,5 +1,7 @@
 #include "presentation/common/providers/theme_provider.h"
 
+#include "core/services/preferences_source.h"
+
 #include "src/core/theme/argb_text.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -29,12 +31,12 @@ const QColor kOcean = QColor::fromRgba(0xFF2E6B8A);
 class ThemeStore : public testing::Test {
 protected:
     void SetUp() override { useStore(folder.filePath(u"prefs.ini"_s)); }
-    void TearDown() override { AppThemeNotifier::usePreferences(nullptr); }
+    void TearDown() override { PreferencesSource::setOpener({}); }
 
     void useStore(const QString &path)
     {
         store = std::make_shared<prefs::Preferences>(path);
-        AppThemeNotifier::usePreferences(store);
+        PreferencesSource::setOpener([held = store]() -> prefs::Preferences & { return *held; });
     }
 
     // The state a new run starts with: preload, then a fresh container builds the holder.

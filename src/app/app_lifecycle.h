@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+/// The application's lifecycle as the root view reacts to it.
+enum class AppLifecycleState { Resumed, Inactive, Hidden, Paused };
+
+/// The lifecycle state an application state of Qt stands for.
+AppLifecycleState lifecycleOf(Qt::ApplicationState state);
+
+/// Tells the lifecycle changes of the application and of one window: minimising the window
+/// hides the application, bringing it back resumes it.
+class AppLifecycleWatch final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppLifecycleWatch(QObject *parent = nullptr);
+
+    /// Follows `window`'s minimised state as well.
+    void watchWindow(QWidget *window);
+
+Q_SIGNALS:
+    void changed(AppLifecycleState state);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool _minimized = false;
+};

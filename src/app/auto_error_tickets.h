@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/network/unexpected_error_manager.h"
+#include "data/datasources/support_data_source.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+/// Turns the server failures that reach the application into support tickets: one ticket for a
+/// burst of failures, sent when the burst has been quiet for `batchDelay`, and never the same
+/// failure twice within 24 hours. The root view owns it.
+class AutoErrorTickets final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
+        std::chrono::milliseconds batchDelay = std::chrono::seconds(30), QObject *parent = nullptr);
+
+    /// Loads the keys reported in the last 24 hours, then becomes the listener of
+    /// `UnexpectedErrorManager`.
+    void registerWithManager();
+    /// Drops the failures still waiting; nothing is sent after this.
+    void stop();
+
+    /// The listener: queues one failure for the next ticket. Never throws.
+    void report(const UnexpectedErrorContext &failure);
+
+private:
+    void flush();
+    static QCoro::Task<> send(std::shared_ptr<SupportDataSource> dataSource, NewTicket ticket);
+
+    std::shared_ptr<SupportDataSource> _dataSource;
+    QList<UnexpectedErrorContext> _pendingErrors;
+    QTimer _errorBatchTimer;
+    QSet<QString> _reportedErrorKeys;
+    bool _stopped = false;
+};

@@ -1,0 +1,70 @@
+#include "app/reported_error_keys.h"
+
+#include "core/services/preferences_source.h"
+#include "core/utils/date_time.h"
+#include "core/utils/local_time_text.h"
+
+#include "prefs/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr qint64 kMemorySeconds = 24 * 60 * 60;
+
+bool isRecent(const Json &value, const QDateTime &now)
+{
+    if (!value.is_string())
+        return false;
+    const std::optional<DateTime> time
+        = DateTime::parse(QString::fromStdString(value.get<std::string>()));
+    return time && time->toQDateTime() > now.addSecs(-kMemorySeconds);
+}
+
+std::optional<Json> stored()
+{
+    const std::optional<QString> text
+        = PreferencesSource::open().getString(ReportedErrorKeys::kPreferenceKey);
+    if (!text)
+        return std::nullopt;
+    return Json::parse(text->toStdString());
+}
+
+} // namespace
+
+std::optional<QSet<QString>> ReportedErrorKeys::load(const QDateTime &now)
+{
+    try {
+        const std::optional<Json> keys = stored();
+        if (!keys || !keys->is_object())
+            return std::nullopt;
+        QSet<QString> recent;
+        for (const auto &[key, time] : keys->items()) {
+            if (!time.is_string())
+                return std::nullopt; // a value that is no text spoils the whole record
+            if (isRecent(time, now))
+                recent.insert(QString::fromStdString(key));
+        }
+        return recent;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
+{
+    try {
+        Json keys = stored().value_or(Json::object());
+        keys[key.toStdString()] = localTimeText(now).toStdString();
+        Json kept = Json::object();
+        for (const auto &[name, time] : keys.items()) {
+            if (isRecent(time, now))
+                kept[name] = time;
+        }
+        PreferencesSource::open().setString(kPreferenceKey, QString::fromStdString(kept.dump()));
+    } catch (const std::exception &) {
+        // Forgetting a key only risks one more ticket for the same failure.
+    }
+}

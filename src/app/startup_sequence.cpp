@@ -1,0 +1,143 @@
+#include "app/startup_sequence.h"
+
+#include "app/local_store.h"
+#include "app/native_splash.h"
+#include "app/retry_policy.h"
+#include "app/torvanel_app.h"
+#include "core/network/timezone_header_cache.h"
+#include "core/providers/platform_providers.h"
+#include "core/services/preferences_source.h"
+#include "core/services/secure_storage_service.h"
+#include "core/theme/app_theme.h"
+#include "presentation/common/providers/theme_provider.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/secure_storage_plugin.h"
+#include "plugins/time_zone.h"
+#include "prefs/preferences.h"
+#include "reporter/reporter.h"
+
+#include <QMainWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kIntroVideo = u"assets/intro/intro.mp4"_s;
+
+// The reporter is ready as soon as it exists: nothing of its start waits.
+QCoro::Task<> startCrashReporter(CrashReporterSession *session, std::function<void()> startApp)
+{
+    session->start(crashReporterSettings());
+    startApp();
+    co_return;
+}
+
+void attachSecureStorage(const plugins::Registry &registry)
+{
+    auto *plugin = registry.get<plugins::SecureStoragePlugin>(
+        QString::fromLatin1(plugins::names::kSecureStorage));
+    if (!plugin)
+        return;
+    // The plug-in belongs to the host: the service only borrows its store.
+    SecureStorageService::instance().attach(std::shared_ptr<securestorage::SecureStorage>(
+        std::shared_ptr<void> {}, &plugin->storage()));
+}
+
+void detectTimeZone(const plugins::Registry &registry)
+{
+    // TODO(#9): ask LocaleDetector::detectTimezoneIdentifierAsync once the locale state lands.
+    if (const auto *zone
+        = registry.get<plugins::TimeZone>(QString::fromLatin1(plugins::names::kTimeZone)))
+        TimezoneHeaderCache::setTimezone(zone->localTimeZone());
+}
+
+// A store given by the caller replaces the user's store for every reader of the preferences.
+void sharePreferences(const std::shared_ptr<prefs::Preferences> &preferences)
+{
+    if (preferences)
+        PreferencesSource::setOpener([preferences]() -> prefs::Preferences & { return *preferences; });
+}
+
+} // namespace
+
+StartupSequence::Options StartupSequence::applicationOptions()
+{
+    Options options;
+    options.log = writeStartupLine;
+    options.operations = applicationStartupOperations(options.log);
+    options.reporter.enabled = !reporter::buildTimeDsn().isEmpty();
+    options.storeFolder = applicationSupportFolder();
+    return options;
+}
+
+StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registry, Options options)
+    : QObject(&window)
+    , _window(window)
+    , _options(std::move(options))
+    , _handOver([this] { handOverRoot(); })
+{
+    if (!_options.reporter.start) {
+        _options.reporter.start = [session = &_crashReporter](std::function<void()> startApp) {
+            return startCrashReporter(session, std::move(startApp));
+        };
+    }
+    NativeSplash::preserve(_window);
+    prepareServices(registry);
+}
+
+StartupSequence::~StartupSequence()
+{
+    delete _root.data();
+}
+
+void StartupSequence::prepareServices(plugins::Registry &registry)
+{
+    _container.setRetryPolicy(retryOnlyTransientFailures);
+    _container.overrideWithValue(
+        pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
+    sharePreferences(_options.preferences);
+    attachSecureStorage(registry);
+    detectTimeZone(registry);
+}
+
+QCoro::Task<> StartupSequence::run()
+{
+    const QPointer<StartupSequence> self(this);
+    const StartupLog log = _options.log;
+    _store = openLocalStore(_options.storeFolder, log);
+    _container.overrideWithValue(boxStoreOpenerProvider, sharedStoreOpener(_store));
+
+    // Each call is made outside the co_await, so that no argument is a temporary there.
+    QCoro::Task<> parallel
+        = runParallelStartup(startupTasks(_options.operations, _options.timeouts), log);
+    co_await std::move(parallel);
+    if (!self)
+        co_return;
+
+    const ReporterStart reporter = _options.reporter;
+    const std::function<void()> startApp = [self] {
+        if (self)
+            self->_handOver.startApp();
+    };
+    QCoro::Task<> reporting = startReporterThenApp(reporter, startApp, log);
+    co_await std::move(reporting);
+}
+
+void StartupSequence::handOverRoot()
+{
+    TorvanelApp::Settings appSettings;
+    appSettings.splashTimeout = _options.splashTimeout;
+    appSettings.reportRouteFailure
+        = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
+    auto *app = new TorvanelApp(_container, std::move(appSettings));
+
+    IntroSplash::Settings intro;
+    intro.backgroundColor = QColor::fromRgba(AppTheme::brandSeed);
+    intro.videoAsset = kIntroVideo;
+    intro.firstFrameHeldBack = &NativeSplash::isPreserved;
+    intro.createVideo = _options.createVideo;
+    _root = new IntroSplash(app, std::move(intro));
+    _window.setCentralWidget(_root);
+}

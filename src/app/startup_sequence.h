@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/crash_reporter.h"
+#include "app/reporter_start.h"
+#include "app/root_hand_over.h"
+#include "app/startup_log.h"
+#include "app/startup_tasks.h"
+#include "presentation/common/widgets/intro_splash.h"
+
+#include "state/container.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+
+class QMainWindow;
+
+namespace box {
+class BoxStore;
+}
+namespace plugins {
+class Registry;
+}
+namespace prefs {
+class Preferences;
+}
+
+/// One run of the start-up: the process-wide services the first screen needs, the start-up
+/// tasks, the crash reporter, then the root view tree handed to the window exactly once. Lives
+/// as long as the window; the root view tree goes before the state it watches.
+class StartupSequence final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        StartupLog log;
+        StartupOperations operations;
+        StartupTimeouts timeouts;
+        /// The crash reporter's start; the application's starts the run's `CrashReporterSession`.
+        ReporterStart reporter;
+        QString storeFolder;
+        std::shared_ptr<prefs::Preferences> preferences;
+        std::chrono::milliseconds splashTimeout { 12000 };
+        /// Makes the intro's player; empty: Qt Multimedia.
+        decltype(IntroSplash::Settings::createVideo) createVideo;
+    };
+
+    /// What the application itself runs with: its own operations, folders and reporter.
+    static Options applicationOptions();
+
+    StartupSequence(QMainWindow &window, plugins::Registry &registry, Options options);
+    ~StartupSequence() override;
+
+    /// Runs the whole sequence; the steps after the first wait are skipped when the window is
+    /// gone by then.
+    QCoro::Task<> run();
+
+    [[nodiscard]] bool started() const { return _handOver.started(); }
+    [[nodiscard]] state::Container &container() { return _container; }
+    [[nodiscard]] CrashReporterSession &crashReporter() { return _crashReporter; }
+
+private:
+    void prepareServices(plugins::Registry &registry);
+    void handOverRoot();
+
+    QMainWindow &_window;
+    Options _options;
+    state::Container _container;
+    CrashReporterSession _crashReporter;
+    std::shared_ptr<box::BoxStore> _store;
+    RootHandOver _handOver;
+    QPointer<QWidget> _root;
+};

@@ -1,0 +1,11 @@
+#include "core/services/gtag_service.h"
+
+nlohmann::ordered_json GtagService::signupSource()
+{
+    return { { "platform", "windows" } };
+}
+
+std::optional<QString> siteGaClientId()
+{
+    return std::nullopt;
+}

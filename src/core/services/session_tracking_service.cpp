@@ -1,0 +1,186 @@
+#include "core/services/session_tracking_service.h"
+
+#include "core/constants/api_constants.h"
+#include "core/errors/app_exception.h"
+#include "core/network/debug_log.h"
+#include "core/network/dio_provider.h"
+#include "core/utils/app_info.h"
+
+#include "http/cancel_token.h"
+#include "http/failure.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <QSysInfo>
+
+#include <qcoro/qcorofuture.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+nlohmann::ordered_json nullWhenEmpty(const QString &text)
+{
+    return text.isEmpty() ? nlohmann::ordered_json(nullptr)
+                          : nlohmann::ordered_json(text.toStdString());
+}
+
+nlohmann::ordered_json startBody()
+{
+    return {
+        { "platform", "windows" },
+        { "device_name", nullWhenEmpty(QSysInfo::machineHostName()) },
+        { "app_version", nullWhenEmpty(AppInfo::version) },
+    };
+}
+
+std::optional<QString> sessionIdOf(const nlohmann::ordered_json &reply)
+{
+    const auto data = reply.find("data");
+    const nlohmann::ordered_json &holder = data != reply.end() && data->is_object() ? *data : reply;
+    const auto id = holder.find("session_id");
+    if (id == holder.end() || id->is_null())
+        return std::nullopt;
+    return QString::fromStdString(id->get<std::string>()); // not text: a reply of the wrong shape
+}
+
+// Whether a failed heartbeat says that the backend no longer knows the session.
+bool isSessionGone(const std::exception_ptr &failure)
+{
+    QString text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &httpFailure) {
+        text = httpFailure.toString();
+    } catch (const AppException &appException) {
+        text = QString::fromUtf8(appException.what());
+    } catch (...) {
+        return false;
+    }
+    return text.contains(u"404"_s) || text.contains(u"not found"_s);
+}
+
+} // namespace
+
+SessionTrackingService::SessionTrackingService(std::shared_ptr<ApiClient> client)
+    : SessionTrackingService(std::move(client), Timings {})
+{ }
+
+SessionTrackingService::SessionTrackingService(std::shared_ptr<ApiClient> client, Timings timings)
+    : _client(std::move(client))
+    , _timings(timings)
+{ }
+
+QCoro::Task<> SessionTrackingService::startSession()
+{
+    if (_active)
+        co_return;
+    if (!_pendingStart) {
+        auto done = std::make_shared<QPromise<void>>();
+        done->start();
+        _pendingStart = done->future();
+        runStart(QPointer(this), _client, done);
+    }
+    if (!_pendingStart) // the start is already over
+        co_return;
+    const QFuture<void> pending = *_pendingStart;
+    co_await pending;
+}
+
+QCoro::Task<> SessionTrackingService::runStart(QPointer<SessionTrackingService> self,
+    std::shared_ptr<ApiClient> client, std::shared_ptr<QPromise<void>> done)
+{
+    try {
+        const http::Body body = startBody();
+        const http::Response response = co_await client->post(u"/sessions/start"_s, body);
+        const std::optional<QString> id = sessionIdOf(response.data);
+        if (self && id)
+            self->opened(*id);
+    } catch (const http::Failure &failure) {
+        if (failure.response())
+            debugLog(u"Response body: "_s + QString::fromUtf8(failure.response()->body));
+    } catch (...) {
+        // A start that fails leaves the service inactive; the next start tries again.
+    }
+    if (self)
+        self->_pendingStart.reset();
+    done->finish();
+}
+
+void SessionTrackingService::opened(const QString &sessionId)
+{
+    _sessionId = sessionId;
+    _active = true;
+    startHeartbeat();
+    debugLog(u"📊 Session started: "_s + sessionId);
+}
+
+void SessionTrackingService::startHeartbeat()
+{
+    stopHeartbeat();
+    _heartbeatTimer = std::make_unique<QTimer>();
+    _heartbeatTimer->setInterval(_timings.heartbeatInterval);
+    connect(_heartbeatTimer.get(), &QTimer::timeout, this, [this] {
+        if (_sessionId)
+            sendHeartbeat(QPointer(this), _client, *_sessionId);
+    });
+    _heartbeatTimer->start();
+}
+
+void SessionTrackingService::stopHeartbeat()
+{
+    _heartbeatTimer.reset();
+}
+
+void SessionTrackingService::forgetSession()
+{
+    stopHeartbeat();
+    _sessionId.reset();
+    _active = false;
+}
+
+QCoro::Task<> SessionTrackingService::sendHeartbeat(
+    QPointer<SessionTrackingService> self, std::shared_ptr<ApiClient> client, QString sessionId)
+{
+    std::exception_ptr failure;
+    try {
+        const QString path = ApiConstants::sessionHeartbeat(sessionId);
+        co_await client->post(path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A heartbeat of a session that has since ended or been replaced says nothing about the
+    // current one.
+    if (failure && self && self->_sessionId == sessionId && isSessionGone(failure))
+        self->forgetSession();
+}
+
+QCoro::Task<> SessionTrackingService::endSession()
+{
+    if (_pendingStart) {
+        QPointer self(this);
+        const QFuture<void> pending = *_pendingStart;
+        co_await pending;
+        if (!self)
+            co_return;
+    }
+    if (!_active || !_sessionId)
+        co_return;
+    const QString sessionId = *_sessionId;
+    forgetSession();
+    std::shared_ptr<ApiClient> client = _client;
+    http::CancelToken limit;
+    QTimer::singleShot(_timings.endLimit, [limit]() mutable { limit.cancel(); });
+    try {
+        const QString path = ApiConstants::sessionEnd(sessionId);
+        co_await client->post(path, {}, {}, std::nullopt, limit);
+        debugLog(u"📊 Session ended: "_s + sessionId);
+    } catch (...) {
+        // The session counts as ended here whatever the backend made of it.
+    }
+}
+
+std::shared_ptr<SessionTrackingService> buildSessionTrackingService(state::Ref &ref)
+{
+    return std::make_shared<SessionTrackingService>(ref.watch(apiClientProvider));
+}

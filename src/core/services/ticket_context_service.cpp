@@ -1,0 +1,145 @@
+#include "core/services/ticket_context_service.h"
+
+#include "core/navigation/router_of.h"
+#include "core/utils/app_clock.h"
+#include "core/utils/app_info.h"
+#include "core/utils/local_time_text.h"
+
+#include "router/router.h"
+
+#include <QLocale>
+#include <QUrlQuery>
+#include <QWidget>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<Json> &pending()
+{
+    static std::optional<Json> context;
+    return context;
+}
+
+std::string text(const QString &value)
+{
+    return value.toStdString();
+}
+
+void addApplication(Json &context)
+{
+    if (!AppInfo::version.isEmpty())
+        context["app_version"] = text(AppInfo::fullVersion());
+    if (!AppInfo::device.isEmpty()) {
+        Json device = Json::object();
+        for (auto it = AppInfo::device.cbegin(); it != AppInfo::device.cend(); ++it)
+            device[text(it.key())] = text(it.value().toString());
+        context["device"] = device;
+    }
+}
+
+void addRoute(Json &context, const QWidget *widget)
+{
+    const router::Router *router = widget ? routerOf(widget) : nullptr;
+    if (!router)
+        return;
+    const QString route = router->state().matchedLocation;
+    context["route"] = text(route);
+    const QUrlQuery query(router->state().uri);
+    if (!query.isEmpty()) {
+        Json parameters = Json::object();
+        for (const auto &[name, value] : query.queryItems(QUrl::FullyDecoded))
+            parameters[text(name)] = text(value);
+        context["route_query"] = parameters;
+    }
+    context["inferred_module"] = text(TicketContextService::inferModule(route));
+}
+
+void addWindow(Json &context, const QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QSize size = widget->window()->size();
+    context["screen_size"] = text(u"%1x%2"_s.arg(size.width()).arg(size.height()));
+    context["breakpoint"] = size.width() >= 900 ? "desktop"
+        : size.width() >= 600                   ? "tablet"
+                                                : "mobile";
+}
+
+void addTime(Json &context)
+{
+    const QDateTime now = AppClock::now().toLocalTime();
+    context["timezone"] = text(now.timeZoneAbbreviation());
+    context["tz_offset_minutes"] = now.offsetFromUtc() / 60;
+}
+
+void addParty(Json &context, const char *key, const std::optional<Json> &party)
+{
+    if (party && !party->empty())
+        context[key] = *party;
+}
+
+} // namespace
+
+void TicketContextService::capture(const QWidget *context, const QString &captureSource,
+    const std::optional<nlohmann::ordered_json> &user,
+    const std::optional<nlohmann::ordered_json> &company)
+{
+    Json captured = {
+        { "platform", "windows" },
+        { "captured_at", text(localTimeText(AppClock::now())) },
+        { "capture_source", text(captureSource) },
+    };
+    addApplication(captured);
+    addRoute(captured, context);
+    addWindow(captured, context);
+    captured["locale"] = text(QLocale().name());
+    addTime(captured);
+    addParty(captured, "user", user);
+    addParty(captured, "company", company);
+    pending() = std::move(captured);
+}
+
+const std::optional<nlohmann::ordered_json> &TicketContextService::pendingContext()
+{
+    return pending();
+}
+
+std::optional<nlohmann::ordered_json> TicketContextService::takePendingContext()
+{
+    return std::exchange(pending(), std::nullopt);
+}
+
+QString TicketContextService::inferModule(const QString &route)
+{
+    struct Rule {
+        QStringList fragments;
+        const char *module;
+    };
+    static const std::array<Rule, 11> kRules { {
+        { { u"/drawing"_s }, "drawing_tool" },
+        { { u"/client"_s, u"/contact"_s, u"/crm"_s }, "crm" },
+        { { u"/calendar"_s, u"/event"_s, u"/scheduling"_s }, "scheduling" },
+        { { u"/inventory"_s, u"/material"_s }, "inventory" },
+        { { u"/portal"_s }, "client_portal" },
+        { { u"/invoice"_s, u"/quote"_s, u"/order"_s }, "invoicing" },
+        { { u"/marketplace"_s }, "marketplace" },
+        { { u"/report"_s }, "reports" },
+        { { u"/setting"_s }, "settings" },
+        { { u"/time-clock"_s, u"/timeclock"_s }, "time_clock" },
+        { { u"/ai"_s }, "ai_assistant" },
+    } };
+    for (const Rule &rule : kRules) {
+        for (const QString &fragment : rule.fragments) {
+            if (route.contains(fragment))
+                return QString::fromLatin1(rule.module);
+        }
+    }
+    return u"other"_s;
+}

@@ -1,0 +1,97 @@
+#include "presentation/common/providers/locale_provider.h"
+
+#include "core/network/locale_header_cache.h"
+#include "core/services/preferences_source.h"
+#include "core/utils/provider_registry.h"
+#include "l10n/framework_localizations.h"
+#include "l10n/localization_scope.h"
+
+#include "prefs/preferences.h"
+
+#include <QDebug>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLocaleKey = u"app_locale"_s;
+
+const ProviderRegistration kLocaleRegistration(u"localeProvider"_s, localeProvider);
+
+void logDebug(const QString &line)
+{
+#ifndef NDEBUG
+    qDebug().noquote() << line;
+#else
+    Q_UNUSED(line);
+#endif
+}
+
+// Language first, then "_" and the country when there is one; the canonical codes, so that the
+// stored text reads back as the same language on any machine.
+QString storedText(const LocaleCode &locale)
+{
+    return locale.canonicalText();
+}
+
+} // namespace
+
+LocaleState LocaleState::copyWith(const LocaleCode &newLocale) const
+{
+    LocaleState copy = *this;
+    copy.locale = newLocale;
+    return copy;
+}
+
+LocaleState LocaleNotifier::build()
+{
+    // Publishing from inside a build is not allowed, so the stored language follows on the
+    // next turn of the event loop.
+    QTimer::singleShot(0, [self = weak_from_this()] {
+        if (const auto notifier = self.lock(); notifier && notifier->mounted())
+            notifier->_loadLocale();
+    });
+    return LocaleState {};
+}
+
+QCoro::Task<void> LocaleNotifier::setLocale(LocaleCode locale)
+{
+    prefs::Preferences &store = PreferencesSource::open();
+    const QString text = storedText(locale);
+    if (!store.setString(kLocaleKey, text))
+        throw LocalePreferenceWriteError("the preference app_locale could not be written");
+    if (!mounted())
+        co_return;
+    apply(locale, text);
+    logDebug(u"Locale set to: "_s + text);
+}
+
+QCoro::Task<void> LocaleNotifier::syncFromDatabase(QString code)
+{
+    logDebug(u"Syncing locale from database: "_s + code);
+    co_await setLocale(LocaleCode::parse(code));
+}
+
+void LocaleNotifier::_loadLocale()
+{
+    std::optional<QString> stored;
+    try {
+        stored = PreferencesSource::open().getString(kLocaleKey);
+    } catch (const std::exception &) {
+        return; // the state stays English
+    }
+    if (!stored)
+        return;
+    apply(LocaleCode::parse(*stored), *stored);
+}
+
+void LocaleNotifier::apply(const LocaleCode &locale, const QString &text)
+{
+    setState(state().copyWith(locale));
+    LocaleHeaderCache::setLocale(text);
+    const QLocale qtLocale = locale.toQLocale();
+    loadFrameworkLocalizations(qtLocale);
+    if (LocalizationScope *scope = LocalizationScope::application())
+        scope->setLocale(qtLocale);
+}

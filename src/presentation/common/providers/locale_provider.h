@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/constants/localization_constants.h"
+
+#include "state/state.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <stdexcept>
+
+/// The application's language.
+struct LocaleState {
+    LocaleCode locale { QStringLiteral("en"), QStringLiteral("US") };
+
+    [[nodiscard]] LocaleState copyWith(const LocaleCode &locale) const;
+    bool operator==(const LocaleState &) const = default;
+};
+
+/// The language could not be stored; the state stays as it was.
+class LocalePreferenceWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Holds the language, keeps it in the preferences and hands every change to the request
+/// headers, Qt's own controls and the message catalogue.
+class LocaleNotifier final : public state::Notifier<LocaleState>,
+                             public std::enable_shared_from_this<LocaleNotifier> {
+public:
+    /// English (United States) at once; the stored language follows when the store answers.
+    LocaleState build() override;
+
+    /// Stores the locale, then publishes it as given.
+    QCoro::Task<void> setLocale(LocaleCode locale);
+    /// Applies the language of the user's server-side settings ("pt-BR" or "pt_BR").
+    QCoro::Task<void> syncFromDatabase(QString code);
+
+private:
+    void _loadLocale();
+    void apply(const LocaleCode &locale, const QString &storedText);
+};
+
+inline const auto localeProvider
+    = state::notifierProvider<LocaleNotifier>(state::Lifetime::KeepAlive);

@@ -1,0 +1,142 @@
+#include "core/services/billing_freshness_service.h"
+
+#include "core/network/api_mutation_events.h"
+#include "core/utils/provider_registry.h"
+
+#include "support/printers.h"
+#include "support/wait.h"
+
+#include "state/state.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct PathCase {
+    const char *name;
+    const char *path;
+    bool money;
+};
+
+class MoneyPath : public testing::TestWithParam<PathCase> { };
+
+TEST_P(MoneyPath, CountsPathsThatCarryAmounts)
+{
+    EXPECT_EQ(isMoneyPath(QString::fromUtf8(GetParam().path)), GetParam().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MoneyPath,
+    testing::Values(PathCase { "quote", "/quotes/12", true },
+        PathCase { "projectQuotes", "/projects/4/quotes", true },
+        PathCase { "order", "/orders/3/cancel", true }, PathCase { "invoice", "/invoices", true },
+        PathCase { "payment", "/payments/9/refund", true },
+        PathCase { "paymentPlan", "/projects/4/payment-plans", true },
+        PathCase { "recordDeposit", "/quotes/8/record-deposit", true },
+        PathCase { "depositRequest", "/quotes/8/deposit-request", true },
+        PathCase { "refund", "/refund", true },
+        PathCase { "projectNotes", "/projects/4/notes", false },
+        PathCase { "creditLimit", "/clients/3/credit-limit", false },
+        PathCase { "fragmentWithoutSlash", "/projectquotes", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Two money views that record when they are invalidated.
+class BillingFreshness : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString &name : kRecorded)
+            ProviderRegistry::add(
+                name, [this, name](state::Container &) { invalidated.append(name); });
+    }
+    void TearDown() override
+    {
+        for (const QString &name : kRecorded)
+            ProviderRegistry::remove(name);
+    }
+
+    bool swept(std::chrono::milliseconds within = 2s)
+    {
+        return testsupport::waitUntil([&] { return !invalidated.isEmpty(); }, within);
+    }
+
+    const QStringList kRecorded { u"paymentStatsProvider"_s, u"projectDetailsBundleProvider"_s };
+    QStringList invalidated;
+    state::Container container;
+};
+
+TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
+{
+    BillingFreshnessService service(container);
+    service.start();
+    QElapsedTimer sinceLast;
+    qint64 longestGap = 0;
+    for (const QString &path : { u"/quotes/1"_s, u"/quotes/1/items"_s, u"/quotes/1/approve"_s }) {
+        if (sinceLast.isValid()) {
+            QTest::qWait(100);
+            longestGap = std::max(longestGap, sinceLast.elapsed());
+        }
+        ApiMutationEvents::emitChange(path);
+        sinceLast.start();
+    }
+
+    ASSERT_TRUE(swept());
+    EXPECT_GE(sinceLast.elapsed(), 290);
+    QTest::qWait(400);
+    // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
+    if (longestGap < 280) {
+        EXPECT_EQ(invalidated,
+            (QStringList { u"projectDetailsBundleProvider"_s, u"paymentStatsProvider"_s }))
+            << "one sweep, in the views' order";
+    }
+}
+
+TEST_F(BillingFreshness, OtherChangesRefreshNothing)
+{
+    BillingFreshnessService service(container);
+    service.start();
+    ApiMutationEvents::emitChange(u"/projects/4/notes"_s);
+    EXPECT_FALSE(swept(500ms));
+}
+
+TEST_F(BillingFreshness, StartingTwiceKeepsOneSubscriptionThatDisposeEnds)
+{
+    BillingFreshnessService service(container);
+    service.start();
+    service.start();
+    service.dispose();
+    ApiMutationEvents::emitChange(u"/invoices/2"_s);
+    EXPECT_FALSE(swept(500ms));
+}
+
+TEST_F(BillingFreshness, DisposingCancelsAPendingRefresh)
+{
+    BillingFreshnessService service(container);
+    service.start();
+    ApiMutationEvents::emitChange(u"/payments"_s);
+    QTest::qWait(50);
+    service.dispose();
+    EXPECT_FALSE(swept(500ms));
+}
+
+TEST_F(BillingFreshness, TheContainersServiceLivesAndEndsWithIt)
+{
+    std::optional<state::Container> owner(std::in_place);
+    owner->read(billingFreshnessServiceProvider);
+    ApiMutationEvents::emitChange(u"/orders"_s);
+    EXPECT_TRUE(swept());
+
+    invalidated.clear();
+    owner.reset();
+    ApiMutationEvents::emitChange(u"/orders"_s);
+    EXPECT_FALSE(swept(500ms));
+}
+
+} // namespace

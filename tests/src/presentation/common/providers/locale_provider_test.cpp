@@ -1,0 +1,157 @@
+#include "presentation/common/providers/locale_provider.h"
+
+#include "core/network/locale_header_cache.h"
+#include "core/services/preferences_source.h"
+#include "core/utils/provider_cache.h"
+#include "l10n/localization_scope.h"
+
+#include "support/printers.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include "prefs/preferences.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "pt/BR", or "en/" without a country: both codes exactly as the state holds them.
+QString shown(const LocaleCode &locale)
+{
+    return locale.languageCode + u'/' + locale.countryCode;
+}
+
+// The language state over a preferences file of the test's own.
+class LocaleStateFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        LocaleHeaderCache::reset();
+        useStore(folder.filePath(u"prefs.ini"_s));
+    }
+    void TearDown() override
+    {
+        PreferencesSource::setOpener({});
+        LocaleHeaderCache::reset();
+    }
+
+    void useStore(const QString &path)
+    {
+        store = std::make_shared<prefs::Preferences>(path);
+        PreferencesSource::setOpener([held = store]() -> prefs::Preferences & { return *held; });
+    }
+    QString current() { return shown(container.read(localeProvider).locale); }
+    // The stored language arrives on a later turn of the event loop.
+    QString settledAfterStart()
+    {
+        EXPECT_EQ(current(), u"en/US"_s) << "the state starts in English at once";
+        QTest::qWait(20);
+        return current();
+    }
+
+    testsupport::TemporaryDataFolder folder;
+    std::shared_ptr<prefs::Preferences> store;
+    state::Container container;
+};
+
+struct StoredCase {
+    const char *name;
+    std::optional<QString> stored;
+    QString state;
+    std::optional<QString> header;
+};
+
+class StoredLocale : public LocaleStateFixture, public testing::WithParamInterface<StoredCase> { };
+
+TEST_P(StoredLocale, IsPublishedAndSentAsTheLanguageHeader)
+{
+    if (GetParam().stored)
+        store->setString(u"app_locale"_s, *GetParam().stored);
+    EXPECT_EQ(settledAfterStart(), GetParam().state);
+    EXPECT_EQ(LocaleHeaderCache::cached(), GetParam().header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, StoredLocale,
+    testing::Values(StoredCase { "underscore", u"pt_BR"_s, u"pt/BR"_s, u"pt-BR"_s },
+        StoredCase { "hyphen", u"es-ES"_s, u"es/ES"_s, u"es-ES"_s },
+        StoredCase { "languageAlone", u"en"_s, u"en/"_s, u"en"_s },
+        StoredCase { "threeParts", u"zh_Hant_TW"_s, u"zh/"_s, u"zh-Hant-TW"_s },
+        StoredCase { "nothingStored", std::nullopt, u"en/US"_s, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LocaleStateFixture, AnUnreadableStoredValueKeepsEnglish)
+{
+    store->setInt(u"app_locale"_s, 7);
+    EXPECT_EQ(settledAfterStart(), u"en/US"_s);
+}
+
+struct SetCase {
+    const char *name;
+    LocaleCode locale;
+    QString stored;
+    QString state;
+    QString header;
+};
+
+class SetLocale : public LocaleStateFixture, public testing::WithParamInterface<SetCase> { };
+
+TEST_P(SetLocale, StoresCanonicalCodesAndPublishesTheLocaleAsGiven)
+{
+    const SetCase &c = GetParam();
+    testsupport::awaitTask(container.notifier(localeProvider)->setLocale(c.locale));
+    EXPECT_EQ(store->getString(u"app_locale"_s), c.stored);
+    EXPECT_EQ(current(), c.state);
+    EXPECT_EQ(LocaleHeaderCache::cached(), c.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SetLocale,
+    testing::Values(SetCase { "brazil", { u"pt"_s, u"BR"_s }, u"pt_BR"_s, u"pt/BR"_s, u"pt-BR"_s },
+        SetCase { "deprecatedHebrew", { u"iw"_s, u"IL"_s }, u"he_IL"_s, u"iw/IL"_s, u"he-IL"_s },
+        SetCase { "noCountry", { u"en"_s, {} }, u"en"_s, u"en/"_s, u"en"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LocaleStateFixture, TheServerSettingReplacesTheLanguage)
+{
+    testsupport::awaitTask(container.notifier(localeProvider)->syncFromDatabase(u"pt-BR"_s));
+    EXPECT_EQ(store->getString(u"app_locale"_s), u"pt_BR"_s);
+    EXPECT_EQ(current(), u"pt/BR"_s);
+    EXPECT_EQ(LocaleHeaderCache::getLocale(), u"pt-BR"_s);
+}
+
+TEST_F(LocaleStateFixture, AFailedWriteChangesNeitherStateNorHeader)
+{
+    LocaleHeaderCache::setLocale(u"en_US"_s);
+    folder.write(u"blocker"_s, "a file where the folder should be");
+    useStore(folder.filePath(u"blocker/prefs.ini"_s));
+    EXPECT_THROW(
+        testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"es"_s, u"ES"_s })),
+        LocalePreferenceWriteError);
+    EXPECT_EQ(current(), u"en/US"_s);
+    EXPECT_EQ(LocaleHeaderCache::cached(), u"en-US"_s);
+}
+
+TEST_F(LocaleStateFixture, TheCatalogueFollowsEveryChange)
+{
+    QWidget root;
+    LocalizationScope scope(&root, QLocale(QLocale::English, QLocale::UnitedStates));
+    testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"es"_s, u"MX"_s }));
+    EXPECT_EQ(scope.locale(), QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_TRUE(AppLocalizations::current()->isSpanish());
+}
+
+TEST_F(LocaleStateFixture, TheUserResetReadsTheStoredLanguageAgain)
+{
+    testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"pt"_s, u"BR"_s }));
+    store->setString(u"app_locale"_s, u"es_ES"_s);
+    invalidateAllUserProviders(container);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return current() == u"es/ES"; }))
+        << current().toStdString();
+}
+
+} // namespace
