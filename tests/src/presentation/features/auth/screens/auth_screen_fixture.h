@@ -25,6 +25,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -168,6 +169,16 @@ protected:
         T *found = window->findChild<T *>(QString::fromLatin1(objectName));
         EXPECT_NE(found, nullptr) << objectName;
         return found;
+    }
+
+    /// Clicks the button once it is enabled: the page disables its buttons until the session it
+    /// shows has started, which it learns on a later turn of the event loop.
+    void clickWhenEnabled(const char *objectName)
+    {
+        auto *button = find<QAbstractButton>(objectName);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([button] { return button->isEnabled(); })) << objectName;
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     /// How many requests for `path` (under /api/v1) the scripted server received.

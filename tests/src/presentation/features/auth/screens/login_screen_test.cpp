@@ -27,7 +27,7 @@ protected:
     {
         type("loginEmail", email);
         type("loginPassword", password);
-        QTest::mouseClick(find<ui::Button>("signInButton"), Qt::LeftButton);
+        clickWhenEnabled("signInButton");
     }
 
     /// A user of the backend stand-in with the password "correct horse".
@@ -130,6 +130,8 @@ TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
 TEST_F(LoginScreenTest, ShowsTheCatalogueTextsOfTheWindowLanguage)
 {
     open(u"/auth/login"_s, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return find<ui::Button>("signInButton")->isEnabled(); }));
     EXPECT_EQ(find<ui::Button>("signInButton")->text(), u"Entrar"_s);
     EXPECT_EQ(find<ui::TextField>("loginPassword")->label(), u"Senha"_s);
     EXPECT_TRUE(find<ui::Button>("appleSignInButton")->isHidden());

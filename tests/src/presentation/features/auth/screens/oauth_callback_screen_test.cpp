@@ -31,7 +31,7 @@ TEST_P(OAuthCallback, RefusesWithAClearMessage)
     for (const testsupport::RecordedRequest &request : server.requests())
         EXPECT_FALSE(request.header("Authorization").contains("abc")) << request.path.toStdString();
     EXPECT_NE(container.read(authProvider).status, AuthStatus::authenticated);
-    EXPECT_EQ(location(), GetParam().location);
+    EXPECT_EQ(location(), QUrl(GetParam().location).toString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, OAuthCallback,
