@@ -1,0 +1,300 @@
+#include "presentation/features/auth/providers/auth_provider.h"
+
+#include "core/errors/app_exception.h"
+#include "core/utils/json_io.h"
+#include "core/utils/next_turn.h"
+#include "data/repositories/auth_repository.h"
+#include "presentation/features/auth/providers/auth_failures.h"
+#include "presentation/features/auth/providers/session_services.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<bool> AuthNotifier::login(QString email, QString password)
+{
+    const auto self = shared_from_this();
+    beginOperation(true, true);
+    std::exception_ptr failure;
+    try {
+        const AuthResponse response = co_await repository()->login(email, password);
+        startNewSession();
+        co_await syncUserSettings();
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .user = response.user,
+            .needsUserType = false }));
+        qDebug().noquote() << u"Login successful for "_s + email;
+        scheduleNotificationStart();
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (isA<ValidationException>(failure))
+        qDebug().noquote() << u"Login validation error: "_s + failureMessage(failure);
+    failWithFieldErrors(failure);
+    co_return false;
+}
+
+QCoro::Task<bool> AuthNotifier::registerUser(
+    QString email, QString name, QString password, QString passwordConfirmation)
+{
+    const auto self = shared_from_this();
+    beginOperation(true, false);
+    std::exception_ptr failure;
+    try {
+        const AuthResponse response
+            = co_await repository()->registerUser(name, email, password, passwordConfirmation);
+        startNewSession();
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .user = response.user,
+            .needsUserType = false,
+            .needsSettingsConfirmation = true }));
+        [](SessionServices services) -> QCoro::Task<> {
+            co_await nextTurn();
+            try {
+                const QString locale = jsonio::toQString(detectDeviceSettings().at("locale"));
+                co_await services.syncLocale(locale);
+                co_await services.initializeNotifications();
+            } catch (...) { }
+        }(read(sessionServicesProvider));
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWithFieldErrors(failure);
+    co_return false;
+}
+
+QCoro::Task<SocialAuthStep> AuthNotifier::socialLogin(QString idToken, QString nonce)
+{
+    const auto self = shared_from_this();
+    beginOperation(true, true);
+    std::exception_ptr failure;
+    try {
+        const SocialAuthResult result = co_await repository()->socialLogin(idToken, nonce);
+        startNewSession();
+        const bool stepsPending = result.needsUserType || result.needsName;
+        if (!stepsPending)
+            co_await syncUserSettings();
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .user = result.authResponse.user,
+            .needsUserType = result.needsUserType,
+            .needsName = result.needsName,
+            .needsSettingsConfirmation = result.needsSettingsConfirmation }));
+        if (!stepsPending)
+            scheduleNotificationStart();
+        if (result.needsName)
+            co_return SocialAuthStep::needsName;
+        if (result.needsUserType)
+            co_return SocialAuthStep::needsUserType;
+        if (result.needsSettingsConfirmation)
+            co_return SocialAuthStep::needsSettingsConfirmation;
+        co_return SocialAuthStep::authenticated;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWithFieldErrors(failure);
+    co_return SocialAuthStep::error;
+}
+
+QCoro::Task<OAuthCallbackResult> AuthNotifier::startBrowserSignIn()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<SocialAuthService> service = read(socialAuthServiceProvider);
+    _browserSignInPending = true;
+    _browserSignInToken.reset();
+    std::optional<OAuthCallbackResult> result;
+    try {
+        result = co_await service->startExternalOAuth();
+    } catch (...) {
+        _browserSignInPending = false;
+        throw;
+    }
+    if (result->isSuccess())
+        _browserSignInToken = result->token;
+    else
+        _browserSignInPending = false;
+    const OAuthCallbackResult answer = *result;
+    co_return answer;
+}
+
+bool AuthNotifier::isBrowserSignInPending() const
+{
+    return _browserSignInPending;
+}
+
+QCoro::Task<> AuthNotifier::completeOAuthLogin(QString token, bool skipPushSync)
+{
+    const auto self = shared_from_this();
+    // Only the token that came back through this run's own browser hand-shake may become the
+    // session: a link from outside could otherwise sign the user into someone else's account.
+    if (!_browserSignInPending || !_browserSignInToken || *_browserSignInToken != token)
+        throw AppException(u"No browser sign-in is waiting for this token."_s);
+    _browserSignInPending = false;
+    _browserSignInToken.reset();
+    beginOperation(true, false);
+    std::exception_ptr failure;
+    try {
+        const auto repo = repository();
+        co_await repo->saveToken(token);
+        const AuthUserStatus loaded = co_await repo->getCurrentUser();
+        qDebug().noquote() << u"OAuth login completed for "_s + loaded.user.email;
+        startNewSession();
+        const bool stepsPending = loaded.needsUserType || loaded.needsName;
+        if (!stepsPending)
+            co_await syncUserSettings();
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .user = loaded.user,
+            .needsUserType = loaded.needsUserType,
+            .needsName = loaded.needsName,
+            .needsSettingsConfirmation = loaded.needsSettingsConfirmation }));
+        if (!skipPushSync && !stepsPending)
+            scheduleNotificationStart();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failPlainly(failure);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<bool> AuthNotifier::forgotPassword(QString email)
+{
+    const auto self = shared_from_this();
+    std::exception_ptr failure;
+    try {
+        co_await repository()->forgotPassword(email);
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (mounted())
+        setState(state().copyWith({ .errorMessage = failureMessage(failure) }));
+    co_return false;
+}
+
+QCoro::Task<> AuthNotifier::resetPassword(
+    QString email, QString password, QString passwordConfirmation, QString token)
+{
+    const auto self = shared_from_this();
+    co_await repository()->resetPassword(email, password, passwordConfirmation, token);
+}
+
+QCoro::Task<bool> AuthNotifier::changePassword(
+    QString currentPassword, QString newPassword, QString newPasswordConfirmation)
+{
+    const auto self = shared_from_this();
+    beginOperation(false, false);
+    std::exception_ptr failure;
+    try {
+        co_await repository()->changePassword(
+            currentPassword, newPassword, newPasswordConfirmation);
+        setState(state().copyWith({ .status = AuthStatus::authenticated }));
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWhileSignedIn(failure);
+    co_return false;
+}
+
+QCoro::Task<bool> AuthNotifier::updateProfile(
+    QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
+{
+    const auto self = shared_from_this();
+    beginOperation(false, false);
+    qDebug().noquote() << u"updateProfile called - Name: "_s + name + u", Email: "_s + email;
+    std::exception_ptr failure;
+    try {
+        const AuthUser user = co_await repository()->updateProfile(name, email, phone, avatar);
+        setState(state().copyWith(
+            { .status = AuthStatus::authenticated, .user = user, .needsName = false }));
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWhileSignedIn(failure);
+    co_return false;
+}
+
+QCoro::Task<bool> AuthNotifier::updateUserType(UserType userType)
+{
+    const auto self = shared_from_this();
+    beginOperation(true, false);
+    std::exception_ptr failure;
+    try {
+        const AuthUser user = co_await repository()->updateUserType(userType);
+        setState(state().copyWith(
+            { .status = AuthStatus::authenticated, .user = user, .needsUserType = false }));
+        scheduleNotificationStart();
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWithFieldErrors(failure);
+    co_return false;
+}
+
+QCoro::Task<bool> AuthNotifier::skipUserType()
+{
+    const auto self = shared_from_this();
+    beginOperation(true, false);
+    std::exception_ptr failure;
+    try {
+        const AuthUser user = co_await repository()->skipUserType();
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .user = user,
+            .needsUserType = false,
+            .needsSettingsConfirmation = false }));
+        scheduleNotificationStart();
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failPlainly(failure);
+    co_return false;
+}
+
+void AuthNotifier::markSettingsConfirmed()
+{
+    setState(state().copyWith({ .needsSettingsConfirmation = false }));
+}
+
+QCoro::Task<std::optional<DateTime>> AuthNotifier::requestAccountDeletion()
+{
+    const auto self = shared_from_this();
+    beginOperation(false, false);
+    try {
+        co_await read(sessionServicesProvider).removePushToken();
+    } catch (...) { }
+    std::exception_ptr failure;
+    try {
+        const auto repo = repository();
+        const DateTime scheduledAt = co_await repo->requestAccountDeletion();
+        const AuthUserStatus loaded = co_await repo->getCurrentUser();
+        setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded.user }));
+        co_return scheduledAt;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWhileSignedIn(failure);
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> AuthNotifier::cancelAccountDeletion()
+{
+    const auto self = shared_from_this();
+    beginOperation(false, false);
+    std::exception_ptr failure;
+    try {
+        const auto repo = repository();
+        co_await repo->cancelAccountDeletion();
+        const AuthUserStatus loaded = co_await repo->getCurrentUser();
+        setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded.user }));
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failWhileSignedIn(failure);
+    co_return false;
+}
