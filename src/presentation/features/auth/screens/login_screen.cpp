@@ -7,6 +7,7 @@
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
+#include "presentation/features/auth/widgets/social_sign_in.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -210,45 +211,17 @@ QCoro::Task<> LoginScreen::handleLogin()
 QCoro::Task<> LoginScreen::handleBrowserSignIn()
 {
     QPointer<LoginScreen> self(this);
-    qDebug("_handleWindowsOAuth: Starting google via external browser...");
-    try {
-        const auto notifier = _scope.notifier(authProvider);
-        const OAuthCallbackResult result = co_await notifier->startBrowserSignIn();
-        if (!self)
-            co_return;
-        if (!result.isSuccess()) {
-            qDebug().noquote() << "_handleWindowsOAuth: Error -"
-                               << result.error.value_or(QString());
-            showErrorNotice(this, result.error.value_or(texts(this).authenticationFailed()));
-            co_return;
-        }
-        const QString token = *result.token;
-        co_await notifier->completeOAuthLogin(token);
-        if (self)
-            routeAfterAuth(SocialAuthStep::authenticated);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const bool signedIn = co_await signInThroughBrowser(this, _scope);
+    if (self && signedIn)
+        routeAfterAuth(SocialAuthStep::authenticated);
 }
 
 QCoro::Task<> LoginScreen::handleAppleSignIn()
 {
     QPointer<LoginScreen> self(this);
-    try {
-        const auto service = _scope.read(socialAuthServiceProvider);
-        const std::optional<SocialAuthCredential> credential = co_await service->signInWithApple();
-        if (!self || !credential)
-            co_return;
-        const auto notifier = _scope.notifier(authProvider);
-        const SocialAuthStep step
-            = co_await notifier->socialLogin(credential->idToken, credential->nonce);
-        if (self && step != SocialAuthStep::error)
-            routeAfterAuth(step);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const std::optional<SocialAuthStep> step = co_await signInWithAppleCredential(this, _scope);
+    if (self && step && *step != SocialAuthStep::error)
+        routeAfterAuth(*step);
 }
 
 void LoginScreen::routeAfterAuth(SocialAuthStep step)

@@ -7,6 +7,7 @@
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
+#include "presentation/features/auth/widgets/social_sign_in.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -258,42 +259,17 @@ QCoro::Task<> RegisterScreen::handleRegister()
 QCoro::Task<> RegisterScreen::handleBrowserSignIn()
 {
     QPointer<RegisterScreen> self(this);
-    try {
-        const auto notifier = _scope.notifier(authProvider);
-        const OAuthCallbackResult result = co_await notifier->startBrowserSignIn();
-        if (!self)
-            co_return;
-        if (!result.isSuccess()) {
-            showErrorNotice(this, result.error.value_or(texts(this).authenticationFailed()));
-            co_return;
-        }
-        const QString token = *result.token;
-        co_await notifier->completeOAuthLogin(token);
-        if (self)
-            routeAfterAuth(SocialAuthStep::authenticated);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const bool signedIn = co_await signInThroughBrowser(this, _scope);
+    if (self && signedIn)
+        routeAfterAuth(SocialAuthStep::authenticated);
 }
 
 QCoro::Task<> RegisterScreen::handleAppleSignIn()
 {
     QPointer<RegisterScreen> self(this);
-    try {
-        const auto service = _scope.read(socialAuthServiceProvider);
-        const std::optional<SocialAuthCredential> credential = co_await service->signInWithApple();
-        if (!self || !credential)
-            co_return;
-        const auto notifier = _scope.notifier(authProvider);
-        const SocialAuthStep step
-            = co_await notifier->socialLogin(credential->idToken, credential->nonce);
-        if (self)
-            routeAfterAuth(step);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const std::optional<SocialAuthStep> step = co_await signInWithAppleCredential(this, _scope);
+    if (self && step)
+        routeAfterAuth(*step);
 }
 
 void RegisterScreen::routeAfterAuth(SocialAuthStep step)

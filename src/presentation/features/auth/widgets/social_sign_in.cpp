@@ -1,0 +1,55 @@
+#include "presentation/features/auth/widgets/social_sign_in.h"
+
+#include "core/errors/error_messages.h"
+#include "core/services/social_auth_service.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QWidget>
+
+QCoro::Task<bool> signInThroughBrowser(QWidget *page, state::Scope &scope)
+{
+    QPointer<QWidget> self(page);
+    qDebug("_handleWindowsOAuth: Starting google via external browser...");
+    try {
+        const auto notifier = scope.notifier(authProvider);
+        const OAuthCallbackResult result = co_await notifier->startBrowserSignIn();
+        if (!self)
+            co_return false;
+        if (!result.isSuccess()) {
+            qDebug().noquote() << "_handleWindowsOAuth: Error -"
+                               << result.error.value_or(QString());
+            showErrorNotice(self, result.error.value_or(texts(self).authenticationFailed()));
+            co_return false;
+        }
+        const QString token = *result.token;
+        co_await notifier->completeOAuthLogin(token);
+        co_return true;
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+    co_return false;
+}
+
+QCoro::Task<std::optional<SocialAuthStep>> signInWithAppleCredential(
+    QWidget *page, state::Scope &scope)
+{
+    QPointer<QWidget> self(page);
+    try {
+        const auto service = scope.read(socialAuthServiceProvider);
+        const std::optional<SocialAuthCredential> credential = co_await service->signInWithApple();
+        if (!self || !credential)
+            co_return std::nullopt;
+        const auto notifier = scope.notifier(authProvider);
+        const SocialAuthStep step
+            = co_await notifier->socialLogin(credential->idToken, credential->nonce);
+        co_return step;
+    } catch (...) {
+        if (self)
+            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    }
+    co_return std::nullopt;
+}
