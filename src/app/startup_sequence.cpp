@@ -9,12 +9,12 @@
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/locale_detector.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
-#include "plugins/time_zone.h"
 #include "prefs/preferences.h"
 #include "reporter/reporter.h"
 
@@ -45,12 +45,15 @@ void attachSecureStorage(const plugins::Registry &registry)
         std::shared_ptr<void> {}, &plugin->storage()));
 }
 
-void detectTimeZone(const plugins::Registry &registry)
+// Not waited for: the requests carry the zone from the moment the detection answers.
+QCoro::Task<> detectTimeZone()
 {
-    // TODO(#9): ask LocaleDetector::detectTimezoneIdentifierAsync once the locale state lands.
-    if (const auto *zone
-        = registry.get<plugins::TimeZone>(QString::fromLatin1(plugins::names::kTimeZone)))
-        TimezoneHeaderCache::setTimezone(zone->localTimeZone());
+    try {
+        const QString zone = co_await LocaleDetector::detectTimezoneIdentifierAsync();
+        TimezoneHeaderCache::setTimezone(zone);
+    } catch (...) {
+        // The headers go on without a zone, or with the one they had.
+    }
 }
 
 // A store given by the caller replaces the user's store for every reader of the preferences.
@@ -90,6 +93,7 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
 StartupSequence::~StartupSequence()
 {
     delete _root.data();
+    LocaleDetector::usePlugins(nullptr);
 }
 
 void StartupSequence::prepareServices(plugins::Registry &registry)
@@ -99,7 +103,8 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
     sharePreferences(_options.preferences);
     attachSecureStorage(registry);
-    detectTimeZone(registry);
+    LocaleDetector::usePlugins(&registry);
+    detectTimeZone();
 }
 
 QCoro::Task<> StartupSequence::run()
@@ -129,6 +134,7 @@ void StartupSequence::handOverRoot()
 {
     TorvanelApp::Settings appSettings;
     appSettings.splashTimeout = _options.splashTimeout;
+    appSettings.errorTicketDelay = _options.errorTicketDelay;
     appSettings.reportRouteFailure
         = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
     auto *app = new TorvanelApp(_container, std::move(appSettings));

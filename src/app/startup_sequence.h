@@ -45,6 +45,7 @@ public:
         QString storeFolder;
         std::shared_ptr<prefs::Preferences> preferences;
         std::chrono::milliseconds splashTimeout { 12000 };
+        std::chrono::milliseconds errorTicketDelay { 30000 };
         /// Makes the intro's player; empty: Qt Multimedia.
         decltype(IntroSplash::Settings::createVideo) createVideo;
     };

@@ -2,6 +2,7 @@
 
 #include "core/services/facility_scope_cache.h"
 #include "core/services/project_facility_preference_cache.h"
+#include "core/utils/app_info.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include <QObject>
@@ -109,8 +110,10 @@ QCoro::Task<> startupBadgeService(StartupLog log)
 StartupOperations applicationStartupOperations(StartupLog log)
 {
     return {
-        // TODO(#9): load AppInfo (version, build number, device) here once it lands.
-        .appInfo = []() -> QCoro::Task<> { co_return; },
+        .appInfo = []() -> QCoro::Task<> {
+            AppInfo::load();
+            co_return;
+        },
         .preloadTheme = [] { return AppThemeNotifier::preloadTheme(); },
         .facilityScope = []() -> QCoro::Task<> { co_await FacilityScopeCache::load(); },
         .projectFacilityPreference

@@ -1,19 +1,24 @@
 #include "app/torvanel_app.h"
 
+#include "app/auto_error_tickets.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/theme_binding.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
-#include "core/network/unexpected_error_manager.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
+#include "core/services/billing_freshness_service.h"
 #include "core/services/screen_tracker.h"
+#include "core/services/session_tracking_service.h"
 #include "core/theme/app_theme.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"
 #include "presentation/common/navigation/notifications_notifier.h"
+#include "presentation/common/providers/locale_provider.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/features/auth/register_auth_screens.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -29,9 +34,11 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     , _container(container)
     , _lifecycle(new AppLifecycleWatch(this))
     , _splashTimeout(new QTimer(this))
+    , _sessionTrackingService(container.read(sessionTrackingServiceProvider))
 {
     setObjectName(u"torvanelApp"_s);
-    startBillingFreshness();
+    // Kept for the whole run: from now on every money change refreshes the money views.
+    _container.read(billingFreshnessServiceProvider);
 
     _splashTimeout->setSingleShot(true);
     _splashTimeout->setInterval(settings.splashTimeout);
@@ -39,11 +46,9 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     _splashTimeout->start();
 
     connect(_lifecycle, &AppLifecycleWatch::changed, this, &TorvanelApp::onLifecycleChanged);
-    UnexpectedErrorManager::setOnUnexpectedError(
-        [guard = QPointer<TorvanelApp>(this)](const UnexpectedErrorContext &context) {
-            if (guard)
-                guard->collectUnexpectedError(context);
-        });
+    auto *errorTickets = new AutoErrorTickets(
+        _container.read(supportDataSourceProvider), settings.errorTicketDelay, this);
+    errorTickets->registerWithManager();
     registerMaintenanceListener();
     buildFrame(settings);
 }
@@ -72,9 +77,13 @@ void TorvanelApp::buildFrame(const Settings &settings)
             [](const QString &location) { ScreenTracker::instance().updateFromRoute(location); }));
     _container.overrideWithValue(routeFailureReportProvider, settings.reportRouteFailure);
 
-    _localization = new LocalizationScope(this, initialLocale());
+    _localization = new LocalizationScope(this, _container.read(localeProvider).locale.toQLocale());
     loadFrameworkLocalizations(_localization->locale());
+    _locale = state::watch(_container, localeProvider, this,
+        [this](const LocaleState &state) { applyLocale(state.locale); });
 
+    registerAuthScreens(_container);
+    bindRouterSessionToAuth(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -115,6 +124,12 @@ void TorvanelApp::removeSplashNow()
     _splashRemoved = true;
     _splashTimeout->stop();
     NativeSplash::remove();
+}
+
+void TorvanelApp::applyLocale(const LocaleCode &locale)
+{
+    _localization->setLocale(locale.toQLocale());
+    loadFrameworkLocalizations(_localization->locale());
 }
 
 void TorvanelApp::applyTheme(const ThemeState &state)
@@ -166,29 +181,12 @@ void TorvanelApp::followSession(bool authenticated)
     }
 }
 
-void TorvanelApp::collectUnexpectedError(const UnexpectedErrorContext &context)
-{
-    // TODO(#9): hand the failure to the automatic error-ticket batcher once it lands.
-    Q_UNUSED(context);
-}
-
 void TorvanelApp::startTrackedSession()
 {
-    // TODO(#9): SessionTrackingService::startSession once the tracked sessions land.
+    _sessionTrackingService->startSession();
 }
 
 void TorvanelApp::endTrackedSession()
 {
-    // TODO(#9): SessionTrackingService::endSession once the tracked sessions land.
-}
-
-void TorvanelApp::startBillingFreshness()
-{
-    // TODO(#9): read billingFreshnessServiceProvider here, so that it listens from the start.
-}
-
-QLocale TorvanelApp::initialLocale()
-{
-    // TODO(#9): the language of localeProvider once the locale state lands.
-    return LocalizationScope::resolve(QLocale::system());
+    _sessionTrackingService->endSession();
 }

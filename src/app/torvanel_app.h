@@ -7,7 +7,6 @@
 #include "state/container.h"
 #include "state/subscription.h"
 
-#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,8 +15,9 @@
 
 class LocalizationScope;
 class MaintenanceOverlay;
+struct LocaleCode;
 class QTimer;
-struct UnexpectedErrorContext;
+class SessionTrackingService;
 
 namespace router {
 class Router;
@@ -25,7 +25,8 @@ class Router;
 
 /// The root view of the application: the frame around the router (theme, language, global
 /// shortcuts, maintenance overlay) and the reactions that belong to no screen: removing the
-/// launch cover, the lifecycle of the window and maintenance mode.
+/// launch cover, the tracked session that follows the sign-in and the window, maintenance mode
+/// and the automatic error tickets.
 class TorvanelApp : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
     struct Settings {
         /// The launch cover goes at the latest this long after the view starts.
         std::chrono::milliseconds splashTimeout { 12000 };
+        /// The automatic error ticket goes out this long after the last failure of a burst.
+        std::chrono::milliseconds errorTicketDelay { 30000 };
         /// Where failed navigations are reported: the crash reporter.
         RouteFailureReport reportRouteFailure;
     };
@@ -51,21 +54,21 @@ private:
     void registerMaintenanceListener();
     void buildFrame(const Settings &settings);
     void removeSplashNow();
+    void applyLocale(const LocaleCode &locale);
     void applyTheme(const ThemeState &state);
     void setMaintenanceMode(bool active);
     void onLifecycleChanged(AppLifecycleState state);
     void followSession(bool authenticated);
-    void collectUnexpectedError(const UnexpectedErrorContext &context);
     void startTrackedSession();
     void endTrackedSession();
-    void startBillingFreshness();
-    static QLocale initialLocale();
 
     state::Container &_container;
     std::shared_ptr<router::Router> _router;
     LocalizationScope *_localization = nullptr;
     AppLifecycleWatch *_lifecycle;
     QTimer *_splashTimeout;
+    std::shared_ptr<SessionTrackingService> _sessionTrackingService;
+    state::Subscription _locale;
     QPointer<MaintenanceOverlay> _maintenanceOverlay;
     state::Subscription _theme;
     ThemeState _themeState;

@@ -1,7 +1,10 @@
 #include "app/startup_tasks.h"
 
+#include "core/utils/app_info.h"
+
 #include "support/wait.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <qcoro/qcorotimer.h>
@@ -145,6 +148,17 @@ TEST_F(ParallelStartup, AnOperationEndingAfterItsTimeoutLogsNothingMore)
     const QStringList atEnd = lines;
     QTest::qWait(150);
     EXPECT_EQ(lines, atEnd);
+}
+
+TEST(ApplicationStartup, ReadsTheVersionAndBuildNumber)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(u"3.1.4+27"_s);
+    const StartupOperations operations = applicationStartupOperations([](const QString &) { });
+    testsupport::awaitTask(operations.appInfo());
+    QCoreApplication::setApplicationVersion(before);
+    EXPECT_EQ(AppInfo::version, u"3.1.4"_s);
+    EXPECT_EQ(AppInfo::buildNumber, u"27"_s);
 }
 
 } // namespace

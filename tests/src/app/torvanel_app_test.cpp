@@ -1,55 +1,59 @@
 #include "app/native_splash.h"
 #include "app/startup_sequence.h"
 #include "app/torvanel_app.h"
-#include "core/network/app_state_tracker.h"
-#include "core/network/maintenance_mode_manager.h"
-#include "core/network/timezone_header_cache.h"
+#include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
-#include "core/services/preferences_source.h"
+#include "core/utils/locale_detector.h"
+#include "core/utils/provider_registry.h"
 #include "main.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/widgets/intro_splash.h"
+#include "presentation/features/auth/providers/auth_provider.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/time_zone.h"
-#include "prefs/preferences.h"
 #include "ui/theme.h"
 
-#include "support/temporary_data_folder.h"
-#include "support/wait.h"
+#include "../core/network/network_fixture.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using testsupport::ScriptedReply;
+using Json = nlohmann::ordered_json;
 
 namespace {
+
+Json envelope(const Json &data)
+{
+    return Json { { "success", true }, { "data", data } };
+}
 
 class StartedApplication : public testing::Test {
 protected:
     StartedApplication()
     {
-        MaintenanceModeManager::reset();
+        nettest::resetNetworkState();
         // Nothing listens there: the health probe never ends the mode by itself in a test.
         MaintenanceModeManager::setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
-        TimezoneHeaderCache::reset();
+        SecureStorageService::instance().attach(
+            std::make_shared<securestorage::SecureStorage>(credentials));
+        LocaleDetector::replaceMachine(std::nullopt);
         window.resize(1280, 720);
     }
 
     ~StartedApplication() override
     {
         sequence.reset();
-        MaintenanceModeManager::reset();
         MaintenanceModeManager::setProbe(MaintenanceModeManager::defaultProbe());
         PreferencesSource::setOpener({});
-        AppStateTracker::instance().markForeground();
-        TimezoneHeaderCache::reset();
+        LocaleDetector::replaceMachine(std::nullopt);
+        nettest::resetNetworkState();
     }
 
     StartupSequence::Options options()
@@ -64,9 +68,47 @@ protected:
         return options;
     }
 
+    /// The sequence, its requests going to the scripted server.
     void create(StartupSequence::Options startOptions)
     {
         sequence.reset(new StartupSequence(window, registry, std::move(startOptions)));
+        sequence->container().overrideWithValue(dioProvider,
+            makeSharedClient(server.url(u"/api/v1"_s).toString(), SecureStorageService::instance()));
+    }
+
+    /// A stored sign-in that the backend knows, with `locale` in the user's settings.
+    void storeSignIn(const QString &locale = u"en-US"_s)
+    {
+        const Json user = { { "id", "7" }, { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+            { "user_type", "fabricator" },
+            { "company", { { "id", "3" }, { "name", "Oak & Co" }, { "user_role", "owner" } } } };
+        server.script("GET", u"/api/v1/auth/user"_s,
+            ScriptedReply::json(200, envelope({ { "user", user } })));
+        server.script("GET", u"/api/v1/auth/settings"_s,
+            ScriptedReply::json(
+                200, envelope({ { "settings", { { "locale", locale.toStdString() } } } })));
+        server.script("POST", u"/api/v1/sessions/start"_s,
+            ScriptedReply::json(200, envelope({ { "session_id", "s-1" } })));
+        server.script("POST", u"/api/v1/sessions/s-1/end"_s, ScriptedReply::json(200, envelope({})));
+        server.script("POST", u"/api/v1/auth/logout"_s, ScriptedReply::json(200, envelope({})));
+        testsupport::awaitTask(SecureStorageService::instance().write(u"auth_token"_s, u"tok"_s));
+        testsupport::awaitTask(SecureStorageService::instance().write(u"user_id"_s, u"7"_s));
+    }
+
+    qsizetype countOf(const QByteArray &method, const QString &path) const
+    {
+        return std::ranges::count_if(server.requests(), [&](const auto &request) {
+            return request.method == method && request.path == path;
+        });
+    }
+
+    const testsupport::RecordedRequest *firstOf(const QByteArray &method, const QString &path) const
+    {
+        for (const testsupport::RecordedRequest &request : server.requests()) {
+            if (request.method == method && request.path == path)
+                return &request;
+        }
+        return nullptr;
     }
 
     void start()
@@ -81,6 +123,9 @@ protected:
     QString location() { return sequence->container().read(appRouterProvider)->state().location(); }
 
     testsupport::TemporaryDataFolder folder;
+    testsupport::ScriptedServer server;
+    std::shared_ptr<securestorage::MemoryBackend> credentials
+        = std::make_shared<securestorage::MemoryBackend>();
     QMainWindow window;
     plugins::Registry registry;
     std::unique_ptr<StartupSequence> sequence;
@@ -115,14 +160,81 @@ TEST_F(StartedApplication, StartsWithoutTheLocalCacheWhenItsFolderIsUnusable)
 
 TEST_F(StartedApplication, SplashStaysWhileTheSessionLoadsThenGoesAfterTheTimeout)
 {
+    storeSignIn();
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200, envelope({})).withDelay(4000));
     create(options());
-    sequence->container().set(
-        routerSessionProvider, RouterSession { .status = AuthStatus::loading });
     start();
     EXPECT_FALSE(app->splashRemoved());
     EXPECT_TRUE(NativeSplash::isPreserved());
     EXPECT_TRUE(testsupport::waitUntil([this] { return app->splashRemoved(); }, 2s));
     EXPECT_FALSE(NativeSplash::isPreserved());
+    EXPECT_EQ(sequence->container().read(authProvider).status, AuthStatus::loading);
+}
+
+TEST_F(StartedApplication, TracksTheSignedInSessionWhileTheWindowIsUp)
+{
+    storeSignIn();
+    create(options());
+    start();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/start"_s) == 1; }));
+
+    window.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) == 1; }));
+    window.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/start"_s) == 2; }));
+
+    testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) == 2; }));
+}
+
+TEST_F(StartedApplication, TheLanguageOfTheUsersSettingsBecomesTheApplications)
+{
+    storeSignIn(u"pt-BR"_s);
+    create(options());
+    start();
+    EXPECT_EQ(app->locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return app->locale() == QLocale(QLocale::Portuguese, QLocale::Brazil); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return firstOf("POST", u"/api/v1/sessions/start"_s) != nullptr; }));
+    EXPECT_EQ(firstOf("POST", u"/api/v1/sessions/start"_s)->header("Accept-Language"), "pt-BR");
+}
+
+TEST_F(StartedApplication, AnUnexpectedServerFailureBecomesASupportTicket)
+{
+    server.script("GET", u"/api/v1/projects/42"_s,
+        ScriptedReply::json(500, { { "message", "Server Error" } }));
+    server.script("POST", u"/api/v1/support/tickets"_s,
+        ScriptedReply::json(201, envelope({ { "id", "1" } })));
+    StartupSequence::Options startOptions = options();
+    startOptions.errorTicketDelay = 50ms;
+    create(std::move(startOptions));
+    start();
+    const auto api = sequence->container().read(apiClientProvider);
+    EXPECT_ANY_THROW(testsupport::awaitTask(api->get(u"/projects/42"_s)));
+
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return firstOf("POST", u"/api/v1/support/tickets"_s) != nullptr; }));
+    const auto *subject = firstOf("POST", u"/api/v1/support/tickets"_s)->part(u"subject"_s);
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(QString::fromUtf8(subject->data), u"[Auto] GET /projects/42 → 500"_s);
+}
+
+TEST_F(StartedApplication, MoneyChangesRefreshTheMoneyViewsFromTheStart)
+{
+    const QString view = u"paymentStatsProvider"_s;
+    int refreshes = 0;
+    ProviderRegistry::add(view, [&refreshes](state::Container &) { ++refreshes; });
+    create(options());
+    start();
+    ApiMutationEvents::emitChange(u"/quotes/1"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&refreshes] { return refreshes == 1; }));
+    ProviderRegistry::remove(view);
 }
 
 TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowUntilTryAgain)
@@ -169,8 +281,13 @@ TEST_F(StartedApplication, DetectedTimeZoneGoesIntoTheRequestHeaders)
 {
     plugins::TimeZone zone;
     registry.add(QString::fromLatin1(plugins::names::kTimeZone), &zone);
+    storeSignIn();
     create(options());
-    EXPECT_EQ(TimezoneHeaderCache::timezone(), std::optional(zone.localTimeZone()));
+    start();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return firstOf("GET", u"/api/v1/auth/user"_s) != nullptr; }));
+    EXPECT_EQ(firstOf("GET", u"/api/v1/auth/user"_s)->header("X-Timezone"),
+        zone.localTimeZone().toUtf8());
 }
 
 TEST(AppMain, FillsTheWindowWithTheRootViewOnce)

@@ -9,13 +9,11 @@
 #include <functional>
 
 /// What the session asks of services that other parts of the application own. Each entry is
-/// replaceable, so that start-up wires the real service and tests record the calls.
+/// replaceable, so that tests record the calls; `sessionServicesProvider` gives the real ones.
 struct SessionServices {
     /// Applies the language the user saved on the backend ("pt-BR", "pt_BR", "en").
-    // TODO(#10): LocaleNotifier.syncFromDatabase once the locale state has landed.
     std::function<QCoro::Task<>(QString)> syncLocale = [](QString) -> QCoro::Task<> { co_return; };
     /// Drops every user- and company-scoped state holder, so no data of a previous user stays.
-    // TODO(#10): invalidateAllUserProvidersFromRef once the user-scoped reset has landed.
     std::function<void(state::Ref &)> invalidateUserScope = [](state::Ref &) {};
     /// The time-zone database, loaded before the session is announced.
     std::function<QCoro::Task<>()> initializeTimezones = []() -> QCoro::Task<> { co_return; };
@@ -26,5 +24,8 @@ struct SessionServices {
     std::function<QCoro::Task<>()> removeBadge = []() -> QCoro::Task<> { co_return; };
 };
 
+/// The application's language state and user-scoped reset behind the session.
+SessionServices buildSessionServices(state::Ref &ref);
+
 inline const auto sessionServicesProvider
-    = state::provider([](state::Ref &) { return SessionServices {}; }, state::Lifetime::KeepAlive);
+    = state::provider(buildSessionServices, state::Lifetime::KeepAlive);

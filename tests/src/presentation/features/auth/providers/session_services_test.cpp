@@ -1,0 +1,53 @@
+#include "presentation/features/auth/providers/session_services.h"
+
+#include "fake_auth_repository.h"
+
+#include "core/utils/provider_registry.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+
+#include "../../../../core/network/network_fixture.h"
+
+using namespace Qt::StringLiterals;
+using authtest::FakeAuthRepository;
+using authtest::userNamed;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+namespace {
+
+// The session over the application's own services, with one user-scoped holder that counts
+// its resets.
+class ApplicationSessionServices : public testing::Test {
+protected:
+    ApplicationSessionServices()
+    {
+        nettest::resetNetworkState();
+        ProviderRegistry::add(kUserScoped, [this](state::Container &) { ++userScopeResets; });
+        container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
+    }
+    ~ApplicationSessionServices() override
+    {
+        ProviderRegistry::remove(kUserScoped);
+        nettest::resetNetworkState();
+    }
+
+    const QString kUserScoped = u"adminCompaniesProvider"_s;
+    nettest::ScratchPreferences preferences;
+    std::shared_ptr<FakeAuthRepository> repo = std::make_shared<FakeAuthRepository>();
+    state::Container container;
+    int userScopeResets = 0;
+};
+
+TEST_F(ApplicationSessionServices, ASignInResetsTheUserScopedHolders)
+{
+    repo->loginReply = AuthResponse { .user = userNamed(u"2"_s, u"Uma"_s), .token = u"tok"_s };
+    ASSERT_TRUE(waitUntil([this] {
+        return container.read(authProvider).status == AuthStatus::unauthenticated;
+    }));
+    EXPECT_EQ(userScopeResets, 0);
+
+    EXPECT_TRUE(awaitTask(container.notifier(authProvider)->login(u"uma@example.com"_s, u"pw"_s)));
+    EXPECT_EQ(userScopeResets, 1);
+}
+
+} // namespace
