@@ -72,13 +72,22 @@ protected:
     void create(StartupSequence::Options startOptions)
     {
         sequence.reset(new StartupSequence(window, registry, std::move(startOptions)));
-        sequence->container().overrideWithValue(dioProvider,
-            makeSharedClient(server.url(u"/api/v1"_s).toString(), SecureStorageService::instance()));
+        const QString baseUrl = server.url(u"/api/v1"_s).toString();
+        sequence->container().overrideWithValue(
+            dioProvider, makeSharedClient(baseUrl, SecureStorageService::instance()));
+    }
+
+    /// A sign-in kept from an earlier run.
+    static void storeToken()
+    {
+        testsupport::awaitTask(SecureStorageService::instance().write(u"auth_token"_s, u"tok"_s));
+        testsupport::awaitTask(SecureStorageService::instance().write(u"user_id"_s, u"7"_s));
     }
 
     /// A stored sign-in that the backend knows, with `locale` in the user's settings.
     void storeSignIn(const QString &locale = u"en-US"_s)
     {
+        storeToken();
         const Json user = { { "id", "7" }, { "name", "Ana Souza" }, { "email", "ana@shop.com" },
             { "user_type", "fabricator" },
             { "company", { { "id", "3" }, { "name", "Oak & Co" }, { "user_role", "owner" } } } };
@@ -89,10 +98,10 @@ protected:
                 200, envelope({ { "settings", { { "locale", locale.toStdString() } } } })));
         server.script("POST", u"/api/v1/sessions/start"_s,
             ScriptedReply::json(200, envelope({ { "session_id", "s-1" } })));
-        server.script("POST", u"/api/v1/sessions/s-1/end"_s, ScriptedReply::json(200, envelope({})));
-        server.script("POST", u"/api/v1/auth/logout"_s, ScriptedReply::json(200, envelope({})));
-        testsupport::awaitTask(SecureStorageService::instance().write(u"auth_token"_s, u"tok"_s));
-        testsupport::awaitTask(SecureStorageService::instance().write(u"user_id"_s, u"7"_s));
+        server.script("POST", u"/api/v1/sessions/s-1/end"_s,
+            ScriptedReply::json(200, envelope(Json::object())));
+        server.script(
+            "POST", u"/api/v1/auth/logout"_s, ScriptedReply::json(200, envelope(Json::object())));
     }
 
     qsizetype countOf(const QByteArray &method, const QString &path) const
@@ -160,9 +169,9 @@ TEST_F(StartedApplication, StartsWithoutTheLocalCacheWhenItsFolderIsUnusable)
 
 TEST_F(StartedApplication, SplashStaysWhileTheSessionLoadsThenGoesAfterTheTimeout)
 {
-    storeSignIn();
+    storeToken();
     server.script("GET", u"/api/v1/auth/user"_s,
-        ScriptedReply::json(200, envelope({})).withDelay(4000));
+        ScriptedReply::json(200, envelope(Json::object())).withDelay(4000));
     create(options());
     start();
     EXPECT_FALSE(app->splashRemoved());

@@ -5,9 +5,9 @@
 
 namespace {
 
-QCoro::Task<> syncLocaleFromDatabase(state::Container &container, QString code)
+// Holds the language holder until its sync is over.
+QCoro::Task<> syncLocaleFromDatabase(std::shared_ptr<LocaleNotifier> locale, QString code)
 {
-    const std::shared_ptr<LocaleNotifier> locale = container.notifier(localeProvider);
     co_await locale->syncFromDatabase(std::move(code));
 }
 
@@ -17,7 +17,7 @@ SessionServices buildSessionServices(state::Ref &ref)
 {
     SessionServices services;
     services.syncLocale = [container = &ref.container()](QString code) {
-        return syncLocaleFromDatabase(*container, std::move(code));
+        return syncLocaleFromDatabase(container->notifier(localeProvider), std::move(code));
     };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
     return services;
