@@ -144,15 +144,19 @@ protected:
 
 TEST_F(StartedApplication, SignedOutStartShowsTheIntroOverTheSignInPage)
 {
-    create(options());
+    StartupSequence::Options startOptions = options();
+    startOptions.splashTimeout = 1h; // only the session's outcome can remove it
+    create(std::move(startOptions));
     EXPECT_TRUE(NativeSplash::isPreserved());
     start();
 
     EXPECT_NE(qobject_cast<IntroSplash *>(window.centralWidget()), nullptr);
-    EXPECT_TRUE(app->splashRemoved());
+    EXPECT_TRUE(testsupport::waitUntil([this] { return app->splashRemoved(); }));
     EXPECT_FALSE(NativeSplash::isPreserved());
     EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }))
         << location().toStdString();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return app->findChild<QWidget *>(u"loginScreen"_s) != nullptr; }));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] PreloadTheme OK"_s));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] BadgeService OK"_s));
 }
