@@ -53,16 +53,16 @@ protected:
         PreferencesSource::setOpener({});
     }
 
-    /// Starts a run and waits until its permission state has loaded (or `loaded` is false: until
-    /// the initial read has had its chance).
+    /// Starts a run; with `waitForLoad`, waits until its permission state has loaded.
     PermissionState startRun(bool waitForLoad = true)
     {
         keepAlive = {};
         container = std::make_unique<state::Container>();
         container->overrideWithValue(osPermissionsProvider, facility);
         keepAlive = container->listen(permissionProvider, [](const auto &, const auto &) {});
-        if (waitForLoad)
+        if (waitForLoad) {
             EXPECT_TRUE(testsupport::waitUntil([this] { return !state().isLoading; }));
+        }
         return state();
     }
 
