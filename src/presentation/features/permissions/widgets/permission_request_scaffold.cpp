@@ -7,8 +7,10 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -214,4 +216,17 @@ void PermissionRequestScaffold::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kNavy);
+}
+
+void PermissionRequestScaffold::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        QAbstractButton *target = focused ? focused : _continue;
+        if (target->isEnabled())
+            target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

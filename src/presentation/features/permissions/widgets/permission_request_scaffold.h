@@ -44,6 +44,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Enter presses the focused button, else the primary one.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLayout *makeButtonRow(std::function<void()> onContinue, std::function<void()> onSkip);

@@ -226,4 +226,23 @@ TEST(PermissionRequestScaffoldTest, LoadingDisablesBothButtonsAndShowsTheLoader)
     EXPECT_EQ(skipped, 1);
 }
 
+TEST(PermissionRequestScaffoldTest, EnterPressesTheFocusedButtonElseThePrimary)
+{
+    int continued = 0;
+    int skipped = 0;
+    PermissionRequestScaffold scaffold({ .icon = u"location_on"_s, .title = u"T"_s },
+        [&] { ++continued; }, [&] { ++skipped; });
+    scaffold.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scaffold));
+    scaffold.activateWindow();
+    QTest::keyClick(&scaffold, Qt::Key_Return);
+    EXPECT_EQ(continued, 1);
+
+    auto *skip = scaffold.findChild<ui::Button *>(u"permissionSkip"_s);
+    skip->setFocus();
+    QTest::keyClick(skip, Qt::Key_Return);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(continued, 1);
+}
+
 } // namespace
