@@ -8,6 +8,7 @@
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
+#include "state/container.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 
@@ -37,7 +38,7 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
 } // namespace
 
 LocationPermissionScreen::LocationPermissionScreen(
-    state::Scope &scope, std::optional<QString> next, QWidget *parent)
+    state::Container &scope, std::optional<QString> next, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _next(std::move(next))

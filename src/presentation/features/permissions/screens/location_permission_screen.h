@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/container.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +9,10 @@
 
 class PermissionRequestScaffold;
 
+namespace state {
+class Container;
+}
+
 /// The prompt that explains why the application wants the position and asks the operating
 /// system for it, then goes on to `next`.
 class LocationPermissionScreen : public QWidget {
@@ -18,7 +20,7 @@ class LocationPermissionScreen : public QWidget {
 
 public:
     LocationPermissionScreen(
-        state::Scope &scope, std::optional<QString> next, QWidget *parent = nullptr);
+        state::Container &scope, std::optional<QString> next, QWidget *parent = nullptr);
 
 private:
     QCoro::Task<> requestPermission();
@@ -26,7 +28,7 @@ private:
     QCoro::Task<> openLocationSettings();
     void setBusy(bool busy);
 
-    state::Scope &_scope;
+    state::Container &_scope;
     std::optional<QString> _next;
     PermissionRequestScaffold *_scaffold;
     bool _busy = false;

@@ -8,6 +8,7 @@
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
 #include "router/router.h"
+#include "state/container.h"
 #include "ui/snack_bar.h"
 
 #include <QDebug>
@@ -54,7 +55,7 @@ ui::SnackBar *showSaveFailure(QWidget *page)
 } // namespace
 
 NotificationPermissionScreen::NotificationPermissionScreen(
-    state::Scope &scope, std::optional<QString> next, QWidget *parent)
+    state::Container &scope, std::optional<QString> next, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _next(std::move(next))
@@ -74,7 +75,7 @@ QCoro::Task<> NotificationPermissionScreen::requestPermission()
     qDebug().noquote() << u"🔔 NotificationPermissionScreen: Continue tapped"_s;
     // Taken before anything is awaited: the navigation goes on even if this page is gone.
     const QPointer<router::Router> router = routerOf(this);
-    state::Scope *scope = &_scope;
+    state::Container *scope = &_scope;
     const std::optional<QString> next = _next;
     try {
         const auto notifier = scope->notifier(permissionProvider);

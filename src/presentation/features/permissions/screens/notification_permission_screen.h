@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/container.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +9,10 @@
 
 class PermissionRequestScaffold;
 
+namespace state {
+class Container;
+}
+
 /// The prompt that explains why the application wants to notify and asks for it, or lets the
 /// user decide later, then goes on to `next`.
 class NotificationPermissionScreen : public QWidget {
@@ -18,14 +20,14 @@ class NotificationPermissionScreen : public QWidget {
 
 public:
     NotificationPermissionScreen(
-        state::Scope &scope, std::optional<QString> next, QWidget *parent = nullptr);
+        state::Container &scope, std::optional<QString> next, QWidget *parent = nullptr);
 
 private:
     QCoro::Task<> requestPermission();
     QCoro::Task<> skipPermission();
     void setBusy(bool busy);
 
-    state::Scope &_scope;
+    state::Container &_scope;
     std::optional<QString> _next;
     PermissionRequestScaffold *_scaffold;
     bool _busy = false;
