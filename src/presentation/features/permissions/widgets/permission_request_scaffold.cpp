@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -122,6 +123,10 @@ PermissionRequestScaffold::PermissionRequestScaffold(const Content &content,
     setObjectName(u"permissionRequestScaffold"_s);
     QVBoxLayout *column = addCentredColumn(this);
     column->addStretch();
+    if (auto *scroll = findChild<QScrollArea *>()) { // let the navy through
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+    }
 
     auto *emblem = new QLabel(this);
     emblem->setObjectName(u"permissionEmblem"_s);

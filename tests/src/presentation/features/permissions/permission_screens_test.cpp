@@ -95,11 +95,22 @@ INSTANTIATE_TEST_SUITE_P(Next, PromptTarget,
             "/company/setup" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Renders both prompts, light and dark, for a person to look at: the brand's colours stay.
+TEST_F(PermissionScreenTest, RendersBothPrompts)
+{
+    open(u"/location-permission"_s);
+    QTest::qWait(50);
+    render(u"permission-location"_s);
+    appRouter->go(u"/notification-permission"_s);
+    QTest::qWait(50);
+    render(u"permission-notification"_s);
+}
+
 TEST_F(PermissionScreenTest, OnlyTheNotificationPromptOffersMaybeLater)
 {
     open(u"/location-permission"_s);
     EXPECT_EQ(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
-    open(u"/notification-permission"_s);
+    appRouter->go(u"/notification-permission"_s);
     EXPECT_NE(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
 }
 
