@@ -130,9 +130,11 @@ protected:
         window->resize(520, 900);
         new LocalizationScope(window, locale); // the window owns it
         std::vector<router::Route> routes;
-        for (const QString &name : { QStringLiteral("/auth/login"), QStringLiteral("/register"),
-                 QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
-                 QStringLiteral("/user-type") }) {
+        QStringList pages { QStringLiteral("/auth/login"), QStringLiteral("/register"),
+            QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
+            QStringLiteral("/user-type") };
+        pages += extraPages;
+        for (const QString &name : pages) {
             routes.push_back(router::Route {
                 .path = name, .name = name, .builder = [name](const router::RouteState &state) {
                     return ScreenRegistry::build(name, state);
@@ -214,6 +216,8 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
+    /// More pages of the screen registry that `open` routes to, by route name.
+    QStringList extraPages;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;

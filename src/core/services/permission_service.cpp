@@ -1,0 +1,173 @@
+#include "core/services/permission_service.h"
+
+#include "core/errors/error_messages.h"
+#include "core/services/crash_reporting.h"
+#include "core/services/os_permissions.h"
+#include "core/services/preferences_source.h"
+#include "core/utils/clock_wait.h"
+#include "core/utils/next_turn.h"
+
+#include "prefs/preferences.h"
+
+#include <QDebug>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kNotificationSetUpLimit = 8s;
+
+bool readFlag(const prefs::Preferences &preferences, const char *key)
+{
+    return preferences.getBool(QString::fromLatin1(key)).value_or(false);
+}
+
+void storeFlag(prefs::Preferences &preferences, const char *key)
+{
+    if (!preferences.setBool(QString::fromLatin1(key), true))
+        throw PermissionFlagWriteError(std::string("the preference ") + key
+            + " could not be written");
+}
+
+} // namespace
+
+PermissionState PermissionState::copyWith(const Changes &changes) const
+{
+    return {
+        .locationPermissionAsked
+        = changes.locationPermissionAsked.value_or(locationPermissionAsked),
+        .notificationPermissionAsked
+        = changes.notificationPermissionAsked.value_or(notificationPermissionAsked),
+        .hasLocationPermission = changes.hasLocationPermission.value_or(hasLocationPermission),
+        .hasNotificationPermission
+        = changes.hasNotificationPermission.value_or(hasNotificationPermission),
+        .isLoading = changes.isLoading.value_or(isLoading),
+        .firstLaunch = changes.firstLaunch.value_or(firstLaunch),
+    };
+}
+
+QCoro::Task<bool> consumeFirstLaunch(prefs::Preferences &preferences)
+{
+    if (readFlag(preferences, PermissionNotifier::kFirstLaunchDoneKey))
+        co_return false;
+    storeFlag(preferences, PermissionNotifier::kFirstLaunchDoneKey);
+    co_return true;
+}
+
+PermissionState PermissionNotifier::build()
+{
+    initialize();
+    return PermissionState {};
+}
+
+QCoro::Task<> PermissionNotifier::initialize()
+{
+    const auto self = shared_from_this();
+    co_await nextTurn(); // the state exists only once build() has returned
+    if (!mounted())
+        co_return;
+    try {
+        co_await readInitialState();
+    } catch (...) {
+        // The state stays loading, so no prompt is shown in this run.
+        const QString message = u"[PermissionNotifier] initial read failed: "_s
+            + friendlyErrorMessage(std::current_exception());
+        qWarning().noquote() << message;
+        CrashReporting::captureMessage(message);
+    }
+}
+
+QCoro::Task<> PermissionNotifier::readInitialState()
+{
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    prefs::Preferences &preferences = PreferencesSource::open();
+    const bool locationAsked = readFlag(preferences, kLocationAskedKey);
+    const bool notificationAsked = readFlag(preferences, kNotificationAskedKey);
+    const bool firstLaunch = co_await consumeFirstLaunch(preferences);
+    const LocationPermission location = co_await facility->checkLocationPermission();
+    bool notificationsAuthorized = false;
+    try {
+        notificationsAuthorized = co_await facility->readNotificationAuthorization();
+    } catch (...) {
+        qDebug().noquote() << u"Failed to check notification permission: "_s
+                + friendlyErrorMessage(std::current_exception());
+    }
+    publish({
+        .locationPermissionAsked = locationAsked,
+        .notificationPermissionAsked = notificationAsked,
+        .hasLocationPermission = grantsLocation(location),
+        .hasNotificationPermission = notificationsAuthorized,
+        .isLoading = false,
+        .firstLaunch = firstLaunch,
+    });
+}
+
+QCoro::Task<bool> PermissionNotifier::requestLocationPermission()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    storeFlag(PreferencesSource::open(), kLocationAskedKey);
+    publish({ .locationPermissionAsked = true });
+    const LocationPermission answer = co_await facility->requestLocationPermission();
+    const bool granted = grantsLocation(answer);
+    publish({ .hasLocationPermission = granted });
+    qDebug().noquote() << u"📍 Location permission result: "_s + locationPermissionName(answer);
+    co_return granted;
+}
+
+QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
+{
+    const auto self = shared_from_this();
+    qDebug().noquote() << u"🔔 PermissionNotifier.requestNotificationPermission: start"_s;
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    storeFlag(PreferencesSource::open(), kNotificationAskedKey);
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<> setUp = facility->requestNotificationPermission();
+        const QString timedOut = u"Notification set-up timed out"_s;
+        QCoro::Task<> limited = withTimeout(std::move(setUp), kNotificationSetUpLimit, timedOut);
+        co_await std::move(limited);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        qDebug().noquote() << u"❌ Failed to request notification permission: "_s
+                + friendlyErrorMessage(failure);
+        publish({ .notificationPermissionAsked = true, .hasNotificationPermission = false });
+        co_return false;
+    }
+    publish({ .notificationPermissionAsked = true, .hasNotificationPermission = true });
+    qDebug().noquote() << u"🔔 Notification permission requested after login"_s;
+    co_return true;
+}
+
+QCoro::Task<> PermissionNotifier::skipNotificationPermission()
+{
+    const auto self = shared_from_this();
+    storeFlag(PreferencesSource::open(), kNotificationAskedKey);
+    publish({ .notificationPermissionAsked = true });
+    co_return;
+}
+
+QCoro::Task<bool> PermissionNotifier::isLocationServiceEnabled()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    co_return co_await facility->isLocationServiceEnabled();
+}
+
+QCoro::Task<bool> PermissionNotifier::openLocationServiceSettings()
+{
+    const auto self = shared_from_this();
+    const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
+    co_return co_await facility->openLocationServiceSettings();
+}
+
+void PermissionNotifier::publish(const PermissionState::Changes &changes)
+{
+    if (mounted())
+        setState(state().copyWith(changes));
+}

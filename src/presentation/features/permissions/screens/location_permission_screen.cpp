@@ -1,0 +1,123 @@
+#include "presentation/features/permissions/screens/location_permission_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/services/crash_reporting.h"
+#include "core/services/permission_service.h"
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/permissions/screens/permission_prompt_target.h"
+#include "presentation/features/permissions/widgets/permission_request_scaffold.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
+{
+    return {
+        .icon = u"location_on"_s,
+        .title = l10n.locationPermissionTitle(),
+        .description = l10n.locationPermissionDescription(),
+        .benefits = {
+            { u"navigation"_s, l10n.locationBenefit1() },
+            { u"local_shipping"_s, l10n.locationBenefit2() },
+            { u"map"_s, l10n.locationBenefit3() },
+        },
+        .privacyNote = l10n.locationPrivacyNote(),
+    };
+}
+
+} // namespace
+
+LocationPermissionScreen::LocationPermissionScreen(
+    state::Container &scope, std::optional<QString> next, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _next(std::move(next))
+    , _scaffold(new PermissionRequestScaffold(
+          locationContent(texts(this)), [this] { requestPermission(); }, {}, this))
+{
+    setObjectName(u"locationPermissionScreen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(_scaffold);
+}
+
+QCoro::Task<> LocationPermissionScreen::requestPermission()
+{
+    if (_busy)
+        co_return;
+    QPointer<LocationPermissionScreen> self(this);
+    setBusy(true);
+    try {
+        const auto notifier = _scope.notifier(permissionProvider);
+        const bool serviceOn = co_await notifier->isLocationServiceEnabled();
+        if (!self)
+            co_return;
+        if (!serviceOn) {
+            offerLocationSettings(); // stays busy until the dialog is answered
+            co_return;
+        }
+        co_await notifier->requestLocationPermission();
+        if (self)
+            goFrom(self, permissionPromptTarget(_scope, _next));
+    } catch (...) {
+        // Unexpected here: reported, not shown; the user stays on the prompt.
+        const QString message
+            = u"[LocationPermission] request failed: "_s + friendlyErrorMessage(std::current_exception());
+        qWarning().noquote() << message;
+        CrashReporting::captureMessage(message);
+    }
+    if (self)
+        setBusy(false);
+}
+
+void LocationPermissionScreen::offerLocationSettings()
+{
+    const AppLocalizations l10n = texts(this);
+    auto *dialog = new ui::Dialog(l10n.locationServicesDisabled(), this);
+    dialog->setObjectName(u"locationServicesDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setMessage(l10n.locationServicesDescription());
+    dialog->addAction(l10n.cancel(), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"locationServicesCancel"_s);
+    dialog->addAction(l10n.openSettings(), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"locationServicesOpenSettings"_s);
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        if (result == QDialog::Accepted)
+            openLocationSettings();
+        else
+            setBusy(false);
+    });
+    dialog->open();
+}
+
+QCoro::Task<> LocationPermissionScreen::openLocationSettings()
+{
+    QPointer<LocationPermissionScreen> self(this);
+    try {
+        const auto notifier = _scope.notifier(permissionProvider);
+        co_await notifier->openLocationServiceSettings();
+    } catch (...) {
+        const QString message = u"[LocationPermission] opening the settings failed: "_s
+            + friendlyErrorMessage(std::current_exception());
+        qWarning().noquote() << message;
+        CrashReporting::captureMessage(message);
+    }
+    if (self)
+        setBusy(false);
+}
+
+void LocationPermissionScreen::setBusy(bool busy)
+{
+    _busy = busy;
+    _scaffold->setLoading(busy);
+}

@@ -1,0 +1,127 @@
+#include "presentation/features/permissions/screens/notification_permission_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "core/services/permission_service.h"
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/features/permissions/screens/permission_prompt_target.h"
+#include "presentation/features/permissions/widgets/permission_request_scaffold.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "ui/snack_bar.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor kErrorRed(0xA6, 0x3A, 0x2B);
+
+PermissionRequestScaffold::Content notificationContent(const AppLocalizations &l10n)
+{
+    return {
+        .icon = u"notifications_none"_s,
+        .title = l10n.notificationPermissionTitle(),
+        .description = l10n.notificationPermissionDescription(),
+        .benefits = {
+            { u"chat_bubble_outline"_s, l10n.notificationBenefit1() },
+            { u"local_shipping"_s, l10n.notificationBenefit2() },
+            { u"fiber_new"_s, l10n.notificationBenefit3() },
+        },
+        .privacyNote = l10n.notificationPrivacyNote(),
+    };
+}
+
+// Stays until the user retries or closes it: the prompt cannot go on without the answer stored.
+ui::SnackBar *showSaveFailure(QWidget *page)
+{
+    const AppLocalizations l10n = texts(page);
+    ui::SnackBar::Options options;
+    options.actionLabel = l10n.tryAgain();
+    options.duration = 86400s;
+    options.iconName = u"error_outline"_s;
+    options.background = kErrorRed;
+    options.foreground = Qt::white;
+    return ui::SnackBar::show(page, l10n.errorSavingSettings(), options);
+}
+
+} // namespace
+
+NotificationPermissionScreen::NotificationPermissionScreen(
+    state::Container &scope, std::optional<QString> next, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _next(std::move(next))
+    , _scaffold(new PermissionRequestScaffold(
+          notificationContent(texts(this)), [this] { requestPermission(); },
+          [this] { skipPermission(); }, this))
+{
+    setObjectName(u"notificationPermissionScreen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(_scaffold);
+}
+
+// Not marked busy: the request ends within seconds, and the buttons stay usable meanwhile.
+QCoro::Task<> NotificationPermissionScreen::requestPermission()
+{
+    qDebug().noquote() << u"🔔 NotificationPermissionScreen: Continue tapped"_s;
+    // Taken before anything is awaited: the navigation goes on even if this page is gone.
+    const QPointer<router::Router> router = routerOf(this);
+    state::Container *scope = &_scope;
+    const std::optional<QString> next = _next;
+    try {
+        const auto notifier = scope->notifier(permissionProvider);
+        co_await notifier->requestNotificationPermission();
+    } catch (...) {
+        qDebug().noquote() << u"🔔 NotificationPermissionScreen: request failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+    }
+    const QString target = permissionPromptTarget(*scope, next);
+    qDebug().noquote() << u"🔔 NotificationPermissionScreen: navigating to "_s + target;
+    if (router)
+        router->go(target);
+}
+
+QCoro::Task<> NotificationPermissionScreen::skipPermission()
+{
+    if (_busy)
+        co_return;
+    QPointer<NotificationPermissionScreen> self(this);
+    const QPointer<router::Router> router = routerOf(this);
+    const QString target = permissionPromptTarget(_scope, _next);
+    setBusy(true);
+    bool skipped = false;
+    try {
+        const auto notifier = _scope.notifier(permissionProvider);
+        co_await notifier->skipNotificationPermission();
+        skipped = true;
+    } catch (...) {
+        qDebug().noquote() << u"🔔 NotificationPermissionScreen: skip failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (skipped) {
+        if (router)
+            router->go(target);
+    } else {
+        ui::SnackBar *failure = showSaveFailure(this);
+        connect(failure, &ui::SnackBar::actionTriggered, this, [this] { skipPermission(); });
+    }
+    if (self)
+        setBusy(false);
+}
+
+void NotificationPermissionScreen::setBusy(bool busy)
+{
+    _busy = busy;
+    _scaffold->setLoading(busy);
+}

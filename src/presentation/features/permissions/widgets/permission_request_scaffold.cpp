@@ -1,0 +1,237 @@
+#include "presentation/features/permissions/widgets/permission_request_scaffold.h"
+
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+
+#include "ui/button.h"
+#include "ui/circular_progress.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The brand's own colours: these pages look the same in the light and the dark theme.
+const QColor kNavy(0x22, 0x38, 0x4F);
+const QColor kGold(0xD8, 0xA9, 0x45);
+
+constexpr int kEmblemSize = 128;
+constexpr int kEmblemCircle = 88;
+constexpr int kEmblemIcon = 44;
+constexpr int kTileSize = 40;
+constexpr int kTileIcon = 22;
+constexpr int kPrimaryHeight = 56;
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+QString cssColor(const QColor &color)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF());
+}
+
+QPixmap paintedPixmap(int size, const std::function<void(QPainter &)> &paint)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    paint(painter);
+    return pixmap;
+}
+
+// The icon in gold inside a gold-tinted circle with a soft glow around it.
+QPixmap emblemPixmap(const QString &iconName)
+{
+    return paintedPixmap(kEmblemSize, [&](QPainter &painter) {
+        const QPointF centre(kEmblemSize / 2.0, kEmblemSize / 2.0);
+        QRadialGradient glow(centre, kEmblemSize / 2.0);
+        glow.setColorAt(0.55, withAlpha(kGold, 0.25));
+        glow.setColorAt(1.0, withAlpha(kGold, 0.0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(glow);
+        painter.drawEllipse(centre, kEmblemSize / 2.0, kEmblemSize / 2.0);
+        painter.setBrush(withAlpha(kGold, 0.15));
+        painter.drawEllipse(centre, kEmblemCircle / 2.0, kEmblemCircle / 2.0);
+        const QRectF iconBox(centre.x() - kEmblemIcon / 2.0, centre.y() - kEmblemIcon / 2.0,
+            kEmblemIcon, kEmblemIcon);
+        ui::paintIcon(painter, iconBox, iconName, kGold);
+    });
+}
+
+QPixmap tilePixmap(const QString &iconName)
+{
+    return paintedPixmap(kTileSize, [&](QPainter &painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(kGold, 0.15));
+        painter.drawRoundedRect(QRectF(0, 0, kTileSize, kTileSize), 10, 10);
+        const qreal inset = (kTileSize - kTileIcon) / 2.0;
+        ui::paintIcon(painter, QRectF(inset, inset, kTileIcon, kTileIcon), iconName, kGold);
+    });
+}
+
+QLabel *makeText(const QString &text, const ui::TextStyle &style, qreal opacity, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(ui::theme().font(style));
+    label->setStyleSheet(u"color: %1;"_s.arg(cssColor(withAlpha(Qt::white, opacity))));
+    return label;
+}
+
+QWidget *makeBenefitItem(const PermissionBenefit &benefit, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(u"permissionBenefit"_s);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->setSpacing(ui::theme().spacing.md);
+    auto *tile = new QLabel(row);
+    tile->setPixmap(tilePixmap(benefit.icon));
+    tile->setFixedSize(kTileSize, kTileSize);
+    layout->addWidget(tile);
+    layout->addWidget(makeText(benefit.text, ui::theme().text.bodyLarge, 0.7, row), 1);
+    return row;
+}
+
+} // namespace
+
+PermissionRequestScaffold::PermissionRequestScaffold(const Content &content,
+    std::function<void()> onContinue, std::function<void()> onSkip, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"permissionRequestScaffold"_s);
+    QVBoxLayout *column = addCentredColumn(this);
+    column->addStretch();
+    if (auto *scroll = findChild<QScrollArea *>()) { // let the navy through
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+    }
+
+    auto *emblem = new QLabel(this);
+    emblem->setObjectName(u"permissionEmblem"_s);
+    emblem->setPixmap(emblemPixmap(content.icon));
+    emblem->setAlignment(Qt::AlignCenter);
+    column->addWidget(emblem);
+
+    const ui::TextTheme &text = ui::theme().text;
+    QLabel *title = makeText(content.title, text.headlineMedium.withWeight(700), 1.0, this);
+    title->setObjectName(u"permissionTitle"_s);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    QLabel *description = makeText(content.description, text.bodyLarge, 0.7, this);
+    description->setObjectName(u"permissionDescription"_s);
+    description->setAlignment(Qt::AlignCenter);
+    column->addWidget(description);
+
+    for (const PermissionBenefit &benefit : content.benefits)
+        column->addWidget(makeBenefitItem(benefit, this));
+
+    column->addLayout(makeButtonRow(std::move(onContinue), std::move(onSkip)));
+    QLabel *privacy = makeText(content.privacyNote, text.bodySmall, 0.38, this);
+    privacy->setObjectName(u"permissionPrivacyNote"_s);
+    privacy->setAlignment(Qt::AlignCenter);
+    column->addWidget(privacy);
+    column->addStretch();
+
+    QTimer::singleShot(0, _continue, qOverload<>(&QWidget::setFocus));
+}
+
+QLayout *PermissionRequestScaffold::makeButtonRow(
+    std::function<void()> onContinue, std::function<void()> onSkip)
+{
+    const AppLocalizations l10n = texts(this);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(ui::theme().spacing.md);
+    if (onSkip) {
+        _skip = new ui::Button(l10n.maybeLater(), ui::Button::Variant::Text, this);
+        _skip->setObjectName(u"permissionSkip"_s);
+        _skip->setContentColor(Qt::white);
+        connect(_skip, &ui::Button::clicked, this, std::move(onSkip));
+        row->addWidget(_skip);
+    }
+
+    _continue = new QPushButton(this);
+    _continue->setObjectName(u"permissionContinue"_s);
+    _continue->setAccessibleName(l10n.continueLabel());
+    _continue->setMinimumHeight(kPrimaryHeight);
+    _continue->setCursor(Qt::PointingHandCursor);
+    _continue->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: 16px; }"
+        "QPushButton:hover { background: %2; }"
+        "QPushButton:focus { border: 2px solid white; }"
+        "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(), kGold.lighter(108).name(),
+            cssColor(withAlpha(kGold, 0.6))));
+    auto *inside = new QHBoxLayout(_continue);
+    inside->setSpacing(ui::theme().spacing.sm);
+    inside->addStretch();
+    _loader = new ui::CircularProgress(_continue);
+    _loader->setObjectName(u"permissionLoader"_s);
+    _loader->setDiameter(18);
+    _loader->setStrokeWidth(2);
+    _loader->setColor(kNavy);
+    _loader->hide();
+    _loader->setAttribute(Qt::WA_TransparentForMouseEvents);
+    inside->addWidget(_loader);
+    _continueLabel = new QLabel(l10n.continueLabel(), _continue);
+    _continueLabel->setObjectName(u"permissionContinueLabel"_s);
+    _continueLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _continueLabel->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
+    _continueLabel->setStyleSheet(u"color: %1;"_s.arg(kNavy.name()));
+    inside->addWidget(_continueLabel);
+    inside->addStretch();
+    connect(_continue, &QPushButton::clicked, this, std::move(onContinue));
+    row->addWidget(_continue, 1);
+    return row;
+}
+
+void PermissionRequestScaffold::setLoading(bool loading)
+{
+    _loading = loading;
+    const AppLocalizations l10n = texts(this);
+    _continue->setEnabled(!loading);
+    if (_skip)
+        _skip->setEnabled(!loading);
+    _loader->setVisible(loading);
+    _continueLabel->setText(loading ? l10n.loadingPreview() : l10n.continueLabel());
+    _continue->setAccessibleName(_continueLabel->text());
+}
+
+void PermissionRequestScaffold::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kNavy);
+}
+
+void PermissionRequestScaffold::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        QAbstractButton *target = focused ? focused : _continue;
+        if (target->isEnabled())
+            target->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,259 @@
+#include "presentation/features/permissions/register_permission_screens.h"
+
+#include "core/router/router_session.h"
+#include "core/services/permission_service.h"
+#include "core/services/preferences_source.h"
+#include "presentation/features/permissions/widgets/permission_request_scaffold.h"
+
+#include "../../../core/services/fake_os_permissions.h"
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "ui/button.h"
+#include "ui/circular_progress.h"
+#include "ui/dialog.h"
+#include "ui/snack_bar.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const RouterSession kMember { .status = AuthStatus::authenticated,
+    .hasUser = true,
+    .email = u"ana@shop.com"_s,
+    .hasCompany = true };
+
+/// A prompt page in a window of its own over a fake operating-system facility; the pages it
+/// leads to are plain labels.
+class PermissionScreenTest : public authtest::AuthScreenTest {
+protected:
+    std::shared_ptr<FakeOsPermissions> os = std::make_shared<FakeOsPermissions>();
+    state::Subscription keepAlive;
+
+    PermissionScreenTest()
+    {
+        extraPages = { u"/location-permission"_s, u"/notification-permission"_s };
+        container.overrideWithValue(osPermissionsProvider, std::shared_ptr<OsPermissions>(os));
+        registerPermissionScreens(container);
+        container.set(routerSessionProvider, kMember);
+        keepAlive = container.listen(permissionProvider, [](const auto &, const auto &) {});
+    }
+
+    ~PermissionScreenTest() override { keepAlive = {}; }
+
+    [[nodiscard]] QString continueLabel() const
+    {
+        return window->findChild<QLabel *>(u"permissionContinueLabel"_s)->text();
+    }
+
+    [[nodiscard]] bool flagStored(const char *key) const
+    {
+        return PreferencesSource::open().getBool(QString::fromLatin1(key)).value_or(false);
+    }
+};
+
+struct TargetCase {
+    const char *name;
+    const char *prompt;
+    const char *query; // the prompt's query, with `next` when there is one
+    bool hasCompany;
+    const char *expected;
+};
+
+class PromptTarget : public PermissionScreenTest,
+                     public testing::WithParamInterface<TargetCase> { };
+
+TEST_P(PromptTarget, AnsweringGoesToNextWhenItIsAnInAppPathElseHome)
+{
+    const TargetCase &c = GetParam();
+    RouterSession session = kMember;
+    session.hasCompany = c.hasCompany;
+    container.set(routerSessionProvider, session);
+    open(QString::fromLatin1(c.prompt) + QString::fromLatin1(c.query));
+    clickWhenEnabled("permissionContinue");
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return location() == QString::fromLatin1(c.expected); }))
+        << location().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Next, PromptTarget,
+    testing::Values(
+        TargetCase { "locationInAppPathWithQuery", "/location-permission",
+            "?next=%2Fprojects%3Ftab%3Dopen%26page%3D2", true, "/projects?tab=open&page=2" },
+        TargetCase { "notificationInAppPath", "/notification-permission",
+            "?next=%2Fprojects", true, "/projects" },
+        TargetCase { "protocolRelative", "/location-permission",
+            "?next=%2F%2Fevil.example%2Fx", true, "/dashboard" },
+        TargetCase { "webAddress", "/notification-permission",
+            "?next=https%3A%2F%2Fevil.example%2F", true, "/dashboard" },
+        TargetCase { "missing", "/location-permission", "", true, "/dashboard" },
+        TargetCase { "missingWithoutCompany", "/notification-permission", "", false,
+            "/company/setup" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Renders both prompts, light and dark, for a person to look at: the brand's colours stay.
+TEST_F(PermissionScreenTest, RendersBothPrompts)
+{
+    open(u"/location-permission"_s);
+    QTest::qWait(50);
+    render(u"permission-location"_s);
+    appRouter->go(u"/notification-permission"_s);
+    QTest::qWait(50);
+    render(u"permission-notification"_s);
+}
+
+TEST_F(PermissionScreenTest, OnlyTheNotificationPromptOffersMaybeLater)
+{
+    open(u"/location-permission"_s);
+    EXPECT_EQ(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
+    appRouter->go(u"/notification-permission"_s);
+    EXPECT_NE(window->findChild<ui::Button *>(u"permissionSkip"_s), nullptr);
+}
+
+TEST_F(PermissionScreenTest, LocationContinueAsksOnceWhileBusy)
+{
+    os->holdLocationRequest = true;
+    open(u"/location-permission?next=%2Fprojects"_s);
+    auto *button = find<QPushButton>("permissionContinue");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return os->locationRequests == 1; }));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(continueLabel(), u"Loading..."_s);
+    EXPECT_TRUE(find<ui::CircularProgress>("permissionLoader")->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(button, Qt::Key_Space);
+
+    os->holdLocationRequest = false;
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(os->locationRequests, 1);
+    EXPECT_TRUE(flagStored(PermissionNotifier::kLocationAskedKey));
+}
+
+TEST_F(PermissionScreenTest, LocationServiceOffOffersTheSettingsAndStays)
+{
+    os->serviceEnabled = false;
+    open(u"/location-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionContinue");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<ui::Dialog *>(u"locationServicesDialog"_s) != nullptr; }));
+    EXPECT_FALSE(find<QPushButton>("permissionContinue")->isEnabled());
+    QTest::mouseClick(find<ui::Button>("locationServicesOpenSettings"), Qt::LeftButton);
+
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return find<QPushButton>("permissionContinue")->isEnabled(); }));
+    EXPECT_EQ(os->settingsOpened, 1);
+    EXPECT_EQ(os->locationRequests, 0);
+    EXPECT_FALSE(flagStored(PermissionNotifier::kLocationAskedKey));
+    EXPECT_TRUE(location().startsWith(u"/location-permission"_s));
+}
+
+TEST_F(PermissionScreenTest, AFailingLocationRequestLeavesTheUserOnThePrompt)
+{
+    os->failLocationRequest = true;
+    open(u"/location-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionContinue");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return os->locationRequests == 1; }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return find<QPushButton>("permissionContinue")->isEnabled(); }));
+    EXPECT_TRUE(location().startsWith(u"/location-permission"_s));
+    EXPECT_TRUE(notice().isEmpty());
+}
+
+TEST_F(PermissionScreenTest, NotificationContinueRecordsTheAnswerEvenWithoutAMessagingClient)
+{
+    open(u"/notification-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionContinue");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(os->notificationRequests, 1);
+    EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
+}
+
+TEST_F(PermissionScreenTest, MaybeLaterRecordsTheAnswerWithoutAsking)
+{
+    open(u"/notification-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionSkip");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(os->notificationRequests, 0);
+    EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
+}
+
+TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
+{
+    prefs::Preferences &store = PreferencesSource::open();
+    bool broken = true;
+    PreferencesSource::setOpener([&]() -> prefs::Preferences & {
+        if (broken)
+            throw std::runtime_error("preferences store locked");
+        return store;
+    });
+    open(u"/notification-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionSkip");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return notice() == u"Error saving settings. Please try again."_s; }));
+    EXPECT_TRUE(location().startsWith(u"/notification-permission"_s));
+    EXPECT_TRUE(find<ui::Button>("permissionSkip")->isEnabled());
+
+    broken = false;
+    auto *retry = ui::SnackBar::current(window)->findChild<ui::Button *>();
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_TRUE(store.getBool(QString::fromLatin1(PermissionNotifier::kNotificationAskedKey))
+                    .value_or(false));
+}
+
+TEST(PermissionRequestScaffoldTest, LoadingDisablesBothButtonsAndShowsTheLoader)
+{
+    int continued = 0;
+    int skipped = 0;
+    PermissionRequestScaffold scaffold({ .icon = u"notifications_none"_s, .title = u"T"_s },
+        [&] { ++continued; }, [&] { ++skipped; });
+    scaffold.resize(480, 800);
+    scaffold.show();
+    auto *primary = scaffold.findChild<QPushButton *>(u"permissionContinue"_s);
+    auto *skip = scaffold.findChild<ui::Button *>(u"permissionSkip"_s);
+    auto *label = scaffold.findChild<QLabel *>(u"permissionContinueLabel"_s);
+    auto *loader = scaffold.findChild<ui::CircularProgress *>(u"permissionLoader"_s);
+    EXPECT_EQ(label->text(), u"Continue"_s);
+    EXPECT_FALSE(loader->isVisible());
+
+    scaffold.setLoading(true);
+    EXPECT_FALSE(primary->isEnabled());
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_TRUE(loader->isVisible());
+    EXPECT_EQ(label->text(), u"Loading..."_s);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QTest::mouseClick(skip, Qt::LeftButton);
+    EXPECT_EQ(continued + skipped, 0);
+
+    scaffold.setLoading(false);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QTest::mouseClick(skip, Qt::LeftButton);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(skipped, 1);
+}
+
+TEST(PermissionRequestScaffoldTest, EnterPressesTheFocusedButtonElseThePrimary)
+{
+    int continued = 0;
+    int skipped = 0;
+    PermissionRequestScaffold scaffold({ .icon = u"location_on"_s, .title = u"T"_s },
+        [&] { ++continued; }, [&] { ++skipped; });
+    scaffold.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scaffold));
+    scaffold.activateWindow();
+    QTest::keyClick(&scaffold, Qt::Key_Return);
+    EXPECT_EQ(continued, 1);
+
+    auto *skip = scaffold.findChild<ui::Button *>(u"permissionSkip"_s);
+    skip->setFocus();
+    QTest::keyClick(skip, Qt::Key_Return);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(continued, 1);
+}
+
+} // namespace
