@@ -132,7 +132,8 @@ protected:
         std::vector<router::Route> routes;
         for (const QString &name : { QStringLiteral("/auth/login"), QStringLiteral("/register"),
                  QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
-                 QStringLiteral("/user-type") }) {
+                 QStringLiteral("/user-type"), QStringLiteral("/email-verification"),
+                 QStringLiteral("/initial-preferences") }) {
             routes.push_back(router::Route {
                 .path = name, .name = name, .builder = [name](const router::RouteState &state) {
                     return ScreenRegistry::build(name, state);
