@@ -240,7 +240,8 @@ QCoro::Task<> EmailVerificationScreen::pollStatus()
     const auto repository = _scope.read(emailVerificationRepositoryProvider);
     bool verified = false;
     try {
-        verified = (co_await repository->refresh()).emailVerified;
+        const EmailVerificationStatus status = co_await repository->refresh();
+        verified = status.emailVerified;
     } catch (...) {
         // A failed poll is retried by the next tick; nothing to show.
         co_return;
