@@ -8,8 +8,28 @@
 /// One of the currencies the application supports, in the order its pickers offer them.
 class AppCurrency {
 public:
-    enum Value { brl, usd, eur, mxn, ars, clp, cop, cad, gbp, aud, nzd, inr, zar, mad, ron, pln,
-        czk, huf, dkk, sek };
+    enum Value {
+        brl,
+        usd,
+        eur,
+        mxn,
+        ars,
+        clp,
+        cop,
+        cad,
+        gbp,
+        aud,
+        nzd,
+        inr,
+        zar,
+        mad,
+        ron,
+        pln,
+        czk,
+        huf,
+        dkk,
+        sek
+    };
 
     constexpr AppCurrency(Value value)
         : _value(value)

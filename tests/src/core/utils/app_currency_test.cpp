@@ -12,7 +12,7 @@ struct CodeCase {
     AppCurrency expected;
 };
 
-class AppCurrencyFromCode : public testing::TestWithParam<CodeCase> {};
+class AppCurrencyFromCode : public testing::TestWithParam<CodeCase> { };
 
 TEST_P(AppCurrencyFromCode, FindsTheExactCodeOrFallsBackToDollars)
 {
@@ -35,7 +35,7 @@ struct DecimalCase {
     const char *expected;
 };
 
-class AppCurrencyDecimal : public testing::TestWithParam<DecimalCase> {};
+class AppCurrencyDecimal : public testing::TestWithParam<DecimalCase> { };
 
 TEST_P(AppCurrencyDecimal, UsesTheCurrencySeparators)
 {

@@ -174,11 +174,12 @@ void EmailVerificationScreen::render()
     _send.button()->setVisible(!_verified);
     _check->setVisible(!_verified);
     _hint->setVisible(!_verified);
-    _send.setLabel(_cooldown > 0 ? l10n.resendInSeconds(_cooldown) : l10n.resendVerificationEmail());
+    _send.setLabel(
+        _cooldown > 0 ? l10n.resendInSeconds(_cooldown) : l10n.resendVerificationEmail());
     _send.setBusy(_resending);
     _send.button()->setEnabled(!_resending && _cooldown <= 0);
-    if (auto *router = routerOf(this))
-        _back->setVisible(router->canPop());
+    router::Router *router = routerOf(this);
+    _back->setVisible(!_loading && router && router->canPop());
 }
 
 void EmailVerificationScreen::renderBadge()
@@ -186,8 +187,8 @@ void EmailVerificationScreen::renderBadge()
     const ui::ColorScheme &colors = ui::theme().colors;
     if (_verified) {
         // The green of the success notices.
-        _badge->setPixmap(badgePixmap(
-            u"check_circle"_s, colors.primary, ui::withAlpha(colors.primary, 0.1)));
+        _badge->setPixmap(
+            badgePixmap(u"check_circle"_s, colors.primary, ui::withAlpha(colors.primary, 0.1)));
     } else {
         _badge->setPixmap(
             badgePixmap(u"mail"_s, colors.onPrimaryContainer, colors.primaryContainer));

@@ -113,7 +113,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal border = chosen ? 2 : 1;
-        const QRectF frame = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+        const QRectF frame
+            = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
         painter.setPen(QPen(chosen ? colors.primary : colors.outlineVariant, border));
         painter.setBrush(chosen ? ui::withAlpha(colors.primary, 0.08) : QColor(Qt::transparent));
         painter.drawRoundedRect(frame, 12, 12);
@@ -149,8 +150,8 @@ private:
 };
 
 /// A titled card around one of the selectors.
-ui::Card *preferenceCard(const QString &iconName, const QString &title, QWidget *selector,
-    QWidget *parent)
+ui::Card *preferenceCard(
+    const QString &iconName, const QString &title, QWidget *selector, QWidget *parent)
 {
     auto *card = new ui::Card(ui::Card::Variant::Outlined, parent);
     auto *header = new QHBoxLayout;
@@ -245,7 +246,8 @@ QWidget *InitialPreferencesScreen::buildForm()
         preferenceCard(u"language"_s, l10n.language(), buildLanguageSelector(page), page));
     _timezoneField = new ui::Dropdown({}, page);
     _timezoneField->setObjectName(u"preferencesTimezone"_s);
-    _timezoneField->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _timezoneField->comboBox()->setSizeAdjustPolicy(
+        QComboBox::AdjustToMinimumContentsLengthWithIcon);
     column->addWidget(preferenceCard(u"schedule"_s, l10n.timezone(), _timezoneField, page));
     column->addWidget(
         preferenceCard(u"payments"_s, l10n.currency(), buildCurrencySelector(page), page));
@@ -354,12 +356,15 @@ void InitialPreferencesScreen::renderTimezone()
 {
     QSignalBlocker blocker(_timezoneField);
     _timezoneField->clear();
-    const bool listed = std::any_of(kTimezones.begin(), kTimezones.end(),
-        [&](const TimezoneChoice &choice) { return _timezone == QLatin1StringView(choice.identifier); });
+    const bool listed
+        = std::any_of(kTimezones.begin(), kTimezones.end(), [&](const TimezoneChoice &choice) {
+              return _timezone == QLatin1StringView(choice.identifier);
+          });
     if (!listed)
         _timezoneField->addItem(_timezone, _timezone);
     for (const TimezoneChoice &choice : kTimezones)
-        _timezoneField->addItem(QString::fromUtf8(choice.label), QString::fromLatin1(choice.identifier));
+        _timezoneField->addItem(
+            QString::fromUtf8(choice.label), QString::fromLatin1(choice.identifier));
     _timezoneField->setCurrentIndex(_timezoneField->comboBox()->findData(_timezone));
 }
 
@@ -388,8 +393,8 @@ QCoro::Task<> InitialPreferencesScreen::confirmSettings()
     setSaving(true);
     try {
         const auto settings = _scope.notifier(userSettingsProvider);
-        const bool saved
-            = co_await settings->confirmSettings(_currency, _localeCode, _measurementUnit, _timezone);
+        const bool saved = co_await settings->confirmSettings(
+            _currency, _localeCode, _measurementUnit, _timezone);
         if (!self)
             co_return;
         if (!saved) {

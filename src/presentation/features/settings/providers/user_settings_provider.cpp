@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const ProviderRegistration kUserSettingsRegistration(u"userSettingsProvider"_s, userSettingsProvider);
+const ProviderRegistration kUserSettingsRegistration(
+    u"userSettingsProvider"_s, userSettingsProvider);
 
 } // namespace
 
@@ -40,8 +41,8 @@ QCoro::Task<UserSettings> UserSettingsNotifier::build()
 QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
     QString currency, QString locale, QString measurementUnit, QString timezone)
 {
-    const nlohmann::ordered_json body = confirmedSettingsJson(
-        state().valueOrNull(), currency, locale, measurementUnit, timezone);
+    const nlohmann::ordered_json body
+        = confirmedSettingsJson(state().valueOrNull(), currency, locale, measurementUnit, timezone);
     try {
         const auto repository = read(authRepositoryProvider);
         const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);

@@ -31,8 +31,8 @@ protected:
     void useTiming(EmailVerificationTiming timing)
     {
         state::Container *scope = &container;
-        ScreenRegistry::registerScreen(u"/email-verification"_s,
-            [scope, timing](const router::RouteState &) {
+        ScreenRegistry::registerScreen(
+            u"/email-verification"_s, [scope, timing](const router::RouteState &) {
                 return new EmailVerificationScreen(*scope, timing);
             });
     }
@@ -110,7 +110,8 @@ TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
     render(u"auth-email-verification"_s);
 
     QTest::mouseClick(resend(), Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Verification email sent!"_s; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Verification email sent!"_s; }));
     EXPECT_EQ(resend()->text(), u"Resend in 60 s"_s);
     EXPECT_FALSE(resend()->isEnabled());
     QTest::mouseClick(resend(), Qt::LeftButton);
@@ -126,8 +127,8 @@ TEST_F(EmailVerificationScreenTest, TheCoolDownEndsWithTheButtonLiveAgain)
         ScriptedReply::json(200, Json { { "success", true }, { "already_verified", false } }));
     openPage();
     QTest::mouseClick(resend(), Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [this] { return requestsFor(u"/email/send-verification"_s) == 1; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return requestsFor(u"/email/send-verification"_s) == 1; }));
     ASSERT_TRUE(testsupport::waitUntil([this] { return resend()->isEnabled(); }));
     EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
 }

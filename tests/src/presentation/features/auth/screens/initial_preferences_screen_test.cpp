@@ -2,8 +2,10 @@
 
 #include "auth_screen_fixture.h"
 
+#include "core/network/locale_header_cache.h"
 #include "core/utils/locale_detector.h"
 #include "data/repositories/auth_repository.h"
+#include "l10n/framework_localizations.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/features/settings/providers/user_settings_provider.h"
 
@@ -32,12 +34,21 @@ protected:
     InitialPreferencesScreenTest()
     {
         LocaleDetector::replaceMachine(LocaleDetector::Machine {
-            .preferredLocale = [] { return LocaleCode { u"fr"_s, u"FR"_s }; },
+            .preferredLocale =
+                [] {
+                    return LocaleCode { u"fr"_s, u"FR"_s };
+                },
             .utcOffsetSeconds = [] { return 3600; },
             .localTimeZone = [] { return u"Europe/Paris"_s; },
         });
     }
-    ~InitialPreferencesScreenTest() override { LocaleDetector::replaceMachine(std::nullopt); }
+    // Saving switches the application's language, which outlives the test's container.
+    ~InitialPreferencesScreenTest() override
+    {
+        LocaleDetector::replaceMachine(std::nullopt);
+        LocaleHeaderCache::reset();
+        loadFrameworkLocalizations(QLocale(u"en_US"_s));
+    }
 
     /// Opens the page and waits for its form.
     void openPage()
@@ -83,18 +94,22 @@ protected:
         return labels;
     }
 
-    [[nodiscard]] ui::Dropdown *timezone() const { return find<ui::Dropdown>("preferencesTimezone"); }
+    [[nodiscard]] ui::Dropdown *timezone() const
+    {
+        return find<ui::Dropdown>("preferencesTimezone");
+    }
 };
 
 TEST_F(InitialPreferencesScreenTest, SavedSettingsAreShownAndSkipSavesThemUnchanged)
 {
     const Json saved { { "locale", "es-ES" }, { "timezone", "UTC" }, { "currency", "SEK" },
         { "measurement_unit", "imperial" }, { "time_format", "12h" }, { "theme", "dark" } };
-    server.script("GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(200, settingsReply(saved)));
+    server.script(
+        "GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(200, settingsReply(saved)));
     scriptSave({ ScriptedReply::json(200, settingsReply(saved)) });
     container.read(userSettingsProvider);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [this] { return container.read(userSettingsProvider).hasValue(); }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return container.read(userSettingsProvider).hasValue(); }));
 
     openPage();
     EXPECT_EQ(checkedLanguages(), QStringList { u"es-ES"_s });
@@ -132,7 +147,7 @@ TEST_F(InitialPreferencesScreenTest, DetectedSettingsAreShownWhenNoneAreSaved)
     EXPECT_TRUE(find<QAbstractButton>(detected.value(u"measurement_unit"_s) == u"metric"_s
             ? "preferencesMetric"
             : "preferencesImperial")
-            ->isChecked());
+                    ->isChecked());
 
     QTest::mouseClick(find<ui::Button>("preferencesConfirm"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }));
@@ -178,9 +193,10 @@ TEST_F(InitialPreferencesScreenTest, AFailedSaveKeepsTheChoicesAndTellsTheUser)
 TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
 {
     ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
+    ASSERT_LT(
+        postToBackend(u"/auth/register"_s,
+            Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
         300);
     const auto session = container.notifier(authProvider);
     ASSERT_TRUE(testsupport::awaitTask(session->login(u"ana@shop.com"_s, u"correct horse"_s)));
@@ -191,7 +207,8 @@ TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
         << location().toStdString();
     EXPECT_FALSE(container.read(authProvider).needsSettingsConfirmation);
-    const auto status = testsupport::awaitTask(container.read(authRepositoryProvider)->getCurrentUser());
+    const auto status
+        = testsupport::awaitTask(container.read(authRepositoryProvider)->getCurrentUser());
     EXPECT_FALSE(status.needsSettingsConfirmation);
     EXPECT_TRUE(container.read(userSettingsProvider).hasValue());
 }
