@@ -3,6 +3,8 @@
 #include "core/router/route_query.h"
 #include "core/router/screen_registry.h"
 #include "presentation/features/auth/screens/complete_name_screen.h"
+#include "presentation/features/auth/screens/email_verification_screen.h"
+#include "presentation/features/auth/screens/initial_preferences_screen.h"
 #include "presentation/features/auth/screens/login_screen.h"
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 #include "presentation/features/auth/screens/register_screen.h"
@@ -50,4 +52,8 @@ void registerAuthScreens(state::Container &container)
     ScreenRegistry::registerScreen(u"/user-type"_s, [scope](const router::RouteState &state) {
         return new SelectUserTypeScreen(*scope, queryParametersOf(state.uri));
     });
+    ScreenRegistry::registerScreen(u"/email-verification"_s,
+        [scope](const router::RouteState &) { return new EmailVerificationScreen(*scope); });
+    ScreenRegistry::registerScreen(u"/initial-preferences"_s,
+        [scope](const router::RouteState &) { return new InitialPreferencesScreen(*scope); });
 }

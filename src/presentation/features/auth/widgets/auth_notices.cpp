@@ -40,3 +40,10 @@ void showWarningNotice(QWidget *anywhere, const QString &message)
     const ui::ColorScheme &colors = ui::theme().colors;
     showNotice(anywhere, message, u"warning_amber"_s, colors.tertiary, colors.onTertiary, 4s);
 }
+
+void showInfoNotice(QWidget *anywhere, const QString &message)
+{
+    const ui::ColorScheme &colors = ui::theme().colors;
+    showNotice(anywhere, message, u"info_outline"_s, colors.inverseSurface,
+        colors.onInverseSurface, 4s);
+}

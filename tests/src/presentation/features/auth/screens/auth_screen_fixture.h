@@ -132,7 +132,8 @@ protected:
         std::vector<router::Route> routes;
         QStringList pages { QStringLiteral("/auth/login"), QStringLiteral("/register"),
             QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
-            QStringLiteral("/user-type") };
+            QStringLiteral("/user-type"), QStringLiteral("/email-verification"),
+            QStringLiteral("/initial-preferences") };
         pages += extraPages;
         for (const QString &name : pages) {
             routes.push_back(router::Route {

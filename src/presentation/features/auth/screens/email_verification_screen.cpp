@@ -1,0 +1,330 @@
+#include "presentation/features/auth/screens/email_verification_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "data/repositories/email_verification_repository.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+
+#include "router/router.h"
+#include "ui/button.h"
+#include "ui/circular_progress.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCooldownSeconds = 60;
+constexpr int kBadgeSize = 120;
+constexpr int kBadgeIconSize = 60;
+
+QPixmap badgePixmap(const QString &iconName, const QColor &iconColor, const QColor &background)
+{
+    QPixmap pixmap(kBadgeSize, kBadgeSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawEllipse(pixmap.rect());
+    const int inset = (kBadgeSize - kBadgeIconSize) / 2;
+    painter.drawPixmap(inset, inset,
+        ui::icon(iconName, iconColor, kBadgeIconSize).pixmap(kBadgeIconSize, kBadgeIconSize));
+    return pixmap;
+}
+
+QWidget *loadingPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    auto *spinner = new ui::CircularProgress(page);
+    spinner->setObjectName(u"emailVerificationLoading"_s);
+    spinner->setDiameter(48);
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+    return page;
+}
+
+} // namespace
+
+EmailVerificationScreen::EmailVerificationScreen(
+    state::Scope &scope, EmailVerificationTiming timing, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _timing(timing)
+    , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
+    , _pages(new QStackedWidget(this))
+    , _send(new ui::Button({}, ui::Button::Variant::Filled, this))
+{
+    setObjectName(u"emailVerificationScreen"_s);
+    _back->setObjectName(u"emailVerificationBack"_s);
+    _pages->setObjectName(u"emailVerificationPages"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(ui::theme().spacing.page);
+    bar->addWidget(_back);
+    auto *barTitle = new QLabel(texts(this).verifyEmail(), this);
+    barTitle->setObjectName(u"emailVerificationBarTitle"_s);
+    barTitle->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    bar->addWidget(barTitle, 1);
+    layout->addLayout(bar);
+    layout->addWidget(_pages, 1);
+    _pages->addWidget(loadingPage(_pages));
+    _pages->addWidget(buildContent());
+
+    _pollTimer.setInterval(_timing.pollInterval);
+    _cooldownTimer.setInterval(_timing.cooldownTick);
+    connect(&_pollTimer, &QTimer::timeout, this, [this] { pollStatus(); });
+    connect(&_cooldownTimer, &QTimer::timeout, this, [this] { cooldownTick(); });
+    connect(_back, &ui::IconButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this); router && router->canPop())
+            router->pop();
+    });
+
+    render();
+    checkStatus();
+}
+
+QWidget *EmailVerificationScreen::buildContent()
+{
+    const AppLocalizations l10n = texts(this);
+    auto *page = new QWidget(_pages);
+    QVBoxLayout *column = addCentredColumn(page);
+    column->addStretch();
+
+    _badge = new QLabel(page);
+    _badge->setObjectName(u"emailVerificationBadge"_s);
+    _badge->setAlignment(Qt::AlignCenter);
+    column->addWidget(_badge);
+    _title = makeCentredText("headline", page);
+    _title->setObjectName(u"emailVerificationTitle"_s);
+    column->addWidget(_title);
+    _description = makeCentredText("body", page);
+    _description->setObjectName(u"emailVerificationDescription"_s);
+    column->addWidget(_description);
+
+    const ui::ColorScheme &colors = ui::theme().colors;
+    _errorBox = new QFrame(page);
+    _errorBox->setObjectName(u"emailVerificationErrorBox"_s);
+    _errorBox->setAutoFillBackground(true);
+    QPalette palette = _errorBox->palette();
+    palette.setColor(QPalette::Window, colors.errorContainer);
+    palette.setColor(QPalette::WindowText, colors.onErrorContainer);
+    _errorBox->setPalette(palette);
+    auto *errorRow = new QHBoxLayout(_errorBox);
+    auto *errorIcon = new QLabel(_errorBox);
+    errorIcon->setPixmap(ui::icon(u"error_outline"_s, colors.error, 20).pixmap(20, 20));
+    errorRow->addWidget(errorIcon, 0, Qt::AlignTop);
+    _errorText = new QLabel(_errorBox);
+    _errorText->setObjectName(u"emailVerificationError"_s);
+    _errorText->setWordWrap(true);
+    errorRow->addWidget(_errorText, 1);
+    column->addWidget(_errorBox);
+
+    _continue = new ui::Button(l10n.continueLabel(), ui::Button::Variant::Filled, page);
+    _continue->setObjectName(u"emailVerificationContinue"_s);
+    _continue->setIconName(u"arrow_forward"_s);
+    column->addWidget(_continue);
+
+    _send.button()->setParent(page);
+    _send.button()->setObjectName(u"emailVerificationResend"_s);
+    _send.button()->setIconName(u"send"_s);
+    column->addWidget(_send.button());
+    _check = new ui::Button(l10n.iVerifiedMyEmail(), ui::Button::Variant::Outlined, page);
+    _check->setObjectName(u"emailVerificationCheck"_s);
+    _check->setIconName(u"refresh"_s);
+    column->addWidget(_check);
+    _hint = makeCentredText("small", page);
+    _hint->setObjectName(u"emailVerificationHint"_s);
+    _hint->setText(l10n.checkSpamFolder());
+    column->addWidget(_hint);
+    column->addStretch();
+
+    connect(_continue, &ui::Button::clicked, this, [this] { navigateAway(); });
+    connect(_send.button(), &ui::Button::clicked, this, [this] { resendEmail(); });
+    connect(_check, &ui::Button::clicked, this, [this] { checkStatus(); });
+    return page;
+}
+
+void EmailVerificationScreen::render()
+{
+    const AppLocalizations l10n = texts(this);
+    _pages->setCurrentIndex(_loading ? 0 : 1);
+    renderBadge();
+    _title->setText(_verified ? l10n.emailVerified() : l10n.verifyYourEmail());
+    _description->setText(
+        _verified ? l10n.emailVerifiedDescription() : l10n.verifyEmailDescription(_email));
+    _errorBox->setVisible(_error.has_value());
+    _errorText->setText(_error.value_or(QString()));
+    _continue->setVisible(_verified);
+    _send.button()->setVisible(!_verified);
+    _check->setVisible(!_verified);
+    _hint->setVisible(!_verified);
+    _send.setLabel(
+        _cooldown > 0 ? l10n.resendInSeconds(_cooldown) : l10n.resendVerificationEmail());
+    _send.setBusy(_resending);
+    _send.button()->setEnabled(!_resending && _cooldown <= 0);
+    router::Router *router = routerOf(this);
+    _back->setVisible(!_loading && router && router->canPop());
+}
+
+void EmailVerificationScreen::renderBadge()
+{
+    const ui::ColorScheme &colors = ui::theme().colors;
+    if (_verified) {
+        // The green of the success notices.
+        _badge->setPixmap(
+            badgePixmap(u"check_circle"_s, colors.primary, ui::withAlpha(colors.primary, 0.1)));
+    } else {
+        _badge->setPixmap(
+            badgePixmap(u"mail"_s, colors.onPrimaryContainer, colors.primaryContainer));
+    }
+}
+
+QCoro::Task<> EmailVerificationScreen::checkStatus()
+{
+    QPointer<EmailVerificationScreen> self(this);
+    _loading = true;
+    _error.reset();
+    render();
+    const auto repository = _scope.read(emailVerificationRepositoryProvider);
+    std::optional<EmailVerificationStatus> status;
+    QString failure;
+    try {
+        status = co_await repository->getStatus();
+    } catch (...) {
+        failure = friendlyErrorMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    _loading = false;
+    if (!status) {
+        _error = failure;
+        render();
+        co_return;
+    }
+    _email = status->email;
+    _verified = status->emailVerified;
+    render();
+    if (!_verified) {
+        startPolling();
+        co_return;
+    }
+    _pollTimer.stop();
+    co_await refreshSession();
+    if (self)
+        navigateAway();
+}
+
+void EmailVerificationScreen::startPolling()
+{
+    _pollTimer.start();
+}
+
+QCoro::Task<> EmailVerificationScreen::pollStatus()
+{
+    QPointer<EmailVerificationScreen> self(this);
+    const auto repository = _scope.read(emailVerificationRepositoryProvider);
+    bool verified = false;
+    try {
+        const EmailVerificationStatus status = co_await repository->refresh();
+        verified = status.emailVerified;
+    } catch (...) {
+        // A failed poll is retried by the next tick; nothing to show.
+        co_return;
+    }
+    if (!self || !verified || _verified)
+        co_return;
+    _verified = true;
+    _pollTimer.stop();
+    render();
+    co_await refreshSession();
+    if (self)
+        showSuccessAndNavigate();
+}
+
+QCoro::Task<> EmailVerificationScreen::resendEmail()
+{
+    if (_cooldown > 0 || _resending)
+        co_return;
+    QPointer<EmailVerificationScreen> self(this);
+    _resending = true;
+    render();
+    const auto repository = _scope.read(emailVerificationRepositoryProvider);
+    std::optional<SendVerificationResult> result;
+    QString failure;
+    try {
+        result = co_await repository->sendVerificationEmail();
+    } catch (...) {
+        failure = friendlyErrorMessage(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    _resending = false;
+    if (!result) {
+        _error = failure;
+        render();
+        co_return;
+    }
+    if (!result->alreadyVerified) {
+        startCooldown();
+        render();
+        showInfoNotice(this, texts(this).verificationEmailSent());
+        co_return;
+    }
+    render();
+    co_await refreshSession();
+    if (self)
+        showSuccessAndNavigate();
+}
+
+void EmailVerificationScreen::startCooldown()
+{
+    _cooldown = kCooldownSeconds;
+    _cooldownTimer.start();
+}
+
+void EmailVerificationScreen::cooldownTick()
+{
+    if (_cooldown < 1) {
+        _cooldownTimer.stop();
+        return;
+    }
+    --_cooldown;
+    render();
+}
+
+QCoro::Task<> EmailVerificationScreen::refreshSession()
+{
+    try {
+        const auto session = _scope.notifier(authProvider);
+        co_await session->checkAuthStatus();
+    } catch (...) {
+        // The page leaves whatever the session makes of it; the session shows its own failures.
+    }
+}
+
+void EmailVerificationScreen::showSuccessAndNavigate()
+{
+    showSuccessNotice(this, texts(this).emailVerifiedSuccess());
+    navigateAway();
+}
+
+void EmailVerificationScreen::navigateAway()
+{
+    goFrom(this, sessionHome(_scope.read(authProvider).user));
+}

@@ -1,0 +1,55 @@
+#include "presentation/features/settings/providers/user_settings_provider.h"
+
+#include "core/utils/provider_registry.h"
+#include "data/repositories/auth_repository.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kUserSettingsRegistration(
+    u"userSettingsProvider"_s, userSettingsProvider);
+
+} // namespace
+
+nlohmann::ordered_json confirmedSettingsJson(const std::optional<UserSettings> &loaded,
+    const QString &currency, const QString &locale, const QString &measurementUnit,
+    const QString &timezone)
+{
+    UserSettings settings = loaded.value_or(UserSettings {});
+    settings.currency = currency;
+    settings.locale = locale;
+    settings.measurementUnit = measurementUnit;
+    settings.timezone = timezone;
+    settings.needsSettingsConfirmation = false;
+    nlohmann::ordered_json json = settings.toJson();
+    json["confirm_settings"] = true;
+    return json;
+}
+
+QCoro::Task<UserSettings> UserSettingsNotifier::build()
+{
+    if (read(authProvider).status == AuthStatus::authenticated) {
+        if (std::optional<UserSettings> pending = PendingUserSettings::take())
+            co_return *pending;
+    }
+    const auto repository = read(authRepositoryProvider);
+    co_return co_await repository->getSettings();
+}
+
+QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
+    QString currency, QString locale, QString measurementUnit, QString timezone)
+{
+    const nlohmann::ordered_json body
+        = confirmedSettingsJson(state().valueOrNull(), currency, locale, measurementUnit, timezone);
+    try {
+        const auto repository = read(authRepositoryProvider);
+        const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);
+        setData(UserSettings::fromJson(saved));
+        co_return true;
+    } catch (...) {
+        setError(std::current_exception());
+        co_return false;
+    }
+}

@@ -1,0 +1,239 @@
+#include "presentation/features/auth/screens/email_verification_screen.h"
+
+#include "auth_screen_fixture.h"
+
+#include "core/network/api_client.h"
+
+#include "ui/button.h"
+
+#include <QRegularExpression>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using authtest::Json;
+using testsupport::ScriptedReply;
+
+constexpr EmailVerificationTiming kNoTicks { .pollInterval = 1h, .cooldownTick = 1h };
+
+Json statusReply(bool verified)
+{
+    return Json { { "success", true }, { "email", "ana@shop.com" }, { "email_verified", verified },
+        { "email_verified_at", nullptr } };
+}
+
+class EmailVerificationScreenTest : public authtest::AuthScreenTest {
+protected:
+    /// The page as the route shows it, with its timers set to `timing`.
+    void useTiming(EmailVerificationTiming timing)
+    {
+        state::Container *scope = &container;
+        ScreenRegistry::registerScreen(
+            u"/email-verification"_s, [scope, timing](const router::RouteState &) {
+                return new EmailVerificationScreen(*scope, timing);
+            });
+    }
+
+    void scriptStatus(bool verified)
+    {
+        server.script("GET", u"/api/v1/email/verification-status"_s,
+            ScriptedReply::json(200, statusReply(verified)));
+    }
+
+    /// Opens the page and waits until its first status check has answered.
+    void openPage()
+    {
+        open(u"/email-verification"_s);
+        auto *pages = find<QStackedWidget>("emailVerificationPages");
+        ASSERT_TRUE(testsupport::waitUntil([pages] { return pages->currentIndex() == 1; }));
+    }
+
+    [[nodiscard]] ui::Button *resend() const { return find<ui::Button>("emailVerificationResend"); }
+    [[nodiscard]] bool errorShown() const
+    {
+        return find<QWidget>("emailVerificationErrorBox")->isVisible();
+    }
+
+    /// A user of the backend stand-in, signed in; `withCompany` gives the user a company.
+    void signIn(bool withCompany)
+    {
+        ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
+        ASSERT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        const auto session = container.notifier(authProvider);
+        ASSERT_TRUE(testsupport::awaitTask(session->login(u"ana@shop.com"_s, u"correct horse"_s)));
+        if (withCompany) {
+            const auto client = container.read(apiClientProvider);
+            const Json company { { "name", "Oak & Co" } };
+            testsupport::awaitTask(client->post(u"/companies"_s, company));
+        }
+    }
+
+    /// Follows the verification link the backend stand-in wrote to its log, as the user's
+    /// mail program would.
+    void followVerificationLink()
+    {
+        const auto client = container.read(apiClientProvider);
+        const Json none = Json::object();
+        testsupport::awaitTask(client->post(u"/email/send-verification"_s, none));
+        const QRegularExpression link(u"(/api/v1/email/verify\\?\\S+)"_s);
+        QRegularExpressionMatch match;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            match = link.match(backend->log());
+            return match.hasMatch();
+        }));
+        const QString origin = backend->baseUrl().chopped(u"/api/v1"_s.size());
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(origin + match.captured(1))));
+        ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        reply->deleteLater();
+    }
+};
+
+TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
+{
+    useTiming(kNoTicks);
+    scriptStatus(false);
+    server.script("POST", u"/api/v1/email/send-verification"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "already_verified", false } }));
+    openPage();
+    EXPECT_EQ(find<QLabel>("emailVerificationDescription")->text(),
+        u"We sent a verification link to ana@shop.com. Click the link to verify your email."_s);
+    EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
+    render(u"auth-email-verification"_s);
+
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Verification email sent!"_s; }));
+    EXPECT_EQ(resend()->text(), u"Resend in 60 s"_s);
+    EXPECT_FALSE(resend()->isEnabled());
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(requestsFor(u"/email/send-verification"_s), 1);
+}
+
+TEST_F(EmailVerificationScreenTest, TheCoolDownEndsWithTheButtonLiveAgain)
+{
+    useTiming({ .pollInterval = 1h, .cooldownTick = 5ms });
+    scriptStatus(false);
+    server.script("POST", u"/api/v1/email/send-verification"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "already_verified", false } }));
+    openPage();
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return requestsFor(u"/email/send-verification"_s) == 1; }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return resend()->isEnabled(); }));
+    EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
+}
+
+TEST_F(EmailVerificationScreenTest, AFailedSendIsShownAndMayBeRepeatedAtOnce)
+{
+    useTiming(kNoTicks);
+    scriptStatus(false);
+    server.script("POST", u"/api/v1/email/send-verification"_s,
+        ScriptedReply::json(422, Json { { "success", false }, { "message", "Mail is down" } }));
+    openPage();
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return errorShown(); }));
+    EXPECT_FALSE(find<QLabel>("emailVerificationError")->text().isEmpty());
+    EXPECT_TRUE(resend()->isEnabled());
+    EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
+
+    // Only the next status check clears the failure.
+    QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return requestsFor(u"/email/verification-status"_s) == 2 && !errorShown(); }));
+}
+
+TEST_F(EmailVerificationScreenTest, AFailedFirstCheckIsShownAndStartsNoPolling)
+{
+    useTiming({ .pollInterval = 10ms, .cooldownTick = 1h });
+    server.script("GET", u"/api/v1/email/verification-status"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Server error" } }));
+    openPage();
+    EXPECT_TRUE(errorShown());
+    EXPECT_TRUE(resend()->isVisible());
+    EXPECT_TRUE(find<ui::Button>("emailVerificationCheck")->isVisible());
+    QTest::qWait(100);
+    EXPECT_EQ(requestsFor(u"/email/refresh"_s), 0);
+}
+
+TEST_F(EmailVerificationScreenTest, FailedPollsStaySilentAndPollingGoesOn)
+{
+    useTiming({ .pollInterval = 10ms, .cooldownTick = 1h });
+    scriptStatus(false);
+    server.script("GET", u"/api/v1/email/refresh"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Server error" } }));
+    openPage();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return requestsFor(u"/email/refresh"_s) >= 3; }));
+    EXPECT_FALSE(errorShown());
+    EXPECT_TRUE(notice().isEmpty());
+    EXPECT_EQ(location(), u"/email-verification"_s);
+}
+
+TEST_F(EmailVerificationScreenTest, CheckingAgainShowsTheSpinnerUntilTheAnswer)
+{
+    useTiming(kNoTicks);
+    server.script("GET", u"/api/v1/email/verification-status"_s,
+        ScriptedReply::json(200, statusReply(false)));
+    openPage();
+    server.script("GET", u"/api/v1/email/verification-status"_s,
+        ScriptedReply::json(200, statusReply(false)).withDelay(300));
+    QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
+    auto *pages = find<QStackedWidget>("emailVerificationPages");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    ASSERT_TRUE(testsupport::waitUntil([pages] { return pages->currentIndex() == 1; }));
+}
+
+TEST_F(EmailVerificationScreenTest, AnAddressVerifiedAlreadyLeavesAtOnceWithoutNotice)
+{
+    useTiming(kNoTicks);
+    scriptStatus(true);
+    open(u"/email-verification"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(notice().isEmpty());
+}
+
+TEST_F(EmailVerificationScreenTest, AUserWithACompanyWhoVerifiedGoesToTheDashboard)
+{
+    useTiming(kNoTicks);
+    signIn(true);
+    followVerificationLink();
+    open(u"/email-verification"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(EmailVerificationScreenTest, APollThatFindsTheAddressVerifiedTellsAndLeaves)
+{
+    useTiming({ .pollInterval = 50ms, .cooldownTick = 1h });
+    signIn(false);
+    openPage();
+    EXPECT_EQ(find<QLabel>("emailVerificationTitle")->text(), u"Verify your email"_s);
+    followVerificationLink();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
+        << location().toStdString();
+    EXPECT_EQ(notice(), u"Email verified successfully!"_s);
+}
+
+TEST_F(EmailVerificationScreenTest, ASendAnsweredAsVerifiedAlreadyTellsAndLeaves)
+{
+    useTiming(kNoTicks);
+    signIn(false);
+    openPage();
+    followVerificationLink();
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
+        << location().toStdString();
+    EXPECT_EQ(notice(), u"Email verified successfully!"_s);
+}
+
+} // namespace
