@@ -152,6 +152,7 @@ protected:
                     return label;
                 } });
         }
+        routes.insert(routes.end(), extraRoutes.begin(), extraRoutes.end());
         router::RouterOptions options;
         options.initialLocation = location;
         appRouter = std::make_unique<router::Router>(std::move(routes), options);
@@ -214,6 +215,8 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
+    /// Routes a test adds to the window's router; set before `open`.
+    std::vector<router::Route> extraRoutes;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;
