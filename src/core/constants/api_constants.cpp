@@ -44,6 +44,11 @@ QString ApiConstants::smsSettings(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/sms"_s;
 }
 
+QString ApiConstants::onboardingSettings(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/settings/onboarding"_s;
+}
+
 QString ApiConstants::companyDocumentTemplates(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/document-templates"_s;

@@ -20,6 +20,7 @@ public:
     static QString companyReviews(const QString &companyId);
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
+    static QString onboardingSettings(const QString &companyId);
     static QString companyDocumentTemplates(const QString &companyId);
     static QString companyDocumentTemplate(const QString &companyId, const QString &templateId);
     static QString companyDocumentTemplateDefault(

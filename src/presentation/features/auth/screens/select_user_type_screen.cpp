@@ -25,7 +25,7 @@ namespace {
 // The cards read the same in every language.
 struct TypeCard {
     UserType type;
-    const char *objectName;
+    QString objectName;
     QString icon;
     QString title;
     QString line;
@@ -34,18 +34,13 @@ struct TypeCard {
 
 QList<TypeCard> typeCards()
 {
-    return {
-        { UserType::Fabricator, "fabricatorCard", u"🏭"_s, u"Dealer / installer"_s,
-            u"Quote, order and install cabinets"_s,
-            { u"Full CRM: clients, projects, quotes"_s, u"Kanban project management"_s,
-                u"Install scheduling and routes"_s, u"PDF quote generation"_s,
-                u"API integration & widgets"_s, u"Analytics & reporting"_s } },
-        { UserType::Professional, "professionalCard", u"👷"_s, u"Professional"_s,
-            u"Cabinets for your clients"_s,
-            { u"Request quotes from dealers"_s, u"Track your projects"_s, u"Compare prices"_s } },
-        { UserType::Homeowner, "homeownerCard", u"🏠"_s, u"Homeowner"_s, u"Your kitchen project"_s,
-            { u"Request a kitchen quote"_s, u"Follow your project in the portal"_s } },
-    };
+    QList<TypeCard> cards;
+    for (const UserType type : kUserTypes) {
+        cards.append({ type, UserTypeExtension::wireName(type) + u"Card"_s,
+            UserTypeExtension::iconText(type), UserTypeExtension::cardTitle(type),
+            UserTypeExtension::cardLine(type), UserTypeExtension::benefits(type) });
+    }
+    return cards;
 }
 
 constexpr int kShownBenefits = 4;
@@ -76,12 +71,12 @@ QWidget *buildCard(
 {
     const ui::Theme &theme = ui::theme();
     auto *frame = new ClickableCard(std::move(onClick), parent);
-    frame->setObjectName(QString::fromLatin1(card.objectName));
+    frame->setObjectName(card.objectName);
     frame->setProperty("selected", selected);
     const QColor border = selected ? theme.colors.primary : theme.colors.outlineVariant;
     const QColor background = selected ? theme.colors.primaryContainer : theme.colors.surface;
     frame->setStyleSheet(u"#%1 { border: %2px solid %3; border-radius: 12px; background: %4; }"_s
-                             .arg(QString::fromLatin1(card.objectName))
+                             .arg(card.objectName)
                              .arg(selected ? 2 : 1)
                              .arg(border.name(), background.name()));
     auto *layout = new QVBoxLayout(frame);

@@ -155,6 +155,7 @@ protected:
                     return label;
                 } });
         }
+        routes.insert(routes.end(), extraRoutes.begin(), extraRoutes.end());
         router::RouterOptions options;
         options.initialLocation = location;
         appRouter = std::make_unique<router::Router>(std::move(routes), options);
@@ -219,6 +220,8 @@ protected:
 
     /// More pages of the screen registry that `open` routes to, by route name.
     QStringList extraPages;
+    /// Routes a test adds to the window's router; set before `open`.
+    std::vector<router::Route> extraRoutes;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;

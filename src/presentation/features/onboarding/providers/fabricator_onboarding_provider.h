@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/state.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+/// The preferences key of the tour's completed flag; it belongs to this installation.
+inline const QString kFabricatorOnboardingCompletedKey
+    = QStringLiteral("fabricator_onboarding_completed");
+
+/// The stored flag; absent, unreadable or of another type reads as false.
+bool readFabricatorOnboardingCompleted();
+
+/// Whether the onboarding tour was completed on this installation, as stored now.
+class FabricatorOnboardingNotifier final : public state::Notifier<bool> {
+public:
+    bool build() override;
+
+    /// Stores the flag; a store that cannot write fails with the reason and publishes nothing.
+    QCoro::Task<> completeOnboarding();
+};
+
+inline const auto fabricatorOnboardingNotifierProvider
+    = state::notifierProvider<FabricatorOnboardingNotifier>(state::Lifetime::KeepAlive);
+
+/// The completed flag as first read in this run; completing the tour later does not change it.
+inline const auto fabricatorOnboardingCompletedProvider = state::futureProvider(
+    [](state::Ref &) -> QCoro::Task<bool> { co_return readFabricatorOnboardingCompleted(); },
+    state::Lifetime::KeepAlive);

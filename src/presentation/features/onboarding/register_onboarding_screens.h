@@ -1,0 +1,7 @@
+#pragma once
+
+#include "state/container.h"
+
+/// Puts the onboarding tour in the screen registry, built over `container` (which must outlive
+/// the router's pages). Run once at start-up, before the first navigation.
+void registerOnboardingScreens(state::Container &container);

@@ -1,0 +1,327 @@
+#include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "core/network/debug_log.h"
+#include "data/repositories/company_repository.h"
+#include "data/repositories/settings_repository.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/onboarding/onboarding_choices.h"
+#include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
+#include "presentation/features/onboarding/widgets/feature_picker_page.h"
+#include "presentation/features/onboarding/widgets/modules_page.h"
+#include "presentation/features/onboarding/widgets/page_dots.h"
+
+#include "router/router.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/icon_button.h"
+#include "ui/list_tile.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kButtonHeight = 56;
+
+std::optional<QString> membershipCompanyId(const AuthState &session)
+{
+    if (!session.user || !session.user->company)
+        return std::nullopt;
+    return session.user->company->id;
+}
+
+QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &picked,
+    const std::function<void(const QString &route)> &open, QWidget *parent)
+{
+    auto *picks = new QWidget(parent);
+    picks->setObjectName(u"onboardingPicks"_s);
+    auto *column = new QVBoxLayout(picks);
+    column->setContentsMargins({});
+    auto *heading = new QLabel(l10n.onboardingYourPicks(), picks);
+    heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    column->addWidget(heading);
+    auto *line = new QLabel(l10n.onboardingYourPicksSubtitle(), picks);
+    line->setWordWrap(true);
+    column->addWidget(line);
+    auto *card = new ui::Card(ui::Card::Variant::Outlined, picks);
+    for (const FeatureInterest &entry : picked) {
+        auto *row = new ui::ListTile(entry.title, {}, card);
+        row->setObjectName(u"pick_"_s + entry.key);
+        row->setLeadingIcon(entry.icon);
+        row->setTrailingIcon(u"chevron_right"_s);
+        QObject::connect(row, &ui::ListTile::clicked, picks, [open, route = entry.route] {
+            open(route);
+        });
+        card->contentLayout()->addWidget(row);
+    }
+    column->addWidget(card);
+    return picks;
+}
+
+QCoro::Task<std::exception_ptr> saveFeatureInterests(
+    std::shared_ptr<SettingsRepository> repository, QString companyId, QStringList interests)
+{
+    if (interests.isEmpty())
+        co_return nullptr;
+    try {
+        co_await repository->saveFeatureInterests(companyId, interests);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        debugLog(u"Failed to save feature interests: "_s + friendlyErrorMessage(failure));
+        co_return failure;
+    }
+    co_return nullptr;
+}
+
+// Sends the switches only when they differ from what the company had, and hands the company
+// as stored to the session so that the user's menu follows at once.
+QCoro::Task<std::exception_ptr> saveDisabledModules(std::shared_ptr<CompanyRepository> repository,
+    std::shared_ptr<AuthNotifier> session, QString companyId, QStringList initial,
+    QStringList disabled)
+{
+    if (!modulesChanged(initial, disabled))
+        co_return nullptr;
+    nlohmann::ordered_json keys = nlohmann::ordered_json::array();
+    for (const QString &key : std::as_const(disabled))
+        keys.push_back(key.toStdString());
+    const nlohmann::ordered_json data = { { "disabled_modules", keys } };
+    try {
+        const Company company = co_await repository->updateCompany(companyId, data);
+        session->updateCompanyFromModel(company);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        debugLog(u"Failed to save disabled modules: "_s + friendlyErrorMessage(failure));
+        co_return failure;
+    }
+    co_return nullptr;
+}
+
+} // namespace
+
+FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _steps(fabricatorOnboardingSteps(texts(this)))
+    , _catalog(featureInterestCatalog(texts(this)))
+    , _selectedInterests(recommendedInterests(_catalog))
+    , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
+    , _position(new QLabel(this))
+    , _skip(new ui::Button(texts(this).skip(), ui::Button::Variant::Text, this))
+    , _pages(new QStackedWidget(this))
+    , _dots(new PageDots(int(_steps.size()) + 2, this))
+    , _next(new ui::Button({}, ui::Button::Variant::Filled, this))
+{
+    const AppLocalizations l10n = texts(this);
+    const ui::Theme &theme = ui::theme();
+    setObjectName(u"fabricatorOnboardingScreen"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    _back->setObjectName(u"onboardingBack"_s);
+    _back->setAccessibleName(l10n.back());
+    QSizePolicy keepSpace = _back->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    _back->setSizePolicy(keepSpace);
+    _position->setObjectName(u"onboardingPosition"_s);
+    _skip->setObjectName(u"onboardingSkip"_s);
+    _pages->setObjectName(u"onboardingPages"_s);
+    _dots->setObjectName(u"onboardingDots"_s);
+    _next->setObjectName(u"onboardingNext"_s);
+    _next->setMinimumHeight(kButtonHeight);
+
+    for (qsizetype index = 0; index + 1 < _steps.size(); ++index)
+        _pages->addWidget(new OnboardingStepPage(_steps.at(index), _pages));
+    _picker = new FeaturePickerPage(l10n, _catalog, _pages);
+    _pages->addWidget(_picker);
+    _pages->addWidget(new QWidget(_pages)); // the module switches, built on first visit
+    auto *closing = new OnboardingStepPage(_steps.constLast(), _pages);
+    closing->setObjectName(u"onboardingClosingPage"_s);
+    _pages->addWidget(closing);
+    _picks = new QWidget(closing);
+    new QVBoxLayout(_picks);
+    _picks->layout()->setContentsMargins({});
+    closing->extraLayout()->addWidget(_picks);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(theme.spacing.page);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(_back);
+    bar->addStretch();
+    bar->addWidget(_position);
+    bar->addStretch();
+    bar->addWidget(_skip);
+    outer->addLayout(bar);
+    outer->addWidget(_pages, 1);
+    outer->addWidget(_dots, 0, Qt::AlignHCenter);
+    outer->addWidget(_next);
+
+    connect(_back, &ui::IconButton::clicked, this, [this] { previousPage(); });
+    connect(_next, &ui::Button::clicked, this, [this] { nextPage(); });
+    connect(_skip, &ui::Button::clicked, this, [this] { completeOnboarding(); });
+    connect(_picker, &FeaturePickerPage::toggled, this,
+        [this](const QString &key) { toggleInterest(key); });
+    _picker->showSelection(_selectedInterests);
+    renderPicks();
+    showPage(0);
+}
+
+int FabricatorOnboardingScreen::currentPage() const
+{
+    return _pages->currentIndex();
+}
+
+int FabricatorOnboardingScreen::lastPage() const
+{
+    return _pages->count() - 1;
+}
+
+void FabricatorOnboardingScreen::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        previousPage();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        if (currentPage() < lastPage())
+            showPage(currentPage() + 1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void FabricatorOnboardingScreen::showPage(int index)
+{
+    const AppLocalizations l10n = texts(this);
+    const int modulesPage = lastPage() - 1; // the page before the closing step
+    if (index == modulesPage && !_pages->widget(index)->inherits("ModulesPage")) {
+        ensureModuleSets();
+        QWidget *placeholder = _pages->widget(index);
+        auto *modules = new ModulesPage(l10n, _disabledModules, _pages);
+        connect(modules, &ModulesPage::switched, this,
+            [this](const QString &key, bool on) { switchModule(key, on); });
+        _pages->insertWidget(index, modules);
+        _pages->removeWidget(placeholder);
+        placeholder->deleteLater();
+    }
+    _pages->setCurrentIndex(index);
+    _back->setVisible(index > 0);
+    _position->setText(u"%1 / %2"_s.arg(index + 1).arg(_pages->count()));
+    _dots->setCurrent(index);
+    const bool last = index == lastPage();
+    _next->setText(last ? l10n.getStarted() : l10n.next());
+    _next->setIconName(last ? u"check_circle"_s : u"arrow_forward"_s);
+}
+
+void FabricatorOnboardingScreen::previousPage()
+{
+    if (currentPage() > 0)
+        showPage(currentPage() - 1);
+}
+
+void FabricatorOnboardingScreen::nextPage()
+{
+    if (currentPage() < lastPage())
+        showPage(currentPage() + 1);
+    else
+        completeOnboarding();
+}
+
+void FabricatorOnboardingScreen::toggleInterest(const QString &key)
+{
+    _selectedInterests = toggledKey(_selectedInterests, key);
+    _picker->showSelection(_selectedInterests);
+    renderPicks();
+}
+
+void FabricatorOnboardingScreen::switchModule(const QString &key, bool on)
+{
+    ensureModuleSets();
+    _disabledModules = switchedModule(_disabledModules, key, on);
+}
+
+void FabricatorOnboardingScreen::ensureModuleSets()
+{
+    if (_initialDisabled)
+        return;
+    const AuthState session = _scope.read(authProvider);
+    QStringList disabled;
+    if (session.user && session.user->company)
+        disabled = session.user->company->disabledModules;
+    disabled.removeDuplicates();
+    _initialDisabled = disabled;
+    _disabledModules = disabled;
+}
+
+void FabricatorOnboardingScreen::renderPicks()
+{
+    for (QWidget *old : _picks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    const QList<FeatureInterest> picked = pickedEntries(_catalog, _selectedInterests);
+    if (picked.isEmpty())
+        return;
+    _picks->layout()->addWidget(buildPicks(texts(this), picked,
+        [this](const QString &route) { completeOnboarding(route); }, _picks));
+}
+
+QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QString> thenPush)
+{
+    if (_completing)
+        co_return;
+    _completing = true;
+    QPointer<FabricatorOnboardingScreen> self(this);
+    ensureModuleSets();
+    const std::optional<QString> companyId = membershipCompanyId(_scope.read(authProvider));
+    const QStringList interests = _selectedInterests;
+    const QStringList initial = *_initialDisabled;
+    const QStringList disabled = _disabledModules;
+    const auto settings = _scope.read(settingsRepositoryProvider);
+    const auto company = _scope.read(companyRepositoryProvider);
+    const auto session = _scope.notifier(authProvider);
+    const auto onboarding = _scope.notifier(fabricatorOnboardingNotifierProvider);
+    std::exception_ptr failure;
+    if (companyId) {
+        failure = co_await saveFeatureInterests(settings, *companyId, interests);
+        const std::exception_ptr modulesFailure
+            = co_await saveDisabledModules(company, session, *companyId, initial, disabled);
+        if (!modulesFailure && self)
+            _initialDisabled = disabled; // a retry after a later failure need not send them again
+        if (!failure)
+            failure = modulesFailure;
+    }
+    if (!failure) {
+        try {
+            co_await onboarding->completeOnboarding();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!self)
+        co_return;
+    _completing = false;
+    if (failure) {
+        // The tour stays so that nothing the user chose is lost; pressing again retries.
+        showErrorNotice(this, texts(this).onboardingSaveFailed(friendlyErrorMessage(failure)));
+        co_return;
+    }
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    _completing = true; // the page is leaving
+    router->go(sessionHome(session->state().user));
+    if (thenPush)
+        router->push(*thenPush);
+}

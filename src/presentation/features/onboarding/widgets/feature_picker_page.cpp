@@ -1,0 +1,123 @@
+#include "presentation/features/onboarding/widgets/feature_picker_page.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/features/onboarding/widgets/onboarding_heading.h"
+
+#include "ui/card.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kIconSize = 24;
+
+QLabel *makeIcon(const QString &name, const QColor &color, QWidget *parent)
+{
+    auto *icon = new QLabel(parent);
+    icon->setObjectName(u"featureTileIcon"_s);
+    icon->setPixmap(ui::icon(name, color, kIconSize).pixmap(kIconSize, kIconSize));
+    return icon;
+}
+
+ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, QWidget *parent)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *tile = new ui::Card(ui::Card::Variant::Outlined, parent);
+    tile->setObjectName(u"featureTile_"_s + entry.key);
+    tile->setClickable(true);
+    tile->setFocusPolicy(Qt::StrongFocus);
+    tile->setAccessibleName(entry.title);
+    auto *row = new QHBoxLayout;
+    row->addWidget(makeIcon(entry.icon, theme.colors.primary, tile), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    auto *head = new QHBoxLayout;
+    auto *title = new QLabel(entry.title, tile);
+    title->setFont(theme.font(theme.text.titleSmall));
+    head->addWidget(title);
+    if (entry.recommended) {
+        auto *mark = new QLabel(l10n.onboardingRecommended(), tile);
+        mark->setObjectName(u"featureTileRecommended"_s);
+        mark->setFont(theme.font(theme.text.labelSmall));
+        mark->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s
+                                .arg(theme.colors.onPrimaryContainer.name(),
+                                    theme.colors.primaryContainer.name()));
+        head->addWidget(mark);
+    }
+    head->addStretch();
+    texts->addLayout(head);
+    auto *description = new QLabel(entry.description, tile);
+    description->setWordWrap(true);
+    description->setFont(theme.font(theme.text.bodySmall));
+    description->setStyleSheet(u"color: %1"_s.arg(theme.colors.onSurfaceVariant.name()));
+    texts->addWidget(description);
+    row->addLayout(texts, 1);
+    auto *check = new QLabel(tile);
+    check->setObjectName(u"featureTileCheck"_s);
+    row->addWidget(check, 0, Qt::AlignVCenter);
+    tile->contentLayout()->addLayout(row);
+    return tile;
+}
+
+void paintSelection(ui::Card *tile, bool selected)
+{
+    const ui::Theme &theme = ui::theme();
+    tile->setProperty("selected", selected);
+    tile->setStyleSheet(selected ? u"#%1 { background: %2; border: 2px solid %3; border-radius: "
+                                   "12px; }"_s.arg(tile->objectName(),
+                                       ui::withAlpha(theme.colors.primary, 0.08).name(
+                                           QColor::HexArgb),
+                                       theme.colors.primary.name())
+                                 : QString());
+    auto *check = tile->findChild<QLabel *>(u"featureTileCheck"_s);
+    const QString icon = selected ? u"check_circle"_s : u"radio_button_unchecked"_s;
+    const QColor color = selected ? theme.colors.primary : theme.colors.outline;
+    check->setPixmap(ui::icon(icon, color, kIconSize).pixmap(kIconSize, kIconSize));
+}
+
+} // namespace
+
+FeaturePickerPage::FeaturePickerPage(
+    const AppLocalizations &l10n, const QList<FeatureInterest> &catalog, QWidget *parent)
+    : QScrollArea(parent)
+{
+    const ui::Theme &theme = ui::theme();
+    setObjectName(u"featurePickerPage"_s);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(this);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(theme.spacing.page);
+    column->setSpacing(theme.spacing.sm);
+    addHeading(
+        column, l10n.onboardingFeaturePickerTitle(), l10n.onboardingFeaturePickerSubtitle());
+    for (const FeatureInterestGroup group : kFeatureInterestGroups) {
+        auto *heading = new QLabel(featureInterestGroupLabel(group, l10n), body);
+        heading->setFont(theme.font(theme.text.titleSmall));
+        heading->setStyleSheet(u"color: %1; margin-top: %2px;"_s.arg(
+            theme.colors.primary.name(), QString::number(theme.spacing.md)));
+        column->addWidget(heading);
+        for (const FeatureInterest &entry : catalog) {
+            if (entry.group != group)
+                continue;
+            ui::Card *tile = makeTile(l10n, entry, body);
+            _tiles.insert(entry.key, tile);
+            connect(tile, &ui::Card::clicked, this, [this, key = entry.key] { emit toggled(key); });
+            column->addWidget(tile);
+        }
+    }
+    column->addStretch();
+    setWidget(body);
+    showSelection({});
+}
+
+void FeaturePickerPage::showSelection(const QStringList &selected)
+{
+    for (auto tile = _tiles.cbegin(); tile != _tiles.cend(); ++tile)
+        paintSelection(tile.value(), selected.contains(tile.key()));
+}

@@ -1,0 +1,110 @@
+#include "presentation/features/onboarding/widgets/onboarding_step_page.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/features/auth/widgets/auth_page_layout.h"
+
+#include "ui/card.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kEmblemSize = 120;
+constexpr int kEmblemIconSize = 56;
+
+QLabel *makeEmblem(const FabricatorOnboardingStep &step, QWidget *parent)
+{
+    auto *emblem = new QLabel(parent);
+    emblem->setObjectName(u"onboardingStepEmblem"_s);
+    emblem->setFixedSize(kEmblemSize, kEmblemSize);
+    emblem->setAlignment(Qt::AlignCenter);
+    emblem->setPixmap(ui::icon(step.icon, step.color, kEmblemIconSize)
+                          .pixmap(kEmblemIconSize, kEmblemIconSize));
+    emblem->setStyleSheet(u"#onboardingStepEmblem { border-radius: %1px; background: "
+                          "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3); }"_s
+                              .arg(kEmblemSize / 2)
+                              .arg(ui::withAlpha(step.color, 0.2).name(QColor::HexArgb),
+                                  ui::withAlpha(step.color, 0.05).name(QColor::HexArgb)));
+    return emblem;
+}
+
+ui::Card *makeFeatureCard(const FabricatorOnboardingStep &step, QWidget *parent)
+{
+    auto *card = new ui::Card(ui::Card::Variant::Outlined, parent);
+    card->setObjectName(u"onboardingStepFeatures"_s);
+    for (const QString &feature : step.features) {
+        auto *row = new QHBoxLayout;
+        auto *tick = new QLabel(card);
+        tick->setPixmap(ui::icon(u"check"_s, step.color, 18).pixmap(18, 18));
+        row->addWidget(tick);
+        auto *text = new QLabel(feature, card);
+        text->setObjectName(u"onboardingStepFeature"_s);
+        text->setWordWrap(true);
+        row->addWidget(text, 1);
+        card->contentLayout()->addLayout(row);
+    }
+    return card;
+}
+
+} // namespace
+
+QList<FabricatorOnboardingStep> fabricatorOnboardingSteps(const AppLocalizations &l10n)
+{
+    return {
+        { u"handshake"_s, QColor(0xFF22384F), l10n.fabricatorOnboardingWelcomeTitle(),
+            l10n.fabricatorOnboardingWelcomeDescription(),
+            { l10n.fabricatorOnboardingWelcomeFeature1(), l10n.fabricatorOnboardingWelcomeFeature2(),
+                l10n.fabricatorOnboardingWelcomeFeature3() } },
+        { u"people_outline"_s, QColor(0xFFB27F1B), l10n.fabricatorOnboardingCrmTitle(),
+            l10n.fabricatorOnboardingCrmDescription(),
+            { l10n.fabricatorOnboardingCrmFeature1(), l10n.fabricatorOnboardingCrmFeature2(),
+                l10n.fabricatorOnboardingCrmFeature3() } },
+        { u"view_kanban"_s, QColor(0xFF3B6E4D), l10n.fabricatorOnboardingKanbanTitle(),
+            l10n.fabricatorOnboardingKanbanDescription(),
+            { l10n.fabricatorOnboardingKanbanFeature1(), l10n.fabricatorOnboardingKanbanFeature2(),
+                l10n.fabricatorOnboardingKanbanFeature3() } },
+        { u"request_quote"_s, QColor(0xFF8F5E0F), l10n.fabricatorOnboardingQuotesTitle(),
+            l10n.fabricatorOnboardingQuotesDescription(),
+            { l10n.fabricatorOnboardingQuotesFeature1(), l10n.fabricatorOnboardingQuotesFeature2(),
+                l10n.fabricatorOnboardingQuotesFeature3() } },
+        { u"rocket_launch"_s, QColor(0xFF22384F), l10n.fabricatorOnboardingReadyTitle(),
+            l10n.fabricatorOnboardingReadyDescription(),
+            { l10n.fabricatorOnboardingReadyFeature1(), l10n.fabricatorOnboardingReadyFeature2(),
+                l10n.fabricatorOnboardingReadyFeature3() } },
+    };
+}
+
+OnboardingStepPage::OnboardingStepPage(const FabricatorOnboardingStep &step, QWidget *parent)
+    : QScrollArea(parent)
+    , _extra(new QVBoxLayout)
+{
+    const ui::Theme &theme = ui::theme();
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(this);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(theme.spacing.page);
+    column->setSpacing(theme.spacing.lg);
+    column->addWidget(makeEmblem(step, body), 0, Qt::AlignHCenter);
+    QLabel *title = makeCentredText("headline", body);
+    title->setText(step.title);
+    title->setObjectName(u"onboardingStepTitle"_s);
+    column->addWidget(title);
+    QLabel *description = makeCentredText("body", body);
+    description->setText(step.description);
+    description->setObjectName(u"onboardingStepDescription"_s);
+    description->setStyleSheet(u"color: %1"_s.arg(theme.colors.onSurfaceVariant.name()));
+    column->addWidget(description);
+    if (!step.features.isEmpty())
+        column->addWidget(makeFeatureCard(step, body));
+    _extra->setContentsMargins({});
+    column->addLayout(_extra);
+    column->addStretch();
+    setWidget(body);
+}
