@@ -21,6 +21,5 @@ QString locationPermissionName(LocationPermission permission)
 
 bool grantsLocation(LocationPermission permission)
 {
-    return permission == LocationPermission::always
-        || permission == LocationPermission::whileInUse;
+    return permission == LocationPermission::always || permission == LocationPermission::whileInUse;
 }

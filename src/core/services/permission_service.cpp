@@ -28,8 +28,8 @@ bool readFlag(const prefs::Preferences &preferences, const char *key)
 void storeFlag(prefs::Preferences &preferences, const char *key)
 {
     if (!preferences.setBool(QString::fromLatin1(key), true))
-        throw PermissionFlagWriteError(std::string("the preference ") + key
-            + " could not be written");
+        throw PermissionFlagWriteError(
+            std::string("the preference ") + key + " could not be written");
 }
 
 } // namespace

@@ -15,7 +15,6 @@ RouterPermissions routerPermissionsOf(const PermissionState &state)
 void bindRouterPermissions(state::Container &container)
 {
     container.overrideWith(routerPermissionsProvider,
-        std::function<RouterPermissions(state::Ref &)>([](state::Ref &ref) {
-            return routerPermissionsOf(ref.watch(permissionProvider));
-        }));
+        std::function<RouterPermissions(state::Ref &)>(
+            [](state::Ref &ref) { return routerPermissionsOf(ref.watch(permissionProvider)); }));
 }

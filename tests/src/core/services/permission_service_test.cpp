@@ -67,7 +67,10 @@ protected:
     }
 
     PermissionState state() { return container->read(permissionProvider); }
-    std::shared_ptr<PermissionNotifier> notifier() { return container->notifier(permissionProvider); }
+    std::shared_ptr<PermissionNotifier> notifier()
+    {
+        return container->notifier(permissionProvider);
+    }
 };
 
 TEST_F(PermissionServiceTest, StartsLoadingWithEverythingElseFalse)
@@ -162,9 +165,8 @@ TEST_F(PermissionServiceTest, TheAskedFlagIsPublishedBeforeTheSystemAnswers)
     startRun();
     os->holdLocationRequest = true;
     std::optional<bool> granted;
-    auto request = [&]() -> QCoro::Task<> {
-        granted = co_await notifier()->requestLocationPermission();
-    };
+    auto request
+        = [&]() -> QCoro::Task<> { granted = co_await notifier()->requestLocationPermission(); };
     request();
     EXPECT_TRUE(testsupport::waitUntil([&] { return state().locationPermissionAsked; }));
     EXPECT_EQ(preferences.getBool(kLocationAsked), true);
@@ -177,8 +179,8 @@ TEST_F(PermissionServiceTest, AFailingLocationRequestFailsButKeepsTheFlag)
 {
     os->failLocationRequest = true;
     startRun();
-    EXPECT_THROW(testsupport::awaitTask(notifier()->requestLocationPermission()),
-        std::runtime_error);
+    EXPECT_THROW(
+        testsupport::awaitTask(notifier()->requestLocationPermission()), std::runtime_error);
     EXPECT_TRUE(state().locationPermissionAsked);
     EXPECT_EQ(preferences.getBool(kLocationAsked), true);
 }
@@ -237,12 +239,12 @@ TEST_F(PermissionServiceTest, AnswersThatCannotBeStoredFailAndChangeNothing)
 {
     startRun();
     storeBroken = true;
-    EXPECT_THROW(testsupport::awaitTask(notifier()->skipNotificationPermission()),
-        std::runtime_error);
-    EXPECT_THROW(testsupport::awaitTask(notifier()->requestNotificationPermission()),
-        std::runtime_error);
-    EXPECT_THROW(testsupport::awaitTask(notifier()->requestLocationPermission()),
-        std::runtime_error);
+    EXPECT_THROW(
+        testsupport::awaitTask(notifier()->skipNotificationPermission()), std::runtime_error);
+    EXPECT_THROW(
+        testsupport::awaitTask(notifier()->requestNotificationPermission()), std::runtime_error);
+    EXPECT_THROW(
+        testsupport::awaitTask(notifier()->requestLocationPermission()), std::runtime_error);
     EXPECT_FALSE(state().notificationPermissionAsked);
     EXPECT_FALSE(state().locationPermissionAsked);
     EXPECT_EQ(os->locationRequests, 0);

@@ -43,8 +43,8 @@ protected:
 
     void storeFlags(bool firstLaunchDone, bool locationAsked, bool notificationAsked)
     {
-        preferences.setBool(QString::fromLatin1(PermissionNotifier::kFirstLaunchDoneKey),
-            firstLaunchDone);
+        preferences.setBool(
+            QString::fromLatin1(PermissionNotifier::kFirstLaunchDoneKey), firstLaunchDone);
         preferences.setBool(
             QString::fromLatin1(PermissionNotifier::kLocationAskedKey), locationAsked);
         preferences.setBool(
@@ -98,9 +98,8 @@ TEST_P(PermissionGates, SendTheUserToTheDuePromptWithTheVisitedAddress)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PermissionGates,
-    testing::Values(
-        GateCase { "firstRunShowsNoPrompt", false, false, false, LocationPermission::denied,
-            false, "/clients?tab=open" },
+    testing::Values(GateCase { "firstRunShowsNoPrompt", false, false, false,
+                        LocationPermission::denied, false, "/clients?tab=open" },
         GateCase { "locationComesFirst", true, false, false, LocationPermission::denied, false,
             "/location-permission?next=%2Fclients%3Ftab%3Dopen" },
         GateCase { "grantedLocationNeedsNoPrompt", true, false, false,
@@ -108,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PermissionGates,
             "/notification-permission?next=%2Fclients%3Ftab%3Dopen" },
         GateCase { "notificationAfterLocation", true, true, false, LocationPermission::denied,
             false, "/notification-permission?next=%2Fclients%3Ftab%3Dopen" },
-        GateCase { "demoAccountSkipsNotifications", true, true, false,
-            LocationPermission::denied, true, "/clients?tab=open" },
+        GateCase { "demoAccountSkipsNotifications", true, true, false, LocationPermission::denied,
+            true, "/clients?tab=open" },
         GateCase { "bothAnswered", true, true, true, LocationPermission::denied, false,
             "/clients?tab=open" }),
     [](const auto &info) { return std::string(info.param.name); });

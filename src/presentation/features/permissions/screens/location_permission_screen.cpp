@@ -71,8 +71,8 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
             goFrom(self, permissionPromptTarget(_scope, _next));
     } catch (...) {
         // Unexpected here: reported, not shown; the user stays on the prompt.
-        const QString message
-            = u"[LocationPermission] request failed: "_s + friendlyErrorMessage(std::current_exception());
+        const QString message = u"[LocationPermission] request failed: "_s
+            + friendlyErrorMessage(std::current_exception());
         qWarning().noquote() << message;
         CrashReporting::captureMessage(message);
     }

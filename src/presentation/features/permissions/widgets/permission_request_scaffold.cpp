@@ -176,12 +176,11 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _continue->setAccessibleName(l10n.continueLabel());
     _continue->setMinimumHeight(kPrimaryHeight);
     _continue->setCursor(Qt::PointingHandCursor);
-    _continue->setStyleSheet(
-        u"QPushButton { background: %1; border: none; border-radius: 16px; }"
-        "QPushButton:hover { background: %2; }"
-        "QPushButton:focus { border: 2px solid white; }"
-        "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(), kGold.lighter(108).name(),
-            cssColor(withAlpha(kGold, 0.6))));
+    _continue->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: 16px; }"
+                             "QPushButton:hover { background: %2; }"
+                             "QPushButton:focus { border: 2px solid white; }"
+                             "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(),
+                                 kGold.lighter(108).name(), cssColor(withAlpha(kGold, 0.6))));
     auto *inside = new QHBoxLayout(_continue);
     inside->setSpacing(ui::theme().spacing.sm);
     inside->addStretch();

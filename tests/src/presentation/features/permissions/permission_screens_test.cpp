@@ -75,24 +75,24 @@ TEST_P(PromptTarget, AnsweringGoesToNextWhenItIsAnInAppPathElseHome)
     container.set(routerSessionProvider, session);
     open(QString::fromLatin1(c.prompt) + QString::fromLatin1(c.query));
     clickWhenEnabled("permissionContinue");
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return location() == QString::fromLatin1(c.expected); }))
-        << location().toStdString();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return location() == QString::fromLatin1(c.expected);
+    })) << location().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Next, PromptTarget,
     testing::Values(
         TargetCase { "locationInAppPathWithQuery", "/location-permission",
             "?next=%2Fprojects%3Ftab%3Dopen%26page%3D2", true, "/projects?tab=open&page=2" },
-        TargetCase { "notificationInAppPath", "/notification-permission",
-            "?next=%2Fprojects", true, "/projects" },
-        TargetCase { "protocolRelative", "/location-permission",
-            "?next=%2F%2Fevil.example%2Fx", true, "/dashboard" },
+        TargetCase { "notificationInAppPath", "/notification-permission", "?next=%2Fprojects", true,
+            "/projects" },
+        TargetCase { "protocolRelative", "/location-permission", "?next=%2F%2Fevil.example%2Fx",
+            true, "/dashboard" },
         TargetCase { "webAddress", "/notification-permission",
             "?next=https%3A%2F%2Fevil.example%2F", true, "/dashboard" },
         TargetCase { "missing", "/location-permission", "", true, "/dashboard" },
-        TargetCase { "missingWithoutCompany", "/notification-permission", "", false,
-            "/company/setup" }),
+        TargetCase {
+            "missingWithoutCompany", "/notification-permission", "", false, "/company/setup" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Renders both prompts, light and dark, for a person to look at: the brand's colours stay.
@@ -210,8 +210,9 @@ TEST(PermissionRequestScaffoldTest, LoadingDisablesBothButtonsAndShowsTheLoader)
 {
     int continued = 0;
     int skipped = 0;
-    PermissionRequestScaffold scaffold({ .icon = u"notifications_none"_s, .title = u"T"_s },
-        [&] { ++continued; }, [&] { ++skipped; });
+    PermissionRequestScaffold scaffold(
+        { .icon = u"notifications_none"_s, .title = u"T"_s }, [&] { ++continued; },
+        [&] { ++skipped; });
     scaffold.resize(480, 800);
     scaffold.show();
     auto *primary = scaffold.findChild<QPushButton *>(u"permissionContinue"_s);
@@ -241,8 +242,8 @@ TEST(PermissionRequestScaffoldTest, EnterPressesTheFocusedButtonElseThePrimary)
 {
     int continued = 0;
     int skipped = 0;
-    PermissionRequestScaffold scaffold({ .icon = u"location_on"_s, .title = u"T"_s },
-        [&] { ++continued; }, [&] { ++skipped; });
+    PermissionRequestScaffold scaffold(
+        { .icon = u"location_on"_s, .title = u"T"_s }, [&] { ++continued; }, [&] { ++skipped; });
     scaffold.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scaffold));
     scaffold.activateWindow();
