@@ -16,3 +16,8 @@ QString EnvConfig::sentryEnvironment()
 {
     return QStringLiteral(TORVANEL_ENVIRONMENT);
 }
+
+QString EnvConfig::mailDomain()
+{
+    return QStringLiteral(TORVANEL_MAIL_DOMAIN);
+}

@@ -11,4 +11,6 @@ public:
     static QString apiBaseUrl();
     /// The environment name the crash reporter is given.
     static QString sentryEnvironment();
+    /// The service's own mail domain, for example "torvanel.com".
+    static QString mailDomain();
 };

@@ -1,5 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
+#include "core/utils/demo_account.h"
+
 RouterSession routerSessionOf(const AuthState &state)
 {
     const std::optional<AuthUser> &user = state.user;
@@ -9,6 +11,7 @@ RouterSession routerSessionOf(const AuthState &state)
         .email = user ? std::optional(user->email) : std::nullopt,
         .hasCompany = user && user->company.has_value(),
         .isAdmin = user && user->isAdmin,
+        .isDemoAccount = isDemoAccount(user ? std::optional(user->email) : std::nullopt),
         .needsUserType = state.needsUserType,
         .needsName = state.needsName,
         .needsSettingsConfirmation = state.needsSettingsConfirmation,
