@@ -1,6 +1,7 @@
 #include "app/torvanel_app.h"
 
 #include "app/auto_error_tickets.h"
+#include "app/feature_screens.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/theme_binding.h"
@@ -17,8 +18,6 @@
 #include "presentation/common/global_shortcuts.h"
 #include "presentation/common/navigation/notifications_notifier.h"
 #include "presentation/common/providers/locale_provider.h"
-#include "presentation/features/auth/providers/auth_provider.h"
-#include "presentation/features/auth/register_auth_screens.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -82,8 +81,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _locale = state::watch(_container, localeProvider, this,
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
-    registerAuthScreens(_container);
-    bindRouterSessionToAuth(_container);
+    registerFeatureScreens(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
