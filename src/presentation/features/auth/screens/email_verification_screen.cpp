@@ -154,6 +154,9 @@ QWidget *EmailVerificationScreen::buildContent()
     column->addWidget(_hint);
     column->addStretch();
 
+    const QList<QWidget *> fullWidth { _continue, _send.button(), _check };
+    for (QWidget *button : fullWidth)
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(_continue, &ui::Button::clicked, this, [this] { navigateAway(); });
     connect(_send.button(), &ui::Button::clicked, this, [this] { resendEmail(); });
     connect(_check, &ui::Button::clicked, this, [this] { checkStatus(); });

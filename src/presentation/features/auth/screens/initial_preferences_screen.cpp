@@ -258,6 +258,7 @@ QWidget *InitialPreferencesScreen::buildForm()
     _confirm.button()->setObjectName(u"preferencesConfirm"_s);
     _confirm.setLabel(l10n.confirmAndContinue());
     _confirm.button()->setMinimumHeight(48);
+    _confirm.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(_confirm.button());
     _skip = new ui::Button(l10n.skip(), ui::Button::Variant::Text, page);
     _skip->setObjectName(u"preferencesSkip"_s);

@@ -51,6 +51,9 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([pages] { return pages->currentIndex() == 1; }));
     }
 
+    /// Identical reads within half a second are answered once; a second check must come later.
+    static void waitOutTheReadMemory() { QTest::qWait(600); }
+
     [[nodiscard]] ui::Button *resend() const { return find<ui::Button>("emailVerificationResend"); }
     [[nodiscard]] bool errorShown() const
     {
@@ -147,6 +150,7 @@ TEST_F(EmailVerificationScreenTest, AFailedSendIsShownAndMayBeRepeatedAtOnce)
     EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
 
     // Only the next status check clears the failure.
+    waitOutTheReadMemory();
     QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return requestsFor(u"/email/verification-status"_s) == 2 && !errorShown(); }));
@@ -186,6 +190,7 @@ TEST_F(EmailVerificationScreenTest, CheckingAgainShowsTheSpinnerUntilTheAnswer)
     openPage();
     server.script("GET", u"/api/v1/email/verification-status"_s,
         ScriptedReply::json(200, statusReply(false)).withDelay(300));
+    waitOutTheReadMemory();
     QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
     auto *pages = find<QStackedWidget>("emailVerificationPages");
     EXPECT_EQ(pages->currentIndex(), 0);

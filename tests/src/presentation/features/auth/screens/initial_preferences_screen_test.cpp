@@ -107,6 +107,7 @@ TEST_F(InitialPreferencesScreenTest, SavedSettingsAreShownAndSkipSavesThemUnchan
     server.script(
         "GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(200, settingsReply(saved)));
     scriptSave({ ScriptedReply::json(200, settingsReply(saved)) });
+    connectTo(server.url(u"/api/v1"_s).toString());
     container.read(userSettingsProvider);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return container.read(userSettingsProvider).hasValue(); }));
@@ -200,15 +201,16 @@ TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
         300);
     const auto session = container.notifier(authProvider);
     ASSERT_TRUE(testsupport::awaitTask(session->login(u"ana@shop.com"_s, u"correct horse"_s)));
-    ASSERT_TRUE(container.read(authProvider).needsSettingsConfirmation);
+    const auto repository = container.read(authRepositoryProvider);
+    ASSERT_TRUE(testsupport::awaitTask(repository->getCurrentUser()).needsSettingsConfirmation);
 
     openPage();
     QTest::mouseClick(find<ui::Button>("preferencesConfirm"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
         << location().toStdString();
     EXPECT_FALSE(container.read(authProvider).needsSettingsConfirmation);
-    const auto status
-        = testsupport::awaitTask(container.read(authRepositoryProvider)->getCurrentUser());
+    QTest::qWait(600); // past the half second in which identical reads are answered once
+    const auto status = testsupport::awaitTask(repository->getCurrentUser());
     EXPECT_FALSE(status.needsSettingsConfirmation);
     EXPECT_TRUE(container.read(userSettingsProvider).hasValue());
 }
