@@ -251,7 +251,7 @@ TEST_F(OnboardingTour, DeselectingEveryPickAndTurningASwitchBackSendsNothing)
     click("moduleSwitch_quotes");
     click("moduleSwitch_quotes");
     goToPage(6);
-    EXPECT_EQ(find<QWidget>("onboardingPicks"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"onboardingPicks"_s), nullptr);
     click("onboardingNext");
     ASSERT_TRUE(waitForLocation(u"/dashboard"_s)) << location().toStdString();
 
