@@ -142,6 +142,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     _dots->setObjectName(u"onboardingDots"_s);
     _next->setObjectName(u"onboardingNext"_s);
     _next->setMinimumHeight(kButtonHeight);
+    _next->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     for (qsizetype index = 0; index + 1 < _steps.size(); ++index)
         _pages->addWidget(new OnboardingStepPage(_steps.at(index), _pages));
