@@ -30,6 +30,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,29 +73,32 @@ QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &
     return picks;
 }
 
-QCoro::Task<std::exception_ptr> saveFeatureInterests(
+// Each save answers the failure's text, or nothing when it succeeded or had nothing to send.
+using SaveFailure = std::optional<QString>;
+
+QCoro::Task<SaveFailure> saveFeatureInterests(
     std::shared_ptr<SettingsRepository> repository, QString companyId, QStringList interests)
 {
     if (interests.isEmpty())
-        co_return nullptr;
+        co_return std::nullopt;
     try {
         co_await repository->saveFeatureInterests(companyId, interests);
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        debugLog(u"Failed to save feature interests: "_s + friendlyErrorMessage(failure));
+        const QString failure = friendlyErrorMessage(std::current_exception());
+        debugLog(u"Failed to save feature interests: "_s + failure);
         co_return failure;
     }
-    co_return nullptr;
+    co_return std::nullopt;
 }
 
 // Sends the switches only when they differ from what the company had, and hands the company
 // as stored to the session so that the user's menu follows at once.
-QCoro::Task<std::exception_ptr> saveDisabledModules(std::shared_ptr<CompanyRepository> repository,
+QCoro::Task<SaveFailure> saveDisabledModules(std::shared_ptr<CompanyRepository> repository,
     std::shared_ptr<AuthNotifier> session, QString companyId, QStringList initial,
     QStringList disabled)
 {
     if (!modulesChanged(initial, disabled))
-        co_return nullptr;
+        co_return std::nullopt;
     nlohmann::ordered_json keys = nlohmann::ordered_json::array();
     for (const QString &key : std::as_const(disabled))
         keys.push_back(key.toStdString());
@@ -102,11 +107,11 @@ QCoro::Task<std::exception_ptr> saveDisabledModules(std::shared_ptr<CompanyRepos
         const Company company = co_await repository->updateCompany(companyId, data);
         session->updateCompanyFromModel(company);
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        debugLog(u"Failed to save disabled modules: "_s + friendlyErrorMessage(failure));
+        const QString failure = friendlyErrorMessage(std::current_exception());
+        debugLog(u"Failed to save disabled modules: "_s + failure);
         co_return failure;
     }
-    co_return nullptr;
+    co_return std::nullopt;
 }
 
 } // namespace
@@ -139,6 +144,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     _dots->setObjectName(u"onboardingDots"_s);
     _next->setObjectName(u"onboardingNext"_s);
     _next->setMinimumHeight(kButtonHeight);
+    _next->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     for (qsizetype index = 0; index + 1 < _steps.size(); ++index)
         _pages->addWidget(new OnboardingStepPage(_steps.at(index), _pages));
@@ -268,8 +274,8 @@ void FabricatorOnboardingScreen::ensureModuleSets()
 
 void FabricatorOnboardingScreen::renderPicks()
 {
-    for (QWidget *old : _picks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        old->deleteLater();
+    // Only a picker tile changes the picks, so no old row is running a handler here.
+    qDeleteAll(_picks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     const QList<FeatureInterest> picked = pickedEntries(_catalog, _selectedInterests);
     if (picked.isEmpty())
         return;
@@ -292,10 +298,10 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     const auto company = _scope.read(companyRepositoryProvider);
     const auto session = _scope.notifier(authProvider);
     const auto onboarding = _scope.notifier(fabricatorOnboardingNotifierProvider);
-    std::exception_ptr failure;
+    SaveFailure failure;
     if (companyId) {
         failure = co_await saveFeatureInterests(settings, *companyId, interests);
-        const std::exception_ptr modulesFailure
+        const SaveFailure modulesFailure
             = co_await saveDisabledModules(company, session, *companyId, initial, disabled);
         if (!modulesFailure && self)
             _initialDisabled = disabled; // a retry after a later failure need not send them again
@@ -306,7 +312,7 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
         try {
             co_await onboarding->completeOnboarding();
         } catch (...) {
-            failure = std::current_exception();
+            failure = friendlyErrorMessage(std::current_exception());
         }
     }
     if (!self)
@@ -314,7 +320,7 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     _completing = false;
     if (failure) {
         // The tour stays so that nothing the user chose is lost; pressing again retries.
-        showErrorNotice(this, texts(this).onboardingSaveFailed(friendlyErrorMessage(failure)));
+        showErrorNotice(this, texts(this).onboardingSaveFailed(*failure));
         co_return;
     }
     router::Router *router = routerOf(this);

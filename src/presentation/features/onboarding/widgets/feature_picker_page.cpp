@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,27 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kIconSize = 24;
+constexpr qreal kTileRadius = 12;
+
+// A tile that, once selected, is tinted with the primary colour and has a stronger border.
+class FeatureTile : public ui::Card {
+public:
+    using ui::Card::Card;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ui::Card::paintEvent(event);
+        if (!property("selected").toBool())
+            return;
+        const QColor primary = ui::theme().colors.primary;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(primary, 2));
+        painter.setBrush(ui::withAlpha(primary, 0.08));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kTileRadius, kTileRadius);
+    }
+};
 
 QLabel *makeIcon(const QString &name, const QColor &color, QWidget *parent)
 {
@@ -28,7 +50,7 @@ QLabel *makeIcon(const QString &name, const QColor &color, QWidget *parent)
 ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, QWidget *parent)
 {
     const ui::Theme &theme = ui::theme();
-    auto *tile = new ui::Card(ui::Card::Variant::Outlined, parent);
+    auto *tile = new FeatureTile(ui::Card::Variant::Outlined, parent);
     tile->setObjectName(u"featureTile_"_s + entry.key);
     tile->setClickable(true);
     tile->setFocusPolicy(Qt::StrongFocus);
@@ -68,12 +90,7 @@ void paintSelection(ui::Card *tile, bool selected)
 {
     const ui::Theme &theme = ui::theme();
     tile->setProperty("selected", selected);
-    tile->setStyleSheet(selected ? u"#%1 { background: %2; border: 2px solid %3; border-radius: "
-                                   "12px; }"_s.arg(tile->objectName(),
-                                       ui::withAlpha(theme.colors.primary, 0.08).name(
-                                           QColor::HexArgb),
-                                       theme.colors.primary.name())
-                                 : QString());
+    tile->update();
     auto *check = tile->findChild<QLabel *>(u"featureTileCheck"_s);
     const QString icon = selected ? u"check_circle"_s : u"radio_button_unchecked"_s;
     const QColor color = selected ? theme.colors.primary : theme.colors.outline;

@@ -12,7 +12,7 @@
 #include "ui/list_tile.h"
 #include "ui/switch.h"
 
-#include <QStackedWidget>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -178,6 +178,8 @@ TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouse
         (QStringList { u"workflow"_s, u"document_templates"_s, u"import_data"_s, u"webhooks"_s,
             u"sms"_s, u"calendar"_s }));
     EXPECT_TRUE(find<ui::Card>("featureTile_webhooks")->property("selected").toBool());
+    find<QScrollArea>("featurePickerPage")->ensureWidgetVisible(find<QWidget>("featureTile_webhooks"));
+    render(u"onboarding-features-picked"_s);
 
     goToPage(6);
     // The closing page lists the picks in catalogue order.
@@ -251,7 +253,7 @@ TEST_F(OnboardingTour, DeselectingEveryPickAndTurningASwitchBackSendsNothing)
     click("moduleSwitch_quotes");
     click("moduleSwitch_quotes");
     goToPage(6);
-    EXPECT_EQ(find<QWidget>("onboardingPicks"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"onboardingPicks"_s), nullptr);
     click("onboardingNext");
     ASSERT_TRUE(waitForLocation(u"/dashboard"_s)) << location().toStdString();
 
