@@ -146,8 +146,10 @@ protected:
             .builder = [](const router::RouteState &state) {
                 return ScreenRegistry::build(QStringLiteral("/reset-password"), state);
             } });
-        for (const QString &path : { QStringLiteral("/company/setup"), QStringLiteral("/dashboard"),
-                 QStringLiteral("/projects") }) {
+        QStringList elsewhere { QStringLiteral("/company/setup"), QStringLiteral("/dashboard"),
+            QStringLiteral("/projects") };
+        elsewhere += elsewherePages;
+        for (const QString &path : elsewhere) {
             routes.push_back(router::Route {
                 .path = path, .name = path, .builder = [path](const router::RouteState &) {
                     auto *label = new QLabel(path);
@@ -155,7 +157,6 @@ protected:
                     return label;
                 } });
         }
-        routes.insert(routes.end(), extraRoutes.begin(), extraRoutes.end());
         router::RouterOptions options;
         options.initialLocation = location;
         appRouter = std::make_unique<router::Router>(std::move(routes), options);
@@ -218,10 +219,10 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
-    /// More pages of the screen registry that `open` routes to, by route name.
+    /// More pages of the screen registry that `open` routes to, by route name; set before `open`.
     QStringList extraPages;
-    /// Routes a test adds to the window's router; set before `open`.
-    std::vector<router::Route> extraRoutes;
+    /// More paths that show a plain label named "elsewhere"; set before `open`.
+    QStringList elsewherePages;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;

@@ -23,15 +23,6 @@ using authtest::Json;
 const QStringList kRecommended
     = { u"workflow"_s, u"calendar"_s, u"document_templates"_s, u"import_data"_s };
 
-router::Route labelRoute(const QString &path)
-{
-    return router::Route { .path = path, .name = path, .builder = [path](const router::RouteState &) {
-                              auto *label = new QLabel(path);
-                              label->setObjectName(u"elsewhere"_s);
-                              return label;
-                          } };
-}
-
 // The tour in a window whose router also knows the page of the workflow pick. Tests that need
 // a session sign a new user of the backend stand-in in, with or without a company.
 class OnboardingTour : public authtest::AuthScreenTest {
@@ -39,11 +30,8 @@ protected:
     OnboardingTour()
     {
         registerOnboardingScreens(container);
-        extraRoutes.push_back(router::Route { .path = u"/fabricator-onboarding"_s,
-            .name = u"/fabricator-onboarding"_s, .builder = [](const router::RouteState &state) {
-                return ScreenRegistry::build(u"/fabricator-onboarding"_s, state);
-            } });
-        extraRoutes.push_back(labelRoute(u"/settings/kanban-workflow-designer"_s));
+        extraPages = { u"/fabricator-onboarding"_s };
+        elsewherePages = { u"/settings/kanban-workflow-designer"_s };
     }
 
     ~OnboardingTour() override { ScreenRegistry::unregisterScreen(u"/fabricator-onboarding"_s); }
