@@ -37,13 +37,13 @@ protected:
 TEST_F(ResetRegistry, InvalidatesInTheListsOrderWhateverTheRegistrationOrder)
 {
     for (const QString &name : { u"adminCompaniesProvider"_s, u"clientsProvider"_s,
-             u"userSettingsProvider"_s, u"quotesListProvider"_s, u"paymentMethodsProvider"_s })
+             u"accountTypesProvider"_s, u"quotesListProvider"_s, u"paymentMethodsProvider"_s })
         addRecorded(name);
 
     invalidateAllUserProviders(container);
 
     EXPECT_EQ(invalidated,
-        (QStringList { u"userSettingsProvider"_s, u"clientsProvider"_s, u"quotesListProvider"_s,
+        (QStringList { u"accountTypesProvider"_s, u"clientsProvider"_s, u"quotesListProvider"_s,
             u"paymentMethodsProvider"_s, u"adminCompaniesProvider"_s }));
 }
 
@@ -63,7 +63,7 @@ TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
     const QStringList &names = userScopedProviderNames();
     EXPECT_EQ(names.size(), 69);
     EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
-    EXPECT_EQ(names.first(), u"userSettingsProvider"_s);
+    EXPECT_EQ(names.first(), u"accountTypesProvider"_s);
     EXPECT_EQ(names.indexOf(u"localeProvider"_s), 1);
     for (const QString &kept :
         { u"offlineModeProvider"_s, u"appThemeProvider"_s, u"authProvider"_s })
