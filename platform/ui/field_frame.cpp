@@ -22,17 +22,25 @@ FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
     , _editor(editor)
 {
     _editor->setParent(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
-        const auto inside
-            = [this](QWidget *w) { return w && (w == _editor || _editor->isAncestorOf(w)); };
-        if (inside(before) || inside(now))
-            refresh();
-    });
+    _focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+              const auto inside
+                  = [this](QWidget *w) { return w && (w == _editor || _editor->isAncestorOf(w)); };
+              if (inside(before) || inside(now))
+                  refresh();
+          });
     setFocusProxy(_editor);
     setAttribute(Qt::WA_Hover);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+FieldFrame::~FieldFrame()
+{
+    // A field destroyed while its editor has focus loses that focus in QWidget's destructor,
+    // when the derived part that refresh() asks is already gone.
+    disconnect(_focusWatch);
 }
 
 void FieldFrame::setLabel(const QString &label)

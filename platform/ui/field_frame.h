@@ -9,6 +9,8 @@ namespace ui {
 class FieldFrame : public QWidget {
     Q_OBJECT
 public:
+    ~FieldFrame() override;
+
     void setLabel(const QString &label);
     [[nodiscard]] QString label() const { return _label; }
     void setHint(const QString &hint);
@@ -61,6 +63,7 @@ private:
     void placeEditor();
 
     QWidget *_editor;
+    QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;
     QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;
 };

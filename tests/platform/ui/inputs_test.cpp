@@ -33,6 +33,18 @@ TEST_F(TextFields, LabelFloatsWhileFocusedOrFilledAndHintShowsOnlyThen)
     EXPECT_EQ(field->borderColor(), ui::theme().colors.outline);
 }
 
+TEST_F(TextFields, FieldsDestroyedWhileFocusedLeaveQuietly)
+{
+    // Closing a page whose field has the focus used to crash in the focus-change handler.
+    for (ui::FieldFrame *field : std::initializer_list<ui::FieldFrame *> {
+             new ui::TextField(u"Email"_s), new ui::Dropdown(u"Unit"_s) }) {
+        place(field)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(field->labelFloats());
+        delete field;
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(TextFields, ErrorTakesTheErrorColourAndReplacesTheHelper)
 {
     auto *field = place(new ui::TextField(u"E-mail"_s));
