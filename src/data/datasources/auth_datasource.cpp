@@ -5,8 +5,6 @@
 #include "core/utils/json_io.h"
 
 #include <QDebug>
-#include <QLocale>
-#include <QTimeZone>
 
 #include <typeinfo>
 
@@ -71,25 +69,16 @@ Json jsonText(const QString &text)
     return jsonio::toStd(text);
 }
 
-void appendAll(Json &body, const Json &more)
+// The device's settings go last, in the order the backend documents them.
+void appendDeviceSettings(Json &body, const QMap<QString, QString> &settings)
 {
-    for (const auto &[key, value] : more.items())
-        body[key] = value;
+    for (const char *key : { "locale", "timezone", "currency", "measurement_unit" }) {
+        if (const auto it = settings.constFind(QString::fromLatin1(key)); it != settings.cend())
+            body[key] = jsonText(*it);
+    }
 }
 
 } // namespace
-
-Json detectDeviceSettings()
-{
-    const QLocale locale = QLocale::system();
-    const bool imperial = locale.measurementSystem() == QLocale::ImperialUSSystem;
-    Json settings = Json::object();
-    settings["locale"] = jsonText(locale.name().replace(u'_', u'-'));
-    settings["timezone"] = QTimeZone::systemTimeZoneId().toStdString();
-    settings["currency"] = jsonText(locale.currencySymbol(QLocale::CurrencyIsoCode));
-    settings["measurement_unit"] = imperial ? "imperial" : "metric";
-    return settings;
-}
 
 AuthDataSource::AuthDataSource(std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect)
     : _client(std::move(client))
@@ -192,7 +181,7 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
 QCoro::Task<AuthResponse> AuthDataSource::registerUser(
     QString name, QString email, QString password, QString passwordConfirmation)
 {
-    const Json detected = _detect();
+    const QMap<QString, QString> detected = co_await _detect();
     co_return co_await apiCall([&]() -> QCoro::Task<AuthResponse> {
         Json body = Json::object();
         body["name"] = jsonText(name);
@@ -200,7 +189,7 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         body["password"] = jsonText(password);
         body["password_confirmation"] = jsonText(passwordConfirmation);
         body["user_type"] = "fabricator";
-        appendAll(body, detected);
+        appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/register"_s, body);
         co_return AuthResponse::fromJson(unwrap(response.data));
     });
@@ -208,14 +197,14 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
 
 QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QString nonce)
 {
-    const Json detected = _detect();
+    const QMap<QString, QString> detected = co_await _detect();
     co_return co_await apiCall([&]() -> QCoro::Task<SocialAuthResult> {
         Json body = Json::object();
         body["provider"] = "apple";
         body["id_token"] = jsonText(idToken);
         body["nonce"] = jsonText(nonce);
         body["platform"] = "windows";
-        appendAll(body, detected);
+        appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/social/login"_s, body);
         const Json &reply = unwrap(response.data);
         const QString token = jsonio::readStringOr(reply, "token", QString());

@@ -2,11 +2,13 @@
 
 #include "core/enums/user_type.h"
 #include "core/network/dio_provider.h"
+#include "core/utils/locale_detector.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/auth_response.h"
 
 #include "state/state.h"
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -30,16 +32,15 @@ struct SocialAuthResult {
 };
 
 /// The language, time zone, currency and measurement system of this device, under the keys
-/// `locale`, `timezone`, `currency` and `measurement_unit`, in that order.
-using DeviceSettingsDetector = std::function<nlohmann::ordered_json()>;
-nlohmann::ordered_json detectDeviceSettings();
+/// `locale`, `timezone`, `currency` and `measurement_unit`.
+using DeviceSettingsDetector = std::function<QCoro::Task<QMap<QString, QString>>()>;
 
 /// The requests about the signed-in user's own account. It stores nothing; the repository
 /// keeps the token.
 class AuthDataSource : public BaseDataSource {
 public:
-    explicit AuthDataSource(
-        std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect = detectDeviceSettings);
+    explicit AuthDataSource(std::shared_ptr<ApiClient> client,
+        DeviceSettingsDetector detect = LocaleDetector::detectAllSettingsAsync);
 
     /// The sign-in screens show the backend's own texts for refused credentials, invalid
     /// fields and too many attempts.

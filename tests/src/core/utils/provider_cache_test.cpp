@@ -63,7 +63,7 @@ TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
     const QStringList &names = userScopedProviderNames();
     EXPECT_EQ(names.size(), 69);
     EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
-    EXPECT_EQ(names.first(), u"accountTypesProvider"_s);
+    EXPECT_EQ(names.first(), u"userSettingsProvider"_s);
     EXPECT_EQ(names.indexOf(u"localeProvider"_s), 1);
     for (const QString &kept :
         { u"offlineModeProvider"_s, u"appThemeProvider"_s, u"authProvider"_s })

@@ -3,7 +3,10 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
+#include "core/utils/locale_detector.h"
 #include "src/core/network/network_fixture.h"
+
+#include "plugins/plugin.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +20,11 @@ using Json = nlohmann::ordered_json;
 
 const Json kUser = Json::parse(R"({"id":"7","name":"Ann","email":"ann@example.com"})");
 
-Json fixedSettings()
+QCoro::Task<QMap<QString, QString>> fixedSettings()
 {
-    return Json::parse(
-        R"({"locale":"pt-BR","timezone":"America/Sao_Paulo","currency":"BRL","measurement_unit":"metric"})");
+    // Keys in an order other than the body's, as a map keeps them.
+    co_return QMap<QString, QString> { { u"currency"_s, u"BRL"_s }, { u"locale"_s, u"pt-BR"_s },
+        { u"measurement_unit"_s, u"metric"_s }, { u"timezone"_s, u"America/Sao_Paulo"_s } };
 }
 
 class AuthRequests : public nettest::SharedClientTest {
@@ -156,10 +160,30 @@ TEST_F(AuthRequests, RegistrationAndAppleSignInSendTheDevicesSettingsLast)
         (std::vector<std::string> { "name", "email", "password", "password_confirmation",
             "user_type", "locale", "timezone", "currency", "measurement_unit" }));
     EXPECT_EQ(server.requests().last().json()["user_type"], "fabricator");
+    EXPECT_EQ(server.requests().last().json()["locale"], "pt-BR");
     awaitTask(source.socialLogin(u"id-token"_s, u"nonce"_s));
     EXPECT_EQ(bodyKeys(),
         (std::vector<std::string> { "provider", "id_token", "nonce", "platform", "locale",
             "timezone", "currency", "measurement_unit" }));
+}
+
+TEST_F(AuthRequests, RegistrationFromAMachineWithoutALanguageSendsTheDetectorsDefaults)
+{
+    LocaleDetector::replaceMachine(LocaleDetector::Machine {
+        .preferredLocale = [] { return LocaleCode::parse(u"C"_s); },
+        .utcOffsetSeconds = [] { return 0; },
+        .localTimeZone = []() -> QString { throw plugins::Unavailable("no time zone"); },
+    });
+    AuthDataSource detecting { std::make_shared<ApiClient>(client) };
+    server.script("POST", u"/api/v1/auth/register"_s,
+        ScriptedReply::json(201, Json { { "user", kUser }, { "token", "t" } }));
+    awaitTask(
+        detecting.registerUser(u"Ann"_s, u"ann@example.com"_s, u"secret-pass"_s, u"secret-pass"_s));
+    LocaleDetector::replaceMachine(std::nullopt);
+    const Json body = server.requests().last().json();
+    EXPECT_EQ(body["locale"], "en-US");
+    EXPECT_EQ(body["currency"], "USD");
+    EXPECT_FALSE(body["timezone"].get<std::string>().empty());
 }
 
 TEST_F(AuthRequests, AProfileWithoutPhoneOrAvatarSendsOnlyNameAndEmail)

@@ -1,7 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_io.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
 #include "presentation/features/auth/providers/auth_failures.h"
@@ -52,7 +52,7 @@ QCoro::Task<bool> AuthNotifier::registerUser(
         [](SessionServices services) -> QCoro::Task<> {
             co_await nextTurn();
             try {
-                const QString locale = jsonio::toQString(detectDeviceSettings().at("locale"));
+                const QString locale = LocaleDetector::detectLocaleCode();
                 co_await services.syncLocale(locale);
                 co_await services.initializeNotifications();
             } catch (...) { }
