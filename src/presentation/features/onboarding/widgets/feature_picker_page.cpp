@@ -66,9 +66,9 @@ ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, Q
         auto *mark = new QLabel(l10n.onboardingRecommended(), tile);
         mark->setObjectName(u"featureTileRecommended"_s);
         mark->setFont(theme.font(theme.text.labelSmall));
-        mark->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s
-                                .arg(theme.colors.onPrimaryContainer.name(),
-                                    theme.colors.primaryContainer.name()));
+        mark->setStyleSheet(
+            u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s.arg(
+                theme.colors.onPrimaryContainer.name(), theme.colors.primaryContainer.name()));
         head->addWidget(mark);
     }
     head->addStretch();
@@ -105,14 +105,9 @@ FeaturePickerPage::FeaturePickerPage(
 {
     const ui::Theme &theme = ui::theme();
     setObjectName(u"featurePickerPage"_s);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto *body = new QWidget(this);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(theme.spacing.page);
-    column->setSpacing(theme.spacing.sm);
-    addHeading(
-        column, l10n.onboardingFeaturePickerTitle(), l10n.onboardingFeaturePickerSubtitle());
+    QVBoxLayout *column = makePickerColumn(
+        this, l10n.onboardingFeaturePickerTitle(), l10n.onboardingFeaturePickerSubtitle());
+    QWidget *body = column->parentWidget();
     for (const FeatureInterestGroup group : kFeatureInterestGroups) {
         auto *heading = new QLabel(featureInterestGroupLabel(group, l10n), body);
         heading->setFont(theme.font(theme.text.titleSmall));
@@ -129,7 +124,6 @@ FeaturePickerPage::FeaturePickerPage(
         }
     }
     column->addStretch();
-    setWidget(body);
     showSelection({});
 }
 

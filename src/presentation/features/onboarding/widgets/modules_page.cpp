@@ -6,7 +6,6 @@
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
 #include "ui/switch.h"
-#include "ui/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,15 +15,10 @@ using namespace Qt::StringLiterals;
 ModulesPage::ModulesPage(const AppLocalizations &l10n, const QStringList &disabled, QWidget *parent)
     : QScrollArea(parent)
 {
-    const ui::Theme &theme = ui::theme();
     setObjectName(u"modulesPage"_s);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto *body = new QWidget(this);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(theme.spacing.page);
-    column->setSpacing(theme.spacing.sm);
-    addHeading(column, l10n.onboardingModulesTitle(), l10n.onboardingModulesSubtitle());
+    QVBoxLayout *column
+        = makePickerColumn(this, l10n.onboardingModulesTitle(), l10n.onboardingModulesSubtitle());
+    QWidget *body = column->parentWidget();
     for (const CompanyModule &module : CompanyModules::modules()) {
         auto *row = new ui::Switch(companyModuleLabel(l10n, module.key), body);
         row->setObjectName(u"moduleSwitch_"_s + module.key);
@@ -34,5 +28,4 @@ ModulesPage::ModulesPage(const AppLocalizations &l10n, const QStringList &disabl
         column->addWidget(row);
     }
     column->addStretch();
-    setWidget(body);
 }

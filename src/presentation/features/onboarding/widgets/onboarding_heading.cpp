@@ -2,7 +2,11 @@
 
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
+#include "ui/theme.h"
+
+#include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 void addHeading(QVBoxLayout *column, const QString &title, const QString &subtitle)
@@ -14,4 +18,18 @@ void addHeading(QVBoxLayout *column, const QString &title, const QString &subtit
     QLabel *line = makeCentredText("body", parent);
     line->setText(subtitle);
     column->addWidget(line);
+}
+
+QVBoxLayout *makePickerColumn(QScrollArea *page, const QString &title, const QString &subtitle)
+{
+    const ui::Theme &theme = ui::theme();
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(page);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(theme.spacing.page);
+    column->setSpacing(theme.spacing.sm);
+    addHeading(column, title, subtitle);
+    page->setWidget(body);
+    return column;
 }
