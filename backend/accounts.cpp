@@ -344,9 +344,15 @@ Response Accounts::updateProfile(const Request &request)
     // A new address has to be verified again.
     auto previous = _db.prepare("SELECT email FROM users WHERE id = ?");
     previous.bind(1, session.userId);
-    if (previous.step() && previous.text(0).compare(QString::fromStdString(*email), Qt::CaseInsensitive) != 0)
-        profile["email_verified_at"] = nullptr;
+    const bool newAddress = previous.step()
+        && previous.text(0).compare(QString::fromStdString(*email), Qt::CaseInsensitive) != 0;
     previous.run();
+    if (newAddress) {
+        profile["email_verified_at"] = nullptr;
+        // A link sent to the old address must not verify the new one.
+        auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
+        forget.bind(1, session.userId).run();
+    }
     saveProfile(session.userId, profile);
     auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
     write.bind(1, *email).bind(2, session.userId).run();

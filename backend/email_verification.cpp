@@ -112,12 +112,15 @@ Response EmailVerification::verify(const Request &request)
     }
     if (!valid)
         throw ApiError::validation({ { "token", "This verification link is invalid." } });
-    Account account = accountOf(_db, *userId);
-    account.profile["email_verified_at"] = nowText();
-    auto write = _db.prepare("UPDATE users SET profile = ?, updated_at = ? WHERE id = ?");
-    write.bind(1, dumpJson(account.profile)).bind(2, nowText()).bind(3, *userId).run();
-    auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
-    forget.bind(1, *userId).run();
+    // Opened with GET, so the request is not in a transaction of its own.
+    _db.transaction([&] {
+        Account account = accountOf(_db, *userId);
+        account.profile["email_verified_at"] = nowText();
+        auto write = _db.prepare("UPDATE users SET profile = ?, updated_at = ? WHERE id = ?");
+        write.bind(1, dumpJson(account.profile)).bind(2, nowText()).bind(3, *userId).run();
+        auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
+        forget.bind(1, *userId).run();
+    });
     return Response::message(u"Your email address has been verified."_s);
 }
 

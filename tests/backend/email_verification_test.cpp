@@ -90,6 +90,20 @@ TEST_F(EmailVerification, ANewAddressMustBeVerifiedAgain)
     EXPECT_EQ(backend.get(u"/email/verification-status"_s, token).json["email_verified"], false);
 }
 
+TEST_F(EmailVerification, ALinkSentToTheOldAddressDoesNotVerifyTheNewOne)
+{
+    const QString token = backend.registerUser(u"ann@example.com"_s);
+    backend.send("POST", u"/email/send-verification"_s, "{}", token);
+    const QString oldLink = loggedLink(u"ann@example.com"_s);
+    ASSERT_EQ(backend
+                  .json("PUT", u"/auth/profile"_s,
+                      Json { { "name", "Ann" }, { "email", "ann@example.org" } }, token)
+                  .status,
+        200);
+    EXPECT_EQ(backend.get(oldLink, QString()).status, 422);
+    EXPECT_EQ(backend.get(u"/email/verification-status"_s, token).json["email_verified"], false);
+}
+
 TEST_F(EmailVerification, NeedsASession)
 {
     for (const auto &[method, path] :

@@ -23,10 +23,10 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     : QWidget(parent)
     , _scope(scope)
     , _query(std::move(query))
-    , _name(new ui::TextField(texts(this).fullName(), this))
+    , _name(new ui::TextField(pageTexts(this).fullName(), this))
     , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"completeNameScreen"_s);
     _name->setObjectName(u"completeNameField"_s);
     _continue.button()->setObjectName(u"completeNameContinue"_s);
@@ -82,7 +82,7 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
 
 bool CompleteNameScreen::validate()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     const QString name = _name->text().trimmed();
     if (name.isEmpty())
         _name->setErrorText(l10n.nameRequired());

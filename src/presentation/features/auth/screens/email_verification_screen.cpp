@@ -77,7 +77,7 @@ EmailVerificationScreen::EmailVerificationScreen(
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(ui::theme().spacing.page);
     bar->addWidget(_back);
-    auto *barTitle = new QLabel(texts(this).verifyEmail(), this);
+    auto *barTitle = new QLabel(pageTexts(this).verifyEmail(), this);
     barTitle->setObjectName(u"emailVerificationBarTitle"_s);
     barTitle->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(barTitle, 1);
@@ -101,7 +101,7 @@ EmailVerificationScreen::EmailVerificationScreen(
 
 QWidget *EmailVerificationScreen::buildContent()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget(_pages);
     QVBoxLayout *column = addCentredColumn(page);
     column->addStretch();
@@ -165,7 +165,7 @@ QWidget *EmailVerificationScreen::buildContent()
 
 void EmailVerificationScreen::render()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     _pages->setCurrentIndex(_loading ? 0 : 1);
     renderBadge();
     _title->setText(_verified ? l10n.emailVerified() : l10n.verifyYourEmail());
@@ -286,7 +286,7 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
     if (!result->alreadyVerified) {
         startCooldown();
         render();
-        showInfoNotice(this, texts(this).verificationEmailSent());
+        showInfoNotice(this, pageTexts(this).verificationEmailSent());
         co_return;
     }
     render();
@@ -323,7 +323,7 @@ QCoro::Task<> EmailVerificationScreen::refreshSession()
 
 void EmailVerificationScreen::showSuccessAndNavigate()
 {
-    showSuccessNotice(this, texts(this).emailVerifiedSuccess());
+    showSuccessNotice(this, pageTexts(this).emailVerifiedSuccess());
     navigateAway();
 }
 

@@ -225,7 +225,7 @@ void InitialPreferencesScreen::showForm()
 
 QWidget *InitialPreferencesScreen::buildForm()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget(_pages);
     page->setObjectName(u"initialPreferencesForm"_s);
     QVBoxLayout *column = addCentredColumn(page, 560);
@@ -323,7 +323,7 @@ QWidget *InitialPreferencesScreen::buildCurrencySelector(QWidget *parent)
 
 QWidget *InitialPreferencesScreen::buildMeasurementSelector(QWidget *parent)
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *group = new QWidget(parent);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins({});
@@ -399,15 +399,17 @@ QCoro::Task<> InitialPreferencesScreen::confirmSettings()
         if (!self)
             co_return;
         if (!saved) {
-            showErrorNotice(this, texts(this).errorSavingSettings());
+            showErrorNotice(this, pageTexts(this).errorSavingSettings());
             setSaving(false);
             co_return;
         }
         const LocaleCode language
             = LocalizationConstants::getLocaleFromAppLocale(appLocaleOf(_localeCode));
         const auto locale = _scope.notifier(localeProvider);
+        // Taken before the wait: the page may be gone when the language has switched.
+        const auto auth = _scope.notifier(authProvider);
         co_await locale->setLocale(language);
-        _scope.notifier(authProvider)->markSettingsConfirmed();
+        auth->markSettingsConfirmed();
         if (!self)
             co_return;
         goFrom(this, sessionHome(_scope.read(authProvider).user));

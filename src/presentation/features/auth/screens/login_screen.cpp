@@ -126,7 +126,7 @@ void LoginScreen::changeEvent(QEvent *event)
 
 void LoginScreen::retranslate()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     _email->setLabel(u"Email"_s);
     _password->setLabel(l10n.password());
     _forgotPassword->setText(l10n.forgotPassword());
@@ -149,7 +149,7 @@ void LoginScreen::render(const AuthState &state)
     const bool replaced = state.logoutReason == LogoutReason::sessionReplaced;
     _sessionNotice->setVisible(replaced);
     if (replaced) {
-        const AppLocalizations l10n = texts(this);
+        const AppLocalizations l10n = pageTexts(this);
         _sessionNotice->showError(
             l10n.sessionReplacedTitle() + u"\n"_s + l10n.sessionReplacedMessage());
     }
@@ -176,7 +176,7 @@ void LoginScreen::onSessionChanged(const AuthState &state)
 
 bool LoginScreen::validate()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     const auto fieldErrors = _scope.read(authProvider).fieldErrors;
     _email->setErrorText(signinvalidators::withServerError(
         fieldErrors, u"email"_s, signinvalidators::emailWithAtSign(l10n, _email->text())));
@@ -248,7 +248,7 @@ void LoginScreen::routeAfterAuth(SocialAuthStep step)
 
 void LoginScreen::showForgotPasswordDialog()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *dialog = new ui::Dialog(l10n.recoverPassword(), this);
     dialog->setObjectName(u"recoverPasswordDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -259,7 +259,7 @@ void LoginScreen::showForgotPasswordDialog()
     dialog->contentLayout()->addWidget(field);
     // The mark only guides: a typed address is sent even when it does not look like one.
     connect(field, &ui::TextField::textChanged, field, [field](const QString &text) {
-        field->setErrorText(signinvalidators::email(texts(field), text));
+        field->setErrorText(signinvalidators::email(pageTexts(field), text));
     });
     dialog->addAction(l10n.cancel(), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"recoverPasswordCancel"_s);
@@ -289,5 +289,5 @@ QCoro::Task<> LoginScreen::sendRecovery(QPointer<QDialog> dialog, QString email)
         co_return;
     dialog->accept();
     if (sent)
-        showSuccessNotice(this, texts(this).recoveryEmailSent());
+        showSuccessNotice(this, pageTexts(this).recoveryEmailSent());
 }

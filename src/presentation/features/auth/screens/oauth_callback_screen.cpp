@@ -29,7 +29,7 @@ QWidget *progressView(QWidget *parent)
     auto *spinner = new ui::CircularProgress(view);
     spinner->setDiameter(40);
     layout->addWidget(spinner, 0, Qt::AlignCenter);
-    const AppLocalizations l10n = texts(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     auto *title = makeCentredText("title", view);
     title->setText(l10n.loadingPreview());
     layout->addWidget(title);
@@ -49,7 +49,7 @@ OAuthCallbackScreen::OAuthCallbackScreen(
     , _arguments(std::move(arguments))
     , _views(new QStackedWidget(this))
     , _errorText(makeCentredText("body", this))
-    , _tryAgain(new ui::Button(texts(this).tryAgain(), ui::Button::Variant::Filled, this))
+    , _tryAgain(new ui::Button(pageTexts(this).tryAgain(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"oauthCallbackScreen"_s);
     _errorText->setObjectName(u"callbackErrorText"_s);
@@ -79,13 +79,13 @@ OAuthCallbackScreen::OAuthCallbackScreen(
 
 void OAuthCallbackScreen::showError(const QString &text)
 {
-    _errorText->setText(text.isEmpty() ? texts(this).unknownError() : text);
+    _errorText->setText(text.isEmpty() ? pageTexts(this).unknownError() : text);
     _views->setCurrentIndex(1);
 }
 
 QCoro::Task<> OAuthCallbackScreen::processCallback()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     if (_arguments.error) {
         showError(*_arguments.error);
         co_return;

@@ -177,7 +177,7 @@ void RegisterScreen::resizeEvent(QResizeEvent *event)
 
 void RegisterScreen::retranslate()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     _title->setText(l10n.createAccount());
     _subtitle->setText(l10n.quickSignUp());
     _google->setText(l10n.continueWithGoogle());
@@ -216,7 +216,7 @@ void RegisterScreen::onSessionChanged(const AuthState &state)
 bool RegisterScreen::validate()
 {
     namespace rules = signinvalidators;
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     const auto fieldErrors = _scope.read(authProvider).fieldErrors;
     _name->setErrorText(
         rules::withServerError(fieldErrors, u"name"_s, rules::name(l10n, _name->text())));
@@ -235,7 +235,7 @@ QCoro::Task<> RegisterScreen::handleRegister()
     if (!validate())
         co_return;
     if (_terms->checkState() != Qt::Checked) {
-        showWarningNotice(this, texts(this).mustAcceptTerms());
+        showWarningNotice(this, pageTexts(this).mustAcceptTerms());
         co_return;
     }
     QPointer<RegisterScreen> self(this);

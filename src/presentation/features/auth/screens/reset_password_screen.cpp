@@ -25,7 +25,7 @@ namespace {
 
 QWidget *successPage(QWidget *screen)
 {
-    const AppLocalizations l10n = texts(screen);
+    const AppLocalizations l10n = pageTexts(screen);
     auto *page = new QWidget(screen);
     page->setObjectName(u"resetPasswordSuccessPage"_s);
     QVBoxLayout *column = addCentredColumn(page);
@@ -58,11 +58,11 @@ ResetPasswordScreen::ResetPasswordScreen(
     , _token(std::move(token))
     , _pages(new QStackedWidget(this))
     , _email(new ui::TextField(u"Email"_s, this))
-    , _password(new ui::TextField(texts(this).newPassword(), this))
-    , _confirmation(new ui::TextField(texts(this).confirmPassword(), this))
-    , _reset(new ui::Button(texts(this).resetPassword(), ui::Button::Variant::Filled, this))
+    , _password(new ui::TextField(pageTexts(this).newPassword(), this))
+    , _confirmation(new ui::TextField(pageTexts(this).confirmPassword(), this))
+    , _reset(new ui::Button(pageTexts(this).resetPassword(), ui::Button::Variant::Filled, this))
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"resetPasswordScreen"_s);
     _email->setObjectName(u"resetEmail"_s);
     _password->setObjectName(u"resetNewPassword"_s);
@@ -120,7 +120,7 @@ ResetPasswordScreen::ResetPasswordScreen(
 
 bool ResetPasswordScreen::validate()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     _email->setErrorText(signinvalidators::email(l10n, _email->text()));
     const QString password = _password->text();
     if (password.isEmpty())
@@ -156,8 +156,8 @@ QCoro::Task<> ResetPasswordScreen::resetPassword()
             _pages->setCurrentIndex(1);
     } catch (...) {
         if (self)
-            showErrorNotice(
-                self, texts(self).errorWithDetails(friendlyErrorMessage(std::current_exception())));
+            showErrorNotice(self,
+                pageTexts(self).errorWithDetails(friendlyErrorMessage(std::current_exception())));
     }
     if (self)
         _reset.setBusy(false);

@@ -127,10 +127,10 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     : QWidget(parent)
     , _scope(scope)
     , _query(std::move(query))
-    , _skip(new ui::Button(texts(this).skip(), ui::Button::Variant::Text, this))
+    , _skip(new ui::Button(pageTexts(this).skip(), ui::Button::Variant::Text, this))
     , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"selectUserTypeScreen"_s);
     _skip->setObjectName(u"userTypeSkip"_s);
     _continue.button()->setObjectName(u"userTypeContinue"_s);

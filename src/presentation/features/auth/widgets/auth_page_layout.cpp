@@ -1,6 +1,5 @@
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
-#include "l10n/localization_scope.h"
 
 #include "ui/button.h"
 #include "ui/circular_progress.h"
@@ -32,13 +31,6 @@ ui::TextStyle styleFor(const char *role)
 }
 
 } // namespace
-
-AppLocalizations texts(const QWidget *page)
-{
-    if (LocalizationScope::find(page))
-        return AppLocalizations::of(page);
-    return AppLocalizations::current().value_or(AppLocalizations(u"en"_s));
-}
 
 QVBoxLayout *addCentredColumn(QWidget *page, int maximumWidth)
 {

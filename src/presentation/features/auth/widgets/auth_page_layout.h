@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/router/page_texts.h"
+
 #include "l10n/app_localizations.h"
 
 #include <QString>
@@ -13,10 +15,6 @@ class Button;
 class CircularProgress;
 class TextField;
 } // namespace ui
-
-/// The catalogue of the widget's localization scope; before the page is placed in one, the
-/// application's, else English.
-AppLocalizations texts(const QWidget *page);
 
 /// The scrolling column, centred and at most 480 wide, that the sign-in and first-run pages
 /// put their content in; answers the column's layout.

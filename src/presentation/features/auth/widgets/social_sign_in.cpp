@@ -21,7 +21,7 @@ QCoro::Task<bool> signInThroughBrowser(QWidget *page, state::Scope &scope)
         if (!result.isSuccess()) {
             qDebug().noquote() << "_handleWindowsOAuth: Error -"
                                << result.error.value_or(QString());
-            showErrorNotice(self, result.error.value_or(texts(self).authenticationFailed()));
+            showErrorNotice(self, result.error.value_or(pageTexts(self).authenticationFailed()));
             co_return false;
         }
         const QString token = *result.token;

@@ -64,9 +64,8 @@ QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &
         row->setObjectName(u"pick_"_s + entry.key);
         row->setLeadingIcon(entry.icon);
         row->setTrailingIcon(u"chevron_right"_s);
-        QObject::connect(row, &ui::ListTile::clicked, picks, [open, route = entry.route] {
-            open(route);
-        });
+        QObject::connect(
+            row, &ui::ListTile::clicked, picks, [open, route = entry.route] { open(route); });
         card->contentLayout()->addWidget(row);
     }
     column->addWidget(card);
@@ -119,17 +118,17 @@ QCoro::Task<SaveFailure> saveDisabledModules(std::shared_ptr<CompanyRepository> 
 FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _steps(fabricatorOnboardingSteps(texts(this)))
-    , _catalog(featureInterestCatalog(texts(this)))
+    , _steps(fabricatorOnboardingSteps(pageTexts(this)))
+    , _catalog(featureInterestCatalog(pageTexts(this)))
     , _selectedInterests(recommendedInterests(_catalog))
     , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
     , _position(new QLabel(this))
-    , _skip(new ui::Button(texts(this).skip(), ui::Button::Variant::Text, this))
+    , _skip(new ui::Button(pageTexts(this).skip(), ui::Button::Variant::Text, this))
     , _pages(new QStackedWidget(this))
     , _dots(new PageDots(int(_steps.size()) + 2, this))
     , _next(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     setObjectName(u"fabricatorOnboardingScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -211,7 +210,7 @@ void FabricatorOnboardingScreen::keyPressEvent(QKeyEvent *event)
 
 void FabricatorOnboardingScreen::showPage(int index)
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     const int modulesPage = lastPage() - 1; // the page before the closing step
     if (index == modulesPage && !_pages->widget(index)->inherits("ModulesPage")) {
         ensureModuleSets();
@@ -279,8 +278,9 @@ void FabricatorOnboardingScreen::renderPicks()
     const QList<FeatureInterest> picked = pickedEntries(_catalog, _selectedInterests);
     if (picked.isEmpty())
         return;
-    _picks->layout()->addWidget(buildPicks(texts(this), picked,
-        [this](const QString &route) { completeOnboarding(route); }, _picks));
+    _picks->layout()->addWidget(buildPicks(
+        pageTexts(this), picked, [this](const QString &route) { completeOnboarding(route); },
+        _picks));
 }
 
 QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QString> thenPush)
@@ -320,7 +320,7 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     _completing = false;
     if (failure) {
         // The tour stays so that nothing the user chose is lost; pressing again retries.
-        showErrorNotice(this, texts(this).onboardingSaveFailed(*failure));
+        showErrorNotice(this, pageTexts(this).onboardingSaveFailed(*failure));
         co_return;
     }
     router::Router *router = routerOf(this);

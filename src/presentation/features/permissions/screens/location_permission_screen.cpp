@@ -43,7 +43,7 @@ LocationPermissionScreen::LocationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          locationContent(texts(this)), [this] { requestPermission(); }, {}, this))
+          locationContent(pageTexts(this)), [this] { requestPermission(); }, {}, this))
 {
     setObjectName(u"locationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -82,7 +82,7 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
 
 void LocationPermissionScreen::offerLocationSettings()
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *dialog = new ui::Dialog(l10n.locationServicesDisabled(), this);
     dialog->setObjectName(u"locationServicesDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

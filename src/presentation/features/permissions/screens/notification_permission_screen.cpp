@@ -42,7 +42,7 @@ PermissionRequestScaffold::Content notificationContent(const AppLocalizations &l
 // Stays until the user retries or closes it: the prompt cannot go on without the answer stored.
 ui::SnackBar *showSaveFailure(QWidget *page)
 {
-    const AppLocalizations l10n = texts(page);
+    const AppLocalizations l10n = pageTexts(page);
     ui::SnackBar::Options options;
     options.actionLabel = l10n.tryAgain();
     options.duration = 86400s;
@@ -60,7 +60,7 @@ NotificationPermissionScreen::NotificationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          notificationContent(texts(this)), [this] { requestPermission(); },
+          notificationContent(pageTexts(this)), [this] { requestPermission(); },
           [this] { skipPermission(); }, this))
 {
     setObjectName(u"notificationPermissionScreen"_s);

@@ -160,7 +160,7 @@ PermissionRequestScaffold::PermissionRequestScaffold(const Content &content,
 QLayout *PermissionRequestScaffold::makeButtonRow(
     std::function<void()> onContinue, std::function<void()> onSkip)
 {
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *row = new QHBoxLayout;
     row->setSpacing(ui::theme().spacing.md);
     if (onSkip) {
@@ -207,7 +207,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
 void PermissionRequestScaffold::setLoading(bool loading)
 {
     _loading = loading;
-    const AppLocalizations l10n = texts(this);
+    const AppLocalizations l10n = pageTexts(this);
     _continue->setEnabled(!loading);
     if (_skip)
         _skip->setEnabled(!loading);
