@@ -98,11 +98,6 @@ QString appContext(qsizetype count, const QString &now)
 
 } // namespace
 
-QString errorKey(const UnexpectedErrorContext &failure)
-{
-    return failure.method + u':' + failure.path + u':' + status(failure);
-}
-
 NewTicket autoErrorTicket(const QList<UnexpectedErrorContext> &failures, const QDateTime &now)
 {
     Q_ASSERT(!failures.isEmpty());

@@ -7,9 +7,6 @@
 #include <QList>
 #include <QString>
 
-/// "GET:/projects/42:500": what tells one server failure from another for the 24-hour memory.
-[[nodiscard]] QString errorKey(const UnexpectedErrorContext &failure);
-
 /// The bug report that describes `failures` (at least one), written at `now`. Bodies go in
 /// without their secrets.
 [[nodiscard]] NewTicket autoErrorTicket(

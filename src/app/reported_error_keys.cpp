@@ -56,7 +56,13 @@ std::optional<QSet<QString>> ReportedErrorKeys::load(const QDateTime &now)
 void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
 {
     try {
-        Json keys = stored().value_or(Json::object());
+        Json keys = Json::object();
+        try {
+            if (const std::optional<Json> record = stored(); record && record->is_object())
+                keys = *record;
+        } catch (const std::exception &) {
+            // An unreadable record is started afresh, so that it mends itself.
+        }
         keys[key.toStdString()] = localTimeText(now).toStdString();
         Json kept = Json::object();
         for (const auto &[name, time] : keys.items()) {

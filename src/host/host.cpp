@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QPoint kWindowOrigin{10, 10};
-constexpr QSize kWindowSize{1280, 720};
+constexpr QPoint kWindowOrigin { 10, 10 };
+constexpr QSize kWindowSize { 1280, 720 };
 
 } // namespace
 
@@ -27,9 +27,10 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     // Qt sees only the program's name: no argument, which may come from a link, is ever read as
     // one of Qt's own options.
     char fallbackName[] = "torvanel_app";
-    char *qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+    char *qtArgv[] = { argc > 0 ? argv[0] : fallbackName, nullptr };
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
+    application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION));
     const QStringList entryArguments = commandLineArguments(argc, argv);
 
     plugins::Registry registry;

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,16 +16,17 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     return runHost(argc, argv, [](QStringList arguments, QMainWindow &window, plugins::Registry &) {
-        const QJsonObject report{
-            {u"arguments"_s, QJsonArray::fromStringList(arguments)},
-            {u"title"_s, window.windowTitle()},
-            {u"x"_s, window.x()},
-            {u"y"_s, window.y()},
-            {u"width"_s, window.width()},
-            {u"height"_s, window.height()},
+        const QJsonObject report {
+            { u"arguments"_s, QJsonArray::fromStringList(arguments) },
+            { u"title"_s, window.windowTitle() },
+            { u"version"_s, QCoreApplication::applicationVersion() },
+            { u"x"_s, window.x() },
+            { u"y"_s, window.y() },
+            { u"width"_s, window.width() },
+            { u"height"_s, window.height() },
         };
-        std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).append('\n').constData(),
-                   stdout);
+        std::fputs(
+            QJsonDocument(report).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
         std::fflush(stdout);
         QTimer::singleShot(0, &window, &QWidget::close);
     });

@@ -18,7 +18,7 @@ struct ProcessRun {
 };
 
 ProcessRun runToEnd(const QString &program, const QStringList &arguments,
-             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     QProcessEnvironment offscreen = environment;
@@ -27,8 +27,8 @@ ProcessRun runToEnd(const QString &program, const QStringList &arguments,
     process.start(program, arguments);
     if (!process.waitForFinished(30000))
         process.kill();
-    return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return { process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
+        process.readAllStandardError() };
 }
 
 QJsonObject probeReport(const QStringList &arguments)
@@ -44,7 +44,7 @@ struct PassThroughCase {
     QStringList arguments;
 };
 
-class HostPassesArguments : public testing::TestWithParam<PassThroughCase> {};
+class HostPassesArguments : public testing::TestWithParam<PassThroughCase> { };
 
 TEST_P(HostPassesArguments, ExactlyAsGiven)
 {
@@ -56,19 +56,21 @@ TEST_P(HostPassesArguments, ExactlyAsGiven)
     EXPECT_EQ(received, arguments);
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, HostPassesArguments, testing::Values(
-    PassThroughCase{"none", {}},
-    PassThroughCase{"spacesAndEmpty", {u"a"_s, u"b c"_s, u""_s}},
-    PassThroughCase{"nonAscii", {u"orçamento"_s, u"diseño"_s}},
-    // Qt's own options reach the module untouched and are never read by Qt.
-    PassThroughCase{"qtOptions", {u"-platform"_s, u"nowhere"_s, u"-platformpluginpath"_s,
-                                  u"/nonexistent"_s, u"-style"_s, u"bogus"_s, u"-reverse"_s}}),
+INSTANTIATE_TEST_SUITE_P(Host, HostPassesArguments,
+    testing::Values(PassThroughCase { "none", {} },
+        PassThroughCase { "spacesAndEmpty", { u"a"_s, u"b c"_s, u""_s } },
+        PassThroughCase { "nonAscii", { u"orçamento"_s, u"diseño"_s } },
+        // Qt's own options reach the module untouched and are never read by Qt.
+        PassThroughCase { "qtOptions",
+            { u"-platform"_s, u"nowhere"_s, u"-platformpluginpath"_s, u"/nonexistent"_s,
+                u"-style"_s, u"bogus"_s, u"-reverse"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Host, OpensTheMainWindowTitledAndPlaced)
 {
     const QJsonObject report = probeReport({});
     EXPECT_EQ(report.value(u"title"_s).toString(), u"Torvanel"_s);
+    EXPECT_EQ(report.value(u"version"_s).toString(), QStringLiteral(TORVANEL_VERSION));
     EXPECT_EQ(report.value(u"x"_s).toInt(), 10);
     EXPECT_EQ(report.value(u"y"_s).toInt(), 10);
     EXPECT_EQ(report.value(u"width"_s).toInt(), 1280);

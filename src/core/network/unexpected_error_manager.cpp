@@ -23,12 +23,12 @@ RelayState &relayState()
     return state;
 }
 
-QString eventKey(const UnexpectedErrorContext &context)
-{
-    return context.method + u':' + context.path + u':' + QString::number(context.statusCode);
-}
-
 } // namespace
+
+QString errorKey(const UnexpectedErrorContext &failure)
+{
+    return failure.method + u':' + failure.path + u':' + QString::number(failure.statusCode);
+}
 
 void UnexpectedErrorManager::setOnUnexpectedError(Callback callback)
 {
@@ -40,7 +40,7 @@ void UnexpectedErrorManager::notify(const UnexpectedErrorContext &context)
     RelayState &state = relayState();
     if (!state.onUnexpectedError || state.handedOn >= kMaxEventsPerRun)
         return;
-    const QString key = eventKey(context);
+    const QString key = errorKey(context);
     const QDateTime now = AppClock::now();
     if (key == state.lastKey && state.lastAt.msecsTo(now) < kRepeatWindowMs)
         return;

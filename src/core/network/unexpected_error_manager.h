@@ -17,6 +17,10 @@ struct UnexpectedErrorContext {
     std::optional<QString> message;
 };
 
+/// "GET:/projects/42:500": what tells one server failure from another, for the relay's repeat
+/// window and the tickets' 24-hour memory.
+[[nodiscard]] QString errorKey(const UnexpectedErrorContext &failure);
+
 /// Relays server failures to the one listener, at most ten per run and without repeats.
 class UnexpectedErrorManager {
 public:

@@ -166,6 +166,10 @@ TEST_P(AutoErrorTicketsStoredKeys, AreHonouredOnlyWhileFreshAndReadable)
     tickets->report(failure(u"/projects"_s));
     settle();
     EXPECT_EQ(ticketsSent(), GetParam().reported ? 1 : 0);
+    if (GetParam().reported) {
+        EXPECT_TRUE(Json::parse(storedKeys().value().toStdString()).contains("GET:/projects:500"))
+            << "the reported failure is remembered, whatever the record held before";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, AutoErrorTicketsStoredKeys,
