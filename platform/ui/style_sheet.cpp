@@ -10,14 +10,6 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 
-QString css(const QColor &color)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
-}
-
 // Fills ${name} placeholders, so the template below reads like the style sheet it makes.
 QString filled(QString text, const QHash<QString, QString> &values)
 {
@@ -94,43 +86,51 @@ QString styleSheet(const Theme &theme)
     const ColorScheme &c = theme.colors;
     const ComponentThemes &k = theme.components;
     const QHash<QString, QString> values {
-        { u"tooltipBg"_s, css(k.tooltip.background.value_or(c.inverseSurface)) },
-        { u"tooltipFg"_s, css(k.tooltip.foreground.value_or(c.onInverseSurface)) },
+        { u"tooltipBg"_s, cssColor(k.tooltip.background.value_or(c.inverseSurface)) },
+        { u"tooltipFg"_s, cssColor(k.tooltip.foreground.value_or(c.onInverseSurface)) },
         { u"tooltipRadius"_s, QString::number(k.tooltip.radius) },
-        { u"menuBg"_s, css(k.menu.background.value_or(c.surfaceContainer)) },
-        { u"menuBorder"_s, css(k.menu.border.value_or(c.outlineVariant)) },
+        { u"menuBg"_s, cssColor(k.menu.background.value_or(c.surfaceContainer)) },
+        { u"menuBorder"_s, cssColor(k.menu.border.value_or(c.outlineVariant)) },
         { u"menuRadius"_s, QString::number(k.menu.radius) },
         { u"menuPadding"_s, QString::number(k.menu.verticalPadding) },
         { u"fieldBg"_s,
-            css(k.input.filled ? k.input.fill.value_or(c.surfaceContainerHighest)
-                               : QColor(Qt::transparent)) },
+            cssColor(k.input.filled ? k.input.fill.value_or(c.surfaceContainerHighest)
+                                    : QColor(Qt::transparent)) },
         { u"fieldRadius"_s, QString::number(k.input.radius) },
         { u"buttonRadius"_s, QString::number(k.buttons.filled.radius) },
-        { u"headingBg"_s, css(k.dataTable.headingBackground.value_or(c.surfaceContainer)) },
-        { u"headingHover"_s, css(c.surfaceContainerHigh) },
+        { u"headingBg"_s, cssColor(k.dataTable.headingBackground.value_or(c.surfaceContainer)) },
+        { u"headingHover"_s, cssColor(c.surfaceContainerHigh) },
         { u"headingHeight"_s, QString::number(k.dataTable.headingHeight - 2) },
-        { u"hover"_s, css(withAlpha(c.onSurface, kHoverOpacity)) },
+        { u"hover"_s, cssColor(withAlpha(c.onSurface, kHoverOpacity)) },
         { u"primaryHover"_s,
-            css(QColor::fromRgbF(c.primary.redF() * 0.92f + c.onPrimary.redF() * 0.08f,
+            cssColor(QColor::fromRgbF(c.primary.redF() * 0.92f + c.onPrimary.redF() * 0.08f,
                 c.primary.greenF() * 0.92f + c.onPrimary.greenF() * 0.08f,
                 c.primary.blueF() * 0.92f + c.onPrimary.blueF() * 0.08f)) },
-        { u"disabledText"_s, css(withAlpha(c.onSurface, kDisabledContentOpacity)) },
-        { u"disabledBorder"_s, css(withAlpha(c.onSurface, kDisabledContainerOpacity)) },
-        { u"disabledContainer"_s, css(withAlpha(c.onSurface, kDisabledContainerOpacity)) },
-        { u"scrollHandle"_s, css(withAlpha(c.onSurfaceVariant, 0.4)) },
-        { u"primary"_s, css(c.primary) },
-        { u"onPrimary"_s, css(c.onPrimary) },
-        { u"secondary"_s, css(c.secondary) },
-        { u"secondaryContainer"_s, css(c.secondaryContainer) },
-        { u"onSecondaryContainer"_s, css(c.onSecondaryContainer) },
-        { u"surface"_s, css(c.surface) },
-        { u"surfaceContainerLow"_s, css(c.surfaceContainerLow) },
-        { u"onSurface"_s, css(c.onSurface) },
-        { u"onSurfaceVariant"_s, css(c.onSurfaceVariant) },
-        { u"outline"_s, css(c.outline) },
-        { u"outlineVariant"_s, css(c.outlineVariant) },
+        { u"disabledText"_s, cssColor(withAlpha(c.onSurface, kDisabledContentOpacity)) },
+        { u"disabledBorder"_s, cssColor(withAlpha(c.onSurface, kDisabledContainerOpacity)) },
+        { u"disabledContainer"_s, cssColor(withAlpha(c.onSurface, kDisabledContainerOpacity)) },
+        { u"scrollHandle"_s, cssColor(withAlpha(c.onSurfaceVariant, 0.4)) },
+        { u"primary"_s, cssColor(c.primary) },
+        { u"onPrimary"_s, cssColor(c.onPrimary) },
+        { u"secondary"_s, cssColor(c.secondary) },
+        { u"secondaryContainer"_s, cssColor(c.secondaryContainer) },
+        { u"onSecondaryContainer"_s, cssColor(c.onSecondaryContainer) },
+        { u"surface"_s, cssColor(c.surface) },
+        { u"surfaceContainerLow"_s, cssColor(c.surfaceContainerLow) },
+        { u"onSurface"_s, cssColor(c.onSurface) },
+        { u"onSurfaceVariant"_s, cssColor(c.onSurfaceVariant) },
+        { u"outline"_s, cssColor(c.outline) },
+        { u"outlineVariant"_s, cssColor(c.outlineVariant) },
     };
     return filled(QString::fromUtf8(kTemplate), values);
+}
+
+QString cssColor(const QColor &color)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF(), 'f', 3));
 }
 
 } // namespace ui

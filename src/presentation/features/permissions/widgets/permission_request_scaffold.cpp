@@ -5,6 +5,7 @@
 #include "ui/button.h"
 #include "ui/circular_progress.h"
 #include "ui/icons.h"
+#include "ui/style_sheet.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -34,20 +35,6 @@ constexpr int kTileSize = 40;
 constexpr int kTileIcon = 22;
 constexpr int kPrimaryHeight = 56;
 
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QString cssColor(const QColor &color)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF());
-}
-
 QPixmap paintedPixmap(int size, const std::function<void(QPainter &)> &paint)
 {
     const qreal ratio = qApp->devicePixelRatio();
@@ -66,12 +53,12 @@ QPixmap emblemPixmap(const QString &iconName)
     return paintedPixmap(kEmblemSize, [&](QPainter &painter) {
         const QPointF centre(kEmblemSize / 2.0, kEmblemSize / 2.0);
         QRadialGradient glow(centre, kEmblemSize / 2.0);
-        glow.setColorAt(0.55, withAlpha(kGold, 0.25));
-        glow.setColorAt(1.0, withAlpha(kGold, 0.0));
+        glow.setColorAt(0.55, ui::withAlpha(kGold, 0.25));
+        glow.setColorAt(1.0, ui::withAlpha(kGold, 0.0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
         painter.drawEllipse(centre, kEmblemSize / 2.0, kEmblemSize / 2.0);
-        painter.setBrush(withAlpha(kGold, 0.15));
+        painter.setBrush(ui::withAlpha(kGold, 0.15));
         painter.drawEllipse(centre, kEmblemCircle / 2.0, kEmblemCircle / 2.0);
         const QRectF iconBox(centre.x() - kEmblemIcon / 2.0, centre.y() - kEmblemIcon / 2.0,
             kEmblemIcon, kEmblemIcon);
@@ -83,7 +70,7 @@ QPixmap tilePixmap(const QString &iconName)
 {
     return paintedPixmap(kTileSize, [&](QPainter &painter) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(kGold, 0.15));
+        painter.setBrush(ui::withAlpha(kGold, 0.15));
         painter.drawRoundedRect(QRectF(0, 0, kTileSize, kTileSize), 10, 10);
         const qreal inset = (kTileSize - kTileIcon) / 2.0;
         ui::paintIcon(painter, QRectF(inset, inset, kTileIcon, kTileIcon), iconName, kGold);
@@ -95,7 +82,7 @@ QLabel *makeText(const QString &text, const ui::TextStyle &style, qreal opacity,
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(ui::theme().font(style));
-    label->setStyleSheet(u"color: %1;"_s.arg(cssColor(withAlpha(Qt::white, opacity))));
+    label->setStyleSheet(u"color: %1;"_s.arg(ui::cssColor(ui::withAlpha(Qt::white, opacity))));
     return label;
 }
 
@@ -176,11 +163,12 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _continue->setAccessibleName(l10n.continueLabel());
     _continue->setMinimumHeight(kPrimaryHeight);
     _continue->setCursor(Qt::PointingHandCursor);
-    _continue->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: 16px; }"
-                             "QPushButton:hover { background: %2; }"
-                             "QPushButton:focus { border: 2px solid white; }"
-                             "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(),
-                                 kGold.lighter(108).name(), cssColor(withAlpha(kGold, 0.6))));
+    _continue->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: 16px; }"
+        "QPushButton:hover { background: %2; }"
+        "QPushButton:focus { border: 2px solid white; }"
+        "QPushButton:disabled { background: %3; }"_s.arg(
+            kGold.name(), kGold.lighter(108).name(), ui::cssColor(ui::withAlpha(kGold, 0.6))));
     auto *inside = new QHBoxLayout(_continue);
     inside->setSpacing(ui::theme().spacing.sm);
     inside->addStretch();
