@@ -40,16 +40,6 @@ std::optional<QString> firstFieldError(const Json &body)
     return jsonio::textForm(messages.front());
 }
 
-// Only `success` makes the body an envelope; then `data` is the reply when it is an object.
-const Json &unwrap(const Json &body)
-{
-    jsonio::requireObject(body, "reply body");
-    const auto data = body.find("data");
-    if (body.contains("success") && data != body.end() && data->is_object())
-        return *data;
-    return body;
-}
-
 bool isTrue(const Json &object, const char *key)
 {
     const auto value = object.find(key);
@@ -116,7 +106,7 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 {
     co_return co_await apiCall([this]() -> QCoro::Task<AuthUserStatus> {
         const http::Response response = co_await _client->get(u"/auth/user"_s);
-        const Json &reply = unwrap(response.data);
+        const Json &reply = pickObject(response.data, std::nullopt);
         co_return AuthUserStatus {
             .user = readUser(reply),
             .needsUserType = isTrue(reply, "needs_user_type"),
@@ -130,7 +120,7 @@ QCoro::Task<Json> AuthDataSource::getSettings()
 {
     co_return co_await apiCall([this]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->get(u"/auth/settings"_s);
-        const Json *settings = jsonio::find(unwrap(response.data), "settings");
+        const Json *settings = jsonio::find(pickObject(response.data, std::nullopt), "settings");
         if (!settings)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*settings, "settings");
@@ -141,7 +131,7 @@ QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
 {
     co_return co_await apiCall([this, &settings]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->put(u"/auth/settings"_s, settings);
-        const Json *saved = jsonio::find(unwrap(response.data), "settings");
+        const Json *saved = jsonio::find(pickObject(response.data, std::nullopt), "settings");
         if (!saved)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*saved, "settings");
@@ -169,7 +159,7 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
         body["password"] = jsonText(password);
         body["platform"] = "windows";
         const http::Response response = co_await _client->post(u"/auth/login"_s, body);
-        const Json &reply = unwrap(response.data);
+        const Json &reply = pickObject(response.data, std::nullopt);
         co_return AuthResponse {
             .message = jsonio::readStringOr(reply, "message", u"Login successful"_s),
             .user = readUser(reply),
@@ -191,7 +181,7 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         body["user_type"] = "fabricator";
         appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/register"_s, body);
-        co_return AuthResponse::fromJson(unwrap(response.data));
+        co_return AuthResponse::fromJson(pickObject(response.data, std::nullopt));
     });
 }
 
@@ -206,7 +196,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
         body["platform"] = "windows";
         appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/social/login"_s, body);
-        const Json &reply = unwrap(response.data);
+        const Json &reply = pickObject(response.data, std::nullopt);
         const QString token = jsonio::readStringOr(reply, "token", QString());
         const AuthUser user = readUser(reply);
         co_return SocialAuthResult {
@@ -280,7 +270,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
         if (avatar)
             body["avatar"] = jsonText(*avatar);
         const http::Response response = co_await _client->put(u"/auth/profile"_s, body);
-        const Json &reply = unwrap(response.data);
+        const Json &reply = pickObject(response.data, std::nullopt);
         const Json *user = jsonio::find(reply, "user");
         co_return AuthUser::fromJson(user ? jsonio::requireObject(*user, "user") : reply);
     });
@@ -292,7 +282,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
         Json body = Json::object();
         body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
         const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
-        co_return readUser(unwrap(response.data));
+        co_return readUser(pickObject(response.data, std::nullopt));
     });
 }
 
@@ -302,7 +292,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
         Json body = Json::object();
         body["skip_settings"] = true;
         const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
-        co_return readUser(unwrap(response.data));
+        co_return readUser(pickObject(response.data, std::nullopt));
     });
 }
 
