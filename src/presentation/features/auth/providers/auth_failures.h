@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 
-/// The text a session operation shows for a failure: the application's own message, else the
-/// failure's description.
-QString failureMessage(const std::exception_ptr &failure);
-
+/// Whether the failure is of the given type (or derives from it).
 template <typename Failure> bool isA(const std::exception_ptr &failure)
 {
     try {

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
@@ -30,7 +31,7 @@ QCoro::Task<bool> AuthNotifier::login(QString email, QString password)
         failure = std::current_exception();
     }
     if (isA<ValidationException>(failure))
-        qDebug().noquote() << u"Login validation error: "_s + failureMessage(failure);
+        qDebug().noquote() << u"Login validation error: "_s + friendlyErrorMessage(failure);
     failWithFieldErrors(failure);
     co_return false;
 }
@@ -169,7 +170,7 @@ QCoro::Task<bool> AuthNotifier::forgotPassword(QString email)
         failure = std::current_exception();
     }
     if (mounted())
-        setState(state().copyWith({ .errorMessage = failureMessage(failure) }));
+        setState(state().copyWith({ .errorMessage = friendlyErrorMessage(failure) }));
     co_return false;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/router/last_signed_out_email.h"
 #include "core/services/facility_scope_cache.h"
@@ -364,7 +365,7 @@ void AuthNotifier::failWithFieldErrors(std::exception_ptr failure)
         return;
     }
     setState(state().copyWith({ .status = AuthStatus::error,
-        .errorMessage = failureMessage(failure),
+        .errorMessage = friendlyErrorMessage(failure),
         .fieldErrors = fields }));
 }
 
@@ -372,12 +373,12 @@ void AuthNotifier::failPlainly(std::exception_ptr failure)
 {
     if (mounted())
         setState(state().copyWith(
-            { .status = AuthStatus::error, .errorMessage = failureMessage(failure) }));
+            { .status = AuthStatus::error, .errorMessage = friendlyErrorMessage(failure) }));
 }
 
 void AuthNotifier::failWhileSignedIn(std::exception_ptr failure)
 {
     if (mounted())
         setState(state().copyWith(
-            { .status = AuthStatus::authenticated, .errorMessage = failureMessage(failure) }));
+            { .status = AuthStatus::authenticated, .errorMessage = friendlyErrorMessage(failure) }));
 }
