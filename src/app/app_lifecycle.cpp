@@ -23,7 +23,7 @@ AppLifecycleWatch::AppLifecycleWatch(QObject *parent)
     : QObject(parent)
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-        [this](Qt::ApplicationState state) { Q_EMIT changed(lifecycleOf(state)); });
+        [this](Qt::ApplicationState state) { report(lifecycleOf(state)); });
 }
 
 void AppLifecycleWatch::watchWindow(QWidget *window)
@@ -38,8 +38,16 @@ bool AppLifecycleWatch::eventFilter(QObject *watched, QEvent *event)
         const bool minimized = static_cast<QWidget *>(watched)->isMinimized();
         if (minimized != _minimized) {
             _minimized = minimized;
-            Q_EMIT changed(minimized ? AppLifecycleState::Hidden : AppLifecycleState::Resumed);
+            report(minimized ? AppLifecycleState::Hidden : AppLifecycleState::Resumed);
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AppLifecycleWatch::report(AppLifecycleState state)
+{
+    if (_last == state)
+        return;
+    _last = state;
+    Q_EMIT changed(state);
 }

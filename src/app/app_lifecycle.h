@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QWidget;
 
 /// The application's lifecycle as the root view reacts to it.
@@ -11,7 +13,8 @@ enum class AppLifecycleState { Resumed, Inactive, Hidden, Paused };
 AppLifecycleState lifecycleOf(Qt::ApplicationState state);
 
 /// Tells the lifecycle changes of the application and of one window: minimising the window
-/// hides the application, bringing it back resumes it.
+/// hides the application, bringing it back resumes it. A state is told once, however many of
+/// the two sources report it (restoring a window also activates the application).
 class AppLifecycleWatch final : public QObject {
     Q_OBJECT
 
@@ -28,5 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void report(AppLifecycleState state);
+
     bool _minimized = false;
+    std::optional<AppLifecycleState> _last;
 };
