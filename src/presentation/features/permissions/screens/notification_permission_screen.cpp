@@ -113,11 +113,22 @@ QCoro::Task<> NotificationPermissionScreen::skipPermission()
         if (router)
             router->go(target);
     } else {
-        ui::SnackBar *failure = showSaveFailure(this);
-        connect(failure, &ui::SnackBar::actionTriggered, this, [this] { skipPermission(); });
+        _failure = showSaveFailure(this);
+        connect(_failure, &ui::SnackBar::actionTriggered, this, [this] { skipPermission(); });
     }
     if (self)
         setBusy(false);
+}
+
+NotificationPermissionScreen::~NotificationPermissionScreen()
+{
+    dismissFailure();
+}
+
+void NotificationPermissionScreen::dismissFailure()
+{
+    if (_failure)
+        _failure->dismiss();
 }
 
 void NotificationPermissionScreen::setBusy(bool busy)

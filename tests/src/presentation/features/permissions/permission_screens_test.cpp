@@ -206,6 +206,26 @@ TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
                     .value_or(false));
 }
 
+TEST_F(PermissionScreenTest, TheFailureNoticeLeavesWithThePrompt)
+{
+    prefs::Preferences &store = PreferencesSource::open();
+    bool broken = true;
+    PreferencesSource::setOpener([&]() -> prefs::Preferences & {
+        if (broken)
+            throw std::runtime_error("preferences store locked");
+        return store;
+    });
+    open(u"/notification-permission?next=%2Fprojects"_s);
+    clickWhenEnabled("permissionSkip");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
+
+    broken = false;
+    clickWhenEnabled("permissionContinue");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return notice().isEmpty(); }))
+        << "the notice of the prompt stayed over the next page";
+}
+
 TEST(PermissionRequestScaffoldTest, LoadingDisablesBothButtonsAndShowsTheLoader)
 {
     int continued = 0;
