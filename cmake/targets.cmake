@@ -1,6 +1,7 @@
 # Helpers that give every library, program and test of the project the same shape.
+# Included after the packages are found: it makes the two shared precompiled headers.
 
-# Qt headers that almost every file includes, compiled once per target.
+# Headers that almost every file includes, compiled once for all libraries and once for all tests.
 set(TORVANEL_PCH_HEADERS
     <QtCore/QByteArray>
     <QtCore/QDateTime>
@@ -19,8 +20,67 @@ set(TORVANEL_PCH_HEADERS
     <functional>
     <vector>)
 
+# A target that only builds a precompiled header for others to reuse. It never goes through the
+# compiler cache: the header's compiled form names files of this checkout, and a cache shared
+# between checkouts would hand it to another one.
+function(torvanel_pch_holder name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/holder.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "" AUTOMOC OFF)
+endfunction()
+
+torvanel_pch_holder(torvanel_pch
+    HEADERS ${TORVANEL_PCH_HEADERS}
+    LIBS Qt6::Core nlohmann_json::nlohmann_json)
+# The tests' header also holds GoogleTest and the printers every test needs for readable failures.
+torvanel_pch_holder(torvanel_test_pch
+    HEADERS ${TORVANEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+            ${PROJECT_SOURCE_DIR}/tests/support/printers.h
+    LIBS Qt6::Core nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+
 function(torvanel_use_pch target)
-    target_precompile_headers(${target} PRIVATE ${TORVANEL_PCH_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM torvanel_pch)
+endfunction()
+
+# Compiles the target's sources in batches, one or more per folder, of at most
+# TORVANEL_UNITY_BATCH sources each. Names private to a file must therefore be unique within
+# their library (tools/checks/check_class_names.py). Generated sources are compiled alone.
+function(torvanel_unity target)
+    if(NOT TORVANEL_UNITY)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(folders "")
+    foreach(source ${sources})
+        get_source_file_property(generated ${source} TARGET_DIRECTORY ${target} GENERATED)
+        if(NOT source MATCHES "\\.cpp$" OR generated)
+            continue()
+        endif()
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        get_filename_component(folder ${path} DIRECTORY)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        list(APPEND folders ${key})
+        list(APPEND "sources_${key}" ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(key ${folders})
+        # Equal batches: 17 sources make batches of 9 and 8 rather than 16 and 1.
+        list(LENGTH "sources_${key}" count)
+        math(EXPR batches "(${count} + ${TORVANEL_UNITY_BATCH} - 1) / ${TORVANEL_UNITY_BATCH}")
+        math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+        set(index 0)
+        foreach(source ${sources_${key}})
+            math(EXPR batch "${index} / ${size}")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                PROPERTIES UNITY_GROUP "${key}_${batch}")
+            math(EXPR index "${index} + 1")
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # torvanel_platform_library(<name> SOURCES ... [LIBS ...])
@@ -31,26 +91,28 @@ function(torvanel_platform_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     torvanel_use_pch(${name})
+    torvanel_unity(${name})
 endfunction()
 
 # torvanel_test(<name> SOURCES ... [LIBS ...])
-# A GoogleTest program with the shared test main, registered with CTest one case at a time.
+# A GoogleTest program with the shared test main. CTest runs it once per test suite (all cases of
+# a suite in one process); each suite writes its results to test-results/<name>/<suite>.xml, from
+# which scripts/test counts and names the cases.
 function(torvanel_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-    # Precompiled headers hold only headers found at the same place in every checkout: the
-    # compiler cache hands them from one checkout to another, and a project header inside one
-    # would then be included a second time under the other checkout's path. The printers are
-    # forced into every test file instead, so each sees the same ones.
-    target_precompile_headers(${name} PRIVATE ${TORVANEL_PCH_HEADERS} <gtest/gtest.h>)
-    target_compile_options(${name} PRIVATE
-        -include "${PROJECT_SOURCE_DIR}/tests/support/printers.h")
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        NO_PRETTY_VALUES
-        DISCOVERY_TIMEOUT 30
-        PROPERTIES TIMEOUT 120)
+    target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
+    torvanel_unity(${name})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    file(GENERATE OUTPUT ${script} CONTENT
+"set(TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
+set(TEST_PROGRAM_NAME \"${name}\")
+set(TEST_RESULTS \"${CMAKE_BINARY_DIR}/test-results/${name}\")
+set(TEST_TIMEOUT 300)
+include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt; a new one is

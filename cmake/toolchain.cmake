@@ -12,10 +12,15 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 # Designated initializers leave fields at their defaults on purpose; GCC 12 warns about that.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# A precompiled header that cannot be used is a build-cost fault, so it is told.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
+
+option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
+option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" OFF)
+set(TORVANEL_UNITY_BATCH 16 CACHE STRING "Largest number of sources in one unity batch")
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(TORVANEL_CCACHE AND CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Precompiled headers are safe to cache only with these sloppiness settings; paths relative
     # to the checkout let every clone of the repository share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
@@ -26,8 +31,8 @@ if(CCACHE_PROGRAM)
         ${CCACHE_PROGRAM})
 endif()
 
-# Link faster where gold or lld is available.
-foreach(linker lld gold)
+# Link with the fastest linker installed.
+foreach(linker mold lld gold)
     find_program(LINKER_${linker} ld.${linker})
     if(LINKER_${linker})
         add_link_options(-fuse-ld=${linker})
