@@ -137,7 +137,9 @@ def namespace_scope_declarations(tokens):
         elif token == '{':
             i = group_end(tokens, i)   # the body of a macro call such as TEST(...) { }
         elif MACRO_NAME.fullmatch(token) and tokens[i + 1:i + 2] == ['(']:
-            i = group_end(tokens, i + 1)
+            end = group_end(tokens, i + 1)   # a macro call, which may lack its ';'
+            yield list(namespaces), tokens[i:end]
+            i = end
         else:
             end = declaration_end(tokens, i)
             yield list(namespaces), tokens[i:end]
@@ -198,30 +200,51 @@ def declared_name(declaration):
 
 
 def file_local_names(declaration, anonymous):
-    """The names a namespace-scope declaration makes private to its file."""
+    """(name, alias) for each name a namespace-scope declaration makes private to its file.
+
+    The alias is the whole declaration for a type alias or a using-declaration, which two files
+    may repeat word for word without clashing, and None for anything else.
+    """
     declaration = without_prefixes(declaration)
     if not declaration or declaration[0] in NOT_NAMES:
+        return []
+    if declaration[0] == 'Q_LOGGING_CATEGORY':
+        return [(declaration[2], None)] if anonymous else []
+    if MACRO_NAME.fullmatch(declaration[0]) and declaration[1:2] == ['(']:
         return []
     if declaration[0] in TYPE_KEYWORDS:
         defined = defined_type(declaration)
         if not anonymous or not defined:
             return []
         keyword, name = defined
+        names = [name]
         if keyword == 'enum' and declaration[1] not in ('class', 'struct'):
-            return [name] + enumerators(declaration)
-        return [name]
+            names += enumerators(declaration)
+        return [(name, None) for name in names]
     if declaration[0] in ('using', 'typedef'):
         if not anonymous or declaration[1] == 'namespace':
             return []
+        alias = ' '.join(declaration)
         if declaration[0] == 'using' and declaration[2:3] == ['=']:
-            return [declaration[1]]
+            return [(declaration[1], alias)]
         names = [t for t in declaration if IDENTIFIER.fullmatch(t)]
-        return names[-1:]
+        return [(names[-1], alias)]
     introduced = declared_name(declaration)
     if introduced is None:
         return []
     name, specifiers = introduced
-    return [name] if anonymous or 'static' in specifiers else []
+    return [(name, None)] if anonymous or 'static' in specifiers else []
+
+
+def clashes(definitions):
+    """The names defined in more than one file, unless every file repeats one same alias."""
+    found = {}
+    for key, places in definitions.items():
+        files = sorted({relative for relative, _ in places})
+        aliases = {alias for _, alias in places}
+        if len(files) > 1 and (None in aliases or len(aliases) > 1):
+            found[key] = files
+    return found
 
 
 def using_directive(declaration):
@@ -254,15 +277,15 @@ def check_file(relative, text, classes, locals_, problems):
         defined = defined_type(head) if head and head[0] in ('class', 'struct') else None
         if defined and not anonymous:
             file_classes.add('::'.join(qualifier + [defined[1]]))
-        for name in file_local_names(declaration, anonymous):
-            file_locals.add('::'.join(qualifier + [name]))
+        for name, alias in file_local_names(declaration, anonymous):
+            file_locals.add(('::'.join(qualifier + [name]), alias))
         directive = using_directive(declaration)
         if is_source and directive and not is_literals_namespace(directive):
             problems.append(f'{relative}: using namespace {directive} at namespace scope')
     for name in file_classes:
         classes[(library, name)].append(relative)
-    for name in file_locals:
-        locals_[(library, name)].append(relative)
+    for name, alias in file_locals:
+        locals_[(library, name)].append((relative, alias))
     if is_source:
         for name in unmatched_defines(text):
             problems.append(f'{relative}: #define {name} has no #undef after it')
@@ -281,7 +304,7 @@ def main():
             text = path.read_text(encoding='utf-8', errors='replace')
             check_file(relative, text, classes, locals_, problems)
     class_clashes = {key: files for key, files in classes.items() if len(files) > 1}
-    local_clashes = {key: files for key, files in locals_.items() if len(files) > 1}
+    local_clashes = clashes(locals_)
     for (library, name), files in sorted(class_clashes.items()):
         print(f'{library}: class {name} is defined in {", ".join(files)}')
     for (library, name), files in sorted(local_clashes.items()):
