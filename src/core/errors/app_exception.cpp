@@ -1,6 +1,7 @@
 #include "core/errors/app_exception.h"
 
 #include "core/errors/failure_texts.h"
+#include "core/utils/json_io.h"
 
 #include "http/failure.h"
 
@@ -51,12 +52,6 @@ std::optional<Json> objectField(const Json &body, const char *key)
     if (it == body.end() || !it->is_object())
         return std::nullopt;
     return *it;
-}
-
-bool isTrue(const Json &body, const char *key)
-{
-    const auto it = body.find(key);
-    return it != body.end() && it->is_boolean() && it->get<bool>();
 }
 
 QString firstOf(std::optional<QString> first, std::optional<QString> second, QString fallback)
@@ -133,15 +128,16 @@ std::exception_ptr unprocessable(const Json &body)
         return std::make_exception_ptr(OrderAlreadyExistsException(
             message.value_or(currentText(&Messages::failureOrderAlreadyExists)), *orderId));
     }
-    if (isTrue(body, "po_required")) {
+    if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
             firstOf(error, message, currentText(&Messages::failurePoNumberRequired))));
     }
-    if (isTrue(body, "deposit_required") && isTrue(body, "requires_deposit_override")) {
+    if (jsonio::isTrue(body, "deposit_required")
+        && jsonio::isTrue(body, "requires_deposit_override")) {
         return std::make_exception_ptr(DepositRequiredException(
             message.value_or(currentText(&Messages::failureDepositRequired))));
     }
-    if (isTrue(body, "requires_approval")) {
+    if (jsonio::isTrue(body, "requires_approval")) {
         return std::make_exception_ptr(CreditLimitExceededException(
             firstOf(error, message, currentText(&Messages::creditLimitExceeded)),
             { .creditLimit = numberField(body, "credit_limit"),
