@@ -54,7 +54,7 @@ std::optional<Json> objectField(const Json &body, const char *key)
     return *it;
 }
 
-QString firstOf(std::optional<QString> first, std::optional<QString> second, QString fallback)
+QString firstText(std::optional<QString> first, std::optional<QString> second, QString fallback)
 {
     return first ? *first : second ? *second : fallback;
 }
@@ -130,7 +130,7 @@ std::exception_ptr unprocessable(const Json &body)
     }
     if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
-            firstOf(error, message, currentText(&Messages::failurePoNumberRequired))));
+            firstText(error, message, currentText(&Messages::failurePoNumberRequired))));
     }
     if (jsonio::isTrue(body, "deposit_required")
         && jsonio::isTrue(body, "requires_deposit_override")) {
@@ -139,15 +139,15 @@ std::exception_ptr unprocessable(const Json &body)
     }
     if (jsonio::isTrue(body, "requires_approval")) {
         return std::make_exception_ptr(CreditLimitExceededException(
-            firstOf(error, message, currentText(&Messages::creditLimitExceeded)),
+            firstText(error, message, currentText(&Messages::creditLimitExceeded)),
             { .creditLimit = numberField(body, "credit_limit"),
                 .pendingAmount = numberField(body, "pending_amount"),
                 .availableCredit = numberField(body, "available_credit"),
                 .orderTotal = numberField(body, "order_total") }));
     }
-    return std::make_exception_ptr(
-        ValidationException(firstOf(message, error, currentText(&Messages::failureValidationError)),
-            objectField(body, "errors")));
+    return std::make_exception_ptr(ValidationException(
+        firstText(message, error, currentText(&Messages::failureValidationError)),
+        objectField(body, "errors")));
 }
 
 std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
@@ -177,7 +177,7 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     default:
         break;
     }
-    const QString message = firstOf(textField(body, "message"), textField(body, "error"),
+    const QString message = firstText(textField(body, "message"), textField(body, "error"),
         currentText(&Messages::errorOccurred));
     return std::make_exception_ptr(
         AppException(translateBackendText(message), status, objectField(body, "errors")));
