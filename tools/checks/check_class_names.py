@@ -11,7 +11,9 @@ program of bench/ and each folder of tests/. Refused, and printed one per line:
   scope inside an anonymous namespace, and namespace-scope `static` functions and variables, each
   qualified by its enclosing named namespaces. A unity build compiles several files of a folder as
   one translation unit, where those names meet; which files meet changes as folders grow, so the
-  name must be unique in the whole library. Overloads within one file are fine.
+  name must be unique in the whole library. Overloads within one file are fine, and so is one
+  type alias or using-declaration that files repeat word for word. A logging category declared in
+  an anonymous namespace counts as its function.
 - in a .cpp file, `using namespace X;` at namespace scope, unless X is a literals namespace
   (`Qt::StringLiterals`, `std::chrono_literals`, ...): it would reach every file compiled after it.
 - in a .cpp file, a `#define` without an `#undef` of the same name after it, for the same reason.
@@ -27,6 +29,8 @@ IDENTIFIER = re.compile(r'[A-Za-z_]\w*')
 MACRO_NAME = re.compile(r'[A-Z][A-Z0-9_]+')
 RAW_STRING = re.compile(r'R"([^(]*)\((?:.|\n)*?\)\1"')
 COMMENT = re.compile(r'//[^\n]*|/\*(?:.|\n)*?\*/')
+# Texts come first, so that "//" inside one starts no comment.
+TEXT_OR_COMMENT = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|' + COMMENT.pattern)
 PREPROCESSOR = re.compile(r'^\s*#[^\n]*(?:\\\n[^\n]*)*', re.MULTILINE)
 DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)', re.MULTILINE)
 UNDEF = re.compile(r'^\s*#\s*undef\s+(\w+)', re.MULTILINE)
@@ -45,9 +49,12 @@ def library_of(relative):
     return parts[0]
 
 
+def without_comments(text):
+    return TEXT_OR_COMMENT.sub(lambda match: ' ' if match[0][0] == '/' else match[0], text)
+
+
 def tokens_of(text):
-    text = RAW_STRING.sub('""', text)
-    text = COMMENT.sub(' ', text)
+    text = without_comments(RAW_STRING.sub('""', text))
     text = PREPROCESSOR.sub(' ', text)
     return TOKEN.findall(text)
 
@@ -260,7 +267,7 @@ def is_literals_namespace(name):
 
 def unmatched_defines(text):
     """Macros a file defines and does not undefine after the definition."""
-    text = COMMENT.sub(' ', text)
+    text = without_comments(text)
     undefined = {match.group(1): match.start() for match in UNDEF.finditer(text)}
     return [match.group(1) for match in DEFINE.finditer(text)
             if undefined.get(match.group(1), -1) < match.start()]
