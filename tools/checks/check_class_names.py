@@ -27,6 +27,7 @@ SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 TOKEN = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'|[A-Za-z_]\w*|::|[{};:<>()\[\]=,]')
 IDENTIFIER = re.compile(r'[A-Za-z_]\w*')
 MACRO_NAME = re.compile(r'[A-Z][A-Z0-9_]+')
+EXPORT_MACRO = re.compile(r'[A-Z_]+_EXPORT')
 RAW_STRING = re.compile(r'R"([^(]*)\((?:.|\n)*?\)\1"')
 COMMENT = re.compile(r'//[^\n]*|/\*(?:.|\n)*?\*/')
 # Texts come first, so that "//" inside one starts no comment.
@@ -160,7 +161,7 @@ def defined_type(declaration):
     while j < len(declaration):
         if declaration[j] == '[':
             j = group_end(declaration, j)
-        elif declaration[j] in ('class', 'struct') or re.fullmatch(r'[A-Z_]+_EXPORT', declaration[j]):
+        elif declaration[j] in ('class', 'struct') or EXPORT_MACRO.fullmatch(declaration[j]):
             j += 1
         else:
             break
