@@ -13,7 +13,12 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
+using layout::BoxPlacement;
+using layout::CatalogItem;
+using layout::kitchenGuidelines;
+using layout::LayoutDocument;
+using layout::LayoutPlanner;
+using layout::WallLayoutEngine;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace ui {
 namespace {
-constexpr int kTarget = 40;
+constexpr int kCheckboxTarget = 40;
 }
 
 Checkbox::Checkbox(const QString &label, QWidget *parent)
@@ -78,7 +78,7 @@ QSize Checkbox::sizeHint() const
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
     const int textWidth
         = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
-    return { kTarget + textWidth, kTarget };
+    return { kCheckboxTarget + textWidth, kCheckboxTarget };
 }
 
 void Checkbox::paintEvent(QPaintEvent *)
@@ -87,7 +87,7 @@ void Checkbox::paintEvent(QPaintEvent *)
     const CheckboxTheme &c = t.components.checkbox;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF target(0, (height() - kTarget) / 2.0, kTarget, kTarget);
+    const QRectF target(0, (height() - kCheckboxTarget) / 2.0, kCheckboxTarget, kCheckboxTarget);
     const QColor color = boxColor();
     QPainterPath halo;
     halo.addEllipse(target);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace ui {
 namespace {
-constexpr int kIconSize = 18;
+constexpr int kChipIconSize = 18;
 }
 
 Chip::Chip(const QString &label, Kind kind, QWidget *parent)
@@ -67,17 +67,17 @@ QSize Chip::sizeHint() const
         t.font(c.labelStyle.value_or(t.text.labelLarge).withWeight(c.selectedLabelWeight)));
     int width = metrics.horizontalAdvance(text()) + c.padding.left() + c.padding.right() + 16;
     if (!_iconName.isEmpty() || _kind == Kind::Filter)
-        width += kIconSize + t.spacing.sm;
+        width += kChipIconSize + t.spacing.sm;
     if (_kind == Kind::Input)
-        width += kIconSize + t.spacing.sm;
+        width += kChipIconSize + t.spacing.sm;
     return { width, c.height + 4 };
 }
 
 QRectF Chip::deleteArea() const
 {
     const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
-    return { shape.right() - theme().components.chip.padding.right() - kIconSize - 4,
-        shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize };
+    return { shape.right() - theme().components.chip.padding.right() - kChipIconSize - 4,
+        shape.center().y() - kChipIconSize / 2.0, kChipIconSize, kChipIconSize };
 }
 
 void Chip::paintEvent(QPaintEvent *)
@@ -103,11 +103,12 @@ void Chip::paintEvent(QPaintEvent *)
     if (!leading.isEmpty()) {
         const QColor iconColor
             = showsCheck() || !isEnabled() ? label : c.icon.value_or(t.colors.primary);
-        paintIcon(painter, QRectF(x, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+        paintIcon(painter,
+            QRectF(x, shape.center().y() - kChipIconSize / 2.0, kChipIconSize, kChipIconSize),
             leading, iconColor);
-        x += kIconSize + t.spacing.sm;
+        x += kChipIconSize + t.spacing.sm;
     } else if (_kind == Kind::Filter) {
-        x += (kIconSize + t.spacing.sm) / 2.0;
+        x += (kChipIconSize + t.spacing.sm) / 2.0;
     }
     const TextStyle plain = c.labelStyle.value_or(t.text.labelLarge);
     const TextStyle style = isChecked() ? plain.withWeight(c.selectedLabelWeight) : plain;

@@ -12,7 +12,7 @@
 namespace ui {
 namespace {
 constexpr int kNotch = 8;
-constexpr int kIconSize = 24;
+constexpr int kFieldIconSize = 24;
 constexpr int kHelperGap = 4;
 constexpr int kLabelInset = 12;
 } // namespace
@@ -123,7 +123,7 @@ int FieldFrame::boxHeight() const
 {
     const Theme &t = theme();
     const QMargins &pad = t.components.input.contentPadding;
-    return pad.top() + kIconSize + pad.bottom();
+    return pad.top() + kFieldIconSize + pad.bottom();
 }
 
 int FieldFrame::helperHeight(int width) const
@@ -168,8 +168,8 @@ QRectF FieldFrame::boxRect() const
 QRectF FieldFrame::suffixIconRect() const
 {
     const QRectF box = boxRect();
-    return { box.right() - 12 - kIconSize, box.center().y() - kIconSize / 2.0, kIconSize,
-        kIconSize };
+    return { box.right() - 12 - kFieldIconSize, box.center().y() - kFieldIconSize / 2.0,
+        kFieldIconSize, kFieldIconSize };
 }
 
 void FieldFrame::placeEditor()
@@ -181,9 +181,9 @@ void FieldFrame::placeEditor()
     int left = pad.left();
     int right = pad.right();
     if (!_prefixIcon.isEmpty())
-        left = 12 + kIconSize + 16;
+        left = 12 + kFieldIconSize + 16;
     if (!_suffixIcon.isEmpty())
-        right = 12 + kIconSize + 16;
+        right = 12 + kFieldIconSize + 16;
     if (!_prefixText.isEmpty())
         left += metrics.horizontalAdvance(_prefixText) + 2;
     if (!_suffixText.isEmpty())
@@ -290,7 +290,8 @@ void FieldFrame::paintEvent(QPaintEvent *)
     }
     if (!_prefixIcon.isEmpty()) {
         paintIcon(painter,
-            QRectF(box.left() + 12, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            QRectF(box.left() + 12, box.center().y() - kFieldIconSize / 2.0, kFieldIconSize,
+                kFieldIconSize),
             _prefixIcon, muted);
     }
     if (!_suffixIcon.isEmpty())

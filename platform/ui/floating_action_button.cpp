@@ -9,7 +9,7 @@
 namespace ui {
 
 namespace {
-constexpr int kIconSize = 24;
+constexpr int kFabIconSize = 24;
 constexpr int kExtendedPadding = 16;
 } // namespace
 
@@ -45,7 +45,7 @@ QSize FloatingActionButton::sizeHint() const
     if (!isExtended())
         return { size + 4, size + 4 };
     const QFontMetrics metrics(t.font(t.text.labelLarge));
-    return { kExtendedPadding * 2 + kIconSize + t.spacing.md + metrics.horizontalAdvance(text())
+    return { kExtendedPadding * 2 + kFabIconSize + t.spacing.md + metrics.horizontalAdvance(text())
             + 4,
         size + 4 };
 }
@@ -62,13 +62,14 @@ void FloatingActionButton::paintEvent(QPaintEvent *)
     const QColor content = contentColor();
     paintStateLayer(painter, path, content, stateOpacity());
     const qreal iconX
-        = isExtended() ? shape.left() + kExtendedPadding : shape.center().x() - kIconSize / 2.0;
-    paintIcon(painter, QRectF(iconX, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+        = isExtended() ? shape.left() + kExtendedPadding : shape.center().x() - kFabIconSize / 2.0;
+    paintIcon(painter,
+        QRectF(iconX, shape.center().y() - kFabIconSize / 2.0, kFabIconSize, kFabIconSize),
         _iconName, content);
     if (isExtended()) {
         painter.setFont(t.font(t.text.labelLarge));
         painter.setPen(content);
-        painter.drawText(shape.adjusted(kExtendedPadding + kIconSize + t.spacing.md, 0, 0, 0),
+        painter.drawText(shape.adjusted(kExtendedPadding + kFabIconSize + t.spacing.md, 0, 0, 0),
             Qt::AlignVCenter | Qt::AlignLeft, text());
     }
     if (focusVisible())

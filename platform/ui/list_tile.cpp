@@ -8,7 +8,7 @@
 
 namespace ui {
 namespace {
-constexpr int kIconSize = 24;
+constexpr int kTileIconSize = 24;
 }
 
 ListTile::ListTile(const QString &title, const QString &subtitle, QWidget *parent)
@@ -66,7 +66,7 @@ QSize ListTile::sizeHint() const
     const ListTileTheme &l = t.components.listTile;
     const int height = _subtitle.isEmpty() ? l.minHeight : l.minHeight + 16;
     const QFontMetrics metrics(t.font(t.text.bodyLarge));
-    return { l.padding.left() + kIconSize + 16 + metrics.horizontalAdvance(text())
+    return { l.padding.left() + kTileIconSize + 16 + metrics.horizontalAdvance(text())
             + l.padding.right(),
         height };
 }
@@ -89,15 +89,17 @@ void ListTile::paintEvent(QPaintEvent *)
     int left = area.left();
     int right = area.right();
     if (!_leading.isEmpty()) {
-        paintIcon(painter, QRectF(left, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+        paintIcon(painter,
+            QRectF(left, area.center().y() - kTileIconSize / 2.0, kTileIconSize, kTileIconSize),
             _leading, _selected ? title : l.icon.value_or(muted));
-        left += kIconSize + 16;
+        left += kTileIconSize + 16;
     }
     if (!_trailingIcon.isEmpty()) {
         paintIcon(painter,
-            QRectF(right - kIconSize, area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            QRectF(right - kTileIconSize, area.center().y() - kTileIconSize / 2.0, kTileIconSize,
+                kTileIconSize),
             _trailingIcon, muted);
-        right -= kIconSize + 16;
+        right -= kTileIconSize + 16;
     }
     if (!_trailingText.isEmpty()) {
         painter.setFont(t.font(t.text.labelSmall));

@@ -7,7 +7,7 @@
 
 namespace ui {
 namespace {
-constexpr int kTarget = 40;
+constexpr int kRadioTarget = 40;
 }
 
 RadioButton::RadioButton(const QString &label, QWidget *parent)
@@ -34,7 +34,7 @@ QSize RadioButton::sizeHint() const
     const QFontMetrics metrics(t.font(t.text.bodyMedium));
     const int textWidth
         = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + t.spacing.xs + t.spacing.sm;
-    return { kTarget + textWidth, kTarget };
+    return { kRadioTarget + textWidth, kRadioTarget };
 }
 
 void RadioButton::paintEvent(QPaintEvent *)
@@ -43,7 +43,7 @@ void RadioButton::paintEvent(QPaintEvent *)
     const int size = t.components.radio.size;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF target(0, (height() - kTarget) / 2.0, kTarget, kTarget);
+    const QRectF target(0, (height() - kRadioTarget) / 2.0, kRadioTarget, kRadioTarget);
     const QColor color = ringColor();
     QPainterPath halo;
     halo.addEllipse(target);

@@ -21,7 +21,7 @@ bool isInfrastructureFailure(int status)
     return std::ranges::find(kInfrastructureStatuses, status) != kInfrastructureStatuses.end();
 }
 
-QString describe(const UnexpectedErrorContext &failure)
+QString requestSummary(const UnexpectedErrorContext &failure)
 {
     return failure.method + u' ' + failure.path + u" → "_s + QString::number(failure.statusCode);
 }
@@ -63,7 +63,7 @@ void AutoErrorTickets::report(const UnexpectedErrorContext &failure)
     if (_stopped)
         return;
     if (isInfrastructureFailure(failure.statusCode)) {
-        qInfo().noquote() << u"[AutoTicket] Skipped infra error: "_s + describe(failure);
+        qInfo().noquote() << u"[AutoTicket] Skipped infra error: "_s + requestSummary(failure);
         return;
     }
     const QString key = errorKey(failure);
@@ -71,7 +71,7 @@ void AutoErrorTickets::report(const UnexpectedErrorContext &failure)
         return;
     _reportedErrorKeys.insert(key);
     ReportedErrorKeys::persist(key, AppClock::now());
-    qInfo().noquote() << u"[AutoTicket] Queuing error: "_s + describe(failure);
+    qInfo().noquote() << u"[AutoTicket] Queuing error: "_s + requestSummary(failure);
     _pendingErrors.append(failure);
     _errorBatchTimer.start();
 }

@@ -23,7 +23,7 @@ bool isRecent(const Json &value, const QDateTime &now)
     return time && time->toQDateTime() > now.addSecs(-kMemorySeconds);
 }
 
-std::optional<Json> stored()
+std::optional<Json> storedKeys()
 {
     const std::optional<QString> text
         = PreferencesSource::open().getString(ReportedErrorKeys::kPreferenceKey);
@@ -37,7 +37,7 @@ std::optional<Json> stored()
 std::optional<QSet<QString>> ReportedErrorKeys::load(const QDateTime &now)
 {
     try {
-        const std::optional<Json> keys = stored();
+        const std::optional<Json> keys = storedKeys();
         if (!keys || !keys->is_object())
             return std::nullopt;
         QSet<QString> recent;
@@ -58,7 +58,7 @@ void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
     try {
         Json keys = Json::object();
         try {
-            if (const std::optional<Json> record = stored(); record && record->is_object())
+            if (const std::optional<Json> record = storedKeys(); record && record->is_object())
                 keys = *record;
         } catch (const std::exception &) {
             // An unreadable record is started afresh, so that it mends itself.

@@ -1,6 +1,7 @@
 #include "core/errors/app_exception.h"
 
 #include "core/errors/failure_texts.h"
+#include "core/utils/json_io.h"
 
 #include "http/failure.h"
 
@@ -53,13 +54,7 @@ std::optional<Json> objectField(const Json &body, const char *key)
     return *it;
 }
 
-bool isTrue(const Json &body, const char *key)
-{
-    const auto it = body.find(key);
-    return it != body.end() && it->is_boolean() && it->get<bool>();
-}
-
-QString firstOf(std::optional<QString> first, std::optional<QString> second, QString fallback)
+QString firstText(std::optional<QString> first, std::optional<QString> second, QString fallback)
 {
     return first ? *first : second ? *second : fallback;
 }
@@ -133,25 +128,26 @@ std::exception_ptr unprocessable(const Json &body)
         return std::make_exception_ptr(OrderAlreadyExistsException(
             message.value_or(currentText(&Messages::failureOrderAlreadyExists)), *orderId));
     }
-    if (isTrue(body, "po_required")) {
+    if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
-            firstOf(error, message, currentText(&Messages::failurePoNumberRequired))));
+            firstText(error, message, currentText(&Messages::failurePoNumberRequired))));
     }
-    if (isTrue(body, "deposit_required") && isTrue(body, "requires_deposit_override")) {
+    if (jsonio::isTrue(body, "deposit_required")
+        && jsonio::isTrue(body, "requires_deposit_override")) {
         return std::make_exception_ptr(DepositRequiredException(
             message.value_or(currentText(&Messages::failureDepositRequired))));
     }
-    if (isTrue(body, "requires_approval")) {
+    if (jsonio::isTrue(body, "requires_approval")) {
         return std::make_exception_ptr(CreditLimitExceededException(
-            firstOf(error, message, currentText(&Messages::creditLimitExceeded)),
+            firstText(error, message, currentText(&Messages::creditLimitExceeded)),
             { .creditLimit = numberField(body, "credit_limit"),
                 .pendingAmount = numberField(body, "pending_amount"),
                 .availableCredit = numberField(body, "available_credit"),
                 .orderTotal = numberField(body, "order_total") }));
     }
-    return std::make_exception_ptr(
-        ValidationException(firstOf(message, error, currentText(&Messages::failureValidationError)),
-            objectField(body, "errors")));
+    return std::make_exception_ptr(ValidationException(
+        firstText(message, error, currentText(&Messages::failureValidationError)),
+        objectField(body, "errors")));
 }
 
 std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
@@ -181,7 +177,7 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     default:
         break;
     }
-    const QString message = firstOf(textField(body, "message"), textField(body, "error"),
+    const QString message = firstText(textField(body, "message"), textField(body, "error"),
         currentText(&Messages::errorOccurred));
     return std::make_exception_ptr(
         AppException(translateBackendText(message), status, objectField(body, "errors")));

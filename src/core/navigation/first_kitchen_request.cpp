@@ -4,7 +4,7 @@
 
 namespace {
 
-bool &pending()
+bool &kitchenRequestRaised()
 {
     static bool raised = false;
     return raised;
@@ -14,10 +14,10 @@ bool &pending()
 
 void raiseFirstKitchenRequest()
 {
-    pending() = true;
+    kitchenRequestRaised() = true;
 }
 
 bool takeFirstKitchenRequest()
 {
-    return std::exchange(pending(), false);
+    return std::exchange(kitchenRequestRaised(), false);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<QString> &stored()
+std::optional<QString> &rememberedEmail()
 {
     static std::optional<QString> email;
     return email;
@@ -14,15 +14,15 @@ std::optional<QString> &stored()
 
 void LastSignedOutEmail::set(const std::optional<QString> &email)
 {
-    stored() = email;
+    rememberedEmail() = email;
 }
 
 std::optional<QString> LastSignedOutEmail::value()
 {
-    return stored();
+    return rememberedEmail();
 }
 
 std::optional<QString> LastSignedOutEmail::take()
 {
-    return std::exchange(stored(), std::nullopt);
+    return std::exchange(rememberedEmail(), std::nullopt);
 }

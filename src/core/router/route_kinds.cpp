@@ -30,6 +30,11 @@ router::Route page(QString path, QString name, QString part)
     return route;
 }
 
+router::Route named(QString path, QString part)
+{
+    return page(path, path, std::move(part));
+}
+
 router::Route unnamedPage(QString path, QString fullPattern, QString part)
 {
     router::Route route;

@@ -11,6 +11,8 @@ namespace routes {
 
 /// A page with the router's own page key.
 router::Route page(QString path, QString name, QString part = {});
+/// A page whose name is its own path.
+router::Route named(QString path, QString part);
 /// A nested page without a name, found in the registry by its full path pattern.
 router::Route unnamedPage(QString path, QString fullPattern, QString part);
 /// A page keyed by its location (and its query, with `withQuery`): each record is a page of

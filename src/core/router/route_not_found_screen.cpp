@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kIconSize = 64;
+constexpr int kNotFoundIconSize = 64;
 constexpr QRgb kIconColor = 0xFFA63A2B;
 constexpr int kMessageWidth = 480;
 
@@ -72,8 +72,8 @@ RouteNotFoundScreen::RouteNotFoundScreen(
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
     auto *icon = new QLabel;
-    icon->setPixmap(
-        ui::icon(u"error_outline"_s, QColor::fromRgba(kIconColor), kIconSize).pixmap(kIconSize));
+    icon->setPixmap(ui::icon(u"error_outline"_s, QColor::fromRgba(kIconColor), kNotFoundIconSize)
+                        .pixmap(kNotFoundIconSize));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
     QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts.pageNotFound());

@@ -8,16 +8,12 @@ using namespace Qt::StringLiterals;
 using routes::alias;
 using routes::guarded;
 using routes::keyedPage;
+using routes::named;
 using routes::page;
 using routes::unnamedPage;
 using routes::withChildren;
 
 namespace {
-
-router::Route named(const QString &path, const QString &part)
-{
-    return page(path, path, part);
-}
 
 std::optional<QString> punchListNeedsProject(const router::RouteState &state)
 {

@@ -6,16 +6,12 @@
 using namespace Qt::StringLiterals;
 using routes::guarded;
 using routes::keyedPage;
+using routes::named;
 using routes::page;
 using routes::redirecting;
 using routes::withChildren;
 
 namespace {
-
-router::Route named(const QString &path, const QString &part)
-{
-    return page(path, path, part);
-}
 
 router::Route always(const QString &path, const QString &target)
 {

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kPreferenceKey = u"active_facility_id"_s;
+const QString kActiveFacilityKey = u"active_facility_id"_s;
 constexpr int kOpenTries = 3;
 
 struct ScopeState {
@@ -30,7 +30,7 @@ ScopeState &scopeState()
     return state;
 }
 
-std::optional<QString> nonEmpty(std::optional<QString> value)
+std::optional<QString> nonEmptyActiveId(std::optional<QString> value)
 {
     return value && !value->isEmpty() ? value : std::nullopt;
 }
@@ -50,15 +50,15 @@ QCoro::Task<prefs::Preferences *> openWithRetry()
     }
 }
 
-void warn(const QString &line, const std::exception &error)
+void warnScopeFailure(const QString &line, const std::exception &error)
 {
     qWarning().noquote() << line + QString::fromUtf8(error.what());
 }
 
 void persist(prefs::Preferences &store, const std::optional<QString> &facilityId)
 {
-    const bool written
-        = facilityId ? store.setString(kPreferenceKey, *facilityId) : store.remove(kPreferenceKey);
+    const bool written = facilityId ? store.setString(kActiveFacilityKey, *facilityId)
+                                    : store.remove(kActiveFacilityKey);
     if (!written)
         throw std::runtime_error("the preferences could not be written");
 }
@@ -87,11 +87,12 @@ QCoro::Task<std::optional<QString>> FacilityScopeCache::load()
     std::optional<QString> saved;
     try {
         prefs::Preferences *store = co_await openWithRetry();
-        saved = nonEmpty(store->getString(kPreferenceKey));
+        saved = nonEmptyActiveId(store->getString(kActiveFacilityKey));
     } catch (const std::exception &error) {
         if (!isRetryablePreferencesError(error))
             throw;
-        warn(u"⚠️ FacilityScopeCache.load fallback after preferences lock: "_s, error);
+        warnScopeFailure(
+            u"⚠️ FacilityScopeCache.load fallback after preferences lock: "_s, error);
     }
     // A set that finished while the store was opening wins over what the store held.
     if (!scopeState().loaded) {
@@ -109,7 +110,7 @@ std::optional<QString> FacilityScopeCache::activeFacilityId()
 
 QCoro::Task<> FacilityScopeCache::setActiveFacility(std::optional<QString> facilityId)
 {
-    facilityId = nonEmpty(std::move(facilityId));
+    facilityId = nonEmptyActiveId(std::move(facilityId));
     scopeState().activeFacilityId = facilityId;
     scopeState().loaded = true;
     try {
@@ -118,7 +119,8 @@ QCoro::Task<> FacilityScopeCache::setActiveFacility(std::optional<QString> facil
     } catch (const std::exception &error) {
         if (!isRetryablePreferencesError(error))
             throw;
-        warn(u"⚠️ FacilityScopeCache.setActiveFacility skipped persistence: "_s, error);
+        warnScopeFailure(
+            u"⚠️ FacilityScopeCache.setActiveFacility skipped persistence: "_s, error);
     }
 }
 

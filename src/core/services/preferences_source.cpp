@@ -4,7 +4,7 @@
 
 namespace {
 
-PreferencesSource::Opener &replacement()
+PreferencesSource::Opener &replacementOpener()
 {
     static PreferencesSource::Opener opener;
     return opener;
@@ -20,10 +20,10 @@ prefs::Preferences &userStore()
 
 prefs::Preferences &PreferencesSource::open()
 {
-    return replacement() ? replacement()() : userStore();
+    return replacementOpener() ? replacementOpener()() : userStore();
 }
 
 void PreferencesSource::setOpener(Opener opener)
 {
-    replacement() = std::move(opener);
+    replacementOpener() = std::move(opener);
 }

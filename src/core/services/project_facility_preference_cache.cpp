@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPreferenceKey = u"last_project_facility_id"_s;
+const QString kLastFacilityKey = u"last_project_facility_id"_s;
 
 struct LastFacilityState {
     std::optional<QString> lastFacilityId;
@@ -26,12 +26,12 @@ LastFacilityState &lastFacilityState()
     return state;
 }
 
-std::optional<QString> nonEmpty(std::optional<QString> value)
+std::optional<QString> nonEmptyLastId(std::optional<QString> value)
 {
     return value && !value->isEmpty() ? value : std::nullopt;
 }
 
-void warn(const QString &line, const std::exception &error)
+void warnLastFacilityFailure(const QString &line, const std::exception &error)
 {
     qWarning().noquote() << line + QString::fromUtf8(error.what());
 }
@@ -52,11 +52,12 @@ QCoro::Task<std::optional<QString>> ProjectFacilityPreferenceCache::load()
     if (!state.loaded) {
         try {
             const std::optional<QString> saved
-                = nonEmpty(PreferencesSource::open().getString(kPreferenceKey));
+                = nonEmptyLastId(PreferencesSource::open().getString(kLastFacilityKey));
             state.lastFacilityId = saved;
             state.loaded = true;
         } catch (const std::exception &error) {
-            warn(u"⚠️ ProjectFacilityPreferenceCache load timeout/error: "_s, error);
+            warnLastFacilityFailure(
+                u"⚠️ ProjectFacilityPreferenceCache load timeout/error: "_s, error);
             state.loaded = true;
             co_return std::nullopt;
         }
@@ -67,17 +68,18 @@ QCoro::Task<std::optional<QString>> ProjectFacilityPreferenceCache::load()
 
 QCoro::Task<> ProjectFacilityPreferenceCache::setLastFacility(std::optional<QString> facilityId)
 {
-    facilityId = nonEmpty(std::move(facilityId));
+    facilityId = nonEmptyLastId(std::move(facilityId));
     lastFacilityState().lastFacilityId = facilityId;
     lastFacilityState().loaded = true;
     try {
         prefs::Preferences &store = PreferencesSource::open();
-        const bool written = facilityId ? store.setString(kPreferenceKey, *facilityId)
-                                        : store.remove(kPreferenceKey);
+        const bool written = facilityId ? store.setString(kLastFacilityKey, *facilityId)
+                                        : store.remove(kLastFacilityKey);
         if (!written)
             throw std::runtime_error("the preferences could not be written");
     } catch (const std::exception &error) {
-        warn(u"⚠️ ProjectFacilityPreferenceCache save timeout/error: "_s, error);
+        warnLastFacilityFailure(
+            u"⚠️ ProjectFacilityPreferenceCache save timeout/error: "_s, error);
     }
     co_return;
 }

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool stored(int status)
+bool uploadSucceeded(int status)
 {
     return status == 200 || status == 201;
 }
@@ -46,7 +46,7 @@ QString storedUrl(const http::Response &response)
     return *url;
 }
 
-QString describe(const std::exception &failure)
+QString exceptionText(const std::exception &failure)
 {
     if (const auto *appException = dynamic_cast<const AppException *>(&failure))
         return appException->message();
@@ -121,13 +121,13 @@ QCoro::Task<QString> StorageService::uploadBytes(
             .addField(u"folder"_s, folder);
         const http::Response response = co_await send(std::move(form));
         trace.stop();
-        if (!stored(response.statusCode))
+        if (!uploadSucceeded(response.statusCode))
             throw AppException(failureText(response, u"Erro no upload: "_s));
         const QString url = storedUrl(response);
         debugLog(u"✅ Upload de bytes concluído: "_s + url);
         co_return url;
     } catch (const std::exception &failure) {
-        debugLog(u"❌ Erro no upload de bytes: "_s + describe(failure));
+        debugLog(u"❌ Erro no upload de bytes: "_s + exceptionText(failure));
         throw;
     }
 }
@@ -139,7 +139,7 @@ QCoro::Task<QString> StorageService::uploadBytesReturningPath(
     form.addFile(u"file"_s, http::FormFile::fromBytes(std::move(bytes), fileName, contentType))
         .addField(u"folder"_s, u"check_photos"_s);
     const http::Response response = co_await send(std::move(form));
-    if (!stored(response.statusCode))
+    if (!uploadSucceeded(response.statusCode))
         throw AppException(failureText(response, u"Upload failed: "_s));
     const std::optional<QString> path = answerText(response, "path");
     if (!path || path->isEmpty())
@@ -164,13 +164,13 @@ QCoro::Task<QString> StorageService::uploadFile(
             .addField(u"metadata"_s, QString::fromStdString(metadata.dump()));
         const http::Response response = co_await send(std::move(form));
         trace.stop();
-        if (!stored(response.statusCode))
+        if (!uploadSucceeded(response.statusCode))
             throw AppException(failureText(response, u"Erro no upload: "_s));
         const QString url = storedUrl(response);
         debugLog(u"✅ Upload concluído: "_s + url);
         co_return url;
     } catch (const std::exception &failure) {
-        debugLog(u"❌ Erro no upload: "_s + describe(failure));
+        debugLog(u"❌ Erro no upload: "_s + exceptionText(failure));
         throw;
     }
 }
@@ -183,7 +183,7 @@ QCoro::Task<QString> StorageService::uploadImage(QString fileName, QString local
         const QString url = co_await uploadFile(localPath, fileName, options);
         co_return url;
     } catch (const std::exception &failure) {
-        debugLog(u"❌ Erro no upload de imagem: "_s + describe(failure));
+        debugLog(u"❌ Erro no upload de imagem: "_s + exceptionText(failure));
         throw;
     }
 }

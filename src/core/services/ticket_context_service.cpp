@@ -21,7 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<Json> &pending()
+std::optional<Json> &pendingTicketContext()
 {
     static std::optional<Json> context;
     return context;
@@ -103,17 +103,17 @@ void TicketContextService::capture(const QWidget *context, const QString &captur
     addTime(captured);
     addParty(captured, "user", user);
     addParty(captured, "company", company);
-    pending() = std::move(captured);
+    pendingTicketContext() = std::move(captured);
 }
 
 const std::optional<nlohmann::ordered_json> &TicketContextService::pendingContext()
 {
-    return pending();
+    return pendingTicketContext();
 }
 
 std::optional<nlohmann::ordered_json> TicketContextService::takePendingContext()
 {
-    return std::exchange(pending(), std::nullopt);
+    return std::exchange(pendingTicketContext(), std::nullopt);
 }
 
 QString TicketContextService::inferModule(const QString &route)

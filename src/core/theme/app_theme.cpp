@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 
+#include "core/theme/argb.h"
 #include "core/theme/radius_scale_theme.h"
 
 namespace {
@@ -15,11 +16,6 @@ constexpr QRgb kNightField = 0xFF0F1A26;
 constexpr QRgb kDarkLine = 0xFF2E4258;
 constexpr QRgb kSand = 0xFFE3D9C4;
 constexpr QRgb kSilver = 0xFFB3B3B3;
-
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
 
 QColor white()
 {

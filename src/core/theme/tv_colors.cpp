@@ -1,5 +1,7 @@
 #include "core/theme/tv_colors.h"
 
+#include "core/theme/argb.h"
+
 #include "ui/theme.h"
 
 #include <QLoggingCategory>
@@ -9,11 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 Q_LOGGING_CATEGORY(lcTvColors, "torvanel.theme.colors")
-
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
 
 } // namespace
 

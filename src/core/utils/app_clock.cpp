@@ -2,7 +2,7 @@
 
 namespace {
 
-std::function<QDateTime()> &replacement()
+std::function<QDateTime()> &replacementClock()
 {
     static std::function<QDateTime()> now;
     return now;
@@ -12,12 +12,12 @@ std::function<QDateTime()> &replacement()
 
 QDateTime AppClock::now()
 {
-    return replacement() ? replacement()() : QDateTime::currentDateTime();
+    return replacementClock() ? replacementClock()() : QDateTime::currentDateTime();
 }
 
 void AppClock::replace(std::function<QDateTime()> now)
 {
-    replacement() = std::move(now);
+    replacementClock() = std::move(now);
 }
 
 ManualClock::ManualClock(QDateTime start)

@@ -183,6 +183,12 @@ bool readBoolOr(const Json &object, std::string_view key, bool fallback)
     return readOptionalBool(object, key).value_or(fallback);
 }
 
+bool isTrue(const Json &object, std::string_view key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
 qint64 intFromNumber(const Json &number, std::string_view key)
 {
     if (!number.is_number())

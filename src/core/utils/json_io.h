@@ -48,6 +48,8 @@ std::optional<QString> readOptionalString(const Json &object, std::string_view k
 QString readStringOr(const Json &object, std::string_view key, const QString &fallback);
 
 bool readBoolOr(const Json &object, std::string_view key, bool fallback);
+// True only when the key holds the value true; anything else, absent or of another type, is false.
+bool isTrue(const Json &object, std::string_view key);
 std::optional<bool> readOptionalBool(const Json &object, std::string_view key);
 
 // Any JSON number, a real one cut toward zero.

@@ -40,12 +40,6 @@ std::optional<QString> firstFieldError(const Json &body)
     return jsonio::textForm(messages.front());
 }
 
-bool isTrue(const Json &object, const char *key)
-{
-    const auto value = object.find(key);
-    return value != object.end() && value->is_boolean() && value->get<bool>();
-}
-
 AuthUser readUser(const Json &object)
 {
     const Json *user = jsonio::find(object, "user");
@@ -109,9 +103,9 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
         const Json &reply = pickObject(response.data, std::nullopt);
         co_return AuthUserStatus {
             .user = readUser(reply),
-            .needsUserType = isTrue(reply, "needs_user_type"),
-            .needsName = isTrue(reply, "needs_name"),
-            .needsSettingsConfirmation = isTrue(reply, "needs_settings_confirmation"),
+            .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+            .needsName = jsonio::isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
         };
     });
 }
@@ -203,12 +197,12 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
             .authResponse = AuthResponse {
                 .user = user,
                 .token = token,
-                .needsUserType = isTrue(reply, "needs_user_type"),
-                .needsName = isTrue(reply, "needs_name"),
+                .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+                .needsName = jsonio::isTrue(reply, "needs_name"),
             },
-            .needsUserType = isTrue(reply, "needs_user_type"),
-            .needsName = isTrue(reply, "needs_name"),
-            .needsSettingsConfirmation = isTrue(reply, "needs_settings_confirmation"),
+            .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+            .needsName = jsonio::isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
         };
     });
 }

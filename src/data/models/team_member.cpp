@@ -43,7 +43,7 @@ constexpr std::array<RoleText, 8> kRoleTexts { {
         "Read-only access to accounting reports, for the outside accountant" },
 } };
 
-const RoleText &textsOf(TeamRole role)
+const RoleText &roleTextOf(TeamRole role)
 {
     return kRoleTexts[std::size_t(role)];
 }
@@ -162,7 +162,7 @@ namespace teamrole {
 
 QString identifier(TeamRole role)
 {
-    return QString::fromUtf8(textsOf(role).identifier);
+    return QString::fromUtf8(roleTextOf(role).identifier);
 }
 
 QString textForm(TeamRole role)
@@ -172,23 +172,24 @@ QString textForm(TeamRole role)
 
 QString label(TeamRole role)
 {
-    return QString::fromUtf8(textsOf(role).label);
+    return QString::fromUtf8(roleTextOf(role).label);
 }
 
 QString localizedLabel(TeamRole role, const MessageLookup &messages)
 {
-    return messages ? messages(textsOf(role).labelMessage, textsOf(role).label) : label(role);
+    return messages ? messages(roleTextOf(role).labelMessage, roleTextOf(role).label) : label(role);
 }
 
 QString description(TeamRole role)
 {
-    return QString::fromUtf8(textsOf(role).description);
+    return QString::fromUtf8(roleTextOf(role).description);
 }
 
 QString localizedDescription(TeamRole role, const MessageLookup &messages)
 {
-    return messages ? messages(textsOf(role).descriptionMessage, textsOf(role).catalogueDescription)
-                    : description(role);
+    return messages
+        ? messages(roleTextOf(role).descriptionMessage, roleTextOf(role).catalogueDescription)
+        : description(role);
 }
 
 PermissionMap defaultPermissions(TeamRole role)

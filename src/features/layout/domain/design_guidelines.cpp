@@ -1,5 +1,6 @@
 #include "features/layout/domain/design_guidelines.h"
 
+#include "features/layout/domain/interval_overlap.h"
 #include "features/layout/domain/layout_errors.h"
 #include "features/layout/domain/run_geometry.h"
 #include "features/layout/domain/wall_corners.h"
@@ -53,11 +54,6 @@ bool isFloor(const BoxPlacement &box)
 bool isUnderCounter(const BoxPlacement &box)
 {
     return isFloor(box) && box.topIn() < 35.9999 && !box.isBathFixture();
-}
-
-double overlap(double a0, double a1, double b0, double b1)
-{
-    return std::min(a1, b1) - std::max(a0, b0);
 }
 
 QString numberOrNull(const std::optional<double> &value)

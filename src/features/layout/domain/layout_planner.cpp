@@ -2,6 +2,7 @@
 
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/corner_planning.h"
+#include "features/layout/domain/interval_overlap.h"
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/layout_errors.h"
 
@@ -15,11 +16,6 @@ namespace layout {
 namespace {
 
 constexpr double kBaseHeightIn = 34.5;
-
-double overlap(double a0, double a1, double b0, double b1)
-{
-    return std::min(a1, b1) - std::max(a0, b0);
-}
 
 double heightFor(const QString &kind, double wallHeight, double tallHeight)
 {

@@ -1,5 +1,7 @@
 #include "features/layout/domain/run_geometry.h"
 
+#include "features/layout/domain/interval_overlap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,11 +14,6 @@ PlanPoint turn(PlanPoint p, int times)
     for (int i = 0; i < times; ++i)
         p = { -p.y, p.x };
     return p;
-}
-
-double overlap(double a0, double a1, double b0, double b1)
-{
-    return std::min(a1, b1) - std::max(a0, b0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "features/layout/domain/wall_corners.h"
 
+#include "features/layout/domain/interval_overlap.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -10,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace layout {
 
 namespace {
-
-double overlap(double a0, double a1, double b0, double b1)
-{
-    return std::min(a1, b1) - std::max(a0, b0);
-}
 
 bool rectsOverlap(const FootprintRect &a, const FootprintRect &b, double tolerance)
 {

@@ -1,5 +1,6 @@
 #include "features/layout/domain/wall_layout_engine.h"
 
+#include "features/layout/domain/interval_overlap.h"
 #include "features/layout/domain/layout_errors.h"
 #include "features/layout/domain/run_geometry.h"
 #include "features/layout/domain/wall_corners.h"
@@ -14,11 +15,6 @@ using namespace Qt::StringLiterals;
 namespace layout {
 
 namespace {
-
-double overlap(double a0, double a1, double b0, double b1)
-{
-    return std::min(a1, b1) - std::max(a0, b0);
-}
 
 std::string joinedText(const QList<LayoutViolation> &violations)
 {

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kIconSize = 24;
+constexpr int kPickerIconSize = 24;
 constexpr qreal kTileRadius = 12;
 
 // A tile that, once selected, is tinted with the primary colour and has a stronger border.
@@ -43,7 +43,8 @@ QLabel *makeIcon(const QString &name, const QColor &color, QWidget *parent)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(u"featureTileIcon"_s);
-    icon->setPixmap(ui::icon(name, color, kIconSize).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(
+        ui::icon(name, color, kPickerIconSize).pixmap(kPickerIconSize, kPickerIconSize));
     return icon;
 }
 
@@ -94,7 +95,8 @@ void paintSelection(ui::Card *tile, bool selected)
     auto *check = tile->findChild<QLabel *>(u"featureTileCheck"_s);
     const QString icon = selected ? u"check_circle"_s : u"radio_button_unchecked"_s;
     const QColor color = selected ? theme.colors.primary : theme.colors.outline;
-    check->setPixmap(ui::icon(icon, color, kIconSize).pixmap(kIconSize, kIconSize));
+    check->setPixmap(
+        ui::icon(icon, color, kPickerIconSize).pixmap(kPickerIconSize, kPickerIconSize));
 }
 
 } // namespace

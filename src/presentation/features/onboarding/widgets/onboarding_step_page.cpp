@@ -15,20 +15,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kEmblemSize = 120;
+constexpr int kStepEmblemSize = 120;
 constexpr int kEmblemIconSize = 56;
 
 QLabel *makeEmblem(const FabricatorOnboardingStep &step, QWidget *parent)
 {
     auto *emblem = new QLabel(parent);
     emblem->setObjectName(u"onboardingStepEmblem"_s);
-    emblem->setFixedSize(kEmblemSize, kEmblemSize);
+    emblem->setFixedSize(kStepEmblemSize, kStepEmblemSize);
     emblem->setAlignment(Qt::AlignCenter);
     emblem->setPixmap(ui::icon(step.icon, step.color, kEmblemIconSize)
                           .pixmap(kEmblemIconSize, kEmblemIconSize));
     emblem->setStyleSheet(u"#onboardingStepEmblem { border-radius: %1px; background: "
                           "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3); }"_s
-                              .arg(kEmblemSize / 2)
+                              .arg(kStepEmblemSize / 2)
                               .arg(ui::withAlpha(step.color, 0.2).name(QColor::HexArgb),
                                   ui::withAlpha(step.color, 0.05).name(QColor::HexArgb)));
     return emblem;

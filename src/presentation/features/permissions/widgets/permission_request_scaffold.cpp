@@ -25,10 +25,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The brand's own colours: these pages look the same in the light and the dark theme.
-const QColor kNavy(0x22, 0x38, 0x4F);
+const QColor kPermissionPageNavy(0x22, 0x38, 0x4F);
 const QColor kGold(0xD8, 0xA9, 0x45);
 
-constexpr int kEmblemSize = 128;
+constexpr int kPermissionEmblemSize = 128;
 constexpr int kEmblemCircle = 88;
 constexpr int kEmblemIcon = 44;
 constexpr int kTileSize = 40;
@@ -50,14 +50,14 @@ QPixmap paintedPixmap(int size, const std::function<void(QPainter &)> &paint)
 // The icon in gold inside a gold-tinted circle with a soft glow around it.
 QPixmap emblemPixmap(const QString &iconName)
 {
-    return paintedPixmap(kEmblemSize, [&](QPainter &painter) {
-        const QPointF centre(kEmblemSize / 2.0, kEmblemSize / 2.0);
-        QRadialGradient glow(centre, kEmblemSize / 2.0);
+    return paintedPixmap(kPermissionEmblemSize, [&](QPainter &painter) {
+        const QPointF centre(kPermissionEmblemSize / 2.0, kPermissionEmblemSize / 2.0);
+        QRadialGradient glow(centre, kPermissionEmblemSize / 2.0);
         glow.setColorAt(0.55, ui::withAlpha(kGold, 0.25));
         glow.setColorAt(1.0, ui::withAlpha(kGold, 0.0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
-        painter.drawEllipse(centre, kEmblemSize / 2.0, kEmblemSize / 2.0);
+        painter.drawEllipse(centre, kPermissionEmblemSize / 2.0, kPermissionEmblemSize / 2.0);
         painter.setBrush(ui::withAlpha(kGold, 0.15));
         painter.drawEllipse(centre, kEmblemCircle / 2.0, kEmblemCircle / 2.0);
         const QRectF iconBox(centre.x() - kEmblemIcon / 2.0, centre.y() - kEmblemIcon / 2.0,
@@ -176,7 +176,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _loader->setObjectName(u"permissionLoader"_s);
     _loader->setDiameter(18);
     _loader->setStrokeWidth(2);
-    _loader->setColor(kNavy);
+    _loader->setColor(kPermissionPageNavy);
     _loader->hide();
     _loader->setAttribute(Qt::WA_TransparentForMouseEvents);
     inside->addWidget(_loader);
@@ -184,7 +184,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _continueLabel->setObjectName(u"permissionContinueLabel"_s);
     _continueLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     _continueLabel->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
-    _continueLabel->setStyleSheet(u"color: %1;"_s.arg(kNavy.name()));
+    _continueLabel->setStyleSheet(u"color: %1;"_s.arg(kPermissionPageNavy.name()));
     inside->addWidget(_continueLabel);
     inside->addStretch();
     connect(_continue, &QPushButton::clicked, this, std::move(onContinue));
@@ -207,7 +207,7 @@ void PermissionRequestScaffold::setLoading(bool loading)
 void PermissionRequestScaffold::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kNavy);
+    painter.fillRect(rect(), kPermissionPageNavy);
 }
 
 void PermissionRequestScaffold::keyPressEvent(QKeyEvent *event)
