@@ -311,6 +311,8 @@ TEST(AsyncValue, ReloadKeepsThePreviousValue)
                                          [](std::exception_ptr) { return u"error"_s; },
                                          [] { return u"loading"_s; });
     EXPECT_EQ(shown, u"10"_s);
+    // The reload lands; ending the case first would leave its coroutine suspended for good.
+    EXPECT_TRUE(waitUntil([&] { return container.read(futureTimesTen).valueOr(0) == 20; }));
 }
 
 // Overrides: a test container replaces any provider by a value or a factory.

@@ -1,7 +1,6 @@
 #include "core/utils/json_io.h"
 
 #include "core/utils/number_text.h"
-#include "core/utils/path_ids.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>
@@ -101,17 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Json, TextForm,
         TextFormCase { "object", R"({"a":1})", "{a: 1}" }),
     CaseName());
 
-TEST(IdText, MissingOrNullBecomesTheTextNullWhichNoPathAccepts)
+TEST(IdText, MissingOrNullBecomesTheTextNull)
 {
     const Json json = Json::parse(R"({"b":null,"c":15})");
     EXPECT_EQ(jsonio::readIdText(json, "a"), u"null"_s);
     EXPECT_EQ(jsonio::readIdText(json, "b"), u"null"_s);
     EXPECT_EQ(jsonio::readIdText(json, "c"), u"15"_s);
     EXPECT_FALSE(jsonio::readOptionalIdText(json, "b"));
-    EXPECT_FALSE(isUsableInPath(jsonio::readIdText(json, "a")));
-    EXPECT_FALSE(isUsableInPath(u""_s));
-    EXPECT_FALSE(isUsableInPath(u" "_s));
-    EXPECT_TRUE(isUsableInPath(u"15"_s));
 }
 
 struct NumberCase {

@@ -68,8 +68,12 @@ TEST_P(Fillers, RebuildsTheFillersOfEveryBand)
         LayoutPlanner::withoutFillers(doc).encoded());
 }
 
-const BoxPlacement kToilet
-    = BoxPlacement::makeAppliance(u"toilet"_s, u"t"_s, u"w"_s, 0, 0, 20, 30, 28);
+// Built when the cases are, inside main: a global would validate against the appliance list
+// before the layout library's own globals may have been initialised.
+BoxPlacement toilet()
+{
+    return BoxPlacement::makeAppliance(u"toilet"_s, u"t"_s, u"w"_s, 0, 0, 20, 30, 28);
+}
 
 INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
     testing::Values(FillerCase { "narrowGapOnly",
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
             { { u"filler-0"_s, u"w"_s, 36, 2, 0, 34.5 },
                 { u"filler-1"_s, u"w"_s, 114, 6, 0, 34.5 } } },
         FillerCase { "bathFixtureEdgesStayOpen",
-            { kToilet, baseBox(u"a"_s, u"w"_s, 23, 36), baseBox(u"b"_s, u"w"_s, 62, 58) },
+            { toilet(), baseBox(u"a"_s, u"w"_s, 23, 36), baseBox(u"b"_s, u"w"_s, 62, 58) },
             { { u"filler-0"_s, u"w"_s, 59, 3, 0, 34.5 } } },
         FillerCase { "wallBoxesOnlyGetWallBandFillers",
             { wallBox(u"a"_s, u"w"_s, 0, 30), wallBox(u"b"_s, u"w"_s, 32, 88) },
