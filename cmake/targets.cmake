@@ -24,9 +24,10 @@ set(TORVANEL_PCH_HEADERS
 # compiler cache: the header's compiled form names files of this checkout, and a cache shared
 # between checkouts would hand it to another one.
 function(torvanel_pch_holder name)
-    cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBS;OPTIONS" ${ARGN})
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/holder.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "" AUTOMOC OFF)
 endfunction()
@@ -107,12 +108,20 @@ function(torvanel_test name)
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
     target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
     torvanel_unity(${name})
+    torvanel_register_suites(${name})
+endfunction()
+
+# torvanel_register_suites(<program> [ENVIRONMENT VAR=value ...])
+# Tells CTest to run a GoogleTest program once per test suite (see cmake/test_suites.cmake).
+function(torvanel_register_suites name)
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
     file(GENERATE OUTPUT ${script} CONTENT
 "set(TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
 set(TEST_PROGRAM_NAME \"${name}\")
 set(TEST_RESULTS \"${CMAKE_BINARY_DIR}/test-results/${name}\")
 set(TEST_TIMEOUT 300)
+set(TEST_ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

@@ -1,6 +1,7 @@
 # Run by CTest before the tests: asks a GoogleTest program for its suites and adds one test per
 # suite, which runs all of the suite's cases in one process and writes their results as XML.
-# Set by the caller: TEST_PROGRAM, TEST_PROGRAM_NAME, TEST_RESULTS, TEST_TIMEOUT.
+# Set by the caller: TEST_PROGRAM, TEST_PROGRAM_NAME, TEST_RESULTS, TEST_TIMEOUT and
+# TEST_ENVIRONMENT (a list of VAR=value, may be empty).
 
 if(NOT EXISTS "${TEST_PROGRAM}")
     add_test("${TEST_PROGRAM_NAME}.NOT_BUILT" "${TEST_PROGRAM}")
@@ -31,4 +32,7 @@ foreach(line IN LISTS lines)
         "--gtest_filter=${suite}.*"
         "--gtest_output=xml:${TEST_RESULTS}/${result_file}.xml")
     set_tests_properties("${name}" PROPERTIES TIMEOUT ${TEST_TIMEOUT})
+    if(TEST_ENVIRONMENT)
+        set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+    endif()
 endforeach()
