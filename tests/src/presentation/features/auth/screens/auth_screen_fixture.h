@@ -12,6 +12,7 @@
 
 #include "backend_stand_in.h"
 
+#include "support/render_folder.h"
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -207,9 +208,7 @@ protected:
     /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png.
     void render(const QString &name)
     {
-        const QString folder = QDir(QCoreApplication::applicationDirPath())
-                                   .absoluteFilePath(QStringLiteral("../../ui-renders"));
-        QDir().mkpath(folder);
+        const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();
