@@ -10,6 +10,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/register_auth_screens.h"
 
+#include "../../../../core/router/registered_screens.h"
 #include "backend_stand_in.h"
 
 #include "support/render_folder.h"
@@ -118,6 +119,7 @@ protected:
     ~AuthScreenTest() override
     {
         delete window;
+        routertest::forgetRegisteredScreens();
         PreferencesSource::setOpener({});
         TokenInvalidationManager::reset();
     }
