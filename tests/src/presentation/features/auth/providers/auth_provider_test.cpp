@@ -41,6 +41,8 @@ protected:
     }
     ~Session() override
     {
+        // What an operation leaves for the next turn calls this fixture's services: it runs here.
+        QTest::qWait(0);
         container.reset();
         TokenInvalidationManager::reset();
     }
