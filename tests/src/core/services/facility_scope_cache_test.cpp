@@ -81,7 +81,7 @@ TEST_F(FacilityCacheTest, LockedStoreIsReadOnTheThirdTryAfterShortWaits)
     elapsed.start();
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
     EXPECT_EQ(opens, 3);
-    EXPECT_GE(elapsed.elapsed(), 75 + 150);
+    EXPECT_GE(elapsed.elapsed(), (75 + 150) * 95 / 100); // coarse timers fire up to 5% early
 }
 
 TEST_F(FacilityCacheTest, StoreLockedOnEveryTryGivesNothingAndIsNotAskedAgain)
