@@ -17,14 +17,16 @@ using testsupport::RecordedRequest;
 using testsupport::ScriptedReply;
 using testsupport::ScriptedServer;
 
-namespace {
-
+// Outside the anonymous namespace: in a unity batch GCC warns about the coroutine frame that
+// awaits a task of a file-private type.
 struct Received {
     int status = 0;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QByteArray contentType;
     QByteArray body;
 };
+
+namespace {
 
 QCoro::Task<Received> send(QNetworkAccessManager &network, QNetworkRequest request,
                            QByteArray method, QByteArray body = {})

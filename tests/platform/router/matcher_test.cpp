@@ -11,7 +11,7 @@ QWidget *noPage(const router::RouteState &)
     return nullptr;
 }
 
-std::vector<router::Route> table()
+std::vector<router::Route> matcherTable()
 {
     using router::Route;
     return {
@@ -46,7 +46,7 @@ class Matching : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(Matching, FindsTheFirstRouteInOrder)
 {
-    const auto routes = table();
+    const auto routes = matcherTable();
     const auto match = router::matchLocation(routes, GetParam().path);
     if (GetParam().fullPath.isEmpty()) {
         EXPECT_FALSE(match.has_value());
@@ -90,7 +90,7 @@ class NamedLocations : public testing::TestWithParam<NamedCase> {};
 
 TEST_P(NamedLocations, FillParametersAndQuery)
 {
-    EXPECT_EQ(router::namedLocation(table(), GetParam().routeName, GetParam().parameters,
+    EXPECT_EQ(router::namedLocation(matcherTable(), GetParam().routeName, GetParam().parameters,
                                     GetParam().query),
               GetParam().expected);
 }

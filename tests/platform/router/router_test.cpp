@@ -45,7 +45,7 @@ QWidget *scaffold(const RouteState &, QWidget *navigator)
     return frame;
 }
 
-std::vector<Route> table(Builds &builds)
+std::vector<Route> routerTable(Builds &builds)
 {
     return {
         Route{.path = u"/login"_s, .name = u"/login"_s, .builder = page(builds)},
@@ -78,7 +78,7 @@ protected:
     {
         if (options.initialLocation == u"/"_s)
             options.initialLocation = u"/login"_s;
-        return router::Router(table(_builds), std::move(options));
+        return router::Router(routerTable(_builds), std::move(options));
     }
     static QString shownPage(const router::Router &router)
     {
@@ -317,7 +317,7 @@ TEST_F(RouterTest, ObserversHearPushPopAndReplace)
 
 TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
 {
-    const auto routes = table(_builds);
+    const auto routes = routerTable(_builds);
     router::RouterOptions first;
     first.initialLocation = u"/dashboard"_s;
     router::RouterOptions second;

@@ -22,8 +22,6 @@ struct VariantCase {
     Role content;
 };
 
-} // namespace
-
 class ButtonVariant : public UiTest, public testing::WithParamInterface<VariantCase> { };
 
 TEST_P(ButtonVariant, TakesTheSchemesRoles)
@@ -197,3 +195,5 @@ TEST_F(Chips, SizeToTheThemesLabelStyle)
     EXPECT_LT(small.width(), large.width());
     EXPECT_EQ(small.height(), large.height());
 }
+
+} // namespace

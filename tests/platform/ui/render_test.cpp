@@ -268,8 +268,6 @@ QWidget *page()
     return w;
 }
 
-} // namespace
-
 TEST_P(Render, EveryComponentIntoPngFiles)
 {
     std::unique_ptr<QWidget> gallery(page());
@@ -388,3 +386,5 @@ TEST_P(Render, KeyboardFocusIntoPngFiles)
         saveGrab(widget, u"focus-"_s + name + suffix());
     }
 }
+
+} // namespace

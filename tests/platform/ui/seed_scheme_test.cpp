@@ -30,8 +30,6 @@ ui::TonalPalette paletteOf(const PaletteCase &c)
     return ui::TonalPalette(hue, chroma);
 }
 
-} // namespace
-
 using ui::TonalPalette;
 
 class PublishedTones : public testing::TestWithParam<PaletteCase> { };
@@ -146,3 +144,5 @@ TEST(Hct, ExtremeTonesAreBlackAndWhite)
     EXPECT_NEAR(grey.tone(), 50, 0.6);
     EXPECT_LT(grey.chroma(), 3);
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "app/auto_error_ticket.h"
 
+#include "../core/network/failed_call.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QDateTime kNow(QDate(2026, 3, 1), QTime(10, 0));
-
-UnexpectedErrorContext failure(const QString &path, int status = 500)
-{
-    return { .method = u"GET"_s, .path = path, .statusCode = status };
-}
 
 struct FieldsCase {
     const char *name;
@@ -45,28 +41,29 @@ TEST_P(AutoErrorTicketFields, DescribeTheBatch)
 
 INSTANTIATE_TEST_SUITE_P(Batches, AutoErrorTicketFields,
     testing::Values(
-        FieldsCase { "one", { failure(u"/quotes/7"_s) }, "[Auto] GET /quotes/7 → 500", "urgent",
+        FieldsCase { "one", { failedCall(u"/quotes/7"_s) }, "[Auto] GET /quotes/7 → 500", "urgent",
             "invoicing", "Server returned 500",
             R"({"auto_reported":true,"platform":"windows","timestamp":"2026-03-01T10:00:00.000"})" },
         FieldsCase { "three",
-            { failure(u"/projects"_s), failure(u"/calendar"_s, 501), failure(u"/quotes"_s, 507) },
+            { failedCall(u"/projects"_s), failedCall(u"/calendar"_s, 501),
+                failedCall(u"/quotes"_s, 507) },
             "[Auto] 3 errors detected", "urgent", "other", "3 errors detected in the session",
             R"({"auto_reported":true,"platform":"windows","timestamp":"2026-03-01T10:00:00.000","error_count":3})" },
-        FieldsCase { "belowServerFaults", { failure(u"/clients/1"_s, 499) },
+        FieldsCase { "belowServerFaults", { failedCall(u"/clients/1"_s, 499) },
             "[Auto] GET /clients/1 → 499", "high", "crm", "Server returned 499",
             R"({"auto_reported":true,"platform":"windows","timestamp":"2026-03-01T10:00:00.000"})" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AutoErrorTicket, ALongSubjectIsCutTo255Characters)
 {
-    const NewTicket ticket = autoErrorTicket({ failure(u"/"_s + QString(300, u'x')) }, kNow);
+    const NewTicket ticket = autoErrorTicket({ failedCall(u"/"_s + QString(300, u'x')) }, kNow);
     EXPECT_EQ(ticket.subject.size(), 255);
     EXPECT_TRUE(ticket.subject.endsWith(u"xxx..."_s));
 }
 
 TEST(AutoErrorTicket, OneFailureIsDescribedWithItsBodiesWithoutSecrets)
 {
-    UnexpectedErrorContext one = failure(u"/clients"_s);
+    UnexpectedErrorContext one = failedCall(u"/clients"_s);
     one.method = u"POST"_s;
     one.requestBody = Json { { "name", "Ana" }, { "Password", "hunter2" }, { "company_id", 9 },
         { "tags", { { { "api_token", "abc" } } } } };
@@ -101,9 +98,9 @@ TEST(AutoErrorTicket, OneFailureIsDescribedWithItsBodiesWithoutSecrets)
 
 TEST(AutoErrorTicket, SeveralFailuresAreNumberedAndSeparated)
 {
-    UnexpectedErrorContext listed = failure(u"/projects"_s);
+    UnexpectedErrorContext listed = failedCall(u"/projects"_s);
     listed.requestBody = Json::array({ 1, 2 }); // not a map: no body section
-    EXPECT_EQ(autoErrorTicket({ listed, failure(u"/clients"_s, 501) }, kNow).description,
+    EXPECT_EQ(autoErrorTicket({ listed, failedCall(u"/clients"_s, 501) }, kNow).description,
         u"## 2 Automatic Errors Detected\n"
         "\n"
         "### Error 1: GET /projects (500)\n"
@@ -137,7 +134,7 @@ class AutoErrorTicketTruncation : public testing::TestWithParam<TruncationCase> 
 TEST_P(AutoErrorTicketTruncation, CutsLongBodiesAtTheirLimit)
 {
     const TruncationCase &c = GetParam();
-    UnexpectedErrorContext big = failure(u"/projects"_s);
+    UnexpectedErrorContext big = failedCall(u"/projects"_s);
     const Json body { { "notes", std::string(5000, 'n') } };
     (c.request ? big.requestBody : big.responseBody) = body;
 

@@ -3,6 +3,7 @@
 #include "app/reported_error_keys.h"
 #include "core/utils/app_clock.h"
 
+#include "../core/network/failed_call.h"
 #include "../core/network/network_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -13,13 +14,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QDateTime kStart(QDate(2026, 3, 1), QTime(10, 0));
+const QDateTime kClockStart(QDate(2026, 3, 1), QTime(10, 0));
 const QString kTickets = u"/api/v1/support/tickets"_s;
-
-UnexpectedErrorContext failure(const QString &path, int status = 500)
-{
-    return { .method = u"GET"_s, .path = path, .statusCode = status };
-}
 
 class AutoErrorTicketsTest : public nettest::SharedClientTest {
 protected:
@@ -58,7 +54,7 @@ protected:
         return PreferencesSource::open().getString(ReportedErrorKeys::kPreferenceKey);
     }
 
-    ManualClock clock { kStart };
+    ManualClock clock { kClockStart };
     std::shared_ptr<SupportDataSource> support
         = std::make_shared<SupportDataSource>(std::make_shared<ApiClient>(client));
 };
@@ -66,12 +62,12 @@ protected:
 TEST_F(AutoErrorTicketsTest, ABurstGoesOutAsOneTicketAfterTheLastFailureIsQuiet)
 {
     const auto tickets = makeTickets(400ms);
-    tickets->report(failure(u"/projects"_s));
+    tickets->report(failedCall(u"/projects"_s));
     settle(250ms);
-    tickets->report(failure(u"/clients"_s));
+    tickets->report(failedCall(u"/clients"_s));
     settle(250ms);
     EXPECT_EQ(ticketsSent(), 0) << "each failure restarts the wait";
-    tickets->report(failure(u"/quotes"_s));
+    tickets->report(failedCall(u"/quotes"_s));
 
     ASSERT_TRUE(waitUntil([&] { return ticketsSent() == 1; }));
     EXPECT_EQ(field(0, u"subject"_s), "[Auto] 3 errors detected");
@@ -83,7 +79,7 @@ TEST_F(AutoErrorTicketsTest, ABurstGoesOutAsOneTicketAfterTheLastFailureIsQuiet)
 TEST_F(AutoErrorTicketsTest, ManagerEventsReachTheTickets)
 {
     const auto tickets = makeTickets();
-    UnexpectedErrorManager::notify(failure(u"/projects"_s));
+    UnexpectedErrorManager::notify(failedCall(u"/projects"_s));
     ASSERT_TRUE(waitUntil([&] { return ticketsSent() == 1; }));
     EXPECT_EQ(field(0, u"subject"_s), "[Auto] GET /projects → 500");
 }
@@ -99,7 +95,7 @@ class AutoErrorTicketsInfrastructure : public AutoErrorTicketsTest,
 TEST_P(AutoErrorTicketsInfrastructure, AreNeverReported)
 {
     const auto tickets = makeTickets();
-    tickets->report(failure(u"/projects"_s, GetParam().status));
+    tickets->report(failedCall(u"/projects"_s, GetParam().status));
     settle();
     EXPECT_EQ(ticketsSent(), 0);
     EXPECT_EQ(storedKeys(), std::nullopt);
@@ -115,21 +111,21 @@ TEST_F(AutoErrorTicketsTest, TheSameFailureIsReportedOnceADayAcrossRestarts)
 {
     {
         const auto tickets = makeTickets();
-        tickets->report(failure(u"/projects"_s));
-        tickets->report(failure(u"/projects"_s));
+        tickets->report(failedCall(u"/projects"_s));
+        tickets->report(failedCall(u"/projects"_s));
         ASSERT_TRUE(waitUntil([&] { return ticketsSent() == 1; }));
         EXPECT_EQ(field(0, u"subject"_s), "[Auto] GET /projects → 500");
     }
     clock.advance(23 * 3600 * 1000);
     {
         const auto restarted = makeTickets();
-        restarted->report(failure(u"/projects"_s));
+        restarted->report(failedCall(u"/projects"_s));
         settle();
         EXPECT_EQ(ticketsSent(), 1) << "remembered through the preferences";
     }
     clock.advance(2 * 3600 * 1000);
     const auto nextDay = makeTickets();
-    nextDay->report(failure(u"/projects"_s));
+    nextDay->report(failedCall(u"/projects"_s));
     EXPECT_TRUE(waitUntil([&] { return ticketsSent() == 2; }));
 }
 
@@ -141,29 +137,29 @@ TEST_F(AutoErrorTicketsTest, PersistingAKeyStampsItAndDropsStaleOrBrokenOnes)
             { "GET:/broken:500",
                 "yesterday" } }.dump()));
     const auto tickets = makeTickets();
-    tickets->report(failure(u"/recent"_s));
-    tickets->report(failure(u"/new"_s, 501));
+    tickets->report(failedCall(u"/recent"_s));
+    tickets->report(failedCall(u"/new"_s, 501));
 
     EXPECT_EQ(Json::parse(storedKeys().value().toStdString()),
         (Json { { "GET:/recent:500", "2026-02-28T11:00:00.000" },
             { "GET:/new:501", "2026-03-01T10:00:00.000" } }));
 }
 
-struct StoredCase {
+struct KeysCase {
     const char *name;
     const char *stored;
     bool reported; // whether GET:/projects:500 is reported again
 };
 
 class AutoErrorTicketsStoredKeys : public AutoErrorTicketsTest,
-                                   public testing::WithParamInterface<StoredCase> { };
+                                   public testing::WithParamInterface<KeysCase> { };
 
 TEST_P(AutoErrorTicketsStoredKeys, AreHonouredOnlyWhileFreshAndReadable)
 {
     PreferencesSource::open().setString(
         ReportedErrorKeys::kPreferenceKey, QString::fromUtf8(GetParam().stored));
     const auto tickets = makeTickets();
-    tickets->report(failure(u"/projects"_s));
+    tickets->report(failedCall(u"/projects"_s));
     settle();
     EXPECT_EQ(ticketsSent(), GetParam().reported ? 1 : 0);
     if (GetParam().reported) {
@@ -174,17 +170,17 @@ TEST_P(AutoErrorTicketsStoredKeys, AreHonouredOnlyWhileFreshAndReadable)
 
 INSTANTIATE_TEST_SUITE_P(Stored, AutoErrorTicketsStoredKeys,
     testing::Values(
-        StoredCase { "fresh", R"({"GET:/projects:500":"2026-03-01T09:00:00.000"})", false },
-        StoredCase { "olderThanADay", R"({"GET:/projects:500":"2026-02-28T09:59:59.000"})", true },
-        StoredCase { "notJson", "{", true },
-        StoredCase { "notAnObject", R"(["GET:/projects:500"])", true },
-        StoredCase { "timeNotText", R"({"GET:/projects:500":1})", true }),
+        KeysCase { "fresh", R"({"GET:/projects:500":"2026-03-01T09:00:00.000"})", false },
+        KeysCase { "olderThanADay", R"({"GET:/projects:500":"2026-02-28T09:59:59.000"})", true },
+        KeysCase { "notJson", "{", true },
+        KeysCase { "notAnObject", R"(["GET:/projects:500"])", true },
+        KeysCase { "timeNotText", R"({"GET:/projects:500":1})", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AutoErrorTicketsTest, StoppingDropsTheWaitingFailures)
 {
     const auto tickets = makeTickets();
-    tickets->report(failure(u"/projects"_s));
+    tickets->report(failedCall(u"/projects"_s));
     tickets->stop();
     settle();
     EXPECT_EQ(ticketsSent(), 0);
@@ -193,7 +189,7 @@ TEST_F(AutoErrorTicketsTest, StoppingDropsTheWaitingFailures)
 TEST_F(AutoErrorTicketsTest, EventsAfterTheOwnerIsGoneAreDropped)
 {
     makeTickets().reset();
-    UnexpectedErrorManager::notify(failure(u"/projects"_s)); // must not reach freed memory
+    UnexpectedErrorManager::notify(failedCall(u"/projects"_s)); // must not reach freed memory
     settle();
     EXPECT_EQ(ticketsSent(), 0);
 }

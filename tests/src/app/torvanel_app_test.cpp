@@ -17,6 +17,7 @@
 #include "ui/theme.h"
 
 #include "../core/network/network_fixture.h"
+#include "../core/router/registered_screens.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -50,6 +51,7 @@ protected:
     ~StartedApplication() override
     {
         sequence.reset();
+        routertest::forgetRegisteredScreens();
         MaintenanceModeManager::setProbe(MaintenanceModeManager::defaultProbe());
         PreferencesSource::setOpener({});
         LocaleDetector::replaceMachine(std::nullopt);
@@ -310,6 +312,7 @@ TEST(AppMain, FillsTheWindowWithTheRootViewOnce)
     appMain({ u"ignored"_s }, window, registry);
     EXPECT_TRUE(testsupport::waitUntil([&window] { return window.centralWidget() != nullptr; }));
     EXPECT_EQ(window.findChildren<TorvanelApp *>().size(), 1);
+    routertest::forgetRegisteredScreens();
     PreferencesSource::setOpener({});
 }
 

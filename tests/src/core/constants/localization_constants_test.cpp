@@ -8,13 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ParseCase {
+struct SplitCase {
     const char *name;
     QString text;
     LocaleCode expected;
 };
 
-class LocaleCodeParse : public testing::TestWithParam<ParseCase> { };
+class LocaleCodeParse : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(LocaleCodeParse, ReadsLanguageAndCountry)
 {
@@ -24,10 +24,10 @@ TEST_P(LocaleCodeParse, ReadsLanguageAndCountry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LocaleCodeParse,
-    testing::Values(ParseCase { "underscore", u"pt_BR"_s, { u"pt"_s, u"BR"_s } },
-        ParseCase { "hyphen", u"es-ES"_s, { u"es"_s, u"ES"_s } },
-        ParseCase { "languageAlone", u"en"_s, { u"en"_s, {} } },
-        ParseCase { "threePartsKeepTheLanguageOnly", u"zh_Hant_TW"_s, { u"zh"_s, {} } }),
+    testing::Values(SplitCase { "underscore", u"pt_BR"_s, { u"pt"_s, u"BR"_s } },
+        SplitCase { "hyphen", u"es-ES"_s, { u"es"_s, u"ES"_s } },
+        SplitCase { "languageAlone", u"en"_s, { u"en"_s, {} } },
+        SplitCase { "threePartsKeepTheLanguageOnly", u"zh_Hant_TW"_s, { u"zh"_s, {} } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LocaleCodeText, UsesCanonicalCodesAndLeavesOutAMissingCountry)

@@ -9,18 +9,18 @@
 
 namespace {
 
-struct ReadCase {
+struct WireNameCase {
     const char *name;
     const char *json;
     std::optional<CommissionType> expected;
     Outcome outcome;
 };
 
-class CommissionTypeRead : public testing::TestWithParam<ReadCase> { };
+class CommissionTypeRead : public testing::TestWithParam<WireNameCase> { };
 
 TEST_P(CommissionTypeRead, TakesOnlyTheExactWireNames)
 {
-    const ReadCase &c = GetParam();
+    const WireNameCase &c = GetParam();
     const auto json = nlohmann::ordered_json::parse(c.json);
     std::optional<CommissionType> read;
     EXPECT_EQ(outcomeOf([&] {
@@ -31,13 +31,13 @@ TEST_P(CommissionTypeRead, TakesOnlyTheExactWireNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, CommissionTypeRead,
-    testing::Values(ReadCase { "inclusive", R"({"commission_type":"inclusive"})",
+    testing::Values(WireNameCase { "inclusive", R"({"commission_type":"inclusive"})",
                         CommissionType::Inclusive, Outcome::Value },
-        ReadCase { "deductive", R"({"commission_type":"deductive"})", CommissionType::Deductive,
+        WireNameCase { "deductive", R"({"commission_type":"deductive"})", CommissionType::Deductive,
             Outcome::Value },
-        ReadCase { "null", R"({"commission_type":null})", std::nullopt, Outcome::Value },
-        ReadCase { "absent", R"({})", std::nullopt, Outcome::Value },
-        ReadCase {
+        WireNameCase { "null", R"({"commission_type":null})", std::nullopt, Outcome::Value },
+        WireNameCase { "absent", R"({})", std::nullopt, Outcome::Value },
+        WireNameCase {
             "otherCase", R"({"commission_type":"Inclusive"})", std::nullopt, Outcome::Argument }),
     [](const auto &info) { return std::string(info.param.name); });
 

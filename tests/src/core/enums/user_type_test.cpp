@@ -6,30 +6,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct NameCase {
+struct TypeNameCase {
     const char *name;
     const char *languageCode;
     UserType type;
     const char *expected;
 };
 
-class UserTypeLocalizedName : public testing::TestWithParam<NameCase> { };
+class UserTypeLocalizedName : public testing::TestWithParam<TypeNameCase> { };
 
 TEST_P(UserTypeLocalizedName, GoesByTheStartOfTheLanguageCode)
 {
-    const NameCase &c = GetParam();
+    const TypeNameCase &c = GetParam();
     EXPECT_EQ(UserTypeExtension::getLocalizedName(c.type, QString::fromUtf8(c.languageCode)),
         QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UserTypeLocalizedName,
-    testing::Values(NameCase { "pt", "pt", UserType::Fabricator, "Revenda / instalador" },
-        NameCase { "ptBR", "pt_BR", UserType::Homeowner, "Proprietário" },
-        NameCase { "es", "es", UserType::Fabricator, "Distribuidor / instalador" },
-        NameCase { "esMX", "es-MX", UserType::Professional, "Profesional" },
-        NameCase { "en", "en", UserType::Homeowner, "Homeowner" },
-        NameCase { "otherLanguage", "fr", UserType::Fabricator, "Dealer / installer" },
-        NameCase { "empty", "", UserType::Professional, "Professional" }),
+    testing::Values(TypeNameCase { "pt", "pt", UserType::Fabricator, "Revenda / instalador" },
+        TypeNameCase { "ptBR", "pt_BR", UserType::Homeowner, "Proprietário" },
+        TypeNameCase { "es", "es", UserType::Fabricator, "Distribuidor / instalador" },
+        TypeNameCase { "esMX", "es-MX", UserType::Professional, "Profesional" },
+        TypeNameCase { "en", "en", UserType::Homeowner, "Homeowner" },
+        TypeNameCase { "otherLanguage", "fr", UserType::Fabricator, "Dealer / installer" },
+        TypeNameCase { "empty", "", UserType::Professional, "Professional" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(UserTypeCards, KeepTheirOrderWireNamesAndBenefitCounts)

@@ -14,13 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct MessageCase {
+struct SnackCase {
     const char *name;
     std::function<std::exception_ptr()> failure;
     const char *expected;
 };
 
-std::string nameOf(const testing::TestParamInfo<MessageCase> &info)
+std::string snackNameOf(const testing::TestParamInfo<SnackCase> &info)
 {
     return info.param.name;
 }
@@ -48,73 +48,73 @@ const char *const kNoPermissionAndHint
     = "You don't have permission to access this resource. Ask your company administrator for "
       "access. If you believe you should have access, ask your admin to update your permissions.";
 
-class SnackBarMessage : public testing::TestWithParam<MessageCase> { };
+class SnackBarMessage : public testing::TestWithParam<SnackCase> { };
 
 TEST_P(SnackBarMessage, ExplainsTheFailure)
 {
-    const MessageCase &c = GetParam();
+    const SnackCase &c = GetParam();
     EXPECT_EQ(apiErrorUserMessage(c.failure(), AppLocalizations(u"en"_s), labelOf),
         QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SnackBarMessage,
-    testing::Values(MessageCase { "knownPermissionByLabel",
+    testing::Values(SnackCase { "knownPermissionByLabel",
                         failing(PermissionDeniedException(u"x"_s, u"billing.view_invoices"_s)),
                         "Missing permission: \"View invoices\". Ask your company administrator to "
                         "enable it under Settings → Team." },
-        MessageCase { "unknownPermissionByKey",
+        SnackCase { "unknownPermissionByKey",
             failing(PermissionDeniedException(u"x"_s, u"labs.beta"_s)),
             "Missing permission: \"labs.beta\". Ask your company administrator to enable "
             "it under Settings → Team." },
-        MessageCase { "permissionWithoutKey", failing(PermissionDeniedException(u"x"_s)),
+        SnackCase { "permissionWithoutKey", failing(PermissionDeniedException(u"x"_s)),
             kNoPermissionAndHint },
-        MessageCase { "permissionWithEmptyKey", failing(PermissionDeniedException(u"x"_s, u""_s)),
+        SnackCase { "permissionWithEmptyKey", failing(PermissionDeniedException(u"x"_s, u""_s)),
             kNoPermissionAndHint },
-        MessageCase { "genericForbiddenText",
+        SnackCase { "genericForbiddenText",
             failing(ForbiddenException(u"This action is unauthorized."_s)),
             "You don't have permission to access this resource." },
-        MessageCase { "defaultForbiddenText", failing(FacilityScopeException()),
+        SnackCase { "defaultForbiddenText", failing(FacilityScopeException()),
             "You don't have permission to access this resource." },
-        MessageCase { "blankForbiddenText", failing(NotInCompanyException(u"  "_s)),
+        SnackCase { "blankForbiddenText", failing(NotInCompanyException(u"  "_s)),
             "You don't have permission to access this resource." },
-        MessageCase { "specificForbiddenTextTrimmed",
+        SnackCase { "specificForbiddenTextTrimmed",
             failing(ForbiddenException(u"  Only the owner can archive.  "_s)),
             "Only the owner can archive." },
-        MessageCase { "httpFailureMappedFirst",
+        SnackCase { "httpFailureMappedFirst",
             failing(forbiddenAnswer({ { "error_code", "permission_denied" },
                 { "required_permission", "billing.view_invoices" } })),
             "Missing permission: \"View invoices\". Ask your company administrator to "
             "enable it under Settings → Team." },
-        MessageCase { "httpForbiddenGeneric",
+        SnackCase { "httpForbiddenGeneric",
             failing(forbiddenAnswer({ { "message", "Forbidden." } })),
             "You don't have permission to access this resource." },
-        MessageCase { "otherAppException", failing(NotFoundException(u"Quote was deleted"_s)),
+        SnackCase { "otherAppException", failing(NotFoundException(u"Quote was deleted"_s)),
             "Quote was deleted" },
-        MessageCase {
+        SnackCase {
             "notAnAppException", failing(std::runtime_error("disk full")), "An error occurred" }),
-    nameOf);
+    snackNameOf);
 
-class FriendlyMessage : public testing::TestWithParam<MessageCase> { };
+class FriendlyMessage : public testing::TestWithParam<SnackCase> { };
 
 TEST_P(FriendlyMessage, GivesTheFailuresText)
 {
-    const MessageCase &c = GetParam();
+    const SnackCase &c = GetParam();
     EXPECT_EQ(friendlyErrorMessage(c.failure()), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FriendlyMessage,
-    testing::Values(MessageCase { "appException",
+    testing::Values(SnackCase { "appException",
                         failing(BusinessRuleException(u"Stage is locked"_s)), "Stage is locked" },
-        MessageCase { "httpFailure",
+        SnackCase { "httpFailure",
             failing(http::Failure(http::FailureKind::SendTimeout, u"slow"_s, {})),
             "Connection timeout. Please check your internet." },
-        MessageCase {
+        SnackCase {
             "prefixRemoved", failing(std::runtime_error("Exception: Disk full")), "Disk full" },
-        MessageCase { "prefixOnlyAtTheStart",
+        SnackCase { "prefixOnlyAtTheStart",
             failing(std::runtime_error("Bad state. Exception: none")),
             "Bad state. Exception: none" },
-        MessageCase {
+        SnackCase {
             "notAnException", [] { return std::make_exception_ptr(42); }, "An error occurred" }),
-    nameOf);
+    snackNameOf);
 
 } // namespace

@@ -13,7 +13,7 @@ using testsupport::waitUntil;
 
 namespace {
 
-const auto kItems = nlohmann::ordered_json { { "items", { 1, 2, 3 } } };
+const auto kItemsBody = nlohmann::ordered_json { { "items", { 1, 2, 3 } } };
 
 class ApiClientTest : public nettest::SharedClientTest {
 protected:
@@ -22,7 +22,7 @@ protected:
         server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(200, { { "ok", true } }));
     }
 
-    void answerProjects(ScriptedReply reply = ScriptedReply::json(200, kItems))
+    void answerProjects(ScriptedReply reply = ScriptedReply::json(200, kItemsBody))
     {
         server.script("GET", u"/api/v1/projects"_s, std::move(reply));
     }
@@ -56,10 +56,10 @@ TEST_F(ApiClientTest, IdenticalReadsInTheSameMomentSendOneRequestAndEachGetsItsO
     const http::Response b = awaitTask(std::move(second));
 
     EXPECT_EQ(projectReads(), 1);
-    EXPECT_EQ(a.data, kItems);
+    EXPECT_EQ(a.data, kItemsBody);
     a.data["items"].push_back(4);
-    EXPECT_EQ(b.data, kItems);
-    EXPECT_EQ(getProjects().data, kItems) << "an edited answer leaked into the memory";
+    EXPECT_EQ(b.data, kItemsBody);
+    EXPECT_EQ(getProjects().data, kItemsBody) << "an edited answer leaked into the memory";
 }
 
 struct MemoryAgeCase {
@@ -112,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Writes, ApiClientWriteBetween,
 
 TEST_F(ApiClientTest, ChangeDuringAReadAnswersItsCallersButKeepsItOutOfMemory)
 {
-    answerProjects(ScriptedReply::json(200, kItems).withDelay(150));
+    answerProjects(ScriptedReply::json(200, kItemsBody).withDelay(150));
     auto before = api.get(u"/projects"_s);
     ASSERT_TRUE(server.waitForRequests(1));
     ApiMutationEvents::emitChange(u"/projects/7"_s);
     QCoreApplication::processEvents();
     auto after = api.get(u"/projects"_s);
 
-    EXPECT_EQ(awaitTask(std::move(before)).data, kItems);
-    EXPECT_EQ(awaitTask(std::move(after)).data, kItems);
+    EXPECT_EQ(awaitTask(std::move(before)).data, kItemsBody);
+    EXPECT_EQ(awaitTask(std::move(after)).data, kItemsBody);
     EXPECT_EQ(projectReads(), 2) << "a read started after the change joined an older one";
     getProjects();
     EXPECT_EQ(projectReads(), 2) << "the read started after the change is remembered";
@@ -145,7 +145,7 @@ TEST_F(ApiClientTest, FailedReadFailsEveryJoinedCallerAndLeavesNothingBehind)
     auto joined = api.get(u"/projects"_s);
     EXPECT_THROW(awaitTask(std::move(first)), http::Failure);
     EXPECT_THROW(awaitTask(std::move(joined)), http::Failure);
-    EXPECT_EQ(getProjects().data, kItems);
+    EXPECT_EQ(getProjects().data, kItemsBody);
     EXPECT_EQ(projectReads(), 2);
 }
 

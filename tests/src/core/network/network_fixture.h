@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/api_mutation_events.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/dio_provider.h"
 #include "core/network/locale_header_cache.h"
@@ -22,6 +23,8 @@
 #include "secure_storage/memory_backend.h"
 #include "secure_storage/secure_storage.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,6 +43,8 @@ inline void resetNetworkState()
     AppStateTracker::instance().markForeground();
     UnexpectedErrorManager::reset();
     MaintenanceModeManager::reset();
+    // Change notices still on their way from an earlier test would reach this one's listeners.
+    QCoreApplication::removePostedEvents(&ApiMutationEvents::instance(), QEvent::MetaCall);
 }
 
 /// A preferences store of its own for one test, in place of the user's.

@@ -40,7 +40,7 @@ http::FormData photoForm()
 
 constexpr auto kDelay = 40ms;
 
-struct RetryCase {
+struct UploadCase {
     const char *name;
     ScriptedReply reply;
     bool multipart;
@@ -48,7 +48,7 @@ struct RetryCase {
     std::optional<http::FailureKind> failure; // empty: the caller gets the response
 };
 
-class UploadRetry : public testing::TestWithParam<RetryCase> {
+class UploadRetry : public testing::TestWithParam<UploadCase> {
 protected:
     UploadRetry()
     {
@@ -63,7 +63,7 @@ protected:
 
 TEST_P(UploadRetry, SendsAFormAgainOnlyWhenItCouldNotReachTheBackend)
 {
-    const RetryCase &c = GetParam();
+    const UploadCase &c = GetParam();
     server.script("POST", u"/api/v1/files"_s, c.reply);
     const http::Body body
         = c.multipart ? http::Body(photoForm()) : http::Body(nlohmann::ordered_json { { "a", 1 } });
@@ -83,12 +83,12 @@ TEST_P(UploadRetry, SendsAFormAgainOnlyWhenItCouldNotReachTheBackend)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, UploadRetry,
-    testing::Values(RetryCase { "formDroppedEveryTime", ScriptedReply::drop(), true, 3,
+    testing::Values(UploadCase { "formDroppedEveryTime", ScriptedReply::drop(), true, 3,
                         http::FailureKind::ConnectionError },
-        RetryCase { "formAnsweredWithServerFault", ScriptedReply::json(500, {}), true, 1,
+        UploadCase { "formAnsweredWithServerFault", ScriptedReply::json(500, {}), true, 1,
             http::FailureKind::BadResponse },
-        RetryCase { "formStored", ScriptedReply::json(201, {}), true, 1, std::nullopt },
-        RetryCase {
+        UploadCase { "formStored", ScriptedReply::json(201, {}), true, 1, std::nullopt },
+        UploadCase {
             "jsonDropped", ScriptedReply::drop(), false, 1, http::FailureKind::ConnectionError }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -134,7 +134,7 @@ TEST(UploadRetryOutcome, ARetryThatGetsThroughAnswersTheFirstCaller)
     EXPECT_NE(server.requests().first().part(u"file"_s), nullptr) << "the form went again whole";
 }
 
-struct TimeoutCase {
+struct UploadTimeoutCase {
     const char *name;
     bool multipart;
     std::optional<std::chrono::milliseconds> receiveBefore;
@@ -142,11 +142,11 @@ struct TimeoutCase {
     std::optional<std::chrono::milliseconds> sendAfter;
 };
 
-class UploadTimeouts : public testing::TestWithParam<TimeoutCase> { };
+class UploadTimeouts : public testing::TestWithParam<UploadTimeoutCase> { };
 
 TEST_P(UploadTimeouts, GivesFormsTimeToTravel)
 {
-    const TimeoutCase &c = GetParam();
+    const UploadTimeoutCase &c = GetParam();
     http::Client client;
     UploadResilienceInterceptor interceptor(client);
     http::RequestOptions options;
@@ -160,10 +160,10 @@ TEST_P(UploadTimeouts, GivesFormsTimeToTravel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, UploadTimeouts,
-    testing::Values(TimeoutCase { "formWithoutReceiveLimit", true, std::nullopt, 60s, 180s },
-        TimeoutCase { "formWithShortReceiveLimit", true, 30s, 60s, 180s },
-        TimeoutCase { "formWithLongReceiveLimit", true, 120s, 120s, 180s },
-        TimeoutCase { "jsonUntouched", false, 30s, 30s, std::nullopt }),
+    testing::Values(UploadTimeoutCase { "formWithoutReceiveLimit", true, std::nullopt, 60s, 180s },
+        UploadTimeoutCase { "formWithShortReceiveLimit", true, 30s, 60s, 180s },
+        UploadTimeoutCase { "formWithLongReceiveLimit", true, 120s, 120s, 180s },
+        UploadTimeoutCase { "jsonUntouched", false, 30s, 30s, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const RouterSession kMember { .status = AuthStatus::authenticated,
+const RouterSession kCompanyMember { .status = AuthStatus::authenticated,
     .hasUser = true,
     .email = u"b@shop.example"_s,
     .hasCompany = true };
-const RouterPermissions kAnswered {
+const RouterPermissions kPermissionsAnswered {
     .isLoading = false, .locationPermissionAsked = true, .notificationPermissionAsked = true
 };
 
@@ -48,8 +48,8 @@ TEST_F(AppRouter, ColdStartWaitsOnTheSplashUntilTheSessionIsKnown)
     container.set(routerSessionProvider, RouterSession { .status = AuthStatus::unauthenticated });
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/auth/login"_s; }));
 
-    container.set(routerSessionProvider, kMember);
-    container.set(routerPermissionsProvider, kAnswered);
+    container.set(routerSessionProvider, kCompanyMember);
+    container.set(routerPermissionsProvider, kPermissionsAnswered);
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/dashboard"_s; }));
     EXPECT_TRUE(reportedLocations.contains(u"/splash"_s));
 }
@@ -60,8 +60,8 @@ TEST_F(AppRouter, ChangesInOneTurnRunTheRedirectOnce)
     container.settle();
     QSignalSpy changed(listenable.get(), &AuthNotifierListenable::changed);
     container.set(routerSessionProvider, RouterSession { .status = AuthStatus::loading });
-    container.set(routerSessionProvider, kMember);
-    container.set(routerPermissionsProvider, kAnswered);
+    container.set(routerSessionProvider, kCompanyMember);
+    container.set(routerPermissionsProvider, kPermissionsAnswered);
     container.settle();
     EXPECT_TRUE(testsupport::waitUntil([&] { return changed.count() > 0; }));
     QCoreApplication::processEvents();
@@ -70,16 +70,16 @@ TEST_F(AppRouter, ChangesInOneTurnRunTheRedirectOnce)
 
 TEST_F(AppRouter, ChangesTheRedirectIgnoresMakeNoNotice)
 {
-    container.set(routerSessionProvider, kMember);
-    container.set(routerPermissionsProvider, kAnswered);
+    container.set(routerSessionProvider, kCompanyMember);
+    container.set(routerPermissionsProvider, kPermissionsAnswered);
     const auto listenable = container.read(authNotifierListenableProvider);
     container.settle();
     QCoreApplication::processEvents();
     QSignalSpy changed(listenable.get(), &AuthNotifierListenable::changed);
-    RouterSession newCompany = kMember;
+    RouterSession newCompany = kCompanyMember;
     newCompany.email = u"c@shop.example"_s;
     container.set(routerSessionProvider, newCompany);
-    RouterPermissions granted = kAnswered;
+    RouterPermissions granted = kPermissionsAnswered;
     granted.hasLocationPermission = true;
     container.set(routerPermissionsProvider, granted);
     container.settle();
@@ -89,8 +89,8 @@ TEST_F(AppRouter, ChangesTheRedirectIgnoresMakeNoNotice)
 
 TEST_F(AppRouter, UnknownLocationIsReportedOnce)
 {
-    container.set(routerSessionProvider, kMember);
-    container.set(routerPermissionsProvider, kAnswered);
+    container.set(routerSessionProvider, kCompanyMember);
+    container.set(routerPermissionsProvider, kPermissionsAnswered);
     const auto router = container.read(appRouterProvider);
     router->go(u"/nope?x=1"_s);
     ASSERT_NE(qobject_cast<RouteNotFoundScreen *>(router->currentPage()), nullptr);
@@ -102,25 +102,25 @@ TEST_F(AppRouter, UnknownLocationIsReportedOnce)
 
 TEST_F(AppRouter, OperatorPagesAreClosedToMembers)
 {
-    container.set(routerSessionProvider, kMember);
-    container.set(routerPermissionsProvider, kAnswered);
+    container.set(routerSessionProvider, kCompanyMember);
+    container.set(routerPermissionsProvider, kPermissionsAnswered);
     const auto router = container.read(appRouterProvider);
     router->go(u"/settings/admin-company/5"_s);
     EXPECT_EQ(router->state().location(), u"/dashboard"_s);
 }
 
-struct FailureCase {
+struct ReportCase {
     const char *name;
     const char *error;
     const char *message;
     const char *failureTag;
 };
 
-class RouteFailureReports : public testing::TestWithParam<FailureCase> { };
+class RouteFailureReports : public testing::TestWithParam<ReportCase> { };
 
 TEST_P(RouteFailureReports, TellRedirectFailuresFromMissingRoutes)
 {
-    const FailureCase &c = GetParam();
+    const ReportCase &c = GetParam();
     const reporter::Event event = routeFailureEvent({ .location = u"/a"_s,
         .matchedLocation = u"/a"_s,
         .authenticated = false,
@@ -135,11 +135,11 @@ TEST_P(RouteFailureReports, TellRedirectFailuresFromMissingRoutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RouteFailureReports,
-    testing::Values(FailureCase { "loop", "redirect loop detected: /a => /b => /a",
+    testing::Values(ReportCase { "loop", "redirect loop detected: /a => /b => /a",
                         "Route redirect loop: /a", "redirect" },
-        FailureCase {
+        ReportCase {
             "tooMany", "too many redirects: /a => /b", "Route redirect loop: /a", "redirect" },
-        FailureCase { "noMatch", "no route for location: /a", "Route not found: /a", "no_match" }),
+        ReportCase { "noMatch", "no route for location: /a", "Route not found: /a", "no_match" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -101,27 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Table, LoginDestination,
         DestinationCase { "splash", { { u"redirect"_s, u"/splash"_s } }, "/home" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct GateCase {
+struct InterruptCase {
     const char *name;
     const char *interrupted;
     const char *expected;
 };
 
-class PermissionGate : public testing::TestWithParam<GateCase> { };
+class PermissionGate : public testing::TestWithParam<InterruptCase> { };
 
 TEST_P(PermissionGate, CarriesTheInterruptedLocationAsNext)
 {
-    const GateCase &c = GetParam();
+    const InterruptCase &c = GetParam();
     EXPECT_EQ(
         permissionGateLocation(u"/location-permission"_s, QUrl(QString::fromUtf8(c.interrupted))),
         QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PermissionGate,
-    testing::Values(GateCase { "detail", "/projects/detail/7?tab=files",
+    testing::Values(InterruptCase { "detail", "/projects/detail/7?tab=files",
                         "/location-permission?next=%2Fprojects%2Fdetail%2F7%3Ftab%3Dfiles" },
-        GateCase { "root", "/", "/location-permission" },
-        GateCase { "empty", "", "/location-permission" }),
+        InterruptCase { "root", "/", "/location-permission" },
+        InterruptCase { "empty", "", "/location-permission" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NextCase {

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct KeyCase {
+struct PageKeyCase {
     const char *name;
     const char *uri;
     const char *matched;
@@ -17,11 +17,11 @@ struct KeyCase {
     const char *expected;
 };
 
-class RoutePageKey : public testing::TestWithParam<KeyCase> { };
+class RoutePageKey : public testing::TestWithParam<PageKeyCase> { };
 
 TEST_P(RoutePageKey, JoinsLocationAndTheRoutersOwnKey)
 {
-    const KeyCase &c = GetParam();
+    const PageKeyCase &c = GetParam();
     router::RouteState state;
     state.uri = QUrl(QString::fromUtf8(c.uri));
     state.matchedLocation = QString::fromUtf8(c.matched);
@@ -30,17 +30,17 @@ TEST_P(RoutePageKey, JoinsLocationAndTheRoutersOwnKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutePageKey,
-    testing::Values(KeyCase { "reachedByGo", "/payments/detail/7", "/payments/detail/7",
+    testing::Values(PageKeyCase { "reachedByGo", "/payments/detail/7", "/payments/detail/7",
                         "/payments/detail/:paymentId", false,
                         "/payments/detail/7|/payments/detail/:paymentId" },
-        KeyCase { "queryInKey", "/projects/detail/42?openChat=true", "/projects/detail/42",
+        PageKeyCase { "queryInKey", "/projects/detail/42?openChat=true", "/projects/detail/42",
             "/projects/detail/:id", true,
             "/projects/detail/42?openChat=true|/projects/detail/:id" },
-        KeyCase { "queryLeftOut", "/projects/detail/42?openChat=true", "/projects/detail/42",
+        PageKeyCase { "queryLeftOut", "/projects/detail/42?openChat=true", "/projects/detail/42",
             "/projects/detail/:id", false, "/projects/detail/42|/projects/detail/:id" },
-        KeyCase { "noQuerySameEitherWay", "/projects/detail/42", "/projects/detail/42",
+        PageKeyCase { "noQuerySameEitherWay", "/projects/detail/42", "/projects/detail/42",
             "/projects/detail/:id", true, "/projects/detail/42|/projects/detail/:id" },
-        KeyCase { "pushedPageOwnKey", "/invite/abc", "/invite/abc", "/invite/:token#3", false,
+        PageKeyCase { "pushedPageOwnKey", "/invite/abc", "/invite/abc", "/invite/:token#3", false,
             "/invite/abc|/invite/:token#3" }),
     [](const auto &info) { return std::string(info.param.name); });
 

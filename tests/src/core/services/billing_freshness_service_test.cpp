@@ -20,13 +20,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct PathCase {
+struct MoneyCase {
     const char *name;
     const char *path;
     bool money;
 };
 
-class MoneyPath : public testing::TestWithParam<PathCase> { };
+class MoneyPath : public testing::TestWithParam<MoneyCase> { };
 
 TEST_P(MoneyPath, CountsPathsThatCarryAmounts)
 {
@@ -34,17 +34,17 @@ TEST_P(MoneyPath, CountsPathsThatCarryAmounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, MoneyPath,
-    testing::Values(PathCase { "quote", "/quotes/12", true },
-        PathCase { "projectQuotes", "/projects/4/quotes", true },
-        PathCase { "order", "/orders/3/cancel", true }, PathCase { "invoice", "/invoices", true },
-        PathCase { "payment", "/payments/9/refund", true },
-        PathCase { "paymentPlan", "/projects/4/payment-plans", true },
-        PathCase { "recordDeposit", "/quotes/8/record-deposit", true },
-        PathCase { "depositRequest", "/quotes/8/deposit-request", true },
-        PathCase { "refund", "/refund", true },
-        PathCase { "projectNotes", "/projects/4/notes", false },
-        PathCase { "creditLimit", "/clients/3/credit-limit", false },
-        PathCase { "fragmentWithoutSlash", "/projectquotes", false }),
+    testing::Values(MoneyCase { "quote", "/quotes/12", true },
+        MoneyCase { "projectQuotes", "/projects/4/quotes", true },
+        MoneyCase { "order", "/orders/3/cancel", true }, MoneyCase { "invoice", "/invoices", true },
+        MoneyCase { "payment", "/payments/9/refund", true },
+        MoneyCase { "paymentPlan", "/projects/4/payment-plans", true },
+        MoneyCase { "recordDeposit", "/quotes/8/record-deposit", true },
+        MoneyCase { "depositRequest", "/quotes/8/deposit-request", true },
+        MoneyCase { "refund", "/refund", true },
+        MoneyCase { "projectNotes", "/projects/4/notes", false },
+        MoneyCase { "creditLimit", "/clients/3/credit-limit", false },
+        MoneyCase { "fragmentWithoutSlash", "/projectquotes", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Two money views that record when they are invalidated.

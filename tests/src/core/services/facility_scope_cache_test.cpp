@@ -81,7 +81,7 @@ TEST_F(FacilityCacheTest, LockedStoreIsReadOnTheThirdTryAfterShortWaits)
     elapsed.start();
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
     EXPECT_EQ(opens, 3);
-    EXPECT_GE(elapsed.elapsed(), 75 + 150);
+    EXPECT_GE(elapsed.elapsed(), (75 + 150) * 95 / 100); // coarse timers fire up to 5% early
 }
 
 TEST_F(FacilityCacheTest, StoreLockedOnEveryTryGivesNothingAndIsNotAskedAgain)
@@ -103,7 +103,7 @@ TEST_F(FacilityCacheTest, OtherFailureReachesTheCallerAndLeavesTheCacheUnloaded)
     EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
 }
 
-struct SetCase {
+struct ScopeCase {
     const char *name;
     std::optional<QString> facility;
     int lockFailures;
@@ -111,7 +111,7 @@ struct SetCase {
     std::optional<QString> saved;
 };
 
-class FacilitySet : public FacilityCacheTest, public testing::WithParamInterface<SetCase> { };
+class FacilitySet : public FacilityCacheTest, public testing::WithParamInterface<ScopeCase> { };
 
 TEST_P(FacilitySet, MemoryChangesAtOnceAndTheStoreWhenItOpens)
 {
@@ -124,10 +124,10 @@ TEST_P(FacilitySet, MemoryChangesAtOnceAndTheStoreWhenItOpens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FacilitySet,
-    testing::Values(SetCase { "facility", u"f2"_s, 0, u"f2"_s, u"f2"_s },
-        SetCase { "emptyTextRemoves", u""_s, 0, std::nullopt, std::nullopt },
-        SetCase { "noneRemoves", std::nullopt, 0, std::nullopt, std::nullopt },
-        SetCase { "lockedStoreKeepsMemory", u"f2"_s, 3, u"f2"_s, u"old"_s }),
+    testing::Values(ScopeCase { "facility", u"f2"_s, 0, u"f2"_s, u"f2"_s },
+        ScopeCase { "emptyTextRemoves", u""_s, 0, std::nullopt, std::nullopt },
+        ScopeCase { "noneRemoves", std::nullopt, 0, std::nullopt, std::nullopt },
+        ScopeCase { "lockedStoreKeepsMemory", u"f2"_s, 3, u"f2"_s, u"old"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FacilityCacheTest, SetWithOrdinaryStoreFailureThrowsButKeepsMemory)

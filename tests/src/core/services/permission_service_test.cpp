@@ -185,14 +185,14 @@ TEST_F(PermissionServiceTest, AFailingLocationRequestFailsButKeepsTheFlag)
     EXPECT_EQ(preferences.getBool(kLocationAsked), true);
 }
 
-struct NotificationCase {
+struct PromptCase {
     const char *name;
     FakeOsPermissions::SetUp setUp;
     bool granted;
 };
 
 class NotificationRequest : public PermissionServiceTest,
-                            public testing::WithParamInterface<NotificationCase> { };
+                            public testing::WithParamInterface<PromptCase> { };
 
 TEST_P(NotificationRequest, CountsAsAnsweredWhateverTheOutcome)
 {
@@ -215,9 +215,9 @@ TEST_P(NotificationRequest, CountsAsAnsweredWhateverTheOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, NotificationRequest,
-    testing::Values(NotificationCase { "granted", FakeOsPermissions::SetUp::succeeds, true },
-        NotificationCase { "noMessagingClient", FakeOsPermissions::SetUp::fails, false },
-        NotificationCase { "setUpTooSlow", FakeOsPermissions::SetUp::hangs, false }),
+    testing::Values(PromptCase { "granted", FakeOsPermissions::SetUp::succeeds, true },
+        PromptCase { "noMessagingClient", FakeOsPermissions::SetUp::fails, false },
+        PromptCase { "setUpTooSlow", FakeOsPermissions::SetUp::hangs, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PermissionServiceTest, SkippingChangesOnlyTheNotificationFlag)

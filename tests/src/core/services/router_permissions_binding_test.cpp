@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const RouterSession kMember { .status = AuthStatus::authenticated,
+const RouterSession kSignedInMember { .status = AuthStatus::authenticated,
     .hasUser = true,
     .email = u"ana@shop.com"_s,
     .hasCompany = true };
@@ -52,7 +52,7 @@ protected:
     }
 
     /// Starts the router and waits until the permission state has loaded and been acted on.
-    std::shared_ptr<router::Router> start(const RouterSession &session = kMember)
+    std::shared_ptr<router::Router> start(const RouterSession &session = kSignedInMember)
     {
         container.set(routerSessionProvider, session);
         const auto router = container.read(appRouterProvider);
@@ -90,7 +90,7 @@ TEST_P(PermissionGates, SendTheUserToTheDuePromptWithTheVisitedAddress)
     const GateCase &c = GetParam();
     storeFlags(c.firstLaunchDone, c.locationAsked, c.notificationAsked);
     os->location = c.location;
-    RouterSession session = kMember;
+    RouterSession session = kSignedInMember;
     session.isDemoAccount = c.demoAccount;
     const auto router = start(session);
     router->go(u"/clients?tab=open"_s);
@@ -133,7 +133,7 @@ TEST_F(RouterPermissionsTest, NoPromptWhileTheStateIsLoading)
 {
     storeFlags(true, false, false);
     os->failLocationCheck = true; // the initial read never finishes
-    container.set(routerSessionProvider, kMember);
+    container.set(routerSessionProvider, kSignedInMember);
     const auto router = container.read(appRouterProvider);
     router->go(u"/clients"_s);
     QTest::qWait(50);

@@ -55,14 +55,14 @@ TEST_F(SecureStorageServiceTest, KeychainFailureOnWriteSwitchesToMemoryForTheRun
     EXPECT_EQ(read(), u"t2"_s);
 }
 
-struct FailureCase {
+struct StorageCase {
     const char *name;
     const char *storeText;
     bool fallsBack;
 };
 
 class SecureStorageFailures : public SecureStorageServiceTest,
-                              public testing::WithParamInterface<FailureCase> { };
+                              public testing::WithParamInterface<StorageCase> { };
 
 TEST_P(SecureStorageFailures, ReadGivesWhatItCanAndNeverFails)
 {
@@ -97,11 +97,11 @@ TEST_P(SecureStorageFailures, WriteThrowsOnlyForOrdinaryFailures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SecureStorageFailures,
-    testing::Values(FailureCase { "missingEntitlement", "error -34018", true },
-        FailureCase { "interactionNotAllowed", "code: -25308", true },
-        FailureCase { "itemNotFound", "(-25300)", true },
-        FailureCase { "ordinary", "The name org.freedesktop.secrets was not provided", false },
-        FailureCase { "similarNumber", "error -2530", false }),
+    testing::Values(StorageCase { "missingEntitlement", "error -34018", true },
+        StorageCase { "interactionNotAllowed", "code: -25308", true },
+        StorageCase { "itemNotFound", "(-25300)", true },
+        StorageCase { "ordinary", "The name org.freedesktop.secrets was not provided", false },
+        StorageCase { "similarNumber", "error -2530", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -394,28 +394,28 @@ TEST_P(AppleFailure, EndsAsAgreed)
 }
 
 template <typename Failure, typename... Args>
-std::function<std::exception_ptr()> failing(Args... args)
+std::function<std::exception_ptr()> raising(Args... args)
 {
     return [=] { return std::make_exception_ptr(Failure(args...)); };
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, AppleFailure,
     testing::Values(
-        AppleFailureCase { "canceled", failing<AppleAuthorizationFailure>(u"canceled"_s, "x"),
+        AppleFailureCase { "canceled", raising<AppleAuthorizationFailure>(u"canceled"_s, "x"),
             AppleOutcome::Cancelled },
-        AppleFailureCase { "unknown", failing<AppleAuthorizationFailure>(u"unknown"_s, "x"),
+        AppleFailureCase { "unknown", raising<AppleAuthorizationFailure>(u"unknown"_s, "x"),
             AppleOutcome::Unavailable },
-        AppleFailureCase { "otherCode", failing<AppleAuthorizationFailure>(u"failed"_s, "x"),
+        AppleFailureCase { "otherCode", raising<AppleAuthorizationFailure>(u"failed"_s, "x"),
             AppleOutcome::PassedOn },
         AppleFailureCase { "popupClosed",
-            failing<AppleCredentialsFailure>("Error: POPUP_CLOSED_BY_USER"),
+            raising<AppleCredentialsFailure>("Error: POPUP_CLOSED_BY_USER"),
             AppleOutcome::Cancelled },
-        AppleFailureCase { "userCancelled", failing<AppleCredentialsFailure>("user_cancelled"),
+        AppleFailureCase { "userCancelled", raising<AppleCredentialsFailure>("user_cancelled"),
             AppleOutcome::Cancelled },
-        AppleFailureCase { "otherCredentials", failing<AppleCredentialsFailure>("network down"),
+        AppleFailureCase { "otherCredentials", raising<AppleCredentialsFailure>("network down"),
             AppleOutcome::PassedOn },
         AppleFailureCase {
-            "otherFailure", failing<std::runtime_error>("boom"), AppleOutcome::PassedOn },
+            "otherFailure", raising<std::runtime_error>("boom"), AppleOutcome::PassedOn },
         AppleFailureCase { "noIdentityToken", {}, AppleOutcome::MissingToken },
         AppleFailureCase { "none", {}, AppleOutcome::Credential }),
     [](const auto &info) { return std::string(info.param.name); });

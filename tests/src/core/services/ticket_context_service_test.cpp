@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::vector<std::string> keysOf(const Json &object)
+std::vector<std::string> contextKeysOf(const Json &object)
 {
     std::vector<std::string> keys;
     for (const auto &[key, value] : object.items())
@@ -63,7 +63,7 @@ TEST_F(TicketContextTest, CapturesEverythingItCanSeeInTheAgreedOrder)
         Json { { "id", "u1" }, { "name", "Ana" } }, Json { { "id", "c1" } });
 
     const Json context = TicketContextService::pendingContext().value();
-    EXPECT_EQ(keysOf(context),
+    EXPECT_EQ(contextKeysOf(context),
         (std::vector<std::string> { "platform", "captured_at", "capture_source", "app_version",
             "device", "route", "route_query", "inferred_module", "screen_size", "breakpoint",
             "locale", "timezone", "tz_offset_minutes", "user", "company" }));
@@ -85,7 +85,7 @@ TEST_F(TicketContextTest, WithoutARouterOrPartiesTheRestIsStillCaptured)
     TicketContextService::capture(&window, u"ticket_form_fallback"_s, Json::object(), std::nullopt);
 
     const Json context = TicketContextService::pendingContext().value();
-    EXPECT_EQ(keysOf(context),
+    EXPECT_EQ(contextKeysOf(context),
         (std::vector<std::string> { "platform", "captured_at", "capture_source", "app_version",
             "device", "screen_size", "breakpoint", "locale", "timezone", "tz_offset_minutes" }));
     EXPECT_EQ(context["breakpoint"], "tablet");
@@ -109,12 +109,12 @@ TEST_F(TicketContextTest, OneCaptureServesOneTicketAndTheLatestWins)
     EXPECT_FALSE(TicketContextService::pendingContext());
 }
 
-struct ModuleCase {
+struct ContextCase {
     const char *route;
     const char *module;
 };
 
-class TicketContextModule : public testing::TestWithParam<ModuleCase> { };
+class TicketContextModule : public testing::TestWithParam<ContextCase> { };
 
 TEST_P(TicketContextModule, TheFirstMatchingFragmentDecides)
 {
@@ -123,12 +123,12 @@ TEST_P(TicketContextModule, TheFirstMatchingFragmentDecides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, TicketContextModule,
-    testing::Values(ModuleCase { "/quotes", "invoicing" }, ModuleCase { "/projects", "other" },
-        ModuleCase { "/calendar", "scheduling" }, ModuleCase { "/settings/client-portal", "crm" },
-        ModuleCase { "/projects/7/drawing", "drawing_tool" },
-        ModuleCase { "/client-portal", "crm" }, ModuleCase { "/portal/preview", "client_portal" },
-        ModuleCase { "/settings/time-clock", "settings" },
-        ModuleCase { "/time-clock", "time_clock" }, ModuleCase { "/ai/chat", "ai_assistant" },
-        ModuleCase { "/Quotes", "other" }));
+    testing::Values(ContextCase { "/quotes", "invoicing" }, ContextCase { "/projects", "other" },
+        ContextCase { "/calendar", "scheduling" }, ContextCase { "/settings/client-portal", "crm" },
+        ContextCase { "/projects/7/drawing", "drawing_tool" },
+        ContextCase { "/client-portal", "crm" }, ContextCase { "/portal/preview", "client_portal" },
+        ContextCase { "/settings/time-clock", "settings" },
+        ContextCase { "/time-clock", "time_clock" }, ContextCase { "/ai/chat", "ai_assistant" },
+        ContextCase { "/Quotes", "other" }));
 
 } // namespace

@@ -46,13 +46,13 @@ public:
     QStringList ran;
 };
 
-struct ListCase {
+struct ListKeyCase {
     const char *name;
     KeyPress keys;
     QStringList ran;
 };
 
-class ListShortcuts : public testing::TestWithParam<ListCase> { };
+class ListShortcuts : public testing::TestWithParam<ListKeyCase> { };
 
 TEST_P(ListShortcuts, RunTheirCallbackWithoutAClickFirst)
 {
@@ -72,14 +72,14 @@ TEST_P(ListShortcuts, RunTheirCallbackWithoutAClickFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ListShortcuts,
-    testing::Values(ListCase { "ctrlN", { Qt::Key_N, Qt::ControlModifier }, { u"new"_s } },
-        ListCase { "ctrlF", { Qt::Key_F, Qt::ControlModifier }, { u"search"_s } },
-        ListCase { "ctrlShiftFOpensFiltersNotSearch",
+    testing::Values(ListKeyCase { "ctrlN", { Qt::Key_N, Qt::ControlModifier }, { u"new"_s } },
+        ListKeyCase { "ctrlF", { Qt::Key_F, Qt::ControlModifier }, { u"search"_s } },
+        ListKeyCase { "ctrlShiftFOpensFiltersNotSearch",
             { Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier }, { u"filters"_s } },
-        ListCase { "ctrlR", { Qt::Key_R, Qt::ControlModifier }, { u"refresh"_s } },
-        ListCase { "f5", { Qt::Key_F5, Qt::NoModifier }, { u"refresh"_s } },
-        ListCase { "plainN", { Qt::Key_N, Qt::NoModifier }, {} },
-        ListCase { "ctrlS", { Qt::Key_S, Qt::ControlModifier }, {} }),
+        ListKeyCase { "ctrlR", { Qt::Key_R, Qt::ControlModifier }, { u"refresh"_s } },
+        ListKeyCase { "f5", { Qt::Key_F5, Qt::NoModifier }, { u"refresh"_s } },
+        ListKeyCase { "plainN", { Qt::Key_N, Qt::NoModifier }, {} },
+        ListKeyCase { "ctrlS", { Qt::Key_S, Qt::ControlModifier }, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ListShortcutsTests, AMissingCallbackLeavesItsKeyToTheFocusedField)

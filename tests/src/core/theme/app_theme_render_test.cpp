@@ -16,8 +16,9 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
+#include "support/render_folder.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>
@@ -27,18 +28,9 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using testsupport::renderFolder;
 
 namespace {
-
-// The build folder is the first one above the test program that holds CMake's cache.
-QString renderFolder()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!dir.exists(u"CMakeCache.txt"_s) && dir.cdUp()) { }
-    const QString folder = dir.filePath(u"ui-renders"_s);
-    QDir().mkpath(folder);
-    return folder;
-}
 
 QWidget *row(std::initializer_list<QWidget *> widgets)
 {

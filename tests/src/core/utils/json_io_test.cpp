@@ -81,14 +81,14 @@ struct TextFormCase {
     const char *text;
 };
 
-class TextForm : public testing::TestWithParam<TextFormCase> { };
+class JsonTextForm : public testing::TestWithParam<TextFormCase> { };
 
-TEST_P(TextForm, TurnsAnyValueIntoTheConvertersText)
+TEST_P(JsonTextForm, TurnsAnyValueIntoTheConvertersText)
 {
     EXPECT_EQ(jsonio::textForm(Json::parse(GetParam().json)), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Json, TextForm,
+INSTANTIATE_TEST_SUITE_P(Json, JsonTextForm,
     testing::Values(TextFormCase { "text", R"("7")", "7" }, TextFormCase { "whole", "42", "42" },
         TextFormCase { "negative", "-3", "-3" }, TextFormCase { "realWhole", "42.0", "42.0" },
         TextFormCase { "real", "41.5", "41.5" }, TextFormCase { "largeReal", "1e21", "1e+21" },

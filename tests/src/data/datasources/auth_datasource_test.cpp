@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
+
+namespace {
 
 const Json kUser = Json::parse(R"({"id":"7","name":"Ann","email":"ann@example.com"})");
 
@@ -42,7 +42,7 @@ protected:
     AuthDataSource source { std::make_shared<ApiClient>(client), fixedSettings };
 };
 
-struct RefusalCase {
+struct AuthRefusalCase {
     const char *name;
     int status;
     const char *body;
@@ -50,11 +50,11 @@ struct RefusalCase {
     std::optional<int> statusCode;
 };
 
-class AuthRefusal : public AuthRequests, public testing::WithParamInterface<RefusalCase> { };
+class AuthRefusal : public AuthRequests, public testing::WithParamInterface<AuthRefusalCase> { };
 
 TEST_P(AuthRefusal, CarriesTheBackendsText)
 {
-    const RefusalCase &c = GetParam();
+    const AuthRefusalCase &c = GetParam();
     server.script(
         "GET", u"/api/v1/auth/user"_s, ScriptedReply::bytes(c.status, c.body, "application/json"));
     try {
@@ -67,23 +67,24 @@ TEST_P(AuthRefusal, CarriesTheBackendsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, AuthRefusal,
-    testing::Values(RefusalCase { "unauthorizedWithMessage", 401, R"({"message":"Session over"})",
-                        u"Session over"_s, {} },
-        RefusalCase { "unauthorizedWithoutBody", 401, "", u"Invalid email or password."_s, {} },
-        RefusalCase { "firstMessageOfFirstField", 422,
+    testing::Values(AuthRefusalCase { "unauthorizedWithMessage", 401,
+                        R"({"message":"Session over"})", u"Session over"_s, {} },
+        AuthRefusalCase { "unauthorizedWithoutBody", 401, "", u"Invalid email or password."_s, {} },
+        AuthRefusalCase { "firstMessageOfFirstField", 422,
             R"({"message":"Invalid","errors":{"email":["Taken.","Bad."],"password":["Short."]}})",
             u"Taken."_s, {} },
-        RefusalCase {
+        AuthRefusalCase {
             "emptyErrors", 422, R"({"message":"Invalid","errors":{}})", u"Invalid"_s, {} },
-        RefusalCase { "fieldNotAList", 422, R"({"message":"Invalid","errors":{"email":"x"}})",
+        AuthRefusalCase { "fieldNotAList", 422, R"({"message":"Invalid","errors":{"email":"x"}})",
             u"Invalid"_s, {} },
-        RefusalCase {
+        AuthRefusalCase {
             "errorsNotAnObject", 422, R"({"message":"Invalid","errors":[]})", u"Invalid"_s, {} },
-        RefusalCase { "nothingUsable", 422, R"({"error":"Bad input"})", u"Bad input"_s, 422 },
-        RefusalCase { "tooManyWithoutMessage", 429, "{}",
+        AuthRefusalCase { "nothingUsable", 422, R"({"error":"Bad input"})", u"Bad input"_s, 422 },
+        AuthRefusalCase { "tooManyWithoutMessage", 429, "{}",
             u"Too many attempts. Please try again later."_s, {} },
-        RefusalCase { "tooManyWithMessage", 429, R"({"message":"Slow down"})", u"Slow down"_s, {} },
-        RefusalCase { "forbidden", 403, R"({"message":"No"})", u"No"_s, 403 }),
+        AuthRefusalCase {
+            "tooManyWithMessage", 429, R"({"message":"Slow down"})", u"Slow down"_s, {} },
+        AuthRefusalCase { "forbidden", 403, R"({"message":"No"})", u"No"_s, 403 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AuthRequests, ANotFoundKeepsItsType)

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 using Json = nlohmann::ordered_json;
+
+namespace {
 
 class Probe : public BaseDataSource {
 public:
@@ -15,13 +15,13 @@ public:
     using BaseDataSource::parseObjectResponse;
 };
 
-enum class Outcome { Record, NotFound, TypeFailure };
+enum class Pick { Record, NotFound, TypeFailure };
 
 struct ObjectCase {
     const char *name;
     const char *body;
     std::optional<std::string> dataKey;
-    Outcome outcome;
+    Pick outcome;
     int id; // of the record read
 };
 
@@ -35,10 +35,10 @@ TEST_P(ObjectReply, PicksTheRecordOrFails)
         = [](const Json &json) { return json.value("id", -1); };
     const auto read = [&] { return Probe::parseObjectResponse<int>(body, readId, c.dataKey); };
     switch (c.outcome) {
-    case Outcome::Record:
+    case Pick::Record:
         EXPECT_EQ(read(), c.id);
         break;
-    case Outcome::NotFound:
+    case Pick::NotFound:
         try {
             read();
             ADD_FAILURE() << "no failure";
@@ -46,7 +46,7 @@ TEST_P(ObjectReply, PicksTheRecordOrFails)
             EXPECT_EQ(failure.statusCode(), 404);
         }
         break;
-    case Outcome::TypeFailure:
+    case Pick::TypeFailure:
         EXPECT_THROW(read(), JsonTypeError);
         break;
     }
@@ -54,34 +54,34 @@ TEST_P(ObjectReply, PicksTheRecordOrFails)
 
 INSTANTIATE_TEST_SUITE_P(Envelopes, ObjectReply,
     testing::Values(
-        ObjectCase { "envelope", R"({"success":true,"data":{"id":5}})", {}, Outcome::Record, 5 },
-        ObjectCase { "bare", R"({"id":5})", {}, Outcome::Record, 5 },
+        ObjectCase { "envelope", R"({"success":true,"data":{"id":5}})", {}, Pick::Record, 5 },
+        ObjectCase { "bare", R"({"id":5})", {}, Pick::Record, 5 },
         ObjectCase {
-            "failedEnvelope", R"({"success":false,"data":null,"id":3})", {}, Outcome::Record, 3 },
-        ObjectCase { "dataWithoutSuccess", R"({"data":{"id":5},"id":2})", {}, Outcome::Record, 2 },
-        ObjectCase { "ownKey", R"({"project":{"id":5}})", "project", Outcome::Record, 5 },
+            "failedEnvelope", R"({"success":false,"data":null,"id":3})", {}, Pick::Record, 3 },
+        ObjectCase { "dataWithoutSuccess", R"({"data":{"id":5},"id":2})", {}, Pick::Record, 2 },
+        ObjectCase { "ownKey", R"({"project":{"id":5}})", "project", Pick::Record, 5 },
         ObjectCase {
-            "keyInsideData", R"({"data":{"project":{"id":5}}})", "project", Outcome::Record, 5 },
-        ObjectCase { "dataItself", R"({"data":{"id":5}})", "project", Outcome::Record, 5 },
-        ObjectCase { "nothing", R"({})", "project", Outcome::NotFound, 0 },
-        ObjectCase { "nullData", R"({"data":null})", "data", Outcome::NotFound, 0 },
-        ObjectCase { "listData", R"({"data":[1,2]})", "project", Outcome::NotFound, 0 },
-        ObjectCase { "keyNotObject", R"({"project":7})", "project", Outcome::TypeFailure, 0 },
-        ObjectCase { "bodyNotObject", R"([1])", {}, Outcome::TypeFailure, 0 },
-        ObjectCase { "noBody", R"(null)", {}, Outcome::TypeFailure, 0 }),
+            "keyInsideData", R"({"data":{"project":{"id":5}}})", "project", Pick::Record, 5 },
+        ObjectCase { "dataItself", R"({"data":{"id":5}})", "project", Pick::Record, 5 },
+        ObjectCase { "nothing", R"({})", "project", Pick::NotFound, 0 },
+        ObjectCase { "nullData", R"({"data":null})", "data", Pick::NotFound, 0 },
+        ObjectCase { "listData", R"({"data":[1,2]})", "project", Pick::NotFound, 0 },
+        ObjectCase { "keyNotObject", R"({"project":7})", "project", Pick::TypeFailure, 0 },
+        ObjectCase { "bodyNotObject", R"([1])", {}, Pick::TypeFailure, 0 },
+        ObjectCase { "noBody", R"(null)", {}, Pick::TypeFailure, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct ListCase {
+struct DataCase {
     const char *name;
     const char *body;
     std::optional<int> count; // empty: a type failure
 };
 
-class ListReply : public testing::TestWithParam<ListCase> { };
+class ListReply : public testing::TestWithParam<DataCase> { };
 
 TEST_P(ListReply, FindsTheListOrFails)
 {
-    const ListCase &c = GetParam();
+    const DataCase &c = GetParam();
     const Json body = Json::parse(c.body);
     const std::function<int(const Json &)> readId
         = [](const Json &json) { return json.value("id", -1); };
@@ -92,18 +92,18 @@ TEST_P(ListReply, FindsTheListOrFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Envelopes, ListReply,
-    testing::Values(ListCase { "data", R"({"data":[{"id":1},{"id":2}]})", 2 },
-        ListCase { "nestedData", R"({"data":{"data":[{"id":1},{"id":2}]}})", 2 },
-        ListCase { "items", R"({"data":{"items":[{"id":1},{"id":2}]}})", 2 },
-        ListCase {
+    testing::Values(DataCase { "data", R"({"data":[{"id":1},{"id":2}]})", 2 },
+        DataCase { "nestedData", R"({"data":{"data":[{"id":1},{"id":2}]}})", 2 },
+        DataCase { "items", R"({"data":{"items":[{"id":1},{"id":2}]}})", 2 },
+        DataCase {
             "nullDataThenItems", R"({"data":{"data":null,"items":[{"id":1},{"id":2}]}})", 2 },
-        ListCase { "empty", R"({})", 0 }, ListCase { "nullData", R"({"data":null})", 0 },
-        ListCase { "emptyObject", R"({"data":{}})", 0 }, ListCase { "number", R"({"data":7})", 0 },
-        ListCase { "topLevelItems", R"({"items":[{"id":1}]})", 0 },
-        ListCase { "bareArray", R"([{"id":1}])", {} },
-        ListCase { "nestedObject", R"({"data":{"data":{"id":1}}})", {} },
-        ListCase { "elementNotObject", R"({"data":[1]})", {} },
-        ListCase { "noBody", R"(null)", {} }),
+        DataCase { "empty", R"({})", 0 }, DataCase { "nullData", R"({"data":null})", 0 },
+        DataCase { "emptyObject", R"({"data":{}})", 0 }, DataCase { "number", R"({"data":7})", 0 },
+        DataCase { "topLevelItems", R"({"items":[{"id":1}]})", 0 },
+        DataCase { "bareArray", R"([{"id":1}])", {} },
+        DataCase { "nestedObject", R"({"data":{"data":{"id":1}}})", {} },
+        DataCase { "elementNotObject", R"({"data":[1]})", {} },
+        DataCase { "noBody", R"(null)", {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

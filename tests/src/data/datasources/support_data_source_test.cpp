@@ -15,7 +15,7 @@ const nlohmann::ordered_json kCreated { { "id", "t1" }, { "ticket_number", "T-1"
     { "subject", "Broken" }, { "category", "bug_report" }, { "priority", "urgent" },
     { "status", "open" } };
 
-QStringList partNames(const testsupport::RecordedRequest &request)
+QStringList formPartNames(const testsupport::RecordedRequest &request)
 {
     QStringList names;
     for (const auto &part : request.parts)
@@ -47,7 +47,7 @@ TEST_F(SupportDataSourceTest, SendsTheRequiredFieldsAndOneFilePartPerAttachment)
 
     EXPECT_EQ(create(ticket).id, u"t1"_s);
     const auto &request = server.requests().first();
-    EXPECT_EQ(partNames(request),
+    EXPECT_EQ(formPartNames(request),
         (QStringList { u"subject"_s, u"description"_s, u"category"_s, u"priority"_s,
             u"attachments[]"_s, u"attachments[]"_s }));
     EXPECT_EQ(request.parts[5].fileName, u"shot.png"_s);
@@ -65,7 +65,7 @@ TEST_F(SupportDataSourceTest, SendsTheOptionalTextsThatAreGivenInTheirOrder)
     ticket.actualBehavior = u"Server returned 500"_s;
     create(ticket);
 
-    EXPECT_EQ(partNames(server.requests().first()),
+    EXPECT_EQ(formPartNames(server.requests().first()),
         (QStringList { u"subject"_s, u"description"_s, u"category"_s, u"priority"_s,
             u"steps_to_reproduce"_s, u"actual_behavior"_s, u"app_context"_s }));
 }

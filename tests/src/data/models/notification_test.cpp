@@ -83,13 +83,13 @@ TEST(AppNotification, MissingCreationDateIsTheTimeOfReading)
     EXPECT_FALSE(n.createdAt.isBefore(before));
 }
 
-struct TypeCase {
+struct WrittenCase {
     const char *name;
     NotificationType type;
     bool readsBackAsItself;
 };
 
-class NotificationTypeWritten : public testing::TestWithParam<TypeCase> { };
+class NotificationTypeWritten : public testing::TestWithParam<WrittenCase> { };
 
 TEST_P(NotificationTypeWritten, ReadsBackWhenTheTableKnowsItsName)
 {
@@ -99,11 +99,11 @@ TEST_P(NotificationTypeWritten, ReadsBackWhenTheTableKnowsItsName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotificationTypeWritten,
-    testing::Values(TypeCase { "quoteAccepted", NotificationType::QuoteAccepted, true },
-        TypeCase { "mentionInChat", NotificationType::MentionInChat, true },
-        TypeCase { "quoteCreated", NotificationType::QuoteCreated, false },
-        TypeCase { "quoteSent", NotificationType::QuoteSent, false },
-        TypeCase { "clientMessage", NotificationType::ClientMessage, false }),
+    testing::Values(WrittenCase { "quoteAccepted", NotificationType::QuoteAccepted, true },
+        WrittenCase { "mentionInChat", NotificationType::MentionInChat, true },
+        WrittenCase { "quoteCreated", NotificationType::QuoteCreated, false },
+        WrittenCase { "quoteSent", NotificationType::QuoteSent, false },
+        WrittenCase { "clientMessage", NotificationType::ClientMessage, false }),
     CaseName());
 
 TEST(AppNotification, MarkingReadKeepsEveryOtherField)

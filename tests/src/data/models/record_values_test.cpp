@@ -18,13 +18,13 @@ using jsonio::Json;
 
 namespace {
 
-struct TextFormCase {
+struct RecordCase {
     const char *name;
     std::function<QString()> produce;
     QString expected;
 };
 
-class RecordTextForm : public testing::TestWithParam<TextFormCase> { };
+class RecordTextForm : public testing::TestWithParam<RecordCase> { };
 
 TEST_P(RecordTextForm, PrintsFieldsInDeclaredOrder)
 {
@@ -32,7 +32,7 @@ TEST_P(RecordTextForm, PrintsFieldsInDeclaredOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
-    testing::Values(TextFormCase { "nestedRecordAndNulls",
+    testing::Values(RecordCase { "nestedRecordAndNulls",
                         [] {
                             return ConversationUser {
                                 .id = u"u1"_s,
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
                         },
                         u"ConversationUser(id: u1, name: Ana, avatar: null, email: ana@shop.test, "
                         u"company: ConversationCompany(id: c1, name: Shop, logo: null))"_s },
-        TextFormCase { "listOfJsonObjects",
+        RecordCase { "listOfJsonObjects",
             [] {
                 return CompanyProjectFiles { .projectId = u"p1"_s,
                     .files = { OpaqueJson(Json { { "name", "a.pdf" }, { "size", 12 } }) },
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             },
             u"CompanyProjectFiles(projectId: p1, projectTitle: null, "
             u"files: [{name: a.pdf, size: 12}], totalSize: 12)"_s },
-        TextFormCase { "mapKeepsItsEntryOrder",
+        RecordCase { "mapKeepsItsEntryOrder",
             [] {
                 return DepartmentRole {
                     .id = u"r1"_s,
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             },
             u"DepartmentRole(id: r1, name: Cutter, description: null, isCustom: false, "
             u"permissionsCount: 2, metadata: {z: 1.5, a: null})"_s },
-        TextFormCase { "utcDateTimeWithMicroseconds",
+        RecordCase { "utcDateTimeWithMicroseconds",
             [] {
                 return TeamMemberUser { .id = u"u2"_s,
                     .name = u"Bo"_s,
@@ -73,20 +73,20 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             },
             u"TeamMemberUser(id: u2, name: Bo, email: bo@shop.test, phone: null, avatar: null, "
             u"lastLoginAt: 2024-03-05 14:07:09.123456Z)"_s },
-        TextFormCase { "enumerationsAndAbsentNestedRecords",
+        RecordCase { "enumerationsAndAbsentNestedRecords",
             [] {
                 return InvitationResult { .type = InvitationType::Added, .message = u"Done"_s }
                     .toText();
             },
             u"InvitationResult(type: InvitationType.added, message: Done, member: null, "
             u"invitation: null)"_s },
-        TextFormCase { "enumerationWithTwoWordValue",
+        RecordCase { "enumerationWithTwoWordValue",
             [] {
                 return TextForm::enumText(
                     "ConversationSource", ConversationSource::WidgetChat, kConversationSourceNames);
             },
             u"ConversationSource.widgetChat"_s },
-        TextFormCase { "departmentLists",
+        RecordCase { "departmentLists",
             [] {
                 return Department {
                     .id = u"d1"_s,
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
             u"requireClockPhoto: null, requireClockJustification: null, membersCount: 0, "
             u"members: [DepartmentMember(id: m1, name: Cy, email: cy@shop.test, avatar: null)], "
             u"roles: [], inheritedPermissions: [], createdAt: null, updatedAt: null)"_s }),
-    [](const testing::TestParamInfo<TextFormCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<RecordCase> &info) { return info.param.name; });
 
 TEST(MessageTextForm, EndsWithTheStateThatNeverGoesOverTheWire)
 {

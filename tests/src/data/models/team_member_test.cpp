@@ -99,18 +99,18 @@ TEST(InvitationResult, WritesAllFourKeys)
     EXPECT_EQ(json["member"]["role"], Json("member"));
 }
 
-struct RoleCase {
+struct TeamCase {
     const char *name;
     TeamRole role;
     qsizetype granted;
     const char *label;
 };
 
-class TeamRoleDefaults : public testing::TestWithParam<RoleCase> { };
+class TeamRoleDefaults : public testing::TestWithParam<TeamCase> { };
 
 TEST_P(TeamRoleDefaults, GrantTheAgreedNumberOfTheSameHundredKeys)
 {
-    const RoleCase &c = GetParam();
+    const TeamCase &c = GetParam();
     const PermissionMap defaults = teamrole::defaultPermissions(c.role);
     EXPECT_EQ(defaults.size(), 100);
     EXPECT_EQ(defaults.grantedCount(), c.granted);
@@ -120,14 +120,14 @@ TEST_P(TeamRoleDefaults, GrantTheAgreedNumberOfTheSameHundredKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TeamRoleDefaults,
-    testing::Values(RoleCase { "owner", TeamRole::Owner, 99, "Owner" },
-        RoleCase { "admin", TeamRole::Admin, 87, "Admin" },
-        RoleCase { "member", TeamRole::Member, 21, "Member" },
-        RoleCase { "installer", TeamRole::Fabricator, 25, "Installer" },
-        RoleCase { "sales", TeamRole::Sales, 33, "Sales" },
-        RoleCase { "finance", TeamRole::Finance, 52, "Finance" },
-        RoleCase { "facilityManager", TeamRole::FacilityManager, 73, "Facility Manager" },
-        RoleCase { "accountant", TeamRole::Accountant, 1, "Accountant" }),
+    testing::Values(TeamCase { "owner", TeamRole::Owner, 99, "Owner" },
+        TeamCase { "admin", TeamRole::Admin, 87, "Admin" },
+        TeamCase { "member", TeamRole::Member, 21, "Member" },
+        TeamCase { "installer", TeamRole::Fabricator, 25, "Installer" },
+        TeamCase { "sales", TeamRole::Sales, 33, "Sales" },
+        TeamCase { "finance", TeamRole::Finance, 52, "Finance" },
+        TeamCase { "facilityManager", TeamRole::FacilityManager, 73, "Facility Manager" },
+        TeamCase { "accountant", TeamRole::Accountant, 1, "Accountant" }),
     CaseName());
 
 TEST(TeamRoleDefaults, AssignedOnlyVisibilityNarrowsOnlyTheFieldRoles)

@@ -18,7 +18,7 @@ using router::Route;
 
 namespace {
 
-std::vector<Route> table()
+std::vector<Route> shortcutTable()
 {
     std::vector<Route> routes;
     for (const QString &path : { u"/"_s, u"/dashboard"_s, u"/messages"_s, u"/settings"_s,
@@ -39,7 +39,7 @@ class GlobalShortcutsTest : public testing::Test {
 protected:
     GlobalShortcutsTest()
         : scope(&window, QLocale(QLocale::English, QLocale::UnitedStates))
-        , appRouter(table(), { .initialLocation = u"/clients"_s })
+        , appRouter(shortcutTable(), { .initialLocation = u"/clients"_s })
     {
         (new QVBoxLayout(&window))->addWidget(appRouter.view());
         bindGlobalShortcuts(&window, globalShortcutActions(appRouter, &window));

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 struct FrontCase {
@@ -130,3 +129,4 @@ TEST(Hinges, DefaultsResizeAndFlip)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 class CornerPlanning : public testing::Test {
@@ -155,3 +154,4 @@ TEST_F(IslandPlanning, WarningsAndQuoteAreas)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 const QHash<QString, QString> kSkus { { u"item-s"_s, u"SB36"_s }, { u"item-s2"_s, u"SB30"_s },
@@ -41,7 +40,7 @@ TEST_P(Guidelines, FindExactlyTheseDepartures)
     EXPECT_EQ(texts, GetParam().findings);
 }
 
-LayoutDocument oneWall(
+LayoutDocument loneWall(
     QList<BoxPlacement> boxes, double length = 200, QList<WallOpening> openings = {})
 {
     LayoutWall wall = wallOf(u"w"_s, length, std::move(openings));
@@ -62,44 +61,44 @@ BoxPlacement hood(double x)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
-    testing::Values(GuidelineCase { "emptyKitchen", [] { return oneWall({}); }, {} },
+    testing::Values(GuidelineCase { "emptyKitchen", [] { return loneWall({}); }, {} },
         GuidelineCase { "rangeWithoutLeftLanding",
             [] {
-                return oneWall({ appliance(u"range"_s, u"r"_s, u"w"_s, 0),
+                return loneWall({ appliance(u"range"_s, u"r"_s, u"w"_s, 0),
                     baseBox(u"b"_s, u"w"_s, 30), hood(0) });
             },
             { u"rangeLanding[r] @w 0.0/12.0"_s } },
         GuidelineCase { "rangeShortOnTheLongSide",
             [] {
-                return oneWall(
+                return loneWall(
                     { baseBox(u"a"_s, u"w"_s, 0, 12), appliance(u"range"_s, u"r"_s, u"w"_s, 12),
                         baseBox(u"b"_s, u"w"_s, 42, 14), hood(12) });
             },
             { u"rangeLanding[r] @w 14.0/15.0"_s } },
         GuidelineCase { "rangeWithEnoughLanding",
             [] {
-                return oneWall(
+                return loneWall(
                     { baseBox(u"a"_s, u"w"_s, 0, 12), appliance(u"range"_s, u"r"_s, u"w"_s, 12),
                         baseBox(u"b"_s, u"w"_s, 42, 15), hood(12) });
             },
             {} },
         GuidelineCase { "halfInchGapBridged",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 12),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 12),
                     appliance(u"range"_s, u"r"_s, u"w"_s, 12), baseBox(u"b"_s, u"w"_s, 42, 8),
                     baseBox(u"c"_s, u"w"_s, 50.4, 8), hood(12) });
             },
             {} },
         GuidelineCase { "gapOverHalfInchSplits",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 12),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 12),
                     appliance(u"range"_s, u"r"_s, u"w"_s, 12), baseBox(u"b"_s, u"w"_s, 42, 8),
                     baseBox(u"c"_s, u"w"_s, 50.6, 8), hood(12) });
             },
             { u"rangeLanding[r] @w 8.0/12.0"_s } },
         GuidelineCase { "rangeUnderWindowNeedsNoHood",
             [] {
-                return oneWall(
+                return loneWall(
                     { baseBox(u"a"_s, u"w"_s, 0, 15), appliance(u"range"_s, u"r"_s, u"w"_s, 15),
                         baseBox(u"b"_s, u"w"_s, 45, 15) },
                     200,
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
             { u"rangeUnderWindow[r] @w null/null"_s } },
         GuidelineCase { "cabinetTooLowOverRange",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
                     appliance(u"range"_s, u"r"_s, u"w"_s, 15), baseBox(u"b"_s, u"w"_s, 45, 15),
                     with(wallBox(u"c"_s, u"w"_s, 15, 30),
                         [](BoxPlacement &b) { b.bottomIn = 60; }) });
@@ -121,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
             { u"cabinetOverRange[r,c] @w 24.0/30.0"_s } },
         GuidelineCase { "cabinetHighEnoughButNoHood",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
                     appliance(u"range"_s, u"r"_s, u"w"_s, 15), baseBox(u"b"_s, u"w"_s, 45, 15),
                     with(wallBox(u"c"_s, u"w"_s, 15, 30),
                         [](BoxPlacement &b) { b.bottomIn = 66; }) });
@@ -129,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
             { u"rangeNoHood[r] @w null/null"_s } },
         GuidelineCase { "rangeHoodBySku",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 15),
                     appliance(u"range"_s, u"r"_s, u"w"_s, 15), baseBox(u"b"_s, u"w"_s, 45, 15),
                     with(wallBox(u"c"_s, u"w"_s, 15, 30), [](BoxPlacement &b) {
                         b.bottomIn = 60;
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
             { u"rangeBehind[c] @k:work 3.0/9.0"_s, u"rangeNoHood[c] @k:work null/null"_s } },
         GuidelineCase { "refrigeratorWithoutLanding",
             [] {
-                return oneWall({ appliance(u"refrigerator"_s, u"f"_s, u"w"_s, 0, 36, 84),
+                return loneWall({ appliance(u"refrigerator"_s, u"f"_s, u"w"_s, 0, 36, 84),
                     baseBox(u"b"_s, u"w"_s, 36, 10) });
             },
             { u"refrigeratorLanding[f] @w 10.0/15.0"_s } },
@@ -161,30 +160,30 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
             {} },
         GuidelineCase { "ovenInTallWithoutLanding",
             [] {
-                return oneWall({ with(baseBox(u"t"_s, u"w"_s, 0, 30),
-                                     [](BoxPlacement &b) {
-                                         b.kind = u"tall"_s;
-                                         b.heightIn = 84;
-                                     }),
+                return loneWall({ with(baseBox(u"t"_s, u"w"_s, 0, 30),
+                                      [](BoxPlacement &b) {
+                                          b.kind = u"tall"_s;
+                                          b.heightIn = 84;
+                                      }),
                     appliance(u"wall_oven"_s, u"o"_s, u"w"_s, 0, 30, 30, 30) });
             },
             { u"ovenLanding[o] @w 0.0/15.0"_s } },
         GuidelineCase { "mainSinkPrepArea",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0), sink(u"s"_s, u"w"_s, 24),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0), sink(u"s"_s, u"w"_s, 24),
                     baseBox(u"b"_s, u"w"_s, 60) });
             },
             { u"prepArea[s] @w 24.0/36.0"_s } },
         GuidelineCase { "secondSinkTooTight",
             [] {
-                return oneWall({ baseBox(u"a"_s, u"w"_s, 0, 30), sink(u"s"_s, u"w"_s, 30),
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 30), sink(u"s"_s, u"w"_s, 30),
                     baseBox(u"b"_s, u"w"_s, 66, 74), sink(u"s2"_s, u"w"_s, 140, 30),
                     baseBox(u"c"_s, u"w"_s, 170, 2) });
             },
             { u"sinkLanding[s2] @w 2.0/3.0"_s } },
         GuidelineCase { "dishwasherFarFromSink",
             [] {
-                return oneWall({ sink(u"s"_s, u"w"_s, 24), baseBox(u"a"_s, u"w"_s, 0),
+                return loneWall({ sink(u"s"_s, u"w"_s, 24), baseBox(u"a"_s, u"w"_s, 0),
                     baseBox(u"b"_s, u"w"_s, 60, 40),
                     appliance(u"dishwasher"_s, u"d"_s, u"w"_s, 100, 24, 34.5),
                     baseBox(u"c"_s, u"w"_s, 124, 40) });
@@ -247,7 +246,7 @@ TEST(WorkTriangle, ReportsTheWorstLegOrTheTotal)
 {
     // Sink, range and refrigerator on one wall at chosen centres; legs follow from the spacing.
     const auto findingsFor = [](double sinkX, double rangeX, double fridgeX) {
-        const LayoutDocument doc = oneWall(
+        const LayoutDocument doc = loneWall(
             { sink(u"s"_s, u"w"_s, sinkX, 30), appliance(u"range"_s, u"r"_s, u"w"_s, rangeX),
                 appliance(u"refrigerator"_s, u"f"_s, u"w"_s, fridgeX, 30, 84) },
             600);
@@ -266,3 +265,4 @@ TEST(WorkTriangle, ReportsTheWorstLegOrTheTotal)
 }
 
 } // namespace
+} // namespace layout::testing_support

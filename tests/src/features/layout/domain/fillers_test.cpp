@@ -5,18 +5,19 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
-CatalogItem item(const QString &id, const QString &kind, double width, const QString &line = u"L"_s)
+CatalogItem stockItem(
+    const QString &id, const QString &kind, double width, const QString &line = u"L"_s)
 {
     return CatalogItem { .id = id, .lineId = line, .sku = id, .kind = kind, .widthIn = width };
 }
 
-const QList<CatalogItem> kItems { item(u"B9"_s, u"base"_s, 9), item(u"B12"_s, u"base"_s, 12),
-    item(u"B36"_s, u"base"_s, 36), item(u"W12"_s, u"wall"_s, 12), item(u"F3"_s, u"filler"_s, 3) };
+const QList<CatalogItem> kStock { stockItem(u"B9"_s, u"base"_s, 9),
+    stockItem(u"B12"_s, u"base"_s, 12), stockItem(u"B36"_s, u"base"_s, 36),
+    stockItem(u"W12"_s, u"wall"_s, 12), stockItem(u"F3"_s, u"filler"_s, 3) };
 
 struct FillerView {
     QString id;
@@ -50,7 +51,7 @@ struct FillerCase {
     QList<BoxPlacement> boxes;
     std::vector<FillerView> fillers;
     bool metric = false;
-    QList<CatalogItem> items = kItems;
+    QList<CatalogItem> items = kStock;
 };
 
 class Fillers : public testing::TestWithParam<FillerCase> { };
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Planner, Fillers,
         FillerCase { "noFillerItemRemovesFillers",
             { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 38, 36),
                 with(baseBox(u"filler-7"_s, u"w"_s, 36, 2), [](BoxPlacement &) {}) },
-            {}, false, { item(u"B9"_s, u"base"_s, 9) } },
+            {}, false, { stockItem(u"B9"_s, u"base"_s, 9) } },
         FillerCase { "metricIgnoresATenthOfAnInch",
             { baseBox(u"a"_s, u"w"_s, 0, 36), baseBox(u"b"_s, u"w"_s, 36.1, 83.9) }, {}, true },
         FillerCase { "imperialClosesATenthOfAnInch",
@@ -112,8 +113,9 @@ TEST(FillerLines, IslandOfItsOwnLineUsesOnlyItsItems)
         .runs = { island },
         .lineId = u"L"_s });
     // Line M's narrowest base is 3 in, so the 4-in gap on the island stays open.
-    const QList<CatalogItem> items { item(u"B9"_s, u"base"_s, 9), item(u"F3"_s, u"filler"_s, 3),
-        item(u"MB3"_s, u"base"_s, 3, u"M"_s), item(u"MF"_s, u"filler"_s, 1, u"M"_s) };
+    const QList<CatalogItem> items { stockItem(u"B9"_s, u"base"_s, 9),
+        stockItem(u"F3"_s, u"filler"_s, 3), stockItem(u"MB3"_s, u"base"_s, 3, u"M"_s),
+        stockItem(u"MF"_s, u"filler"_s, 1, u"M"_s) };
     const auto fillers = fillersOf(planner.withFillers(doc, items));
     ASSERT_EQ(fillers.size(), 1);
     EXPECT_EQ(fillers[0].wallId, u"w"_s);
@@ -127,3 +129,4 @@ TEST(FillerIds, AnyIdWithTheFillerPrefixIsAFiller)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
 
+namespace layout {
 namespace {
 
-struct ParseCase {
+struct InchCase {
     const char *name;
     const char *text;
     std::optional<double> inches;
     bool metric = false;
 };
 
-class ParseInches : public testing::TestWithParam<ParseCase> { };
+class ParseInches : public testing::TestWithParam<InchCase> { };
 
 TEST_P(ParseInches, ReadsTheTypedLength)
 {
@@ -29,27 +29,26 @@ TEST_P(ParseInches, ReadsTheTypedLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Notation, ParseInches,
-    testing::Values(ParseCase { "wholeInches", "36", 36 },
-        ParseCase { "decimalPoint", "36.5", 36.5 }, ParseCase { "decimalComma", "36,5", 36.5 },
-        ParseCase { "spacedFraction", "36 1/2", 36.5 },
-        ParseCase { "dashedFraction", "36-1/2", 36.5 }, ParseCase { "glyph", "36½", 36.5 },
-        ParseCase { "glyphAndMark", "36½″", 36.5 }, ParseCase { "feetApostrophe", "3'", 36 },
-        ParseCase { "feetPrime", "3′", 36 }, ParseCase { "feetAndInches", "3′ 6", 42 },
-        ParseCase { "feetAndInchMark", "3′6″", 42 }, ParseCase { "typographicQuotes", "3’ 6”", 42 },
-        ParseCase { "feetInchesFraction", "3′ 6 1/2″", 42.5 },
-        ParseCase { "bareFraction", "1/2", 0.5 }, ParseCase { "zero", "0", std::nullopt },
-        ParseCase { "empty", "", std::nullopt }, ParseCase { "word", "abc", std::nullopt },
-        ParseCase { "feetWord", "3 ft", std::nullopt },
-        ParseCase { "divisionByZero", "1/0", std::nullopt },
-        ParseCase { "doubleSlash", "2 1/2/3", std::nullopt },
-        ParseCase { "footMarkAlone", "′6", std::nullopt },
-        ParseCase { "twoFootMarks", "3' 4' 2", std::nullopt },
-        ParseCase { "minusIsASeparator", "-5", 5 },
-        ParseCase { "metricBare", "120", 120 / 2.54, true },
-        ParseCase { "metricCentimetres", "120 cm", 120 / 2.54, true },
-        ParseCase { "metricMetresComma", "1,2 m", 120 / 2.54, true },
-        ParseCase { "metricMillimetres", "1200mm", 120 / 2.54, true },
-        ParseCase { "metricWithFootMark", "4′ 0″", 48, true }),
+    testing::Values(InchCase { "wholeInches", "36", 36 }, InchCase { "decimalPoint", "36.5", 36.5 },
+        InchCase { "decimalComma", "36,5", 36.5 }, InchCase { "spacedFraction", "36 1/2", 36.5 },
+        InchCase { "dashedFraction", "36-1/2", 36.5 }, InchCase { "glyph", "36½", 36.5 },
+        InchCase { "glyphAndMark", "36½″", 36.5 }, InchCase { "feetApostrophe", "3'", 36 },
+        InchCase { "feetPrime", "3′", 36 }, InchCase { "feetAndInches", "3′ 6", 42 },
+        InchCase { "feetAndInchMark", "3′6″", 42 }, InchCase { "typographicQuotes", "3’ 6”", 42 },
+        InchCase { "feetInchesFraction", "3′ 6 1/2″", 42.5 },
+        InchCase { "bareFraction", "1/2", 0.5 }, InchCase { "zero", "0", std::nullopt },
+        InchCase { "empty", "", std::nullopt }, InchCase { "word", "abc", std::nullopt },
+        InchCase { "feetWord", "3 ft", std::nullopt },
+        InchCase { "divisionByZero", "1/0", std::nullopt },
+        InchCase { "doubleSlash", "2 1/2/3", std::nullopt },
+        InchCase { "footMarkAlone", "′6", std::nullopt },
+        InchCase { "twoFootMarks", "3' 4' 2", std::nullopt },
+        InchCase { "minusIsASeparator", "-5", 5 },
+        InchCase { "metricBare", "120", 120 / 2.54, true },
+        InchCase { "metricCentimetres", "120 cm", 120 / 2.54, true },
+        InchCase { "metricMetresComma", "1,2 m", 120 / 2.54, true },
+        InchCase { "metricMillimetres", "1200mm", 120 / 2.54, true },
+        InchCase { "metricWithFootMark", "4′ 0″", 48, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FormatCase {
@@ -93,3 +92,4 @@ TEST(FormatInchesRoundTrip, EveryEighthReadsBackExactly)
 }
 
 } // namespace
+} // namespace layout

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 class Features : public testing::Test {
@@ -146,3 +145,4 @@ TEST_F(Features, LabelsAndSizes)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 CatalogItem item(const QString &sku, const QString &kind, double width)
@@ -182,3 +181,4 @@ TEST(TemplateWalls, MetricLengthsComeFromCentimetres)
 }
 
 } // namespace
+} // namespace layout::testing_support

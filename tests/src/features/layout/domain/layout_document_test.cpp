@@ -6,8 +6,8 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
 
+namespace layout {
 namespace {
 
 LayoutWall wall(const QString &id, double length = 120)
@@ -52,7 +52,7 @@ TEST_P(ModelRefusal, RefusesWithTheAgreedTextOrAccepts)
     EXPECT_EQ(refusal(GetParam().build), QString::fromUtf8(GetParam().expected));
 }
 
-LayoutDocument::Fields oneWall()
+LayoutDocument::Fields oneWallFields()
 {
     return { .walls = { wall(u"w1"_s) } };
 }
@@ -60,14 +60,14 @@ LayoutDocument::Fields oneWall()
 INSTANTIATE_TEST_SUITE_P(Records, ModelRefusal,
     testing::Values(RefusalCase { "versionZero",
                         [] {
-                            auto f = oneWall();
+                            auto f = oneWallFields();
                             f.version = 0;
                             LayoutDocument { f };
                         },
                         "Invalid argument (version): Must fit a positive database integer: 0" },
         RefusalCase { "versionAboveDatabaseInteger",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.version = 2147483648;
                 LayoutDocument { f };
             },
@@ -75,35 +75,35 @@ INSTANTIATE_TEST_SUITE_P(Records, ModelRefusal,
             "2147483648" },
         RefusalCase { "versionAtDatabaseLimit",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.version = 2147483647;
                 LayoutDocument { f };
             },
             "" },
         RefusalCase { "mixedCaseColour",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.doorColorHex = u"#a0B1c2"_s;
                 LayoutDocument { f };
             },
             "" },
         RefusalCase { "fiveDigitColour",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.doorColorHex = u"#A0B1C"_s;
                 LayoutDocument { f };
             },
             "Invalid argument (doorColorHex): Must be #RRGGBB: \"#A0B1C\"" },
         RefusalCase { "colourWithoutHash",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.wallColorHex = u"A0B1C2"_s;
                 LayoutDocument { f };
             },
             "Invalid argument (wallColorHex): Must be #RRGGBB: \"A0B1C2\"" },
         RefusalCase { "colourWithTrailingSpace",
             [] {
-                auto f = oneWall();
+                auto f = oneWallFields();
                 f.wallColorHex = u"#A0B1C2 "_s;
                 LayoutDocument { f };
             },
@@ -289,3 +289,4 @@ TEST(DocumentAreas, RunAreasFollowTheWalls)
 }
 
 } // namespace
+} // namespace layout

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
 
+namespace layout {
 namespace {
 
 LayoutDocument docOf(double wallLength, std::int64_t version = 1)
@@ -59,3 +59,4 @@ TEST(LayoutHistory, RestoredDocumentTakesTheCurrentVersion)
 }
 
 } // namespace
+} // namespace layout

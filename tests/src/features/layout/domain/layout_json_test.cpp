@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
 
+namespace layout {
 namespace {
 
 // The format failure of reading `text`, or "" when it reads.
@@ -40,13 +40,13 @@ std::string withTakeoff(const std::string &keys)
     return R"({"version":1,"walls":[],"placements":[],)" + keys + "}";
 }
 
-struct ReadCase {
+struct JsonCase {
     const char *name;
     std::string json;
     const char *failure; // empty: the text reads
 };
 
-class DocumentRead : public testing::TestWithParam<ReadCase> { };
+class DocumentRead : public testing::TestWithParam<JsonCase> { };
 
 TEST_P(DocumentRead, ReadsOrFailsWithTheAgreedMessage)
 {
@@ -54,102 +54,102 @@ TEST_P(DocumentRead, ReadsOrFailsWithTheAgreedMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, DocumentRead,
-    testing::Values(ReadCase { "emptyDocument", R"({"version":1,"walls":[],"placements":[]})", "" },
-        ReadCase { "missingPlacements", R"({"version":1,"walls":[]})", "Missing placements" },
-        ReadCase { "versionAsText", R"({"version":"1","walls":[],"placements":[]})",
+    testing::Values(JsonCase { "emptyDocument", R"({"version":1,"walls":[],"placements":[]})", "" },
+        JsonCase { "missingPlacements", R"({"version":1,"walls":[]})", "Missing placements" },
+        JsonCase { "versionAsText", R"({"version":"1","walls":[],"placements":[]})",
             "version must be an integer" },
-        ReadCase { "versionAsFloat", R"({"version":1.0,"walls":[],"placements":[]})",
+        JsonCase { "versionAsFloat", R"({"version":1.0,"walls":[],"placements":[]})",
             "version must be an integer" },
-        ReadCase { "versionOutOfRange", R"({"version":0,"walls":[],"placements":[]})",
+        JsonCase { "versionOutOfRange", R"({"version":0,"walls":[],"placements":[]})",
             "Invalid argument (version): Must fit a positive database integer: 0" },
-        ReadCase { "nullRuns", R"({"version":1,"walls":[],"placements":[],"runs":null})", "" },
-        ReadCase { "wallsNotArray", R"({"version":1,"walls":{},"placements":[]})",
+        JsonCase { "nullRuns", R"({"version":1,"walls":[],"placements":[],"runs":null})", "" },
+        JsonCase { "wallsNotArray", R"({"version":1,"walls":{},"placements":[]})",
             "walls must be an array or null" },
-        ReadCase { "wallEntryNotObject", R"({"version":1,"walls":[3],"placements":[]})",
+        JsonCase { "wallEntryNotObject", R"({"version":1,"walls":[3],"placements":[]})",
             "walls entries must be JSON objects" },
-        ReadCase { "extraWallKey", withWall(R"({"id":"w","length_in":120,"height_in":96})"),
+        JsonCase { "extraWallKey", withWall(R"({"id":"w","length_in":120,"height_in":96})"),
             "Unsupported geometry fields: height_in" },
-        ReadCase {
+        JsonCase {
             "extraTopLevelKey", R"({"version":1,"walls":[],"placements":[],"title":"x"})", "" },
-        ReadCase { "wallLengthMissing", withWall(R"({"id":"w"})"),
+        JsonCase { "wallLengthMissing", withWall(R"({"id":"w"})"),
             "length_in must be a finite JSON number" },
-        ReadCase { "wallJoinUnknown", withWall(R"({"id":"w","length_in":120,"end_join":"x"})"),
+        JsonCase { "wallJoinUnknown", withWall(R"({"id":"w","length_in":120,"end_join":"x"})"),
             "end_join must be one of corner, open" },
-        ReadCase { "wallNegativeLength", withWall(R"({"id":"w","length_in":-1})"),
+        JsonCase { "wallNegativeLength", withWall(R"({"id":"w","length_in":-1})"),
             "Invalid argument (lengthIn): Must be finite and positive inches: -1.0" },
-        ReadCase { "duplicateWall",
+        JsonCase { "duplicateWall",
             withWall(R"({"id":"w","length_in":1},{"id":"w","length_in":2})"),
             "Invalid argument(s): Duplicate wall id: w" },
-        ReadCase { "openingBadType",
+        JsonCase { "openingBadType",
             withWall(R"({"id":"w","length_in":120,"openings":[{"id":"o","type":"arch",)"
                      R"("offset_in":0,"width_in":30,"height_in":80}]})"),
             "Invalid argument (type): Must be one of [window, door]: \"arch\"" },
-        ReadCase { "applianceWithoutItem",
+        JsonCase { "applianceWithoutItem",
             withBox(R"({"id":"r","wall_id":"w","appliance":"range","kind":"appliance",)"
                     R"("x_in":0,"bottom_in":0,"width_in":30,"height_in":36})"),
             "" },
-        ReadCase { "applianceOfBaseKind",
+        JsonCase { "applianceOfBaseKind",
             withBox(R"({"id":"r","wall_id":"w","appliance":"range","kind":"base",)"
                     R"("x_in":0,"bottom_in":0,"width_in":30,"height_in":36})"),
             "Invalid argument (appliance): Must be one of [range, refrigerator, "
             "dishwasher, hood, cooktop, wall_oven, microwave, wine_cooler, toilet, "
             "bathtub, shower] with kind appliance: \"range\"" },
-        ReadCase { "boxWithoutItem",
+        JsonCase { "boxWithoutItem",
             withBox(R"({"id":"b","wall_id":"w","kind":"base","x_in":0,"bottom_in":0,)"
                     R"("width_in":30,"height_in":36})"),
             "catalog_item_id must be a string" },
-        ReadCase { "nullPlane",
+        JsonCase { "nullPlane",
             withBox(R"({"id":"b","wall_id":"w","catalog_item_id":"i","kind":"base",)"
                     R"("plane":null,"x_in":0,"bottom_in":0,"width_in":30,"height_in":36})"),
             "plane must be a string" },
-        ReadCase { "finishedEndAsText",
+        JsonCase { "finishedEndAsText",
             withBox(R"({"id":"b","wall_id":"w","catalog_item_id":"i","kind":"base",)"
                     R"("x_in":0,"bottom_in":0,"width_in":30,"height_in":36,)"
                     R"("finished_end_left":"yes"})"),
             "finished_end_left must be a boolean" },
-        ReadCase { "cornerInCamelCase",
+        JsonCase { "cornerInCamelCase",
             withBox(R"({"id":"b","wall_id":"w","catalog_item_id":"i","kind":"base",)"
                     R"("x_in":0,"bottom_in":0,"width_in":30,"height_in":36,)"
                     R"("corner":"lazySusan","corner_return_in":36})"),
             "corner must be one of blind, lazy_susan, diagonal" },
-        ReadCase { "islandRotation45",
+        JsonCase { "islandRotation45",
             withRun(R"({"id":"k","type":"island","length_in":72,"depth_in":24,)"
                     R"("x_in":0,"y_in":0,"rotation":45})"),
             "Invalid argument (rotation): Must be one of [0, 90, 180, 270]: 45" },
-        ReadCase { "islandRotationAsFloat",
+        JsonCase { "islandRotationAsFloat",
             withRun(R"({"id":"k","type":"island","length_in":72,"depth_in":24,)"
                     R"("x_in":0,"y_in":0,"rotation":90.0})"),
             "rotation must be an integer" },
-        ReadCase { "islandWithoutY",
+        JsonCase { "islandWithoutY",
             withRun(R"({"id":"k","type":"island","length_in":72,"depth_in":24,"x_in":0})"),
             "An island needs x_in and y_in" },
-        ReadCase { "islandWithoutDepth",
+        JsonCase { "islandWithoutDepth",
             withRun(R"({"id":"k","type":"island","length_in":72,"x_in":0,"y_in":0})"),
             "depth_in must be a finite JSON number" },
-        ReadCase { "runTypeUnknown",
+        JsonCase { "runTypeUnknown",
             withRun(R"({"id":"k","type":"bar","length_in":72,"depth_in":24})"),
             "type must be one of island, peninsula" },
-        ReadCase { "runTypeMissing", withRun(R"({"id":"k","length_in":72,"depth_in":24})"),
+        JsonCase { "runTypeMissing", withRun(R"({"id":"k","length_in":72,"depth_in":24})"),
             "type must be island or peninsula" },
-        ReadCase { "peninsulaBadEnd",
+        JsonCase { "peninsulaBadEnd",
             withRun(R"({"id":"p","type":"peninsula","length_in":60,"depth_in":24,)"
                     R"("wall_id":"w","wall_end":"middle"})"),
             "wall_end must be start or end" },
-        ReadCase { "peninsulaOnMissingWall",
+        JsonCase { "peninsulaOnMissingWall",
             withRun(R"({"id":"p","type":"peninsula","length_in":60,"depth_in":24,)"
                     R"("wall_id":"x","wall_end":"end"})"),
             "Invalid argument(s): Unknown wall: x" },
-        ReadCase { "takeoffAsEmptyArrays", withTakeoff(R"("moldings":[],"countertop":[])"), "" },
-        ReadCase {
+        JsonCase { "takeoffAsEmptyArrays", withTakeoff(R"("moldings":[],"countertop":[])"), "" },
+        JsonCase {
             "moldingsAsText", withTakeoff(R"("moldings":"crown")"), "moldings must be an object" },
-        ReadCase { "crownAsBoolean", withTakeoff(R"("moldings":{"crown":true})"),
+        JsonCase { "crownAsBoolean", withTakeoff(R"("moldings":{"crown":true})"),
             "moldings.crown must be an object" },
-        ReadCase { "unknownMolding", withTakeoff(R"("moldings":{"base":{}})"),
+        JsonCase { "unknownMolding", withTakeoff(R"("moldings":{"base":{}})"),
             "moldings.base is not crown, light_rail or toe_kick" },
-        ReadCase { "blankMoldingItem",
+        JsonCase { "blankMoldingItem",
             withTakeoff(R"("moldings":{"crown":{"catalog_item_id":" "}})"),
             "Invalid argument (catalogItemId): Must not be blank: \" \"" },
-        ReadCase { "unlistedBacksplash", withTakeoff(R"("countertop":{"backsplash":"2in"})"),
+        JsonCase { "unlistedBacksplash", withTakeoff(R"("countertop":{"backsplash":"2in"})"),
             "Invalid argument (backsplash): Must be one of [none, 4in, full]: \"2in\"" }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -236,3 +236,4 @@ TEST(DocumentWrite, ReadingWithoutNotesWritesNoNotes)
 }
 
 } // namespace
+} // namespace layout

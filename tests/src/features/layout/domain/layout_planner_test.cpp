@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
-CatalogItem item(const QString &sku, const QString &kind, std::optional<double> width,
+CatalogItem plannerItem(const QString &sku, const QString &kind, std::optional<double> width,
     std::optional<double> height = std::nullopt)
 {
     return CatalogItem { .id = u"id-"_s + sku,
@@ -40,7 +39,7 @@ protected:
 
 TEST_F(Planner, PlaceNextFillsTheWallFromItsStart)
 {
-    const auto b24 = item(u"B24"_s, u"base"_s, 24);
+    const auto b24 = plannerItem(u"B24"_s, u"base"_s, 24);
     auto doc = *planner.placeNext(wallWith({}), b24, u"b1"_s, u"w"_s);
     EXPECT_EQ(xOf(doc, u"b1"_s), 0);
     const BoxPlacement &first = findPlacement(doc, u"b1"_s);
@@ -49,7 +48,8 @@ TEST_F(Planner, PlaceNextFillsTheWallFromItsStart)
     EXPECT_EQ(first.hinge, u"L"_s);
     doc = *planner.placeNext(doc, b24, u"b2"_s, u"w"_s);
     EXPECT_EQ(xOf(doc, u"b2"_s), 24);
-    EXPECT_FALSE(planner.placeNext(doc, item(u"X"_s, u"base"_s, std::nullopt), u"b3"_s, u"w"_s));
+    EXPECT_FALSE(
+        planner.placeNext(doc, plannerItem(u"X"_s, u"base"_s, std::nullopt), u"b3"_s, u"w"_s));
 }
 
 struct FirstFitCase {
@@ -159,20 +159,20 @@ INSTANTIATE_TEST_SUITE_P(Movement, DragSnap,
 TEST_F(Planner, SwapSizeKeepsTheLeftEdgeOrRefusesAnOverlap)
 {
     const auto doc = wallWith({ baseBox(u"m"_s, u"w"_s, 36), baseBox(u"c"_s, u"w"_s, 66, 24) });
-    const auto swapped = planner.swapSize(doc, u"m"_s, item(u"B30"_s, u"base"_s, 30));
+    const auto swapped = planner.swapSize(doc, u"m"_s, plannerItem(u"B30"_s, u"base"_s, 30));
     EXPECT_EQ(findPlacement(swapped, u"m"_s).rightIn(), 66);
     EXPECT_EQ(findPlacement(swapped, u"m"_s).hinge, u"both"_s);
-    EXPECT_THROW((void)planner.swapSize(doc, u"m"_s, item(u"B36"_s, u"base"_s, 36)),
+    EXPECT_THROW((void)planner.swapSize(doc, u"m"_s, plannerItem(u"B36"_s, u"base"_s, 36)),
         LayoutGeometryException);
 }
 
 TEST_F(Planner, SizeOptionsOfAKind)
 {
-    const QList<CatalogItem> items { item(u"B30"_s, u"base"_s, 30, 34.5),
-        item(u"B24b"_s, u"base"_s, 24, 34.5), item(u"B24a"_s, u"base"_s, 24, 34.5),
-        item(u"B24"_s, u"base"_s, 24, 30), item(u"LS36"_s, u"base"_s, 36),
-        item(u"BBC42"_s, u"base"_s, 42), item(u"W30"_s, u"wall"_s, 30),
-        item(u"BX"_s, u"base"_s, std::nullopt) };
+    const QList<CatalogItem> items { plannerItem(u"B30"_s, u"base"_s, 30, 34.5),
+        plannerItem(u"B24b"_s, u"base"_s, 24, 34.5), plannerItem(u"B24a"_s, u"base"_s, 24, 34.5),
+        plannerItem(u"B24"_s, u"base"_s, 24, 30), plannerItem(u"LS36"_s, u"base"_s, 36),
+        plannerItem(u"BBC42"_s, u"base"_s, 42), plannerItem(u"W30"_s, u"wall"_s, 30),
+        plannerItem(u"BX"_s, u"base"_s, std::nullopt) };
     QStringList skus;
     for (const CatalogItem &option : LayoutPlanner::sizeOptions(items, u"base"_s, std::nullopt))
         skus.append(option.sku);
@@ -208,3 +208,4 @@ TEST(SnapGrid, RefusesWhatCannotBeSnapped)
 }
 
 } // namespace
+} // namespace layout::testing_support

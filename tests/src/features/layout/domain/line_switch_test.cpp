@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
-CatalogItem item(const QString &line, const QString &sku, const QString &kind = u"base"_s,
+CatalogItem lineItem(const QString &line, const QString &sku, const QString &kind = u"base"_s,
     std::optional<double> width = 30.0, std::optional<double> height = 34.5)
 {
     return CatalogItem { .id = line + u'/' + sku,
@@ -24,7 +23,7 @@ CatalogItem item(const QString &line, const QString &sku, const QString &kind = 
 struct MatchCase {
     const char *name;
     QString source;
-    QStringList sourceLine; // SKUs of the source item's line, for its prefix
+    QStringList sourceLine; // SKUs of the source lineItem's line, for its prefix
     QStringList target; // SKUs of the target line, in order
     std::optional<QString> hinge;
     std::optional<QString> expected;
@@ -37,9 +36,9 @@ TEST_P(SkuMatch, FindsTheSameCabinet)
     const MatchCase &c = GetParam();
     QList<CatalogItem> target;
     for (const QString &sku : c.target)
-        target.append(item(u"T"_s, sku));
+        target.append(lineItem(u"T"_s, sku));
     const LineSkuMatcher matcher(target);
-    const auto found = matcher.match(item(u"S"_s, c.source), linePrefix(c.sourceLine), c.hinge);
+    const auto found = matcher.match(lineItem(u"S"_s, c.source), linePrefix(c.sourceLine), c.hinge);
     EXPECT_EQ(found ? std::optional(found->sku) : std::nullopt, c.expected);
 }
 
@@ -77,10 +76,11 @@ TEST(LinePrefix, NeedsAStrictMajorityOfAtLeastTwo)
 
 class SwitchLine : public testing::Test {
 protected:
-    QList<CatalogItem> source { item(u"S"_s, u"B30"_s), item(u"S"_s, u"B24R"_s, u"base"_s, 24.0),
-        item(u"S"_s, u"CR8"_s, u"molding"_s) };
-    QList<CatalogItem> target { item(u"T"_s, u"b 30"_s), item(u"T"_s, u"B24L"_s, u"base"_s, 24.0),
-        item(u"T"_s, u"B24X"_s, u"base"_s, 24.0) };
+    QList<CatalogItem> source { lineItem(u"S"_s, u"B30"_s),
+        lineItem(u"S"_s, u"B24R"_s, u"base"_s, 24.0), lineItem(u"S"_s, u"CR8"_s, u"molding"_s) };
+    QList<CatalogItem> target { lineItem(u"T"_s, u"b 30"_s),
+        lineItem(u"T"_s, u"B24L"_s, u"base"_s, 24.0),
+        lineItem(u"T"_s, u"B24X"_s, u"base"_s, 24.0) };
 
     LayoutDocument kitchen() const
     {
@@ -156,3 +156,4 @@ TEST(LineSwitchSteps, RemembersTheLineAcrossVersions)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 TEST(MirrorLayout, SingleWallSwapsSidesOfBoxesAndOpenings)
@@ -73,3 +72,4 @@ TEST(MirrorLayout, IslandsOnlyReflectAboutTheYAxis)
 }
 
 } // namespace
+} // namespace layout::testing_support

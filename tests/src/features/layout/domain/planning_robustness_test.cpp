@@ -9,8 +9,8 @@
 #include <random>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
 
+namespace layout {
 namespace {
 
 const QList<CatalogItem> kCatalog {
@@ -163,3 +163,4 @@ TEST(PlanningRobustness, RandomOperationsKeepDocumentsValidAndUndoable)
 }
 
 } // namespace
+} // namespace layout

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 const QList<CatalogItem> kItems {
@@ -104,3 +103,4 @@ TEST(QuoteDraft, WallBoxesAndBasesFollowTheWallThenTheHeight)
 }
 
 } // namespace
+} // namespace layout::testing_support

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 std::tuple<double, double, double, double> ltrb(const PlanRect &rect)
@@ -107,3 +106,4 @@ TEST(IslandClearances, MeasuredFromTheFloorBoxes)
 }
 
 } // namespace
+} // namespace layout::testing_support

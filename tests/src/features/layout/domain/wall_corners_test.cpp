@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 TEST(LayoutCorners, OpenEndsBreakTheChain)
@@ -136,3 +135,4 @@ TEST(CornerLegs, LazySusanReachesPastItsDepth)
 }
 
 } // namespace
+} // namespace layout::testing_support

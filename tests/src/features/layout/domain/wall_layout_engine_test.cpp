@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-using namespace layout::testing_support;
 
+namespace layout::testing_support {
 namespace {
 
 struct ValidateCase {
@@ -265,3 +264,4 @@ TEST(EngineFillerCandidates, KeepsSpansWithinTheLimits)
 }
 
 } // namespace
+} // namespace layout::testing_support

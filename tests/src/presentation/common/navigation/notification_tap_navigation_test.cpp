@@ -26,7 +26,7 @@ public:
     QStringList marked;
 };
 
-std::vector<Route> table()
+std::vector<Route> tapTable()
 {
     const auto page = [](const router::RouteState &state) -> QWidget * {
         return new QLabel(state.matchedLocation);
@@ -47,7 +47,7 @@ public:
     TapFixture()
         : sheets(std::make_shared<RecordingChatSheets>())
         , notifications(std::make_shared<RecordingNotifications>())
-        , appRouter(table(), { .initialLocation = u"/notifications"_s })
+        , appRouter(tapTable(), { .initialLocation = u"/notifications"_s })
     {
         container.overrideWithValue(chatSheetsProvider, std::shared_ptr<ChatSheets>(sheets));
         container.overrideWith(notificationsNotifierProvider, [n = notifications] { return n; });
@@ -111,59 +111,59 @@ TEST_P(NotificationTap, OpensTheTargetOfItsKind)
     EXPECT_EQ(f.sheets->projectChats.size(), c.projectSheets);
 }
 
-using T = NotificationType;
+using NT = NotificationType;
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotificationTap,
     testing::Values(
         TapCase { "messageWithConversation",
-            with(notification(T::Message), "conversationId", u"c9"_s), Move::Push, u"/chat/c9"_s },
-        TapCase { "messageToSupportTickets", notification(T::Message, u"/support-tickets"_s),
+            with(notification(NT::Message), "conversationId", u"c9"_s), Move::Push, u"/chat/c9"_s },
+        TapCase { "messageToSupportTickets", notification(NT::Message, u"/support-tickets"_s),
             Move::Push, u"/support-tickets?tab=chat"_s },
-        TapCase { "messageFallsBackToActionRoute", notification(T::Message, u"/tasks/4"_s),
+        TapCase { "messageFallsBackToActionRoute", notification(NT::Message, u"/tasks/4"_s),
             Move::Push, u"/tasks/4"_s },
-        TapCase { "quoteWithQuote", with(notification(T::QuoteSent), "quoteId", u"q1"_s), Move::Go,
+        TapCase { "quoteWithQuote", with(notification(NT::QuoteSent), "quoteId", u"q1"_s), Move::Go,
             u"/quotes/detail/q1"_s },
         TapCase { "quoteWithOnlyProject",
-            with(notification(T::QuoteAccepted), "projectId", u"p1"_s), Move::Go,
+            with(notification(NT::QuoteAccepted), "projectId", u"p1"_s), Move::Go,
             u"/projects/detail/p1"_s },
         TapCase { "quoteWithNeitherUsesActionRoute",
-            notification(T::QuoteFollowUp, u"https://example.org/invoices/5?x=1"_s), Move::Push,
+            notification(NT::QuoteFollowUp, u"https://example.org/invoices/5?x=1"_s), Move::Push,
             u"/invoices/5?x=1"_s },
-        TapCase { "stageChange", with(notification(T::ProjectStageChanged), "projectId", u"p2"_s),
+        TapCase { "stageChange", with(notification(NT::ProjectStageChanged), "projectId", u"p2"_s),
             Move::Go, u"/projects/detail/p2"_s },
-        TapCase { "deadlineWithoutProjectOrRoute", notification(T::DeadlineReminder), Move::None },
-        TapCase { "activity", with(notification(T::ActivityReminder), "activityId", u"a1"_s),
+        TapCase { "deadlineWithoutProjectOrRoute", notification(NT::DeadlineReminder), Move::None },
+        TapCase { "activity", with(notification(NT::ActivityReminder), "activityId", u"a1"_s),
             Move::Go, u"/calendar/activity/a1"_s },
         TapCase { "activityOfProject",
-            with(notification(T::ActivityAssigned), "projectId", u"p3"_s), Move::Go,
+            with(notification(NT::ActivityAssigned), "projectId", u"p3"_s), Move::Go,
             u"/projects/detail/p3"_s },
         TapCase { "activityWithNeitherIgnoresActionRoute",
-            notification(T::ActivityAssigned, u"/tasks"_s), Move::Push, u"/calendar"_s },
+            notification(NT::ActivityAssigned, u"/tasks"_s), Move::Push, u"/calendar"_s },
         TapCase {
-            "companyApproval", notification(T::CompanyRejected), Move::Push, u"/company/edit"_s },
+            "companyApproval", notification(NT::CompanyRejected), Move::Push, u"/company/edit"_s },
         TapCase { "clientMessageOpensClientChatPage",
-            with(notification(T::ClientMessage), "projectId", u"p4"_s), Move::Push,
+            with(notification(NT::ClientMessage), "projectId", u"p4"_s), Move::Push,
             u"/projects/detail/p4?openClientChat=true"_s },
         TapCase { "projectMessageOpensTeamChatPage",
-            with(notification(T::ProjectMessage), "projectId", u"p4"_s), Move::Push,
+            with(notification(NT::ProjectMessage), "projectId", u"p4"_s), Move::Push,
             u"/projects/detail/p4?openChat=true"_s },
         TapCase { "clientMessageWithOnlyConversation",
-            with(notification(T::ClientMessage), "conversationId", u"c2"_s), Move::Push,
+            with(notification(NT::ClientMessage), "conversationId", u"c2"_s), Move::Push,
             u"/chat/c2"_s },
         TapCase { "clientMessageWithNeitherUsesActionRoute",
-            notification(T::ClientMessage, u"/tasks"_s), Move::Push, u"/tasks"_s },
+            notification(NT::ClientMessage, u"/tasks"_s), Move::Push, u"/tasks"_s },
         TapCase { "mentionInChatOpensProjectSheet",
-            with(notification(T::MentionInChat), "projectId", u"p5"_s), Move::None, {}, 1 },
-        TapCase { "mentionInTaskKeepsRawRoute", notification(T::MentionInTask, u"/tasks/8"_s),
+            with(notification(NT::MentionInChat), "projectId", u"p5"_s), Move::None, {}, 1 },
+        TapCase { "mentionInTaskKeepsRawRoute", notification(NT::MentionInTask, u"/tasks/8"_s),
             Move::Push, u"/tasks/8"_s },
         TapCase {
-            "mentionInTaskWithoutRoute", notification(T::MentionInTask), Move::Push, u"/tasks"_s },
-        TapCase { "review", with(notification(T::Review), "companyId", u"co1"_s), Move::Push,
+            "mentionInTaskWithoutRoute", notification(NT::MentionInTask), Move::Push, u"/tasks"_s },
+        TapCase { "review", with(notification(NT::Review), "companyId", u"co1"_s), Move::Push,
             u"/company/co1"_s },
-        TapCase { "reviewWithoutCompany", notification(T::GoogleReviewRequest), Move::None },
-        TapCase { "systemWithoutRoute", notification(T::System), Move::None },
+        TapCase { "reviewWithoutCompany", notification(NT::GoogleReviewRequest), Move::None },
+        TapCase { "systemWithoutRoute", notification(NT::System), Move::None },
         TapCase {
-            "systemWithOperatorRoute", notification(T::System, u"/backoffice/x"_s), Move::None }),
+            "systemWithOperatorRoute", notification(NT::System, u"/backoffice/x"_s), Move::None }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct TitleCase {
@@ -177,7 +177,7 @@ class MentionSheetTitle : public testing::TestWithParam<TitleCase> { };
 TEST_P(MentionSheetTitle, IsTheProjectNameTakenFromTheTitle)
 {
     TapFixture f;
-    AppNotification n = with(notification(T::MentionInChat), "projectId", u"p5"_s);
+    AppNotification n = with(notification(NT::MentionInChat), "projectId", u"p5"_s);
     n.title = GetParam().title;
 
     NotificationTapNavigation::handle(&f.context, f.container, f.appRouter, n);

@@ -2,9 +2,9 @@
 
 #include "presentation/common/widgets/intro_video.h"
 
+#include "support/render_folder.h"
 #include "support/wait.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using testsupport::renderFolder;
 
 namespace {
 
@@ -49,14 +50,6 @@ public:
 private:
     Start _start;
 };
-
-QString renderFolder()
-{
-    const QString folder = QDir::cleanPath(
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../../ui-renders"_s));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // Fires a timer now instead of waiting for it.
 void fire(QTimer *timer)

@@ -4,8 +4,9 @@
 
 #include "ui/icon_button.h"
 
+#include "support/render_folder.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -13,16 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using testsupport::renderFolder;
 
 namespace {
-
-QString renderFolder()
-{
-    const QString folder
-        = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../../ui-renders"_s);
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder);
-}
 
 QStringList textsOf(const QWidget *root, const QString &objectName)
 {

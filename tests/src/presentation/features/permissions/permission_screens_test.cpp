@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const RouterSession kMember { .status = AuthStatus::authenticated,
+const RouterSession kSessionWithCompany { .status = AuthStatus::authenticated,
     .hasUser = true,
     .email = u"ana@shop.com"_s,
     .hasCompany = true };
@@ -39,7 +39,7 @@ protected:
         extraPages = { u"/location-permission"_s, u"/notification-permission"_s };
         container.overrideWithValue(osPermissionsProvider, std::shared_ptr<OsPermissions>(os));
         registerPermissionScreens(container);
-        container.set(routerSessionProvider, kMember);
+        container.set(routerSessionProvider, kSessionWithCompany);
         keepAlive = container.listen(permissionProvider, [](const auto &, const auto &) {});
     }
 
@@ -70,7 +70,7 @@ class PromptTarget : public PermissionScreenTest,
 TEST_P(PromptTarget, AnsweringGoesToNextWhenItIsAnInAppPathElseHome)
 {
     const TargetCase &c = GetParam();
-    RouterSession session = kMember;
+    RouterSession session = kSessionWithCompany;
     session.hasCompany = c.hasCompany;
     container.set(routerSessionProvider, session);
     open(QString::fromLatin1(c.prompt) + QString::fromLatin1(c.query));

@@ -41,6 +41,8 @@ protected:
     }
     ~Session() override
     {
+        // What an operation leaves for the next turn calls this fixture's services: it runs here.
+        QTest::qWait(0);
         container.reset();
         TokenInvalidationManager::reset();
     }
@@ -186,12 +188,12 @@ TEST_F(Session, TheBackendComingBackDuringTheWaitsSignsTheUserIn)
     EXPECT_EQ(state().status, AuthStatus::authenticated);
 }
 
-struct TimeoutCase {
+struct SessionCase {
     const char *step;
     int limit;
 };
 
-class SessionStartTimeout : public Session, public testing::WithParamInterface<TimeoutCase> { };
+class SessionStartTimeout : public Session, public testing::WithParamInterface<SessionCase> { };
 
 TEST_P(SessionStartTimeout, AStepThatHangsIsGivenUpAndRetried)
 {
@@ -215,8 +217,8 @@ TEST_P(SessionStartTimeout, AStepThatHangsIsGivenUpAndRetried)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SessionStartTimeout,
-    testing::Values(TimeoutCase { "isAuthenticated", 4000 },
-        TimeoutCase { "getCurrentUser", 15000 }, TimeoutCase { "getSettings", 15000 }),
+    testing::Values(SessionCase { "isAuthenticated", 4000 },
+        SessionCase { "getCurrentUser", 15000 }, SessionCase { "getSettings", 15000 }),
     [](const auto &info) { return std::string(info.param.step); });
 
 TEST_F(Session, AContainerThatEndsDuringARetryWaitStopsTheStart)

@@ -10,8 +10,10 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/register_auth_screens.h"
 
+#include "../../../../core/router/registered_screens.h"
 #include "backend_stand_in.h"
 
+#include "support/render_folder.h"
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -117,6 +119,7 @@ protected:
     ~AuthScreenTest() override
     {
         delete window;
+        routertest::forgetRegisteredScreens();
         PreferencesSource::setOpener({});
         TokenInvalidationManager::reset();
     }
@@ -207,9 +210,7 @@ protected:
     /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png.
     void render(const QString &name)
     {
-        const QString folder = QDir(QCoreApplication::applicationDirPath())
-                                   .absoluteFilePath(QStringLiteral("../../ui-renders"));
-        QDir().mkpath(folder);
+        const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-struct FormCase {
+struct LoginCase {
     const char *name;
     QString email;
     QString password;
@@ -49,7 +49,7 @@ struct FormCase {
     QString passwordError;
 };
 
-class LoginForm : public LoginScreenTest, public testing::WithParamInterface<FormCase> { };
+class LoginForm : public LoginScreenTest, public testing::WithParamInterface<LoginCase> { };
 
 // Submitted from the password field, which submits also while the session is still starting.
 TEST_P(LoginForm, RefusesAnIncompleteFormWithoutSendingIt)
@@ -66,11 +66,12 @@ TEST_P(LoginForm, RefusesAnIncompleteFormWithoutSendingIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, LoginForm,
-    testing::Values(FormCase { "bothEmpty", {}, {}, u"Please enter your email"_s,
+    testing::Values(LoginCase { "bothEmpty", {}, {}, u"Please enter your email"_s,
                         u"Please enter your password"_s },
-        FormCase { "emailWithoutAtSign", u"ana.shop.com"_s, u"secret"_s,
+        LoginCase { "emailWithoutAtSign", u"ana.shop.com"_s, u"secret"_s,
             u"Please enter a valid email"_s, {} },
-        FormCase { "passwordMissing", u"ana@shop.com"_s, {}, {}, u"Please enter your password"_s }),
+        LoginCase {
+            "passwordMissing", u"ana@shop.com"_s, {}, {}, u"Please enter your password"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-struct FormCase {
+struct SignUpCase {
     const char *name;
     QString fullName;
     QString email;
@@ -43,11 +43,11 @@ struct FormCase {
     QString notice;
 };
 
-class RegisterForm : public RegisterScreenTest, public testing::WithParamInterface<FormCase> { };
+class RegisterForm : public RegisterScreenTest, public testing::WithParamInterface<SignUpCase> { };
 
 TEST_P(RegisterForm, RefusesTheFormWithoutSendingIt)
 {
-    const FormCase &c = GetParam();
+    const SignUpCase &c = GetParam();
     open(u"/register"_s);
     fill(c.fullName, c.email, c.password, c.terms);
     submitFromPasswordField();
@@ -60,17 +60,17 @@ TEST_P(RegisterForm, RefusesTheFormWithoutSendingIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, RegisterForm,
-    testing::Values(FormCase { "allEmpty", {}, {}, {}, true, u"Please enter your name"_s,
+    testing::Values(SignUpCase { "allEmpty", {}, {}, {}, true, u"Please enter your name"_s,
                         u"Please enter your email"_s, u"Please enter your password"_s, {} },
-        FormCase { "shortNameAndPassword", u"Jo"_s, u"jo@shop.com"_s, u"1234567"_s, true,
+        SignUpCase { "shortNameAndPassword", u"Jo"_s, u"jo@shop.com"_s, u"1234567"_s, true,
             u"Name must be at least 3 characters"_s, {},
             u"Password must be at least 8 characters"_s, {} },
-        FormCase { "emailWithoutDomain", u"Joana"_s, u"jo@shop"_s, u"12345678"_s, true, {},
+        SignUpCase { "emailWithoutDomain", u"Joana"_s, u"jo@shop"_s, u"12345678"_s, true, {},
             u"Please enter a valid email"_s, {}, {} },
         // The terms are asked for only once the fields pass.
-        FormCase { "termsNotAcceptedAndFieldInvalid", u"Joana"_s, {}, u"12345678"_s, false, {},
+        SignUpCase { "termsNotAcceptedAndFieldInvalid", u"Joana"_s, {}, u"12345678"_s, false, {},
             u"Please enter your email"_s, {}, {} },
-        FormCase { "termsNotAccepted", u"Joana"_s, u"jo@shop.com"_s, u"12345678"_s, false, {}, {},
+        SignUpCase { "termsNotAccepted", u"Joana"_s, u"jo@shop.com"_s, u"12345678"_s, false, {}, {},
             {}, u"You must accept the Terms of Service"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-struct FormCase {
+struct ResetCase {
     const char *name;
     QString email;
     QString password;
@@ -35,11 +35,11 @@ struct FormCase {
 };
 
 class ResetPasswordForm : public ResetPasswordTest,
-                          public testing::WithParamInterface<FormCase> { };
+                          public testing::WithParamInterface<ResetCase> { };
 
 TEST_P(ResetPasswordForm, RefusesTheFormWithoutSendingIt)
 {
-    const FormCase &c = GetParam();
+    const ResetCase &c = GetParam();
     open(u"/reset-password/t0k3n"_s);
     fill(c.email, c.password, c.confirmation);
     QTest::qWait(50);
@@ -50,13 +50,13 @@ TEST_P(ResetPasswordForm, RefusesTheFormWithoutSendingIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, ResetPasswordForm,
-    testing::Values(FormCase { "allEmpty", {}, {}, {}, u"Please enter your email"_s,
+    testing::Values(ResetCase { "allEmpty", {}, {}, {}, u"Please enter your email"_s,
                         u"Please enter a new password"_s, u"Please confirm your password"_s },
-        FormCase { "sevenCharacters", u"a@b.co"_s, u"1234567"_s, u"1234567"_s, {},
+        ResetCase { "sevenCharacters", u"a@b.co"_s, u"1234567"_s, u"1234567"_s, {},
             u"Password must be at least 8 characters"_s, {} },
-        FormCase { "caseDiffers", u"a@b.co"_s, u"Password1"_s, u"password1"_s, {}, {},
+        ResetCase { "caseDiffers", u"a@b.co"_s, u"Password1"_s, u"password1"_s, {}, {},
             u"Passwords do not match"_s },
-        FormCase { "trailingBlankDiffers", u"a@b.co"_s, u"password1"_s, u"password1 "_s, {}, {},
+        ResetCase { "trailingBlankDiffers", u"a@b.co"_s, u"password1"_s, u"password1 "_s, {}, {},
             u"Passwords do not match"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
