@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/services/social_auth_service.h"
+#include "core/services/social_auth_service_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
