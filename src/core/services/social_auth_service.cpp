@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+
 using namespace Qt::StringLiterals;
 
 namespace {

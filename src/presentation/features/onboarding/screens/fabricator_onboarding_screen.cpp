@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
+#include "core/router/page_texts.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "data/repositories/settings_repository.h"
