@@ -1,6 +1,8 @@
 #pragma once
 
-#include "state/container.h"
+namespace state {
+class Container;
+}
 
 /// Puts every built feature's pages in the screen registry and lets the redirect follow the
 /// session and the permission prompts. Run once, on the application's container, before the

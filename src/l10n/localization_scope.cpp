@@ -1,5 +1,7 @@
 #include "l10n/localization_scope.h"
 
+#include "l10n/app_localizations.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +65,11 @@ LocalizationScope *LocalizationScope::find(const QWidget *context)
 LocalizationScope *LocalizationScope::application()
 {
     return livingScopes().isEmpty() ? nullptr : livingScopes().first();
+}
+
+AppLocalizations LocalizationScope::localizations() const
+{
+    return AppLocalizations(_locale);
 }
 
 void LocalizationScope::setLocale(const QLocale &locale)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
 #include <QList>
 #include <QLocale>
 #include <QObject>
 
+class AppLocalizations;
 class QWidget;
 
 /// Holds the catalogue's locale for a window and every widget inside it. Changing the locale
@@ -30,7 +29,7 @@ public:
     static LocalizationScope *application();
 
     [[nodiscard]] QLocale locale() const { return _locale; }
-    [[nodiscard]] AppLocalizations localizations() const { return AppLocalizations(_locale); }
+    [[nodiscard]] AppLocalizations localizations() const;
     void setLocale(const QLocale &locale);
 
 signals:

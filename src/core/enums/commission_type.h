@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/json_io.h"
+#include "core/utils/enum_name.h"
 
 #include <array>
 

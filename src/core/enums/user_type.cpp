@@ -1,5 +1,7 @@
 #include "core/enums/user_type.h"
 
+#include "core/utils/json_io.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

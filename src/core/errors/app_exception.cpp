@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_texts.h"
 #include "core/utils/json_io.h"
+#include "l10n/app_localizations.h"
 
 #include "http/failure.h"
 

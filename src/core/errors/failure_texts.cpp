@@ -1,5 +1,7 @@
 #include "core/errors/failure_texts.h"
 
+#include "l10n/app_localizations.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;

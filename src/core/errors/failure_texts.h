@@ -1,8 +1,8 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
 #include <QString>
+
+class AppLocalizationsMessages;
 
 using CatalogueMessage = QString (AppLocalizationsMessages::*)() const;
 

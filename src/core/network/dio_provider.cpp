@@ -1,6 +1,7 @@
 #include "core/network/dio_provider.h"
 
 #include "core/config/env_config.h"
+#include "core/network/api_client.h"
 #include "core/network/auth_interceptor.h"
 #include "core/network/mutation_notice_interceptor.h"
 #include "core/network/upload_resilience_interceptor.h"

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "core/network/api_client.h"
+#include "state/providers.h"
 
-#include "http/client.h"
-
-#include "state/state.h"
+#include <QString>
 
 #include <memory>
 
+class ApiClient;
 class SecureStorageService;
+
+namespace http {
+class Client;
+}
 
 /// The shared client: the backend's base URL, 30 s time-outs, JSON by default, and the chain
 /// of interceptors every request of the application passes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 /// `json` with the value of every key that may name a secret or personal data (passwords, tokens,
 /// keys, card and tax numbers, DSNs) replaced, at any depth, so that bodies can go into tickets

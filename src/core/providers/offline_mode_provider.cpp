@@ -2,6 +2,8 @@
 
 #include "core/providers/connectivity_provider.h"
 #include "core/services/local_cache_service.h"
+#include "core/services/local_cache_service_provider.h"
+#include "core/services/offline_sync_service_provider.h"
 
 OfflineModeState OfflineModeState::copyWith(const Changes &changes) const
 {

@@ -4,6 +4,7 @@
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
 #include "core/router/app_routes.h"
+#include "core/router/router_session_provider.h"
 
 #include <QTimer>
 

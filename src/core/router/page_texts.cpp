@@ -1,5 +1,6 @@
 #include "core/router/page_texts.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
+class AppLocalizations;
 class QWidget;
 
 /// The catalogue for a router page. Pages are built before the router places them in the

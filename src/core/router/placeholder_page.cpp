@@ -1,6 +1,7 @@
 #include "core/router/placeholder_page.h"
 
 #include "core/router/page_texts.h"
+#include "l10n/app_localizations.h"
 
 #include "ui/text_theme.h"
 #include "ui/theme.h"

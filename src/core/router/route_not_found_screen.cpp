@@ -2,6 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/router/page_texts.h"
+#include "l10n/app_localizations.h"
 
 #include "router/router.h"
 #include "ui/button.h"

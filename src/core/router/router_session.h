@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/providers.h"
-
 #include <QString>
 
 #include <optional>
@@ -36,9 +34,3 @@ struct RouterPermissions {
 
     bool operator==(const RouterPermissions &) const = default;
 };
-
-inline const auto routerSessionProvider = state::stateProvider(
-    [](state::Ref &) { return RouterSession {}; }, state::Lifetime::KeepAlive);
-
-inline const auto routerPermissionsProvider = state::stateProvider(
-    [](state::Ref &) { return RouterPermissions {}; }, state::Lifetime::KeepAlive);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/providers.h"
-
 #include <QMetaObject>
 #include <QStringList>
 #include <QTimer>
@@ -40,16 +38,3 @@ private:
     QMetaObject::Connection _subscription;
     QTimer _pending;
 };
-
-/// Created and started on first read; ends with the container.
-inline const auto billingFreshnessServiceProvider = state::provider(
-    [](state::Ref &ref) {
-        auto service = std::make_shared<BillingFreshnessService>(ref.container());
-        service->start();
-        ref.onDispose([weak = std::weak_ptr(service)] {
-            if (const auto alive = weak.lock())
-                alive->dispose();
-        });
-        return service;
-    },
-    state::Lifetime::KeepAlive);

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {

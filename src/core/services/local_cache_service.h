@@ -3,8 +3,6 @@
 #include "core/providers/platform_providers.h"
 #include "core/utils/date_time.h"
 
-#include "state/providers.h"
-
 #include <memory>
 #include <optional>
 
@@ -37,9 +35,3 @@ private:
     box::Box *_metadata = nullptr;
     bool _initialized = false;
 };
-
-inline const auto localCacheServiceProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<LocalCacheService>(ref.read(boxStoreOpenerProvider));
-    },
-    state::Lifetime::KeepAlive);

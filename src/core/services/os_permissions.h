@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/providers.h"
-
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -39,7 +37,3 @@ public:
 
 /// This desktop's facility.
 std::shared_ptr<OsPermissions> makeDesktopOsPermissions();
-
-/// The facility the permission state asks: the desktop's unless a test puts another in its place.
-inline const auto osPermissionsProvider = state::provider(
-    [](state::Ref &) { return makeDesktopOsPermissions(); }, state::Lifetime::KeepAlive);

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 /// One operation recorded while offline, waiting in the queue for a sync pass.
 struct PendingOperation {

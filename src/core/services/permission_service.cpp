@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/os_permissions.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/clock_wait.h"
 #include "core/utils/next_turn.h"

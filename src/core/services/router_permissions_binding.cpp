@@ -1,5 +1,7 @@
 #include "core/services/router_permissions_binding.h"
 
+#include "core/router/router_session_provider.h"
+
 RouterPermissions routerPermissionsOf(const PermissionState &state)
 {
     return RouterPermissions {

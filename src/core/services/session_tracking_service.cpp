@@ -2,8 +2,10 @@
 
 #include "core/constants/api_constants.h"
 #include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
 #include "core/network/debug_log.h"
 #include "core/network/dio_provider.h"
+#include "core/services/session_tracking_service_provider.h"
 #include "core/utils/app_info.h"
 
 #include "http/cancel_token.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/network/api_client.h"
-
-#include "state/state.h"
-
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
@@ -11,9 +7,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
+
+class ApiClient;
 
 /// Keeps a tracked session open on the backend while the user is signed in and the application
 /// is in the foreground, with a heartbeat while it lasts. Nothing it does ever fails its caller.
@@ -57,8 +57,3 @@ private:
     bool _active = false;
     std::optional<QFuture<void>> _pendingStart;
 };
-
-std::shared_ptr<SessionTrackingService> buildSessionTrackingService(state::Ref &ref);
-
-inline const auto sessionTrackingServiceProvider
-    = state::provider(buildSessionTrackingService, state::Lifetime::KeepAlive);

@@ -4,6 +4,7 @@
 #include "core/providers/platform_providers.h"
 #include "core/services/apple_sign_in_plugin.h"
 #include "core/services/oauth_callback_listener.h"
+#include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
 
 #include "plugins/names.h"

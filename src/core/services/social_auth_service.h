@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/providers.h"
-
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -80,8 +78,3 @@ private:
     std::chrono::milliseconds _callbackTimeout;
     std::optional<bool> _appleAvailable;
 };
-
-/// One service per container.
-std::shared_ptr<SocialAuthService> createSocialAuthService(state::Ref &ref);
-inline const auto socialAuthServiceProvider
-    = state::provider(createSocialAuthService, state::Lifetime::KeepAlive);

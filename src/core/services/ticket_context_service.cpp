@@ -11,6 +11,8 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cmath>
 #include <utility>

@@ -2,8 +2,6 @@
 
 #include "core/shortcuts/platform_modifiers.h"
 
-#include "state/state.h"
-
 #include <QList>
 #include <QString>
 
@@ -59,6 +57,3 @@ public:
     /// The keys of a shortcut identifier ("globalSearch"); empty for an unknown one.
     [[nodiscard]] QString getShortcutDisplay(const QString &identifier) const;
 };
-
-inline const auto keyboardShortcutsProvider = state::provider(
-    [](state::Ref &) { return KeyboardShortcutsService(); }, state::Lifetime::KeepAlive);

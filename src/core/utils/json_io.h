@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "core/utils/enum_name.h"
 #include "core/utils/json_failures.h"
 #include "core/utils/opaque_json.h"
 
@@ -19,12 +20,6 @@
 namespace jsonio {
 
 using Json = nlohmann::ordered_json;
-
-// One value of an enumeration and its wire text.
-template <typename E> struct EnumName {
-    E value;
-    const char *wire;
-};
 
 // The value itself when it is an object; otherwise a type failure naming what was expected.
 const Json &requireObject(const Json &value, std::string_view what);

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 

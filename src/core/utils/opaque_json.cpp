@@ -1,17 +1,35 @@
 #include "core/utils/opaque_json.h"
 
+#include <nlohmann/json.hpp>
+
+OpaqueJson::OpaqueJson(nlohmann::ordered_json value)
+    : _value(std::make_shared<const nlohmann::ordered_json>(std::move(value)))
+{ }
+
+const nlohmann::ordered_json &OpaqueJson::json() const
+{
+    static const nlohmann::ordered_json kNull;
+    return _value ? *_value : kNull;
+}
+
 const nlohmann::ordered_json &OpaqueJson::at(std::string_view key) const
 {
     static const nlohmann::ordered_json kNull;
-    if (!_value.is_object())
+    const nlohmann::ordered_json &value = json();
+    if (!value.is_object())
         return kNull;
-    const auto found = _value.find(key);
-    return found == _value.end() ? kNull : *found;
+    const auto found = value.find(key);
+    return found == value.end() ? kNull : *found;
+}
+
+bool OpaqueJson::isObject() const
+{
+    return json().is_object();
 }
 
 bool OpaqueJson::operator==(const OpaqueJson &other) const
 {
-    return jsonio::sameContent(_value, other._value);
+    return jsonio::sameContent(json(), other.json());
 }
 
 namespace jsonio {

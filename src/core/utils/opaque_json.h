@@ -1,25 +1,28 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string_view>
 
 // A JSON value that a record holds unchanged and only hands out for reading (business hours,
 // settings maps, file objects). Equal by content: objects whatever the order of their keys.
+// Copies share the one value, which no one changes.
 class OpaqueJson {
 public:
     OpaqueJson() = default;
-    explicit OpaqueJson(nlohmann::ordered_json value)
-        : _value(std::move(value))
-    { }
+    explicit OpaqueJson(nlohmann::ordered_json value);
 
-    [[nodiscard]] const nlohmann::ordered_json &json() const { return _value; }
+    // Null when nothing was given.
+    [[nodiscard]] const nlohmann::ordered_json &json() const;
     // The entry under a key of an object, or null.
     [[nodiscard]] const nlohmann::ordered_json &at(std::string_view key) const;
-    [[nodiscard]] bool isObject() const { return _value.is_object(); }
+    [[nodiscard]] bool isObject() const;
 
     bool operator==(const OpaqueJson &other) const;
 
 private:
-    nlohmann::ordered_json _value;
+    std::shared_ptr<const nlohmann::ordered_json> _value;
 };
 
 namespace jsonio {

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
+#include "l10n/app_localizations.h"
 
 #include <QUrl>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "state/container.h"
-
 #include <QStringList>
 
 namespace state {
+class Container;
 class Ref;
-}
+using Scope = Container;
+} // namespace state
 
 /// The state holders that carry a user's or a company's data, in the order they are reset.
 const QStringList &userScopedProviderNames();

@@ -1,5 +1,7 @@
 #include "core/utils/record_hash.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using Json = nlohmann::ordered_json;

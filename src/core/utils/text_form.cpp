@@ -7,6 +7,11 @@ QString TextForm::text(double value)
     return jsonio::realText(value);
 }
 
+QString TextForm::text(const OpaqueJson &value)
+{
+    return jsonio::textForm(value.json());
+}
+
 QString TextForm::camelCase(const char *wire)
 {
     QString result;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "core/utils/json_io.h"
+#include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 
 #include <QList>
@@ -38,7 +38,7 @@ public:
     static QString text(qint64 value) { return QString::number(value); }
     static QString text(double value);
     static QString text(const DateTime &value) { return value.toText(); }
-    static QString text(const OpaqueJson &value) { return jsonio::textForm(value.json()); }
+    static QString text(const OpaqueJson &value);
     template <typename T> static QString text(const std::optional<T> &value)
     {
         return value ? text(*value) : QStringLiteral("null");

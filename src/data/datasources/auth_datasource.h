@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/enums/user_type.h"
-#include "core/network/dio_provider.h"
 #include "core/utils/locale_detector.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/auth_response.h"
-
-#include "state/state.h"
 
 #include <QMap>
 #include <QString>
@@ -14,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class ApiClient;
 
 /// The signed-in user as `/auth/user` gives it, with the first-run steps still pending.
 struct AuthUserStatus {
@@ -74,9 +73,3 @@ private:
     std::shared_ptr<ApiClient> _client;
     DeviceSettingsDetector _detect;
 };
-
-inline const auto authDataSourceProvider = state::provider(
-    [](state::Ref &ref) -> std::shared_ptr<AuthDataSource> {
-        return std::make_shared<AuthDataSource>(ref.watch(apiClientProvider));
-    },
-    state::Lifetime::KeepAlive);

@@ -2,7 +2,7 @@
 
 #include "http/failure.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/api_constants.h"
 #include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
 
 using namespace Qt::StringLiterals;
 

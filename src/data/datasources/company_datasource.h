@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/user.h"
-
-#include "state/state.h"
 
 #include <QString>
 
 #include <memory>
+
+class ApiClient;
 
 /// The company record on the backend.
 class CompanyDataSource : public BaseDataSource {
@@ -25,9 +23,3 @@ public:
 private:
     std::shared_ptr<ApiClient> _client;
 };
-
-inline const auto companyDataSourceProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<CompanyDataSource>(ref.watch(apiClientProvider));
-    },
-    state::Lifetime::KeepAlive);

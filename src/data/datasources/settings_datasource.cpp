@@ -1,6 +1,7 @@
 #include "data/datasources/settings_datasource.h"
 
 #include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
 
 SettingsDataSource::SettingsDataSource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))

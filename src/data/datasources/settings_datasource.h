@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
 #include "data/datasources/base_datasource.h"
-
-#include "state/state.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+class ApiClient;
 
 /// The company's settings documents on the backend.
 class SettingsDataSource : public BaseDataSource {
@@ -22,9 +20,3 @@ public:
 private:
     std::shared_ptr<ApiClient> _client;
 };
-
-inline const auto settingsDataSourceProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<SettingsDataSource>(ref.watch(apiClientProvider));
-    },
-    state::Lifetime::KeepAlive);

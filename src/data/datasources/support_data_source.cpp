@@ -1,8 +1,10 @@
 #include "data/datasources/support_data_source.h"
 
 #include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
 #include "core/network/dio_provider.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/support_data_source_provider.h"
 
 #include "http/failure.h"
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "core/network/api_client.h"
 #include "data/models/pending_attachment.h"
 #include "data/models/support_ticket.h"
-
-#include "state/state.h"
 
 #include <QList>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <optional>
+
+class ApiClient;
 
 /// What a new support ticket says; the optional texts are sent only when given.
 struct NewTicket {
@@ -37,7 +38,3 @@ public:
 private:
     std::shared_ptr<ApiClient> _client;
 };
-
-std::shared_ptr<SupportDataSource> buildSupportDataSource(state::Ref &ref);
-
-inline const auto supportDataSourceProvider = state::provider(buildSupportDataSource);

@@ -1,5 +1,6 @@
 #include "data/models/conversation.h"
 
+#include "core/utils/json_io.h"
 #include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct ShopCapacity {
     qint64 dailyJobs = 0;

@@ -1,5 +1,7 @@
 #include "data/models/support_chat.h"
 
+#include "core/utils/json_io.h"
+
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 using jsonio::write;

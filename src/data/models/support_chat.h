@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "core/utils/json_io.h"
+#include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "data/models/support_ticket.h"
 
+#include "core/utils/json_io.h"
+
 using jsonio::Json;
 using jsonio::write;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "core/utils/json_io.h"
+#include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 #include "data/models/permission_catalog.h"
 #include "data/models/permission_map.h"
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstddef>

@@ -3,6 +3,8 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/services/secure_storage_service.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/auth_datasource_provider.h"
+#include "data/repositories/auth_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 

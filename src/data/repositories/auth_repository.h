@@ -4,8 +4,6 @@
 #include "data/datasources/auth_datasource.h"
 #include "data/models/user_settings.h"
 
-#include "state/state.h"
-
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -71,7 +69,3 @@ private:
     std::shared_ptr<AuthDataSource> _dataSource;
     SecureStorageService &_storage;
 };
-
-std::shared_ptr<AuthRepository> createAuthRepository(state::Ref &ref);
-inline const auto authRepositoryProvider
-    = state::provider(createAuthRepository, state::Lifetime::KeepAlive);

@@ -1,5 +1,9 @@
 #include "data/repositories/company_repository.h"
 
+#include "data/datasources/company_datasource.h"
+
+#include <nlohmann/json.hpp>
+
 CompanyRepository::CompanyRepository(std::shared_ptr<CompanyDataSource> dataSource)
     : _dataSource(std::move(dataSource))
 { }

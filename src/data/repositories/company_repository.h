@@ -1,15 +1,16 @@
 #pragma once
 
-#include "data/datasources/company_datasource.h"
 #include "data/models/user.h"
-
-#include "state/state.h"
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <qcoro/qcorotask.h>
 
 #include <memory>
+
+class CompanyDataSource;
 
 /// Changes to the company record; failures arrive as `AppException`s.
 class CompanyRepository {
@@ -22,9 +23,3 @@ public:
 private:
     std::shared_ptr<CompanyDataSource> _dataSource;
 };
-
-inline const auto companyRepositoryProvider = state::provider(
-    [](state::Ref &ref) -> std::shared_ptr<CompanyRepository> {
-        return std::make_shared<CompanyRepository>(ref.watch(companyDataSourceProvider));
-    },
-    state::Lifetime::KeepAlive);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
 #include "core/utils/date_time.h"
-
-#include "state/state.h"
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
+
+class ApiClient;
 
 struct EmailVerificationStatus {
     QString email;
@@ -44,9 +43,3 @@ public:
 private:
     std::shared_ptr<ApiClient> _client;
 };
-
-inline const auto emailVerificationRepositoryProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<EmailVerificationRepository>(ref.watch(apiClientProvider));
-    },
-    state::Lifetime::KeepAlive);

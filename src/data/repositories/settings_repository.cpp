@@ -1,6 +1,7 @@
 #include "data/repositories/settings_repository.h"
 
 #include "core/errors/app_exception.h"
+#include "data/datasources/settings_datasource.h"
 
 #include <exception>
 

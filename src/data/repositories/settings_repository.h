@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/datasources/settings_datasource.h"
-
-#include "state/state.h"
-
 #include <QString>
 #include <QStringList>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
+
+class SettingsDataSource;
 
 /// The company's settings; every failure arrives as an `AppException`.
 class SettingsRepository {
@@ -20,9 +20,3 @@ public:
 private:
     std::shared_ptr<SettingsDataSource> _dataSource;
 };
-
-inline const auto settingsRepositoryProvider = state::provider(
-    [](state::Ref &ref) -> std::shared_ptr<SettingsRepository> {
-        return std::make_shared<SettingsRepository>(ref.watch(settingsDataSourceProvider));
-    },
-    state::Lifetime::KeepAlive);

@@ -1,6 +1,7 @@
 #include "app/native_splash.h"
 #include "app/startup_sequence.h"
 #include "app/torvanel_app.h"
+#include "core/network/api_client.h"
 #include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"

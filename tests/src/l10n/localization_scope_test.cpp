@@ -1,5 +1,7 @@
 #include "l10n/localization_scope.h"
 
+#include "l10n/app_localizations.h"
+
 #include <QEvent>
 #include <QWidget>
 

@@ -1,5 +1,7 @@
 #include "features/layout/domain/layout_history.h"
 
+#include <nlohmann/json.hpp>
+
 namespace layout {
 
 void LayoutHistory::record(const LayoutDocument &replaced)

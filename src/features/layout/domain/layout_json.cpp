@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 

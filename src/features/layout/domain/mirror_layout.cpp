@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,6 @@
 #include "core/utils/opaque_json.h"
 #include "data/models/conversation.h"
 
-#include "state/state.h"
-
 #include <QList>
 #include <QString>
 
@@ -63,9 +61,3 @@ public:
     void showClientChat(QWidget *context, const ClientChatRequest &request) override;
     void showConversationChat(QWidget *context, const ConversationChatRequest &request) override;
 };
-
-inline const auto chatSheetsProvider = state::provider(
-    [](state::Ref &) -> std::shared_ptr<ChatSheets> {
-        return std::make_shared<TitleOnlyChatSheets>();
-    },
-    state::Lifetime::KeepAlive);

@@ -6,6 +6,8 @@
 
 #include "router/router.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {

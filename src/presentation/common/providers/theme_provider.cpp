@@ -5,6 +5,8 @@
 
 #include "prefs/preferences.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/errors/app_exception.h"
 
 #include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "src/core/errors/failure_description.h"
 

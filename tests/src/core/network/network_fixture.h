@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/api_client.h"
 #include "core/network/api_mutation_events.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/dio_provider.h"
@@ -18,6 +19,7 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include "http/client.h"
 #include "http/failure.h"
 #include "prefs/preferences.h"
 #include "secure_storage/memory_backend.h"

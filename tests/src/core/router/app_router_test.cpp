@@ -1,6 +1,7 @@
 #include "core/router/app_router.h"
 
 #include "core/router/route_not_found_screen.h"
+#include "core/router/router_session_provider.h"
 
 #include "support/printers.h"
 #include "support/wait.h"

@@ -1,6 +1,7 @@
 #include "core/services/billing_freshness_service.h"
 
 #include "core/network/api_mutation_events.h"
+#include "core/services/billing_freshness_service_provider.h"
 #include "core/utils/provider_registry.h"
 
 #include "support/printers.h"

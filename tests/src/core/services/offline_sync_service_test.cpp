@@ -3,6 +3,7 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
+#include "core/services/offline_sync_service_provider.h"
 #include "core/services/preferences_source.h"
 
 #include "src/core/services/sync_status_printer.h"

@@ -1,5 +1,6 @@
 #include "core/services/permission_service.h"
 
+#include "core/services/os_permissions_provider.h"
 #include "core/services/photo_library_access.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/app_clock.h"

@@ -1,6 +1,8 @@
 #include "core/services/router_permissions_binding.h"
 
 #include "core/router/app_router.h"
+#include "core/router/router_session_provider.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/preferences_source.h"
 
 #include "fake_os_permissions.h"

@@ -1,5 +1,6 @@
 #include "core/services/session_tracking_service.h"
 
+#include "core/network/api_client.h"
 #include "core/utils/app_info.h"
 
 #include "../network/network_fixture.h"

@@ -1,6 +1,7 @@
 #include "data/datasources/support_data_source.h"
 
 #include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"

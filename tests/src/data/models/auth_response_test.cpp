@@ -1,5 +1,6 @@
 #include "data/models/auth_response.h"
 
+#include "core/utils/json_io.h"
 #include "data/models/permission_dependencies.h"
 #include "src/core/utils/json_read_outcome.h"
 

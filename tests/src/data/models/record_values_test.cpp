@@ -5,6 +5,7 @@
 #include "data/models/team_member.h"
 #include "data/models/user.h"
 
+#include "core/utils/json_io.h"
 #include "core/utils/text_form.h"
 
 #include <QSet>

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
+#include "core/services/social_auth_service_provider.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"

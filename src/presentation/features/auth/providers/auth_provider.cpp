@@ -10,6 +10,7 @@
 #include "core/utils/json_io.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
+#include "data/repositories/auth_repository_provider.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/features/auth/providers/auth_failures.h"
 #include "presentation/features/auth/providers/session_services.h"

@@ -1,5 +1,6 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
+#include "core/router/router_session_provider.h"
 #include "core/utils/demo_account.h"
 
 RouterSession routerSessionOf(const AuthState &state)

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/complete_name_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"

@@ -2,7 +2,9 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/router/page_texts.h"
 #include "data/repositories/email_verification_repository.h"
+#include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"

@@ -2,6 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
+#include "core/router/page_texts.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
 #include "l10n/app_localizations.h"

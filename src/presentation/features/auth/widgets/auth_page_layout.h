@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/router/page_texts.h"
-
-#include "l10n/app_localizations.h"
-
 #include <QString>
 
 class QLabel;

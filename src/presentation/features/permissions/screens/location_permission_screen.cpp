@@ -1,8 +1,10 @@
 #include "presentation/features/permissions/screens/location_permission_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/page_texts.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/permission_service.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"

@@ -2,7 +2,9 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/router/page_texts.h"
 #include "core/services/permission_service.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"

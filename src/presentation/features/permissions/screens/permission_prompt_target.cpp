@@ -3,6 +3,7 @@
 #include "core/router/app_redirect.h"
 #include "core/router/route_names.h"
 #include "core/router/router_session.h"
+#include "core/router/router_session_provider.h"
 
 QString permissionPromptTarget(state::Scope &scope, const std::optional<QString> &next)
 {

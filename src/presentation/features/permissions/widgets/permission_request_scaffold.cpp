@@ -1,5 +1,7 @@
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
+#include "core/router/page_texts.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
 #include "ui/button.h"

@@ -2,6 +2,7 @@
 
 #include "core/utils/provider_registry.h"
 #include "data/repositories/auth_repository.h"
+#include "data/repositories/auth_repository_provider.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 

@@ -1,6 +1,7 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 
 #include "presentation/common/navigation/chat_sheets.h"
+#include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
 
 #include "recording_chat_sheets.h"

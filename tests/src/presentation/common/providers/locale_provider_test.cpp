@@ -3,6 +3,7 @@
 #include "core/network/locale_header_cache.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/provider_cache.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
 #include "support/printers.h"

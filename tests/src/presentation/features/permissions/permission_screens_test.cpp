@@ -1,6 +1,8 @@
 #include "presentation/features/permissions/register_permission_screens.h"
 
 #include "core/router/router_session.h"
+#include "core/router/router_session_provider.h"
+#include "core/services/os_permissions_provider.h"
 #include "core/services/permission_service.h"
 #include "core/services/preferences_source.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"

@@ -1,5 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
+#include "core/router/router_session_provider.h"
+#include "data/repositories/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
 #include "core/router/last_signed_out_email.h"

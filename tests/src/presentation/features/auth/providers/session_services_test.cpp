@@ -1,5 +1,6 @@
 #include "presentation/features/auth/providers/session_services.h"
 
+#include "data/repositories/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
 #include "core/utils/provider_registry.h"

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/initial_preferences_screen.h"
 
 #include "auth_screen_fixture.h"
+#include "data/repositories/auth_repository_provider.h"
 
 #include "core/network/locale_header_cache.h"
 #include "core/utils/locale_detector.h"

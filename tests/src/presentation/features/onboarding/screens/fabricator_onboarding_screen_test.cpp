@@ -1,11 +1,13 @@
 #include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
 
+#include "core/network/api_client.h"
 #include "core/network/dio_provider.h"
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
 #include "presentation/features/onboarding/register_onboarding_screens.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "http/response.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/icon_button.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/services/offline_sync_service.h"
+
+#include "state/providers.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+/// The sync service of the container: created on first use, it lives as long as the container.
+/// A return from offline to online runs a pass even in the background.
+std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref);
+inline const auto offlineSyncServiceProvider
+    = state::provider(createOfflineSyncService, state::Lifetime::KeepAlive);
+
+/// The service's statuses as state: loading until the first one arrives.
+class SyncStatusNotifier final : public state::Notifier<state::AsyncValue<SyncStatus>> {
+public:
+    state::AsyncValue<SyncStatus> build() override;
+};
+inline const auto syncStatusProvider
+    = state::notifierProvider<SyncStatusNotifier>(state::Lifetime::KeepAlive);
+
+/// The queue's length, counted once per service instance.
+inline const auto pendingOperationsCountProvider = state::futureProvider(
+    [](state::Ref &ref) -> QCoro::Task<qsizetype> {
+        const auto service = ref.watch(offlineSyncServiceProvider);
+        const qsizetype count = service->getPendingCount();
+        co_return count;
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/services/os_permissions.h"
+
+#include "state/providers.h"
+
+/// The facility the permission state asks: the desktop's unless a test puts another in its place.
+inline const auto osPermissionsProvider = state::provider(
+    [](state::Ref &) { return makeDesktopOsPermissions(); }, state::Lifetime::KeepAlive);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/datasources/auth_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto authDataSourceProvider = state::provider(
+    [](state::Ref &ref) -> std::shared_ptr<AuthDataSource> {
+        return std::make_shared<AuthDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

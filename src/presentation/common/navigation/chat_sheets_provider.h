@@ -1,0 +1,13 @@
+#pragma once
+
+#include "presentation/common/navigation/chat_sheets.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto chatSheetsProvider = state::provider(
+    [](state::Ref &) -> std::shared_ptr<ChatSheets> {
+        return std::make_shared<TitleOnlyChatSheets>();
+    },
+    state::Lifetime::KeepAlive);
