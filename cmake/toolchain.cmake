@@ -16,7 +16,7 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 
 option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
-option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" OFF)
+option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" ON)
 set(TORVANEL_UNITY_BATCH 16 CACHE STRING "Largest number of sources in one unity batch")
 
 find_program(CCACHE_PROGRAM ccache)
