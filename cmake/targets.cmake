@@ -102,9 +102,21 @@ endfunction()
 # A GoogleTest program with the shared test main. CTest runs it once per test suite (all cases of
 # a suite in one process); each suite writes its results to test-results/<name>/<suite>.xml, from
 # which scripts/test counts and names the cases.
+# A test that sanitize_tests runs (TORVANEL_SANITIZED_TESTS) is left out here: it is compiled
+# and run there only.
 function(torvanel_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    set(sources "")
+    foreach(source ${ARG_SOURCES})
+        get_filename_component(path ${source} ABSOLUTE)
+        if(NOT path IN_LIST TORVANEL_SANITIZED_TESTS)
+            list(APPEND sources ${source})
+        endif()
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
     target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
     torvanel_unity(${name})
