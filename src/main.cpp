@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "app/startup_sequence.h"
+#include "core/utils/run_for_owner.h"
 
 #include <QMainWindow>
 
@@ -10,5 +11,5 @@ void appMain(QStringList entryArguments, QMainWindow &window, plugins::Registry 
     // The sequence belongs to the window; what it has not done yet when the window closes is
     // dropped.
     auto *startup = new StartupSequence(window, registry, StartupSequence::applicationOptions());
-    startup->run();
+    runForOwner(startup, [startup] { return startup->run(); });
 }

@@ -16,22 +16,33 @@ DisposedError::DisposedError()
 {
 }
 
+namespace {
+
+// A failed dependency is retried by its own provider, and a programmer error never passes.
+bool isBeyondRetry(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DependencyFailure &) {
+        return true;
+    } catch (const std::logic_error &) {
+        return true;
+    } catch (...) {
+        return false; // any other failure may pass with time
+    }
+}
+
+} // namespace
+
 std::optional<std::chrono::milliseconds> standardRetry(int retryCount, std::exception_ptr failure)
 {
     constexpr int kMaxRetries = 10;
     constexpr auto kFirstDelay = std::chrono::milliseconds(200);
     constexpr auto kLongestDelay = std::chrono::milliseconds(6400);
-    if (retryCount >= kMaxRetries)
+    if (retryCount >= kMaxRetries || isBeyondRetry(failure))
         return std::nullopt;
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-    } catch (const DependencyFailure &) {
-        return std::nullopt;
-    } catch (const std::logic_error &) {
-        return std::nullopt;
-    } catch (...) {
-    }
     const auto delay = kFirstDelay * (std::int64_t{1} << std::min(retryCount, 30));
     return std::chrono::milliseconds(std::min<std::int64_t>(delay.count(), kLongestDelay.count()));
 }

@@ -3,6 +3,7 @@
 #include "app/auto_error_ticket.h"
 #include "app/reported_error_keys.h"
 #include "core/utils/app_clock.h"
+#include "core/utils/run_for_owner.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -81,16 +82,15 @@ void AutoErrorTickets::flush()
     if (_pendingErrors.isEmpty())
         return;
     const QList<UnexpectedErrorContext> batch = std::exchange(_pendingErrors, {});
-    send(_dataSource, autoErrorTicket(batch, AppClock::now()));
+    // A lost ticket is not retried: its failures stay remembered for a day either way.
+    runForOwner(this, [dataSource = _dataSource, ticket = autoErrorTicket(batch, AppClock::now())] {
+        return send(dataSource, ticket);
+    });
 }
 
 QCoro::Task<> AutoErrorTickets::send(
     std::shared_ptr<SupportDataSource> dataSource, NewTicket ticket)
 {
-    try {
-        const SupportTicket created = co_await dataSource->createTicket(ticket);
-        Q_UNUSED(created);
-    } catch (...) {
-        // A lost ticket is not retried: its failures stay remembered for a day either way.
-    }
+    const SupportTicket created = co_await dataSource->createTicket(ticket);
+    Q_UNUSED(created);
 }

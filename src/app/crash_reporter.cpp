@@ -3,6 +3,9 @@
 #include "core/config/env_config.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/sentry_event_filter.h"
+#include "core/utils/failure_log.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -12,7 +15,9 @@ QCoro::Task<> sendEvent(reporter::Reporter *target, reporter::Event event)
     try {
         QCoro::Task<std::optional<QString>> sending = target->captureEvent(std::move(event));
         co_await std::move(sending);
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[CrashReporter] sending an event"_s, std::current_exception());
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/reporter_start.h"
 
+#include "core/utils/run_for_owner.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -33,23 +35,24 @@ private:
 namespace {
 
 // Holds the wait by a guarded pointer: the reporter may end long after nobody waits any more.
-QCoro::Task<> driveReporter(ReporterStarter start, std::function<void()> startApp, StartupLog log,
-    QPointer<ReporterWait> wait)
+void driveReporter(const ReporterStarter &start, const std::function<void()> &startApp,
+    const StartupLog &log, ReporterWait *wait)
 {
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<> starting = start(startApp);
-        co_await std::move(starting);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!wait || wait->isSettled())
-        co_return;
-    if (failure) {
-        log(u"⚠️ Sentry init failed - starting app: "_s + failureText(failure));
-        startApp();
-    }
-    wait->settle();
+    runForOwner(
+        wait,
+        [start, startApp, guard = QPointer<ReporterWait>(wait)]() -> QCoro::Task<> {
+            QCoro::Task<> starting = start(startApp);
+            co_await std::move(starting);
+            if (guard && !guard->isSettled())
+                guard->settle();
+        },
+        [startApp, log, wait](std::exception_ptr failure) {
+            if (wait->isSettled())
+                return;
+            log(u"⚠️ Sentry init failed - starting app: "_s + failureText(failure));
+            startApp();
+            wait->settle();
+        });
 }
 
 } // namespace
@@ -70,7 +73,7 @@ QCoro::Task<> startReporterThenApp(
         startApp();
         waited->settle();
     });
-    driveReporter(reporter.start, startApp, log, QPointer<ReporterWait>(waited));
+    driveReporter(reporter.start, startApp, log, waited);
     if (!waited->isSettled())
         co_await qCoro(waited, &ReporterWait::settled);
 }

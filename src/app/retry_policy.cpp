@@ -16,7 +16,9 @@ std::optional<int> statusOf(const std::exception_ptr &failure)
             return requestFailure.response()->statusCode;
     } catch (const AppException &exception) {
         return exception.statusCode();
-    } catch (...) { }
+    } catch (...) {
+        return std::nullopt; // any other failure carries no status
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/failure_log.h"
 #include "core/utils/locale_detector.h"
 #include "presentation/common/providers/theme_provider.h"
 
@@ -53,6 +54,7 @@ QCoro::Task<> detectTimeZone()
         TimezoneHeaderCache::setTimezone(zone);
     } catch (...) {
         // The headers go on without a zone, or with the one they had.
+        logIgnoredFailure(u"[Startup] detecting the time zone"_s, std::current_exception());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/services/facility_scope_cache.h"
 #include "core/services/project_facility_preference_cache.h"
 #include "core/utils/app_info.h"
+#include "core/utils/run_for_owner.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include <QObject>
@@ -46,24 +47,28 @@ struct TaskOutcome {
     bool settled = false;
 };
 
-QCoro::Task<> driveTask(StartupTask task, StartupLog log, std::shared_ptr<TaskOutcome> outcome,
-    QPointer<StartupJoin> join)
+void driveTask(const StartupTask &task, const StartupLog &log,
+    const std::shared_ptr<TaskOutcome> &outcome, StartupJoin *join)
 {
-    std::exception_ptr failure;
-    try {
-        co_await task.operation();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (outcome->settled)
-        co_return;
-    outcome->settled = true;
-    if (failure)
-        log(task.failurePrefix + failureText(failure));
-    else if (!task.successLine.isEmpty())
-        log(task.successLine);
-    if (join)
-        join->finishOne();
+    runForOwner(
+        join,
+        [task, log, outcome, guard = QPointer<StartupJoin>(join)]() -> QCoro::Task<> {
+            co_await task.operation();
+            if (outcome->settled)
+                co_return;
+            outcome->settled = true;
+            if (!task.successLine.isEmpty())
+                log(task.successLine);
+            if (guard)
+                guard->finishOne();
+        },
+        [failurePrefix = task.failurePrefix, log, outcome, join](std::exception_ptr failure) {
+            if (outcome->settled)
+                return;
+            outcome->settled = true;
+            log(failurePrefix + failureText(failure));
+            join->finishOne();
+        });
 }
 
 void armTimeout(const StartupTask &task, const StartupLog &log,
@@ -91,7 +96,7 @@ QCoro::Task<> runParallelStartup(QList<StartupTask> tasks, StartupLog log)
     for (const StartupTask &task : tasks) {
         auto outcome = std::make_shared<TaskOutcome>();
         armTimeout(task, log, outcome, join.get());
-        driveTask(task, log, outcome, QPointer<StartupJoin>(join.get()));
+        driveTask(task, log, outcome, join.get());
     }
     if (!join->isDone()) {
         StartupJoin *waited = join.get();

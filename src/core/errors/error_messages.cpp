@@ -65,8 +65,10 @@ QString friendlyErrorMessage(const std::exception_ptr &failure)
         if (text.startsWith(kExceptionPrefix))
             text.remove(0, kExceptionPrefix.size());
         return text;
-    } catch (...) { }
-    return currentText(&AppLocalizationsMessages::errorOccurred);
+    } catch (...) {
+        // A failure of no known type has no text of its own.
+        return currentText(&AppLocalizationsMessages::errorOccurred);
+    }
 }
 
 QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
@@ -79,8 +81,10 @@ QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocaliza
     } catch (const http::Failure &httpFailure) {
         return appExceptionUserMessage(
             AppException::fromDioException(httpFailure), l10n, permissionLabelForKey);
-    } catch (...) { }
-    return l10n.errorOccurred();
+    } catch (...) {
+        // Any other failure gets the general text.
+        return l10n.errorOccurred();
+    }
 }
 
 QString permissionDeniedUserMessage(const AppLocalizations &l10n,

@@ -2,6 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/router/page_texts.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 
 #include "router/router.h"
@@ -60,24 +61,15 @@ DeferredScreen::DeferredScreen(Loader loader, Builder builder, QWidget *parent)
 void DeferredScreen::startLoad()
 {
     _stack->setCurrentWidget(_loading);
-    runLoad(QPointer<DeferredScreen>(this), _loader);
-}
-
-QCoro::Task<void> DeferredScreen::runLoad(QPointer<DeferredScreen> self, Loader loader)
-{
-    bool loaded = true;
-    try {
-        co_await loader();
-    } catch (...) {
+    runForOwner(
+        this,
+        [self = QPointer(this), loader = _loader]() -> QCoro::Task<> {
+            co_await loader();
+            if (self)
+                self->showScreen();
+        },
         // Whatever the cause, the user can only go back or try again.
-        loaded = false;
-    }
-    if (!self)
-        co_return;
-    if (loaded)
-        self->showScreen();
-    else
-        self->showReload();
+        [this](std::exception_ptr) { showReload(); });
 }
 
 void DeferredScreen::showScreen()

@@ -26,7 +26,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static QCoro::Task<void> runLoad(QPointer<DeferredScreen> self, Loader loader);
     void startLoad();
     void showScreen();
     void showReload();

@@ -1,5 +1,7 @@
 #include "core/services/crash_reporting.h"
 
+#include "core/utils/failure_log.h"
+
 #include "reporter/reporter.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,9 @@ QCoro::Task<> sendMessage(reporter::Reporter *target, QString message)
 {
     try {
         co_await target->captureMessage(std::move(message), u"info"_s);
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[CrashReporting] sending a message"_s, std::current_exception());
+    }
 }
 
 } // namespace

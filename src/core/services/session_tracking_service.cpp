@@ -7,6 +7,8 @@
 #include "core/network/dio_provider.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/utils/app_info.h"
+#include "core/utils/failure_log.h"
+#include "core/utils/run_for_owner.h"
 
 #include "http/cancel_token.h"
 #include "http/failure.h"
@@ -103,6 +105,7 @@ QCoro::Task<> SessionTrackingService::runStart(QPointer<SessionTrackingService> 
             debugLog(u"Response body: "_s + QString::fromUtf8(failure.response()->body));
     } catch (...) {
         // A start that fails leaves the service inactive; the next start tries again.
+        logIgnoredFailure(u"[SessionTracking] starting a session"_s, std::current_exception());
     }
     if (self)
         self->_pendingStart.reset();
@@ -123,8 +126,17 @@ void SessionTrackingService::startHeartbeat()
     _heartbeatTimer = std::make_unique<QTimer>();
     _heartbeatTimer->setInterval(_timings.heartbeatInterval);
     connect(_heartbeatTimer.get(), &QTimer::timeout, this, [this] {
-        if (_sessionId)
-            sendHeartbeat(QPointer(this), _client, *_sessionId);
+        if (!_sessionId)
+            return;
+        const QString sessionId = *_sessionId;
+        runForOwner(
+            this, [client = _client, sessionId] { return sendHeartbeat(client, sessionId); },
+            [this, sessionId](std::exception_ptr failure) {
+                // A heartbeat of a session that has since ended or been replaced says nothing
+                // about the current one.
+                if (_sessionId == sessionId && isSessionGone(failure))
+                    forgetSession();
+            });
     });
     _heartbeatTimer->start();
 }
@@ -142,19 +154,10 @@ void SessionTrackingService::forgetSession()
 }
 
 QCoro::Task<> SessionTrackingService::sendHeartbeat(
-    QPointer<SessionTrackingService> self, std::shared_ptr<ApiClient> client, QString sessionId)
+    std::shared_ptr<ApiClient> client, QString sessionId)
 {
-    std::exception_ptr failure;
-    try {
-        const QString path = ApiConstants::sessionHeartbeat(sessionId);
-        co_await client->post(path);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A heartbeat of a session that has since ended or been replaced says nothing about the
-    // current one.
-    if (failure && self && self->_sessionId == sessionId && isSessionGone(failure))
-        self->forgetSession();
+    const QString path = ApiConstants::sessionHeartbeat(sessionId);
+    co_await client->post(path);
 }
 
 QCoro::Task<> SessionTrackingService::endSession()
@@ -179,6 +182,7 @@ QCoro::Task<> SessionTrackingService::endSession()
         debugLog(u"📊 Session ended: "_s + sessionId);
     } catch (...) {
         // The session counts as ended here whatever the backend made of it.
+        logIgnoredFailure(u"[SessionTracking] ending the session"_s, std::current_exception());
     }
 }
 

@@ -42,8 +42,7 @@ public:
 private:
     static QCoro::Task<> runStart(QPointer<SessionTrackingService> self,
         std::shared_ptr<ApiClient> client, std::shared_ptr<QPromise<void>> done);
-    static QCoro::Task<> sendHeartbeat(QPointer<SessionTrackingService> self,
-        std::shared_ptr<ApiClient> client, QString sessionId);
+    static QCoro::Task<> sendHeartbeat(std::shared_ptr<ApiClient> client, QString sessionId);
 
     void opened(const QString &sessionId);
     void startHeartbeat();

@@ -31,6 +31,7 @@ std::optional<std::chrono::milliseconds> retryOnlyTransientFailures(int retryCou
         if (http.status >= 400 && http.status <= 499 && http.status != 408 && http.status != 429)
             return std::nullopt;
     } catch (...) {
+        return state::standardRetry(retryCount, failure); // not an HTTP failure: the standard rule
     }
     return state::standardRetry(retryCount, failure);
 }

@@ -80,6 +80,8 @@ inline QString describe(const std::exception_ptr &failure)
         if (e.existingPayment())
             line += QStringLiteral(" | payment=")
                 + QString::fromStdString(e.existingPayment()->dump());
-    } catch (...) { }
+    } catch (...) {
+        return line; // not an AppException: the type alone describes it
+    }
     return line;
 }

@@ -36,7 +36,9 @@ template <typename Read> Outcome outcomeOf(Read &&read)
         case JsonFailureKind::Argument:
             return Outcome::Argument;
         }
-    } catch (...) { }
+    } catch (...) {
+        return Outcome::Unexpected; // any other failure is not one of the agreed kinds
+    }
     return Outcome::Unexpected;
 }
 

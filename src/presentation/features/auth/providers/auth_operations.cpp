@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/services/social_auth_service_provider.h"
+#include "core/utils/failure_log.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
@@ -57,7 +58,10 @@ QCoro::Task<bool> AuthNotifier::registerUser(
                 const QString locale = LocaleDetector::detectLocaleCode();
                 co_await services.syncLocale(locale);
                 co_await services.initializeNotifications();
-            } catch (...) { }
+            } catch (...) {
+                logIgnoredFailure(u"[Auth] register: the new user's locale and notifications"_s,
+                    std::current_exception());
+            }
         }(read(sessionServicesProvider));
         co_return true;
     } catch (...) {
@@ -268,7 +272,11 @@ QCoro::Task<std::optional<DateTime>> AuthNotifier::requestAccountDeletion()
     beginOperation(false, false);
     try {
         co_await read(sessionServicesProvider).removePushToken();
-    } catch (...) { }
+    } catch (...) {
+        // The deletion is asked for all the same.
+        logIgnoredFailure(
+            u"[Auth] account deletion: removing the push token"_s, std::current_exception());
+    }
     std::exception_ptr failure;
     try {
         const auto repo = repository();

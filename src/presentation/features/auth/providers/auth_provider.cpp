@@ -7,6 +7,7 @@
 #include "core/services/facility_scope_cache.h"
 #include "core/services/project_facility_preference_cache.h"
 #include "core/utils/clock_wait.h"
+#include "core/utils/failure_log.h"
 #include "core/utils/json_io.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
@@ -151,6 +152,8 @@ QCoro::Task<> AuthNotifier::initializeAuth(quint64 build)
             co_await pauseFor(kFirstRetryDelay * (1 << attempt));
             continue;
         }
+        // The stored session is given up: the user signs in again.
+        logIgnoredFailure(u"[Auth] starting the stored session"_s, failure);
         if (isCurrentBuild(build) && state().status != AuthStatus::unauthenticated)
             setState(withUnauthenticated(state()));
         co_return;
@@ -207,7 +210,10 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
                 co_await ensureNotificationSetupForAuthenticatedUser();
             co_return;
         }
-    } catch (...) { }
+    } catch (...) {
+        // A session that cannot be confirmed counts as signed out.
+        logIgnoredFailure(u"[Auth] checking the session"_s, std::current_exception());
+    }
     if (mounted())
         setState(withUnauthenticated(state()));
 }
@@ -245,19 +251,29 @@ QCoro::Task<> AuthNotifier::logout()
     LastSignedOutEmail::set(user ? std::optional(user->email) : std::nullopt);
     TokenInvalidationManager::markLoggingOut();
     const SessionServices services = read(sessionServicesProvider);
+    // Each step is tried whatever became of the one before: the user is signed out in any case.
     try {
         co_await services.removePushToken();
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] logout: removing the push token"_s, std::current_exception());
+    }
     try {
         co_await services.removeBadge();
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] logout: removing the badge"_s, std::current_exception());
+    }
     try {
         co_await repository()->logout();
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] logout: ending the session"_s, std::current_exception());
+    }
     try {
         co_await FacilityScopeCache::clear();
         co_await ProjectFacilityPreferenceCache::clear();
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(
+            u"[Auth] logout: clearing the facility caches"_s, std::current_exception());
+    }
     TokenInvalidationManager::markLoggingOut(false);
     setState(AuthState::signedOut());
 }
@@ -309,7 +325,9 @@ QCoro::Task<> AuthNotifier::syncUserSettings()
         co_await services.syncLocale(settings.locale);
         co_await syncThemeFromSettings(settings);
         PendingUserSettings::set(settings);
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] syncing the user's settings"_s, std::current_exception());
+    }
 }
 
 QCoro::Task<> AuthNotifier::syncThemeFromSettings(UserSettings settings)
@@ -343,7 +361,9 @@ void AuthNotifier::scheduleNotificationStart()
         co_await nextTurn(); // after the operation has answered its caller
         try {
             co_await services.initializeNotifications();
-        } catch (...) { }
+        } catch (...) {
+            logIgnoredFailure(u"[Auth] starting notifications"_s, std::current_exception());
+        }
     }(read(sessionServicesProvider));
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/providers/auth_provider.h"
 
 #include "core/errors/app_exception.h"
+#include "core/utils/failure_log.h"
 #include "data/repositories/auth_repository.h"
 #include "presentation/features/auth/providers/auth_failures.h"
 
@@ -62,7 +63,11 @@ QCoro::Task<bool> AuthNotifier::startImpersonation(QString token, QString userNa
     std::optional<QString> operatorToken;
     try {
         operatorToken = co_await repo->getToken();
-    } catch (...) { }
+    } catch (...) {
+        // Without the operator's token there is no way back: no impersonation then.
+        logIgnoredFailure(
+            u"[Auth] impersonation: reading the operator's token"_s, std::current_exception());
+    }
     if (!operatorToken)
         co_return false;
     _startingImpersonation = true;
@@ -110,7 +115,9 @@ QCoro::Task<> AuthNotifier::restoreOperatorSession(QString operatorToken)
     }
     try {
         co_await repo->clearImpersonationSession();
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] impersonation: clearing the record"_s, std::current_exception());
+    }
 }
 
 QCoro::Task<> AuthNotifier::stopImpersonation()
@@ -139,12 +146,18 @@ QCoro::Task<> AuthNotifier::stopImpersonation()
         if (!refused) {
             try {
                 refused = !(co_await repo->getToken());
-            } catch (...) { }
+            } catch (...) {
+                logIgnoredFailure(u"[Auth] stopping impersonation: reading the stored token"_s,
+                    std::current_exception());
+            }
         }
         if (refused) {
             try {
                 co_await repo->logout();
-            } catch (...) { }
+            } catch (...) {
+                logIgnoredFailure(
+                    u"[Auth] stopping impersonation: logout"_s, std::current_exception());
+            }
             if (mounted()) {
                 AuthState next = state().copyWith({ .status = AuthStatus::unauthenticated,
                     .logoutReason = LogoutReason::sessionReplaced,

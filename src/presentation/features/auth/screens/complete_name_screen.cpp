@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
@@ -69,8 +70,16 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     saveBar->addWidget(_continue.button());
     outer->addLayout(saveBar);
 
-    connect(_continue.button(), &ui::Button::clicked, this, [this] { handleSubmit(); });
-    connect(_name, &ui::TextField::returnPressed, this, [this] { handleSubmit(); });
+    const auto submit = [this] {
+        runForOwner(
+            this, [this] { return handleSubmit(); },
+            [this](std::exception_ptr failure) {
+                showErrorNotice(this, friendlyErrorMessage(failure));
+                _continue.setBusy(false);
+            });
+    };
+    connect(_continue.button(), &ui::Button::clicked, this, submit);
+    connect(_name, &ui::TextField::returnPressed, this, submit);
     _listen
         = state::listen(_scope, authProvider, this, [this](const auto &, const AuthState &next) {
               if (next.errorMessage && !next.fieldErrors) {
@@ -106,14 +115,8 @@ QCoro::Task<> CompleteNameScreen::handleSubmit()
     const QString email = user->email;
     const QString name = _name->text().trimmed();
     const std::optional<QString> phone = user->phone;
-    bool saved = false;
-    try {
-        const auto notifier = _scope.notifier(authProvider);
-        saved = co_await notifier->updateProfile(name, email, phone, std::nullopt);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const auto notifier = _scope.notifier(authProvider);
+    const bool saved = co_await notifier->updateProfile(name, email, phone, std::nullopt);
     if (!self)
         co_return;
     _continue.setBusy(false);

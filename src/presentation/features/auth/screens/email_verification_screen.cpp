@@ -3,6 +3,8 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/router/page_texts.h"
+#include "core/utils/failure_log.h"
+#include "core/utils/run_for_owner.h"
 #include "data/repositories/email_verification_repository.h"
 #include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -90,7 +92,8 @@ EmailVerificationScreen::EmailVerificationScreen(
 
     _pollTimer.setInterval(_timing.pollInterval);
     _cooldownTimer.setInterval(_timing.cooldownTick);
-    connect(&_pollTimer, &QTimer::timeout, this, [this] { pollStatus(); });
+    connect(&_pollTimer, &QTimer::timeout, this,
+        [this] { runForOwner(this, [this] { return pollStatus(); }); });
     connect(&_cooldownTimer, &QTimer::timeout, this, [this] { cooldownTick(); });
     connect(_back, &ui::IconButton::clicked, this, [this] {
         if (router::Router *router = routerOf(this); router && router->canPop())
@@ -98,7 +101,7 @@ EmailVerificationScreen::EmailVerificationScreen(
     });
 
     render();
-    checkStatus();
+    startCheck();
 }
 
 QWidget *EmailVerificationScreen::buildContent()
@@ -160,8 +163,16 @@ QWidget *EmailVerificationScreen::buildContent()
     for (QWidget *button : fullWidth)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(_continue, &ui::Button::clicked, this, [this] { navigateAway(); });
-    connect(_send.button(), &ui::Button::clicked, this, [this] { resendEmail(); });
-    connect(_check, &ui::Button::clicked, this, [this] { checkStatus(); });
+    connect(_send.button(), &ui::Button::clicked, this, [this] {
+        runForOwner(
+            this, [this] { return resendEmail(); },
+            [this](std::exception_ptr failure) {
+                _resending = false;
+                _error = friendlyErrorMessage(failure);
+                render();
+            });
+    });
+    connect(_check, &ui::Button::clicked, this, [this] { startCheck(); });
     return page;
 }
 
@@ -200,6 +211,17 @@ void EmailVerificationScreen::renderBadge()
     }
 }
 
+void EmailVerificationScreen::startCheck()
+{
+    runForOwner(
+        this, [this] { return checkStatus(); },
+        [this](std::exception_ptr failure) {
+            _loading = false;
+            _error = friendlyErrorMessage(failure);
+            render();
+        });
+}
+
 QCoro::Task<> EmailVerificationScreen::checkStatus()
 {
     QPointer<EmailVerificationScreen> self(this);
@@ -207,23 +229,12 @@ QCoro::Task<> EmailVerificationScreen::checkStatus()
     _error.reset();
     render();
     const auto repository = _scope.read(emailVerificationRepositoryProvider);
-    std::optional<EmailVerificationStatus> status;
-    QString failure;
-    try {
-        status = co_await repository->getStatus();
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
-    }
+    const EmailVerificationStatus status = co_await repository->getStatus();
     if (!self)
         co_return;
     _loading = false;
-    if (!status) {
-        _error = failure;
-        render();
-        co_return;
-    }
-    _email = status->email;
-    _verified = status->emailVerified;
+    _email = status.email;
+    _verified = status.emailVerified;
     render();
     if (!_verified) {
         startPolling();
@@ -270,22 +281,11 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
     _resending = true;
     render();
     const auto repository = _scope.read(emailVerificationRepositoryProvider);
-    std::optional<SendVerificationResult> result;
-    QString failure;
-    try {
-        result = co_await repository->sendVerificationEmail();
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
-    }
+    const SendVerificationResult result = co_await repository->sendVerificationEmail();
     if (!self)
         co_return;
     _resending = false;
-    if (!result) {
-        _error = failure;
-        render();
-        co_return;
-    }
-    if (!result->alreadyVerified) {
+    if (!result.alreadyVerified) {
         startCooldown();
         render();
         showInfoNotice(this, pageTexts(this).verificationEmailSent());
@@ -320,6 +320,8 @@ QCoro::Task<> EmailVerificationScreen::refreshSession()
         co_await session->checkAuthStatus();
     } catch (...) {
         // The page leaves whatever the session makes of it; the session shows its own failures.
+        logIgnoredFailure(
+            u"[EmailVerification] refreshing the session"_s, std::current_exception());
     }
 }
 

@@ -43,6 +43,7 @@ private:
     void render();
     void renderBadge();
 
+    void startCheck();
     QCoro::Task<> checkStatus();
     void startPolling();
     QCoro::Task<> pollStatus();

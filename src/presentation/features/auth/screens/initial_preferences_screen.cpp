@@ -5,6 +5,7 @@
 #include "core/router/page_texts.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/widgets/flow_layout.h"
@@ -189,7 +190,7 @@ InitialPreferencesScreen::InitialPreferencesScreen(state::Scope &scope, QWidget 
     spinner->setDiameter(48);
     loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
     _pages->addWidget(loading);
-    initializeWithDetectedSettings();
+    runForOwner(this, [this] { return initializeWithDetectedSettings(); });
 }
 
 QCoro::Task<> InitialPreferencesScreen::initializeWithDetectedSettings()
@@ -274,8 +275,16 @@ QWidget *InitialPreferencesScreen::buildForm()
         if (value.isValid())
             _timezone = value.toString();
     });
-    connect(_confirm.button(), &ui::Button::clicked, this, [this] { confirmSettings(); });
-    connect(_skip, &ui::Button::clicked, this, [this] { confirmSettings(); });
+    const auto confirm = [this] {
+        runForOwner(
+            this, [this] { return confirmSettings(); },
+            [this](std::exception_ptr failure) {
+                showErrorNotice(this, friendlyErrorMessage(failure));
+                setSaving(false);
+            });
+    };
+    connect(_confirm.button(), &ui::Button::clicked, this, confirm);
+    connect(_skip, &ui::Button::clicked, this, confirm);
     return page;
 }
 
@@ -393,31 +402,26 @@ QCoro::Task<> InitialPreferencesScreen::confirmSettings()
         co_return;
     QPointer<InitialPreferencesScreen> self(this);
     setSaving(true);
-    try {
-        const auto settings = _scope.notifier(userSettingsProvider);
-        const bool saved = co_await settings->confirmSettings(
-            _currency, _localeCode, _measurementUnit, _timezone);
-        if (!self)
-            co_return;
-        if (!saved) {
-            showErrorNotice(this, pageTexts(this).errorSavingSettings());
-            setSaving(false);
-            co_return;
-        }
-        const LocaleCode language
-            = LocalizationConstants::getLocaleFromAppLocale(appLocaleOf(_localeCode));
-        const auto locale = _scope.notifier(localeProvider);
-        // Taken before the wait: the page may be gone when the language has switched.
-        const auto auth = _scope.notifier(authProvider);
-        co_await locale->setLocale(language);
-        auth->markSettingsConfirmed();
-        if (!self)
-            co_return;
-        goFrom(this, sessionHome(_scope.read(authProvider).user));
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
+    const auto settings = _scope.notifier(userSettingsProvider);
+    const bool saved
+        = co_await settings->confirmSettings(_currency, _localeCode, _measurementUnit, _timezone);
+    if (!self)
+        co_return;
+    if (!saved) {
+        showErrorNotice(this, pageTexts(this).errorSavingSettings());
+        setSaving(false);
+        co_return;
     }
+    const LocaleCode language
+        = LocalizationConstants::getLocaleFromAppLocale(appLocaleOf(_localeCode));
+    const auto locale = _scope.notifier(localeProvider);
+    // Taken before the wait: the page may be gone when the language has switched.
+    const auto auth = _scope.notifier(authProvider);
+    co_await locale->setLocale(language);
+    auth->markSettingsConfirmed();
+    if (!self)
+        co_return;
+    goFrom(this, sessionHome(_scope.read(authProvider).user));
     if (self)
         setSaving(false);
 }

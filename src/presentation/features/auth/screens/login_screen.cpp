@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/page_action.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 #include "presentation/features/auth/widgets/social_sign_in.h"
 
@@ -107,10 +108,14 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
 
     connect(_email, &ui::TextField::returnPressed, _password,
         [this] { _password->lineEdit()->setFocus(); });
-    connect(_password, &ui::TextField::returnPressed, this, [this] { handleLogin(); });
-    connect(_signIn.button(), &ui::Button::clicked, this, [this] { handleLogin(); });
-    connect(_google, &ui::Button::clicked, this, [this] { handleBrowserSignIn(); });
-    connect(_apple, &ui::Button::clicked, this, [this] { handleAppleSignIn(); });
+    connect(_password, &ui::TextField::returnPressed, this,
+        [this] { runPageAction(this, [this] { return handleLogin(); }); });
+    connect(_signIn.button(), &ui::Button::clicked, this,
+        [this] { runPageAction(this, [this] { return handleLogin(); }); });
+    connect(_google, &ui::Button::clicked, this,
+        [this] { runForOwner(this, [this] { return handleBrowserSignIn(); }); });
+    connect(_apple, &ui::Button::clicked, this,
+        [this] { runForOwner(this, [this] { return handleAppleSignIn(); }); });
     connect(_forgotPassword, &ui::Button::clicked, this, [this] { showForgotPasswordDialog(); });
     connect(_signUp, &ui::Button::clicked, this, [this] { goFrom(this, u"/register"_s); });
 
@@ -196,15 +201,8 @@ QCoro::Task<> LoginScreen::handleLogin()
     const QString password = _password->text();
     qDebug().noquote() << "Attempting login for" << email;
     const auto notifier = _scope.notifier(authProvider);
-    bool signedIn = false;
-    try {
-        signedIn = co_await notifier->login(email, password);
-    } catch (...) {
-        // The session answers failures in its state; anything else is shown here.
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-        co_return;
-    }
+    // The session answers failures in its state; anything else reaches the page's notice.
+    const bool signedIn = co_await notifier->login(email, password);
     qDebug().noquote() << "Login result:" << signedIn;
     if (self && signedIn)
         routeAfterAuth(SocialAuthStep::authenticated);
@@ -269,8 +267,16 @@ void LoginScreen::showForgotPasswordDialog()
     send->setObjectName(u"recoverPasswordSend"_s);
     connect(send, &ui::Button::clicked, this, [this, dialog, field] {
         const QString email = field->text().trimmed();
-        if (!field->text().isEmpty())
-            sendRecovery(QPointer<QDialog>(dialog), email);
+        if (field->text().isEmpty())
+            return;
+        const QPointer<QDialog> guarded(dialog);
+        runForOwner(
+            this, [this, guarded, email] { return sendRecovery(guarded, email); },
+            [this, guarded](std::exception_ptr failure) {
+                showErrorNotice(this, friendlyErrorMessage(failure));
+                if (guarded)
+                    guarded->accept();
+            });
     });
     dialog->open();
     field->lineEdit()->setFocus();
@@ -280,13 +286,7 @@ QCoro::Task<> LoginScreen::sendRecovery(QPointer<QDialog> dialog, QString email)
 {
     QPointer<LoginScreen> self(this);
     const auto notifier = _scope.notifier(authProvider);
-    bool sent = false;
-    try {
-        sent = co_await notifier->forgotPassword(email);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const bool sent = co_await notifier->forgotPassword(email);
     if (!self || !dialog)
         co_return;
     dialog->accept();

@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
@@ -75,7 +76,13 @@ OAuthCallbackScreen::OAuthCallbackScreen(
 
     connect(_tryAgain, &ui::Button::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
     // Once the page is in place, so that its navigation reaches the router that shows it.
-    QTimer::singleShot(0, this, [this] { processCallback(); });
+    QTimer::singleShot(0, this, [this] {
+        runForOwner(
+            this, [this] { return processCallback(); },
+            [this](std::exception_ptr failure) {
+                showError(pageTexts(this).failedToCompleteLogin(friendlyErrorMessage(failure)));
+            });
+    });
 }
 
 void OAuthCallbackScreen::showError(const QString &text)
@@ -97,33 +104,28 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
     }
     QPointer<OAuthCallbackScreen> self(this);
     const QString token = *_arguments.token;
-    try {
-        const auto notifier = _scope.notifier(authProvider);
-        if (_arguments.impersonate) {
-            // Only an operator who is signed in may act as somebody else; a foreign token must
-            // never become a plain session instead.
-            const bool started = co_await notifier->startImpersonation(token, QString());
-            if (!self)
-                co_return;
-            if (!started) {
-                showError(l10n.impersonationNeedsOperator());
-                co_return;
-            }
-        } else {
-            // A token arriving from outside is taken only as the answer to a browser sign-in
-            // that this run started.
-            if (!notifier->isBrowserSignInPending()) {
-                showError(l10n.signInLinkNotRequested());
-                co_return;
-            }
-            co_await notifier->completeOAuthLogin(token);
-            if (!self)
-                co_return;
+    const auto notifier = _scope.notifier(authProvider);
+    if (_arguments.impersonate) {
+        // Only an operator who is signed in may act as somebody else; a foreign token must
+        // never become a plain session instead.
+        const bool started = co_await notifier->startImpersonation(token, QString());
+        if (!self)
+            co_return;
+        if (!started) {
+            showError(l10n.impersonationNeedsOperator());
+            co_return;
         }
-        const QString home = sessionHome(_scope.read(authProvider).user);
-        goFrom(this, permissionNextOr(home, _arguments.redirect));
-    } catch (...) {
-        if (self)
-            showError(l10n.failedToCompleteLogin(friendlyErrorMessage(std::current_exception())));
+    } else {
+        // A token arriving from outside is taken only as the answer to a browser sign-in
+        // that this run started.
+        if (!notifier->isBrowserSignInPending()) {
+            showError(l10n.signInLinkNotRequested());
+            co_return;
+        }
+        co_await notifier->completeOAuthLogin(token);
+        if (!self)
+            co_return;
     }
+    const QString home = sessionHome(_scope.read(authProvider).user);
+    goFrom(this, permissionNextOr(home, _arguments.redirect));
 }

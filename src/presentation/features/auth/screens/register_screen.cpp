@@ -1,6 +1,5 @@
 #include "presentation/features/auth/screens/register_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
 #include "core/router/page_texts.h"
 #include "core/services/social_auth_service.h"
@@ -8,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/page_action.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 #include "presentation/features/auth/widgets/social_sign_in.h"
 
@@ -136,10 +136,14 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     });
     connect(
         _email, &ui::TextField::returnPressed, this, [this] { _password->lineEdit()->setFocus(); });
-    connect(_password, &ui::TextField::returnPressed, this, [this] { handleRegister(); });
-    connect(_createAccount.button(), &ui::Button::clicked, this, [this] { handleRegister(); });
-    connect(_google, &ui::Button::clicked, this, [this] { handleBrowserSignIn(); });
-    connect(_apple, &ui::Button::clicked, this, [this] { handleAppleSignIn(); });
+    connect(_password, &ui::TextField::returnPressed, this,
+        [this] { runPageAction(this, [this] { return handleRegister(); }); });
+    connect(_createAccount.button(), &ui::Button::clicked, this,
+        [this] { runPageAction(this, [this] { return handleRegister(); }); });
+    connect(_google, &ui::Button::clicked, this,
+        [this] { runForOwner(this, [this] { return handleBrowserSignIn(); }); });
+    connect(_apple, &ui::Button::clicked, this,
+        [this] { runForOwner(this, [this] { return handleAppleSignIn(); }); });
     connect(_termsText, &QLabel::linkActivated, this,
         [this](const QString &path) { openWebsitePage(path); });
 
@@ -245,15 +249,8 @@ QCoro::Task<> RegisterScreen::handleRegister()
     const QString email = _email->text().trimmed();
     const QString name = _name->text().trimmed();
     const auto notifier = _scope.notifier(authProvider);
-    bool registered = false;
-    try {
-        registered = co_await notifier->registerUser(email, name, password, password);
-    } catch (...) {
-        // The session answers failures in its state; anything else is shown here.
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-        co_return;
-    }
+    // The session answers failures in its state; anything else reaches the page's notice.
+    const bool registered = co_await notifier->registerUser(email, name, password, password);
     if (self && registered)
         goFrom(this, u"/company/setup"_s);
 }

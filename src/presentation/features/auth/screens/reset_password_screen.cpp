@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/router/page_texts.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
@@ -115,8 +116,17 @@ ResetPasswordScreen::ResetPasswordScreen(
     layout->addWidget(_pages);
 
     connect(back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
-    connect(_reset.button(), &ui::Button::clicked, this, [this] { resetPassword(); });
-    connect(_confirmation, &ui::TextField::returnPressed, this, [this] { resetPassword(); });
+    const auto reset = [this] {
+        runForOwner(
+            this, [this] { return resetPassword(); },
+            [this](std::exception_ptr failure) {
+                showErrorNotice(
+                    this, pageTexts(this).errorWithDetails(friendlyErrorMessage(failure)));
+                _reset.setBusy(false);
+            });
+    };
+    connect(_reset.button(), &ui::Button::clicked, this, reset);
+    connect(_confirmation, &ui::TextField::returnPressed, this, reset);
 }
 
 bool ResetPasswordScreen::validate()
@@ -150,16 +160,10 @@ QCoro::Task<> ResetPasswordScreen::resetPassword()
     const QString password = _password->text();
     const QString confirmation = _confirmation->text();
     const QString token = _token;
-    try {
-        const auto notifier = _scope.notifier(authProvider);
-        co_await notifier->resetPassword(email, password, confirmation, token);
-        if (self)
-            _pages->setCurrentIndex(1);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self,
-                pageTexts(self).errorWithDetails(friendlyErrorMessage(std::current_exception())));
-    }
-    if (self)
-        _reset.setBusy(false);
+    const auto notifier = _scope.notifier(authProvider);
+    co_await notifier->resetPassword(email, password, confirmation, token);
+    if (!self)
+        co_return;
+    _pages->setCurrentIndex(1);
+    _reset.setBusy(false);
 }

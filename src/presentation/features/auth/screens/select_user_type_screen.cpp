@@ -1,11 +1,11 @@
 #include "presentation/features/auth/screens/select_user_type_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/features/auth/widgets/page_action.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -162,8 +162,10 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     column->addStretch();
     select(UserType::Fabricator);
 
-    connect(_continue.button(), &ui::Button::clicked, this, [this] { handleContinue(); });
-    connect(_skip, &ui::Button::clicked, this, [this] { handleSkip(); });
+    connect(_continue.button(), &ui::Button::clicked, this,
+        [this] { runPageAction(this, [this] { return handleContinue(); }); });
+    connect(_skip, &ui::Button::clicked, this,
+        [this] { runPageAction(this, [this] { return handleSkip(); }); });
     _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
     _listen
         = state::listen(_scope, authProvider, this, [this](const auto &, const AuthState &next) {
@@ -206,13 +208,7 @@ QCoro::Task<> SelectUserTypeScreen::handleContinue()
     QPointer<SelectUserTypeScreen> self(this);
     const UserType type = _selected;
     const auto notifier = _scope.notifier(authProvider);
-    bool saved = false;
-    try {
-        saved = co_await notifier->updateUserType(type);
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const bool saved = co_await notifier->updateUserType(type);
     if (!self || !saved)
         co_return;
     const QString home = sessionHome(_scope.read(authProvider).user);
@@ -224,13 +220,7 @@ QCoro::Task<> SelectUserTypeScreen::handleSkip()
 {
     QPointer<SelectUserTypeScreen> self(this);
     const auto notifier = _scope.notifier(authProvider);
-    bool skipped = false;
-    try {
-        skipped = co_await notifier->skipUserType();
-    } catch (...) {
-        if (self)
-            showErrorNotice(self, friendlyErrorMessage(std::current_exception()));
-    }
+    const bool skipped = co_await notifier->skipUserType();
     if (self && skipped)
         goFrom(this, destination());
 }

@@ -4,6 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
 #include "core/router/page_texts.h"
+#include "core/utils/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "data/repositories/settings_repository.h"
@@ -176,7 +177,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
 
     connect(_back, &ui::IconButton::clicked, this, [this] { previousPage(); });
     connect(_next, &ui::Button::clicked, this, [this] { nextPage(); });
-    connect(_skip, &ui::Button::clicked, this, [this] { completeOnboarding(); });
+    connect(_skip, &ui::Button::clicked, this, [this] { startCompleting(); });
     connect(_picker, &FeaturePickerPage::toggled, this,
         [this](const QString &key) { toggleInterest(key); });
     _picker->showSelection(_selectedInterests);
@@ -245,7 +246,7 @@ void FabricatorOnboardingScreen::nextPage()
     if (currentPage() < lastPage())
         showPage(currentPage() + 1);
     else
-        completeOnboarding();
+        startCompleting();
 }
 
 void FabricatorOnboardingScreen::toggleInterest(const QString &key)
@@ -282,8 +283,19 @@ void FabricatorOnboardingScreen::renderPicks()
     if (picked.isEmpty())
         return;
     _picks->layout()->addWidget(buildPicks(
-        pageTexts(this), picked, [this](const QString &route) { completeOnboarding(route); },
-        _picks));
+        pageTexts(this), picked, [this](const QString &route) { startCompleting(route); }, _picks));
+}
+
+void FabricatorOnboardingScreen::startCompleting(std::optional<QString> thenPush)
+{
+    runForOwner(
+        this, [this, thenPush] { return completeOnboarding(thenPush); },
+        [this](std::exception_ptr failure) {
+            _completing = false;
+            // The tour stays so that nothing the user chose is lost; pressing again retries.
+            showErrorNotice(
+                this, pageTexts(this).onboardingSaveFailed(friendlyErrorMessage(failure)));
+        });
 }
 
 QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QString> thenPush)
@@ -311,13 +323,8 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
         if (!failure)
             failure = modulesFailure;
     }
-    if (!failure) {
-        try {
-            co_await onboarding->completeOnboarding();
-        } catch (...) {
-            failure = friendlyErrorMessage(std::current_exception());
-        }
-    }
+    if (!failure)
+        co_await onboarding->completeOnboarding();
     if (!self)
         co_return;
     _completing = false;

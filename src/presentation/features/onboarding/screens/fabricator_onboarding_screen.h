@@ -48,7 +48,8 @@ private:
     void switchModule(const QString &key, bool on);
     void ensureModuleSets();
     void renderPicks();
-    QCoro::Task<> completeOnboarding(std::optional<QString> thenPush = std::nullopt);
+    void startCompleting(std::optional<QString> thenPush = std::nullopt);
+    QCoro::Task<> completeOnboarding(std::optional<QString> thenPush);
 
     state::Scope &_scope;
     QList<FabricatorOnboardingStep> _steps;

@@ -4,6 +4,7 @@
 #include "core/router/page_texts.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/permission_service.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
@@ -37,6 +38,14 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
     };
 }
 
+// Unexpected here: reported, not shown; the user stays on the prompt.
+void reportLocationFailure(const QString &what, const std::exception_ptr &failure)
+{
+    const QString message = u"[LocationPermission] "_s + what + friendlyErrorMessage(failure);
+    qWarning().noquote() << message;
+    CrashReporting::captureMessage(message);
+}
+
 } // namespace
 
 LocationPermissionScreen::LocationPermissionScreen(
@@ -45,7 +54,16 @@ LocationPermissionScreen::LocationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          locationContent(pageTexts(this)), [this] { requestPermission(); }, {}, this))
+          locationContent(pageTexts(this)),
+          [this] {
+              runForOwner(
+                  this, [this] { return requestPermission(); },
+                  [this](std::exception_ptr failure) {
+                      reportLocationFailure(u"request failed: "_s, failure);
+                      setBusy(false);
+                  });
+          },
+          {}, this))
 {
     setObjectName(u"locationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -59,25 +77,17 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
         co_return;
     QPointer<LocationPermissionScreen> self(this);
     setBusy(true);
-    try {
-        const auto notifier = _scope.notifier(permissionProvider);
-        const bool serviceOn = co_await notifier->isLocationServiceEnabled();
-        if (!self)
-            co_return;
-        if (!serviceOn) {
-            offerLocationSettings(); // stays busy until the dialog is answered
-            co_return;
-        }
-        co_await notifier->requestLocationPermission();
-        if (self)
-            goFrom(self, permissionPromptTarget(_scope, _next));
-    } catch (...) {
-        // Unexpected here: reported, not shown; the user stays on the prompt.
-        const QString message = u"[LocationPermission] request failed: "_s
-            + friendlyErrorMessage(std::current_exception());
-        qWarning().noquote() << message;
-        CrashReporting::captureMessage(message);
+    const auto notifier = _scope.notifier(permissionProvider);
+    const bool serviceOn = co_await notifier->isLocationServiceEnabled();
+    if (!self)
+        co_return;
+    if (!serviceOn) {
+        offerLocationSettings(); // stays busy until the dialog is answered
+        co_return;
     }
+    co_await notifier->requestLocationPermission();
+    if (self)
+        goFrom(self, permissionPromptTarget(_scope, _next));
     if (self)
         setBusy(false);
 }
@@ -95,7 +105,12 @@ void LocationPermissionScreen::offerLocationSettings()
         ->setObjectName(u"locationServicesOpenSettings"_s);
     connect(dialog, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted)
-            openLocationSettings();
+            runForOwner(
+                this, [this] { return openLocationSettings(); },
+                [this](std::exception_ptr failure) {
+                    reportLocationFailure(u"opening the settings failed: "_s, failure);
+                    setBusy(false);
+                });
         else
             setBusy(false);
     });
@@ -105,15 +120,8 @@ void LocationPermissionScreen::offerLocationSettings()
 QCoro::Task<> LocationPermissionScreen::openLocationSettings()
 {
     QPointer<LocationPermissionScreen> self(this);
-    try {
-        const auto notifier = _scope.notifier(permissionProvider);
-        co_await notifier->openLocationServiceSettings();
-    } catch (...) {
-        const QString message = u"[LocationPermission] opening the settings failed: "_s
-            + friendlyErrorMessage(std::current_exception());
-        qWarning().noquote() << message;
-        CrashReporting::captureMessage(message);
-    }
+    const auto notifier = _scope.notifier(permissionProvider);
+    co_await notifier->openLocationServiceSettings();
     if (self)
         setBusy(false);
 }

@@ -4,6 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/router/page_texts.h"
 #include "core/services/permission_service.h"
+#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
@@ -62,8 +63,9 @@ NotificationPermissionScreen::NotificationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          notificationContent(pageTexts(this)), [this] { requestPermission(); },
-          [this] { skipPermission(); }, this))
+          notificationContent(pageTexts(this)),
+          [this] { runForOwner(this, [this] { return requestPermission(); }); },
+          [this] { startSkip(); }, this))
 {
     setObjectName(u"notificationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -92,6 +94,19 @@ QCoro::Task<> NotificationPermissionScreen::requestPermission()
         router->go(target);
 }
 
+void NotificationPermissionScreen::startSkip()
+{
+    runForOwner(
+        this, [this] { return skipPermission(); },
+        [this](std::exception_ptr failure) {
+            qDebug().noquote() << u"🔔 NotificationPermissionScreen: skip failed: "_s
+                    + friendlyErrorMessage(failure);
+            _failure = showSaveFailure(this);
+            connect(_failure, &ui::SnackBar::actionTriggered, this, [this] { startSkip(); });
+            setBusy(false);
+        });
+}
+
 QCoro::Task<> NotificationPermissionScreen::skipPermission()
 {
     if (_busy)
@@ -100,24 +115,12 @@ QCoro::Task<> NotificationPermissionScreen::skipPermission()
     const QPointer<router::Router> router = routerOf(this);
     const QString target = permissionPromptTarget(_scope, _next);
     setBusy(true);
-    bool skipped = false;
-    try {
-        const auto notifier = _scope.notifier(permissionProvider);
-        co_await notifier->skipNotificationPermission();
-        skipped = true;
-    } catch (...) {
-        qDebug().noquote() << u"🔔 NotificationPermissionScreen: skip failed: "_s
-                + friendlyErrorMessage(std::current_exception());
-    }
+    const auto notifier = _scope.notifier(permissionProvider);
+    co_await notifier->skipNotificationPermission();
     if (!self)
         co_return;
-    if (skipped) {
-        if (router)
-            router->go(target);
-    } else {
-        _failure = showSaveFailure(this);
-        connect(_failure, &ui::SnackBar::actionTriggered, this, [this] { skipPermission(); });
-    }
+    if (router)
+        router->go(target);
     if (self)
         setBusy(false);
 }

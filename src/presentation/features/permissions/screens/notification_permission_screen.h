@@ -30,6 +30,7 @@ public:
 
 private:
     QCoro::Task<> requestPermission();
+    void startSkip();
     QCoro::Task<> skipPermission();
     void setBusy(bool busy);
     /// Takes away the notice of an earlier failure: it belongs to the window and would stay

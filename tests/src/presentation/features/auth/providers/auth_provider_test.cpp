@@ -7,6 +7,7 @@
 #include "core/router/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
 #include "presentation/features/auth/providers/session_services.h"
+#include "src/core/utils/captured_log.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +139,11 @@ class SessionStartFailure : public Session,
                             public testing::WithParamInterface<StartFailureCase> { };
 
 // A failure that may pass keeps the token and tries again after 1, 2, 4 and 8 s of clock time;
-// any other gives the login page at once. The stored token survives both.
+// any other gives the login page at once. The stored token survives both, and the failure that
+// ends the start is logged once.
 TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
 {
+    const CapturedLog log("torvanel.failures.ignored");
     repo->failing.insert(u"getCurrentUser"_s);
     repo->failure = GetParam().failure;
     repo->stored.insert(u"auth_token"_s, kUserToken);
@@ -163,6 +166,9 @@ TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
     EXPECT_EQ(state().status, AuthStatus::unauthenticated);
     EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), GetParam().retried ? 5 : 1);
     EXPECT_EQ(repo->stored.value(u"auth_token"_s), kUserToken);
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().front().startsWith(u"[Auth] starting the stored session: "_s))
+        << log.lines().front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SessionStartFailure,

@@ -1,0 +1,17 @@
+#include "presentation/features/auth/widgets/page_action.h"
+
+#include "core/errors/error_messages.h"
+#include "presentation/features/auth/widgets/auth_notices.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+void runPageAction(QWidget *page, OwnedWork action)
+{
+    // The notice is shown only while the page lives, so the plain pointer is safe here.
+    runForOwner(page, std::move(action), [page](std::exception_ptr failure) {
+        showErrorNotice(page, friendlyErrorMessage(failure));
+    });
+}
