@@ -3,6 +3,9 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include "http/failure.h"
 
@@ -24,14 +27,14 @@ bool isGenericForbidden(const QString &message, const AppLocalizations &l10n)
         if (lower.contains(fragment))
             return true;
     }
-    return message == l10n.accessForbidden() || message == l10n.accessDeniedMessage();
+    return message == texts::accessForbidden(l10n) || message == texts::accessDeniedMessage(l10n);
 }
 
 QString forbiddenUserMessage(const ForbiddenException &failure, const AppLocalizations &l10n)
 {
     const QString message = failure.message().trimmed();
     if (message.isEmpty() || isGenericForbidden(message, l10n))
-        return l10n.accessDeniedMessage();
+        return texts::accessDeniedMessage(l10n);
     return message;
 }
 
@@ -66,7 +69,7 @@ QString friendlyErrorMessage(const std::exception_ptr &failure)
             text.remove(0, kExceptionPrefix.size());
         return text;
     } catch (...) { }
-    return currentText(&AppLocalizationsMessages::errorOccurred);
+    return currentText(&texts::errorOccurred);
 }
 
 QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
@@ -80,7 +83,7 @@ QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocaliza
         return appExceptionUserMessage(
             AppException::fromDioException(httpFailure), l10n, permissionLabelForKey);
     } catch (...) { }
-    return l10n.errorOccurred();
+    return texts::errorOccurred(l10n);
 }
 
 QString permissionDeniedUserMessage(const AppLocalizations &l10n,
@@ -88,8 +91,8 @@ QString permissionDeniedUserMessage(const AppLocalizations &l10n,
     const PermissionLabelOf &permissionLabelForKey)
 {
     if (!requiredPermission || requiredPermission->isEmpty())
-        return l10n.permissionDeniedMessage() + u' ' + l10n.accessDeniedHint();
+        return texts::permissionDeniedMessage(l10n) + u' ' + texts::accessDeniedHint(l10n);
     const QString label = permissionLabelForKey ? permissionLabelForKey(l10n, *requiredPermission)
                                                 : *requiredPermission;
-    return l10n.permissionDeniedRequiredMessage(label);
+    return texts::permissionDeniedRequiredMessage(l10n, label);
 }

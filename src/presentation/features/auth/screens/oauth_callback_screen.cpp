@@ -4,6 +4,9 @@
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/sign_in_screens.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 
@@ -32,10 +35,10 @@ QWidget *progressView(QWidget *parent)
     layout->addWidget(spinner, 0, Qt::AlignCenter);
     const AppLocalizations l10n = pageTexts(parent);
     auto *title = makeCentredText("title", view);
-    title->setText(l10n.loadingPreview());
+    title->setText(texts::loadingPreview(l10n));
     layout->addWidget(title);
     auto *text = makeCentredText("body", view);
-    text->setText(l10n.completingSignIn());
+    text->setText(texts::completingSignIn(l10n));
     layout->addWidget(text);
     layout->addStretch();
     return view;
@@ -50,7 +53,7 @@ OAuthCallbackScreen::OAuthCallbackScreen(
     , _arguments(std::move(arguments))
     , _views(new QStackedWidget(this))
     , _errorText(makeCentredText("body", this))
-    , _tryAgain(new ui::Button(pageTexts(this).tryAgain(), ui::Button::Variant::Filled, this))
+    , _tryAgain(new ui::Button(texts::tryAgain(pageTexts(this)), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"oauthCallbackScreen"_s);
     _errorText->setObjectName(u"callbackErrorText"_s);
@@ -80,7 +83,7 @@ OAuthCallbackScreen::OAuthCallbackScreen(
 
 void OAuthCallbackScreen::showError(const QString &text)
 {
-    _errorText->setText(text.isEmpty() ? pageTexts(this).unknownError() : text);
+    _errorText->setText(text.isEmpty() ? texts::unknownError(pageTexts(this)) : text);
     _views->setCurrentIndex(1);
 }
 
@@ -92,7 +95,7 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
         co_return;
     }
     if (!_arguments.token || _arguments.token->isEmpty()) {
-        showError(l10n.noAuthenticationTokenReceived());
+        showError(texts::noAuthenticationTokenReceived(l10n));
         co_return;
     }
     QPointer<OAuthCallbackScreen> self(this);
@@ -106,14 +109,14 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
             if (!self)
                 co_return;
             if (!started) {
-                showError(l10n.impersonationNeedsOperator());
+                showError(texts::impersonationNeedsOperator(l10n));
                 co_return;
             }
         } else {
             // A token arriving from outside is taken only as the answer to a browser sign-in
             // that this run started.
             if (!notifier->isBrowserSignInPending()) {
-                showError(l10n.signInLinkNotRequested());
+                showError(texts::signInLinkNotRequested(l10n));
                 co_return;
             }
             co_await notifier->completeOAuthLogin(token);
@@ -124,6 +127,7 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
         goFrom(this, permissionNextOr(home, _arguments.redirect));
     } catch (...) {
         if (self)
-            showError(l10n.failedToCompleteLogin(friendlyErrorMessage(std::current_exception())));
+            showError(
+                texts::failedToCompleteLogin(l10n, friendlyErrorMessage(std::current_exception())));
     }
 }
