@@ -19,10 +19,11 @@ Parameter kinds: int (a count, written as plain digits), text (inserted unchange
 The generator refuses, and so fails the build, when a message lacks a language, when the
 languages of a message use different parameters, or when a template does not parse. It writes
 one header per data file (l10n/texts/<file name>.h) declaring that file's messages as functions of
-namespace texts, a fixed number of sources that share the definitions out (so the catalogue
-compiles in parallel, and a new data file adds no source) and a summary with the number of
-messages per language. A file whose content is unchanged keeps its time stamp, so a new message
-recompiles only the files that include its data file's header.
+namespace texts, a fixed number of sources that share the definitions out by whole data files (so
+the catalogue compiles in parallel, and a new data file adds no source) and a summary with the
+number of messages per language. A file whose content is unchanged keeps its time stamp, so a new
+message recompiles only the files that include its data file's header and the one source that
+defines its data file's texts.
 """
 import argparse
 import pathlib
@@ -358,14 +359,16 @@ def write_header(area, messages):
 
 
 def split_units(groups, units):
-    """The (area, message) pairs in file order, cut into `units` runs of nearly equal length."""
-    messages = [(area, message) for area, group in groups for message in group]
-    size, extra = divmod(len(messages), units)
-    runs, start = [], 0
-    for unit in range(units):
-        end = start + size + (1 if unit < extra else 0)
-        runs.append(messages[start:end])
-        start = end
+    """The (area, message) pairs cut into `units` runs, each data file whole in one run: a run
+    takes the data files whose middle falls in its share of the catalogue, so a new message
+    rewrites one source and only seldom moves a data file to another."""
+    total = max(sum(len(messages) for _, messages in groups), 1)
+    runs = [[] for _ in range(units)]
+    start = 0
+    for area, messages in groups:
+        unit = min(units * (2 * start + len(messages)) // (2 * total), units - 1)
+        runs[unit].extend((area, message) for message in messages)
+        start += len(messages)
     return runs
 
 

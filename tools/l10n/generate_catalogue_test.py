@@ -140,14 +140,14 @@ class GeneratorWritesOneHeaderPerArea(unittest.TestCase):
     def test_rewrites_only_what_a_change_reaches(self):
         greet = 'greet(name:text)\tHi {name}\tOi {name}\tHola {name}\n'
         failed = 'failed(error:any)\tError: {error}\tErro: {error}\tError: {error}\n'
-        # The sources hold common's messages first: messages_0.cpp common, messages_1.cpp sign_in.
+        # Each data file is defined whole in one source: messages_0.cpp common, messages_1.cpp
+        # sign_in.
         cases = {
             'sameData': ('sign_in', self.AREAS['sign_in'], set()),
             'newText': ('sign_in', 'loginTitle\tLog in\tEntrar\tIniciar sesión\n' + greet,
                         {'messages_1.cpp'}),
             'newMessage': ('sign_in', self.AREAS['sign_in'] + 'bye\tBye\tTchau\tAdiós\n',
-                           {'texts/sign_in.h', 'messages_0.cpp', 'messages_1.cpp',
-                            'catalogue_summary.txt'}),
+                           {'texts/sign_in.h', 'messages_1.cpp', 'catalogue_summary.txt'}),
             'newParameter': ('common', 'save(count:int)\tSave {count}\tSalvar {count}\t'
                                        'Guardar {count}\n' + failed,
                              {'texts/common.h', 'messages_0.cpp'}),
