@@ -2,6 +2,8 @@
 
 #include "core/network/maintenance_mode_manager.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include "ui/button.h"
 #include "ui/surface_frame.h"
@@ -83,10 +85,10 @@ void MaintenanceOverlay::paintEvent(QPaintEvent *)
 
 void MaintenanceOverlay::retranslate()
 {
-    const AppLocalizations texts = AppLocalizations::of(this);
-    _title->setText(texts.serverUpdating());
-    _description->setText(texts.serverUpdatingDescription());
-    _tryAgain->setText(texts.tryAgain());
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    _title->setText(texts::serverUpdating(l10n));
+    _description->setText(texts::serverUpdatingDescription(l10n));
+    _tryAgain->setText(texts::tryAgain(l10n));
 }
 
 void MaintenanceOverlay::coverParent()

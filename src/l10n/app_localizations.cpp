@@ -2,6 +2,8 @@
 
 #include "l10n/catalogue_units.h"
 #include "l10n/localization_scope.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/project_types.h"
 
 #include <QDate>
 #include <QHash>
@@ -127,7 +129,7 @@ QString countryPart(const QLocale &locale)
 } // namespace
 
 AppLocalizations::AppLocalizations(const QString &languageCode, const QString &countryCode)
-    : AppLocalizationsMessages(languageOf(languageCode))
+    : _language(languageOf(languageCode))
     , _languageCode(languageCode)
     , _countryCode(countryCode)
 { }
@@ -192,40 +194,40 @@ QString AppLocalizations::translateProjectType(const QString &name, bool isSyste
 {
     if (!isSystem)
         return name;
-    using Message = QString (AppLocalizationsMessages::*)() const;
+    using Message = QString (*)(const AppLocalizations &);
     static const QHash<QString, Message> systemTypes {
-        { u"kitchen"_s, &AppLocalizationsMessages::projectTypeKitchen },
-        { u"bathroom"_s, &AppLocalizationsMessages::projectTypeBathroom },
-        { u"vanity"_s, &AppLocalizationsMessages::projectTypeVanity },
-        { u"fireplace"_s, &AppLocalizationsMessages::projectTypeFireplace },
-        { u"bar"_s, &AppLocalizationsMessages::projectTypeBar },
-        { u"laundry"_s, &AppLocalizationsMessages::projectTypeLaundry },
-        { u"outdoor_kitchen"_s, &AppLocalizationsMessages::projectTypeOutdoorKitchen },
-        { u"island"_s, &AppLocalizationsMessages::projectTypeIsland },
-        { u"reception"_s, &AppLocalizationsMessages::projectTypeReception },
-        { u"office"_s, &AppLocalizationsMessages::projectTypeOffice },
-        { u"shower"_s, &AppLocalizationsMessages::projectTypeShower },
-        { u"tub_surround"_s, &AppLocalizationsMessages::projectTypeTubSurround },
-        { u"backsplash"_s, &AppLocalizationsMessages::projectTypeBacksplash },
-        { u"floor"_s, &AppLocalizationsMessages::projectTypeFloor },
-        { u"wall"_s, &AppLocalizationsMessages::projectTypeWall },
-        { u"staircase"_s, &AppLocalizationsMessages::projectTypeStaircase },
-        { u"window_sill"_s, &AppLocalizationsMessages::projectTypeWindowSill },
-        { u"other"_s, &AppLocalizationsMessages::accountTypeOther },
+        { u"kitchen"_s, &texts::projectTypeKitchen },
+        { u"bathroom"_s, &texts::projectTypeBathroom },
+        { u"vanity"_s, &texts::projectTypeVanity },
+        { u"fireplace"_s, &texts::projectTypeFireplace },
+        { u"bar"_s, &texts::projectTypeBar },
+        { u"laundry"_s, &texts::projectTypeLaundry },
+        { u"outdoor_kitchen"_s, &texts::projectTypeOutdoorKitchen },
+        { u"island"_s, &texts::projectTypeIsland },
+        { u"reception"_s, &texts::projectTypeReception },
+        { u"office"_s, &texts::projectTypeOffice },
+        { u"shower"_s, &texts::projectTypeShower },
+        { u"tub_surround"_s, &texts::projectTypeTubSurround },
+        { u"backsplash"_s, &texts::projectTypeBacksplash },
+        { u"floor"_s, &texts::projectTypeFloor },
+        { u"wall"_s, &texts::projectTypeWall },
+        { u"staircase"_s, &texts::projectTypeStaircase },
+        { u"window_sill"_s, &texts::projectTypeWindowSill },
+        { u"other"_s, &texts::accountTypeOther },
     };
     const auto found = systemTypes.constFind(name);
-    return found == systemTypes.cend() ? name : (this->*found.value())();
+    return found == systemTypes.cend() ? name : found.value()(*this);
 }
 
 QString AppLocalizations::catalogQuoteSearchSku() const
 {
-    return catalogue::isMetricShop() ? _catalogQuoteSearchSkuMetric()
-                                     : _catalogQuoteSearchSkuImperial();
+    return catalogue::isMetricShop() ? texts::_catalogQuoteSearchSkuMetric(*this)
+                                     : texts::_catalogQuoteSearchSkuImperial(*this);
 }
 
 QString AppLocalizations::catalogQuotePasteListHint() const
 {
-    QString hint = _catalogQuotePasteListHint();
+    QString hint = texts::_catalogQuotePasteListHint(*this);
     if (!catalogue::isMetricShop())
         return hint;
     static const QString imperialSample = u"\"2 B24\", \"W3030 x2\""_s;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/app_localizations_messages.h"
+#include "l10n/catalogue_language.h"
 
 #include <QString>
 
@@ -10,10 +10,12 @@ class QDate;
 class QLocale;
 class QWidget;
 
-/// The message catalogue for one locale: one accessor per message, answering in Portuguese
-/// (Brazil) for any Portuguese locale, Spanish for any Spanish locale and English otherwise.
-/// Immutable and cheap to copy; a language change makes a new one.
-class AppLocalizations final : public AppLocalizationsMessages {
+/// The message catalogue for one locale: the language its texts answer in (Portuguese (Brazil)
+/// for any Portuguese locale, Spanish for any Spanish locale, English otherwise) and the texts
+/// written by hand. The generated texts are functions of namespace texts that take a catalogue,
+/// one header per data file (l10n/texts/<file name>.h). Immutable and cheap to copy; a language
+/// change makes a new one.
+class AppLocalizations final {
 public:
     explicit AppLocalizations(const QString &languageCode, const QString &countryCode = {});
     explicit AppLocalizations(const QLocale &locale);
@@ -30,6 +32,7 @@ public:
     /// The language code with a deprecated subtag replaced by its preferred one ("iw" -> "he").
     static QString canonicalLanguageCode(const QString &languageCode);
 
+    [[nodiscard]] catalogue::Language catalogueLanguage() const { return _language; }
     [[nodiscard]] QString languageCode() const { return _languageCode; }
     [[nodiscard]] QString countryCode() const { return _countryCode; }
 
@@ -51,6 +54,7 @@ public:
     [[nodiscard]] QString catalogQuotePasteListHint() const;
 
 private:
+    catalogue::Language _language;
     QString _languageCode;
     QString _countryCode;
 };

@@ -1,7 +1,10 @@
 # The message catalogue: its texts are data (src/l10n/data/*.tsv, the three languages side by
-# side); tools/l10n/generate_catalogue.py writes the accessors into the build folder, spread over
-# a fixed number of sources so they compile in parallel. The generator fails the build on a
-# message that lacks a language or whose languages disagree on parameters.
+# side); tools/l10n/generate_catalogue.py writes into the build folder one header per data file
+# (l10n/texts/<file name>.h, the texts as functions of namespace texts) and the definitions,
+# spread over a fixed number of sources so they compile in parallel. A header is rewritten only
+# when its declarations change, so a new message recompiles only the files that include its data
+# file's header. The generator fails the build on a message that lacks a language or whose
+# languages disagree on parameters.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 file(GLOB L10N_DATA CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/l10n/data/*.tsv)
@@ -9,8 +12,11 @@ list(SORT L10N_DATA)
 set(L10N_GENERATOR ${PROJECT_SOURCE_DIR}/tools/l10n/generate_catalogue.py)
 set(L10N_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(L10N_UNITS 8)
-set(L10N_HEADER ${L10N_OUTPUT}/l10n/app_localizations_messages.h)
-set(L10N_SOURCES ${L10N_HEADER})
+set(L10N_SOURCES)
+foreach(data ${L10N_DATA})
+    get_filename_component(area ${data} NAME_WE)
+    list(APPEND L10N_SOURCES ${L10N_OUTPUT}/l10n/texts/${area}.h)
+endforeach()
 math(EXPR L10N_LAST_UNIT "${L10N_UNITS} - 1")
 foreach(unit RANGE ${L10N_LAST_UNIT})
     list(APPEND L10N_SOURCES ${L10N_OUTPUT}/l10n/messages_${unit}.cpp)

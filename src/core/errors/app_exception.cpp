@@ -3,6 +3,10 @@
 #include "core/errors/failure_texts.h"
 #include "core/utils/json_io.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/request_failures.h"
 
 #include "http/failure.h"
 
@@ -11,7 +15,6 @@
 using namespace Qt::StringLiterals;
 
 using Json = nlohmann::ordered_json;
-using Messages = AppLocalizationsMessages;
 
 namespace {
 
@@ -100,17 +103,17 @@ std::exception_ptr conflict(const Json &body)
     const std::optional<QString> code = textField(body, "error_code");
     if (code == u"social_already_linked"_s) {
         return std::make_exception_ptr(SocialAlreadyLinkedException(
-            message.value_or(currentText(&Messages::failureSocialAlreadyLinked))));
+            message.value_or(currentText(&texts::failureSocialAlreadyLinked))));
     }
     if (code == u"EMAIL_BELONGS_TO_EXISTING_USER"_s) {
         const Json details = objectField(body, "details").value_or(Json::object());
         const Json user = objectField(details, "existing_user").value_or(Json::object());
         return std::make_exception_ptr(EmailBelongsToExistingUserException(
-            message.value_or(currentText(&Messages::failureEmailHasAccount)),
-            textField(user, "name"), textField(user, "email")));
+            message.value_or(currentText(&texts::failureEmailHasAccount)), textField(user, "name"),
+            textField(user, "email")));
     }
     return std::make_exception_ptr(
-        AppException(message.value_or(currentText(&Messages::failureConflict)), 409, std::nullopt,
+        AppException(message.value_or(currentText(&texts::failureConflict)), 409, std::nullopt,
             objectField(body, "existing_payment")));
 }
 
@@ -122,33 +125,33 @@ std::exception_ptr unprocessable(const Json &body)
     const std::optional<QString> clientId = idField(body, "existing_client_id");
     if (code == u"CLIENT_EMAIL_EXISTS"_s && clientId) {
         return std::make_exception_ptr(ClientEmailExistsException(
-            message.value_or(currentText(&Messages::failureClientEmailExists)), *clientId));
+            message.value_or(currentText(&texts::failureClientEmailExists)), *clientId));
     }
     const std::optional<QString> orderId = idField(body, "order_id");
     if (code == u"ORDER_ALREADY_EXISTS"_s && orderId) {
         return std::make_exception_ptr(OrderAlreadyExistsException(
-            message.value_or(currentText(&Messages::failureOrderAlreadyExists)), *orderId));
+            message.value_or(currentText(&texts::failureOrderAlreadyExists)), *orderId));
     }
     if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
-            firstText(error, message, currentText(&Messages::failurePoNumberRequired))));
+            firstText(error, message, currentText(&texts::failurePoNumberRequired))));
     }
     if (jsonio::isTrue(body, "deposit_required")
         && jsonio::isTrue(body, "requires_deposit_override")) {
         return std::make_exception_ptr(DepositRequiredException(
-            message.value_or(currentText(&Messages::failureDepositRequired))));
+            message.value_or(currentText(&texts::failureDepositRequired))));
     }
     if (jsonio::isTrue(body, "requires_approval")) {
         return std::make_exception_ptr(CreditLimitExceededException(
-            firstText(error, message, currentText(&Messages::creditLimitExceeded)),
+            firstText(error, message, currentText(&texts::creditLimitExceeded)),
             { .creditLimit = numberField(body, "credit_limit"),
                 .pendingAmount = numberField(body, "pending_amount"),
                 .availableCredit = numberField(body, "available_credit"),
                 .orderTotal = numberField(body, "order_total") }));
     }
-    return std::make_exception_ptr(ValidationException(
-        firstText(message, error, currentText(&Messages::failureValidationError)),
-        objectField(body, "errors")));
+    return std::make_exception_ptr(
+        ValidationException(firstText(message, error, currentText(&texts::failureValidationError)),
+            objectField(body, "errors")));
 }
 
 std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
@@ -156,7 +159,7 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     const int status = response ? response->statusCode : 0;
     if (!response || !response->data.is_object()) {
         const QString message = AppLocalizations::current()
-            ? AppLocalizations::current()->serverError()
+            ? texts::serverError(*AppLocalizations::current())
             : u"Server error"_s;
         return std::make_exception_ptr(AppException(message, status));
     }
@@ -164,7 +167,7 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     switch (status) {
     case 400:
         return std::make_exception_ptr(BusinessRuleException(
-            textField(body, "message").value_or(currentText(&Messages::failureInvalidOperation))));
+            textField(body, "message").value_or(currentText(&texts::failureInvalidOperation))));
     case 401:
         return std::make_exception_ptr(UnauthorizedException(textField(body, "message")));
     case 403:
@@ -178,8 +181,8 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     default:
         break;
     }
-    const QString message = firstText(textField(body, "message"), textField(body, "error"),
-        currentText(&Messages::errorOccurred));
+    const QString message = firstText(
+        textField(body, "message"), textField(body, "error"), currentText(&texts::errorOccurred));
     return std::make_exception_ptr(
         AppException(translateBackendText(message), status, objectField(body, "errors")));
 }
@@ -200,12 +203,11 @@ std::exception_ptr AppException::fromDioException(const http::Failure &failure)
     switch (failure.kind()) {
     case http::FailureKind::ConnectionTimeout:
     case http::FailureKind::SendTimeout:
-        return std::make_exception_ptr(
-            AppException(currentText(&Messages::connectionTimeoutError)));
+        return std::make_exception_ptr(AppException(currentText(&texts::connectionTimeoutError)));
     case http::FailureKind::ReceiveTimeout:
-        return std::make_exception_ptr(AppException(currentText(&Messages::receiveTimeoutError)));
+        return std::make_exception_ptr(AppException(currentText(&texts::receiveTimeoutError)));
     case http::FailureKind::ConnectionError:
-        return std::make_exception_ptr(AppException(currentText(&Messages::noInternetConnection)));
+        return std::make_exception_ptr(AppException(currentText(&texts::noInternetConnection)));
     case http::FailureKind::BadResponse:
         return fromAnswer(failure.response());
     case http::FailureKind::Cancelled:
@@ -214,7 +216,7 @@ std::exception_ptr AppException::fromDioException(const http::Failure &failure)
     }
     const QString own = withoutUrlDetails(failure.message());
     return std::make_exception_ptr(
-        AppException(own.isEmpty() ? currentText(&Messages::unexpectedErrorOccurred) : own));
+        AppException(own.isEmpty() ? currentText(&texts::unexpectedErrorOccurred) : own));
 }
 
 BusinessRuleException::BusinessRuleException(QString message)
@@ -222,11 +224,11 @@ BusinessRuleException::BusinessRuleException(QString message)
 { }
 
 UnauthorizedException::UnauthorizedException(std::optional<QString> message)
-    : AppException(message.value_or(currentText(&Messages::sessionExpiredLoginAgain)), 401)
+    : AppException(message.value_or(currentText(&texts::sessionExpiredLoginAgain)), 401)
 { }
 
 ForbiddenException::ForbiddenException(std::optional<QString> message)
-    : AppException(message.value_or(currentText(&Messages::accessForbidden)), 403)
+    : AppException(message.value_or(currentText(&texts::accessForbidden)), 403)
 { }
 
 FacilityScopeException::FacilityScopeException(std::optional<QString> message)
@@ -239,16 +241,16 @@ NotInCompanyException::NotInCompanyException(std::optional<QString> message)
 
 PermissionDeniedException::PermissionDeniedException(
     std::optional<QString> message, std::optional<QString> requiredPermission)
-    : AppException(message.value_or(currentText(&Messages::noPermissionForAction)), 403)
+    : AppException(message.value_or(currentText(&texts::noPermissionForAction)), 403)
     , _requiredPermission(std::move(requiredPermission))
 { }
 
 NoCompanyException::NoCompanyException(std::optional<QString> message)
-    : AppException(message.value_or(currentText(&Messages::needToCreateCompany)), 403)
+    : AppException(message.value_or(currentText(&texts::needToCreateCompany)), 403)
 { }
 
 NotFoundException::NotFoundException(std::optional<QString> message)
-    : AppException(message.value_or(currentText(&Messages::resourceNotFound)), 404)
+    : AppException(message.value_or(currentText(&texts::resourceNotFound)), 404)
 { }
 
 SocialAlreadyLinkedException::SocialAlreadyLinkedException(QString message)

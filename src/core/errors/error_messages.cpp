@@ -3,6 +3,9 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include "http/failure.h"
 
@@ -24,14 +27,14 @@ bool isGenericForbidden(const QString &message, const AppLocalizations &l10n)
         if (lower.contains(fragment))
             return true;
     }
-    return message == l10n.accessForbidden() || message == l10n.accessDeniedMessage();
+    return message == texts::accessForbidden(l10n) || message == texts::accessDeniedMessage(l10n);
 }
 
 QString forbiddenUserMessage(const ForbiddenException &failure, const AppLocalizations &l10n)
 {
     const QString message = failure.message().trimmed();
     if (message.isEmpty() || isGenericForbidden(message, l10n))
-        return l10n.accessDeniedMessage();
+        return texts::accessDeniedMessage(l10n);
     return message;
 }
 
@@ -67,7 +70,7 @@ QString friendlyErrorMessage(const std::exception_ptr &failure)
         return text;
     } catch (...) {
         // A failure of no known type has no text of its own.
-        return currentText(&AppLocalizationsMessages::errorOccurred);
+        return currentText(&texts::errorOccurred);
     }
 }
 
@@ -83,7 +86,7 @@ QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocaliza
             AppException::fromDioException(httpFailure), l10n, permissionLabelForKey);
     } catch (...) {
         // Any other failure gets the general text.
-        return l10n.errorOccurred();
+        return texts::errorOccurred(l10n);
     }
 }
 
@@ -92,8 +95,8 @@ QString permissionDeniedUserMessage(const AppLocalizations &l10n,
     const PermissionLabelOf &permissionLabelForKey)
 {
     if (!requiredPermission || requiredPermission->isEmpty())
-        return l10n.permissionDeniedMessage() + u' ' + l10n.accessDeniedHint();
+        return texts::permissionDeniedMessage(l10n) + u' ' + texts::accessDeniedHint(l10n);
     const QString label = permissionLabelForKey ? permissionLabelForKey(l10n, *requiredPermission)
                                                 : *requiredPermission;
-    return l10n.permissionDeniedRequiredMessage(label);
+    return texts::permissionDeniedRequiredMessage(l10n, label);
 }

@@ -1,6 +1,9 @@
 #include "core/errors/failure_texts.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/pipeline_project_page.h"
 
 #include <array>
 
@@ -15,15 +18,15 @@ struct BackendPhrase {
 
 // First match wins; the backend's wording is matched with its letter case.
 const std::array<BackendPhrase, 9> kBackendPhrases { {
-    { u"email address is already in use", &AppLocalizationsMessages::emailAlreadyInUse },
-    { u"password is invalid", &AppLocalizationsMessages::incorrectPassword },
-    { u"wrong password", &AppLocalizationsMessages::incorrectPassword },
-    { u"user not found", &AppLocalizationsMessages::userNotFound },
-    { u"no user record", &AppLocalizationsMessages::userNotFound },
-    { u"invalid email", &AppLocalizationsMessages::invalidEmail },
-    { u"too many requests", &AppLocalizationsMessages::tooManyAttemptsTryLater },
-    { u"network", &AppLocalizationsMessages::connectionErrorCheckInternet },
-    { u"connection", &AppLocalizationsMessages::connectionErrorCheckInternet },
+    { u"email address is already in use", &texts::emailAlreadyInUse },
+    { u"password is invalid", &texts::incorrectPassword },
+    { u"wrong password", &texts::incorrectPassword },
+    { u"user not found", &texts::userNotFound },
+    { u"no user record", &texts::userNotFound },
+    { u"invalid email", &texts::invalidEmail },
+    { u"too many requests", &texts::tooManyAttemptsTryLater },
+    { u"network", &texts::connectionErrorCheckInternet },
+    { u"connection", &texts::connectionErrorCheckInternet },
 } };
 
 } // namespace
@@ -31,8 +34,8 @@ const std::array<BackendPhrase, 9> kBackendPhrases { {
 QString currentText(CatalogueMessage message)
 {
     if (const std::optional<AppLocalizations> l10n = AppLocalizations::current())
-        return ((*l10n).*message)();
-    return (AppLocalizations(u"en"_s).*message)();
+        return message(*l10n);
+    return message(AppLocalizations(u"en"_s));
 }
 
 QString translateBackendText(const QString &text)
@@ -42,9 +45,9 @@ QString translateBackendText(const QString &text)
         return text;
     for (const BackendPhrase &phrase : kBackendPhrases) {
         if (text.contains(phrase.fragment))
-            return ((*l10n).*phrase.message)();
+            return phrase.message(*l10n);
     }
     if (text == u"An error occurred"_s)
-        return l10n->errorOccurred();
+        return texts::errorOccurred(*l10n);
     return text;
 }

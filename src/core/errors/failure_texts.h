@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class AppLocalizationsMessages;
+class AppLocalizations;
 
-using CatalogueMessage = QString (AppLocalizationsMessages::*)() const;
+using CatalogueMessage = QString (*)(const AppLocalizations &);
 
 /// The message in the application's current language; in English while no catalogue is
 /// installed (before the root view, or in code that runs without one).

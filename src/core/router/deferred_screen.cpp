@@ -4,6 +4,8 @@
 #include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/routing.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -93,7 +95,7 @@ void DeferredScreen::showReload()
 
 QWidget *DeferredScreen::makeReloadPage()
 {
-    const AppLocalizations texts = pageTexts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget;
     page->setObjectName(u"reloadPage"_s);
     auto *layout = new QVBoxLayout(page);
@@ -110,12 +112,12 @@ QWidget *DeferredScreen::makeReloadPage()
 
     layout->addStretch();
     layout->addWidget(iconLabel(u"error_outline"_s, ui::theme().colors.error, kErrorIconSize));
-    auto *title = new QLabel(texts.screenNeedsReload());
+    auto *title = new QLabel(texts::screenNeedsReload(l10n));
     title->setObjectName(u"reloadTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     layout->addWidget(title);
-    auto *retry = new ui::Button(texts.tryAgain());
+    auto *retry = new ui::Button(texts::tryAgain(l10n));
     retry->setObjectName(u"reloadRetry"_s);
     retry->setIconName(u"refresh"_s);
     layout->addWidget(retry, 0, Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/routing.h"
 
 #include "ui/text_theme.h"
 #include "ui/theme.h"
@@ -46,16 +47,16 @@ PlaceholderPage::PlaceholderPage(
     , _state(state)
 {
     setObjectName(u"routePlaceholderPage"_s);
-    const AppLocalizations texts = pageTexts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
     QLabel *title = addLabel(layout, u"placeholderRouteName"_s, _routeName);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    addLabel(layout, u"placeholderNotice"_s, texts.routePlaceholderNotice());
+    addLabel(layout, u"placeholderNotice"_s, texts::routePlaceholderNotice(l10n));
     addLabel(layout, u"placeholderPathParameters"_s, parametersText(state.pathParameters));
     addLabel(layout, u"placeholderQuery"_s, state.uri.query(QUrl::FullyDecoded));
     addLabel(layout, u"placeholderExtra"_s,
-        state.extra.isValid() ? texts.routePlaceholderExtraGiven() : QString());
+        state.extra.isValid() ? texts::routePlaceholderExtraGiven(l10n) : QString());
     layout->addStretch();
 }

@@ -3,6 +3,8 @@
 #include "core/navigation/router_of.h"
 #include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/routing.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -68,7 +70,7 @@ RouteNotFoundScreen::RouteNotFoundScreen(
     if (report)
         report(routeFailureEvent(_failure));
 
-    const AppLocalizations texts = pageTexts(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
@@ -77,13 +79,13 @@ RouteNotFoundScreen::RouteNotFoundScreen(
                         .pixmap(kNotFoundIconSize));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
-    QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts.pageNotFound());
+    QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts::pageNotFound(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
     QLabel *message = centredLabel(u"routeNotFoundLocation"_s, _failure.location);
     message->setMaximumWidth(kMessageWidth);
     layout->addWidget(message, 0, Qt::AlignHCenter);
-    auto *home = new ui::Button(texts.backToHome());
+    auto *home = new ui::Button(texts::backToHome(l10n));
     home->setObjectName(u"routeNotFoundHome"_s);
     home->setIconName(u"home_outlined"_s);
     layout->addWidget(home, 0, Qt::AlignCenter);

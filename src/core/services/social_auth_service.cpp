@@ -6,6 +6,7 @@
 #include "core/services/oauth_callback_listener.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -156,7 +157,7 @@ QCoro::Task<std::optional<SocialAuthCredential>> SocialAuthService::signInWithAp
             + (available ? u"true"_s : u"false"_s);
     if (!available)
         throw SocialAuthError(
-            currentLocalizations().appleSignInNotAvailableOnDevice().toStdString());
+            texts::appleSignInNotAvailableOnDevice(currentLocalizations()).toStdString());
 
     const QString nonce = generateNonce();
     const QList<AppleIdScope> scopes { AppleIdScope::Email, AppleIdScope::FullName };
@@ -181,7 +182,7 @@ QCoro::Task<std::optional<SocialAuthCredential>> SocialAuthService::signInWithAp
     if (cancelled)
         co_return std::nullopt;
     if (unknownFailure)
-        throw SocialAuthError(currentLocalizations().appleSignInUnavailable().toStdString());
+        throw SocialAuthError(texts::appleSignInUnavailable(currentLocalizations()).toStdString());
 
     qDebug().noquote() << u"Apple credential received; identity token: "_s
             + presence(credential->identityToken) + u", authorization code: "_s

@@ -1,6 +1,12 @@
 #include "core/shortcuts/keyboard_shortcuts_service.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/keyboard_shortcuts.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
 
 #include <array>
 #include <utility>
@@ -119,29 +125,33 @@ QList<ShortcutCategory> KeyboardShortcutsService::allShortcutsByCategory(
         return ShortcutInfo { label, getShortcutDisplay(QString::fromUtf16(identifier)) };
     };
     return {
-        { l10n.shortcutsCategoryGlobalNavigation(),
-            { info(l10n.globalSearch(), u"globalSearch"), info(l10n.home(), u"home"),
-                info(l10n.dashboard(), u"dashboard"), info(l10n.notifGroupMessages(), u"messages"),
-                info(l10n.settings(), u"settings"), info(l10n.shortcutsHelp(), u"help") } },
-        { l10n.shortcutsCategoryLists(),
-            { info(l10n.newLabel(), u"newItem"), info(l10n.search(), u"search"),
-                info(l10n.advancedFilters(), u"filters"), info(l10n.refresh(), u"refresh") } },
-        { l10n.shortcutsCategoryForms(),
-            { info(l10n.save(), u"save"), info(l10n.saveAndClose(), u"submitAndClose"),
-                info(l10n.cancel(), u"cancel") } },
-        { l10n.drawingTool(),
-            { info(l10n.select(), u"select"), info(l10n.rectangle(), u"rectangle"),
-                info(l10n.lShape(), u"lShape"), info(l10n.uShape(), u"uShape"),
-                info(l10n.text(), u"text"), info(l10n.sink(), u"sink"),
-                info(l10n.cooktop(), u"cooktop"), info(l10n.panCanvas(), u"pan") } },
-        { l10n.shortcutsCategoryDrawingEditing(),
-            { info(l10n.undo(), u"undo"), info(l10n.redo(), u"redo"),
-                info(l10n.delete_(), u"delete"), info(l10n.duplicate(), u"duplicate"),
-                info(l10n.rotate90(), u"rotate") } },
-        { l10n.shortcutsCategoryDrawingView(),
-            { info(l10n.zoomIn(), u"zoomIn"), info(l10n.zoomOut(), u"zoomOut"),
-                info(l10n.fitToScreen(), u"fitToScreen"), info(l10n.toggleGrid(), u"toggleGrid"),
-                info(l10n.toggleDimensions(), u"toggleDimensions"),
-                info(l10n.toggleSnapToGrid(), u"toggleSnap") } },
+        { texts::shortcutsCategoryGlobalNavigation(l10n),
+            { info(texts::globalSearch(l10n), u"globalSearch"), info(texts::home(l10n), u"home"),
+                info(texts::dashboard(l10n), u"dashboard"),
+                info(texts::notifGroupMessages(l10n), u"messages"),
+                info(texts::settings(l10n), u"settings"),
+                info(texts::shortcutsHelp(l10n), u"help") } },
+        { texts::shortcutsCategoryLists(l10n),
+            { info(texts::newLabel(l10n), u"newItem"), info(texts::search(l10n), u"search"),
+                info(texts::advancedFilters(l10n), u"filters"),
+                info(texts::refresh(l10n), u"refresh") } },
+        { texts::shortcutsCategoryForms(l10n),
+            { info(texts::save(l10n), u"save"), info(texts::saveAndClose(l10n), u"submitAndClose"),
+                info(texts::cancel(l10n), u"cancel") } },
+        { texts::drawingTool(l10n),
+            { info(texts::select(l10n), u"select"), info(texts::rectangle(l10n), u"rectangle"),
+                info(texts::lShape(l10n), u"lShape"), info(texts::uShape(l10n), u"uShape"),
+                info(texts::text(l10n), u"text"), info(texts::sink(l10n), u"sink"),
+                info(texts::cooktop(l10n), u"cooktop"), info(texts::panCanvas(l10n), u"pan") } },
+        { texts::shortcutsCategoryDrawingEditing(l10n),
+            { info(texts::undo(l10n), u"undo"), info(texts::redo(l10n), u"redo"),
+                info(texts::delete_(l10n), u"delete"), info(texts::duplicate(l10n), u"duplicate"),
+                info(texts::rotate90(l10n), u"rotate") } },
+        { texts::shortcutsCategoryDrawingView(l10n),
+            { info(texts::zoomIn(l10n), u"zoomIn"), info(texts::zoomOut(l10n), u"zoomOut"),
+                info(texts::fitToScreen(l10n), u"fitToScreen"),
+                info(texts::toggleGrid(l10n), u"toggleGrid"),
+                info(texts::toggleDimensions(l10n), u"toggleDimensions"),
+                info(texts::toggleSnapToGrid(l10n), u"toggleSnap") } },
     };
 }

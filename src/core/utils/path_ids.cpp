@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include <QUrl>
 
@@ -15,6 +16,6 @@ bool isUsableInPath(QStringView id)
 QString pathSegment(QStringView value)
 {
     if (!isUsableInPath(value))
-        throw AppException(currentText(&AppLocalizationsMessages::unexpectedErrorOccurred));
+        throw AppException(currentText(&texts::unexpectedErrorOccurred));
     return QString::fromLatin1(QUrl::toPercentEncoding(value.toString()));
 }

@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/texts/common_actions.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -23,7 +25,7 @@ TEST_P(CatalogueLanguage, PicksByCanonicalLanguageCodeAlone)
     const LanguageCase &c = GetParam();
     const AppLocalizations l10n(
         QString::fromUtf8(c.languageCode), QString::fromUtf8(c.countryCode));
-    EXPECT_EQ(l10n.errorOccurred(), QString::fromUtf8(c.errorOccurred));
+    EXPECT_EQ(texts::errorOccurred(l10n), QString::fromUtf8(c.errorOccurred));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CatalogueLanguage,

@@ -1,6 +1,7 @@
 #include "l10n/localization_scope.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -58,8 +59,8 @@ TEST(LocalizationScopeTests, WidgetsInsideTheScopeReadItsCatalogue)
     QWidget window;
     LocalizationScope scope(&window, QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto *child = new QWidget(new QWidget(&window));
-    EXPECT_EQ(AppLocalizations::of(child).save(), u"Salvar"_s);
-    EXPECT_EQ(AppLocalizations::current()->save(), u"Salvar"_s);
+    EXPECT_EQ(texts::save(AppLocalizations::of(child)), u"Salvar"_s);
+    EXPECT_EQ(texts::save(*AppLocalizations::current()), u"Salvar"_s);
 }
 
 TEST(LocalizationScopeTests, ALocaleChangeReachesEveryWidgetAndTheNextRead)
@@ -71,7 +72,7 @@ TEST(LocalizationScopeTests, ALocaleChangeReachesEveryWidgetAndTheNextRead)
     QObject::connect(&scope, &LocalizationScope::localeChanged, [&] { ++signalled; });
 
     scope.setLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
-    EXPECT_EQ(AppLocalizations::of(screen).save(), u"Guardar"_s);
+    EXPECT_EQ(texts::save(AppLocalizations::of(screen)), u"Guardar"_s);
     EXPECT_EQ(screen->localeChanges, 1);
     EXPECT_EQ(signalled, 1);
 

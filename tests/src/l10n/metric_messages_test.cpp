@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_units.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,13 @@ TEST(CatalogQuoteBoxesAdded, ChoosesTheShortFormForAnEmptyFillerLength)
 {
     const AppLocalizations english(u"en"_s);
     const AppLocalizations portuguese(u"pt"_s);
-    EXPECT_EQ(english.catalogQuoteBoxesAdded(6, QString()), u"6 boxes added. Adjust them below."_s);
-    EXPECT_EQ(english.catalogQuoteBoxesAdded(6, u"3 1/2\""_s),
+    EXPECT_EQ(texts::catalogQuoteBoxesAdded(english, 6, QString()),
+        u"6 boxes added. Adjust them below."_s);
+    EXPECT_EQ(texts::catalogQuoteBoxesAdded(english, 6, u"3 1/2\""_s),
         u"6 boxes added, 3 1/2\" left for fillers. Adjust them below."_s);
-    EXPECT_EQ(portuguese.catalogQuoteBoxesAdded(1, u" "_s),
+    EXPECT_EQ(texts::catalogQuoteBoxesAdded(portuguese, 1, u" "_s),
         u"1 caixas adicionadas,   para fillers. Ajuste abaixo."_s);
-    EXPECT_EQ(AppLocalizations(u"es"_s).catalogQuoteBoxesAdded(2, QString()),
+    EXPECT_EQ(texts::catalogQuoteBoxesAdded(AppLocalizations(u"es"_s), 2, QString()),
         u"2 gabinetes agregados. Ajústelos abajo."_s);
 }
 

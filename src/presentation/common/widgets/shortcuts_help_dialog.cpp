@@ -2,6 +2,7 @@
 
 #include "core/shortcuts/keyboard_shortcuts_service.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/keyboard_shortcuts.h"
 #include "presentation/common/widgets/flow_layout.h"
 
 #include "ui/icon_button.h"
@@ -71,7 +72,8 @@ QWidget *header(ui::ModalOverlay *dialog, const AppLocalizations &l10n)
     auto *symbol = new QLabel;
     symbol->setPixmap(ui::icon(u"keyboard"_s, t.colors.primary, 24).pixmap(24));
     row->addWidget(symbol);
-    auto *title = styledLabel(l10n.keyboardShortcutsTitle(), t.text.titleLarge, t.colors.onSurface);
+    auto *title
+        = styledLabel(texts::keyboardShortcutsTitle(l10n), t.text.titleLarge, t.colors.onSurface);
     title->setObjectName(u"shortcutsHelpTitle"_s);
     row->addWidget(title);
     row->addWidget(styledLabel(u"Windows/Linux"_s, t.text.bodySmall, t.colors.onSurfaceVariant));
@@ -141,8 +143,9 @@ ShortcutsHelpDialog::ShortcutsHelpDialog(QWidget *parent)
     layout->setSpacing(t.spacing.md);
     layout->addWidget(header(this, l10n));
     layout->addWidget(body(service.allShortcutsByCategory(l10n)), 1);
-    auto *footer = styledLabel(l10n.pressShortcutToOpenHelp(service.getShortcutDisplay(u"help"_s)),
-        t.text.bodySmall, t.colors.onSurfaceVariant);
+    auto *footer
+        = styledLabel(texts::pressShortcutToOpenHelp(l10n, service.getShortcutDisplay(u"help"_s)),
+            t.text.bodySmall, t.colors.onSurfaceVariant);
     footer->setObjectName(u"shortcutsHelpFooter"_s);
     footer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(footer);

@@ -1,6 +1,8 @@
 #include "presentation/features/onboarding/feature_interest_catalog.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,37 +28,40 @@ QList<FeatureInterest> featureInterestCatalog(const AppLocalizations &l10n)
     using Group = FeatureInterestGroup;
     return {
         { u"chat_widget"_s, Group::customers, u"forum"_s, u"/settings/chat-widget"_s,
-            l10n.onboardingFeatureChatWidget(), l10n.onboardingFeatureChatWidgetDesc(), false },
-        { u"quote_widget"_s, Group::customers, u"request_quote"_s, u"/quote-widget"_s,
-            l10n.onboardingFeatureQuoteWidget(), l10n.onboardingFeatureQuoteWidgetDesc(), false },
-        { u"visualizer"_s, Group::customers, u"view_in_ar"_s, u"/visualizer-settings"_s,
-            u"Space Visualizer"_s, l10n.onboardingFeatureVisualizerDesc(), false },
-        { u"lead_sources"_s, Group::customers, u"input"_s, u"/settings/lead-sources"_s,
-            l10n.leadSources(), l10n.leadSourcesSubtitle(), false },
-        { u"google_reviews"_s, Group::customers, u"star_outline"_s, u"/client-reviews/settings"_s,
-            l10n.onboardingFeatureGoogleReviews(), l10n.onboardingFeatureGoogleReviewsDesc(),
+            texts::onboardingFeatureChatWidget(l10n), texts::onboardingFeatureChatWidgetDesc(l10n),
             false },
+        { u"quote_widget"_s, Group::customers, u"request_quote"_s, u"/quote-widget"_s,
+            texts::onboardingFeatureQuoteWidget(l10n),
+            texts::onboardingFeatureQuoteWidgetDesc(l10n), false },
+        { u"visualizer"_s, Group::customers, u"view_in_ar"_s, u"/visualizer-settings"_s,
+            u"Space Visualizer"_s, texts::onboardingFeatureVisualizerDesc(l10n), false },
+        { u"lead_sources"_s, Group::customers, u"input"_s, u"/settings/lead-sources"_s,
+            texts::leadSources(l10n), texts::leadSourcesSubtitle(l10n), false },
+        { u"google_reviews"_s, Group::customers, u"star_outline"_s, u"/client-reviews/settings"_s,
+            texts::onboardingFeatureGoogleReviews(l10n),
+            texts::onboardingFeatureGoogleReviewsDesc(l10n), false },
         { u"client_portal"_s, Group::customers, u"language"_s, u"/settings/client-portal"_s,
-            l10n.clientPortal(), l10n.onboardingFeatureClientPortalDesc(), false },
-        { u"sms"_s, Group::customers, u"sms"_s, u"/settings/sms"_s, l10n.smsNotifications(),
-            l10n.sendSmsToClientsAtKeyMoments(), false },
+            texts::clientPortal(l10n), texts::onboardingFeatureClientPortalDesc(l10n), false },
+        { u"sms"_s, Group::customers, u"sms"_s, u"/settings/sms"_s, texts::smsNotifications(l10n),
+            texts::sendSmsToClientsAtKeyMoments(l10n), false },
         { u"workflow"_s, Group::shop, u"view_kanban"_s, u"/settings/kanban-workflow-designer"_s,
-            l10n.onboardingFeatureWorkflow(), l10n.onboardingFeatureWorkflowDesc(), true },
+            texts::onboardingFeatureWorkflow(l10n), texts::onboardingFeatureWorkflowDesc(l10n),
+            true },
         { u"calendar"_s, Group::shop, u"event_available"_s, u"/settings/calendar"_s,
-            l10n.calendarSettings(), l10n.calendarSettingsDescription(), true },
+            texts::calendarSettings(l10n), texts::calendarSettingsDescription(l10n), true },
         { u"google_calendar"_s, Group::shop, u"calendar_month"_s, u"/settings/google-calendar"_s,
-            u"Google Calendar"_s, l10n.googleCalendarIntegration(), false },
+            u"Google Calendar"_s, texts::googleCalendarIntegration(l10n), false },
         { u"document_templates"_s, Group::documents, u"picture_as_pdf"_s,
-            u"/settings/document-templates"_s, l10n.documentTemplates(),
-            l10n.documentTemplatesDescription(), true },
+            u"/settings/document-templates"_s, texts::documentTemplates(l10n),
+            texts::documentTemplatesDescription(l10n), true },
         { u"contracts"_s, Group::documents, u"draw"_s, u"/settings/contract-templates"_s,
-            l10n.contractTemplates(), l10n.onboardingFeatureContractsDesc(), false },
+            texts::contractTemplates(l10n), texts::onboardingFeatureContractsDesc(l10n), false },
         { u"quickbooks"_s, Group::money, u"account_balance"_s, u"/quickbooks"_s, u"QuickBooks"_s,
-            l10n.onboardingFeatureQuickbooksDesc(), false },
-        { u"import_data"_s, Group::data, u"upload_file"_s, u"/csv-import"_s, l10n.importData(),
-            l10n.importDataSubtitle(), true },
+            texts::onboardingFeatureQuickbooksDesc(l10n), false },
+        { u"import_data"_s, Group::data, u"upload_file"_s, u"/csv-import"_s,
+            texts::importData(l10n), texts::importDataSubtitle(l10n), true },
         { u"webhooks"_s, Group::data, u"webhook"_s, u"/settings/webhooks"_s, u"Webhooks"_s,
-            l10n.onboardingFeatureWebhooksDesc(), false },
+            texts::onboardingFeatureWebhooksDesc(l10n), false },
     };
 }
 
@@ -64,15 +69,15 @@ QString featureInterestGroupLabel(FeatureInterestGroup group, const AppLocalizat
 {
     switch (group) {
     case FeatureInterestGroup::customers:
-        return l10n.onboardingGroupCustomers();
+        return texts::onboardingGroupCustomers(l10n);
     case FeatureInterestGroup::shop:
-        return l10n.onboardingGroupShop();
+        return texts::onboardingGroupShop(l10n);
     case FeatureInterestGroup::documents:
-        return l10n.onboardingGroupDocuments();
+        return texts::onboardingGroupDocuments(l10n);
     case FeatureInterestGroup::money:
-        return l10n.onboardingGroupMoney();
+        return texts::onboardingGroupMoney(l10n);
     case FeatureInterestGroup::data:
         break;
     }
-    return l10n.onboardingGroupData();
+    return texts::onboardingGroupData(l10n);
 }

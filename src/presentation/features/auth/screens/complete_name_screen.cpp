@@ -5,6 +5,8 @@
 #include "core/router/route_names.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 
@@ -25,23 +27,23 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     : QWidget(parent)
     , _scope(scope)
     , _query(std::move(query))
-    , _name(new ui::TextField(pageTexts(this).fullName(), this))
+    , _name(new ui::TextField(texts::fullName(pageTexts(this)), this))
     , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
     const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"completeNameScreen"_s);
     _name->setObjectName(u"completeNameField"_s);
     _continue.button()->setObjectName(u"completeNameContinue"_s);
-    _continue.setLabel(l10n.continueLabel());
+    _continue.setLabel(texts::continueLabel(l10n));
     _continue.button()->setIconName(u"arrow_forward"_s);
-    _name->setHint(l10n.enterYourName());
+    _name->setHint(texts::enterYourName(l10n));
     _name->setPrefixIcon(u"person"_s);
     if (const auto &user = _scope.read(authProvider).user; user && !user->name.isEmpty())
         _name->setText(user->name);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins({});
-    auto *title = new QLabel(l10n.completeProfile(), this);
+    auto *title = new QLabel(texts::completeProfile(l10n), this);
     title->setObjectName(u"completeNameTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     title->setContentsMargins(ui::theme().spacing.page);
@@ -57,10 +59,10 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     QFont bold = question->font();
     bold.setBold(true);
     question->setFont(bold);
-    question->setText(l10n.whatsYourName());
+    question->setText(texts::whatsYourName(l10n));
     column->addWidget(question);
     auto *help = makeCentredText("body", body);
-    help->setText(l10n.nameHelpsPersonalize());
+    help->setText(texts::nameHelpsPersonalize(l10n));
     column->addWidget(help);
     column->addWidget(_name);
     column->addStretch();
@@ -95,9 +97,9 @@ bool CompleteNameScreen::validate()
     const AppLocalizations l10n = pageTexts(this);
     const QString name = _name->text().trimmed();
     if (name.isEmpty())
-        _name->setErrorText(l10n.nameRequired());
+        _name->setErrorText(texts::nameRequired(l10n));
     else if (name.size() < 2)
-        _name->setErrorText(l10n.nameTooShort());
+        _name->setErrorText(texts::nameTooShort(l10n));
     else
         _name->setErrorText({});
     return !_name->hasError();

@@ -8,6 +8,7 @@
 #include "data/repositories/email_verification_repository.h"
 #include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
@@ -81,7 +82,7 @@ EmailVerificationScreen::EmailVerificationScreen(
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(ui::theme().spacing.page);
     bar->addWidget(_back);
-    auto *barTitle = new QLabel(pageTexts(this).verifyEmail(), this);
+    auto *barTitle = new QLabel(texts::verifyEmail(pageTexts(this)), this);
     barTitle->setObjectName(u"emailVerificationBarTitle"_s);
     barTitle->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(barTitle, 1);
@@ -140,7 +141,7 @@ QWidget *EmailVerificationScreen::buildContent()
     errorRow->addWidget(_errorText, 1);
     column->addWidget(_errorBox);
 
-    _continue = new ui::Button(l10n.continueLabel(), ui::Button::Variant::Filled, page);
+    _continue = new ui::Button(texts::continueLabel(l10n), ui::Button::Variant::Filled, page);
     _continue->setObjectName(u"emailVerificationContinue"_s);
     _continue->setIconName(u"arrow_forward"_s);
     column->addWidget(_continue);
@@ -149,13 +150,13 @@ QWidget *EmailVerificationScreen::buildContent()
     _send.button()->setObjectName(u"emailVerificationResend"_s);
     _send.button()->setIconName(u"send"_s);
     column->addWidget(_send.button());
-    _check = new ui::Button(l10n.iVerifiedMyEmail(), ui::Button::Variant::Outlined, page);
+    _check = new ui::Button(texts::iVerifiedMyEmail(l10n), ui::Button::Variant::Outlined, page);
     _check->setObjectName(u"emailVerificationCheck"_s);
     _check->setIconName(u"refresh"_s);
     column->addWidget(_check);
     _hint = makeCentredText("small", page);
     _hint->setObjectName(u"emailVerificationHint"_s);
-    _hint->setText(l10n.checkSpamFolder());
+    _hint->setText(texts::checkSpamFolder(l10n));
     column->addWidget(_hint);
     column->addStretch();
 
@@ -181,17 +182,17 @@ void EmailVerificationScreen::render()
     const AppLocalizations l10n = pageTexts(this);
     _pages->setCurrentIndex(_loading ? 0 : 1);
     renderBadge();
-    _title->setText(_verified ? l10n.emailVerified() : l10n.verifyYourEmail());
-    _description->setText(
-        _verified ? l10n.emailVerifiedDescription() : l10n.verifyEmailDescription(_email));
+    _title->setText(_verified ? texts::emailVerified(l10n) : texts::verifyYourEmail(l10n));
+    _description->setText(_verified ? texts::emailVerifiedDescription(l10n)
+                                    : texts::verifyEmailDescription(l10n, _email));
     _errorBox->setVisible(_error.has_value());
     _errorText->setText(_error.value_or(QString()));
     _continue->setVisible(_verified);
     _send.button()->setVisible(!_verified);
     _check->setVisible(!_verified);
     _hint->setVisible(!_verified);
-    _send.setLabel(
-        _cooldown > 0 ? l10n.resendInSeconds(_cooldown) : l10n.resendVerificationEmail());
+    _send.setLabel(_cooldown > 0 ? texts::resendInSeconds(l10n, _cooldown)
+                                 : texts::resendVerificationEmail(l10n));
     _send.setBusy(_resending);
     _send.button()->setEnabled(!_resending && _cooldown <= 0);
     router::Router *router = routerOf(this);
@@ -288,7 +289,7 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
     if (!result.alreadyVerified) {
         startCooldown();
         render();
-        showInfoNotice(this, pageTexts(this).verificationEmailSent());
+        showInfoNotice(this, texts::verificationEmailSent(pageTexts(this)));
         co_return;
     }
     render();
@@ -327,7 +328,7 @@ QCoro::Task<> EmailVerificationScreen::refreshSession()
 
 void EmailVerificationScreen::showSuccessAndNavigate()
 {
-    showSuccessNotice(this, pageTexts(this).emailVerifiedSuccess());
+    showSuccessNotice(this, texts::emailVerifiedSuccess(pageTexts(this)));
     navigateAway();
 }
 

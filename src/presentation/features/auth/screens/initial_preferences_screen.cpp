@@ -7,6 +7,11 @@
 #include "core/utils/locale_detector.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/widgets/flow_layout.h"
 #include "presentation/features/auth/providers/auth_provider.h"
@@ -238,35 +243,35 @@ QWidget *InitialPreferencesScreen::buildForm()
     column->addWidget(icon);
     auto *title = makeCentredText("headline", page);
     title->setObjectName(u"initialPreferencesTitle"_s);
-    title->setText(l10n.confirmYourPreferences());
+    title->setText(texts::confirmYourPreferences(l10n));
     column->addWidget(title);
     auto *description = makeCentredText("body", page);
-    description->setText(l10n.confirmPreferencesDescription());
+    description->setText(texts::confirmPreferencesDescription(l10n));
     column->addWidget(description);
 
     column->addWidget(
-        preferenceCard(u"language"_s, l10n.language(), buildLanguageSelector(page), page));
+        preferenceCard(u"language"_s, texts::language(l10n), buildLanguageSelector(page), page));
     _timezoneField = new ui::Dropdown({}, page);
     _timezoneField->setObjectName(u"preferencesTimezone"_s);
     _timezoneField->comboBox()->setSizeAdjustPolicy(
         QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    column->addWidget(preferenceCard(u"schedule"_s, l10n.timezone(), _timezoneField, page));
+    column->addWidget(preferenceCard(u"schedule"_s, texts::timezone(l10n), _timezoneField, page));
     column->addWidget(
-        preferenceCard(u"payments"_s, l10n.currency(), buildCurrencySelector(page), page));
+        preferenceCard(u"payments"_s, texts::currency(l10n), buildCurrencySelector(page), page));
     column->addWidget(preferenceCard(
-        u"straighten"_s, l10n.measurementUnit(), buildMeasurementSelector(page), page));
+        u"straighten"_s, texts::measurementUnit(l10n), buildMeasurementSelector(page), page));
 
     _confirm.button()->setParent(page);
     _confirm.button()->setObjectName(u"preferencesConfirm"_s);
-    _confirm.setLabel(l10n.confirmAndContinue());
+    _confirm.setLabel(texts::confirmAndContinue(l10n));
     _confirm.button()->setMinimumHeight(48);
     _confirm.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(_confirm.button());
-    _skip = new ui::Button(l10n.skip(), ui::Button::Variant::Text, page);
+    _skip = new ui::Button(texts::skip(l10n), ui::Button::Variant::Text, page);
     _skip->setObjectName(u"preferencesSkip"_s);
     column->addWidget(_skip, 0, Qt::AlignHCenter);
     auto *note = makeCentredText("small", page);
-    note->setText(l10n.canChangeSettingsLater());
+    note->setText(texts::canChangeSettingsLater(l10n));
     column->addWidget(note);
     column->addStretch();
 
@@ -339,7 +344,7 @@ QWidget *InitialPreferencesScreen::buildMeasurementSelector(QWidget *parent)
     row->setContentsMargins({});
     row->setSpacing(12);
     auto *metric = new MeasurementOption(u"straighten"_s, u"cm, m², kg"_s, group);
-    metric->setText(l10n.metric());
+    metric->setText(texts::metric(l10n));
     metric->setObjectName(u"preferencesMetric"_s);
     auto *imperial = new MeasurementOption(u"square_foot"_s, u"in, ft², lb"_s, group);
     imperial->setText(u"Imperial"_s);
@@ -408,7 +413,7 @@ QCoro::Task<> InitialPreferencesScreen::confirmSettings()
     if (!self)
         co_return;
     if (!saved) {
-        showErrorNotice(this, pageTexts(this).errorSavingSettings());
+        showErrorNotice(this, texts::errorSavingSettings(pageTexts(this)));
         setSaving(false);
         co_return;
     }

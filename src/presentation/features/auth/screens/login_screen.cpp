@@ -6,6 +6,8 @@
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/auth/widgets/page_action.h"
@@ -135,15 +137,15 @@ void LoginScreen::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
     _email->setLabel(u"Email"_s);
-    _password->setLabel(l10n.password());
-    _forgotPassword->setText(l10n.forgotPassword());
-    _signIn.setLabel(l10n.signIn());
-    _orContinueWith->setText(l10n.orContinueWith());
-    _google->setText(l10n.continueWithGoogle());
-    _apple->setText(l10n.continueWithApple());
-    _autoCreate->setText(l10n.socialAuthAutoCreate());
-    _noAccount->setText(l10n.noAccount() + u" "_s);
-    _signUp->setText(l10n.signUp());
+    _password->setLabel(texts::password(l10n));
+    _forgotPassword->setText(texts::forgotPassword(l10n));
+    _signIn.setLabel(texts::signIn(l10n));
+    _orContinueWith->setText(texts::orContinueWith(l10n));
+    _google->setText(texts::continueWithGoogle(l10n));
+    _apple->setText(texts::continueWithApple(l10n));
+    _autoCreate->setText(texts::socialAuthAutoCreate(l10n));
+    _noAccount->setText(texts::noAccount(l10n) + u" "_s);
+    _signUp->setText(texts::signUp(l10n));
     render(_scope.read(authProvider));
 }
 
@@ -158,7 +160,7 @@ void LoginScreen::render(const AuthState &state)
     if (replaced) {
         const AppLocalizations l10n = pageTexts(this);
         _sessionNotice->showError(
-            l10n.sessionReplacedTitle() + u"\n"_s + l10n.sessionReplacedMessage());
+            texts::sessionReplacedTitle(l10n) + u"\n"_s + texts::sessionReplacedMessage(l10n));
     }
 }
 
@@ -249,21 +251,21 @@ void LoginScreen::routeAfterAuth(SocialAuthStep step)
 void LoginScreen::showForgotPasswordDialog()
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *dialog = new ui::Dialog(l10n.recoverPassword(), this);
+    auto *dialog = new ui::Dialog(texts::recoverPassword(l10n), this);
     dialog->setObjectName(u"recoverPasswordDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *field = new ui::TextField(u"Email"_s, dialog);
     field->setObjectName(u"recoverPasswordEmail"_s);
-    field->setHint(l10n.enterRegisteredEmail());
+    field->setHint(texts::enterRegisteredEmail(l10n));
     field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     dialog->contentLayout()->addWidget(field);
     // The mark only guides: a typed address is sent even when it does not look like one.
     connect(field, &ui::TextField::textChanged, field, [field](const QString &text) {
         field->setErrorText(signinvalidators::email(pageTexts(field), text));
     });
-    dialog->addAction(l10n.cancel(), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"recoverPasswordCancel"_s);
-    ui::Button *send = dialog->addAction(l10n.send(), ui::Dialog::ActionRole::Primary);
+    ui::Button *send = dialog->addAction(texts::send(l10n), ui::Dialog::ActionRole::Primary);
     send->setObjectName(u"recoverPasswordSend"_s);
     connect(send, &ui::Button::clicked, this, [this, dialog, field] {
         const QString email = field->text().trimmed();
@@ -291,5 +293,5 @@ QCoro::Task<> LoginScreen::sendRecovery(QPointer<QDialog> dialog, QString email)
         co_return;
     dialog->accept();
     if (sent)
-        showSuccessNotice(this, pageTexts(this).recoveryEmailSent());
+        showSuccessNotice(this, texts::recoveryEmailSent(pageTexts(this)));
 }

@@ -5,6 +5,9 @@
 #include "core/router/route_names.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/sign_in_screens.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 
@@ -33,10 +36,10 @@ QWidget *progressView(QWidget *parent)
     layout->addWidget(spinner, 0, Qt::AlignCenter);
     const AppLocalizations l10n = pageTexts(parent);
     auto *title = makeCentredText("title", view);
-    title->setText(l10n.loadingPreview());
+    title->setText(texts::loadingPreview(l10n));
     layout->addWidget(title);
     auto *text = makeCentredText("body", view);
-    text->setText(l10n.completingSignIn());
+    text->setText(texts::completingSignIn(l10n));
     layout->addWidget(text);
     layout->addStretch();
     return view;
@@ -51,7 +54,7 @@ OAuthCallbackScreen::OAuthCallbackScreen(
     , _arguments(std::move(arguments))
     , _views(new QStackedWidget(this))
     , _errorText(makeCentredText("body", this))
-    , _tryAgain(new ui::Button(pageTexts(this).tryAgain(), ui::Button::Variant::Filled, this))
+    , _tryAgain(new ui::Button(texts::tryAgain(pageTexts(this)), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"oauthCallbackScreen"_s);
     _errorText->setObjectName(u"callbackErrorText"_s);
@@ -80,14 +83,14 @@ OAuthCallbackScreen::OAuthCallbackScreen(
         runForOwner(
             this, [this] { return processCallback(); },
             [this](std::exception_ptr failure) {
-                showError(pageTexts(this).failedToCompleteLogin(friendlyErrorMessage(failure)));
+                showError(texts::failedToCompleteLogin(pageTexts(this), friendlyErrorMessage(failure)));
             });
     });
 }
 
 void OAuthCallbackScreen::showError(const QString &text)
 {
-    _errorText->setText(text.isEmpty() ? pageTexts(this).unknownError() : text);
+    _errorText->setText(text.isEmpty() ? texts::unknownError(pageTexts(this)) : text);
     _views->setCurrentIndex(1);
 }
 
@@ -99,7 +102,7 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
         co_return;
     }
     if (!_arguments.token || _arguments.token->isEmpty()) {
-        showError(l10n.noAuthenticationTokenReceived());
+        showError(texts::noAuthenticationTokenReceived(l10n));
         co_return;
     }
     QPointer<OAuthCallbackScreen> self(this);
@@ -112,14 +115,14 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
         if (!self)
             co_return;
         if (!started) {
-            showError(l10n.impersonationNeedsOperator());
+            showError(texts::impersonationNeedsOperator(l10n));
             co_return;
         }
     } else {
         // A token arriving from outside is taken only as the answer to a browser sign-in
         // that this run started.
         if (!notifier->isBrowserSignInPending()) {
-            showError(l10n.signInLinkNotRequested());
+            showError(texts::signInLinkNotRequested(l10n));
             co_return;
         }
         co_await notifier->completeOAuthLogin(token);

@@ -5,6 +5,8 @@
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/auth/widgets/page_action.h"
@@ -184,21 +186,21 @@ void RegisterScreen::resizeEvent(QResizeEvent *event)
 void RegisterScreen::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
-    _title->setText(l10n.createAccount());
-    _subtitle->setText(l10n.quickSignUp());
-    _google->setText(l10n.continueWithGoogle());
+    _title->setText(texts::createAccount(l10n));
+    _subtitle->setText(texts::quickSignUp(l10n));
+    _google->setText(texts::continueWithGoogle(l10n));
     _apple->setText(u"Apple"_s);
-    _autoCreate->setText(l10n.socialAuthAutoCreate());
-    _orRegister->setText(l10n.orRegisterWithEmail());
-    _name->setLabel(l10n.fullName());
+    _autoCreate->setText(texts::socialAuthAutoCreate(l10n));
+    _orRegister->setText(texts::orRegisterWithEmail(l10n));
+    _name->setLabel(texts::fullName(l10n));
     _email->setLabel(u"Email"_s);
-    _password->setLabel(l10n.password());
-    _termsText->setText(l10n.acceptTerms().toHtmlEscaped()
-        + link(u"/terms"_s, l10n.termsOfService()) + l10n.and_().toHtmlEscaped()
-        + link(u"/privacy"_s, l10n.privacyPolicy()));
-    _createAccount.setLabel(l10n.createAccount());
-    _hasAccount->setText(l10n.hasAccount() + u" "_s);
-    _signIn->setText(l10n.signIn());
+    _password->setLabel(texts::password(l10n));
+    _termsText->setText(texts::acceptTerms(l10n).toHtmlEscaped()
+        + link(u"/terms"_s, texts::termsOfService(l10n)) + texts::and_(l10n).toHtmlEscaped()
+        + link(u"/privacy"_s, texts::privacyPolicy(l10n)));
+    _createAccount.setLabel(texts::createAccount(l10n));
+    _hasAccount->setText(texts::hasAccount(l10n) + u" "_s);
+    _signIn->setText(texts::signIn(l10n));
 }
 
 void RegisterScreen::render(const AuthState &state)
@@ -241,7 +243,7 @@ QCoro::Task<> RegisterScreen::handleRegister()
     if (!validate())
         co_return;
     if (_terms->checkState() != Qt::Checked) {
-        showWarningNotice(this, pageTexts(this).mustAcceptTerms());
+        showWarningNotice(this, texts::mustAcceptTerms(pageTexts(this)));
         co_return;
     }
     QPointer<RegisterScreen> self(this);

@@ -4,6 +4,9 @@
 #include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
@@ -38,12 +41,12 @@ QWidget *successPage(QWidget *screen)
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *title = makeCentredText("headline", page);
-    title->setText(l10n.resetPasswordSuccess());
+    title->setText(texts::resetPasswordSuccess(l10n));
     column->addWidget(title);
     auto *message = makeCentredText("body", page);
-    message->setText(l10n.resetPasswordSuccessMessage());
+    message->setText(texts::resetPasswordSuccessMessage(l10n));
     column->addWidget(message);
-    auto *back = new ui::Button(l10n.backToLogin(), ui::Button::Variant::Filled, page);
+    auto *back = new ui::Button(texts::backToLogin(l10n), ui::Button::Variant::Filled, page);
     back->setObjectName(u"backToLoginButton"_s);
     column->addWidget(back);
     column->addStretch();
@@ -60,9 +63,10 @@ ResetPasswordScreen::ResetPasswordScreen(
     , _token(std::move(token))
     , _pages(new QStackedWidget(this))
     , _email(new ui::TextField(u"Email"_s, this))
-    , _password(new ui::TextField(pageTexts(this).newPassword(), this))
-    , _confirmation(new ui::TextField(pageTexts(this).confirmPassword(), this))
-    , _reset(new ui::Button(pageTexts(this).resetPassword(), ui::Button::Variant::Filled, this))
+    , _password(new ui::TextField(texts::newPassword(pageTexts(this)), this))
+    , _confirmation(new ui::TextField(texts::confirmPassword(pageTexts(this)), this))
+    , _reset(
+          new ui::Button(texts::resetPassword(pageTexts(this)), ui::Button::Variant::Filled, this))
 {
     const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"resetPasswordScreen"_s);
@@ -70,7 +74,7 @@ ResetPasswordScreen::ResetPasswordScreen(
     _password->setObjectName(u"resetNewPassword"_s);
     _confirmation->setObjectName(u"resetConfirmPassword"_s);
     _reset.button()->setObjectName(u"resetPasswordButton"_s);
-    _reset.setLabel(l10n.resetPassword());
+    _reset.setLabel(texts::resetPassword(l10n));
 
     _email->setPrefixIcon(u"email"_s);
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
@@ -98,10 +102,10 @@ ResetPasswordScreen::ResetPasswordScreen(
     QVBoxLayout *column = addCentredColumn(body, 400);
     column->addWidget(makeProductLogo(body));
     auto *title = makeCentredText("headline", body);
-    title->setText(l10n.resetPasswordTitle());
+    title->setText(texts::resetPasswordTitle(l10n));
     column->addWidget(title);
     auto *subtitle = makeCentredText("body", body);
-    subtitle->setText(l10n.resetPasswordSubtitle());
+    subtitle->setText(texts::resetPasswordSubtitle(l10n));
     column->addWidget(subtitle);
     column->addWidget(_email);
     column->addWidget(_password);
@@ -121,7 +125,7 @@ ResetPasswordScreen::ResetPasswordScreen(
             this, [this] { return resetPassword(); },
             [this](std::exception_ptr failure) {
                 showErrorNotice(
-                    this, pageTexts(this).errorWithDetails(friendlyErrorMessage(failure)));
+                    this, texts::errorWithDetails(pageTexts(this), friendlyErrorMessage(failure)));
                 _reset.setBusy(false);
             });
     };
@@ -135,16 +139,16 @@ bool ResetPasswordScreen::validate()
     _email->setErrorText(signinvalidators::email(l10n, _email->text()));
     const QString password = _password->text();
     if (password.isEmpty())
-        _password->setErrorText(l10n.pleaseEnterNewPassword());
+        _password->setErrorText(texts::pleaseEnterNewPassword(l10n));
     else if (password.size() < 8)
-        _password->setErrorText(l10n.passwordMinLength8());
+        _password->setErrorText(texts::passwordMinLength8(l10n));
     else
         _password->setErrorText({});
     const QString confirmation = _confirmation->text();
     if (confirmation.isEmpty())
-        _confirmation->setErrorText(l10n.pleaseConfirmPassword());
+        _confirmation->setErrorText(texts::pleaseConfirmPassword(l10n));
     else if (confirmation != password)
-        _confirmation->setErrorText(l10n.passwordsDoNotMatch());
+        _confirmation->setErrorText(texts::passwordsDoNotMatch(l10n));
     else
         _confirmation->setErrorText({});
     return !_email->hasError() && !_password->hasError() && !_confirmation->hasError();

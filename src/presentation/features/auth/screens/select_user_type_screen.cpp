@@ -3,6 +3,8 @@
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/auth/widgets/page_action.h"
@@ -128,20 +130,20 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     : QWidget(parent)
     , _scope(scope)
     , _query(std::move(query))
-    , _skip(new ui::Button(pageTexts(this).skip(), ui::Button::Variant::Text, this))
+    , _skip(new ui::Button(texts::skip(pageTexts(this)), ui::Button::Variant::Text, this))
     , _continue(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
     const AppLocalizations l10n = pageTexts(this);
     setObjectName(u"selectUserTypeScreen"_s);
     _skip->setObjectName(u"userTypeSkip"_s);
     _continue.button()->setObjectName(u"userTypeContinue"_s);
-    _continue.setLabel(l10n.continueLabel());
+    _continue.setLabel(texts::continueLabel(l10n));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins({});
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(ui::theme().spacing.page);
-    auto *title = new QLabel(l10n.completeProfile(), this);
+    auto *title = new QLabel(texts::completeProfile(l10n), this);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(title, 1);
     bar->addWidget(_skip);
@@ -150,14 +152,14 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     outer->addWidget(body, 1);
     QVBoxLayout *column = addCentredColumn(body);
     auto *heading = makeCentredText("title", body);
-    heading->setText(l10n.selectAccountType());
+    heading->setText(texts::selectAccountType(l10n));
     column->addWidget(heading);
     auto *cards = new QVBoxLayout;
     cards->setObjectName(u"userTypeCards"_s);
     column->addLayout(cards);
     column->addWidget(_continue.button());
     auto *note = makeCentredText("small", body);
-    note->setText(l10n.canChangeSettingsLater());
+    note->setText(texts::canChangeSettingsLater(l10n));
     column->addWidget(note);
     column->addStretch();
     select(UserType::Fabricator);

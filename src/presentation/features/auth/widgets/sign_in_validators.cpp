@@ -1,6 +1,9 @@
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
 
 #include <QRegularExpression>
 
@@ -12,41 +15,41 @@ QString email(const AppLocalizations &l10n, const QString &value)
 {
     static const QRegularExpression pattern(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s);
     if (value.isEmpty())
-        return l10n.pleaseEnterEmail();
+        return texts::pleaseEnterEmail(l10n);
     if (!pattern.match(value).hasMatch())
-        return l10n.pleaseEnterValidEmail();
+        return texts::pleaseEnterValidEmail(l10n);
     return {};
 }
 
 QString emailWithAtSign(const AppLocalizations &l10n, const QString &value)
 {
     if (value.isEmpty())
-        return l10n.pleaseEnterEmail();
+        return texts::pleaseEnterEmail(l10n);
     if (!value.contains(u'@'))
-        return l10n.pleaseEnterValidEmail();
+        return texts::pleaseEnterValidEmail(l10n);
     return {};
 }
 
 QString password(const AppLocalizations &l10n, const QString &value)
 {
     if (value.isEmpty())
-        return l10n.pleaseEnterPassword();
+        return texts::pleaseEnterPassword(l10n);
     if (value.size() < 8)
-        return l10n.passwordMinLength8();
+        return texts::passwordMinLength8(l10n);
     return {};
 }
 
 QString requiredPassword(const AppLocalizations &l10n, const QString &value)
 {
-    return value.isEmpty() ? l10n.pleaseEnterPassword() : QString();
+    return value.isEmpty() ? texts::pleaseEnterPassword(l10n) : QString();
 }
 
 QString name(const AppLocalizations &l10n, const QString &value)
 {
     if (value.isEmpty())
-        return l10n.pleaseEnterName();
+        return texts::pleaseEnterName(l10n);
     if (value.size() < 3)
-        return l10n.nameMinLength();
+        return texts::nameMinLength(l10n);
     return {};
 }
 

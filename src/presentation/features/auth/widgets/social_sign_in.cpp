@@ -5,6 +5,7 @@
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
@@ -24,7 +25,8 @@ QCoro::Task<bool> signInThroughBrowser(QWidget *page, state::Scope &scope)
         if (!result.isSuccess()) {
             qDebug().noquote() << "_handleWindowsOAuth: Error -"
                                << result.error.value_or(QString());
-            showErrorNotice(self, result.error.value_or(pageTexts(self).authenticationFailed()));
+            showErrorNotice(
+                self, result.error.value_or(texts::authenticationFailed(pageTexts(self))));
             co_return false;
         }
         const QString token = *result.token;

@@ -10,6 +10,10 @@
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/features/auth/providers/auth_provider.h"
 #include "presentation/features/auth/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
@@ -56,10 +60,10 @@ QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &
     picks->setObjectName(u"onboardingPicks"_s);
     auto *column = new QVBoxLayout(picks);
     column->setContentsMargins({});
-    auto *heading = new QLabel(l10n.onboardingYourPicks(), picks);
+    auto *heading = new QLabel(texts::onboardingYourPicks(l10n), picks);
     heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
     column->addWidget(heading);
-    auto *line = new QLabel(l10n.onboardingYourPicksSubtitle(), picks);
+    auto *line = new QLabel(texts::onboardingYourPicksSubtitle(l10n), picks);
     line->setWordWrap(true);
     column->addWidget(line);
     auto *card = new ui::Card(ui::Card::Variant::Outlined, picks);
@@ -127,7 +131,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     , _selectedInterests(recommendedInterests(_catalog))
     , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
     , _position(new QLabel(this))
-    , _skip(new ui::Button(pageTexts(this).skip(), ui::Button::Variant::Text, this))
+    , _skip(new ui::Button(texts::skip(pageTexts(this)), ui::Button::Variant::Text, this))
     , _pages(new QStackedWidget(this))
     , _dots(new PageDots(int(_steps.size()) + 2, this))
     , _next(new ui::Button({}, ui::Button::Variant::Filled, this))
@@ -137,7 +141,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     setObjectName(u"fabricatorOnboardingScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
     _back->setObjectName(u"onboardingBack"_s);
-    _back->setAccessibleName(l10n.back());
+    _back->setAccessibleName(texts::back(l10n));
     QSizePolicy keepSpace = _back->sizePolicy();
     keepSpace.setRetainSizeWhenHidden(true);
     _back->setSizePolicy(keepSpace);
@@ -231,7 +235,7 @@ void FabricatorOnboardingScreen::showPage(int index)
     _position->setText(u"%1 / %2"_s.arg(index + 1).arg(_pages->count()));
     _dots->setCurrent(index);
     const bool last = index == lastPage();
-    _next->setText(last ? l10n.getStarted() : l10n.next());
+    _next->setText(last ? texts::getStarted(l10n) : texts::next(l10n));
     _next->setIconName(last ? u"check_circle"_s : u"arrow_forward"_s);
 }
 
@@ -293,8 +297,8 @@ void FabricatorOnboardingScreen::startCompleting(std::optional<QString> thenPush
         [this](std::exception_ptr failure) {
             _completing = false;
             // The tour stays so that nothing the user chose is lost; pressing again retries.
-            showErrorNotice(
-                this, pageTexts(this).onboardingSaveFailed(friendlyErrorMessage(failure)));
+            showErrorNotice(this,
+                texts::onboardingSaveFailed(pageTexts(this), friendlyErrorMessage(failure)));
         });
 }
 
@@ -330,7 +334,7 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     _completing = false;
     if (failure) {
         // The tour stays so that nothing the user chose is lost; pressing again retries.
-        showErrorNotice(this, pageTexts(this).onboardingSaveFailed(*failure));
+        showErrorNotice(this, texts::onboardingSaveFailed(pageTexts(this), *failure));
         co_return;
     }
     router::Router *router = routerOf(this);

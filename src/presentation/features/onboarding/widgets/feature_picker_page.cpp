@@ -1,6 +1,7 @@
 #include "presentation/features/onboarding/widgets/feature_picker_page.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
 #include "ui/card.h"
@@ -64,7 +65,7 @@ ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, Q
     title->setFont(theme.font(theme.text.titleSmall));
     head->addWidget(title);
     if (entry.recommended) {
-        auto *mark = new QLabel(l10n.onboardingRecommended(), tile);
+        auto *mark = new QLabel(texts::onboardingRecommended(l10n), tile);
         mark->setObjectName(u"featureTileRecommended"_s);
         mark->setFont(theme.font(theme.text.labelSmall));
         mark->setStyleSheet(
@@ -107,8 +108,8 @@ FeaturePickerPage::FeaturePickerPage(
 {
     const ui::Theme &theme = ui::theme();
     setObjectName(u"featurePickerPage"_s);
-    QVBoxLayout *column = makePickerColumn(
-        this, l10n.onboardingFeaturePickerTitle(), l10n.onboardingFeaturePickerSubtitle());
+    QVBoxLayout *column = makePickerColumn(this, texts::onboardingFeaturePickerTitle(l10n),
+        texts::onboardingFeaturePickerSubtitle(l10n));
     QWidget *body = column->parentWidget();
     for (const FeatureInterestGroup group : kFeatureInterestGroups) {
         auto *heading = new QLabel(featureInterestGroupLabel(group, l10n), body);

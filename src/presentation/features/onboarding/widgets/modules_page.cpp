@@ -3,6 +3,7 @@
 #include "core/navigation/company_module_label.h"
 #include "core/navigation/company_modules.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
 #include "ui/switch.h"
@@ -16,8 +17,8 @@ ModulesPage::ModulesPage(const AppLocalizations &l10n, const QStringList &disabl
     : QScrollArea(parent)
 {
     setObjectName(u"modulesPage"_s);
-    QVBoxLayout *column
-        = makePickerColumn(this, l10n.onboardingModulesTitle(), l10n.onboardingModulesSubtitle());
+    QVBoxLayout *column = makePickerColumn(
+        this, texts::onboardingModulesTitle(l10n), texts::onboardingModulesSubtitle(l10n));
     QWidget *body = column->parentWidget();
     for (const CompanyModule &module : CompanyModules::modules()) {
         auto *row = new ui::Switch(companyModuleLabel(l10n, module.key), body);

@@ -1,6 +1,7 @@
 #include "presentation/features/onboarding/widgets/onboarding_step_page.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
 #include "ui/card.h"
@@ -57,26 +58,31 @@ ui::Card *makeFeatureCard(const FabricatorOnboardingStep &step, QWidget *parent)
 QList<FabricatorOnboardingStep> fabricatorOnboardingSteps(const AppLocalizations &l10n)
 {
     return {
-        { u"handshake"_s, QColor(0xFF22384F), l10n.fabricatorOnboardingWelcomeTitle(),
-            l10n.fabricatorOnboardingWelcomeDescription(),
-            { l10n.fabricatorOnboardingWelcomeFeature1(), l10n.fabricatorOnboardingWelcomeFeature2(),
-                l10n.fabricatorOnboardingWelcomeFeature3() } },
-        { u"people_outline"_s, QColor(0xFFB27F1B), l10n.fabricatorOnboardingCrmTitle(),
-            l10n.fabricatorOnboardingCrmDescription(),
-            { l10n.fabricatorOnboardingCrmFeature1(), l10n.fabricatorOnboardingCrmFeature2(),
-                l10n.fabricatorOnboardingCrmFeature3() } },
-        { u"view_kanban"_s, QColor(0xFF3B6E4D), l10n.fabricatorOnboardingKanbanTitle(),
-            l10n.fabricatorOnboardingKanbanDescription(),
-            { l10n.fabricatorOnboardingKanbanFeature1(), l10n.fabricatorOnboardingKanbanFeature2(),
-                l10n.fabricatorOnboardingKanbanFeature3() } },
-        { u"request_quote"_s, QColor(0xFF8F5E0F), l10n.fabricatorOnboardingQuotesTitle(),
-            l10n.fabricatorOnboardingQuotesDescription(),
-            { l10n.fabricatorOnboardingQuotesFeature1(), l10n.fabricatorOnboardingQuotesFeature2(),
-                l10n.fabricatorOnboardingQuotesFeature3() } },
-        { u"rocket_launch"_s, QColor(0xFF22384F), l10n.fabricatorOnboardingReadyTitle(),
-            l10n.fabricatorOnboardingReadyDescription(),
-            { l10n.fabricatorOnboardingReadyFeature1(), l10n.fabricatorOnboardingReadyFeature2(),
-                l10n.fabricatorOnboardingReadyFeature3() } },
+        { u"handshake"_s, QColor(0xFF22384F), texts::fabricatorOnboardingWelcomeTitle(l10n),
+            texts::fabricatorOnboardingWelcomeDescription(l10n),
+            { texts::fabricatorOnboardingWelcomeFeature1(l10n),
+                texts::fabricatorOnboardingWelcomeFeature2(l10n),
+                texts::fabricatorOnboardingWelcomeFeature3(l10n) } },
+        { u"people_outline"_s, QColor(0xFFB27F1B), texts::fabricatorOnboardingCrmTitle(l10n),
+            texts::fabricatorOnboardingCrmDescription(l10n),
+            { texts::fabricatorOnboardingCrmFeature1(l10n),
+                texts::fabricatorOnboardingCrmFeature2(l10n),
+                texts::fabricatorOnboardingCrmFeature3(l10n) } },
+        { u"view_kanban"_s, QColor(0xFF3B6E4D), texts::fabricatorOnboardingKanbanTitle(l10n),
+            texts::fabricatorOnboardingKanbanDescription(l10n),
+            { texts::fabricatorOnboardingKanbanFeature1(l10n),
+                texts::fabricatorOnboardingKanbanFeature2(l10n),
+                texts::fabricatorOnboardingKanbanFeature3(l10n) } },
+        { u"request_quote"_s, QColor(0xFF8F5E0F), texts::fabricatorOnboardingQuotesTitle(l10n),
+            texts::fabricatorOnboardingQuotesDescription(l10n),
+            { texts::fabricatorOnboardingQuotesFeature1(l10n),
+                texts::fabricatorOnboardingQuotesFeature2(l10n),
+                texts::fabricatorOnboardingQuotesFeature3(l10n) } },
+        { u"rocket_launch"_s, QColor(0xFF22384F), texts::fabricatorOnboardingReadyTitle(l10n),
+            texts::fabricatorOnboardingReadyDescription(l10n),
+            { texts::fabricatorOnboardingReadyFeature1(l10n),
+                texts::fabricatorOnboardingReadyFeature2(l10n),
+                texts::fabricatorOnboardingReadyFeature3(l10n) } },
     };
 }
 

@@ -6,6 +6,8 @@
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/permission_prompts.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/auth/widgets/auth_routing.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
@@ -27,14 +29,14 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
 {
     return {
         .icon = u"location_on"_s,
-        .title = l10n.locationPermissionTitle(),
-        .description = l10n.locationPermissionDescription(),
+        .title = texts::locationPermissionTitle(l10n),
+        .description = texts::locationPermissionDescription(l10n),
         .benefits = {
-            { u"navigation"_s, l10n.locationBenefit1() },
-            { u"local_shipping"_s, l10n.locationBenefit2() },
-            { u"map"_s, l10n.locationBenefit3() },
+            { u"navigation"_s, texts::locationBenefit1(l10n) },
+            { u"local_shipping"_s, texts::locationBenefit2(l10n) },
+            { u"map"_s, texts::locationBenefit3(l10n) },
         },
-        .privacyNote = l10n.locationPrivacyNote(),
+        .privacyNote = texts::locationPrivacyNote(l10n),
     };
 }
 
@@ -95,13 +97,13 @@ QCoro::Task<> LocationPermissionScreen::requestPermission()
 void LocationPermissionScreen::offerLocationSettings()
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *dialog = new ui::Dialog(l10n.locationServicesDisabled(), this);
+    auto *dialog = new ui::Dialog(texts::locationServicesDisabled(l10n), this);
     dialog->setObjectName(u"locationServicesDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setMessage(l10n.locationServicesDescription());
-    dialog->addAction(l10n.cancel(), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+    dialog->setMessage(texts::locationServicesDescription(l10n));
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"locationServicesCancel"_s);
-    dialog->addAction(l10n.openSettings(), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
+    dialog->addAction(texts::openSettings(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
         ->setObjectName(u"locationServicesOpenSettings"_s);
     connect(dialog, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted)

@@ -6,6 +6,9 @@
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/permission_prompts.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
@@ -31,14 +34,14 @@ PermissionRequestScaffold::Content notificationContent(const AppLocalizations &l
 {
     return {
         .icon = u"notifications_none"_s,
-        .title = l10n.notificationPermissionTitle(),
-        .description = l10n.notificationPermissionDescription(),
+        .title = texts::notificationPermissionTitle(l10n),
+        .description = texts::notificationPermissionDescription(l10n),
         .benefits = {
-            { u"chat_bubble_outline"_s, l10n.notificationBenefit1() },
-            { u"local_shipping"_s, l10n.notificationBenefit2() },
-            { u"fiber_new"_s, l10n.notificationBenefit3() },
+            { u"chat_bubble_outline"_s, texts::notificationBenefit1(l10n) },
+            { u"local_shipping"_s, texts::notificationBenefit2(l10n) },
+            { u"fiber_new"_s, texts::notificationBenefit3(l10n) },
         },
-        .privacyNote = l10n.notificationPrivacyNote(),
+        .privacyNote = texts::notificationPrivacyNote(l10n),
     };
 }
 
@@ -47,12 +50,12 @@ ui::SnackBar *showSaveFailure(QWidget *page)
 {
     const AppLocalizations l10n = pageTexts(page);
     ui::SnackBar::Options options;
-    options.actionLabel = l10n.tryAgain();
+    options.actionLabel = texts::tryAgain(l10n);
     options.duration = 86400s;
     options.iconName = u"error_outline"_s;
     options.background = kErrorRed;
     options.foreground = Qt::white;
-    return ui::SnackBar::show(page, l10n.errorSavingSettings(), options);
+    return ui::SnackBar::show(page, texts::errorSavingSettings(l10n), options);
 }
 
 } // namespace

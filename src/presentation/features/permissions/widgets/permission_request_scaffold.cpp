@@ -2,6 +2,8 @@
 
 #include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
 #include "presentation/features/auth/widgets/auth_page_layout.h"
 
 #include "ui/button.h"
@@ -153,7 +155,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     auto *row = new QHBoxLayout;
     row->setSpacing(ui::theme().spacing.md);
     if (onSkip) {
-        _skip = new ui::Button(l10n.maybeLater(), ui::Button::Variant::Text, this);
+        _skip = new ui::Button(texts::maybeLater(l10n), ui::Button::Variant::Text, this);
         _skip->setObjectName(u"permissionSkip"_s);
         _skip->setContentColor(Qt::white);
         connect(_skip, &ui::Button::clicked, this, std::move(onSkip));
@@ -162,7 +164,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
 
     _continue = new QPushButton(this);
     _continue->setObjectName(u"permissionContinue"_s);
-    _continue->setAccessibleName(l10n.continueLabel());
+    _continue->setAccessibleName(texts::continueLabel(l10n));
     _continue->setMinimumHeight(kPrimaryHeight);
     _continue->setCursor(Qt::PointingHandCursor);
     _continue->setStyleSheet(
@@ -182,7 +184,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _loader->hide();
     _loader->setAttribute(Qt::WA_TransparentForMouseEvents);
     inside->addWidget(_loader);
-    _continueLabel = new QLabel(l10n.continueLabel(), _continue);
+    _continueLabel = new QLabel(texts::continueLabel(l10n), _continue);
     _continueLabel->setObjectName(u"permissionContinueLabel"_s);
     _continueLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     _continueLabel->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
@@ -202,7 +204,7 @@ void PermissionRequestScaffold::setLoading(bool loading)
     if (_skip)
         _skip->setEnabled(!loading);
     _loader->setVisible(loading);
-    _continueLabel->setText(loading ? l10n.loadingPreview() : l10n.continueLabel());
+    _continueLabel->setText(loading ? texts::loadingPreview(l10n) : texts::continueLabel(l10n));
     _continue->setAccessibleName(_continueLabel->text());
 }
 

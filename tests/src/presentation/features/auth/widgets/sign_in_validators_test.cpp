@@ -1,6 +1,9 @@
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
 
 #include <gtest/gtest.h>
 
@@ -35,29 +38,26 @@ const Rule kRequiredPassword = signinvalidators::requiredPassword;
 const Rule kName = signinvalidators::name;
 
 INSTANTIATE_TEST_SUITE_P(Rules, SignInValidators,
-    testing::Values(RuleCase { "emailEmpty", kEmail, {}, &AppLocalizations::pleaseEnterEmail },
-        RuleCase { "emailWithoutDomainDot", kEmail, u"ana@shop"_s,
-            &AppLocalizations::pleaseEnterValidEmail },
-        RuleCase { "emailWithBlank", kEmail, u"ana maria@shop.com"_s,
-            &AppLocalizations::pleaseEnterValidEmail },
-        RuleCase { "emailWithTwoAtSigns", kEmail, u"a@b@shop.com"_s,
-            &AppLocalizations::pleaseEnterValidEmail },
+    testing::Values(RuleCase { "emailEmpty", kEmail, {}, &texts::pleaseEnterEmail },
+        RuleCase { "emailWithoutDomainDot", kEmail, u"ana@shop"_s, &texts::pleaseEnterValidEmail },
+        RuleCase {
+            "emailWithBlank", kEmail, u"ana maria@shop.com"_s, &texts::pleaseEnterValidEmail },
+        RuleCase {
+            "emailWithTwoAtSigns", kEmail, u"a@b@shop.com"_s, &texts::pleaseEnterValidEmail },
         RuleCase { "emailWellFormed", kEmail, u"ana@shop.com"_s, {} },
         RuleCase { "signInEmailNeedsOnlyAnAtSign", kLooseEmail, u"ana@shop"_s, {} },
         RuleCase { "signInEmailWithoutAtSign", kLooseEmail, u"ana.shop.com"_s,
-            &AppLocalizations::pleaseEnterValidEmail },
-        RuleCase { "signInEmailEmpty", kLooseEmail, {}, &AppLocalizations::pleaseEnterEmail },
-        RuleCase { "passwordOfSevenRefused", kPassword, u"abcdefg"_s,
-            &AppLocalizations::passwordMinLength8 },
+            &texts::pleaseEnterValidEmail },
+        RuleCase { "signInEmailEmpty", kLooseEmail, {}, &texts::pleaseEnterEmail },
+        RuleCase { "passwordOfSevenRefused", kPassword, u"abcdefg"_s, &texts::passwordMinLength8 },
         RuleCase { "passwordOfEightAccepted", kPassword, u"abcdefgh"_s, {} },
         RuleCase { "passwordOfEightBlanksAccepted", kPassword, u"        "_s, {} },
-        RuleCase { "passwordEmpty", kPassword, {}, &AppLocalizations::pleaseEnterPassword },
+        RuleCase { "passwordEmpty", kPassword, {}, &texts::pleaseEnterPassword },
         RuleCase { "signInPasswordAnyLength", kRequiredPassword, u"abc"_s, {} },
-        RuleCase {
-            "signInPasswordEmpty", kRequiredPassword, {}, &AppLocalizations::pleaseEnterPassword },
-        RuleCase { "nameOfTwoRefused", kName, u"Jo"_s, &AppLocalizations::nameMinLength },
+        RuleCase { "signInPasswordEmpty", kRequiredPassword, {}, &texts::pleaseEnterPassword },
+        RuleCase { "nameOfTwoRefused", kName, u"Jo"_s, &texts::nameMinLength },
         RuleCase { "nameOfTwoLettersAndBlanksAccepted", kName, u"  Jo"_s, {} },
-        RuleCase { "nameEmpty", kName, {}, &AppLocalizations::pleaseEnterName }),
+        RuleCase { "nameEmpty", kName, {}, &texts::pleaseEnterName }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SignInValidatorsServerError, TheServerMessageWinsOverAPassingValue)
