@@ -5,8 +5,8 @@
 #include "core/router/route_names.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_notices.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"

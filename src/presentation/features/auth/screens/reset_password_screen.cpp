@@ -4,9 +4,9 @@
 #include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/providers/auth_provider.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 
 #include "ui/button.h"

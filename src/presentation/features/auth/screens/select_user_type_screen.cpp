@@ -3,8 +3,8 @@
 #include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/page_action.h"
 
 #include "state/widgets.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/onboarding/widgets/onboarding_step_page.h"
 
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "ui/card.h"
 #include "ui/icons.h"

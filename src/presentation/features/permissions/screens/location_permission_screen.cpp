@@ -6,8 +6,8 @@
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "ui/button.h"
 #include "ui/circular_progress.h"
