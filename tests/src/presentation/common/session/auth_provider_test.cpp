@@ -6,6 +6,7 @@
 
 #include "core/router/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
+#include "data/models/user.h"
 #include "presentation/common/session/pending_user_settings.h"
 #include "presentation/common/session/router_session_binding.h"
 #include "presentation/common/session/session_services.h"
