@@ -2,14 +2,15 @@
 """Checks which folders may include which: the dependency levels of the source tree.
 
 platform/ and backend/ never include the application; in src/, presentation may include data and
-core, data may include core, never the reverse; the layout domain uses no widgets. Prints every
-include that breaks a rule and exits non-zero when there is one.
+core, data may include core, never the reverse; the layout domain uses no widgets; a feature under
+presentation/features/ includes nothing of another feature (only app/, which assembles them, may).
+Prints file:line of every include that breaks a rule and exits non-zero when there is one.
 """
 import pathlib
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 APP_TOP_FOLDERS = ('app/', 'core/', 'data/', 'l10n/', 'presentation/', 'features/', 'host/')
 
@@ -41,18 +42,44 @@ WIDGET_INCLUDE = re.compile(r'^(QtWidgets/|Q(Widget|Dialog|Label|PushButton|Line
                             r'AbstractButton|ScrollArea|ComboBox)\b)')
 
 
+FEATURES = 'src/presentation/features/'
+FEATURE_INCLUDE = re.compile(r'^presentation/features/([^/]+)/')
+
+
+def own_feature(relative):
+    """The feature folder a source file lies in, or None outside presentation/features."""
+    if not relative.startswith(FEATURES):
+        return None
+    parts = relative[len(FEATURES):].split('/')
+    return parts[0] if len(parts) > 1 else None
+
+
+def includes(text):
+    """Each include of a file as (line number, included path)."""
+    for number, line in enumerate(text.splitlines(), start=1):
+        match = INCLUDE.match(line)
+        if match:
+            yield number, match.group(1)
+
+
 def violations(root):
     for path in sorted(root.rglob('*')):
         if path.suffix not in SOURCE_SUFFIXES or 'build' in path.relative_to(root).parts[:1]:
             continue
         relative = path.relative_to(root).as_posix()
         text = path.read_text(encoding='utf-8', errors='replace')
-        for include in INCLUDE.findall(text):
+        feature = own_feature(relative)
+        for number, include in includes(text):
+            where = f'{relative}:{number}'
             for folder, forbidden in RULES:
                 if relative.startswith(folder) and app_layer(include) in forbidden:
-                    yield f'{relative}: includes "{include}", which its layer may not use'
+                    yield f'{where}: includes "{include}", which its layer may not use'
             if relative.startswith(WIDGET_FREE) and WIDGET_INCLUDE.match(include):
-                yield f'{relative}: includes "{include}"; the layout domain uses no widgets'
+                yield f'{where}: includes "{include}"; the layout domain uses no widgets'
+            other = FEATURE_INCLUDE.match(include)
+            if feature and other and other.group(1) != feature:
+                yield (f'{where}: includes "{include}" of the feature {other.group(1)}; '
+                       f'features share only what lies outside presentation/features')
 
 
 def main():

@@ -9,8 +9,8 @@
 #include "core/utils/provider_registry.h"
 #include "main.h"
 #include "presentation/common/providers/theme_provider.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/intro_splash.h"
-#include "presentation/features/auth/providers/auth_provider.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"

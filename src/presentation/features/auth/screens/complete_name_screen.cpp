@@ -7,8 +7,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_notices.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"

@@ -9,9 +9,9 @@
 #include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/features/auth/providers/auth_provider.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/auth_notices.h"
 
 #include "router/router.h"
 #include "ui/button.h"

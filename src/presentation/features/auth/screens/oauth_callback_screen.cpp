@@ -8,8 +8,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/sign_in_screens.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "ui/button.h"
 #include "ui/circular_progress.h"

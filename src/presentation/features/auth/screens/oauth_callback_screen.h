@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "state/container.h"
 

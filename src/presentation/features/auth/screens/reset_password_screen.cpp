@@ -7,9 +7,9 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/features/auth/providers/auth_provider.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 
 #include "ui/button.h"

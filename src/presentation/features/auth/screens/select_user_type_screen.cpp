@@ -5,8 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/features/auth/widgets/auth_notices.h"
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/auth_notices.h"
 #include "presentation/features/auth/widgets/page_action.h"
 
 #include "state/widgets.h"

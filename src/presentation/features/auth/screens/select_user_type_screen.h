@@ -2,8 +2,8 @@
 
 #include "core/enums/user_type.h"
 #include "core/router/route_query.h"
-#include "presentation/features/auth/providers/auth_provider.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "state/container.h"
 #include "state/subscription.h"

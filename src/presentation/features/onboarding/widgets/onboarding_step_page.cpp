@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "ui/card.h"
 #include "ui/icons.h"

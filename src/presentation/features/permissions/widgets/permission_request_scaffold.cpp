@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 #include "ui/button.h"
 #include "ui/circular_progress.h"

@@ -7,7 +7,7 @@
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
 #include "l10n/localization_scope.h"
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/features/auth/register_auth_screens.h"
 
 #include "../../../../core/router/registered_screens.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
@@ -7,8 +7,8 @@
 #include "core/utils/locale_detector.h"
 #include "core/utils/next_turn.h"
 #include "data/repositories/auth_repository.h"
-#include "presentation/features/auth/providers/auth_failures.h"
-#include "presentation/features/auth/providers/session_services.h"
+#include "presentation/common/session/auth_failures.h"
+#include "presentation/common/session/session_services.h"
 
 #include <QDebug>
 

@@ -1,9 +1,10 @@
-#include "presentation/features/settings/providers/user_settings_provider.h"
+#include "presentation/common/providers/user_settings_provider.h"
 
 #include "core/utils/provider_registry.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/auth_repository_provider.h"
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/session/pending_user_settings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "presentation/features/auth/providers/session_services.h"
+#include "presentation/common/session/session_services.h"
 
 #include "core/utils/provider_cache.h"
 #include "presentation/common/providers/locale_provider.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/auth_page_layout.h"
 
 
 #include "ui/button.h"

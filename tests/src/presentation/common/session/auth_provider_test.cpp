@@ -1,4 +1,4 @@
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "core/router/router_session_provider.h"
 #include "data/repositories/auth_repository_provider.h"
@@ -6,7 +6,10 @@
 
 #include "core/router/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
-#include "presentation/features/auth/providers/session_services.h"
+#include "data/models/user.h"
+#include "presentation/common/session/pending_user_settings.h"
+#include "presentation/common/session/router_session_binding.h"
+#include "presentation/common/session/session_services.h"
 #include "src/core/utils/captured_log.h"
 #include "support/wait.h"
 

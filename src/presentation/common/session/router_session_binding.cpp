@@ -1,7 +1,8 @@
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/router_session_binding.h"
 
 #include "core/router/router_session_provider.h"
 #include "core/utils/demo_account.h"
+#include "presentation/common/session/auth_provider.h"
 
 RouterSession routerSessionOf(const AuthState &state)
 {

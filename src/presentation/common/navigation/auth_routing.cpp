@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/auth_routing.h"
+#include "presentation/common/navigation/auth_routing.h"
 
 #include "core/navigation/router_of.h"
 #include "core/router/app_redirect.h"

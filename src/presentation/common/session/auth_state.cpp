@@ -1,14 +1,4 @@
-#include "presentation/features/auth/providers/auth_provider.h"
-
-namespace {
-
-std::optional<UserSettings> &pendingSettingsSlot()
-{
-    static std::optional<UserSettings> slot;
-    return slot;
-}
-
-} // namespace
+#include "presentation/common/session/auth_state.h"
 
 AuthState AuthState::copyWith(const Changes &changes) const
 {
@@ -57,19 +47,4 @@ AuthState AuthState::starting()
 AuthState AuthState::signedOut()
 {
     return AuthState { .status = AuthStatus::unauthenticated };
-}
-
-void PendingUserSettings::set(std::optional<UserSettings> settings)
-{
-    pendingSettingsSlot() = std::move(settings);
-}
-
-std::optional<UserSettings> PendingUserSettings::value()
-{
-    return pendingSettingsSlot();
-}
-
-std::optional<UserSettings> PendingUserSettings::take()
-{
-    return std::exchange(pendingSettingsSlot(), std::nullopt);
 }

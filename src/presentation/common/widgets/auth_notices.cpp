@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/auth_notices.h"
+#include "presentation/common/widgets/auth_notices.h"
 
 #include "ui/snack_bar.h"
 #include "ui/theme.h"

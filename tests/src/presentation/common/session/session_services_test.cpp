@@ -1,12 +1,12 @@
-#include "presentation/features/auth/providers/session_services.h"
+#include "presentation/common/session/session_services.h"
 
 #include "data/repositories/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
 #include "core/utils/provider_registry.h"
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
-#include "../../../../core/network/network_fixture.h"
+#include "../../../core/network/network_fixture.h"
 
 using namespace Qt::StringLiterals;
 using authtest::FakeAuthRepository;

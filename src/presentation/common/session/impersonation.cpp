@@ -1,9 +1,10 @@
-#include "presentation/features/auth/providers/auth_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "core/errors/app_exception.h"
 #include "core/utils/failure_log.h"
+#include "data/models/user.h"
 #include "data/repositories/auth_repository.h"
-#include "presentation/features/auth/providers/auth_failures.h"
+#include "presentation/common/session/auth_failures.h"
 
 #include <QDebug>
 

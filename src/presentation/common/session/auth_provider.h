@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/enums/user_type.h"
-#include "core/router/router_session.h"
 #include "core/services/social_auth_service.h"
 #include "core/utils/date_time.h"
-#include "data/models/auth_response.h"
-#include "data/models/user.h"
-#include "data/models/user_settings.h"
+#include "presentation/common/session/auth_state.h"
 
 #include "state/state.h"
 
-#include <QMap>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -18,8 +14,8 @@
 #include <optional>
 
 class AuthRepository;
-
-enum class LogoutReason { sessionReplaced };
+struct Company;
+struct UserSettings;
 
 /// Where an Apple sign-in leaves the user, so that the login screen knows where to go.
 enum class SocialAuthStep {
@@ -28,56 +24,6 @@ enum class SocialAuthStep {
     needsName,
     needsSettingsConfirmation,
     error
-};
-
-/// The session as every screen sees it. No equality on purpose: every new state is announced.
-struct AuthState {
-    AuthStatus status = AuthStatus::loading;
-    std::optional<AuthUser> user;
-    std::optional<QString> errorMessage;
-    std::optional<QMap<QString, QString>> fieldErrors;
-    bool needsUserType = false;
-    bool needsName = false;
-    bool needsSettingsConfirmation = false;
-    std::optional<LogoutReason> logoutReason;
-    bool isImpersonating = false;
-    std::optional<QString> impersonatedUserName;
-    std::optional<QString> originalToken;
-
-    /// Absent values keep the current field; only the clear flags empty one, and they win.
-    struct Changes {
-        std::optional<AuthStatus> status;
-        std::optional<AuthUser> user;
-        std::optional<QString> errorMessage;
-        std::optional<QMap<QString, QString>> fieldErrors;
-        std::optional<bool> needsUserType;
-        std::optional<bool> needsName;
-        std::optional<bool> needsSettingsConfirmation;
-        std::optional<LogoutReason> logoutReason;
-        std::optional<bool> isImpersonating;
-        std::optional<QString> impersonatedUserName;
-        std::optional<QString> originalToken;
-        bool clearErrors = false;
-        bool clearLogoutReason = false;
-        bool clearImpersonation = false;
-    };
-    [[nodiscard]] AuthState copyWith(const Changes &changes) const;
-
-    /// While the session start runs.
-    static AuthState starting();
-    static AuthState signedOut();
-};
-
-/// The settings fetched by the session start or a sign-in, waiting for the user-settings state
-/// to take them instead of asking the backend a second time.
-class PendingUserSettings {
-public:
-    PendingUserSettings() = delete;
-
-    static void set(std::optional<UserSettings> settings);
-    [[nodiscard]] static std::optional<UserSettings> value();
-    /// The value, leaving nothing behind.
-    static std::optional<UserSettings> take();
 };
 
 /// The one session of the application: who is signed in, the pending first-run steps, the last
@@ -154,11 +100,5 @@ private:
     bool _browserSignInPending = false;
     std::optional<QString> _browserSignInToken;
 };
-
-/// The router's view of the session follows `authProvider` from then on; start-up calls it on
-/// the application's container before anything reads the router.
-void bindRouterSessionToAuth(state::Container &container);
-/// What the redirect needs of a session.
-[[nodiscard]] RouterSession routerSessionOf(const AuthState &state);
 
 inline const auto authProvider = state::notifierProvider<AuthNotifier>(state::Lifetime::KeepAlive);

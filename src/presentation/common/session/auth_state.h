@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/router/router_session.h"
+#include "data/models/auth_response.h"
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+enum class LogoutReason { sessionReplaced };
+
+/// The session as every screen sees it. No equality on purpose: every new state is announced.
+struct AuthState {
+    AuthStatus status = AuthStatus::loading;
+    std::optional<AuthUser> user;
+    std::optional<QString> errorMessage;
+    std::optional<QMap<QString, QString>> fieldErrors;
+    bool needsUserType = false;
+    bool needsName = false;
+    bool needsSettingsConfirmation = false;
+    std::optional<LogoutReason> logoutReason;
+    bool isImpersonating = false;
+    std::optional<QString> impersonatedUserName;
+    std::optional<QString> originalToken;
+
+    /// Absent values keep the current field; only the clear flags empty one, and they win.
+    struct Changes {
+        std::optional<AuthStatus> status;
+        std::optional<AuthUser> user;
+        std::optional<QString> errorMessage;
+        std::optional<QMap<QString, QString>> fieldErrors;
+        std::optional<bool> needsUserType;
+        std::optional<bool> needsName;
+        std::optional<bool> needsSettingsConfirmation;
+        std::optional<LogoutReason> logoutReason;
+        std::optional<bool> isImpersonating;
+        std::optional<QString> impersonatedUserName;
+        std::optional<QString> originalToken;
+        bool clearErrors = false;
+        bool clearLogoutReason = false;
+        bool clearImpersonation = false;
+    };
+    [[nodiscard]] AuthState copyWith(const Changes &changes) const;
+
+    /// While the session start runs.
+    static AuthState starting();
+    static AuthState signedOut();
+};
