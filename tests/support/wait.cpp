@@ -1,10 +1,25 @@
 #include "support/wait.h"
 
+#include <QTimer>
+
 namespace testsupport {
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
 {
     return QTest::qWaitFor(condition, int(timeout.count()));
+}
+
+void runQueuedWork()
+{
+    // Queued after everything already waiting, so it runs last of them.
+    const auto reached = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [reached] { *reached = true; });
+    waitUntil([&reached] { return *reached; });
+}
+
+bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration)
+{
+    return !QTest::qWaitFor([&condition] { return !condition(); }, int(duration.count()));
 }
 
 } // namespace testsupport

@@ -20,6 +20,14 @@ using namespace std::chrono_literals;
 /// Runs the event loop until `condition` holds; false when `timeout` passes first.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = 5s);
 
+/// Runs the event loop until everything queued for its next turn so far (zero-delay timers,
+/// queued calls) has run.
+void runQueuedWork();
+
+/// Runs the event loop for `duration`, for checks that nothing happens; false as soon as
+/// `condition` stops holding.
+bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration);
+
 /// Thrown by `awaitTask` when the task does not finish in time.
 class TaskTimedOut : public std::runtime_error {
 public:

@@ -1,5 +1,8 @@
 #include "support/wait.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QTimer>
 
 #include <qcoro/qcorotimer.h>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace {
@@ -46,6 +50,27 @@ TEST(WaitUntil, ReportsWhetherTheConditionHeld)
     QTimer::singleShot(20ms, [&] { fired = true; });
     EXPECT_TRUE(testsupport::waitUntil([&] { return fired; }));
     EXPECT_FALSE(testsupport::waitUntil([] { return false; }, 20ms));
+}
+
+TEST(RunQueuedWork, RunsWhatWasQueuedBefore)
+{
+    QStringList order;
+    QTimer::singleShot(0, [&] { order << u"first"_s; });
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { order << u"second"_s; }, Qt::QueuedConnection);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(order, (QStringList { u"first"_s, u"second"_s }));
+}
+
+TEST(HoldsFor, StopsAtTheFirstChange)
+{
+    bool changed = false;
+    QTimer::singleShot(10ms, [&] { changed = true; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(testsupport::holdsFor([&] { return !changed; }, 5s));
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_TRUE(testsupport::holdsFor([] { return true; }, 20ms));
 }
 
 } // namespace

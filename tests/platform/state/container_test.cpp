@@ -252,6 +252,7 @@ TEST(Invalidation, RefreshRebuildsAndInvalidateSelfFromABuild)
 struct Gate {
     std::vector<std::pair<int, QString>> answers;   // delay in ms, answer
     int calls = 0;
+    int answered = 0;
 };
 
 TEST(StaleResults, AnOlderSlowerBuildNeverOverwritesANewerOne)
@@ -260,6 +261,7 @@ TEST(StaleResults, AnOlderSlowerBuildNeverOverwritesANewerOne)
     const auto slow = state::futureProvider([&gate](state::Ref &) -> QCoro::Task<QString> {
         const auto [delay, answer] = gate.answers[gate.calls++];
         co_await QCoro::sleepFor(std::chrono::milliseconds(delay));
+        ++gate.answered;
         co_return answer;
     });
     state::Container container;
@@ -269,8 +271,8 @@ TEST(StaleResults, AnOlderSlowerBuildNeverOverwritesANewerOne)
             told.push_back(next.value());
     });
     container.invalidate(slow);
-    ASSERT_TRUE(waitUntil([&] { return !told.empty(); }));
-    QTest::qWait(120);
+    ASSERT_TRUE(waitUntil([&] { return gate.answered == 2; }));
+    testsupport::runQueuedWork();
     EXPECT_EQ(told, std::vector<QString>{u"new"_s});
     EXPECT_EQ(container.read(slow).value(), u"new"_s);
 }

@@ -118,7 +118,8 @@ TEST(RetryInContainer, AFinalFailureIsTheErrorState)
     container.setRetryPolicy(retryOnlyTransientFailures);
     const auto subscription = container.listen(missing, [](auto &, auto &) {});
     ASSERT_TRUE(waitUntil([&] { return container.read(missing).hasError(); }));
-    QTest::qWait(300);
+    // No retry may follow: a bounded wait past the first retry's 200 ms.
+    testsupport::holdsFor([&] { return attempts == 1; }, 250ms);
     EXPECT_FALSE(container.read(missing).isLoading());
     EXPECT_EQ(attempts, 1);
 }

@@ -10,6 +10,8 @@
 
 #include "ui_test_host.h"
 
+#include "support/wait.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -23,7 +25,7 @@ namespace {
 int execWhile(QDialog &dialog, std::function<void()> action)
 {
     QTimer::singleShot(0, &dialog, [&] {
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         action();
     });
     return dialog.exec();
@@ -153,8 +155,8 @@ TEST_F(Overlays, SnackBarClosesAfterItsDurationUnlessItMustStay)
     EXPECT_TRUE(QTest::qWaitFor([&] { return brief.isNull(); }, 2000));
     QPointer<ui::SnackBar> staying
         = ui::SnackBar::show(window.get(), u"Deleted"_s, options(u"Undo"_s, 0ms));
-    QTest::qWait(100);
-    ASSERT_FALSE(staying.isNull());
+    // It must stay: a bounded wait, far past a zero duration.
+    ASSERT_TRUE(testsupport::holdsFor([&] { return !staying.isNull(); }, 50ms));
     QSignalSpy action(staying.data(), &ui::SnackBar::actionTriggered);
     QTest::mouseClick(staying->findChild<ui::Button *>(u"snackBarAction"_s), Qt::LeftButton);
     EXPECT_EQ(action.count(), 1);

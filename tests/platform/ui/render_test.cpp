@@ -233,8 +233,8 @@ QString renderFolder()
 void settle(QWidget *w)
 {
     w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();
-    QTest::qWait(20);
 }
 
 void saveGrab(QWidget *w, const QString &name)

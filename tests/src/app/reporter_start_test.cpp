@@ -19,10 +19,15 @@ namespace {
 const QString kTimeoutLine = u"⚠️ Sentry init timeout - starting app without waiting"_s;
 const QString kFailurePrefix = u"⚠️ Sentry init failed - starting app: "_s;
 
+// How many of the reporters below are still waiting to end.
+int reportersStillWaiting = 0;
+
 ReporterStarter readyAfter(std::chrono::milliseconds delay)
 {
     return [delay](std::function<void()> startApp) -> QCoro::Task<> {
+        ++reportersStillWaiting;
         co_await QCoro::sleepFor(delay);
+        --reportersStillWaiting;
         startApp();
     };
 }
@@ -30,7 +35,9 @@ ReporterStarter readyAfter(std::chrono::milliseconds delay)
 ReporterStarter throwsAfter(std::chrono::milliseconds delay)
 {
     return [delay](std::function<void()>) -> QCoro::Task<> {
+        ++reportersStillWaiting;
         co_await QCoro::sleepFor(delay);
+        --reportersStillWaiting;
         throw std::runtime_error("bad dsn");
     };
 }
@@ -65,7 +72,8 @@ TEST_P(RootStartsOnce, WhateverTheReporterDoes)
     EXPECT_TRUE(handOver.started());
 
     // A reporter that ends after its time-out finds the root already there.
-    QTest::qWait(120);
+    ASSERT_TRUE(testsupport::waitUntil([] { return reportersStillWaiting == 0; }));
+    testsupport::runQueuedWork();
     EXPECT_EQ(handedOver, 1);
     EXPECT_EQ(lines, GetParam().expectedLines);
 }

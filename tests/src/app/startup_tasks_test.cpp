@@ -23,6 +23,13 @@ std::function<QCoro::Task<>()> finishesAfter(std::chrono::milliseconds delay)
     return [delay]() -> QCoro::Task<> { co_await QCoro::sleepFor(delay); };
 }
 
+// Ends after `delay` and then sets `ended`.
+QCoro::Task<> endAfter(std::chrono::milliseconds delay, std::shared_ptr<bool> ended)
+{
+    co_await QCoro::sleepFor(delay);
+    *ended = true;
+}
+
 std::function<QCoro::Task<>()> fails(const char *text)
 {
     return [text]() -> QCoro::Task<> {
@@ -143,10 +150,12 @@ TEST_F(ParallelStartup, AFailureIsLoggedWithItsTextAndTheOthersGoOn)
 TEST_F(ParallelStartup, AnOperationEndingAfterItsTimeoutLogsNothingMore)
 {
     StartupOperations operations = quickOperations();
-    operations.preloadTheme = finishesAfter(120ms);
+    const auto ended = std::make_shared<bool>(false);
+    operations.preloadTheme = [ended] { return endAfter(120ms, ended); };
     run(operations);
     const QStringList atEnd = lines;
-    QTest::qWait(150);
+    ASSERT_TRUE(testsupport::waitUntil([&ended] { return *ended; }));
+    testsupport::runQueuedWork();
     EXPECT_EQ(lines, atEnd);
 }
 

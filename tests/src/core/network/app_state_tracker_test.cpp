@@ -21,8 +21,8 @@ TEST_F(ForegroundPeriodic, TicksRunTheCallbackOnlyInTheForeground)
 
     AppStateTracker::instance().markBackground();
     const int runsWhenHidden = runs;
-    QTest::qWait(40);
-    EXPECT_EQ(runs, runsWhenHidden);
+    // No tick may run: a bounded wait of five periods.
+    EXPECT_TRUE(testsupport::holdsFor([&] { return runs == runsWhenHidden; }, 25ms));
 
     AppStateTracker::instance().markForeground();
     EXPECT_TRUE(testsupport::waitUntil([&] { return runs > runsWhenHidden; }));
@@ -32,8 +32,8 @@ TEST_F(ForegroundPeriodic, DestroyingTheTimerCancelsIt)
 {
     int runs = 0;
     foregroundPeriodic(5ms, [&] { ++runs; }).reset();
-    QTest::qWait(30);
-    EXPECT_EQ(runs, 0);
+    // No tick may run: a bounded wait of five periods.
+    EXPECT_TRUE(testsupport::holdsFor([&] { return runs == 0; }, 25ms));
 }
 
 } // namespace

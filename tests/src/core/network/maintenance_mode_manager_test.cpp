@@ -75,11 +75,12 @@ TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 
     clock.advance(1);
     ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
-    // Probes sent before the end may still be on their way; none may be sent after it.
+    // Probes sent before the end may still be on their way; none may be sent after it. Both are
+    // bounded waits: the first lets the late probes arrive, the second looks for new ones.
     QTest::qWait(40);
     server.clearRequests();
-    QTest::qWait(80);
-    EXPECT_EQ(probes(), 0) << "the probe goes on after the mode ended";
+    EXPECT_TRUE(testsupport::holdsFor([this] { return probes() == 0; }, 80ms))
+        << "the probe goes on after the mode ended";
     EXPECT_EQ(changes, (QList<bool> { true, false }));
 }
 

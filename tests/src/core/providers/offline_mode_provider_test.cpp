@@ -59,7 +59,7 @@ protected:
         container.read(offlineModeProvider);
         EXPECT_TRUE(testsupport::waitUntil(
             [&] { return !container.read(pendingOperationsCountProvider).isLoading(); }));
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         container.settle();
         return container.read(offlineModeProvider);
     }

@@ -81,7 +81,7 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     qint64 longestGap = 0;
     for (const QString &path : { u"/quotes/1"_s, u"/quotes/1/items"_s, u"/quotes/1/approve"_s }) {
         if (sinceLast.isValid()) {
-            QTest::qWait(100);
+            QTest::qWait(100); // the burst itself: notices closer than the quiet period
             longestGap = std::max(longestGap, sinceLast.elapsed());
         }
         ApiMutationEvents::emitChange(path);
@@ -90,7 +90,8 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
 
     ASSERT_TRUE(swept());
     EXPECT_GE(sinceLast.elapsed(), 290);
-    QTest::qWait(400);
+    // No second sweep may follow: a bounded wait of one quiet period and a little more.
+    testsupport::holdsFor([&] { return invalidated.size() <= 2; }, 350ms);
     // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
     if (longestGap < 280) {
         EXPECT_EQ(invalidated,
@@ -122,7 +123,7 @@ TEST_F(BillingFreshness, DisposingCancelsAPendingRefresh)
     BillingFreshnessService service(container);
     service.start();
     ApiMutationEvents::emitChange(u"/payments"_s);
-    QTest::qWait(50);
+    testsupport::runQueuedWork();
     service.dispose();
     EXPECT_FALSE(swept(500ms));
 }

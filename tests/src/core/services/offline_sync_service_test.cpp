@@ -77,8 +77,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     qsizetype passes() const { return statuses.count(SyncStatus::Syncing); }
-    // Lets queued work run; long enough for nothing but a zero-delay timer.
-    static void turnEventLoop() { QTest::qWait(20); }
+    // Lets the work queued so far run: a zero-delay timer, but no periodic pass.
+    static void turnEventLoop() { testsupport::runQueuedWork(); }
 
     testsupport::TemporaryDataFolder folder;
     std::shared_ptr<prefs::Preferences> preferences
@@ -202,8 +202,8 @@ TEST_F(OfflineSync, PeriodicPassesRunOnlyInTheForeground)
 
     setForeground(false);
     const qsizetype before = passes();
-    QTest::qWait(100);
-    EXPECT_EQ(passes(), before);
+    // No pass may run: a bounded wait of five periods.
+    EXPECT_TRUE(testsupport::holdsFor([&] { return passes() == before; }, 50ms));
 }
 
 struct NetworkChangeCase {
@@ -253,9 +253,9 @@ TEST_F(OfflineSync, NothingRunsOrIsPublishedAfterDisposal)
 
     switchNetwork({ ConnectionKind::None });
     switchNetwork({ ConnectionKind::Wifi });
-    QTest::qWait(60);
 
-    EXPECT_TRUE(statuses.isEmpty());
+    // Nothing may run: a bounded wait of five periods.
+    EXPECT_TRUE(testsupport::holdsFor([&] { return statuses.isEmpty(); }, 50ms));
 }
 
 TEST_F(OfflineSync, ARequestWithoutAConnectivityServiceFails)

@@ -125,8 +125,8 @@ TEST_F(PermissionServiceTest, AFailedInitialReadStaysLoading)
 {
     os->failLocationCheck = true;
     startRun(false);
-    QTest::qWait(50);
-    EXPECT_TRUE(state().isLoading);
+    // The state must stay loading: a bounded wait.
+    EXPECT_TRUE(testsupport::holdsFor([this] { return state().isLoading; }, std::chrono::milliseconds(50)));
 }
 
 struct LocationCase {
@@ -205,7 +205,7 @@ TEST_P(NotificationRequest, CountsAsAnsweredWhateverTheOutcome)
         granted = co_await notifier()->requestNotificationPermission();
     };
     request();
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return os->notificationRequests == 1; }));
     clock.advance(8001);
     EXPECT_TRUE(testsupport::waitUntil([&] { return granted.has_value(); }));
     EXPECT_EQ(granted, GetParam().granted);

@@ -60,7 +60,7 @@ protected:
         const auto router = container.read(appRouterProvider);
         EXPECT_TRUE(testsupport::waitUntil(
             [this] { return !container.read(routerPermissionsProvider).isLoading; }));
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         return router;
     }
 
@@ -138,7 +138,9 @@ TEST_F(RouterPermissionsTest, NoPromptWhileTheStateIsLoading)
     container.set(routerSessionProvider, kSignedInMember);
     const auto router = container.read(appRouterProvider);
     router->go(u"/clients"_s);
-    QTest::qWait(50);
+    // No prompt may open: a bounded wait.
+    testsupport::holdsFor([&] { return router->state().location() == u"/clients"_s; },
+        std::chrono::milliseconds(50));
     EXPECT_EQ(router->state().location(), u"/clients"_s);
 }
 

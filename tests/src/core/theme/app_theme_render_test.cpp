@@ -141,8 +141,8 @@ TEST_P(AppThemeRender, SamplePageIntoAPngFile)
     const std::unique_ptr<QWidget> page = samplePage();
     page->resize(1000, page->sizeHint().height());
     page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     QApplication::processEvents();
-    QTest::qWait(20);
     const QImage image = page->grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file

@@ -52,7 +52,7 @@ protected:
     QString settledAfterStart()
     {
         EXPECT_EQ(current(), u"en/US"_s) << "the state starts in English at once";
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         return current();
     }
 

@@ -2,14 +2,12 @@
 
 #include "presentation/common/widgets/intro_video.h"
 
-#include "support/render_folder.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -18,7 +16,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using testsupport::renderFolder;
 
 namespace {
 
@@ -185,13 +182,11 @@ TEST_F(IntroSplashTest, TheApplicationRunsUnderTheLayerUntilTheFadeEnds)
     EXPECT_TRUE(app->isVisible());
     EXPECT_EQ(app->geometry(), splash->rect());
     EXPECT_EQ(splash->childAt(centre), layer());
-    EXPECT_TRUE(splash->grab().toImage().save(renderFolder() + u"/intro-splash.png"_s));
 
     fire(fallback());
     endFade();
 
     EXPECT_EQ(splash->childAt(centre), app);
-    EXPECT_TRUE(splash->grab().toImage().save(renderFolder() + u"/intro-splash-done.png"_s));
 }
 
 TEST(MediaIntroVideoTests, AMissingVideoFailsAtOnce)
@@ -207,12 +202,8 @@ TEST(MediaIntroVideoTests, AMissingVideoFailsAtOnce)
 
 TEST(MediaIntroVideoTests, AFileThatIsNoVideoFailsInsteadOfCrashing)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"intro.mp4"_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("this is not a video");
-    file.close();
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"intro.mp4"_s, "this is not a video");
     MediaIntroVideo video(path);
     int failures = 0;
     int ready = 0;

@@ -4,8 +4,6 @@
 
 #include "ui/icon_button.h"
 
-#include "support/render_folder.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -14,7 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using testsupport::renderFolder;
 
 namespace {
 
@@ -53,10 +50,6 @@ TEST_P(ShortcutsHelp, ListsEveryCategoryAndShortcutAndClosesFromItsButton)
     EXPECT_EQ(textsOf(dialog, u"shortcutsHelpFooter"_s), QStringList { GetParam().footer });
     EXPECT_LE(dialog->surface()->width(), 600);
     EXPECT_LE(dialog->surface()->height(), 600);
-
-    const QImage image = dialog->surface()->grab().toImage();
-    EXPECT_TRUE(image.save(
-        renderFolder() + u"/shortcuts-help-"_s + QString::fromLatin1(GetParam().name) + u".png"_s));
 
     QTest::mouseClick(dialog->findChild<ui::IconButton *>(u"shortcutsHelpClose"_s), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

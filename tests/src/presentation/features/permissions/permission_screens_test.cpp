@@ -52,6 +52,15 @@ protected:
         return window->findChild<QLabel *>(u"permissionContinueLabel"_s)->text();
     }
 
+    /// Whether the page on screen is a prompt.
+    [[nodiscard]] bool promptShown() const
+    {
+        QWidget *page = appRouter->currentPage();
+        return page && page->isVisible()
+            && (qobject_cast<PermissionRequestScaffold *>(page)
+                || page->findChild<PermissionRequestScaffold *>());
+    }
+
     [[nodiscard]] bool flagStored(const char *key) const
     {
         return PreferencesSource::open().getBool(QString::fromLatin1(key)).value_or(false);
@@ -101,10 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Next, PromptTarget,
 TEST_F(PermissionScreenTest, RendersBothPrompts)
 {
     open(u"/location-permission"_s);
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
     render(u"permission-location"_s);
     appRouter->go(u"/notification-permission"_s);
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location() == u"/notification-permission"_s && promptShown();
+    }));
     render(u"permission-notification"_s);
 }
 

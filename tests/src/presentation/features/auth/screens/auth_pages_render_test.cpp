@@ -17,7 +17,9 @@ class AuthPagesRender : public authtest::AuthScreenTest,
 TEST_P(AuthPagesRender, ShowsThePageInBothThemes)
 {
     open(GetParam().location);
-    QTest::qWait(50);
+    testsupport::waitUntil([this] {
+        return window->findChild<QWidget *>(QString::fromLatin1(GetParam().screen)) != nullptr;
+    });
     ASSERT_NE(window->findChild<QWidget *>(QString::fromLatin1(GetParam().screen)), nullptr);
     render(u"auth-"_s + QString::fromLatin1(GetParam().name));
 }

@@ -93,12 +93,15 @@ protected:
             dioProvider, makeSharedClient(baseUrl, SecureStorageService::instance()));
     }
 
-    /// Starts the backend stand-in and connects to it; false when it is not there.
-    bool useBackend()
+    /// Starts the backend stand-in and connects to it; a failure that says why when it did not
+    /// start (the build makes it before these tests).
+    testing::AssertionResult useBackend()
     {
         backend = std::make_unique<BackendStandIn>();
         connectTo(backend->baseUrl());
-        return !backend->baseUrl().isEmpty();
+        if (backend->baseUrl().isEmpty())
+            return testing::AssertionFailure() << backend->failure().toStdString();
+        return testing::AssertionSuccess();
     }
 
     /// Posts `body` to the backend stand-in directly and gives the reply's status.

@@ -3,6 +3,7 @@
 #include "auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/app_clock.h"
 
 #include "ui/button.h"
 
@@ -27,6 +28,8 @@ Json statusReply(bool verified)
 
 class EmailVerificationScreenTest : public authtest::AuthScreenTest {
 protected:
+    ~EmailVerificationScreenTest() override { AppClock::replace({}); }
+
     /// The page as the route shows it, with its timers set to `timing`.
     void useTiming(EmailVerificationTiming timing)
     {
@@ -52,7 +55,15 @@ protected:
     }
 
     /// Identical reads within half a second are answered once; a second check must come later.
-    static void waitOutTheReadMemory() { QTest::qWait(600); }
+    /// The application clock moves past that half second instead of the test waiting it out.
+    void waitOutTheReadMemory()
+    {
+        clockAhead += 600;
+        AppClock::replace(
+            [ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
+    }
+
+    qint64 clockAhead = 0;
 
     [[nodiscard]] ui::Button *resend() const { return find<ui::Button>("emailVerificationResend"); }
     [[nodiscard]] bool errorShown() const
@@ -63,7 +74,7 @@ protected:
     /// A user of the backend stand-in, signed in; `withCompany` gives the user a company.
     void signIn(bool withCompany)
     {
-        ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
+        ASSERT_TRUE(useBackend());
         ASSERT_LT(postToBackend(u"/auth/register"_s,
                       Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
                           { "password", "correct horse" },
@@ -110,7 +121,6 @@ TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
     EXPECT_EQ(find<QLabel>("emailVerificationDescription")->text(),
         u"We sent a verification link to ana@shop.com. Click the link to verify your email."_s);
     EXPECT_EQ(resend()->text(), u"Resend verification email"_s);
-    render(u"auth-email-verification"_s);
 
     QTest::mouseClick(resend(), Qt::LeftButton);
     ASSERT_TRUE(
@@ -118,8 +128,9 @@ TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
     EXPECT_EQ(resend()->text(), u"Resend in 60 s"_s);
     EXPECT_FALSE(resend()->isEnabled());
     QTest::mouseClick(resend(), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_EQ(requestsFor(u"/email/send-verification"_s), 1);
+    // Nothing may be sent: a bounded wait, long enough for a request to reach the local server.
+    EXPECT_TRUE(testsupport::holdsFor(
+        [this] { return requestsFor(u"/email/send-verification"_s) == 1; }, 50ms));
 }
 
 TEST_F(EmailVerificationScreenTest, TheCoolDownEndsWithTheButtonLiveAgain)
@@ -165,8 +176,9 @@ TEST_F(EmailVerificationScreenTest, AFailedFirstCheckIsShownAndStartsNoPolling)
     EXPECT_TRUE(errorShown());
     EXPECT_TRUE(resend()->isVisible());
     EXPECT_TRUE(find<ui::Button>("emailVerificationCheck")->isVisible());
-    QTest::qWait(100);
-    EXPECT_EQ(requestsFor(u"/email/refresh"_s), 0);
+    // No poll may start: a bounded wait of five poll intervals.
+    EXPECT_TRUE(
+        testsupport::holdsFor([this] { return requestsFor(u"/email/refresh"_s) == 0; }, 50ms));
 }
 
 TEST_F(EmailVerificationScreenTest, FailedPollsStaySilentAndPollingGoesOn)

@@ -17,7 +17,7 @@ class FirstRunSteps : public authtest::AuthScreenTest {
 protected:
     void signIn()
     {
-        ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
+        ASSERT_TRUE(useBackend());
         ASSERT_LT(postToBackend(u"/auth/register"_s,
                       authtest::Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
                           { "password", "correct horse" },
@@ -35,7 +35,6 @@ TEST_F(FirstRunSteps, TheNameStepSavesTheTrimmedNameAndGoesToTheAskedPage)
     open(u"/complete-name?redirect=%2Fprojects"_s);
     auto *field = find<ui::TextField>("completeNameField");
     EXPECT_EQ(field->text(), u"Ana Souza"_s);
-    render(u"auth-complete-name"_s);
 
     field->lineEdit()->clear();
     QTest::keyClicks(field->lineEdit(), u" J "_s);
@@ -55,7 +54,6 @@ TEST_F(FirstRunSteps, ADealerWithoutAskedPageGoesToTheCompanySetUp)
 {
     signIn();
     open(u"/user-type"_s);
-    render(u"auth-user-type"_s);
     EXPECT_EQ(find<QLabel>("userTypeMoreBenefits")->text(), u"+2 more features"_s);
     QTest::mouseClick(find<ui::Button>("userTypeContinue"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))

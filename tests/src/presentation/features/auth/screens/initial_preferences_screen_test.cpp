@@ -4,6 +4,7 @@
 #include "data/repositories/auth_repository_provider.h"
 
 #include "core/network/locale_header_cache.h"
+#include "core/utils/app_clock.h"
 #include "core/utils/locale_detector.h"
 #include "data/repositories/auth_repository.h"
 #include "l10n/framework_localizations.h"
@@ -120,7 +121,6 @@ TEST_F(InitialPreferencesScreenTest, SavedSettingsAreShownAndSkipSavesThemUnchan
     EXPECT_EQ(checkedCurrencies(), QStringList { u"kr SEK"_s });
     EXPECT_TRUE(find<QAbstractButton>("preferencesImperial")->isChecked());
     EXPECT_FALSE(find<QAbstractButton>("preferencesMetric")->isChecked());
-    render(u"auth-initial-preferences"_s);
 
     QTest::mouseClick(find<ui::Button>("preferencesSkip"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }))
@@ -194,7 +194,7 @@ TEST_F(InitialPreferencesScreenTest, AFailedSaveKeepsTheChoicesAndTellsTheUser)
 
 TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
 {
-    ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     ASSERT_LT(
         postToBackend(u"/auth/register"_s,
             Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
@@ -210,7 +210,8 @@ TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
         << location().toStdString();
     EXPECT_FALSE(container.read(authProvider).needsSettingsConfirmation);
-    QTest::qWait(600); // past the half second in which identical reads are answered once
+    // Past the half second in which identical reads are answered once, without waiting it out.
+    const ManualClock clock(AppClock::now().addMSecs(600));
     const auto status = testsupport::awaitTask(repository->getCurrentUser());
     EXPECT_FALSE(status.needsSettingsConfirmation);
     EXPECT_TRUE(container.read(userSettingsProvider).hasValue());

@@ -58,7 +58,10 @@ TEST_P(LoginForm, RefusesAnIncompleteFormWithoutSendingIt)
     type("loginEmail", GetParam().email);
     type("loginPassword", GetParam().password);
     QTest::keyClick(find<ui::TextField>("loginPassword")->lineEdit(), Qt::Key_Return);
-    QTest::qWait(50);
+    testsupport::waitUntil([this] {
+        return find<ui::TextField>("loginEmail")->errorText() == GetParam().emailError
+            && find<ui::TextField>("loginPassword")->errorText() == GetParam().passwordError;
+    });
     EXPECT_EQ(find<ui::TextField>("loginEmail")->errorText(), GetParam().emailError);
     EXPECT_EQ(find<ui::TextField>("loginPassword")->errorText(), GetParam().passwordError);
     EXPECT_EQ(requestsFor(u"/auth/login"_s), 0);
@@ -76,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Validation, LoginForm,
 
 TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     registerUser();
     open(u"/auth/login?redirect=%2Fprojects"_s);
 
@@ -85,7 +87,6 @@ TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
     ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
     EXPECT_EQ(location(), u"/auth/login?redirect=%2Fprojects"_s);
     EXPECT_TRUE(find<ui::Button>("signInButton")->isEnabled());
-    render(u"auth-login-failed"_s);
 
     signIn(u"  ana@shop.com "_s, u"correct horse"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }))
@@ -95,8 +96,7 @@ TEST_F(LoginScreenTest, AWrongPasswordIsToldAndTheRightOneLeadsToTheAskedPage)
 
 TEST_F(LoginScreenTest, ARedirectToTheSignUpPageIsIgnored)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     registerUser();
     open(u"/auth/login?redirect=%2Fauth%2Fregister"_s);
     signIn(u"ana@shop.com"_s, u"correct horse"_s);
@@ -107,18 +107,18 @@ TEST_F(LoginScreenTest, ARedirectToTheSignUpPageIsIgnored)
 
 TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     registerUser();
     open(u"/auth/login"_s);
-    render(u"auth-login"_s);
     QTest::mouseClick(find<ui::Button>("forgotPasswordButton"), Qt::LeftButton);
     auto *dialog = find<ui::Dialog>("recoverPasswordDialog");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
 
     QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);
-    QTest::qWait(100);
-    EXPECT_TRUE(dialog->isVisible());
+    // Without an address nothing is sent and the dialog stays: a bounded wait, long enough for
+    // the backend stand-in to answer a request.
+    EXPECT_TRUE(testsupport::holdsFor(
+        [dialog] { return dialog->isVisible(); }, std::chrono::milliseconds(100)));
 
     QTest::keyClicks(find<ui::TextField>("recoverPasswordEmail")->lineEdit(), u" ana@shop.com"_s);
     QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);

@@ -27,7 +27,15 @@ TEST_P(OAuthCallback, RefusesWithAClearMessage)
     auto *text = find<QLabel>("callbackErrorText");
     ASSERT_TRUE(testsupport::waitUntil([text] { return text->isVisible(); }));
     EXPECT_EQ(text->text(), GetParam().errorText);
-    QTest::qWait(50);
+    // The token must never be sent: a bounded wait, long enough for a request to reach the server.
+    EXPECT_TRUE(testsupport::holdsFor(
+        [this] {
+            return std::none_of(server.requests().begin(), server.requests().end(),
+                [](const testsupport::RecordedRequest &request) {
+                    return request.header("Authorization").contains("abc");
+                });
+        },
+        std::chrono::milliseconds(50)));
     for (const testsupport::RecordedRequest &request : server.requests())
         EXPECT_FALSE(request.header("Authorization").contains("abc")) << request.path.toStdString();
     EXPECT_NE(container.read(authProvider).status, AuthStatus::authenticated);
@@ -52,7 +60,6 @@ TEST_F(OAuthCallbackPage, TryAgainLeadsToTheLoginPage)
     open(u"/auth/callback"_s);
     auto *tryAgain = find<ui::Button>("callbackTryAgain");
     ASSERT_TRUE(testsupport::waitUntil([tryAgain] { return tryAgain->isVisible(); }));
-    render(u"auth-callback-error"_s);
     QTest::mouseClick(tryAgain, Qt::LeftButton);
     EXPECT_EQ(location(), u"/auth/login"_s);
 }

@@ -51,7 +51,12 @@ TEST_P(RegisterForm, RefusesTheFormWithoutSendingIt)
     open(u"/register"_s);
     fill(c.fullName, c.email, c.password, c.terms);
     submitFromPasswordField();
-    QTest::qWait(50);
+    testsupport::waitUntil([&] {
+        return find<ui::TextField>("registerName")->errorText() == c.nameError
+            && find<ui::TextField>("registerEmail")->errorText() == c.emailError
+            && find<ui::TextField>("registerPassword")->errorText() == c.passwordError
+            && notice() == c.notice;
+    });
     EXPECT_EQ(find<ui::TextField>("registerName")->errorText(), c.nameError);
     EXPECT_EQ(find<ui::TextField>("registerEmail")->errorText(), c.emailError);
     EXPECT_EQ(find<ui::TextField>("registerPassword")->errorText(), c.passwordError);
@@ -76,10 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Validation, RegisterForm,
 
 TEST_F(RegisterScreenTest, ANewAccountLeadsToTheCompanySetUpAndCanSignInAfterwards)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     open(u"/register"_s);
-    render(u"auth-register"_s);
     fill(u"  jo"_s, u"jo@shop.com"_s, u"pass word"_s, true);
     EXPECT_EQ(find<ui::TextField>("registerName")->text(), u"  Jo"_s);
     submit();
@@ -98,8 +101,7 @@ TEST_F(RegisterScreenTest, ANewAccountLeadsToTheCompanySetUpAndCanSignInAfterwar
 // the page shows as a notice; the typed values stay.
 TEST_F(RegisterScreenTest, AnAddressAlreadyTakenIsToldAndTheFormKept)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     ASSERT_LT(postToBackend(u"/auth/register"_s,
                   authtest::Json { { "name", "Joana" }, { "email", "jo@shop.com" },
                       { "password", "12345678" }, { "password_confirmation", "12345678" } }),

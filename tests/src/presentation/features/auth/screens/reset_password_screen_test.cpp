@@ -42,7 +42,11 @@ TEST_P(ResetPasswordForm, RefusesTheFormWithoutSendingIt)
     const ResetCase &c = GetParam();
     open(u"/reset-password/t0k3n"_s);
     fill(c.email, c.password, c.confirmation);
-    QTest::qWait(50);
+    testsupport::waitUntil([&] {
+        return find<ui::TextField>("resetEmail")->errorText() == c.emailError
+            && find<ui::TextField>("resetNewPassword")->errorText() == c.passwordError
+            && find<ui::TextField>("resetConfirmPassword")->errorText() == c.confirmationError;
+    });
     EXPECT_EQ(find<ui::TextField>("resetEmail")->errorText(), c.emailError);
     EXPECT_EQ(find<ui::TextField>("resetNewPassword")->errorText(), c.passwordError);
     EXPECT_EQ(find<ui::TextField>("resetConfirmPassword")->errorText(), c.confirmationError);
@@ -69,8 +73,7 @@ TEST_F(ResetPasswordTest, AnAddressFromTheLinkIsShownAndCannotBeEdited)
 
 TEST_F(ResetPasswordTest, TheTokenOfTheMailSetsANewPasswordAndAWrongOneIsTold)
 {
-    if (!useBackend())
-        GTEST_SKIP() << "the backend stand-in is not built";
+    ASSERT_TRUE(useBackend());
     ASSERT_LT(
         postToBackend(u"/auth/register"_s,
             authtest::Json { { "name", "Ana" }, { "email", "ana@shop.com" },
@@ -96,7 +99,6 @@ TEST_F(ResetPasswordTest, TheTokenOfTheMailSetsANewPasswordAndAWrongOneIsTold)
     fill({}, u"new password"_s, u"new password"_s);
     auto *back = find<ui::Button>("backToLoginButton");
     ASSERT_TRUE(testsupport::waitUntil([back] { return back->isVisible(); }));
-    render(u"auth-reset-password-done"_s);
     EXPECT_LT(postToBackend(u"/auth/login"_s,
                   authtest::Json { { "email", "ana@shop.com" }, { "password", "new password" } }),
         300);

@@ -41,7 +41,7 @@ protected:
     /// Signs a new user in; with `company`, creates it first (the user becomes its owner).
     void signIn(const std::optional<Json> &company)
     {
-        ASSERT_TRUE(useBackend()) << "the backend stand-in is not built";
+        ASSERT_TRUE(useBackend());
         ASSERT_LT(postToBackend(u"/auth/register"_s,
                       Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
                           { "password", "correct horse" },
@@ -120,7 +120,6 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     EXPECT_EQ(position->text(), u"1 / 7"_s);
     EXPECT_FALSE(back->isVisible());
     EXPECT_EQ(next->text(), u"Next"_s);
-    render(u"onboarding-welcome"_s);
 
     click("onboardingNext");
     EXPECT_EQ(position->text(), u"2 / 7"_s);
@@ -138,11 +137,8 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     EXPECT_EQ(tour()->currentPage(), 0);
 
     goToPage(4);
-    render(u"onboarding-features"_s);
     goToPage(5);
-    render(u"onboarding-modules"_s);
     goToPage(6);
-    render(u"onboarding-ready"_s);
     EXPECT_EQ(position->text(), u"7 / 7"_s);
     EXPECT_EQ(next->text(), u"Get Started"_s);
     QTest::keyClick(tour(), Qt::Key_Right); // moving on by key never finishes the tour
@@ -169,7 +165,6 @@ TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouse
             u"sms"_s, u"calendar"_s }));
     EXPECT_TRUE(find<ui::Card>("featureTile_webhooks")->property("selected").toBool());
     find<QScrollArea>("featurePickerPage")->ensureWidgetVisible(find<QWidget>("featureTile_webhooks"));
-    render(u"onboarding-features-picked"_s);
 
     goToPage(6);
     // The closing page lists the picks in catalogue order.
