@@ -7,9 +7,10 @@ application) or does something explicit, such as a return, with a comment saying
 right. Looks at src/, platform/ and tests/; prints file:line of each empty catch-all and exits
 non-zero when there is one.
 """
-import pathlib
 import re
 import sys
+
+import report
 
 SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 FOLDERS = ('src', 'platform', 'tests')
@@ -34,14 +35,5 @@ def violations(root):
                 yield f'{relative}:{line}: catch (...) swallows the failure without a word'
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else '.').resolve()
-    found = list(violations(root))
-    for line in found:
-        print(line)
-    print(f'{len(found)} empty catch-all(s)')
-    return 1 if found else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(report.run(violations, 'empty catch-all(s)'))

@@ -6,9 +6,10 @@ core, data may include core, never the reverse; the layout domain uses no widget
 presentation/features/ includes nothing of another feature (only app/, which assembles them, may).
 Prints file:line of every include that breaks a rule and exits non-zero when there is one.
 """
-import pathlib
 import re
 import sys
+
+import report
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
@@ -82,14 +83,5 @@ def violations(root):
                        f'features share only what lies outside presentation/features')
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else '.').resolve()
-    found = list(violations(root))
-    for line in found:
-        print(line)
-    print(f'{len(found)} layering violation(s)')
-    return 1 if found else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(report.run(violations, 'layering violation(s)'))
