@@ -45,9 +45,43 @@ function(torvanel_use_pch target)
     target_precompile_headers(${target} REUSE_FROM torvanel_pch)
 endfunction()
 
+# Moves the sources of each folder with fewer than TORVANEL_UNITY_SMALL sources into its parent
+# folder, deepest folders first, so that small sibling folders share a batch. A library's own
+# folder (src, backend, platform/<name>, tests/<name>, bench/<name>) joins nothing above it.
+# Reads and updates the caller's sources_<folder> lists and the folder list.
+macro(torvanel_unity_join_small_folders folders_var)
+    set(_pending ${${folders_var}})
+    set(_kept "")
+    while(_pending)
+        # The deepest folder left: the one with the most path separators.
+        set(_deepest "")
+        set(_depth -1)
+        foreach(_folder ${_pending})
+            string(REGEX REPLACE "[^/]" "" _slashes "${_folder}")
+            string(LENGTH "${_slashes}" _length)
+            if(_length GREATER _depth)
+                set(_depth ${_length})
+                set(_deepest ${_folder})
+            endif()
+        endforeach()
+        list(REMOVE_ITEM _pending ${_deepest})
+        get_filename_component(_parent ${_deepest} DIRECTORY)
+        list(LENGTH "sources_${_deepest}" _count)
+        if(_count LESS TORVANEL_UNITY_SMALL AND NOT _parent MATCHES "^(platform|tests|bench)?$")
+            list(APPEND "sources_${_parent}" ${sources_${_deepest}})
+            list(APPEND _pending ${_parent})
+            list(REMOVE_DUPLICATES _pending)
+        else()
+            list(APPEND _kept ${_deepest})
+        endif()
+    endwhile()
+    set(${folders_var} ${_kept})
+endmacro()
+
 # Compiles the target's sources in batches, one or more per folder, of at most
-# TORVANEL_UNITY_BATCH sources each. Names private to a file must therefore be unique within
-# their library (tools/checks/check_class_names.py). Generated sources are compiled alone.
+# TORVANEL_UNITY_BATCH sources each; a folder with fewer than TORVANEL_UNITY_SMALL sources joins
+# its parent folder, up to the library's own folder. Names private to a file must therefore be unique within their library
+# (tools/checks/check_class_names.py). Generated sources are compiled alone.
 function(torvanel_unity target)
     if(NOT TORVANEL_UNITY)
         return()
@@ -63,11 +97,17 @@ function(torvanel_unity target)
         get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
         get_filename_component(folder ${path} DIRECTORY)
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
-        string(MAKE_C_IDENTIFIER "${folder}" key)
-        list(APPEND folders ${key})
-        list(APPEND "sources_${key}" ${source})
+        list(APPEND folders ${folder})
+        list(APPEND "sources_${folder}" ${source})
     endforeach()
     list(REMOVE_DUPLICATES folders)
+    torvanel_unity_join_small_folders(folders)
+    foreach(folder ${folders})
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        set("sources_${key}" ${sources_${folder}})
+        list(APPEND keys ${key})
+    endforeach()
+    set(folders ${keys})
     foreach(key ${folders})
         # Equal batches: 17 sources make batches of 9 and 8 rather than 16 and 1.
         list(LENGTH "sources_${key}" count)

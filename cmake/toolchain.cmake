@@ -18,6 +18,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
 option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" ON)
 set(TORVANEL_UNITY_BATCH 32 CACHE STRING "Largest number of sources in one unity batch")
+set(TORVANEL_UNITY_SMALL 8 CACHE STRING "A folder with fewer sources joins its parent's batches")
 
 find_program(CCACHE_PROGRAM ccache)
 if(TORVANEL_CCACHE AND CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

@@ -2,7 +2,7 @@
 """Checks that the sources of one library can be compiled together, several files as one unit.
 
 A library is src/ (the application module), src/host, each folder of platform/, backend/, each
-program of bench/, each folder of tests/ and of tests/platform/. Refused, and printed one per line:
+program of bench/, each folder of tests/. Refused, and printed one per line:
 
 - two classes of one library with one qualified name: two definitions of one class in one program
   are undefined behaviour that no compiler reports. Classes in an anonymous namespace are private
@@ -45,8 +45,6 @@ def library_of(relative):
     parts = relative.split('/')
     if parts[0] == 'src':
         return 'src/host' if parts[1] == 'host' else 'src'
-    if parts[:2] == ['tests', 'platform'] and len(parts) > 3:
-        return '/'.join(parts[:3])
     if parts[0] in ('platform', 'tests', 'bench') and len(parts) > 2:
         return '/'.join(parts[:2])
     return parts[0]

@@ -258,7 +258,7 @@ protected:
     }
 };
 
-QWidget *page()
+QWidget *galleryPage()
 {
     auto *w = new QWidget;
     w->setAutoFillBackground(true);
@@ -270,7 +270,7 @@ QWidget *page()
 
 TEST_P(Render, EveryComponentIntoPngFiles)
 {
-    std::unique_ptr<QWidget> gallery(page());
+    std::unique_ptr<QWidget> gallery(galleryPage());
     auto *grid = new QGridLayout(gallery.get());
     grid->setContentsMargins(24, 24, 24, 24);
     grid->setVerticalSpacing(16);
@@ -292,7 +292,7 @@ TEST_P(Render, EveryComponentIntoPngFiles)
 
 TEST_P(Render, OverlaysIntoPngFiles)
 {
-    std::unique_ptr<QWidget> window(page());
+    std::unique_ptr<QWidget> window(galleryPage());
     window->resize(900, 640);
     settle(window.get());
 
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, Render,
 
 TEST_P(Render, KeyboardFocusIntoPngFiles)
 {
-    std::unique_ptr<QWidget> window(page());
+    std::unique_ptr<QWidget> window(galleryPage());
     auto *layout = new QVBoxLayout(window.get());
     auto *tabs = new ui::TabBar;
     tabs->addTab(u"Overview"_s);
