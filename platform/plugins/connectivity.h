@@ -37,7 +37,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] const Probe &probe() const;
 
-    mutable Probe _probe;   // chosen at the first look, so the host's start stays light
+    mutable Probe _probe; // chosen at the first look, so the host's start stays light
     QTimer _timer;
     std::optional<QList<ConnectionKind>> _last;
 };
