@@ -108,7 +108,7 @@ void Connectivity::refresh()
     if (now == *_last)
         return;
     _last = std::move(now);
-    Q_EMIT changed(*_last);
+    emit changed(*_last);
 }
 
 } // namespace plugins

@@ -31,7 +31,7 @@ public:
     /// Looks now and signals `changed` when the connections differ from the last look.
     void refresh();
 
-Q_SIGNALS:
+signals:
     void changed(const QList<plugins::ConnectionKind> &kinds);
 
 private:

@@ -343,7 +343,7 @@ void Router::show()
         _view->setCurrentWidget(top.widget);
     }
     dropShellsNotInUse();
-    Q_EMIT stateChanged();
+    emit stateChanged();
 }
 
 QWidget *Router::shellFor(const Page &page)

@@ -55,11 +55,11 @@ public:
         const QList<std::pair<QString, QString>> &query = {}) const;
     const std::vector<Route> &routes() const { return _routes; }
 
-public Q_SLOTS:
+public slots:
     /// Runs the redirect again on the current location and follows it when it leads elsewhere.
     void refresh();
 
-Q_SIGNALS:
+signals:
     void stateChanged();
 
 private:
