@@ -1,6 +1,7 @@
 #include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
 #include "core/utils/run_for_owner.h"
@@ -343,5 +344,5 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     _completing = true; // the page is leaving
     router->go(sessionHome(session->state().user));
     if (thenPush)
-        router->push(*thenPush);
+        pushPage(*router, *thenPush);
 }
