@@ -55,5 +55,5 @@ void LoopbackServer::stop()
     if (!_server.isListening())
         return;
     _server.close();
-    Q_EMIT stopped();
+    emit stopped();
 }

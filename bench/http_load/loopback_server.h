@@ -18,7 +18,7 @@ public:
     [[nodiscard]] bool listen();
     [[nodiscard]] quint16 port() const { return _server.serverPort(); }
 
-Q_SIGNALS:
+signals:
     void stopped();
 
 private:

@@ -45,8 +45,9 @@ public:
     Statement &bind(int index, const QString &text)
     {
         const QByteArray utf8 = text.toUtf8();
-        if (sqlite3_bind_text(_statement, index, utf8.constData(), int(utf8.size()),
-                              SQLITE_TRANSIENT) != SQLITE_OK)
+        if (sqlite3_bind_text(
+                _statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+            != SQLITE_OK)
             fail(_db, "bind");
         return *this;
     }
@@ -76,7 +77,10 @@ public:
         return QByteArray(data, sqlite3_column_bytes(_statement, index));
     }
 
-    [[nodiscard]] qint64 integer(int index) const { return sqlite3_column_int64(_statement, index); }
+    [[nodiscard]] qint64 integer(int index) const
+    {
+        return sqlite3_column_int64(_statement, index);
+    }
 
 private:
     sqlite3 *_db;
@@ -88,8 +92,7 @@ private:
 Box::Box(BoxStore &store, QString name)
     : _store(store)
     , _name(std::move(name))
-{
-}
+{ }
 
 std::optional<nlohmann::ordered_json> Box::get(const QString &key) const
 {
@@ -132,8 +135,8 @@ qsizetype Box::size() const
 void Box::put(const QString &key, const nlohmann::ordered_json &value)
 {
     Statement upsert(_store.handle(),
-                     "INSERT INTO entries (box, key, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT (box, key) DO UPDATE SET value = excluded.value");
+        "INSERT INTO entries (box, key, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (box, key) DO UPDATE SET value = excluded.value");
     upsert.bind(1, _name).bind(2, key).bind(3, value.dump());
     upsert.step();
 }
@@ -158,7 +161,7 @@ BoxStore::BoxStore(const QString &folder)
     if (!QDir().mkpath(folder))
         throw BoxError("cannot create the folder " + folder.toStdString());
     if (sqlite3_open_v2(_filePath.toUtf8().constData(), &_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         const std::string text = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
@@ -168,8 +171,9 @@ BoxStore::BoxStore(const QString &folder)
         sqlite3_busy_timeout(_db, kBusyTimeoutMs);
         execute(_db, "PRAGMA journal_mode = WAL");
         execute(_db, "PRAGMA synchronous = FULL");
-        execute(_db, "CREATE TABLE IF NOT EXISTS entries (box TEXT NOT NULL, key TEXT NOT NULL, "
-                     "value TEXT NOT NULL, PRIMARY KEY (box, key)) WITHOUT ROWID");
+        execute(_db,
+            "CREATE TABLE IF NOT EXISTS entries (box TEXT NOT NULL, key TEXT NOT NULL, "
+            "value TEXT NOT NULL, PRIMARY KEY (box, key)) WITHOUT ROWID");
     } catch (...) {
         sqlite3_close(_db);
         throw;

@@ -13,8 +13,7 @@ struct CancelTokenState {
 
 CancelToken::CancelToken()
     : _state(std::make_shared<CancelTokenState>())
-{
-}
+{ }
 
 void CancelToken::cancel(const QString &reason)
 {

@@ -48,8 +48,8 @@ QCoro::Task<Response> runErrorSteps(Chain chain, qsizetype from, Failure failure
         } else if (auto *answer = std::get_if<FailureStep::Answer>(&step.action)) {
             if (!answer->runFollowing)
                 co_return std::move(answer->response);
-            co_return co_await runResponseSteps(std::move(chain), i + 1,
-                                                std::move(answer->response));
+            co_return co_await runResponseSteps(
+                std::move(chain), i + 1, std::move(answer->response));
         } else {
             throw std::move(std::get<FailureStep::Fail>(step.action).failure);
         }
@@ -62,8 +62,7 @@ QCoro::Task<Response> runErrorSteps(Chain chain, qsizetype from, Failure failure
 Client::Client(BaseOptions options)
     : _options(std::move(options))
     , _network(std::make_unique<QNetworkAccessManager>())
-{
-}
+{ }
 
 Client::~Client() = default;
 
@@ -87,7 +86,8 @@ RequestOptions Client::compose(RequestOptions options) const
     if (!options.responseType)
         options.responseType = _options.responseType;
     if (!options.validateStatus)
-        options.validateStatus = _options.validateStatus ? _options.validateStatus : isSuccessStatus;
+        options.validateStatus
+            = _options.validateStatus ? _options.validateStatus : isSuccessStatus;
     for (const auto &[name, value] : _options.headers.fields())
         options.headers.setIfAbsent(name, value);
     return options;
@@ -126,8 +126,8 @@ QCoro::Task<Response> Client::request(RequestOptions options)
     co_return co_await runErrorSteps(chain, 0, std::move(*failure));
 }
 
-QCoro::Task<Response> Client::send(QByteArray method, QString path, Body body, Query query,
-                                   RequestOptions options)
+QCoro::Task<Response> Client::send(
+    QByteArray method, QString path, Body body, Query query, RequestOptions options)
 {
     options.method = std::move(method);
     options.path = std::move(path);
@@ -161,14 +161,14 @@ QCoro::Task<Response> Client::patch(QString path, Body body, Query query, Reques
     return send("PATCH", std::move(path), std::move(body), std::move(query), std::move(options));
 }
 
-QCoro::Task<Response> Client::deleteRequest(QString path, Body body, Query query,
-                                            RequestOptions options)
+QCoro::Task<Response> Client::deleteRequest(
+    QString path, Body body, Query query, RequestOptions options)
 {
     return send("DELETE", std::move(path), std::move(body), std::move(query), std::move(options));
 }
 
-QCoro::Task<Response> Client::download(QString urlOrPath, QString filePath,
-                                       ProgressCallback onReceiveProgress, RequestOptions options)
+QCoro::Task<Response> Client::download(
+    QString urlOrPath, QString filePath, ProgressCallback onReceiveProgress, RequestOptions options)
 {
     options.savePath = std::move(filePath);
     options.onReceiveProgress = std::move(onReceiveProgress);

@@ -26,7 +26,7 @@ struct BaseOptions {
     std::optional<Milliseconds> sendTimeout;
     std::optional<Milliseconds> receiveTimeout;
     Headers headers;
-    std::function<bool(int)> validateStatus;   // empty: 200 to 299 succeed
+    std::function<bool(int)> validateStatus; // empty: 200 to 299 succeed
     ResponseType responseType = ResponseType::Json;
 };
 
@@ -57,27 +57,26 @@ public:
 
     QCoro::Task<Response> get(QString path, Query query = {}, RequestOptions options = {});
     QCoro::Task<Response> head(QString path, Query query = {}, RequestOptions options = {});
-    QCoro::Task<Response> post(QString path, Body body = {}, Query query = {},
-                               RequestOptions options = {});
-    QCoro::Task<Response> put(QString path, Body body = {}, Query query = {},
-                              RequestOptions options = {});
-    QCoro::Task<Response> patch(QString path, Body body = {}, Query query = {},
-                                RequestOptions options = {});
-    QCoro::Task<Response> deleteRequest(QString path, Body body = {}, Query query = {},
-                                        RequestOptions options = {});
+    QCoro::Task<Response> post(
+        QString path, Body body = {}, Query query = {}, RequestOptions options = {});
+    QCoro::Task<Response> put(
+        QString path, Body body = {}, Query query = {}, RequestOptions options = {});
+    QCoro::Task<Response> patch(
+        QString path, Body body = {}, Query query = {}, RequestOptions options = {});
+    QCoro::Task<Response> deleteRequest(
+        QString path, Body body = {}, Query query = {}, RequestOptions options = {});
 
     /// GETs `urlOrPath` and writes the body to `filePath`, replacing the file only once the
     /// whole body arrived; the response's body and data stay empty.
     QCoro::Task<Response> download(QString urlOrPath, QString filePath,
-                                   ProgressCallback onReceiveProgress = {},
-                                   RequestOptions options = {});
+        ProgressCallback onReceiveProgress = {}, RequestOptions options = {});
 
     /// `options` with every unset value taken from the client's options.
     [[nodiscard]] RequestOptions compose(RequestOptions options) const;
 
 private:
-    QCoro::Task<Response> send(QByteArray method, QString path, Body body, Query query,
-                               RequestOptions options);
+    QCoro::Task<Response> send(
+        QByteArray method, QString path, Body body, Query query, RequestOptions options);
 
     BaseOptions _options;
     QList<std::shared_ptr<Interceptor>> _interceptors;

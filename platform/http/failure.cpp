@@ -50,15 +50,14 @@ QString kindName(FailureKind kind)
     return u"unknown"_s;
 }
 
-Failure::Failure(FailureKind kind, QString message, RequestOptions request,
-                 std::optional<Response> response)
+Failure::Failure(
+    FailureKind kind, QString message, RequestOptions request, std::optional<Response> response)
     : _kind(kind)
     , _message(std::move(message))
     , _request(std::move(request))
     , _response(std::move(response))
     , _what(toString().toStdString())
-{
-}
+{ }
 
 QString Failure::toString() const
 {

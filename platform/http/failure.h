@@ -16,7 +16,7 @@ enum class FailureKind {
     ConnectionTimeout,
     SendTimeout,
     ReceiveTimeout,
-    BadResponse,   // the server answered with a status the request does not accept
+    BadResponse, // the server answered with a status the request does not accept
     Cancelled,
     ConnectionError,
     Unknown,
@@ -29,7 +29,7 @@ enum class FailureKind {
 class Failure : public std::exception {
 public:
     Failure(FailureKind kind, QString message, RequestOptions request,
-            std::optional<Response> response = std::nullopt);
+        std::optional<Response> response = std::nullopt);
 
     [[nodiscard]] FailureKind kind() const { return _kind; }
     [[nodiscard]] const QString &message() const { return _message; }

@@ -9,9 +9,9 @@ namespace http {
 /// A file part of a multipart form: bytes held in memory or a file streamed from disk.
 struct FormFile {
     QByteArray bytes;
-    QString path;   // when not empty, the part's content is read from this file at sending
+    QString path; // when not empty, the part's content is read from this file at sending
     QString fileName;
-    QByteArray contentType;   // empty: application/octet-stream
+    QByteArray contentType; // empty: application/octet-stream
 
     static FormFile fromBytes(QByteArray bytes, QString fileName, QByteArray contentType = {});
     static FormFile fromPath(QString path, QString fileName = {}, QByteArray contentType = {});

@@ -20,13 +20,13 @@ Headers::Headers(std::initializer_list<QPair<QByteArray, QByteArray>> fields)
 void Headers::set(const QByteArray &name, const QByteArray &value)
 {
     remove(name);
-    _fields.append({name, value});
+    _fields.append({ name, value });
 }
 
 void Headers::setIfAbsent(const QByteArray &name, const QByteArray &value)
 {
     if (!contains(name))
-        _fields.append({name, value});
+        _fields.append({ name, value });
 }
 
 void Headers::remove(const QByteArray &name)
@@ -37,7 +37,7 @@ void Headers::remove(const QByteArray &name)
 bool Headers::contains(QByteArrayView name) const
 {
     return std::any_of(_fields.cbegin(), _fields.cend(),
-                       [&](const auto &field) { return sameName(field.first, name); });
+        [&](const auto &field) { return sameName(field.first, name); });
 }
 
 QByteArray Headers::value(QByteArrayView name) const

@@ -20,7 +20,7 @@ QString encodedQuery(const Query &query)
     pairs.reserve(query.size());
     for (const auto &[name, value] : query) {
         pairs.append(QString::fromLatin1(QUrl::toPercentEncoding(name)) + u'='
-                     + QString::fromLatin1(QUrl::toPercentEncoding(value)));
+            + QString::fromLatin1(QUrl::toPercentEncoding(value)));
     }
     return pairs.join(u'&');
 }

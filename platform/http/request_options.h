@@ -40,8 +40,8 @@ using ProgressCallback = std::function<void(qint64 done, qint64 total)>;
 /// a temporary of the aggregate lives in a co_await expression.
 struct RequestOptions {
     QByteArray method;
-    QString baseUrl;   // filled from the client when empty
-    QString path;      // relative to `baseUrl`, or a whole http(s) URL
+    QString baseUrl; // filled from the client when empty
+    QString path; // relative to `baseUrl`, or a whole http(s) URL
     Query query;
     Headers headers;
     Body body;
@@ -49,12 +49,12 @@ struct RequestOptions {
     std::optional<Milliseconds> sendTimeout;
     std::optional<Milliseconds> receiveTimeout;
     std::optional<ResponseType> responseType;
-    std::function<bool(int)> validateStatus;   // empty: the client's rule
+    std::function<bool(int)> validateStatus; // empty: the client's rule
     QVariantMap extra;
     std::optional<CancelToken> cancelToken;
     ProgressCallback onSendProgress;
     ProgressCallback onReceiveProgress;
-    QString savePath;   // when set, an accepted response's body is written to this file
+    QString savePath; // when set, an accepted response's body is written to this file
 
     /// The full URL: the base, the path and the percent-encoded query.
     [[nodiscard]] QUrl uri() const;

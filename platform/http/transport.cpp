@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -55,20 +55,18 @@ QHttpMultiPart *multipartOf(const FormData &form, const RequestOptions &options)
         multipart->append(fieldPart(name, value));
     for (const auto &[name, file] : form.files) {
         QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(name)
-                                                     + "\"; filename=\""
-                                                     + dispositionValue(file.fileName) + '"');
-        part.setRawHeader("Content-Type", file.contentType.isEmpty()
-                                              ? QByteArray("application/octet-stream")
-                                              : file.contentType);
+        part.setRawHeader("Content-Disposition",
+            "form-data; name=\"" + dispositionValue(name) + "\"; filename=\""
+                + dispositionValue(file.fileName) + '"');
+        part.setRawHeader("Content-Type",
+            file.contentType.isEmpty() ? QByteArray("application/octet-stream") : file.contentType);
         if (file.path.isEmpty()) {
             part.setBody(file.bytes);
         } else {
             auto *device = new QFile(file.path, multipart.get());
             if (!device->open(QIODevice::ReadOnly)) {
                 throw Failure(FailureKind::Unknown,
-                              u"Cannot read the file to upload: "_s + device->errorString(),
-                              options);
+                    u"Cannot read the file to upload: "_s + device->errorString(), options);
             }
             part.setBodyDevice(device);
         }
@@ -88,8 +86,7 @@ QNetworkRequest networkRequestOf(const RequestOptions &options)
         if (value.contains('\r') || value.contains('\n') || name.contains('\r')
             || name.contains('\n') || name.contains(':'))
             throw Failure(FailureKind::Unknown,
-                          u"The header "_s + QString::fromLatin1(name) + u" is malformed."_s,
-                          options);
+                u"The header "_s + QString::fromLatin1(name) + u" is malformed."_s, options);
         // The multipart stream writes its own type with the boundary.
         if (options.isMultipart() && name.compare("Content-Type", Qt::CaseInsensitive) == 0)
             continue;
@@ -144,20 +141,21 @@ public:
         _phaseTimer.setSingleShot(true);
         _connectTimer.setSingleShot(true);
         QObject::connect(&_phaseTimer, &QTimer::timeout, &_context, [this] { onPhaseTimeout(); });
-        QObject::connect(&_connectTimer, &QTimer::timeout, &_context, [this] { onConnectTimeout(); });
+        QObject::connect(
+            &_connectTimer, &QTimer::timeout, &_context, [this] { onConnectTimeout(); });
         QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, &_context,
-                         [this] { start(_connectTimer, _options.connectTimeout); });
+            [this] { start(_connectTimer, _options.connectTimeout); });
         QObject::connect(&reply, &QNetworkReply::uploadProgress, &_context,
-                         [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
-        QObject::connect(&reply, &QNetworkReply::metaDataChanged, &_context,
-                         [this] { enterReceiving(); });
+            [this](qint64 sent, qint64 total) { onUploadProgress(sent, total); });
+        QObject::connect(
+            &reply, &QNetworkReply::metaDataChanged, &_context, [this] { enterReceiving(); });
         QObject::connect(&reply, &QNetworkReply::readyRead, &_context, [this] { onReadyRead(); });
         QObject::connect(&reply, &QNetworkReply::downloadProgress, &_context,
-                         [this](qint64 received, qint64 total) {
-                             enterReceiving();
-                             if (_options.onReceiveProgress)
-                                 _options.onReceiveProgress(received, total);
-                         });
+            [this](qint64 received, qint64 total) {
+                enterReceiving();
+                if (_options.onReceiveProgress)
+                    _options.onReceiveProgress(received, total);
+            });
         QObject::connect(&reply, &QNetworkReply::finished, &_context, [this] { stopTimers(); });
         if (_options.cancelToken) {
             _cancelSubscription = _options.cancelToken->subscribe([this] {
@@ -275,12 +273,12 @@ private:
         _probe->setProxy(QNetworkProxy::NoProxy);
         QObject::connect(_probe.get(), &QTcpSocket::connected, &_context, [this] { connected(); });
         QObject::connect(_probe.get(), &QTcpSocket::errorOccurred, &_context,
-                         [this] { fail(FailureKind::ConnectionTimeout); });
+            [this] { fail(FailureKind::ConnectionTimeout); });
         _connectTimer.start(kProbeLimit);
         _probe->connectToHost(url.host(), url.port(url.scheme() == u"https"_s ? 443 : 80));
     }
 
-    static constexpr Milliseconds kProbeLimit{2000};
+    static constexpr Milliseconds kProbeLimit { 2000 };
 
     // Receives every connection, so queued signals that arrive after the watch ended go nowhere.
     QObject _context;
@@ -303,19 +301,19 @@ Failure timeoutFailure(FailureKind kind, const RequestOptions &options)
     switch (kind) {
     case FailureKind::ConnectionTimeout:
         return Failure(kind,
-                       u"The request connection took longer than "_s
-                           + durationText(options.connectTimeout) + u" and it was aborted."_s,
-                       options);
+            u"The request connection took longer than "_s + durationText(options.connectTimeout)
+                + u" and it was aborted."_s,
+            options);
     case FailureKind::SendTimeout:
         return Failure(kind,
-                       u"The request took longer than "_s + durationText(options.sendTimeout)
-                           + u" to send data."_s,
-                       options);
+            u"The request took longer than "_s + durationText(options.sendTimeout)
+                + u" to send data."_s,
+            options);
     default:
         return Failure(kind,
-                       u"The request took longer than "_s + durationText(options.receiveTimeout)
-                           + u" to receive data."_s,
-                       options);
+            u"The request took longer than "_s + durationText(options.receiveTimeout)
+                + u" to receive data."_s,
+            options);
     }
 }
 
@@ -337,7 +335,7 @@ Failure transportFailure(const QNetworkReply &reply, const RequestOptions &optio
     }
     if (reply.error() < QNetworkReply::ContentAccessDenied)
         return Failure(FailureKind::ConnectionError,
-                       u"The connection errored: "_s + reply.errorString(), options);
+            u"The connection errored: "_s + reply.errorString(), options);
     return Failure(FailureKind::Unknown, reply.errorString(), options);
 }
 
@@ -356,8 +354,8 @@ bool decode(Response &response, const RequestOptions &options)
     if (type == ResponseType::Bytes || response.body.isEmpty())
         return true;
     if (type == ResponseType::Json && isJsonType(response.headers.value("Content-Type"))) {
-        response.data = nlohmann::ordered_json::parse(response.body.cbegin(), response.body.cend(),
-                                                      nullptr, false);
+        response.data = nlohmann::ordered_json::parse(
+            response.body.cbegin(), response.body.cend(), nullptr, false);
         if (!response.data.is_discarded())
             return true;
         response.data = nullptr;
@@ -375,11 +373,11 @@ void commitDownload(QSaveFile *file, const RequestOptions &options)
         file = &empty;
         if (!file->open(QIODevice::WriteOnly))
             throw Failure(FailureKind::Unknown,
-                          u"Cannot write the download: "_s + file->errorString(), options);
+                u"Cannot write the download: "_s + file->errorString(), options);
     }
     if (!file->commit())
-        throw Failure(FailureKind::Unknown, u"Cannot write the download: "_s + file->errorString(),
-                      options);
+        throw Failure(
+            FailureKind::Unknown, u"Cannot write the download: "_s + file->errorString(), options);
 }
 
 } // namespace
@@ -390,8 +388,8 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
         throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
     const QUrl url = options.uri();
     if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
-        throw Failure(FailureKind::Unknown, u"The request URL is not a valid http(s) URL."_s,
-                      options);
+        throw Failure(
+            FailureKind::Unknown, u"The request URL is not a valid http(s) URL."_s, options);
 
     std::unique_ptr<QNetworkReply, DeleteLater> reply(start(network, options));
     Watch watch(*reply, options);
@@ -402,16 +400,16 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
     if (watch.cancelled()) {
         const QString reason = options.cancelToken->reason();
         throw Failure(FailureKind::Cancelled,
-                      reason.isEmpty() ? u"The request was cancelled."_s : reason, options);
+            reason.isEmpty() ? u"The request was cancelled."_s : reason, options);
     }
     if (!watch.fileError().isEmpty())
-        throw Failure(FailureKind::Unknown, u"Cannot write the download: "_s + watch.fileError(),
-                      options);
+        throw Failure(
+            FailureKind::Unknown, u"Cannot write the download: "_s + watch.fileError(), options);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportError(reply->error()))
         throw transportFailure(*reply, options);
 
-    Response response{
+    Response response {
         .statusCode = status.toInt(),
         .statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
         .headers = headersOf(*reply),
@@ -423,13 +421,13 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
     const bool readable = watch.file() || decode(response, options);
     if (!options.validateStatus || !options.validateStatus(response.statusCode)) {
         throw Failure(FailureKind::BadResponse,
-                      u"The request returned an invalid status code of "_s
-                          + QString::number(response.statusCode) + u'.',
-                      options, std::move(response));
+            u"The request returned an invalid status code of "_s
+                + QString::number(response.statusCode) + u'.',
+            options, std::move(response));
     }
     if (!readable)
         throw Failure(FailureKind::Unknown, u"The response body is not valid JSON."_s, options,
-                      std::move(response));
+            std::move(response));
     if (!options.savePath.isEmpty())
         commitDownload(watch.file(), options);
     co_return response;

@@ -34,30 +34,32 @@ QList<ConnectionKind> fromInterfaces()
     QList<ConnectionKind> kinds;
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp)
-            || !flags.testFlag(QNetworkInterface::IsRunning) || interface.addressEntries().isEmpty())
+        if (flags.testFlag(QNetworkInterface::IsLoopBack)
+            || !flags.testFlag(QNetworkInterface::IsUp)
+            || !flags.testFlag(QNetworkInterface::IsRunning)
+            || interface.addressEntries().isEmpty())
             continue;
         const ConnectionKind kind = kindOf(interface.type());
         if (!kinds.contains(kind))
             kinds.append(kind);
     }
     std::sort(kinds.begin(), kinds.end());
-    return kinds.isEmpty() ? QList<ConnectionKind>{ConnectionKind::None} : kinds;
+    return kinds.isEmpty() ? QList<ConnectionKind> { ConnectionKind::None } : kinds;
 }
 
 QList<ConnectionKind> fromNetworkInformation(const QNetworkInformation &information)
 {
     if (information.reachability() == QNetworkInformation::Reachability::Disconnected)
-        return {ConnectionKind::None};
+        return { ConnectionKind::None };
     switch (information.transportMedium()) {
     case QNetworkInformation::TransportMedium::Ethernet:
-        return {ConnectionKind::Ethernet};
+        return { ConnectionKind::Ethernet };
     case QNetworkInformation::TransportMedium::WiFi:
-        return {ConnectionKind::Wifi};
+        return { ConnectionKind::Wifi };
     case QNetworkInformation::TransportMedium::Cellular:
-        return {ConnectionKind::Mobile};
+        return { ConnectionKind::Mobile };
     case QNetworkInformation::TransportMedium::Bluetooth:
-        return {ConnectionKind::Bluetooth};
+        return { ConnectionKind::Bluetooth };
     default:
         return fromInterfaces();
     }
@@ -100,13 +102,13 @@ void Connectivity::refresh()
 {
     QList<ConnectionKind> now = probe()();
     if (!_last) {
-        _last = std::move(now);   // the first look is the starting state, no change
+        _last = std::move(now); // the first look is the starting state, no change
         return;
     }
     if (now == *_last)
         return;
     _last = std::move(now);
-    Q_EMIT changed(*_last);
+    emit changed(*_last);
 }
 
 } // namespace plugins

@@ -31,13 +31,13 @@ public:
     /// Looks now and signals `changed` when the connections differ from the last look.
     void refresh();
 
-Q_SIGNALS:
+signals:
     void changed(const QList<plugins::ConnectionKind> &kinds);
 
 private:
     [[nodiscard]] const Probe &probe() const;
 
-    mutable Probe _probe;   // chosen at the first look, so the host's start stays light
+    mutable Probe _probe; // chosen at the first look, so the host's start stays light
     QTimer _timer;
     std::optional<QList<ConnectionKind>> _last;
 };

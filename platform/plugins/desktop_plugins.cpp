@@ -21,11 +21,11 @@ void registerDesktopPlugins(Registry &registry, QObject *owner)
 {
     registry.add(QString::fromLatin1(names::kConnectivity), new Connectivity({}, owner));
     registry.add(QString::fromLatin1(names::kSecureStorage),
-                 new SecureStoragePlugin(QString::fromLatin1(kCredentialService), nullptr, owner));
+        new SecureStoragePlugin(QString::fromLatin1(kCredentialService), nullptr, owner));
     registry.add(QString::fromLatin1(names::kTimeZone), new TimeZone(owner));
     registry.add(QString::fromLatin1(names::kUrlLauncher), new UrlLauncher({}, owner));
-    for (const char *name : {names::kPushMessaging, names::kAppleSignIn, names::kContacts,
-                             names::kInAppReview, names::kVideoPlayback}) {
+    for (const char *name : { names::kPushMessaging, names::kAppleSignIn, names::kContacts,
+             names::kInAppReview, names::kVideoPlayback }) {
         registry.add(QString::fromLatin1(name), new UnavailablePlugin(owner));
     }
 }

@@ -19,8 +19,7 @@ public:
     /// The service under `name` as a `T`, or null when none is or it is of another type.
     /// A cast by type name: the host and the module each link their own copy of a plug-in's
     /// code, so the two copies' meta-objects differ.
-    template <typename T>
-    [[nodiscard]] T *get(const QString &name) const
+    template <typename T> [[nodiscard]] T *get(const QString &name) const
     {
         return dynamic_cast<T *>(find(name));
     }

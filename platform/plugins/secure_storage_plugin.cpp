@@ -13,8 +13,7 @@ class SystemBackend final : public securestorage::Backend {
 public:
     explicit SystemBackend(const QString &service)
         : _keychain(std::make_shared<securestorage::KeychainBackend>(service))
-    {
-    }
+    { }
 
     QCoro::Task<std::optional<QByteArray>> read(QString key) override
     {
@@ -53,14 +52,12 @@ private:
 
 } // namespace
 
-SecureStoragePlugin::SecureStoragePlugin(const QString &service,
-                                         std::shared_ptr<securestorage::Backend> backend,
-                                         QObject *parent)
+SecureStoragePlugin::SecureStoragePlugin(
+    const QString &service, std::shared_ptr<securestorage::Backend> backend, QObject *parent)
     : Plugin(parent)
     , _storage(std::make_unique<securestorage::SecureStorage>(
           backend ? std::move(backend) : std::make_shared<SystemBackend>(service)))
-{
-}
+{ }
 
 SecureStoragePlugin::~SecureStoragePlugin() = default;
 

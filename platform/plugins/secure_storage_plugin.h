@@ -19,8 +19,7 @@ class SecureStoragePlugin final : public Plugin {
 public:
     /// `backend` replaces the system's choice (tests); null: this machine's.
     explicit SecureStoragePlugin(const QString &service,
-                                 std::shared_ptr<securestorage::Backend> backend = nullptr,
-                                 QObject *parent = nullptr);
+        std::shared_ptr<securestorage::Backend> backend = nullptr, QObject *parent = nullptr);
     ~SecureStoragePlugin() override;
 
     [[nodiscard]] securestorage::SecureStorage &storage() { return *_storage; }

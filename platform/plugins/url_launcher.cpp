@@ -16,7 +16,7 @@ UrlLauncher::UrlLauncher(Opener opener, QObject *parent)
 
 bool UrlLauncher::canLaunch(const QUrl &url) const
 {
-    static const QStringList kSchemes{u"http"_s, u"https"_s, u"mailto"_s, u"tel"_s, u"sms"_s};
+    static const QStringList kSchemes { u"http"_s, u"https"_s, u"mailto"_s, u"tel"_s, u"sms"_s };
     if (!url.isValid() || !kSchemes.contains(url.scheme().toLower()))
         return false;
     return !url.scheme().startsWith(u"http"_s) || !url.host().isEmpty();

@@ -44,8 +44,7 @@ QString keyOf(const QString &stored)
 
 Preferences::Preferences(const QString &filePath)
     : _settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{
-}
+{ }
 
 Preferences::~Preferences() = default;
 
@@ -158,7 +157,8 @@ bool Preferences::setBool(const QString &key, bool value)
 
 bool Preferences::setStringList(const QString &key, const QStringList &value)
 {
-    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(value)).toJson(QJsonDocument::Compact);
+    const QByteArray json
+        = QJsonDocument(QJsonArray::fromStringList(value)).toJson(QJsonDocument::Compact);
     return write(key, kList, QString::fromUtf8(json));
 }
 

@@ -23,9 +23,8 @@ std::string isoTime(const QDateTime &time)
 
 nlohmann::ordered_json frameJson(const StackFrame &frame)
 {
-    nlohmann::ordered_json json{{"filename", text(frame.fileName)},
-                                {"abs_path", text(frame.absolutePath)},
-                                {"function", text(frame.function)}};
+    nlohmann::ordered_json json { { "filename", text(frame.fileName) },
+        { "abs_path", text(frame.absolutePath) }, { "function", text(frame.function) } };
     if (frame.inApp)
         json["in_app"] = *frame.inApp;
     return json;
@@ -36,23 +35,22 @@ nlohmann::ordered_json exceptionJson(const ExceptionInfo &exception)
     nlohmann::ordered_json frames = nlohmann::ordered_json::array();
     for (const StackFrame &frame : exception.frames)
         frames.push_back(frameJson(frame));
-    return {{"type", text(exception.type)},
-            {"value", text(exception.value)},
-            {"stacktrace", {{"frames", frames}}}};
+    return { { "type", text(exception.type) }, { "value", text(exception.value) },
+        { "stacktrace", { { "frames", frames } } } };
 }
 
 } // namespace
 
 nlohmann::ordered_json Event::toJson() const
 {
-    nlohmann::ordered_json json{
-        {"event_id", text(eventId)},
-        {"timestamp", isoTime(timestamp)},
-        {"platform", orDefault(platform, "native")},
-        {"level", orDefault(level, "error")},
+    nlohmann::ordered_json json {
+        { "event_id", text(eventId) },
+        { "timestamp", isoTime(timestamp) },
+        { "platform", orDefault(platform, "native") },
+        { "level", orDefault(level, "error") },
     };
     if (!message.isEmpty())
-        json["message"] = {{"formatted", text(message)}};
+        json["message"] = { { "formatted", text(message) } };
     if (!transaction.isEmpty())
         json["transaction"] = text(transaction);
     if (!environment.isEmpty())
@@ -63,17 +61,16 @@ nlohmann::ordered_json Event::toJson() const
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (const ExceptionInfo &exception : exceptions)
             values.push_back(exceptionJson(exception));
-        json["exception"] = {{"values", values}};
+        json["exception"] = { { "values", values } };
     }
     if (!breadcrumbs.isEmpty()) {
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (const Breadcrumb &crumb : breadcrumbs) {
-            values.push_back({{"timestamp", isoTime(crumb.timestamp)},
-                              {"category", text(crumb.category)},
-                              {"message", text(crumb.message)},
-                              {"level", orDefault(crumb.level, "info")}});
+            values.push_back({ { "timestamp", isoTime(crumb.timestamp) },
+                { "category", text(crumb.category) }, { "message", text(crumb.message) },
+                { "level", orDefault(crumb.level, "info") } });
         }
-        json["breadcrumbs"] = {{"values", values}};
+        json["breadcrumbs"] = { { "values", values } };
     }
     if (!tags.isEmpty()) {
         nlohmann::ordered_json values = nlohmann::ordered_json::object();

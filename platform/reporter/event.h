@@ -31,16 +31,16 @@ struct Breadcrumb {
     QDateTime timestamp;
     QString category;
     QString message;
-    QString level;   // empty: "info"
+    QString level; // empty: "info"
 };
 
 /// An error or message report. `contexts` carries what the application adds (for example the
 /// UI's lifecycle state, error details and the in-foreground flag).
 struct Event {
-    QString eventId;   // filled when captured
+    QString eventId; // filled when captured
     QDateTime timestamp;
-    QString platform;   // empty: "native"
-    QString level;      // empty: "error"
+    QString platform; // empty: "native"
+    QString level; // empty: "error"
     QString message;
     QString transaction;
     QString environment;
@@ -49,7 +49,7 @@ struct Event {
     QList<Breadcrumb> breadcrumbs;
     QMap<QString, QString> tags;
     nlohmann::ordered_json contexts;
-    nlohmann::ordered_json packages;   // only when the settings attach them
+    nlohmann::ordered_json packages; // only when the settings attach them
 
     /// The JSON form posted to the reporting service.
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -38,9 +38,10 @@ std::optional<Endpoint> endpointOf(const QString &dsn)
     store.setHost(url.host());
     store.setPort(url.port());
     store.setPath(path.left(slash) + u"/api/"_s + project + u"/store/"_s);
-    return Endpoint{store, "Sentry sentry_version=7, sentry_client=torvanel-reporter/1.0, "
-                           "sentry_key="
-                               + url.userName().toUtf8()};
+    return Endpoint { store,
+        "Sentry sentry_version=7, sentry_client=torvanel-reporter/1.0, "
+        "sentry_key="
+            + url.userName().toUtf8() };
 }
 
 } // namespace
@@ -58,10 +59,10 @@ Reporter::Reporter(Settings settings)
         _authorization = endpoint->authorization;
         http::BaseOptions options;
         options.connectTimeout = options.sendTimeout = options.receiveTimeout = kSendTimeout;
-        options.headers = {{"Content-Type", "application/json"}};
+        options.headers = { { "Content-Type", "application/json" } };
         _client = std::make_unique<http::Client>(std::move(options));
     }
-    _settings.dsn.clear();   // only the endpoint is needed from here on
+    _settings.dsn.clear(); // only the endpoint is needed from here on
 }
 
 Reporter::~Reporter() = default;
@@ -108,7 +109,8 @@ QCoro::Task<std::optional<QString>> Reporter::captureEvent(Event event)
         event.environment = _settings.environment;
     if (event.release.isEmpty())
         event.release = _settings.release;
-    event.breadcrumbs = QList<Breadcrumb>(_breadcrumbs.cbegin(), _breadcrumbs.cend()) + event.breadcrumbs;
+    event.breadcrumbs
+        = QList<Breadcrumb>(_breadcrumbs.cbegin(), _breadcrumbs.cend()) + event.breadcrumbs;
     if (_settings.attachPackages)
         event.packages = _settings.packages;
     if (_settings.beforeSend) {

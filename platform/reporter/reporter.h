@@ -20,14 +20,14 @@ namespace reporter {
 
 /// How the reporter works. It is off unless `dsn` names a reporting endpoint.
 struct Settings {
-    QString dsn;   // "https://<public key>@<host>/<project>"; never logged or shown
+    QString dsn; // "https://<public key>@<host>/<project>"; never logged or shown
     QString environment;
     QString release;
     double tracesSampleRate = 0.0;
     /// Sees every event before it goes: gives it back (changed or not) or nothing to drop it.
     std::function<std::optional<Event>(Event)> beforeSend;
     bool attachPackages = false;
-    nlohmann::ordered_json packages;   // what goes when `attachPackages` is on
+    nlohmann::ordered_json packages; // what goes when `attachPackages` is on
     int maxBreadcrumbs = 100;
 };
 

@@ -25,7 +25,7 @@ QString joinPath(const QString &parent, const QString &child)
 // Matches the pattern's segments against the location's, from `offset`; gives how many were
 // used, or nothing.
 std::optional<qsizetype> matchSegments(const QStringList &pattern, const QStringList &location,
-                                       qsizetype offset, QHash<QString, QString> &parameters)
+    qsizetype offset, QHash<QString, QString> &parameters)
 {
     if (offset + pattern.size() > location.size())
         return std::nullopt;
@@ -43,13 +43,13 @@ std::optional<qsizetype> matchSegments(const QStringList &pattern, const QString
 }
 
 bool matchRoutes(const std::vector<Route> &routes, const QString &parentPath,
-                 const QString &parentLocation, const Route *shell, const QStringList &location,
-                 qsizetype offset, Match &match)
+    const QString &parentLocation, const Route *shell, const QStringList &location,
+    qsizetype offset, Match &match)
 {
     for (const Route &route : routes) {
         if (route.shell) {
-            if (matchRoutes(route.routes, parentPath, parentLocation, &route, location, offset,
-                            match))
+            if (matchRoutes(
+                    route.routes, parentPath, parentLocation, &route, location, offset, match))
                 return true;
             continue;
         }
@@ -66,13 +66,13 @@ bool matchRoutes(const std::vector<Route> &routes, const QString &parentPath,
             matched = u"/"_s;
         Match attempt = match;
         attempt.pathParameters = parameters;
-        attempt.levels.push_back({&route, shell, fullPath, matched});
+        attempt.levels.push_back({ &route, shell, fullPath, matched });
         if (offset + *used == location.size()) {
             match = std::move(attempt);
             return true;
         }
-        if (matchRoutes(route.routes, fullPath, matched, shell, location, offset + *used,
-                        attempt)) {
+        if (matchRoutes(
+                route.routes, fullPath, matched, shell, location, offset + *used, attempt)) {
             match = std::move(attempt);
             return true;
         }
@@ -81,7 +81,7 @@ bool matchRoutes(const std::vector<Route> &routes, const QString &parentPath,
 }
 
 const Route *findNamed(const std::vector<Route> &routes, const QString &name,
-                       const QString &parentPath, QString &fullPath)
+    const QString &parentPath, QString &fullPath)
 {
     for (const Route &route : routes) {
         const QString path = route.shell ? parentPath : joinPath(parentPath, route.path);
@@ -106,8 +106,7 @@ std::optional<Match> matchLocation(const std::vector<Route> &routes, const QStri
 }
 
 QString namedLocation(const std::vector<Route> &routes, const QString &name,
-                      const QHash<QString, QString> &pathParameters,
-                      const QList<std::pair<QString, QString>> &query)
+    const QHash<QString, QString> &pathParameters, const QList<std::pair<QString, QString>> &query)
 {
     QString fullPath;
     if (name.isEmpty() || !findNamed(routes, name, QString(), fullPath))
@@ -128,7 +127,7 @@ QString namedLocation(const std::vector<Route> &routes, const QString &name,
         QUrlQuery encoded;
         for (const auto &[key, value] : query)
             encoded.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(key)),
-                                 QString::fromUtf8(QUrl::toPercentEncoding(value)));
+                QString::fromUtf8(QUrl::toPercentEncoding(value)));
         location += u'?' + encoded.query(QUrl::FullyEncoded);
     }
     return location;

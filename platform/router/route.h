@@ -15,15 +15,15 @@ namespace router {
 
 /// What a route's builder, redirect and page key see of a navigation.
 struct RouteState {
-    QUrl uri;                                   // the requested location, query and fragment
-    QString matchedLocation;                    // the matched path with its parameters filled in
-    QString fullPath;                           // the route's pattern, such as /clients/detail/:id
-    QString name;                               // the route's name, empty when it has none
+    QUrl uri; // the requested location, query and fragment
+    QString matchedLocation; // the matched path with its parameters filled in
+    QString fullPath; // the route's pattern, such as /clients/detail/:id
+    QString name; // the route's name, empty when it has none
     QHash<QString, QString> pathParameters;
-    QHash<QString, QString> queryParameters;    // the first value of each name
-    QVariant extra;                             // the object handed to go, push or replace
-    QString pageKey;                            // the router's own key for this page
-    QString error;                              // why the error page is shown, else empty
+    QHash<QString, QString> queryParameters; // the first value of each name
+    QVariant extra; // the object handed to go, push or replace
+    QString pageKey; // the router's own key for this page
+    QString error; // why the error page is shown, else empty
 
     QString location() const { return uri.toString(QUrl::FullyEncoded); }
 };
@@ -38,13 +38,13 @@ using ShellBuilder = std::function<QWidget *(const RouteState &state, QWidget *n
 /// One entry of a route table. A shell route has `shell` and no path; a redirect-only route has
 /// a redirect and no builder; nested routes have paths relative to their parent's.
 struct Route {
-    QString path{};
-    QString name{};
-    PageBuilder builder{};
-    Redirect redirect{};
-    PageKey pageKey{};       // set for pages that must be rebuilt when their key changes
-    ShellBuilder shell{};
-    std::vector<Route> routes{};
+    QString path {};
+    QString name {};
+    PageBuilder builder {};
+    Redirect redirect {};
+    PageKey pageKey {}; // set for pages that must be rebuilt when their key changes
+    ShellBuilder shell {};
+    std::vector<Route> routes {};
 };
 
 /// A page that can take a new state of its route instead of being built again.

@@ -31,7 +31,7 @@ struct CompletionAwaiter {
     std::coroutine_handle<> *waiter;
     bool await_ready() const noexcept { return *done; }
     void await_suspend(std::coroutine_handle<> handle) const { *waiter = handle; }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 QString errorText(const QStringList &locations, const char *what)
@@ -91,7 +91,7 @@ bool Router::canPop() const
 }
 
 QString Router::namedLocation(const QString &name, const QHash<QString, QString> &pathParameters,
-                              const QList<std::pair<QString, QString>> &query) const
+    const QList<std::pair<QString, QString>> &query) const
 {
     return router::namedLocation(_routes, name, pathParameters, query);
 }
@@ -110,8 +110,8 @@ RouteState Router::baseState(const QUrl &uri, const QVariant &extra) const
     return state;
 }
 
-RouteState Router::stateFor(const Match &match, const MatchLevel &level, const QUrl &uri,
-                            const QVariant &extra) const
+RouteState Router::stateFor(
+    const Match &match, const MatchLevel &level, const QUrl &uri, const QVariant &extra) const
 {
     RouteState state = baseState(uri, extra);
     state.matchedLocation = level.matchedLocation;
@@ -125,7 +125,7 @@ Router::Resolution Router::resolve(QString location, const QVariant &extra)
 {
     // A failed redirect chain reports the location the user asked for.
     const QUrl requested(location);
-    QStringList visited{location};
+    QStringList visited { location };
     while (true) {
         const QUrl uri(location);
         const auto match = matchLocation(_routes, uri.path());
@@ -147,16 +147,17 @@ Router::Resolution Router::resolve(QString location, const QVariant &extra)
         }
         if (!next || *next == location) {
             if (!match)
-                return {std::nullopt, uri, u"no route for location: "_s + location};
+                return { std::nullopt, uri, u"no route for location: "_s + location };
             if (!match->levels.back().route->builder)
-                return {std::nullopt, uri, u"the route of location builds no page: "_s + location};
-            return {match, uri, {}};
+                return { std::nullopt, uri,
+                    u"the route of location builds no page: "_s + location };
+            return { match, uri, {} };
         }
         visited.append(*next);
         if (visited.count(*next) > 1)
-            return {std::nullopt, requested, errorText(visited, "redirect loop detected")};
+            return { std::nullopt, requested, errorText(visited, "redirect loop detected") };
         if (visited.size() - 1 > _options.redirectLimit)
-            return {std::nullopt, requested, errorText(visited, "too many redirects")};
+            return { std::nullopt, requested, errorText(visited, "too many redirects") };
         location = *next;
     }
 }
@@ -170,7 +171,7 @@ std::vector<Router::Page> Router::pagesFor(const Resolution &resolution, const Q
         page.state.error = resolution.error;
         page.key = u"route-not-found"_s;
         page.state.pageKey = page.key;
-        return {page};
+        return { page };
     }
     std::vector<Page> pages;
     const Match &match = *resolution.match;
@@ -207,9 +208,8 @@ void Router::go(const QString &location, const QVariant &extra)
 
 void Router::goTo(const Resolution &resolution, const QVariant &extra)
 {
-    const std::optional<RouteState> old = _pages.empty()
-                                              ? std::nullopt
-                                              : std::optional<RouteState>(_pages.back().state);
+    const std::optional<RouteState> old
+        = _pages.empty() ? std::nullopt : std::optional<RouteState>(_pages.back().state);
     setPages(pagesFor(resolution, extra));
     for (RouteObserver *observer : _options.observers) {
         if (old)
@@ -234,7 +234,7 @@ QCoro::Task<QVariant> Router::push(QString location, QVariant extra)
     for (RouteObserver *observer : _options.observers)
         observer->didPush(state(), &previous);
     // Only the completion is touched from here on: the router may be gone when the page pops.
-    co_await CompletionAwaiter{&completion->done, &completion->waiter};
+    co_await CompletionAwaiter { &completion->done, &completion->waiter };
     co_return completion->result;
 }
 
@@ -278,7 +278,8 @@ void Router::refresh()
 {
     if (_pages.empty())
         return;
-    const RouteState current = _pages.front().state.error.isEmpty() ? state() : _pages.front().state;
+    const RouteState current
+        = _pages.front().state.error.isEmpty() ? state() : _pages.front().state;
     const Resolution resolution = resolve(current.location(), current.extra);
     if (!resolution.match || resolution.uri != current.uri)
         goTo(resolution, current.extra);
@@ -342,7 +343,7 @@ void Router::show()
         _view->setCurrentWidget(top.widget);
     }
     dropShellsNotInUse();
-    Q_EMIT stateChanged();
+    emit stateChanged();
 }
 
 QWidget *Router::shellFor(const Page &page)
@@ -361,7 +362,7 @@ void Router::dropShellsNotInUse()
 {
     for (auto it = _shells.begin(); it != _shells.end();) {
         const bool used = std::any_of(_pages.begin(), _pages.end(),
-                                      [&](const Page &page) { return page.shell == it->first; });
+            [&](const Page &page) { return page.shell == it->first; });
         if (used) {
             ++it;
             continue;

@@ -18,9 +18,9 @@ namespace router {
 
 struct RouterOptions {
     QString initialLocation = QStringLiteral("/");
-    Redirect redirect;             // run before every navigation and on refresh()
-    int redirectLimit = 5;         // redirects in a row before the navigation fails
-    PageBuilder errorBuilder;      // the page for unknown locations and failed redirects
+    Redirect redirect; // run before every navigation and on refresh()
+    int redirectLimit = 5; // redirects in a row before the navigation fails
+    PageBuilder errorBuilder; // the page for unknown locations and failed redirects
     std::vector<RouteObserver *> observers;
 };
 
@@ -52,14 +52,14 @@ public:
 
     /// The location of a named route; empty when unknown.
     QString namedLocation(const QString &name, const QHash<QString, QString> &pathParameters = {},
-                          const QList<std::pair<QString, QString>> &query = {}) const;
+        const QList<std::pair<QString, QString>> &query = {}) const;
     const std::vector<Route> &routes() const { return _routes; }
 
-public Q_SLOTS:
+public slots:
     /// Runs the redirect again on the current location and follows it when it leads elsewhere.
     void refresh();
 
-Q_SIGNALS:
+signals:
     void stateChanged();
 
 private:
@@ -90,8 +90,8 @@ private:
     };
 
     Resolution resolve(QString location, const QVariant &extra);
-    RouteState stateFor(const Match &match, const MatchLevel &level, const QUrl &uri,
-                        const QVariant &extra) const;
+    RouteState stateFor(
+        const Match &match, const MatchLevel &level, const QUrl &uri, const QVariant &extra) const;
     RouteState baseState(const QUrl &uri, const QVariant &extra) const;
     std::vector<Page> pagesFor(const Resolution &resolution, const QVariant &extra);
     Page pushedPage(const Resolution &resolution, const QVariant &extra);

@@ -15,8 +15,7 @@ class StorageError : public std::runtime_error {
 public:
     explicit StorageError(const QString &text)
         : std::runtime_error(text.toStdString())
-    {
-    }
+    { }
 };
 
 /// Where the entries go: each entry holds at most `kMaxEntryBytes`. Operations throw

@@ -25,8 +25,7 @@ QCoro::Task<> run(QKeychain::Job &job)
 
 KeychainBackend::KeychainBackend(QString service)
     : _service(std::move(service))
-{
-}
+{ }
 
 QCoro::Task<std::optional<QByteArray>> KeychainBackend::read(QString key)
 {

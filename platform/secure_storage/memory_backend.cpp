@@ -16,7 +16,7 @@ QCoro::Task<std::optional<QByteArray>> MemoryBackend::read(QString key)
     const auto entry = _entries.constFind(key);
     if (entry == _entries.cend())
         co_return std::nullopt;
-    const QByteArray value = *entry;   // a copy: the entry must stay
+    const QByteArray value = *entry; // a copy: the entry must stay
     co_return value;
 }
 

@@ -24,7 +24,7 @@ QString chunkKey(const QString &key, int generation, int index)
 QByteArray manifestText(Manifest manifest)
 {
     return "v1 " + QByteArray::number(manifest.generation) + ' '
-           + QByteArray::number(manifest.count);
+        + QByteArray::number(manifest.count);
 }
 
 std::optional<Manifest> parseManifest(const QByteArray &text)
@@ -34,7 +34,7 @@ std::optional<Manifest> parseManifest(const QByteArray &text)
         return std::nullopt;
     bool generationOk = false;
     bool countOk = false;
-    Manifest manifest{parts[1].toInt(&generationOk), parts[2].toInt(&countOk)};
+    Manifest manifest { parts[1].toInt(&generationOk), parts[2].toInt(&countOk) };
     if (!generationOk || !countOk || manifest.count < 0)
         return std::nullopt;
     return manifest;
@@ -61,8 +61,7 @@ QCoro::Task<> removeChunks(Backend &backend, QString key, Manifest manifest)
 
 SecureStorage::SecureStorage(std::shared_ptr<Backend> backend)
     : _backend(std::move(backend))
-{
-}
+{ }
 
 QCoro::Task<std::optional<QString>> SecureStorage::read(QString key)
 {
@@ -71,8 +70,8 @@ QCoro::Task<std::optional<QString>> SecureStorage::read(QString key)
         co_return std::nullopt;
     QByteArray value;
     for (int i = 0; i < manifest->count; ++i) {
-        const std::optional<QByteArray> chunk =
-            co_await _backend->read(chunkKey(key, manifest->generation, i));
+        const std::optional<QByteArray> chunk
+            = co_await _backend->read(chunkKey(key, manifest->generation, i));
         if (!chunk)
             throw StorageError(u"incomplete entry for "_s + key);
         value += *chunk;
@@ -84,13 +83,13 @@ QCoro::Task<> SecureStorage::write(QString key, QString value)
 {
     const std::optional<Manifest> previous = co_await readManifest(*_backend, key);
     const QByteArray bytes = value.toUtf8();
-    const Manifest next{
+    const Manifest next {
         previous ? previous->generation + 1 : 0,
         int((bytes.size() + Backend::kMaxEntryBytes - 1) / Backend::kMaxEntryBytes),
     };
     for (int i = 0; i < next.count; ++i) {
         co_await _backend->write(chunkKey(key, next.generation, i),
-                                 bytes.mid(i * Backend::kMaxEntryBytes, Backend::kMaxEntryBytes));
+            bytes.mid(i * Backend::kMaxEntryBytes, Backend::kMaxEntryBytes));
     }
     co_await _backend->write(key, manifestText(next));
     if (previous)

@@ -9,14 +9,16 @@ namespace state {
 
 /// True when two values of T can be compared with ==; the container then notifies only on change.
 template <typename T>
-concept EqualityComparable = requires(const T &a, const T &b) {
-    { a == b } -> std::convertible_to<bool>;
+concept EqualityComparable = requires(const T &a, const T &b)
+{
+    {
+        a == b
+        } -> std::convertible_to<bool>;
 };
 
 /// The state of an asynchronous provider: loading, data or error. A reload keeps the previous
 /// value (and error) so that screens can keep showing them while the new value arrives.
-template <typename T>
-class AsyncValue {
+template <typename T> class AsyncValue {
 public:
     static AsyncValue loading() { return AsyncValue(); }
     static AsyncValue data(T value)

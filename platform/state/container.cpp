@@ -32,25 +32,22 @@ namespace detail {
 NodeBase::NodeBase(Container &owner, NodeKey nodeKey)
     : container(&owner)
     , key(std::move(nodeKey))
-{
-}
+{ }
 
 NodeBase::~NodeBase() = default;
 
 } // namespace detail
 
-Subscription::Subscription(std::weak_ptr<detail::NodeBase> node,
-                           std::shared_ptr<detail::ListenerBase> listener)
+Subscription::Subscription(
+    std::weak_ptr<detail::NodeBase> node, std::shared_ptr<detail::ListenerBase> listener)
     : _node(std::move(node))
     , _listener(std::move(listener))
-{
-}
+{ }
 
 Subscription::Subscription(Subscription &&other) noexcept
     : _node(std::move(other._node))
     , _listener(std::move(other._listener))
-{
-}
+{ }
 
 Subscription &Subscription::operator=(Subscription &&other) noexcept
 {
@@ -103,10 +100,13 @@ void Container::schedule()
     if (_scheduled || _destroying)
         return;
     _scheduled = true;
-    QMetaObject::invokeMethod(&_context, [this] {
-        _scheduled = false;
-        settle();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &_context,
+        [this] {
+            _scheduled = false;
+            settle();
+        },
+        Qt::QueuedConnection);
 }
 
 void Container::settle()
@@ -144,7 +144,7 @@ void Container::refreshStale()
     // Shallow nodes first, so that a node's dependencies are fresh when it is checked and the
     // walk never recurses down a long chain.
     std::stable_sort(stale.begin(), stale.end(),
-                     [](const auto &a, const auto &b) { return a->depth < b->depth; });
+        [](const auto &a, const auto &b) { return a->depth < b->depth; });
     for (const auto &node : stale) {
         if (node->disposed || node->status == detail::Status::Clean || !node->observed())
             continue;
@@ -204,8 +204,8 @@ void Container::rebuild(detail::NodeBase &node)
         considerDisposal(*dependency.node);
 }
 
-void Container::addDependency(detail::NodeBase &dependent,
-                              const std::shared_ptr<detail::NodeBase> &dependency)
+void Container::addDependency(
+    detail::NodeBase &dependent, const std::shared_ptr<detail::NodeBase> &dependency)
 {
     for (auto &existing : dependent.dependencies) {
         if (existing.node == dependency) {
@@ -213,7 +213,7 @@ void Container::addDependency(detail::NodeBase &dependent,
             return;
         }
     }
-    dependent.dependencies.push_back({dependency, dependency->version});
+    dependent.dependencies.push_back({ dependency, dependency->version });
     dependency->dependents.push_back(&dependent);
     dependent.depth = std::max(dependent.depth, dependency->depth + 1);
 }

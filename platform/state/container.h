@@ -20,14 +20,12 @@ public:
     Container &operator=(const Container &) = delete;
 
     /// Replaces how a provider is built (a fake value or factory); set before its first use.
-    template <typename P>
-    void overrideWith(const P &provider, typename P::Recipe recipe)
+    template <typename P> void overrideWith(const P &provider, typename P::Recipe recipe)
     {
         Q_ASSERT(!_nodes.contains(provider.key()));
         _overrides[provider.key()] = std::move(recipe);
     }
-    template <typename P, typename V>
-    void overrideWithValue(const P &provider, V value)
+    template <typename P, typename V> void overrideWithValue(const P &provider, V value)
     {
         overrideWith(provider, P::recipeOf(std::move(value)));
     }
@@ -36,8 +34,7 @@ public:
     const RetryPolicy &retryPolicy() const { return _retryPolicy; }
 
     /// The provider's current state, built first when needed; does not keep it alive.
-    template <typename P>
-    auto read(const P &provider)
+    template <typename P> auto read(const P &provider)
     {
         const auto node = nodeOf(provider);
         ensureFresh(*node);
@@ -46,8 +43,7 @@ public:
     }
 
     /// The notifier object of a notifier provider; hold the pointer while one of its methods runs.
-    template <typename P>
-    auto notifier(const P &provider)
+    template <typename P> auto notifier(const P &provider)
     {
         const auto node = nodeOf(provider);
         ensureFresh(*node);
@@ -74,8 +70,7 @@ public:
     }
 
     /// Drops the provider's state (every member for a family); watched ones rebuild.
-    template <typename P>
-    void invalidate(const P &provider)
+    template <typename P> void invalidate(const P &provider)
     {
         if constexpr (requires { provider.familyIdentity(); })
             invalidateAll(provider.familyIdentity());
@@ -84,16 +79,14 @@ public:
     }
 
     /// Invalidates and reads again.
-    template <typename P>
-    auto refresh(const P &provider)
+    template <typename P> auto refresh(const P &provider)
     {
         invalidate(provider);
         return read(provider);
     }
 
     /// Sets the value of a simple mutable provider.
-    template <typename P, typename V>
-    void set(const P &provider, V value)
+    template <typename P, typename V> void set(const P &provider, V value)
     {
         static_assert(P::kMutable, "only a state provider can be set from outside");
         const auto node = nodeOf(provider);
@@ -106,15 +99,13 @@ public:
     void settle();
 
     /// Whether the provider currently has a state in this container.
-    template <typename P>
-    bool contains(const P &provider) const
+    template <typename P> bool contains(const P &provider) const
     {
         return _nodes.contains(provider.key());
     }
 
     // The engine, used by providers, references and notifiers.
-    template <typename P>
-    std::shared_ptr<typename P::Node> nodeOf(const P &provider)
+    template <typename P> std::shared_ptr<typename P::Node> nodeOf(const P &provider)
     {
         auto key = provider.key();
         auto it = _nodes.find(key);
@@ -129,7 +120,8 @@ public:
         return std::static_pointer_cast<typename P::Node>(it->second);
     }
     void ensureFresh(detail::NodeBase &node);
-    void addDependency(detail::NodeBase &dependent, const std::shared_ptr<detail::NodeBase> &dependency);
+    void addDependency(
+        detail::NodeBase &dependent, const std::shared_ptr<detail::NodeBase> &dependency);
     void invalidateNode(detail::NodeBase &node);
     void invalidateAll(const detail::Identity *family);
     void markDirty(detail::NodeBase &node);
@@ -148,7 +140,8 @@ private:
     void dispose(detail::NodeBase &node);
 
     QObject _context;
-    std::unordered_map<detail::NodeKey, std::shared_ptr<detail::NodeBase>, detail::NodeKeyHash> _nodes;
+    std::unordered_map<detail::NodeKey, std::shared_ptr<detail::NodeBase>, detail::NodeKeyHash>
+        _nodes;
     std::unordered_map<detail::NodeKey, std::any, detail::NodeKeyHash> _overrides;
     std::vector<std::weak_ptr<detail::NodeBase>> _stale;
     std::vector<std::weak_ptr<detail::NodeBase>> _changed;

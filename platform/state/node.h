@@ -23,22 +23,22 @@ enum class Lifetime { AutoDispose, KeepAlive };
 
 namespace detail {
 
-template <typename A>
-std::size_t hashOf(const A &value)
+template <typename A> std::size_t hashOf(const A &value)
 {
     if constexpr (requires { qHash(value); })
         return static_cast<std::size_t>(qHash(value));
     else
-        return std::hash<A>{}(value);
+        return std::hash<A> {}(value);
 }
 
-template <typename... E>
-std::size_t hashOf(const std::tuple<E...> &values)
+template <typename... E> std::size_t hashOf(const std::tuple<E...> &values)
 {
     std::size_t seed = 0;
-    std::apply([&seed](const auto &...each) {
-        ((seed ^= hashOf(each) + 0x9e3779b9 + (seed << 6) + (seed >> 2)), ...);
-    }, values);
+    std::apply(
+        [&seed](const auto &...each) {
+            ((seed ^= hashOf(each) + 0x9e3779b9 + (seed << 6) + (seed >> 2)), ...);
+        },
+        values);
     return seed;
 }
 
@@ -49,12 +49,10 @@ struct ArgBase {
     virtual bool equals(const ArgBase &other) const = 0;
 };
 
-template <typename A>
-struct Arg final : ArgBase {
+template <typename A> struct Arg final : ArgBase {
     explicit Arg(A v)
         : value(std::move(v))
-    {
-    }
+    { }
     std::size_t hash() const override { return hashOf(value); }
     bool equals(const ArgBase &other) const override
     {
@@ -84,7 +82,7 @@ struct NodeKey {
 struct NodeKeyHash {
     std::size_t operator()(const NodeKey &key) const
     {
-        return std::hash<const void *>{}(key.identity) ^ (key.arg ? key.arg->hash() : 0);
+        return std::hash<const void *> {}(key.identity) ^ (key.arg ? key.arg->hash() : 0);
     }
 };
 
@@ -94,13 +92,11 @@ struct ListenerBase {
     quint64 seenVersion = 0;
 };
 
-template <typename S>
-struct Listener final : ListenerBase {
+template <typename S> struct Listener final : ListenerBase {
     std::function<void(const std::optional<S> &previous, const S &next)> callback;
 };
 
 enum class Status { Clean, Check, Dirty };
-
 
 // One provider's state inside a container, with its place in the dependency graph.
 class NodeBase : public std::enable_shared_from_this<NodeBase> {
@@ -119,7 +115,7 @@ public:
     // Marks the current state as already told to new listeners.
     virtual void primeNotified() = 0;
     // Ends what the typed node holds (notifier, results in flight).
-    virtual void release() {}
+    virtual void release() { }
 
     bool unused() const { return listeners.empty() && dependents.empty(); }
     bool observed() const { return !unused(); }
@@ -148,8 +144,7 @@ public:
 };
 
 // A node whose state is a value of type S.
-template <typename S>
-class StateNode : public NodeBase {
+template <typename S> class StateNode : public NodeBase {
 public:
     using NodeBase::NodeBase;
 

@@ -15,8 +15,7 @@ inline std::shared_ptr<Ref> renewRef(NodeBase &node)
 }
 
 // A provider whose state is computed at once; a failure is rethrown to whoever reads it.
-template <typename T>
-class SyncNode : public StateNode<T> {
+template <typename T> class SyncNode : public StateNode<T> {
 public:
     using Value = T;
     using Recipe = std::function<T(Ref &)>;
@@ -66,7 +65,7 @@ public:
     }
 
 protected:
-    virtual void attach(const std::shared_ptr<Ref> &) {}
+    virtual void attach(const std::shared_ptr<Ref> &) { }
 
     Recipe _recipe;
 
@@ -75,8 +74,7 @@ private:
 };
 
 // A provider whose state arrives from a coroutine; stale results are dropped by generation.
-template <typename T>
-class AsyncNode : public StateNode<AsyncValue<T>> {
+template <typename T> class AsyncNode : public StateNode<AsyncValue<T>> {
 public:
     using Value = T;
     using Recipe = std::function<QCoro::Task<T>(Ref &)>;
@@ -121,7 +119,7 @@ public:
             return;
         }
         drive(std::static_pointer_cast<AsyncNode>(this->shared_from_this()), generation, ref,
-              keeper(), std::move(*task));
+            keeper(), std::move(*task));
     }
 
     void release() override
@@ -132,15 +130,14 @@ public:
     }
 
 protected:
-    virtual void attach(const std::shared_ptr<Ref> &) {}
+    virtual void attach(const std::shared_ptr<Ref> &) { }
     virtual std::shared_ptr<void> keeper() const { return nullptr; }
 
     Recipe _recipe;
 
 private:
     static QCoro::Task<> drive(std::weak_ptr<AsyncNode> weak, quint64 generation,
-                               std::shared_ptr<Ref> ref, std::shared_ptr<void> keeper,
-                               QCoro::Task<T> task)
+        std::shared_ptr<Ref> ref, std::shared_ptr<void> keeper, QCoro::Task<T> task)
     {
         // The notifier (when there is one) lives until its build has answered.
         const auto notifierKept = std::move(keeper);
@@ -166,9 +163,8 @@ private:
     {
         std::optional<std::chrono::milliseconds> delay;
         if (const auto &policy = this->container->retryPolicy()) {
-            delay = policy(_retryCount, fromDependency
-                                            ? std::make_exception_ptr(DependencyFailure(failure))
-                                            : failure);
+            delay = policy(_retryCount,
+                fromDependency ? std::make_exception_ptr(DependencyFailure(failure)) : failure);
         }
         if (!delay) {
             set(state().withError(failure));
@@ -177,13 +173,13 @@ private:
         ++_retryCount;
         set(state().withError(failure).asLoading());
         QTimer::singleShot(*delay, &this->container->context(),
-                           [weak = this->weak_from_this(), generation = this->generation] {
-            const auto node = std::static_pointer_cast<AsyncNode>(weak.lock());
-            if (!node || node->disposed || node->generation != generation)
-                return;
-            node->_retrying = true;
-            node->container->markDirty(*node);
-        });
+            [weak = this->weak_from_this(), generation = this->generation] {
+                const auto node = std::static_pointer_cast<AsyncNode>(weak.lock());
+                if (!node || node->disposed || node->generation != generation)
+                    return;
+                node->_retrying = true;
+                node->container->markDirty(*node);
+            });
     }
 
     int _retryCount = 0;
@@ -191,8 +187,7 @@ private:
 };
 
 // A provider whose state belongs to a notifier object that the node creates and owns.
-template <typename N>
-class NotifierNode : public N::NodeType {
+template <typename N> class NotifierNode : public N::NodeType {
 public:
     using Recipe = std::function<std::shared_ptr<N>()>;
     using N::NodeType::NodeType;
@@ -206,8 +201,7 @@ public:
         return node;
     }
 
-    template <typename M>
-    std::shared_ptr<M> notifierAs() const
+    template <typename M> std::shared_ptr<M> notifierAs() const
     {
         return std::static_pointer_cast<M>(_notifier);
     }

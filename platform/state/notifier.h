@@ -5,8 +5,7 @@
 namespace state {
 
 /// A state holder whose build computes the first state and whose methods change it.
-template <typename T>
-class Notifier : public NotifierBase {
+template <typename T> class Notifier : public NotifierBase {
 public:
     using NodeType = detail::SyncNode<T>;
 
@@ -34,8 +33,7 @@ private:
 };
 
 /// A state holder whose build is a coroutine; its state is an AsyncValue.
-template <typename T>
-class AsyncNotifier : public NotifierBase {
+template <typename T> class AsyncNotifier : public NotifierBase {
 public:
     using NodeType = detail::AsyncNode<T>;
 

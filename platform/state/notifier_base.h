@@ -5,8 +5,7 @@
 namespace state {
 
 namespace detail {
-template <typename N>
-class NotifierNode;
+template <typename N> class NotifierNode;
 } // namespace detail
 
 /// What every notifier shares: access to other providers through its current build, and the
@@ -22,34 +21,20 @@ public:
     bool mounted() const { return _mounted; }
 
 protected:
-    template <typename P>
-    auto watch(const P &provider)
-    {
-        return ref().watch(provider);
-    }
-    template <typename P>
-    auto read(const P &provider)
-    {
-        return ref().read(provider);
-    }
-    template <typename P>
-    auto watchFuture(const P &provider)
+    template <typename P> auto watch(const P &provider) { return ref().watch(provider); }
+    template <typename P> auto read(const P &provider) { return ref().read(provider); }
+    template <typename P> auto watchFuture(const P &provider)
     {
         return ref().watchFuture(provider);
     }
-    template <typename P>
-    auto readFuture(const P &provider)
-    {
-        return ref().readFuture(provider);
-    }
+    template <typename P> auto readFuture(const P &provider) { return ref().readFuture(provider); }
     template <typename P, typename F>
     void listen(const P &provider, F callback, bool fireImmediately = false)
     {
         ref().listen(provider, std::move(callback), fireImmediately);
     }
     /// Invalidates another provider or family; does nothing once unmounted.
-    template <typename P>
-    void invalidate(const P &provider)
+    template <typename P> void invalidate(const P &provider)
     {
         if (_mounted && _ref)
             _ref->invalidate(provider);
@@ -72,8 +57,7 @@ protected:
     std::weak_ptr<detail::NodeBase> node() const { return _node; }
 
 private:
-    template <typename N>
-    friend class detail::NotifierNode;
+    template <typename N> friend class detail::NotifierNode;
 
     std::shared_ptr<Ref> _ref;
     std::weak_ptr<detail::NodeBase> _node;

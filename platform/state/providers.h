@@ -9,21 +9,19 @@ namespace state {
 namespace detail {
 
 // A typed handle of a provider: identity, family argument and how to build it.
-template <typename NodeT, typename RecipeT>
-class Handle {
+template <typename NodeT, typename RecipeT> class Handle {
 public:
     using Node = NodeT;
     using Recipe = RecipeT;
 
-    Handle(std::shared_ptr<const Identity> identity, std::shared_ptr<const ArgBase> arg,
-           Recipe recipe)
+    Handle(
+        std::shared_ptr<const Identity> identity, std::shared_ptr<const ArgBase> arg, Recipe recipe)
         : _identity(std::move(identity))
         , _arg(std::move(arg))
         , _recipe(std::make_shared<const Recipe>(std::move(recipe)))
-    {
-    }
+    { }
 
-    NodeKey key() const { return {_identity.get(), _arg}; }
+    NodeKey key() const { return { _identity.get(), _arg }; }
     const Recipe &recipe() const { return *_recipe; }
     Lifetime lifetime() const { return _identity->lifetime; }
 
@@ -41,10 +39,8 @@ inline std::shared_ptr<const Identity> newIdentity(Lifetime lifetime)
     return identity;
 }
 
-template <typename R>
-struct TaskValue;
-template <typename T>
-struct TaskValue<QCoro::Task<T>> {
+template <typename R> struct TaskValue;
+template <typename T> struct TaskValue<QCoro::Task<T>> {
     using Type = T;
 };
 
@@ -98,14 +94,12 @@ public:
 };
 
 /// Members keyed by an argument (hashable, with ==; a tuple for several).
-template <typename Member, typename A, typename MakeRecipe>
-class Family {
+template <typename Member, typename A, typename MakeRecipe> class Family {
 public:
     Family(std::shared_ptr<const detail::Identity> identity, MakeRecipe makeRecipe)
         : _identity(std::move(identity))
         , _makeRecipe(std::move(makeRecipe))
-    {
-    }
+    { }
 
     Member operator()(A arg) const
     {
@@ -120,22 +114,19 @@ private:
     MakeRecipe _makeRecipe;
 };
 
-template <typename F>
-auto provider(F build, Lifetime lifetime = Lifetime::AutoDispose)
+template <typename F> auto provider(F build, Lifetime lifetime = Lifetime::AutoDispose)
 {
     using T = std::invoke_result_t<F, Ref &>;
     return Provider<T>(detail::newIdentity(lifetime), nullptr, std::move(build));
 }
 
-template <typename F>
-auto stateProvider(F initial, Lifetime lifetime = Lifetime::AutoDispose)
+template <typename F> auto stateProvider(F initial, Lifetime lifetime = Lifetime::AutoDispose)
 {
     using T = std::invoke_result_t<F, Ref &>;
     return StateProvider<T>(detail::newIdentity(lifetime), nullptr, std::move(initial));
 }
 
-template <typename F>
-auto futureProvider(F build, Lifetime lifetime = Lifetime::AutoDispose)
+template <typename F> auto futureProvider(F build, Lifetime lifetime = Lifetime::AutoDispose)
 {
     using T = typename detail::TaskValue<std::invoke_result_t<F, Ref &>>::Type;
     return FutureProvider<T>(detail::newIdentity(lifetime), nullptr, std::move(build));
@@ -144,8 +135,8 @@ auto futureProvider(F build, Lifetime lifetime = Lifetime::AutoDispose)
 template <typename N>
 NotifierProvider<N> notifierProvider(Lifetime lifetime = Lifetime::AutoDispose)
 {
-    return NotifierProvider<N>(detail::newIdentity(lifetime), nullptr,
-                               [] { return std::make_shared<N>(); });
+    return NotifierProvider<N>(
+        detail::newIdentity(lifetime), nullptr, [] { return std::make_shared<N>(); });
 }
 
 template <typename N>
@@ -156,8 +147,7 @@ NotifierProvider<N> asyncNotifierProvider(Lifetime lifetime = Lifetime::AutoDisp
 
 namespace detail {
 
-template <typename Member, typename A, typename F>
-auto familyOf(F build, Lifetime lifetime)
+template <typename Member, typename A, typename F> auto familyOf(F build, Lifetime lifetime)
 {
     auto makeRecipe = [build = std::move(build)](A arg) {
         return [build, arg = std::move(arg)](Ref &ref) { return build(ref, arg); };
@@ -196,8 +186,8 @@ auto notifierProviderFamily(Lifetime lifetime = Lifetime::AutoDispose)
         return std::function<std::shared_ptr<N>()>(
             [arg = std::move(arg)] { return std::make_shared<N>(arg); });
     };
-    return Family<NotifierProvider<N>, A, decltype(makeRecipe)>(detail::newIdentity(lifetime),
-                                                                std::move(makeRecipe));
+    return Family<NotifierProvider<N>, A, decltype(makeRecipe)>(
+        detail::newIdentity(lifetime), std::move(makeRecipe));
 }
 
 template <typename N, typename A>

@@ -14,12 +14,12 @@ struct SettledAwaiter {
     NodeBase *node;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) { node->waiters.push_back(handle); }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 template <typename Node>
-QCoro::Task<typename Node::Value> awaitValue(std::shared_ptr<Node> node,
-                                             std::shared_ptr<bool> dependencyFailed)
+QCoro::Task<typename Node::Value> awaitValue(
+    std::shared_ptr<Node> node, std::shared_ptr<bool> dependencyFailed)
 {
     // Listening keeps the provider alive while it is awaited, even when nothing else uses it.
     auto keeper = std::make_shared<Listener<AsyncValue<typename Node::Value>>>();
@@ -39,7 +39,7 @@ QCoro::Task<typename Node::Value> awaitValue(std::shared_ptr<Node> node,
             }
             co_return value.value();
         }
-        co_await SettledAwaiter{node.get()};
+        co_await SettledAwaiter { node.get() };
     }
 }
 
@@ -52,12 +52,10 @@ public:
     Ref(std::weak_ptr<detail::NodeBase> node, Container &container)
         : _node(std::move(node))
         , _container(&container)
-    {
-    }
+    { }
 
     /// The provider's state; this one rebuilds when it changes.
-    template <typename P>
-    auto watch(const P &provider)
+    template <typename P> auto watch(const P &provider)
     {
         const auto self = active();
         const auto node = _container->nodeOf(provider);
@@ -67,16 +65,14 @@ public:
     }
 
     /// The provider's state, without rebuilding on its changes.
-    template <typename P>
-    auto read(const P &provider)
+    template <typename P> auto read(const P &provider)
     {
         active();
         return _container->read(provider);
     }
 
     /// Waits for an asynchronous provider's value and watches it; its failure is rethrown.
-    template <typename P>
-    QCoro::Task<typename P::Node::Value> watchFuture(const P &provider)
+    template <typename P> QCoro::Task<typename P::Node::Value> watchFuture(const P &provider)
     {
         const auto self = active();
         const auto node = _container->nodeOf(provider);
@@ -86,8 +82,7 @@ public:
     }
 
     /// Waits for an asynchronous provider's value without watching it.
-    template <typename P>
-    QCoro::Task<typename P::Node::Value> readFuture(const P &provider)
+    template <typename P> QCoro::Task<typename P::Node::Value> readFuture(const P &provider)
     {
         active();
         const auto node = _container->nodeOf(provider);
@@ -96,8 +91,7 @@ public:
         return detail::awaitValue(node, _dependencyFailed);
     }
 
-    template <typename P>
-    auto notifier(const P &provider)
+    template <typename P> auto notifier(const P &provider)
     {
         active();
         return _container->notifier(provider);
@@ -113,15 +107,13 @@ public:
     }
 
     /// Invalidates a provider, or every member of a family; does nothing once this build ended.
-    template <typename P>
-    void invalidate(const P &provider)
+    template <typename P> void invalidate(const P &provider)
     {
         if (mounted())
             _container->invalidate(provider);
     }
 
-    template <typename P>
-    auto refresh(const P &provider)
+    template <typename P> auto refresh(const P &provider)
     {
         active();
         return _container->refresh(provider);
@@ -134,7 +126,10 @@ public:
     }
 
     /// Runs when this build is replaced or the provider is disposed.
-    void onDispose(std::function<void()> callback) { active()->disposeCallbacks.push_back(std::move(callback)); }
+    void onDispose(std::function<void()> callback)
+    {
+        active()->disposeCallbacks.push_back(std::move(callback));
+    }
 
     /// Whether this build is still the provider's current one.
     bool mounted() const

@@ -8,13 +8,11 @@ namespace state {
 DependencyFailure::DependencyFailure(std::exception_ptr cause)
     : std::runtime_error("a provider this one depends on failed")
     , _cause(std::move(cause))
-{
-}
+{ }
 
 DisposedError::DisposedError()
     : std::logic_error("a provider reference was used after its build ended")
-{
-}
+{ }
 
 namespace {
 
@@ -43,7 +41,7 @@ std::optional<std::chrono::milliseconds> standardRetry(int retryCount, std::exce
     constexpr auto kLongestDelay = std::chrono::milliseconds(6400);
     if (retryCount >= kMaxRetries || isBeyondRetry(failure))
         return std::nullopt;
-    const auto delay = kFirstDelay * (std::int64_t{1} << std::min(retryCount, 30));
+    const auto delay = kFirstDelay * (std::int64_t { 1 } << std::min(retryCount, 30));
     return std::chrono::milliseconds(std::min<std::int64_t>(delay.count(), kLongestDelay.count()));
 }
 

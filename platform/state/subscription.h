@@ -13,7 +13,8 @@ struct ListenerBase;
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::NodeBase> node, std::shared_ptr<detail::ListenerBase> listener);
+    Subscription(
+        std::weak_ptr<detail::NodeBase> node, std::shared_ptr<detail::ListenerBase> listener);
     Subscription(Subscription &&other) noexcept;
     Subscription &operator=(Subscription &&other) noexcept;
     Subscription(const Subscription &) = delete;

@@ -9,8 +9,7 @@ public:
     SubscriptionHolder(QObject *owner, Subscription subscription)
         : QObject(owner)
         , _subscription(std::move(subscription))
-    {
-    }
+    { }
 
 private:
     Subscription _subscription;

@@ -27,12 +27,11 @@ template <typename P, typename F>
 Subscription listen(Scope &scope, const P &provider, QObject *owner, F onChange)
 {
     QPointer<QObject> guard(owner);
-    return scope.listen(provider,
-                        [guard, onChange = std::move(onChange)](const auto &previous,
-                                                                const auto &next) {
-        if (guard)
-            onChange(previous, next);
-    });
+    return scope.listen(
+        provider, [guard, onChange = std::move(onChange)](const auto &previous, const auto &next) {
+            if (guard)
+                onChange(previous, next);
+        });
 }
 
 /// Hands `subscription` to `owner`: it ends when the owner is destroyed.

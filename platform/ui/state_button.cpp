@@ -76,8 +76,8 @@ void StateButton::changeEvent(QEvent *event)
         update();
 }
 
-void StateButton::paintFocusAndLabel(QPainter &painter, const QRectF &target,
-                                     const Theme &theme) const
+void StateButton::paintFocusAndLabel(
+    QPainter &painter, const QRectF &target, const Theme &theme) const
 {
     if (focusVisible())
         paintFocusRing(painter, target.adjusted(2, 2, -2, -2), target.width() / 2.0, theme);

@@ -49,5 +49,5 @@ void AppLifecycleWatch::report(AppLifecycleState state)
     if (_last == state)
         return;
     _last = state;
-    Q_EMIT changed(state);
+    emit changed(state);
 }

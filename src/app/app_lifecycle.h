@@ -24,7 +24,7 @@ public:
     /// Follows `window`'s minimised state as well.
     void watchWindow(QWidget *window);
 
-Q_SIGNALS:
+signals:
     void changed(AppLifecycleState state);
 
 protected:

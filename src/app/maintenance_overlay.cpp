@@ -2,6 +2,7 @@
 
 #include "core/network/maintenance_mode_manager.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 
@@ -85,7 +86,7 @@ void MaintenanceOverlay::paintEvent(QPaintEvent *)
 
 void MaintenanceOverlay::retranslate()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     _title->setText(texts::serverUpdating(l10n));
     _description->setText(texts::serverUpdatingDescription(l10n));
     _tryAgain->setText(texts::tryAgain(l10n));

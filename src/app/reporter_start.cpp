@@ -22,10 +22,10 @@ public:
     void settle()
     {
         _settled = true;
-        Q_EMIT settled();
+        emit settled();
     }
 
-Q_SIGNALS:
+signals:
     void settled();
 
 private:

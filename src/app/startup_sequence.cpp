@@ -11,6 +11,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/locale_detector.h"
+#include "core/utils/run_for_owner.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include "plugins/names.h"
@@ -106,7 +107,7 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
     sharePreferences(_options.preferences);
     attachSecureStorage(registry);
     LocaleDetector::usePlugins(&registry);
-    detectTimeZone();
+    runForOwner(this, [] { return detectTimeZone(); });
 }
 
 QCoro::Task<> StartupSequence::run()

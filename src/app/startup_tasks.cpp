@@ -30,10 +30,10 @@ public:
     void finishOne()
     {
         if (--_pending == 0)
-            Q_EMIT done();
+            emit done();
     }
 
-Q_SIGNALS:
+signals:
     void done();
 
 private:

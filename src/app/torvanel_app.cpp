@@ -16,6 +16,7 @@
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/run_for_owner.h"
 #include "data/datasources/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
@@ -185,10 +186,10 @@ void TorvanelApp::followSession(bool authenticated)
 
 void TorvanelApp::startTrackedSession()
 {
-    _sessionTrackingService->startSession();
+    runForOwner(this, [service = _sessionTrackingService] { return service->startSession(); });
 }
 
 void TorvanelApp::endTrackedSession()
 {
-    _sessionTrackingService->endSession();
+    runForOwner(this, [service = _sessionTrackingService] { return service->endSession(); });
 }

@@ -87,7 +87,7 @@ void ScriptedServer::onReadyRead(QTcpSocket *socket)
     reader.append(socket->readAll());
     while (std::optional<RecordedRequest> request = reader.next()) {
         _requests.append(*request);
-        Q_EMIT requestReceived(*request);
+        emit requestReceived(*request);
         const ScriptedReply reply = takeReply(*request);
         if (reply.delayMs > 0) {
             QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });

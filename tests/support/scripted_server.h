@@ -39,7 +39,7 @@ public:
     /// Forgets the recorded requests (the script stays).
     void clearRequests() { _requests.clear(); }
 
-Q_SIGNALS:
+signals:
     void requestReceived(const testsupport::RecordedRequest &request);
 
 private:

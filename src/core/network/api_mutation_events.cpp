@@ -10,5 +10,5 @@ void ApiMutationEvents::emitChange(const QString &path)
 {
     ApiMutationEvents &events = instance();
     QMetaObject::invokeMethod(
-        &events, [&events, path] { Q_EMIT events.changed(path); }, Qt::QueuedConnection);
+        &events, [&events, path] { emit events.changed(path); }, Qt::QueuedConnection);
 }

@@ -13,7 +13,7 @@ public:
 
     static void emitChange(const QString &path);
 
-Q_SIGNALS:
+signals:
     void changed(const QString &path);
 
 private:

@@ -11,6 +11,7 @@
 #include "core/services/facility_scope_cache.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/failure_log.h"
 
 #include "http/failure.h"
 
@@ -108,6 +109,17 @@ QCoro::Task<> resolveRejected(SecureStorageService *storage, QByteArray authoriz
     TokenInvalidationManager::notifyInvalidation();
 }
 
+// Nobody waits for the resolution: a failure leaves the session as it is until the next refusal.
+QCoro::Task<> resolveRejectedOrLog(SecureStorageService *storage, QByteArray authorization)
+{
+    try {
+        QCoro::Task<> resolving = resolveRejected(storage, std::move(authorization));
+        co_await std::move(resolving);
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] resolving a refused token"_s, std::current_exception());
+    }
+}
+
 } // namespace
 
 QByteArray headerSafe(const QString &text)
@@ -171,7 +183,7 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     if (status == 401 && !isSessionlessPath(request.path)
         && request.headers.contains("Authorization")
         && !TokenInvalidationManager::isInGracePeriod()) {
-        resolveRejected(&_storage, request.headers.value("Authorization"));
+        resolveRejectedOrLog(&_storage, request.headers.value("Authorization"));
     }
     if (status == 503)
         MaintenanceModeManager::notifyMaintenance();

@@ -3,6 +3,7 @@
 #include "core/config/env_config.h"
 #include "core/network/debug_log.h"
 #include "core/utils/app_clock.h"
+#include "core/utils/run_for_owner.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -121,8 +122,9 @@ void MaintenanceModeManager::startPolling()
     MaintenanceState &state = maintenanceState();
     state.pollTimer = std::make_unique<QTimer>();
     state.pollTimer->setInterval(currentProbe().interval);
-    QObject::connect(
-        state.pollTimer.get(), &QTimer::timeout, state.pollTimer.get(), [] { checkHealth(); });
+    QTimer *timer = state.pollTimer.get();
+    QObject::connect(timer, &QTimer::timeout, timer,
+        [timer] { runForOwner(timer, [] { return checkHealth(); }); });
     state.pollTimer->start();
 }
 

@@ -48,7 +48,7 @@ void AuthNotifierListenable::scheduleNotify()
         return;
     QTimer::singleShot(0, this, [this] {
         _pending = false;
-        Q_EMIT changed();
+        emit changed();
     });
 }
 

@@ -21,7 +21,7 @@ class AuthNotifierListenable : public QObject {
 public:
     explicit AuthNotifierListenable(state::Container &container);
 
-Q_SIGNALS:
+signals:
     void changed();
 
 private:

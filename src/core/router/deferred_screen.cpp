@@ -1,9 +1,9 @@
 #include "core/router/deferred_screen.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/routing.h"
 

@@ -1,7 +1,7 @@
 #include "core/router/placeholder_page.h"
 
-#include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/routing.h"
 
 #include "ui/text_theme.h"

@@ -1,8 +1,8 @@
 #include "core/router/route_not_found_screen.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/routing.h"
 

@@ -154,7 +154,7 @@ void OfflineSyncService::writeQueue(const QList<PendingOperation> &operations)
 void OfflineSyncService::publish(SyncStatus status)
 {
     if (!_disposed)
-        Q_EMIT syncStatusChanged(status);
+        emit syncStatusChanged(status);
 }
 
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)

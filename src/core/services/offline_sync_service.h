@@ -45,7 +45,7 @@ public:
     /// platform cannot say whether the machine is online.
     void manualSync();
 
-Q_SIGNALS:
+signals:
     /// Every status of every pass, to whoever listens at the time (nothing is replayed).
     void syncStatusChanged(SyncStatus status);
 

@@ -83,7 +83,9 @@ QCoro::Task<> SessionTrackingService::startSession()
         auto done = std::make_shared<QPromise<void>>();
         done->start();
         _pendingStart = done->future();
-        runStart(QPointer(this), _client, done);
+        runForOwner(this, [self = QPointer(this), client = _client, done] {
+            return runStart(self, client, done);
+        });
     }
     if (!_pendingStart) // the start is already over
         co_return;

@@ -1,5 +1,6 @@
 #include "presentation/common/global_shortcuts.h"
 
+#include "core/navigation/push_page.h"
 #include "presentation/common/widgets/shortcuts_help_dialog.h"
 
 #include "router/router.h"
@@ -29,7 +30,7 @@ ShortcutActions globalShortcutActions(router::Router &router, QWidget *dialogCon
             [target] {
                 // Another search page on top of the results page would only stack copies.
                 if (target && target->state().uri.path() != kSearchResultsPath)
-                    target->push(kSearchResultsPath + u"?q="_s);
+                    pushPage(*target, kSearchResultsPath + u"?q="_s);
             } },
         { ShortcutIntent::NavigateHomeIntent, goTo(u"/"_s) },
         { ShortcutIntent::NavigateDashboardIntent, goTo(u"/dashboard"_s) },

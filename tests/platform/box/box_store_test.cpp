@@ -22,13 +22,13 @@ protected:
 TEST_F(BoxStoreTest, ValuesKeepTheirKeyOrderAndBoxesStayApart)
 {
     box::BoxStore store(folder.path());
-    const nlohmann::ordered_json company{{"zeta", 1}, {"alpha", {1.5, "two", nullptr}}};
+    const nlohmann::ordered_json company { { "zeta", 1 }, { "alpha", { 1.5, "two", nullptr } } };
     store.box(u"companies_cache"_s).put(u"c1"_s, company);
     store.box(u"cache_metadata"_s).put(u"lastSync"_s, "2026-01-02T03:04:05.000Z");
 
     EXPECT_EQ(store.box(u"companies_cache"_s).get(u"c1"_s)->dump(), company.dump());
     EXPECT_FALSE(store.box(u"cache_metadata"_s).contains(u"c1"_s));
-    EXPECT_EQ(store.box(u"cache_metadata"_s).keys(), QStringList({u"lastSync"_s}));
+    EXPECT_EQ(store.box(u"cache_metadata"_s).keys(), QStringList({ u"lastSync"_s }));
 }
 
 TEST_F(BoxStoreTest, KeysWithQuotesAreDataNotSql)
@@ -38,7 +38,7 @@ TEST_F(BoxStoreTest, KeysWithQuotesAreDataNotSql)
     hostile.put(u"k' OR '1'='1"_s, 1);
     store.box(u"other"_s).put(u"x"_s, 2);
 
-    EXPECT_EQ(hostile.keys(), QStringList({u"k' OR '1'='1"_s}));
+    EXPECT_EQ(hostile.keys(), QStringList({ u"k' OR '1'='1"_s }));
     EXPECT_FALSE(hostile.contains(u"x"_s));
     EXPECT_EQ(store.box(u"other"_s).get(u"x"_s), 2);
 }
@@ -62,7 +62,7 @@ TEST_F(BoxStoreTest, PutReplacesAndRemoveAndClearForget)
 TEST_F(BoxStoreTest, UsesOneFileWithAWriteAheadLog)
 {
     const QString path = box::BoxStore(folder.path()).filePath();
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({u"boxes.sqlite"_s}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({ u"boxes.sqlite"_s }));
 
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
@@ -79,7 +79,7 @@ TEST_F(BoxStoreTest, CommittedWriteSurvivesAProcessThatDiesWithoutClosing)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto *store = new box::BoxStore(folder.path());   // never closed
+        auto *store = new box::BoxStore(folder.path()); // never closed
         store->box(u"cache_metadata"_s).put(u"lastSync"_s, "kept");
         _exit(0);
     }

@@ -35,7 +35,7 @@ protected:
         http::BaseOptions &base = client.options();
         base.baseUrl = server.url(u"/api/v1"_s).toString();
         base.connectTimeout = base.sendTimeout = base.receiveTimeout = 5s;
-        base.headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}};
+        base.headers = { { "Accept", "application/json" }, { "Content-Type", "application/json" } };
     }
 
     ScriptedServer server;
@@ -45,11 +45,11 @@ protected:
 struct StatusCase {
     const char *name;
     ScriptedReply reply;
-    std::optional<http::FailureKind> failure;   // empty: the request succeeds
+    std::optional<http::FailureKind> failure; // empty: the request succeeds
     nlohmann::ordered_json data;
 };
 
-class HttpStatus : public HttpClientTest, public testing::WithParamInterface<StatusCase> {};
+class HttpStatus : public HttpClientTest, public testing::WithParamInterface<StatusCase> { };
 
 TEST_P(HttpStatus, SucceedsOnlyForAcceptedStatusesAndKeepsTheAnswer)
 {
@@ -70,23 +70,22 @@ TEST_P(HttpStatus, SucceedsOnlyForAcceptedStatusesAndKeepsTheAnswer)
     EXPECT_EQ(failure.request().path, u"/things"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, HttpStatus,
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus,
     testing::Values(
-        StatusCase{"ok", ScriptedReply::json(200, {{"id", 7}}), {}, {{"id", 7}}},
-        StatusCase{"createdWithKeysInOrder", ScriptedReply::json(201, {{"z", 1}, {"a", 2}}), {},
-                   {{"z", 1}, {"a", 2}}},
-        StatusCase{"noContent", ScriptedReply::bytes(204, {}, "application/json"), {}, nullptr},
-        StatusCase{"textAnswerToJsonRequest", ScriptedReply::bytes(200, "plain", "text/plain"), {},
-                   "plain"},
-        StatusCase{"notFound", ScriptedReply::json(404, {{"message", "gone"}}),
-                   http::FailureKind::BadResponse, {{"message", "gone"}}},
-        StatusCase{"serverError", ScriptedReply::json(500, {{"message", "boom"}}),
-                   http::FailureKind::BadResponse, {{"message", "boom"}}},
-        StatusCase{"redirectNotFollowable", ScriptedReply::json(304, nullptr),
-                   http::FailureKind::BadResponse, nullptr},
-        StatusCase{"brokenJson", ScriptedReply::bytes(200, "{\"id\":", "application/json"),
-                   http::FailureKind::Unknown, nullptr}),
+        StatusCase { "ok", ScriptedReply::json(200, { { "id", 7 } }), {}, { { "id", 7 } } },
+        StatusCase { "createdWithKeysInOrder", ScriptedReply::json(201, { { "z", 1 }, { "a", 2 } }),
+            {}, { { "z", 1 }, { "a", 2 } } },
+        StatusCase { "noContent", ScriptedReply::bytes(204, {}, "application/json"), {}, nullptr },
+        StatusCase { "textAnswerToJsonRequest", ScriptedReply::bytes(200, "plain", "text/plain"),
+            {}, "plain" },
+        StatusCase { "notFound", ScriptedReply::json(404, { { "message", "gone" } }),
+            http::FailureKind::BadResponse, { { "message", "gone" } } },
+        StatusCase { "serverError", ScriptedReply::json(500, { { "message", "boom" } }),
+            http::FailureKind::BadResponse, { { "message", "boom" } } },
+        StatusCase { "redirectNotFollowable", ScriptedReply::json(304, nullptr),
+            http::FailureKind::BadResponse, nullptr },
+        StatusCase { "brokenJson", ScriptedReply::bytes(200, "{\"id\":", "application/json"),
+            http::FailureKind::Unknown, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, SendsMethodPathQueryHeadersAndJsonBodyAsGiven)
@@ -96,14 +95,14 @@ TEST_F(HttpClientTest, SendsMethodPathQueryHeadersAndJsonBodyAsGiven)
     http::RequestOptions options;
     options.headers.set("Accept", "text/plain");
     options.headers.set("X-Screen", "kanban");
-    awaitTask(client.patch(u"/projects/a%20b"_s, nlohmann::ordered_json{{"stage", "won"}, {"at", 1}},
-                           {{u"search"_s, u"oak & pine=1+2"_s}, {u"page"_s, u"2"_s}}, options));
+    awaitTask(client.patch(u"/projects/a%20b"_s,
+        nlohmann::ordered_json { { "stage", "won" }, { "at", 1 } },
+        { { u"search"_s, u"oak & pine=1+2"_s }, { u"page"_s, u"2"_s } }, options));
 
     ASSERT_EQ(server.requests().size(), 1);
     const auto &received = server.requests().first();
     EXPECT_EQ(received.method, "PATCH");
-    EXPECT_EQ(received.query.queryItemValue(u"search"_s, QUrl::FullyDecoded),
-              u"oak & pine=1+2"_s);
+    EXPECT_EQ(received.query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"oak & pine=1+2"_s);
     EXPECT_EQ(received.query.queryItemValue(u"page"_s), u"2"_s);
     EXPECT_EQ(received.header("accept"), "text/plain");
     EXPECT_EQ(received.header("x-screen"), "kanban");
@@ -122,7 +121,7 @@ TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedUnsent)
 
 TEST_F(HttpClientTest, DecodesTheBodyAsTheRequestAsks)
 {
-    server.script("GET", u"/api/v1/doc"_s, ScriptedReply::json(200, {{"a", 1}}));
+    server.script("GET", u"/api/v1/doc"_s, ScriptedReply::json(200, { { "a", 1 } }));
 
     http::RequestOptions text;
     text.responseType = http::ResponseType::Text;
@@ -143,7 +142,8 @@ struct TimeoutCase {
     http::Body body;
 };
 
-class HttpReceiveTimeout : public HttpClientTest, public testing::WithParamInterface<TimeoutCase> {};
+class HttpReceiveTimeout : public HttpClientTest,
+                           public testing::WithParamInterface<TimeoutCase> { };
 
 // A slow answer is a receive time-out whatever was sent: only that kind is never sent again.
 TEST_P(HttpReceiveTimeout, EndsASlowAnswer)
@@ -162,13 +162,11 @@ TEST_P(HttpReceiveTimeout, EndsASlowAnswer)
     EXPECT_TRUE(failure.toString().toLower().contains(u"[receive timeout]"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, HttpReceiveTimeout,
-    testing::Values(TimeoutCase{"get", "GET", {}},
-                    TimeoutCase{"json", "POST", nlohmann::ordered_json{{"a", 1}}},
-                    TimeoutCase{"bytes", "PUT", QByteArray(300 * 1024, 'b')},
-                    TimeoutCase{"multipart", "POST",
-                                http::FormData().addField(u"folder"_s, u"punch"_s)}),
+INSTANTIATE_TEST_SUITE_P(Bodies, HttpReceiveTimeout,
+    testing::Values(TimeoutCase { "get", "GET", {} },
+        TimeoutCase { "json", "POST", nlohmann::ordered_json { { "a", 1 } } },
+        TimeoutCase { "bytes", "PUT", QByteArray(300 * 1024, 'b') },
+        TimeoutCase { "multipart", "POST", http::FormData().addField(u"folder"_s, u"punch"_s) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, ZeroTimeOutMeansNoLimit)
@@ -194,8 +192,7 @@ TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError)
     const quint16 port = closed.serverPort();
     closed.close();
 
-    const auto failure =
-        failureOf(client.get(u"http://127.0.0.1:%1/x"_s.arg(port)));
+    const auto failure = failureOf(client.get(u"http://127.0.0.1:%1/x"_s.arg(port)));
 
     EXPECT_EQ(failure.kind(), http::FailureKind::ConnectionError);
     EXPECT_FALSE(failure.response().has_value());
@@ -225,8 +222,8 @@ TEST_F(HttpClientTest, RequestWithACancelledTokenIsNeverSent)
     http::RequestOptions options;
     options.cancelToken = token;
 
-    EXPECT_EQ(failureOf(client.get(u"/things"_s, {}, options)).kind(),
-              http::FailureKind::Cancelled);
+    EXPECT_EQ(
+        failureOf(client.get(u"/things"_s, {}, options)).kind(), http::FailureKind::Cancelled);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -234,7 +231,8 @@ TEST_F(HttpClientTest, MultipartFormArrivesWithFieldsAndFiles)
 {
     testsupport::TemporaryDataFolder folder;
     const QString path = folder.write(u"plan.pdf"_s, "%PDF-1.4 plan");
-    server.script("POST", u"/api/v1/storage/upload"_s, ScriptedReply::json(201, {{"url", "u"}}));
+    server.script(
+        "POST", u"/api/v1/storage/upload"_s, ScriptedReply::json(201, { { "url", "u" } }));
 
     http::FormData form;
     form.addField(u"folder"_s, u"punch"_s)
@@ -264,13 +262,13 @@ TEST_F(HttpClientTest, DownloadWritesTheFileAndReportsProgress)
 {
     testsupport::TemporaryDataFolder folder;
     const QByteArray content(256 * 1024, 'x');
-    server.script("GET", u"/files/big.bin"_s,
-                  ScriptedReply::bytes(200, content, "application/octet-stream"));
+    server.script(
+        "GET", u"/files/big.bin"_s, ScriptedReply::bytes(200, content, "application/octet-stream"));
     qint64 lastReceived = 0;
 
     const QString target = folder.filePath(u"big.bin"_s);
     awaitTask(client.download(server.url(u"/files/big.bin"_s).toString(), target,
-                              [&](qint64 received, qint64) { lastReceived = received; }));
+        [&](qint64 received, qint64) { lastReceived = received; }));
 
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -282,7 +280,7 @@ TEST_F(HttpClientTest, FailedDownloadKeepsTheEarlierFile)
 {
     testsupport::TemporaryDataFolder folder;
     const QString target = folder.write(u"report.pdf"_s, "earlier");
-    server.script("GET", u"/api/v1/report"_s, ScriptedReply::json(404, {{"message", "no"}}));
+    server.script("GET", u"/api/v1/report"_s, ScriptedReply::json(404, { { "message", "no" } }));
 
     const http::Failure failure = failureOf(client.download(u"/report"_s, target));
 

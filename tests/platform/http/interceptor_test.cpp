@@ -21,8 +21,7 @@ public:
     Recorder(QString name, QStringList &journal)
         : _name(std::move(name))
         , _journal(journal)
-    {
-    }
+    { }
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
     {
@@ -53,8 +52,7 @@ class ShortCircuit : public http::Interceptor {
 public:
     explicit ShortCircuit(bool answer)
         : _answer(answer)
-    {
-    }
+    { }
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
     {
@@ -78,8 +76,7 @@ class Retry : public http::Interceptor {
 public:
     explicit Retry(http::Client &client)
         : _client(client)
-    {
-    }
+    { }
 
     QCoro::Task<http::FailureStep> onError(http::Failure failure) override
     {
@@ -114,14 +111,11 @@ public:
 
 class InterceptorTest : public testing::Test {
 protected:
-    InterceptorTest()
-    {
-        client.options().baseUrl = server.url().toString();
-    }
+    InterceptorTest() { client.options().baseUrl = server.url().toString(); }
 
     void addRecorders()
     {
-        for (const QString &name : {u"A"_s, u"B"_s, u"C"_s})
+        for (const QString &name : { u"A"_s, u"B"_s, u"C"_s })
             client.addInterceptor(std::make_shared<Recorder>(name, journal));
     }
 
@@ -137,8 +131,9 @@ TEST_F(InterceptorTest, RequestsAndResponsesPassTheChainInListOrder)
 
     awaitTask(client.get(u"/ok"_s));
 
-    EXPECT_EQ(journal, QStringList({u"A:request"_s, u"B:request"_s, u"C:request"_s,
-                                    u"A:response"_s, u"B:response"_s, u"C:response"_s}));
+    EXPECT_EQ(journal,
+        QStringList({ u"A:request"_s, u"B:request"_s, u"C:request"_s, u"A:response"_s,
+            u"B:response"_s, u"C:response"_s }));
     EXPECT_EQ(server.requests().first().header("x-seen"), "ABC");
 }
 
@@ -149,8 +144,9 @@ TEST_F(InterceptorTest, FailuresPassTheErrorHooksInListOrder)
 
     EXPECT_THROW(awaitTask(client.get(u"/bad"_s)), http::Failure);
 
-    EXPECT_EQ(journal, QStringList({u"A:request"_s, u"B:request"_s, u"C:request"_s, u"A:error"_s,
-                                    u"B:error"_s, u"C:error"_s}));
+    EXPECT_EQ(journal,
+        QStringList({ u"A:request"_s, u"B:request"_s, u"C:request"_s, u"A:error"_s, u"B:error"_s,
+            u"C:error"_s }));
 }
 
 TEST_F(InterceptorTest, SeesTheClientsTimeOutsAndItsChangesTakeEffect)
@@ -177,7 +173,7 @@ TEST_F(InterceptorTest, AnAnswerOnTheWayOutSkipsTheRestAndTheServer)
 
     EXPECT_EQ(awaitTask(client.get(u"/x"_s)).statusCode, 299);
 
-    EXPECT_EQ(journal, QStringList({u"A:request"_s}));
+    EXPECT_EQ(journal, QStringList({ u"A:request"_s }));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -201,7 +197,7 @@ TEST_F(InterceptorTest, ARetryThroughTheSameClientAnswersTheFirstCaller)
     client.addInterceptor(std::make_shared<Retry>(client));
     client.addInterceptor(std::make_shared<Recorder>(u"B"_s, journal));
     server.script("POST", u"/upload"_s, ScriptedReply::json(503, {}));
-    server.script("POST", u"/upload"_s, ScriptedReply::json(201, {{"url", "u"}}));
+    server.script("POST", u"/upload"_s, ScriptedReply::json(201, { { "url", "u" } }));
 
     const http::Response response = awaitTask(client.post(u"/upload"_s, QByteArray("data")));
 
@@ -210,7 +206,7 @@ TEST_F(InterceptorTest, ARetryThroughTheSameClientAnswersTheFirstCaller)
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().last().body, "data");
     // The copy went through every interceptor again; the first failure stopped at the retry.
-    EXPECT_EQ(journal, QStringList({u"B:request"_s, u"B:request"_s, u"B:response"_s}));
+    EXPECT_EQ(journal, QStringList({ u"B:request"_s, u"B:request"_s, u"B:response"_s }));
 }
 
 TEST_F(InterceptorTest, RetriesStopAfterTwoAndTheLastFailureReachesTheCaller)

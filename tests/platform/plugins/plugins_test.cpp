@@ -41,12 +41,12 @@ TEST(DesktopPlugins, RegistersTheBuiltOnesAndMarksMissingFacilitiesUnavailable)
     plugins::Registry registry;
     plugins::registerDesktopPlugins(registry, &owner);
 
-    for (const char *name : {plugins::names::kConnectivity, plugins::names::kSecureStorage,
-                             plugins::names::kTimeZone, plugins::names::kUrlLauncher})
+    for (const char *name : { plugins::names::kConnectivity, plugins::names::kSecureStorage,
+             plugins::names::kTimeZone, plugins::names::kUrlLauncher })
         EXPECT_TRUE(registry.isAvailable(nameOf(name))) << name;
-    for (const char *name : {plugins::names::kPushMessaging, plugins::names::kAppleSignIn,
-                             plugins::names::kContacts, plugins::names::kInAppReview,
-                             plugins::names::kVideoPlayback}) {
+    for (const char *name :
+        { plugins::names::kPushMessaging, plugins::names::kAppleSignIn, plugins::names::kContacts,
+            plugins::names::kInAppReview, plugins::names::kVideoPlayback }) {
         EXPECT_NE(registry.find(nameOf(name)), nullptr) << name;
         EXPECT_FALSE(registry.isAvailable(nameOf(name))) << name;
     }
@@ -61,7 +61,7 @@ struct LinkCase {
     bool opens;
 };
 
-class UrlLauncherLinks : public testing::TestWithParam<LinkCase> {};
+class UrlLauncherLinks : public testing::TestWithParam<LinkCase> { };
 
 TEST_P(UrlLauncherLinks, OpensOnlyWebMailAndPhoneLinks)
 {
@@ -77,32 +77,32 @@ TEST_P(UrlLauncherLinks, OpensOnlyWebMailAndPhoneLinks)
     EXPECT_EQ(opened.size(), GetParam().opens ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, UrlLauncherLinks,
-    testing::Values(LinkCase{"https", "https://example.test/auth?redirect_to=x", true},
-                    LinkCase{"mail", "mailto:someone@example.test", true},
-                    LinkCase{"phone", "tel:+5511999999999", true},
-                    LinkCase{"localFile", "file:///etc/passwd", false},
-                    LinkCase{"customScheme", "torvanel://projects/1", false},
-                    LinkCase{"webWithoutHost", "http:/nohost", false},
-                    LinkCase{"script", "javascript:alert(1)", false}),
+INSTANTIATE_TEST_SUITE_P(Schemes, UrlLauncherLinks,
+    testing::Values(LinkCase { "https", "https://example.test/auth?redirect_to=x", true },
+        LinkCase { "mail", "mailto:someone@example.test", true },
+        LinkCase { "phone", "tel:+5511999999999", true },
+        LinkCase { "localFile", "file:///etc/passwd", false },
+        LinkCase { "customScheme", "torvanel://projects/1", false },
+        LinkCase { "webWithoutHost", "http:/nohost", false },
+        LinkCase { "script", "javascript:alert(1)", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Connectivity, SignalsOnlyRealChanges)
 {
-    QList<plugins::ConnectionKind> now{plugins::ConnectionKind::Wifi};
+    QList<plugins::ConnectionKind> now { plugins::ConnectionKind::Wifi };
     plugins::Connectivity connectivity([&] { return now; });
     QSignalSpy changed(&connectivity, &plugins::Connectivity::changed);
 
     connectivity.refresh();
-    now = {plugins::ConnectionKind::None};
+    now = { plugins::ConnectionKind::None };
     connectivity.refresh();
     connectivity.refresh();
 
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.first().first().value<QList<plugins::ConnectionKind>>(),
-              QList<plugins::ConnectionKind>{plugins::ConnectionKind::None});
-    EXPECT_EQ(connectivity.check(), QList<plugins::ConnectionKind>{plugins::ConnectionKind::None});
+        QList<plugins::ConnectionKind> { plugins::ConnectionKind::None });
+    EXPECT_EQ(
+        connectivity.check(), QList<plugins::ConnectionKind> { plugins::ConnectionKind::None });
 }
 
 TEST(Connectivity, ThisMachineAnswersWithAtLeastOneKind)

@@ -23,8 +23,8 @@ TEST_F(PreferencesTest, EveryTypeSurvivesAReopenWithItsValue)
         EXPECT_TRUE(store.setInt(u"last_project_facility_id"_s, 9'007'199'254'740'993LL));
         EXPECT_TRUE(store.setDouble(u"theme_font_scale"_s, 1.1));
         EXPECT_TRUE(store.setBool(u"first_launch"_s, false));
-        EXPECT_TRUE(store.setStringList(u"auto_reported_error_keys"_s,
-                                        {u"GET:/a:500"_s, u"a, b"_s, u""_s}));
+        EXPECT_TRUE(store.setStringList(
+            u"auto_reported_error_keys"_s, { u"GET:/a:500"_s, u"a, b"_s, u""_s }));
         EXPECT_TRUE(store.setString(u"group/with\\slashes"_s, u"kept"_s));
     }
     prefs::Preferences store(file());
@@ -33,7 +33,7 @@ TEST_F(PreferencesTest, EveryTypeSurvivesAReopenWithItsValue)
     EXPECT_EQ(store.getDouble(u"theme_font_scale"_s), 1.1);
     EXPECT_EQ(store.getBool(u"first_launch"_s), false);
     EXPECT_EQ(store.getStringList(u"auto_reported_error_keys"_s),
-              QStringList({u"GET:/a:500"_s, u"a, b"_s, u""_s}));
+        QStringList({ u"GET:/a:500"_s, u"a, b"_s, u""_s }));
     EXPECT_EQ(store.getString(u"group/with\\slashes"_s), u"kept"_s);
     EXPECT_TRUE(store.keys().contains(u"group/with\\slashes"_s));
 }

@@ -23,7 +23,7 @@ class ReporterTest : public testing::Test {
 protected:
     ReporterTest()
     {
-        server.script("POST", u"/api/42/store/"_s, ScriptedReply::json(200, {{"id", "x"}}));
+        server.script("POST", u"/api/42/store/"_s, ScriptedReply::json(200, { { "id", "x" } }));
         settings.dsn = u"http://publickey123@127.0.0.1:%1/42"_s.arg(server.port());
         settings.environment = u"staging"_s;
     }
@@ -35,13 +35,14 @@ protected:
 TEST_F(ReporterTest, PostsTheEventWithWhatTheFilterReads)
 {
     reporter::Reporter reporter(settings);
-    reporter.addBreadcrumb({.timestamp = {}, .category = u"ui"_s, .message = u"opened"_s,
-                            .level = {}});
-    const auto id = awaitTask(reporter.captureException(
-        {.type = u"StateError"_s,
-         .value = u"Bad state"_s,
-         .frames = {{.fileName = u"a.cpp"_s, .absolutePath = u"/src/a.cpp"_s,
-                     .function = u"run"_s, .inApp = true}}}));
+    reporter.addBreadcrumb(
+        { .timestamp = {}, .category = u"ui"_s, .message = u"opened"_s, .level = {} });
+    const auto id = awaitTask(reporter.captureException({ .type = u"StateError"_s,
+        .value = u"Bad state"_s,
+        .frames = { { .fileName = u"a.cpp"_s,
+            .absolutePath = u"/src/a.cpp"_s,
+            .function = u"run"_s,
+            .inApp = true } } }));
 
     ASSERT_TRUE(id.has_value());
     ASSERT_EQ(server.requests().size(), 1);
@@ -81,8 +82,9 @@ TEST_F(ReporterTest, KeepsOnlyTheNewestBreadcrumbs)
 {
     settings.maxBreadcrumbs = 2;
     reporter::Reporter reporter(settings);
-    for (const QString &message : {u"1"_s, u"2"_s, u"3"_s})
-        reporter.addBreadcrumb({.timestamp = {}, .category = {}, .message = message, .level = {}});
+    for (const QString &message : { u"1"_s, u"2"_s, u"3"_s })
+        reporter.addBreadcrumb(
+            { .timestamp = {}, .category = {}, .message = message, .level = {} });
 
     awaitTask(reporter.captureMessage(u"m"_s, {}));
 
@@ -97,7 +99,7 @@ struct DsnCase {
     const char *dsn;
 };
 
-class ReporterOff : public testing::TestWithParam<DsnCase> {};
+class ReporterOff : public testing::TestWithParam<DsnCase> { };
 
 TEST_P(ReporterOff, SendsNothingWithoutAUsableDsn)
 {
@@ -112,11 +114,10 @@ TEST_P(ReporterOff, SendsNothingWithoutAUsableDsn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dsns, ReporterOff,
-                         testing::Values(DsnCase{"empty", ""},
-                                         DsnCase{"noKey", "https://host.test/42"},
-                                         DsnCase{"noProject", "https://key@host.test/"},
-                                         DsnCase{"otherScheme", "ftp://key@host.test/42"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(DsnCase { "empty", "" }, DsnCase { "noKey", "https://host.test/42" },
+        DsnCase { "noProject", "https://key@host.test/" },
+        DsnCase { "otherScheme", "ftp://key@host.test/42" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ReporterTest, AFailedSendIsSwallowedAndNeverLogsTheDsn)
 {

@@ -88,7 +88,7 @@ protected:
     {
         auto *view = qobject_cast<QStackedWidget *>(router.view());
         return view->currentWidget() && view->currentWidget()->objectName() == u"scaffold"_s
-               && view->currentWidget()->isAncestorOf(router.currentPage());
+            && view->currentWidget()->isAncestorOf(router.currentPage());
     }
 
     Builds _builds;
@@ -185,7 +185,7 @@ struct KeyCase {
     bool samePage;
 };
 
-class PageKeys : public RouterTest, public testing::WithParamInterface<KeyCase> {};
+class PageKeys : public RouterTest, public testing::WithParamInterface<KeyCase> { };
 
 TEST_P(PageKeys, DecideWhetherAPageIsKept)
 {
@@ -194,28 +194,27 @@ TEST_P(PageKeys, DecideWhetherAPageIsKept)
     QPointer<QWidget> before = router.currentPage();
     router.go(GetParam().to);
     EXPECT_EQ(router.currentPage() == before.data(), GetParam().samePage);
-    EXPECT_EQ(shownPage(router), router.state().matchedLocation.startsWith(u"/routed"_s)
-                                     ? QString() : router.state().matchedLocation);
+    EXPECT_EQ(shownPage(router),
+        router.state().matchedLocation.startsWith(u"/routed"_s) ? QString()
+                                                                : router.state().matchedLocation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PageKeys,
-    testing::Values(
-        KeyCase{"sameLocation", u"/versions/1"_s, u"/versions/1"_s, true},
-        KeyCase{"plainPageNewParameterIsBuiltAgain", u"/versions/1"_s, u"/versions/2"_s, false},
-        KeyCase{"routedPageTakesTheNewParameter", u"/routed/1"_s, u"/routed/2"_s, true},
-        KeyCase{"keyedPageNewRecord", u"/clients/detail/1"_s, u"/clients/detail/2"_s, false}),
+INSTANTIATE_TEST_SUITE_P(Table, PageKeys,
+    testing::Values(KeyCase { "sameLocation", u"/versions/1"_s, u"/versions/1"_s, true },
+        KeyCase { "plainPageNewParameterIsBuiltAgain", u"/versions/1"_s, u"/versions/2"_s, false },
+        KeyCase { "routedPageTakesTheNewParameter", u"/routed/1"_s, u"/routed/2"_s, true },
+        KeyCase { "keyedPageNewRecord", u"/clients/detail/1"_s, u"/clients/detail/2"_s, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Redirects: the global one first, then the routes' own, with a limit and loop detection.
 struct RedirectCase {
     const char *name;
     QString location;
-    QString expectedLocation;   // where the navigation ends
-    QString expectedError;      // the start of the error page's text, empty for none
+    QString expectedLocation; // where the navigation ends
+    QString expectedError; // the start of the error page's text, empty for none
 };
 
-class Redirects : public RouterTest, public testing::WithParamInterface<RedirectCase> {};
+class Redirects : public RouterTest, public testing::WithParamInterface<RedirectCase> { };
 
 TEST_P(Redirects, EndWhereTheRulesSay)
 {
@@ -230,20 +229,20 @@ TEST_P(Redirects, EndWhereTheRulesSay)
     auto router = make(options);
     router.go(GetParam().location);
     EXPECT_EQ(router.state().location(), GetParam().expectedLocation);
-    EXPECT_TRUE(router.state().error.startsWith(GetParam().expectedError)) << router.state().error.toStdString();
+    EXPECT_TRUE(router.state().error.startsWith(GetParam().expectedError))
+        << router.state().error.toStdString();
     EXPECT_EQ(router.state().error.isEmpty(), QString(GetParam().expectedError).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Redirects,
-    testing::Values(
-        RedirectCase{"none", u"/dashboard"_s, u"/dashboard"_s, {}},
-        RedirectCase{"routeAlias", u"/old"_s, u"/dashboard"_s, {}},
-        RedirectCase{"globalBeforeRoute", u"/old?global=1"_s, u"/clients"_s, {}},
-        RedirectCase{"globalOnUnknownPath", u"/guarded"_s, u"/login?redirect=%2Fdashboard"_s, {}},
-        RedirectCase{"loop", u"/a"_s, u"/a"_s, u"redirect loop detected: /a => /b => /a"_s},
-        RedirectCase{"overTheLimit", u"/hop/0"_s, u"/hop/0"_s, u"too many redirects"_s},
-        RedirectCase{"notFound", u"/nowhere"_s, u"/nowhere"_s, u"no route for location"_s}),
+INSTANTIATE_TEST_SUITE_P(Table, Redirects,
+    testing::Values(RedirectCase { "none", u"/dashboard"_s, u"/dashboard"_s, {} },
+        RedirectCase { "routeAlias", u"/old"_s, u"/dashboard"_s, {} },
+        RedirectCase { "globalBeforeRoute", u"/old?global=1"_s, u"/clients"_s, {} },
+        RedirectCase {
+            "globalOnUnknownPath", u"/guarded"_s, u"/login?redirect=%2Fdashboard"_s, {} },
+        RedirectCase { "loop", u"/a"_s, u"/a"_s, u"redirect loop detected: /a => /b => /a"_s },
+        RedirectCase { "overTheLimit", u"/hop/0"_s, u"/hop/0"_s, u"too many redirects"_s },
+        RedirectCase { "notFound", u"/nowhere"_s, u"/nowhere"_s, u"no route for location"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RouterTest, TheErrorPageComesFromTheBuilder)
@@ -302,17 +301,16 @@ TEST_F(RouterTest, ObserversHearPushPopAndReplace)
 {
     RecordingObserver observer;
     router::RouterOptions options;
-    options.observers = {&observer};
+    options.observers = { &observer };
     auto router = make(options);
     router.go(u"/clients"_s);
     auto result = router.push(u"/clients/detail/1"_s);
     router.replace(u"/clients/detail/2"_s);
     router.pop();
     EXPECT_EQ(observer.events,
-              (QStringList{u"push /login"_s, u"replace /login by /clients"_s,
-                           u"push /clients/detail/1"_s,
-                           u"replace /clients/detail/1 by /clients/detail/2"_s,
-                           u"pop /clients/detail/2 to /clients"_s}));
+        (QStringList { u"push /login"_s, u"replace /login by /clients"_s,
+            u"push /clients/detail/1"_s, u"replace /clients/detail/1 by /clients/detail/2"_s,
+            u"pop /clients/detail/2 to /clients"_s }));
 }
 
 TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
@@ -329,7 +327,7 @@ TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
     EXPECT_TRUE(inScaffold(main));
     EXPECT_TRUE(inScaffold(tab));
     EXPECT_NE(main.view()->findChild<QWidget *>(u"scaffold"_s),
-              tab.view()->findChild<QWidget *>(u"scaffold"_s));
+        tab.view()->findChild<QWidget *>(u"scaffold"_s));
     tab.pop();
     EXPECT_EQ(shownPage(main), u"/dashboard"_s);
     EXPECT_FALSE(main.canPop());

@@ -15,8 +15,7 @@ class FailingLater final : public securestorage::Backend {
 public:
     explicit FailingLater(securestorage::MemoryBackend &entries)
         : _entries(entries)
-    {
-    }
+    { }
 
     QCoro::Task<std::optional<QByteArray>> read(QString key) override
     {
@@ -39,10 +38,10 @@ private:
 struct ValueCase {
     const char *name;
     QString value;
-    qsizetype entries;   // manifest included
+    qsizetype entries; // manifest included
 };
 
-class SecureStorageValues : public testing::TestWithParam<ValueCase> {};
+class SecureStorageValues : public testing::TestWithParam<ValueCase> { };
 
 TEST_P(SecureStorageValues, ComesBackWholeFromEntriesOfAtMost2048Bytes)
 {
@@ -58,13 +57,12 @@ TEST_P(SecureStorageValues, ComesBackWholeFromEntriesOfAtMost2048Bytes)
         EXPECT_LE(entry.size(), securestorage::Backend::kMaxEntryBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SecureStorageValues,
-    testing::Values(ValueCase{"empty", u""_s, 1}, ValueCase{"token", u"eyJhbGciOi.x.y"_s, 2},
-                    ValueCase{"exactlyOneChunk", QString(2048, u'a'), 2},
-                    ValueCase{"oneByteOver", QString(2049, u'a'), 3},
-                    // Three-byte characters straddle the chunk borders.
-                    ValueCase{"multibyteAcrossBorders", QString(1500, QChar(0x20AC)), 4}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SecureStorageValues,
+    testing::Values(ValueCase { "empty", u""_s, 1 }, ValueCase { "token", u"eyJhbGciOi.x.y"_s, 2 },
+        ValueCase { "exactlyOneChunk", QString(2048, u'a'), 2 },
+        ValueCase { "oneByteOver", QString(2049, u'a'), 3 },
+        // Three-byte characters straddle the chunk borders.
+        ValueCase { "multibyteAcrossBorders", QString(1500, QChar(0x20AC)), 4 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SecureStorage, OverwriteAndRemoveLeaveNoStaleEntries)
@@ -91,9 +89,9 @@ TEST(SecureStorage, InterruptedWriteKeepsTheEarlierValue)
     backend->writesLeft = 100;
     awaitTask(storage.write(u"k"_s, u"old"_s));
 
-    backend->writesLeft = 1;   // the first of three chunks only
-    EXPECT_THROW(awaitTask(storage.write(u"k"_s, QString(5000, u'n'))),
-                 securestorage::StorageError);
+    backend->writesLeft = 1; // the first of three chunks only
+    EXPECT_THROW(
+        awaitTask(storage.write(u"k"_s, QString(5000, u'n'))), securestorage::StorageError);
 
     EXPECT_EQ(awaitTask(storage.read(u"k"_s)), u"old"_s);
 }

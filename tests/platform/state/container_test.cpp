@@ -16,8 +16,8 @@ namespace {
 
 const auto sourceProvider = state::stateProvider([](state::Ref &) { return 1; });
 
-const auto computedTimesTen = state::provider(
-    [](state::Ref &ref) { return ref.watch(sourceProvider) * 10; });
+const auto computedTimesTen
+    = state::provider([](state::Ref &ref) { return ref.watch(sourceProvider) * 10; });
 
 const auto futureTimesTen = state::futureProvider([](state::Ref &ref) -> QCoro::Task<int> {
     const int source = ref.watch(sourceProvider);
@@ -49,24 +49,24 @@ struct WatcherCase {
     std::function<std::optional<int>(state::Container &)> value;
 };
 
-template <typename P>
-WatcherCase syncRow(const char *name, const P &provider)
+template <typename P> WatcherCase syncRow(const char *name, const P &provider)
 {
-    return {name, [provider](state::Container &c) { return c.listen(provider, [](auto &, auto &) {}); },
-            [provider](state::Container &c) { return std::optional<int>(c.read(provider)); }};
+    return { name,
+        [provider](state::Container &c) { return c.listen(provider, [](auto &, auto &) {}); },
+        [provider](state::Container &c) { return std::optional<int>(c.read(provider)); } };
 }
 
-template <typename P>
-WatcherCase asyncRow(const char *name, const P &provider)
+template <typename P> WatcherCase asyncRow(const char *name, const P &provider)
 {
-    return {name, [provider](state::Container &c) { return c.listen(provider, [](auto &, auto &) {}); },
-            [provider](state::Container &c) {
-        const auto value = c.read(provider);
-        return value.isLoading() ? std::nullopt : value.valueOrNull();
-    }};
+    return { name,
+        [provider](state::Container &c) { return c.listen(provider, [](auto &, auto &) {}); },
+        [provider](state::Container &c) {
+            const auto value = c.read(provider);
+            return value.isLoading() ? std::nullopt : value.valueOrNull();
+        } };
 }
 
-class RebuildOnWatchedChange : public testing::TestWithParam<WatcherCase> {};
+class RebuildOnWatchedChange : public testing::TestWithParam<WatcherCase> { };
 
 TEST_P(RebuildOnWatchedChange, FollowsTheSource)
 {
@@ -78,11 +78,9 @@ TEST_P(RebuildOnWatchedChange, FollowsTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RebuildOnWatchedChange,
-                         testing::Values(syncRow("computed", computedTimesTen),
-                                         asyncRow("future", futureTimesTen),
-                                         syncRow("notifier", notifierTimesTen),
-                                         asyncRow("asyncNotifier", asyncNotifierTimesTen)),
-                         [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(syncRow("computed", computedTimesTen), asyncRow("future", futureTimesTen),
+        syncRow("notifier", notifierTimesTen), asyncRow("asyncNotifier", asyncNotifierTimesTen)),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Disposal: counts builds and disposals of one provider per lifetime.
 struct LifetimeCase {
@@ -91,15 +89,17 @@ struct LifetimeCase {
     bool disposedWhenUnwatched;
 };
 
-class Lifetimes : public testing::TestWithParam<LifetimeCase> {};
+class Lifetimes : public testing::TestWithParam<LifetimeCase> { };
 
 TEST_P(Lifetimes, DisposeOnlyWhatIsNotKeptAlive)
 {
     int disposals = 0;
-    const auto counted = state::provider([&disposals](state::Ref &ref) {
-        ref.onDispose([&disposals] { ++disposals; });
-        return ref.watch(sourceProvider);
-    }, GetParam().lifetime);
+    const auto counted = state::provider(
+        [&disposals](state::Ref &ref) {
+            ref.onDispose([&disposals] { ++disposals; });
+            return ref.watch(sourceProvider);
+        },
+        GetParam().lifetime);
     state::Container container;
     {
         const auto subscription = container.listen(counted, [](auto &, auto &) {});
@@ -113,10 +113,9 @@ TEST_P(Lifetimes, DisposeOnlyWhatIsNotKeptAlive)
         << "the watched source lives exactly as long as its watcher";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Lifetimes,
-    testing::Values(LifetimeCase{"autoDispose", state::Lifetime::AutoDispose, true},
-                    LifetimeCase{"keepAlive", state::Lifetime::KeepAlive, false}),
+INSTANTIATE_TEST_SUITE_P(Kinds, Lifetimes,
+    testing::Values(LifetimeCase { "autoDispose", state::Lifetime::AutoDispose, true },
+        LifetimeCase { "keepAlive", state::Lifetime::KeepAlive, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Container, ReadAloneDoesNotKeepAProviderAlive)
@@ -130,10 +129,12 @@ TEST(Container, ReadAloneDoesNotKeepAProviderAlive)
 TEST(Container, DisposalRunsCallbacksAndContainerEndDisposesKeptProviders)
 {
     int disposals = 0;
-    const auto kept = state::provider([&disposals](state::Ref &ref) {
-        ref.onDispose([&disposals] { ++disposals; });
-        return 1;
-    }, state::Lifetime::KeepAlive);
+    const auto kept = state::provider(
+        [&disposals](state::Ref &ref) {
+            ref.onDispose([&disposals] { ++disposals; });
+            return 1;
+        },
+        state::Lifetime::KeepAlive);
     {
         state::Container container;
         container.read(kept);
@@ -149,22 +150,23 @@ TEST(Family, SameArgumentSharesAStateOtherArgumentsDoNot)
     std::map<std::tuple<QString, int>, int> builds;
     const auto family = state::providerFamily<std::tuple<QString, int>>(
         [&builds](state::Ref &, std::tuple<QString, int> key) {
-        ++builds[key];
-        return std::get<0>(key).size() + std::get<1>(key);
-    }, state::Lifetime::KeepAlive);
+            ++builds[key];
+            return std::get<0>(key).size() + std::get<1>(key);
+        },
+        state::Lifetime::KeepAlive);
     state::Container container;
-    EXPECT_EQ(container.read(family({u"ab"_s, 1})), 3);
-    EXPECT_EQ(container.read(family({u"ab"_s, 1})), 3);
-    EXPECT_EQ(container.read(family({u"abc"_s, 1})), 4);
-    EXPECT_EQ(container.read(family({u"ab"_s, 2})), 4);
+    EXPECT_EQ(container.read(family({ u"ab"_s, 1 })), 3);
+    EXPECT_EQ(container.read(family({ u"ab"_s, 1 })), 3);
+    EXPECT_EQ(container.read(family({ u"abc"_s, 1 })), 4);
+    EXPECT_EQ(container.read(family({ u"ab"_s, 2 })), 4);
     EXPECT_EQ(builds.size(), 3u);
-    EXPECT_EQ((builds[{u"ab"_s, 1}]), 1);
+    EXPECT_EQ((builds[{ u"ab"_s, 1 }]), 1);
 
     container.invalidate(family);
-    container.read(family({u"ab"_s, 1}));
-    container.read(family({u"ab"_s, 2}));
-    EXPECT_EQ((builds[{u"ab"_s, 1}]), 2) << "invalidating the family invalidates every member";
-    EXPECT_EQ((builds[{u"ab"_s, 2}]), 2);
+    container.read(family({ u"ab"_s, 1 }));
+    container.read(family({ u"ab"_s, 2 }));
+    EXPECT_EQ((builds[{ u"ab"_s, 1 }]), 2) << "invalidating the family invalidates every member";
+    EXPECT_EQ((builds[{ u"ab"_s, 2 }]), 2);
 }
 
 TEST(Family, NotifierMembersReceiveTheirArgument)
@@ -173,8 +175,7 @@ TEST(Family, NotifierMembersReceiveTheirArgument)
     public:
         explicit Counter(int start)
             : _start(start)
-        {
-        }
+        { }
         int build() override { return _start; }
         void increment() { setState(state() + 1); }
 
@@ -203,9 +204,8 @@ TEST(Invalidation, CascadesAndStopsAtAnUnchangedValue)
     });
     state::Container container;
     std::vector<QString> told;
-    const auto subscription = container.listen(label, [&told](auto &, const QString &next) {
-        told.push_back(next);
-    });
+    const auto subscription
+        = container.listen(label, [&told](auto &, const QString &next) { told.push_back(next); });
     container.set(sourceProvider, 3);
     container.settle();
     EXPECT_EQ(parityBuilds, 2);
@@ -215,21 +215,20 @@ TEST(Invalidation, CascadesAndStopsAtAnUnchangedValue)
     container.set(sourceProvider, 4);
     container.settle();
     EXPECT_EQ(labelBuilds, 2);
-    EXPECT_EQ(told, std::vector<QString>{u"even"_s});
+    EXPECT_EQ(told, std::vector<QString> { u"even"_s });
 }
 
 TEST(Invalidation, ListenersHearOnceAfterTheChangesOfATurnSettle)
 {
     state::Container container;
     std::vector<std::pair<std::optional<int>, int>> told;
-    const auto subscription = container.listen(sourceProvider, [&told](auto &previous, int next) {
-        told.emplace_back(previous, next);
-    });
+    const auto subscription = container.listen(
+        sourceProvider, [&told](auto &previous, int next) { told.emplace_back(previous, next); });
     container.set(sourceProvider, 2);
     container.set(sourceProvider, 3);
     EXPECT_TRUE(told.empty()) << "nothing is told before the turn ends";
     ASSERT_TRUE(waitUntil([&] { return !told.empty(); }));
-    EXPECT_EQ(told, (std::vector<std::pair<std::optional<int>, int>>{{1, 3}}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::optional<int>, int>> { { 1, 3 } }));
 
     container.set(sourceProvider, 4);
     container.set(sourceProvider, 3);
@@ -240,8 +239,8 @@ TEST(Invalidation, ListenersHearOnceAfterTheChangesOfATurnSettle)
 TEST(Invalidation, RefreshRebuildsAndInvalidateSelfFromABuild)
 {
     int builds = 0;
-    const auto counted = state::provider([&builds](state::Ref &) { return ++builds; },
-                                         state::Lifetime::KeepAlive);
+    const auto counted
+        = state::provider([&builds](state::Ref &) { return ++builds; }, state::Lifetime::KeepAlive);
     state::Container container;
     EXPECT_EQ(container.read(counted), 1);
     EXPECT_EQ(container.refresh(counted), 2);
@@ -250,14 +249,14 @@ TEST(Invalidation, RefreshRebuildsAndInvalidateSelfFromABuild)
 
 // Asynchronous results: only the newest build of a live provider may publish.
 struct Gate {
-    std::vector<std::pair<int, QString>> answers;   // delay in ms, answer
+    std::vector<std::pair<int, QString>> answers; // delay in ms, answer
     int calls = 0;
     int answered = 0;
 };
 
 TEST(StaleResults, AnOlderSlowerBuildNeverOverwritesANewerOne)
 {
-    Gate gate{{{80, u"old"_s}, {5, u"new"_s}}};
+    Gate gate { { { 80, u"old"_s }, { 5, u"new"_s } } };
     const auto slow = state::futureProvider([&gate](state::Ref &) -> QCoro::Task<QString> {
         const auto [delay, answer] = gate.answers[gate.calls++];
         co_await QCoro::sleepFor(std::chrono::milliseconds(delay));
@@ -273,7 +272,7 @@ TEST(StaleResults, AnOlderSlowerBuildNeverOverwritesANewerOne)
     container.invalidate(slow);
     ASSERT_TRUE(waitUntil([&] { return gate.answered == 2; }));
     testsupport::runQueuedWork();
-    EXPECT_EQ(told, std::vector<QString>{u"new"_s});
+    EXPECT_EQ(told, std::vector<QString> { u"new"_s });
     EXPECT_EQ(container.read(slow).value(), u"new"_s);
 }
 
@@ -310,8 +309,7 @@ TEST(AsyncValue, ReloadKeepsThePreviousValue)
     EXPECT_TRUE(reloading.isRefreshing());
     EXPECT_EQ(reloading.valueOr(0), 10);
     const QString shown = reloading.when([](int v) { return QString::number(v); },
-                                         [](std::exception_ptr) { return u"error"_s; },
-                                         [] { return u"loading"_s; });
+        [](std::exception_ptr) { return u"error"_s; }, [] { return u"loading"_s; });
     EXPECT_EQ(shown, u"10"_s);
     // The reload lands; ending the case first would leave its coroutine suspended for good.
     EXPECT_TRUE(waitUntil([&] { return container.read(futureTimesTen).valueOr(0) == 20; }));
@@ -339,8 +337,7 @@ TEST(WatchFuture, WaitsForTheValueAndPassesOnTheFailure)
     struct Broken : std::runtime_error {
         Broken()
             : std::runtime_error("broken")
-        {
-        }
+        { }
     };
     const auto failing = state::futureProvider([](state::Ref &) -> QCoro::Task<int> {
         co_await QCoro::sleepFor(1ms);
@@ -349,9 +346,10 @@ TEST(WatchFuture, WaitsForTheValueAndPassesOnTheFailure)
     const auto plusOne = state::futureProvider([](state::Ref &ref) -> QCoro::Task<int> {
         co_return co_await ref.watchFuture(futureTimesTen) + 1;
     });
-    const auto dependsOnFailure = state::futureProvider([failing](state::Ref &ref) -> QCoro::Task<int> {
-        co_return co_await ref.watchFuture(failing);
-    });
+    const auto dependsOnFailure
+        = state::futureProvider([failing](state::Ref &ref) -> QCoro::Task<int> {
+              co_return co_await ref.watchFuture(failing);
+          });
     std::vector<bool> fromDependency;
     state::Container container;
     container.setRetryPolicy([&fromDependency](int, std::exception_ptr failure) {
@@ -371,7 +369,7 @@ TEST(WatchFuture, WaitsForTheValueAndPassesOnTheFailure)
     ASSERT_TRUE(waitUntil([&] { return container.read(dependsOnFailure).hasError(); }));
     EXPECT_THROW(std::rethrow_exception(container.read(dependsOnFailure).error()), Broken)
         << "the state shows the original failure";
-    EXPECT_EQ(fromDependency, (std::vector<bool>{false, true}))
+    EXPECT_EQ(fromDependency, (std::vector<bool> { false, true }))
         << "the policy sees the dependent's failure as a dependency failure";
 }
 

@@ -16,13 +16,12 @@ namespace {
 struct Refused : std::runtime_error {
     Refused()
         : std::runtime_error("refused")
-    {
-    }
+    { }
 };
 
 // A remote list the notifier loads and writes to; answers after a short wait.
 struct FakeRemote {
-    QStringList names{u"Oak"_s, u"Pine"_s};
+    QStringList names { u"Oak"_s, u"Pine"_s };
     bool refuse = false;
     int loads = 0;
 };
@@ -70,8 +69,8 @@ public:
     QCoro::Task<int> count() { co_return co_await readFuture(countProvider); }
 };
 
-const auto countingProvider = state::asyncNotifierProvider<CountingNotifier>(
-    state::Lifetime::KeepAlive);
+const auto countingProvider
+    = state::asyncNotifierProvider<CountingNotifier>(state::Lifetime::KeepAlive);
 
 class NotifierTest : public testing::Test {
 protected:
@@ -88,9 +87,9 @@ TEST_F(NotifierTest, OptimisticChangeShowsAtOnceAndIsUndoneWhenRefused)
     ASSERT_TRUE(waitUntil([&] { return _container.read(namesProvider).hasValue(); }));
     _remote.refuse = true;
     auto renaming = _container.notifier(namesProvider)->rename(0, u"Ash"_s);
-    EXPECT_EQ(_container.read(namesProvider).value(), (QStringList{u"Ash"_s, u"Pine"_s}));
+    EXPECT_EQ(_container.read(namesProvider).value(), (QStringList { u"Ash"_s, u"Pine"_s }));
     EXPECT_FALSE(awaitTask(std::move(renaming)));
-    EXPECT_EQ(_container.read(namesProvider).value(), (QStringList{u"Oak"_s, u"Pine"_s}));
+    EXPECT_EQ(_container.read(namesProvider).value(), (QStringList { u"Oak"_s, u"Pine"_s }));
 }
 
 TEST_F(NotifierTest, AMethodOutlivingItsProviderSeesItUnmountedAndChangesNothing)
@@ -111,11 +110,10 @@ TEST_F(NotifierTest, InvalidationRunsBuildAgainOnTheSameNotifier)
     const auto subscription = _container.listen(namesProvider, [](auto &, auto &) {});
     ASSERT_TRUE(waitUntil([&] { return _container.read(namesProvider).hasValue(); }));
     const auto first = _container.notifier(namesProvider);
-    _remote.names = {u"Birch"_s};
+    _remote.names = { u"Birch"_s };
     _container.invalidate(namesProvider);
-    ASSERT_TRUE(waitUntil([&] {
-        return _container.read(namesProvider).valueOr({}) == QStringList{u"Birch"_s};
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return _container.read(namesProvider).valueOr({}) == QStringList { u"Birch"_s }; }));
     EXPECT_EQ(_container.notifier(namesProvider), first);
     EXPECT_EQ(_remote.loads, 2);
 }

@@ -16,14 +16,13 @@ struct HttpFailure : std::runtime_error {
     explicit HttpFailure(int code)
         : std::runtime_error("http")
         , status(code)
-    {
-    }
+    { }
     int status;
 };
 
 // The application's policy: client errors are final, except time-outs and rate limits.
-std::optional<std::chrono::milliseconds> retryOnlyTransientFailures(int retryCount,
-                                                                    std::exception_ptr failure)
+std::optional<std::chrono::milliseconds> retryOnlyTransientFailures(
+    int retryCount, std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -43,12 +42,12 @@ struct RetryCase {
     std::optional<std::chrono::milliseconds> expected;
 };
 
-class ApplicationRetryPolicy : public testing::TestWithParam<RetryCase> {};
+class ApplicationRetryPolicy : public testing::TestWithParam<RetryCase> { };
 
 TEST_P(ApplicationRetryPolicy, GivesTheAgreedDelay)
 {
-    EXPECT_EQ(retryOnlyTransientFailures(GetParam().retryCount, GetParam().failure),
-              GetParam().expected);
+    EXPECT_EQ(
+        retryOnlyTransientFailures(GetParam().retryCount, GetParam().failure), GetParam().expected);
 }
 
 std::exception_ptr http(int status)
@@ -58,26 +57,26 @@ std::exception_ptr http(int status)
 
 const auto transient = std::make_exception_ptr(std::runtime_error("connection refused"));
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ApplicationRetryPolicy,
-    testing::Values(
-        RetryCase{"firstRetry", transient, 0, 200ms}, RetryCase{"second", transient, 1, 400ms},
-        RetryCase{"third", transient, 2, 800ms}, RetryCase{"fourth", transient, 3, 1600ms},
-        RetryCase{"fifth", transient, 4, 3200ms}, RetryCase{"sixth", transient, 5, 6400ms},
-        RetryCase{"tenthStaysAtTheCap", transient, 9, 6400ms},
-        RetryCase{"noEleventh", transient, 10, std::nullopt},
-        RetryCase{"status500", http(500), 0, 200ms}, RetryCase{"status408", http(408), 0, 200ms},
-        RetryCase{"status429", http(429), 3, 1600ms},
-        RetryCase{"status400", http(400), 0, std::nullopt},
-        RetryCase{"status401", http(401), 0, std::nullopt},
-        RetryCase{"status403", http(403), 0, std::nullopt},
-        RetryCase{"status404", http(404), 0, std::nullopt},
-        RetryCase{"status422", http(422), 0, std::nullopt},
-        RetryCase{"status499", http(499), 0, std::nullopt},
-        RetryCase{"dependencyFailed",
-                  std::make_exception_ptr(state::DependencyFailure(transient)), 0, std::nullopt},
-        RetryCase{"programmingError", std::make_exception_ptr(std::logic_error("bug")), 0,
-                  std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Table, ApplicationRetryPolicy,
+    testing::Values(RetryCase { "firstRetry", transient, 0, 200ms },
+        RetryCase { "second", transient, 1, 400ms }, RetryCase { "third", transient, 2, 800ms },
+        RetryCase { "fourth", transient, 3, 1600ms }, RetryCase { "fifth", transient, 4, 3200ms },
+        RetryCase { "sixth", transient, 5, 6400ms },
+        RetryCase { "tenthStaysAtTheCap", transient, 9, 6400ms },
+        RetryCase { "noEleventh", transient, 10, std::nullopt },
+        RetryCase { "status500", http(500), 0, 200ms },
+        RetryCase { "status408", http(408), 0, 200ms },
+        RetryCase { "status429", http(429), 3, 1600ms },
+        RetryCase { "status400", http(400), 0, std::nullopt },
+        RetryCase { "status401", http(401), 0, std::nullopt },
+        RetryCase { "status403", http(403), 0, std::nullopt },
+        RetryCase { "status404", http(404), 0, std::nullopt },
+        RetryCase { "status422", http(422), 0, std::nullopt },
+        RetryCase { "status499", http(499), 0, std::nullopt },
+        RetryCase { "dependencyFailed",
+            std::make_exception_ptr(state::DependencyFailure(transient)), 0, std::nullopt },
+        RetryCase { "programmingError", std::make_exception_ptr(std::logic_error("bug")), 0,
+            std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RetryInContainer, RetriesWhileThePolicyAllowsAndShowsTheErrorMeanwhile)
@@ -102,7 +101,7 @@ TEST(RetryInContainer, RetriesWhileThePolicyAllowsAndShowsTheErrorMeanwhile)
     ASSERT_TRUE(waitUntil([&] { return container.read(flaky).hasValue(); }));
     EXPECT_EQ(container.read(flaky).value(), 42);
     EXPECT_EQ(attempts, 3);
-    EXPECT_EQ(retryCounts, (std::vector<int>{0, 1}));
+    EXPECT_EQ(retryCounts, (std::vector<int> { 0, 1 }));
     EXPECT_TRUE(sawRetrying);
 }
 

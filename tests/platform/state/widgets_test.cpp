@@ -56,13 +56,12 @@ TEST(WidgetListen, HandedToTheOwnerEndsWithIt)
     state::Container container;
     std::vector<std::pair<std::optional<int>, int>> told;
     auto *owner = new QObject;
-    state::keepUntilDestroyed(owner, state::listen(container, counterProvider, owner,
-                                                   [&told](const auto &previous, int next) {
-        told.emplace_back(previous, next);
-    }));
+    state::keepUntilDestroyed(owner,
+        state::listen(container, counterProvider, owner,
+            [&told](const auto &previous, int next) { told.emplace_back(previous, next); }));
     container.set(counterProvider, 5);
     container.settle();
-    EXPECT_EQ(told, (std::vector<std::pair<std::optional<int>, int>>{{0, 5}}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::optional<int>, int>> { { 0, 5 } }));
     delete owner;
     container.settle();
     EXPECT_FALSE(container.contains(counterProvider));

@@ -23,8 +23,8 @@ TEST(AppLifecycleWatch, TellsEachStateOnceWhicheverSourceReportsIt)
 
     window.setWindowState(Qt::WindowMinimized);
     window.setWindowState(Qt::WindowNoState);
-    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
 
     EXPECT_EQ(told,
         (QList<AppLifecycleState> {

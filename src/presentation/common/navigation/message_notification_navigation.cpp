@@ -1,5 +1,6 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 
+#include "core/navigation/push_page.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
@@ -48,11 +49,11 @@ void MessageNotificationNavigation::navigateFromNotification(QWidget *context, s
         return;
     }
     if (const auto route = projectDetailRoute(notification)) {
-        router.push(*route);
+        pushPage(router, *route);
         return;
     }
     if (notification.conversationId)
-        router.push(kChat + *notification.conversationId);
+        pushPage(router, kChat + *notification.conversationId);
     else if (notification.projectId)
         router.go(kProjectDetail + *notification.projectId);
 }
@@ -96,7 +97,7 @@ void MessageNotificationNavigation::navigateFromIncomingMessage(QWidget *context
         return;
     }
     if (!conversation || conversation->type != ConversationType::Group) {
-        router.push(kChat + conversationId);
+        pushPage(router, kChat + conversationId);
         return;
     }
     chatSheets(scope)->showConversationChat(context,

@@ -1,5 +1,6 @@
 #include "presentation/common/navigation/notification_tap_navigation.h"
 
+#include "core/navigation/push_page.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
 #include "presentation/common/navigation/notifications_notifier.h"
@@ -44,7 +45,7 @@ void NotificationTapNavigation::handle(QWidget *context, state::Scope &scope,
     if (navigateByType(context, scope, router, notification))
         return;
     if (const auto path = appPathOf(notification))
-        router.push(*path);
+        pushPage(router, *path);
 }
 
 bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &scope,
@@ -53,11 +54,11 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
     switch (notification.type) {
     case NotificationType::Message:
         if (notification.conversationId) {
-            router.push(u"/chat/"_s + *notification.conversationId);
+            pushPage(router, u"/chat/"_s + *notification.conversationId);
             return true;
         }
         if (appPathOf(notification) == u"/support-tickets"_s) {
-            router.push(u"/support-tickets?tab=chat"_s);
+            pushPage(router, u"/support-tickets?tab=chat"_s);
             return true;
         }
         return false;
@@ -80,12 +81,12 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
         if (notification.activityId)
             router.go(u"/calendar/activity/"_s + *notification.activityId);
         else if (!goToProject(router, notification))
-            router.push(u"/calendar"_s);
+            pushPage(router, u"/calendar"_s);
         return true;
     case NotificationType::CompanyApproved:
     case NotificationType::CompanyPending:
     case NotificationType::CompanyRejected:
-        router.push(u"/company/edit"_s);
+        pushPage(router, u"/company/edit"_s);
         return true;
     case NotificationType::MentionInChat:
     case NotificationType::ProjectMessage:
@@ -96,13 +97,13 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
             context, scope, router, notification);
         return true;
     case NotificationType::MentionInTask:
-        router.push(actionRouteOf(notification).value_or(u"/tasks"_s));
+        pushPage(router, actionRouteOf(notification).value_or(u"/tasks"_s));
         return true;
     case NotificationType::Review:
     case NotificationType::GoogleReviewRequest:
         if (!notification.companyId)
             return false;
-        router.push(u"/company/"_s + *notification.companyId);
+        pushPage(router, u"/company/"_s + *notification.companyId);
         return true;
     case NotificationType::System:
         return false;

@@ -112,6 +112,18 @@ AuthState withLoadedUser(const AuthState &state, const AuthUserStatus &loaded,
     return state.copyWith(changes);
 }
 
+// Not waited for: the user is signed out at once, whatever becomes of the stored session.
+QCoro::Task<> clearStoredSessionOf(std::shared_ptr<AuthRepository> repository)
+{
+    try {
+        QCoro::Task<> clearing = repository->clearStoredSession();
+        co_await std::move(clearing);
+    } catch (...) {
+        logIgnoredFailure(
+            u"[Auth] token invalidated: clearing the stored session"_s, std::current_exception());
+    }
+}
+
 } // namespace
 
 AuthState AuthNotifier::build()
@@ -192,7 +204,7 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
         qDebug().noquote() << u"Restored impersonation session for "_s
                 + next.impersonatedUserName.value_or(QString());
     else
-        ensureNotificationSetupForAuthenticatedUser();
+        co_await ensureNotificationSetupForAuthenticatedUser();
 }
 
 QCoro::Task<> AuthNotifier::checkAuthStatus()
@@ -308,7 +320,7 @@ void AuthNotifier::handleTokenInvalidation()
     if (current.status == AuthStatus::unauthenticated)
         return;
     LastSignedOutEmail::set(current.user ? std::optional(current.user->email) : std::nullopt);
-    repository()->clearStoredSession();
+    clearStoredSessionOf(repository());
     AuthState next = current.copyWith({ .status = AuthStatus::unauthenticated,
         .needsUserType = false,
         .needsName = false,

@@ -2,6 +2,7 @@
 
 #include "core/shortcuts/keyboard_shortcuts_service.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/keyboard_shortcuts.h"
 #include "presentation/common/widgets/flow_layout.h"
 
@@ -127,7 +128,7 @@ ShortcutsHelpDialog::ShortcutsHelpDialog(QWidget *parent)
 {
     setObjectName(u"shortcutsHelpDialog"_s);
     const ui::Theme &t = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     const KeyboardShortcutsService service;
 
     auto *card = new ui::SurfaceFrame(surface());

@@ -2,12 +2,12 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/router/page_texts.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/email_verification_repository.h"
 #include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"

@@ -2,11 +2,11 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
@@ -347,7 +347,7 @@ QWidget *InitialPreferencesScreen::buildMeasurementSelector(QWidget *parent)
     metric->setText(texts::metric(l10n));
     metric->setObjectName(u"preferencesMetric"_s);
     auto *imperial = new MeasurementOption(u"square_foot"_s, u"in, ft², lb"_s, group);
-    imperial->setText(u"Imperial"_s);
+    imperial->setText(texts::imperial(l10n));
     imperial->setObjectName(u"preferencesImperial"_s);
     _measurementOptions.insert(u"metric"_s, metric);
     _measurementOptions.insert(u"imperial"_s, imperial);

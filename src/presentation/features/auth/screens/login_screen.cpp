@@ -1,11 +1,11 @@
 #include "presentation/features/auth/screens/login_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
@@ -136,7 +136,7 @@ void LoginScreen::changeEvent(QEvent *event)
 void LoginScreen::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
-    _email->setLabel(u"Email"_s);
+    _email->setLabel(texts::emailLabel(l10n));
     _password->setLabel(texts::password(l10n));
     _forgotPassword->setText(texts::forgotPassword(l10n));
     _signIn.setLabel(texts::signIn(l10n));
@@ -254,7 +254,7 @@ void LoginScreen::showForgotPasswordDialog()
     auto *dialog = new ui::Dialog(texts::recoverPassword(l10n), this);
     dialog->setObjectName(u"recoverPasswordDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *field = new ui::TextField(u"Email"_s, dialog);
+    auto *field = new ui::TextField(texts::emailLabel(l10n), dialog);
     field->setObjectName(u"recoverPasswordEmail"_s);
     field->setHint(texts::enterRegisteredEmail(l10n));
     field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);

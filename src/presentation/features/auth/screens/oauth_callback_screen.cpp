@@ -1,10 +1,10 @@
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/sign_in_screens.h"

@@ -1,10 +1,10 @@
 #include "presentation/features/auth/screens/register_screen.h"
 
 #include "core/providers/platform_providers.h"
-#include "core/router/page_texts.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
@@ -193,7 +193,7 @@ void RegisterScreen::retranslate()
     _autoCreate->setText(texts::socialAuthAutoCreate(l10n));
     _orRegister->setText(texts::orRegisterWithEmail(l10n));
     _name->setLabel(texts::fullName(l10n));
-    _email->setLabel(u"Email"_s);
+    _email->setLabel(texts::emailLabel(l10n));
     _password->setLabel(texts::password(l10n));
     _termsText->setText(texts::acceptTerms(l10n).toHtmlEscaped()
         + link(u"/terms"_s, texts::termsOfService(l10n)) + texts::and_(l10n).toHtmlEscaped()

@@ -1,9 +1,9 @@
 #include "presentation/features/auth/screens/reset_password_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
@@ -62,7 +62,7 @@ ResetPasswordScreen::ResetPasswordScreen(
     , _scope(scope)
     , _token(std::move(token))
     , _pages(new QStackedWidget(this))
-    , _email(new ui::TextField(u"Email"_s, this))
+    , _email(new ui::TextField(texts::emailLabel(pageTexts(this)), this))
     , _password(new ui::TextField(texts::newPassword(pageTexts(this)), this))
     , _confirmation(new ui::TextField(texts::confirmPassword(pageTexts(this)), this))
     , _reset(

@@ -1,8 +1,8 @@
 #include "presentation/features/auth/screens/select_user_type_screen.h"
 
-#include "core/router/page_texts.h"
 #include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
@@ -69,8 +69,8 @@ private:
     std::function<void()> _onClick;
 };
 
-QWidget *buildCard(
-    const TypeCard &card, bool selected, std::function<void()> onClick, QWidget *parent)
+QWidget *buildCard(const TypeCard &card, bool selected, const AppLocalizations &l10n,
+    std::function<void()> onClick, QWidget *parent)
 {
     const ui::Theme &theme = ui::theme();
     auto *frame = new ClickableCard(std::move(onClick), parent);
@@ -114,8 +114,8 @@ QWidget *buildCard(
         layout->addWidget(row);
     }
     if (card.benefits.size() > kShownBenefits) {
-        auto *more
-            = new QLabel(u"+%1 more features"_s.arg(card.benefits.size() - kShownBenefits), frame);
+        auto *more = new QLabel(
+            texts::userTypeMoreFeatures(l10n, card.benefits.size() - kShownBenefits), frame);
         more->setObjectName(u"userTypeMoreBenefits"_s);
         more->setStyleSheet(u"color: %1"_s.arg(theme.colors.primary.name()));
         layout->addWidget(more);
@@ -185,9 +185,11 @@ void SelectUserTypeScreen::select(UserType type)
     for (QWidget *card : std::as_const(_cards))
         card->deleteLater();
     _cards.clear();
+    const AppLocalizations l10n = pageTexts(this);
     for (const TypeCard &card : typeCards()) {
         QWidget *widget = buildCard(
-            card, card.type == type, [this, t = card.type] { select(t); }, cards->parentWidget());
+            card, card.type == type, l10n, [this, t = card.type] { select(t); },
+            cards->parentWidget());
         cards->addWidget(widget);
         _cards << widget;
     }

@@ -1,10 +1,10 @@
 #include "presentation/features/auth/widgets/social_sign_in.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/widgets/auth_notices.h"
 #include "presentation/common/widgets/auth_page_layout.h"

@@ -1,15 +1,16 @@
 #include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
-#include "core/router/page_texts.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
@@ -343,5 +344,5 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     _completing = true; // the page is leaving
     router->go(sessionHome(session->state().user));
     if (thenPush)
-        router->push(*thenPush);
+        pushPage(*router, *thenPush);
 }

@@ -1,11 +1,11 @@
 #include "presentation/features/permissions/screens/location_permission_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/page_texts.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
 #include "presentation/common/navigation/auth_routing.h"

@@ -2,10 +2,10 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/router/page_texts.h"
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
-#include "core/router/page_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/widgets/auth_page_layout.h"

@@ -1,4 +1,4 @@
-#include "core/router/page_texts.h"
+#include "l10n/page_texts.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace router {
+class Router;
+}
+
+/// Puts the location's page on top of the router's stack when nobody waits for the result it is
+/// popped with. The wait belongs to the router, which ends it when it goes.
+void pushPage(router::Router &router, const QString &location);
