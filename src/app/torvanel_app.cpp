@@ -1,9 +1,9 @@
 #include "app/torvanel_app.h"
 
 #include "app/auto_error_tickets.h"
-#include "app/feature_screens.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
+#include "app/router_binding.h"
 #include "app/theme_binding.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
@@ -86,7 +86,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _locale = state::watch(_container, localeProvider, this,
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
-    registerFeatureScreens(_container);
+    bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -3,7 +3,6 @@
 #include "core/navigation/router_of.h"
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
-#include "core/router/app_routes.h"
 #include "core/router/router_session_provider.h"
 
 #include <QTimer>
@@ -25,6 +24,17 @@ bool permissionChangeMatters(
     return !previous || previous->isLoading != next.isLoading
         || previous->locationPermissionAsked != next.locationPermissionAsked
         || previous->notificationPermissionAsked != next.notificationPermissionAsked;
+}
+
+std::vector<router::Route> appRoutesOf(state::Container &container, const OperatorCheck &isOperator)
+{
+    const AppRouteTable table = container.read(appRouteTableProvider);
+    Q_ASSERT_X(table, "makeAppRouter", "start-up bound no route table");
+    if (!table) {
+        qWarning("makeAppRouter: start-up bound no route table; every location is unknown");
+        return {};
+    }
+    return table(container, isOperator);
 }
 
 } // namespace
@@ -79,7 +89,7 @@ std::shared_ptr<router::Router> makeAppRouter(
         const RouterSession session = container.read(routerSessionProvider);
         return session.status == AuthStatus::authenticated && session.isAdmin;
     };
-    auto router = std::make_shared<router::Router>(buildAppRoutes(isOperator), options);
+    auto router = std::make_shared<router::Router>(appRoutesOf(container, isOperator), options);
     attachRouter(*router);
     if (listenable)
         QObject::connect(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/router/app_routes.h"
 #include "core/router/route_not_found_screen.h"
 #include "core/router/router_session.h"
 
@@ -41,8 +42,13 @@ inline const auto routeLocationReportProvider = state::provider(
 inline const auto routeFailureReportProvider = state::provider(
     [](state::Ref &) { return RouteFailureReport {}; }, state::Lifetime::KeepAlive);
 
-/// The main router over the whole route table, starting at "/splash", with the redirect, the
-/// not-found page and the refresh notices of `listenable`.
+/// The maker of the route table; start-up gives the one assembled from the features before
+/// anything reads the router.
+inline const auto appRouteTableProvider
+    = state::provider([](state::Ref &) { return AppRouteTable {}; }, state::Lifetime::KeepAlive);
+
+/// The main router over the table of `appRouteTableProvider`, starting at "/splash", with the
+/// redirect, the not-found page and the refresh notices of `listenable`.
 std::shared_ptr<router::Router> makeAppRouter(
     state::Container &container, AuthNotifierListenable *listenable);
 

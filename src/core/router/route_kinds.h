@@ -4,20 +4,18 @@
 
 #include <vector>
 
-// The kinds of entries the route tables are made of. A screen is found in the screen registry
-// by the route's name (or, for the few unnamed routes, by its full path pattern); a non-empty
-// `part` makes the screen load on first use.
+// The kinds of entries the route tables are made of. A page's entry carries the builder of its
+// screen, so no page can be declared without one.
 namespace routes {
 
 /// A page with the router's own page key.
-router::Route page(QString path, QString name, QString part = {});
+router::Route page(QString path, QString name, router::PageBuilder builder);
 /// A page whose name is its own path.
-router::Route named(QString path, QString part);
-/// A nested page without a name, found in the registry by its full path pattern.
-router::Route unnamedPage(QString path, QString fullPattern, QString part);
+router::Route named(QString path, router::PageBuilder builder);
 /// A page keyed by its location (and its query, with `withQuery`): each record is a page of
 /// its own.
-router::Route keyedPage(QString path, QString name, QString part, bool withQuery = false);
+router::Route keyedPage(
+    QString path, QString name, router::PageBuilder builder, bool withQuery = false);
 /// Only sends the user to `target`.
 router::Route alias(QString path, QString target);
 /// Only redirects, computing the target from the navigation.

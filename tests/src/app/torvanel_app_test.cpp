@@ -18,7 +18,6 @@
 #include "ui/theme.h"
 
 #include "../core/network/network_fixture.h"
-#include "../core/router/registered_screens.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -52,7 +51,6 @@ protected:
     ~StartedApplication() override
     {
         sequence.reset();
-        routertest::forgetRegisteredScreens();
         MaintenanceModeManager::setProbe(MaintenanceModeManager::defaultProbe());
         PreferencesSource::setOpener({});
         LocaleDetector::replaceMachine(std::nullopt);
@@ -313,7 +311,6 @@ TEST(AppMain, FillsTheWindowWithTheRootViewOnce)
     appMain({ u"ignored"_s }, window, registry);
     EXPECT_TRUE(testsupport::waitUntil([&window] { return window.centralWidget() != nullptr; }));
     EXPECT_EQ(window.findChildren<TorvanelApp *>().size(), 1);
-    routertest::forgetRegisteredScreens();
     PreferencesSource::setOpener({});
 }
 

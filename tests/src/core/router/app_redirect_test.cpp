@@ -1,9 +1,10 @@
 #include "core/router/app_redirect.h"
 
-#include "core/router/app_routes.h"
+#include "app/app_route_table.h"
 #include "core/router/last_signed_out_email.h"
 
 #include "router/matcher.h"
+#include "state/container.h"
 #include "support/printers.h"
 
 #include <QUrl>
@@ -73,7 +74,8 @@ struct RedirectCase {
 // The redirect sees the location the route table matched, as the router hands it over.
 QString matchedLocationOf(const QUrl &uri)
 {
-    static const std::vector<router::Route> table = buildAppRoutes({});
+    state::Container container; // the table's screens are never built here
+    const std::vector<router::Route> table = buildAppRoutes(container, {});
     const auto match = router::matchLocation(table, uri.path());
     return match ? match->levels.back().matchedLocation : uri.path();
 }

@@ -1,5 +1,6 @@
 #include "core/router/app_router.h"
 
+#include "app/app_route_table.h"
 #include "core/router/route_not_found_screen.h"
 #include "core/router/router_session_provider.h"
 
@@ -30,6 +31,7 @@ protected:
 
     void SetUp() override
     {
+        container.overrideWithValue(appRouteTableProvider, AppRouteTable(&buildAppRoutes));
         container.overrideWithValue(routeFailureReportProvider,
             RouteFailureReport([this](const reporter::Event &event) { reports.append(event); }));
         container.overrideWithValue(routeLocationReportProvider,

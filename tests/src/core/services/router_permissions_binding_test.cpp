@@ -1,5 +1,6 @@
 #include "core/services/router_permissions_binding.h"
 
+#include "app/app_route_table.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
@@ -39,6 +40,7 @@ protected:
         PreferencesSource::setOpener([this]() -> prefs::Preferences & { return preferences; });
         container.overrideWithValue(osPermissionsProvider, std::shared_ptr<OsPermissions>(os));
         bindRouterPermissions(container);
+        container.overrideWithValue(appRouteTableProvider, AppRouteTable(&buildAppRoutes));
     }
 
     ~RouterPermissionsTest() override { PreferencesSource::setOpener({}); }

@@ -1,5 +1,3 @@
-#include "presentation/features/permissions/register_permission_screens.h"
-
 #include "core/router/router_session.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
@@ -29,8 +27,7 @@ const RouterSession kSessionWithCompany { .status = AuthStatus::authenticated,
     .email = u"ana@shop.com"_s,
     .hasCompany = true };
 
-/// A prompt page in a window of its own over a fake operating-system facility; the pages it
-/// leads to are plain labels.
+/// A prompt page in a window of its own over a fake operating-system facility.
 class PermissionScreenTest : public authtest::AuthScreenTest {
 protected:
     std::shared_ptr<FakeOsPermissions> os = std::make_shared<FakeOsPermissions>();
@@ -38,9 +35,7 @@ protected:
 
     PermissionScreenTest()
     {
-        extraPages = { u"/location-permission"_s, u"/notification-permission"_s };
         container.overrideWithValue(osPermissionsProvider, std::shared_ptr<OsPermissions>(os));
-        registerPermissionScreens(container);
         container.set(routerSessionProvider, kSessionWithCompany);
         keepAlive = container.listen(permissionProvider, [](const auto &, const auto &) {});
     }

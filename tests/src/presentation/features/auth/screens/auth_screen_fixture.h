@@ -1,16 +1,14 @@
 #pragma once
 
+#include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
 #include "core/network/dio_provider.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/router/screen_registry.h"
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/features/auth/register_auth_screens.h"
 
-#include "../../../../core/router/registered_screens.h"
 #include "backend_stand_in.h"
 
 #include "support/render_folder.h"
@@ -64,8 +62,9 @@ inline Json envelope(const Json &data)
     return Json { { "success", true }, { "data", data } };
 }
 
-/// One of the sign-in pages in a window of its own, shown by a router whose other pages are
-/// plain labels, over a container whose shared client talks to a scripted server.
+/// One of the sign-in pages in a window of its own, shown by a router over the application's
+/// route table (without its redirect), over a container whose shared client talks to a scripted
+/// server.
 class AuthScreenTest : public testing::Test {
 private:
     bool _connected = false;
@@ -81,7 +80,6 @@ protected:
         PreferencesSource::setOpener([this]() -> prefs::Preferences & { return _preferences; });
         SecureStorageService::instance().attach(
             std::make_shared<securestorage::SecureStorage>(_credentials));
-        registerAuthScreens(container);
     }
 
     /// Sends the application's requests to `baseUrl` instead of the scripted server; call before
@@ -122,7 +120,6 @@ protected:
     ~AuthScreenTest() override
     {
         delete window;
-        routertest::forgetRegisteredScreens();
         PreferencesSource::setOpener({});
         TokenInvalidationManager::reset();
     }
@@ -135,37 +132,9 @@ protected:
         window = new QWidget;
         window->resize(520, 900);
         new LocalizationScope(window, locale); // the window owns it
-        std::vector<router::Route> routes;
-        QStringList pages { QStringLiteral("/auth/login"), QStringLiteral("/register"),
-            QStringLiteral("/auth/callback"), QStringLiteral("/complete-name"),
-            QStringLiteral("/user-type"), QStringLiteral("/email-verification"),
-            QStringLiteral("/initial-preferences") };
-        pages += extraPages;
-        for (const QString &name : pages) {
-            routes.push_back(router::Route {
-                .path = name, .name = name, .builder = [name](const router::RouteState &state) {
-                    return ScreenRegistry::build(name, state);
-                } });
-        }
-        routes.push_back(router::Route { .path = QStringLiteral("/reset-password/:token"),
-            .name = QStringLiteral("/reset-password"),
-            .builder = [](const router::RouteState &state) {
-                return ScreenRegistry::build(QStringLiteral("/reset-password"), state);
-            } });
-        QStringList elsewhere { QStringLiteral("/company/setup"), QStringLiteral("/dashboard"),
-            QStringLiteral("/projects") };
-        elsewhere += elsewherePages;
-        for (const QString &path : elsewhere) {
-            routes.push_back(router::Route {
-                .path = path, .name = path, .builder = [path](const router::RouteState &) {
-                    auto *label = new QLabel(path);
-                    label->setObjectName(QStringLiteral("elsewhere"));
-                    return label;
-                } });
-        }
         router::RouterOptions options;
         options.initialLocation = location;
-        appRouter = std::make_unique<router::Router>(std::move(routes), options);
+        appRouter = std::make_unique<router::Router>(buildAppRoutes(container, {}), options);
         attachRouter(*appRouter);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});
@@ -223,10 +192,6 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
-    /// More pages of the screen registry that `open` routes to, by route name; set before `open`.
-    QStringList extraPages;
-    /// More paths that show a plain label named "elsewhere"; set before `open`.
-    QStringList elsewherePages;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;

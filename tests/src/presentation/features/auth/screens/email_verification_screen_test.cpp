@@ -1,4 +1,5 @@
 #include "presentation/features/auth/screens/email_verification_screen.h"
+#include "presentation/features/auth/screens/email_verification_timing_provider.h"
 
 #include "auth_screen_fixture.h"
 
@@ -33,11 +34,7 @@ protected:
     /// The page as the route shows it, with its timers set to `timing`.
     void useTiming(EmailVerificationTiming timing)
     {
-        state::Container *scope = &container;
-        ScreenRegistry::registerScreen(
-            u"/email-verification"_s, [scope, timing](const router::RouteState &) {
-                return new EmailVerificationScreen(*scope, timing);
-            });
+        container.overrideWithValue(emailVerificationTimingProvider, timing);
     }
 
     void scriptStatus(bool verified)

@@ -3,7 +3,6 @@
 #include "core/network/api_client.h"
 #include "core/network/dio_provider.h"
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
-#include "presentation/features/onboarding/register_onboarding_screens.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -25,19 +24,10 @@ using authtest::Json;
 const QStringList kRecommended
     = { u"workflow"_s, u"calendar"_s, u"document_templates"_s, u"import_data"_s };
 
-// The tour in a window whose router also knows the page of the workflow pick. Tests that need
-// a session sign a new user of the backend stand-in in, with or without a company.
+// The tour in a window of its own. Tests that need a session sign a new user of the backend
+// stand-in in, with or without a company.
 class OnboardingTour : public authtest::AuthScreenTest {
 protected:
-    OnboardingTour()
-    {
-        registerOnboardingScreens(container);
-        extraPages = { u"/fabricator-onboarding"_s };
-        elsewherePages = { u"/settings/kanban-workflow-designer"_s };
-    }
-
-    ~OnboardingTour() override { ScreenRegistry::unregisterScreen(u"/fabricator-onboarding"_s); }
-
     /// Signs a new user in; with `company`, creates it first (the user becomes its owner).
     void signIn(const std::optional<Json> &company)
     {

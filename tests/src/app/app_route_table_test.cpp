@@ -1,13 +1,13 @@
-#include "core/router/app_routes.h"
+#include "app/app_route_table.h"
 
 #include "core/navigation/first_kitchen_request.h"
-
-#include "core/router/deferred_screen.h"
 #include "core/router/placeholder_page.h"
+#include "core/router/placeholder_routes.h"
 #include "core/router/route_not_found_screen.h"
-#include "core/router/screen_registry.h"
 
+#include "router/matcher.h"
 #include "router/router.h"
+#include "state/container.h"
 #include "support/printers.h"
 
 #include <QLabel>
@@ -86,29 +86,48 @@ const std::map<QString, QString> kLandings {
     { u"/settings/admin-company/:companyId"_s, u"/dashboard"_s },
 };
 
-// The page the user sees: the screen inside a screen loaded on first use.
-QWidget *shownScreen(router::Router &router)
+// The full paths of the pages whose screen is not built yet.
+QSet<QString> placeholderPaths()
 {
-    QWidget *page = router.currentPage();
-    if (auto *deferred = qobject_cast<DeferredScreen *>(page))
-        return deferred->screen();
-    return page;
+    std::vector<TableEntry> entries;
+    const std::vector<router::Route> entry = buildPlaceholderEntryRoutes();
+    const std::vector<router::Route> workspace = buildPlaceholderWorkspaceRoutes({});
+    collect(entry, {}, false, false, entries);
+    collect(workspace, {}, true, false, entries);
+    QSet<QString> paths;
+    for (const TableEntry &each : entries)
+        paths.insert(each.fullPath);
+    return paths;
 }
 
-std::unique_ptr<router::Router> tabRouter(bool isOperator = false)
-{
-    router::RouterOptions options;
-    options.initialLocation = u"/dashboard"_s;
-    options.errorBuilder = [](const router::RouteState &state) -> QWidget * {
-        return new RouteNotFoundScreen({ .location = state.location(), .error = state.error }, {});
-    };
-    return std::make_unique<router::Router>(
-        buildAppRoutes([isOperator] { return isOperator; }), options);
-}
-
-class AppRoutes : public testing::Test {
+// The application's table over a container of the test's own; the features' screens built over
+// it meet no server.
+class RouteTableTest : public testing::Test {
 protected:
-    std::vector<router::Route> table = buildAppRoutes({});
+    state::Container container;
+
+    std::unique_ptr<router::Router> tabRouter(bool isOperator = false)
+    {
+        router::RouterOptions options;
+        options.initialLocation = u"/dashboard"_s;
+        options.errorBuilder = [](const router::RouteState &state) -> QWidget * {
+            return new RouteNotFoundScreen(
+                { .location = state.location(), .error = state.error }, {});
+        };
+        return std::make_unique<router::Router>(
+            buildAppRoutes(container, [isOperator] { return isOperator; }), options);
+    }
+
+    /// The page on show as the placeholder, or null when it is something else.
+    static PlaceholderPage *placeholderOn(const router::Router &router)
+    {
+        return qobject_cast<PlaceholderPage *>(router.currentPage());
+    }
+};
+
+class AppRoutes : public RouteTableTest {
+protected:
+    std::vector<router::Route> table = buildAppRoutes(container, {});
     std::vector<TableEntry> entries;
     void SetUp() override { collect(table, {}, false, false, entries); }
 };
@@ -138,24 +157,41 @@ TEST_F(AppRoutes, NamesAreUnique)
     }
 }
 
+TEST_F(AppRoutes, PathsAreUnique)
+{
+    QSet<QString> paths;
+    for (const TableEntry &entry : entries) {
+        EXPECT_FALSE(paths.contains(entry.fullPath)) << entry.fullPath.toStdString();
+        paths.insert(entry.fullPath);
+    }
+}
+
+// A page is either a feature's, whose screen its own tests open, or waits for its screen in the
+// placeholder list; a page with neither a screen nor a landing would show the error page.
 TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
 {
+    const QSet<QString> waiting = placeholderPaths();
     for (const TableEntry &entry : entries) {
         SCOPED_TRACE(entry.fullPath.toStdString());
-        const auto router = tabRouter();
         const QString location = sampleLocation(entry.fullPath);
-        router->go(location);
         if (const auto landing = kLandings.find(entry.fullPath); landing != kLandings.end()) {
+            const auto router = tabRouter();
+            router->go(location);
             EXPECT_EQ(router->state().location(), landing->second);
             continue;
         }
         ASSERT_TRUE(entry.route->builder) << "a page without a screen and without a landing";
-        EXPECT_EQ(router->state().location(), location);
-        if (entry.fullPath == u"/splash"_s) {
-            EXPECT_EQ(router->currentPage()->objectName(), u"loadingPage"_s);
+        if (!waiting.contains(entry.fullPath)) {
+            const auto match = router::matchLocation(table, location);
+            ASSERT_TRUE(match.has_value());
+            EXPECT_EQ(match->levels.back().route, entry.route);
+            EXPECT_FALSE(entry.route->redirect);
             continue;
         }
-        const auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+        const auto router = tabRouter();
+        router->go(location);
+        EXPECT_EQ(router->state().location(), location);
+        const auto *placeholder = placeholderOn(*router);
         ASSERT_NE(placeholder, nullptr);
         const QString key = entry.route->name.isEmpty() ? entry.fullPath : entry.route->name;
         EXPECT_EQ(placeholder->routeName(), key);
@@ -168,13 +204,20 @@ TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
     }
 }
 
+TEST_F(AppRoutes, SplashShowsTheLoadingPage)
+{
+    const auto router = tabRouter();
+    router->go(u"/splash"_s);
+    EXPECT_EQ(router->currentPage()->objectName(), u"loadingPage"_s);
+}
+
 struct LandingCase {
     const char *name;
     const char *location;
     const char *landing;
 };
 
-class RouteLandings : public testing::TestWithParam<LandingCase> { };
+class RouteLandings : public RouteTableTest, public testing::WithParamInterface<LandingCase> { };
 
 TEST_P(RouteLandings, RedirectsAndGuardsReadTheNavigation)
 {
@@ -211,28 +254,30 @@ INSTANTIATE_TEST_SUITE_P(Table, RouteLandings,
             "supportTicketCreateBeforeId", "/support-tickets/create", "/support-tickets/create" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
+using AppRoutesPages = RouteTableTest;
+
+TEST_F(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 {
     for (const char *path : { "/company/team", "/company/edit", "/company/setup" }) {
         const auto router = tabRouter();
         router->go(QString::fromUtf8(path));
-        const auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+        const auto *placeholder = placeholderOn(*router);
         ASSERT_NE(placeholder, nullptr) << path;
         EXPECT_EQ(placeholder->routeName(), QString::fromUtf8(path));
     }
 }
 
-TEST(AppRoutesPages, SupportTicketCreateIsNotATicket)
+TEST_F(AppRoutesPages, SupportTicketCreateIsNotATicket)
 {
     const auto router = tabRouter();
     router->go(u"/support-tickets/42"_s);
-    auto *ticket = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+    auto *ticket = placeholderOn(*router);
     ASSERT_NE(ticket, nullptr);
     EXPECT_EQ(ticket->routeName(), u"/support-tickets/detail"_s);
     EXPECT_EQ(ticket->routeState().pathParameters.value(u"id"_s), u"42"_s);
 }
 
-TEST(AppRoutesPages, OperatorPagesOpenForOperatorsOnly)
+TEST_F(AppRoutesPages, OperatorPagesOpenForOperatorsOnly)
 {
     const auto member = tabRouter(false);
     member->go(u"/settings/admin-users"_s);
@@ -242,7 +287,7 @@ TEST(AppRoutesPages, OperatorPagesOpenForOperatorsOnly)
     EXPECT_EQ(operatorRouter->state().location(), u"/settings/admin-users"_s);
 }
 
-TEST(AppRoutesPages, KeyedPagesAreNewForEachRecord)
+TEST_F(AppRoutesPages, KeyedPagesAreNewForEachRecord)
 {
     const auto router = tabRouter();
     router->go(u"/invite/abc"_s);
@@ -255,11 +300,11 @@ TEST(AppRoutesPages, KeyedPagesAreNewForEachRecord)
     EXPECT_NE(router->currentPage(), plain.data());
 }
 
-TEST(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
+TEST_F(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
 {
     const auto router = tabRouter();
     router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
-    auto *placeholder = qobject_cast<PlaceholderPage *>(shownScreen(*router));
+    auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(
         placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/clients/detail"_s);
@@ -269,21 +314,7 @@ TEST(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
     EXPECT_FALSE(placeholder->findChild<QLabel *>(u"placeholderExtra"_s)->text().isEmpty());
 }
 
-TEST(AppRoutesPages, RegisteredScreenReplacesThePlaceholder)
-{
-    ScreenRegistry::registerScreen(u"/reminders"_s, [](const router::RouteState &) {
-        auto *screen = new QWidget;
-        screen->setObjectName(u"remindersScreen"_s);
-        return screen;
-    });
-    const auto router = tabRouter();
-    router->go(u"/reminders"_s);
-    ScreenRegistry::unregisterScreen(u"/reminders"_s);
-    ASSERT_NE(shownScreen(*router), nullptr);
-    EXPECT_EQ(shownScreen(*router)->objectName(), u"remindersScreen"_s);
-}
-
-TEST(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
+TEST_F(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
 {
     for (const char *path :
         { "/nope", "/clients/detail", "/clients/detail/7/more", "/Dashboard" }) {
@@ -296,7 +327,7 @@ TEST(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
     }
 }
 
-TEST(AppRoutesPages, DashboardRaisesTheFirstKitchenRequestOnlyForKitchen)
+TEST_F(AppRoutesPages, DashboardRaisesTheFirstKitchenRequestOnlyForKitchen)
 {
     takeFirstKitchenRequest();
     tabRouter()->go(u"/dashboard?start=other"_s);
@@ -306,7 +337,7 @@ TEST(AppRoutesPages, DashboardRaisesTheFirstKitchenRequestOnlyForKitchen)
     EXPECT_FALSE(takeFirstKitchenRequest());
 }
 
-TEST(AppRoutesPages, TwoTablesShareNoShell)
+TEST_F(AppRoutesPages, TwoTablesShareNoShell)
 {
     const auto first = tabRouter();
     const auto second = tabRouter();

@@ -1,0 +1,32 @@
+#include "app/app_route_table.h"
+
+#include "core/router/entry_routes.h"
+#include "core/router/placeholder_routes.h"
+#include "core/router/workspace_routes.h"
+#include "presentation/features/auth/auth_routes.h"
+#include "presentation/features/onboarding/onboarding_routes.h"
+#include "presentation/features/permissions/permission_routes.h"
+
+namespace {
+
+void append(std::vector<router::Route> &table, std::vector<router::Route> routes)
+{
+    for (router::Route &route : routes)
+        table.push_back(std::move(route));
+}
+
+} // namespace
+
+std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorCheck isOperator)
+{
+    std::vector<router::Route> table = buildEntryRoutes();
+    append(table, permissionRoutes(container));
+    append(table, authRoutes(container));
+    append(table, onboardingRoutes(container));
+    append(table, buildPlaceholderEntryRoutes());
+
+    std::vector<router::Route> workspace = buildWorkspaceRedirects();
+    append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
+    table.push_back(buildWorkspaceShell(std::move(workspace)));
+    return table;
+}
