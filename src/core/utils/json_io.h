@@ -87,6 +87,21 @@ std::optional<Record> readOptionalRecord(const Json &object, std::string_view ke
     return Record::fromJson(*value);
 }
 
+// Missing is a failure, like a value that is not an object.
+template <typename Record> Record readRecord(const Json &object, std::string_view key)
+{
+    const auto record = readOptionalRecord<Record>(object, key);
+    if (!record)
+        failMissing(key);
+    return *record;
+}
+
+// Absent or null gives the record's defaults.
+template <typename Record> Record readRecordOrDefault(const Json &object, std::string_view key)
+{
+    return readOptionalRecord<Record>(object, key).value_or(Record {});
+}
+
 template <typename Record>
 std::optional<QList<Record>> readOptionalRecordList(const Json &object, std::string_view key)
 {
