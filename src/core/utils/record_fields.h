@@ -47,7 +47,7 @@ EnumForm<E, N> enumNames(const char *typeName, const std::array<jsonio::EnumName
     return { typeName, &names };
 }
 
-// The reader of a field that this side keeps for itself: it is never read nor written.
+// The reader of a field that is never read.
 struct NotRead { };
 
 template <typename Record, typename T, typename Read, typename Form, bool Written = true>
@@ -91,6 +91,13 @@ auto field(const char *key, T Record::*member, Reader reader, Args... args)
     };
     return Field<Record, T, decltype(read), PlainForm> { key, TextForm::camelCase(key), member,
         read, PlainForm {} };
+}
+
+// A field that this side builds and writes but never reads.
+template <typename Record, typename T>
+Field<Record, T, NotRead, PlainForm> field(const char *key, T Record::*member)
+{
+    return { key, TextForm::camelCase(key), member, NotRead {}, PlainForm {} };
 }
 
 // An enumeration field: required without a fallback, the fallback when absent, or nothing when

@@ -4,7 +4,6 @@
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
 
 namespace {
 
@@ -251,6 +250,20 @@ const auto &userCompanyFields()
     return fields;
 }
 
+const auto &invitationResultFields()
+{
+    using namespace recordfields;
+    using R = InvitationResult;
+    static const auto fields = describe("InvitationResult",
+        std::tuple {
+            field("type", &R::type).as(enumNames("InvitationType", kInvitationTypeNames)),
+            field("message", &R::message),
+            field("member", &R::member),
+            field("invitation", &R::invitation),
+        });
+    return fields;
+}
+
 } // namespace
 
 namespace teamrole {
@@ -411,30 +424,15 @@ std::size_t qHash(const UserCompany &value, std::size_t seed)
 
 Json InvitationResult::toJson() const
 {
-    return {
-        { "type", jsonio::writeEnum(kInvitationTypeNames, type) },
-        { "message", write(message) },
-        { "member", write(member) },
-        { "invitation", write(invitation) },
-    };
+    return recordfields::writeFields(*this, invitationResultFields());
 }
 
 QString InvitationResult::toText() const
 {
-    return TextForm("InvitationResult")
-        .field("type", TextForm::enumText("InvitationType", type, kInvitationTypeNames))
-        .field("message", message)
-        .field("member", member)
-        .field("invitation", invitation)
-        .toString();
+    return recordfields::textFields(*this, invitationResultFields());
 }
 
 std::size_t qHash(const InvitationResult &value, std::size_t seed)
 {
-    return RecordHash("InvitationResult", seed)
-        .field(value.type)
-        .field(value.message)
-        .field(value.member)
-        .field(value.invitation)
-        .value();
+    return recordfields::hashFields(value, seed, invitationResultFields());
 }
