@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
 #include "core/utils/json_failures.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/opaque_json.h"
 
 #include <QList>
@@ -28,8 +29,6 @@ const Json *find(const Json &object, std::string_view key);
 [[noreturn]] void failType(std::string_view key, std::string_view expected);
 [[noreturn]] void failMissing(std::string_view key);
 
-QString toQString(const Json &text);
-std::string toStd(const QString &text);
 // The text form of any JSON value: a text itself, a number its digits, null the text "null",
 // lists and objects as [a, b] and {key: value}.
 QString textForm(const Json &value);
@@ -179,7 +178,7 @@ template <typename Table, typename E> const char *wireName(const Table &table, E
 // Writers: every field under its key, nulls included.
 inline Json write(const QString &text)
 {
-    return toStd(text);
+    return text;
 }
 inline Json write(bool flag)
 {
@@ -199,7 +198,7 @@ inline Json write(double number)
 }
 inline Json write(const DateTime &moment)
 {
-    return toStd(moment.toIso8601());
+    return moment.toIso8601();
 }
 inline Json write(const OpaqueJson &value)
 {

@@ -59,7 +59,7 @@ std::optional<QString> logoOf(const Json &json, std::string_view key)
     if (logoUrl && !jsonio::textForm(*logoUrl).isEmpty()) {
         if (!logoUrl->is_string())
             jsonio::failType("logo_url", "a text");
-        return jsonio::toQString(*logoUrl);
+        return logoUrl->get<QString>();
     }
     return jsonio::readOptionalString(json, key);
 }

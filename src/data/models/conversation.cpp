@@ -27,7 +27,7 @@ std::optional<QString> metadataText(const std::optional<OpaqueJson> &metadata, c
     const Json &value = metadata->at(key);
     if (!value.is_string())
         return std::nullopt;
-    return jsonio::toQString(value);
+    return value.get<QString>();
 }
 
 std::optional<QList<qint64>> readMentions(const Json &json, std::string_view key)

@@ -105,7 +105,7 @@ TextMap TextMap::fromJson(const Json &object, std::string_view key)
     for (const auto &[entryKey, text] : value->items()) {
         if (!text.is_string())
             jsonio::failType(key, "a map of texts");
-        map._entries.append({ QString::fromStdString(entryKey), jsonio::toQString(text) });
+        map._entries.append({ QString::fromStdString(entryKey), text.get<QString>() });
     }
     return map;
 }
@@ -114,7 +114,7 @@ Json TextMap::toJson() const
 {
     Json json = Json::object();
     for (const auto &[key, text] : _entries)
-        json[key.toStdString()] = text.toStdString();
+        json[key.toStdString()] = text;
     return json;
 }
 

@@ -233,7 +233,7 @@ DependencyMap readDependencies(const Json &catalog, std::string_view key)
             // Non-text entries are skipped: no permission key can match them.
             for (const Json &dependant : dependants) {
                 if (dependant.is_string())
-                    dependency.dependants.append(jsonio::toQString(dependant));
+                    dependency.dependants.append(dependant.get<QString>());
             }
             dependencies.append(dependency);
         }
@@ -250,7 +250,7 @@ QStringList readLockedPermissions(const Json &catalog, std::string_view key)
     QStringList keys;
     for (const Json &entry : locked ? *locked : Json::array()) {
         if (entry.is_string())
-            keys.append(jsonio::toQString(entry));
+            keys.append(entry.get<QString>());
     }
     return keys;
 }
