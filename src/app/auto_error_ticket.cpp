@@ -89,7 +89,7 @@ QString appContext(qsizetype count, const QString &now)
     nlohmann::ordered_json context {
         { "auto_reported", true },
         { "platform", "windows" },
-        { "timestamp", now.toStdString() },
+        { "timestamp", now },
     };
     if (count > 1)
         context["error_count"] = count;

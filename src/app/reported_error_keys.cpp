@@ -2,6 +2,7 @@
 
 #include "core/services/preferences_source.h"
 #include "core/utils/date_time.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/local_time_text.h"
 
 #include "prefs/preferences.h"
@@ -18,8 +19,7 @@ bool isRecent(const Json &value, const QDateTime &now)
 {
     if (!value.is_string())
         return false;
-    const std::optional<DateTime> time
-        = DateTime::parse(QString::fromStdString(value.get<std::string>()));
+    const std::optional<DateTime> time = DateTime::parse(value.get<QString>());
     return time && time->toQDateTime() > now.addSecs(-kMemorySeconds);
 }
 
@@ -63,7 +63,7 @@ void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
         } catch (const std::exception &) {
             // An unreadable record is started afresh, so that it mends itself.
         }
-        keys[key.toStdString()] = localTimeText(now).toStdString();
+        keys[key.toStdString()] = localTimeText(now);
         Json kept = Json::object();
         for (const auto &[name, time] : keys.items()) {
             if (isRecent(time, now))

@@ -24,7 +24,7 @@ std::optional<QString> textField(const Json &body, const char *key)
     const auto it = body.find(key);
     if (it == body.end() || !it->is_string())
         return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
+    return it->get<QString>();
 }
 
 // Identifiers arrive as texts or as numbers.
@@ -34,7 +34,7 @@ std::optional<QString> idField(const Json &body, const char *key)
     if (it == body.end())
         return std::nullopt;
     if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
+        return it->get<QString>();
     if (it->is_number_integer())
         return QString::number(it->get<qint64>());
     if (it->is_number())

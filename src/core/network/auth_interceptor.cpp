@@ -12,6 +12,7 @@
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
 #include "core/utils/failure_log.h"
+#include "core/utils/json_qstring.h"
 
 #include "http/failure.h"
 
@@ -137,11 +138,10 @@ bool isTransientDeploymentError(const nlohmann::ordered_json &body)
     if (body.is_object()) {
         const auto message = body.find("message");
         if (message != body.end())
-            text = message->is_string() ? QString::fromStdString(message->get<std::string>())
+            text = message->is_string() ? message->get<QString>()
                                         : QString::fromStdString(message->dump());
     } else {
-        text = body.is_string() ? QString::fromStdString(body.get<std::string>())
-                                : QString::fromStdString(body.dump());
+        text = body.is_string() ? body.get<QString>() : QString::fromStdString(body.dump());
     }
     const auto both
         = [&](const QString &a, const QString &b) { return text.contains(a) && text.contains(b); };

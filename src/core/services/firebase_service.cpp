@@ -1,5 +1,7 @@
 #include "core/services/firebase_service.h"
 
+#include "core/utils/json_qstring.h"
+
 QCoro::Task<void> FirebaseService::logEvent(QString name, nlohmann::ordered_json parameters)
 {
     Q_UNUSED(name);
@@ -12,7 +14,7 @@ QCoro::Task<void> FirebaseService::logQualifyLead(QString stage)
     // Built before the co_await: g++ 12 mishandles literals and initialiser lists inside one.
     const QString event = QStringLiteral("qualify_lead");
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    parameters["stage"] = stage.toStdString();
+    parameters["stage"] = stage;
     co_await logEvent(event, std::move(parameters));
 }
 

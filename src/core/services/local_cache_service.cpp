@@ -1,5 +1,7 @@
 #include "core/services/local_cache_service.h"
 
+#include "core/utils/json_qstring.h"
+
 #include "box/box_store.h"
 
 #include <QDebug>
@@ -54,7 +56,7 @@ std::optional<DateTime> LocalCacheService::getLastSyncTime() const
     const auto value = _metadata->get(QString::fromLatin1(kLastSyncKey));
     if (!value || !value->is_string())
         return std::nullopt;
-    return DateTime::parse(QString::fromStdString(value->get<std::string>()));
+    return DateTime::parse(value->get<QString>());
 }
 
 void LocalCacheService::cleanExpiredEntries()

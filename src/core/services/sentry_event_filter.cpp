@@ -1,6 +1,7 @@
 #include "core/services/sentry_event_filter.h"
 
 #include "core/utils/app_clock.h"
+#include "core/utils/json_qstring.h"
 
 #include <QRegularExpression>
 
@@ -93,7 +94,7 @@ QString lowerText(const nlohmann::ordered_json &object, const char *key)
     const auto it = object.find(key);
     if (it == object.end() || !it->is_string())
         return {};
-    return QString::fromStdString(it->get<std::string>()).toLower();
+    return it->get<QString>().toLower();
 }
 
 UiFacts uiFactsOf(const reporter::Event &event)

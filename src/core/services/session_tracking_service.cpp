@@ -8,6 +8,7 @@
 #include "core/services/session_tracking_service_provider.h"
 #include "core/utils/app_info.h"
 #include "core/utils/failure_log.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/run_for_owner.h"
 
 #include "http/cancel_token.h"
@@ -25,8 +26,7 @@ namespace {
 
 nlohmann::ordered_json nullWhenEmpty(const QString &text)
 {
-    return text.isEmpty() ? nlohmann::ordered_json(nullptr)
-                          : nlohmann::ordered_json(text.toStdString());
+    return text.isEmpty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
 nlohmann::ordered_json startBody()
@@ -45,7 +45,7 @@ std::optional<QString> sessionIdOf(const nlohmann::ordered_json &reply)
     const auto id = holder.find("session_id");
     if (id == holder.end() || id->is_null())
         return std::nullopt;
-    return QString::fromStdString(id->get<std::string>()); // not text: a reply of the wrong shape
+    return id->get<QString>(); // not text: a reply of the wrong shape
 }
 
 // Whether a failed heartbeat says that the backend no longer knows the session.

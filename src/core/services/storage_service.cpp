@@ -6,6 +6,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/debug_log.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/json_qstring.h"
 
 #include <QHash>
 
@@ -33,7 +34,7 @@ std::optional<QString> answerText(const http::Response &response, const char *ke
     for (const nlohmann::ordered_json *holder :
         { body.contains("data") ? &body["data"] : nullptr, &body }) {
         if (holder && holder->is_object() && holder->contains(key) && (*holder)[key].is_string())
-            return QString::fromStdString((*holder)[key].get<std::string>());
+            return (*holder)[key].get<QString>();
     }
     return std::nullopt;
 }
@@ -156,7 +157,7 @@ QCoro::Task<QString> StorageService::uploadFile(
     try {
         nlohmann::ordered_json metadata = nlohmann::ordered_json::object();
         for (const auto &[name, value] : imageOptions)
-            metadata[name.toStdString()] = value.toStdString();
+            metadata[name.toStdString()] = value;
         http::FormData form;
         form.addFile(
                 u"file"_s, http::FormFile::fromPath(localPath, fileName, contentTypeOf(localPath)))

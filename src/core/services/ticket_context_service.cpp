@@ -3,6 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/app_info.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/local_time_text.h"
 
 #include "router/router.h"
@@ -37,11 +38,11 @@ std::string text(const QString &value)
 void addApplication(Json &context)
 {
     if (!AppInfo::version.isEmpty())
-        context["app_version"] = text(AppInfo::fullVersion());
+        context["app_version"] = AppInfo::fullVersion();
     if (!AppInfo::device.isEmpty()) {
         Json device = Json::object();
         for (auto it = AppInfo::device.cbegin(); it != AppInfo::device.cend(); ++it)
-            device[text(it.key())] = text(it.value().toString());
+            device[text(it.key())] = it.value().toString();
         context["device"] = device;
     }
 }
@@ -52,15 +53,15 @@ void addRoute(Json &context, const QWidget *widget)
     if (!router)
         return;
     const QString route = router->state().matchedLocation;
-    context["route"] = text(route);
+    context["route"] = route;
     const QUrlQuery query(router->state().uri);
     if (!query.isEmpty()) {
         Json parameters = Json::object();
         for (const auto &[name, value] : query.queryItems(QUrl::FullyDecoded))
-            parameters[text(name)] = text(value);
+            parameters[text(name)] = value;
         context["route_query"] = parameters;
     }
-    context["inferred_module"] = text(TicketContextService::inferModule(route));
+    context["inferred_module"] = TicketContextService::inferModule(route);
 }
 
 void addWindow(Json &context, const QWidget *widget)
@@ -68,7 +69,7 @@ void addWindow(Json &context, const QWidget *widget)
     if (!widget)
         return;
     const QSize size = widget->window()->size();
-    context["screen_size"] = text(u"%1x%2"_s.arg(size.width()).arg(size.height()));
+    context["screen_size"] = u"%1x%2"_s.arg(size.width()).arg(size.height());
     context["breakpoint"] = size.width() >= 900 ? "desktop"
         : size.width() >= 600                   ? "tablet"
                                                 : "mobile";
@@ -77,7 +78,7 @@ void addWindow(Json &context, const QWidget *widget)
 void addTime(Json &context)
 {
     const QDateTime now = AppClock::now().toLocalTime();
-    context["timezone"] = text(now.timeZoneAbbreviation());
+    context["timezone"] = now.timeZoneAbbreviation();
     context["tz_offset_minutes"] = now.offsetFromUtc() / 60;
 }
 
@@ -101,7 +102,7 @@ void TicketContextService::capture(const QWidget *context, const QString &captur
     addApplication(captured);
     addRoute(captured, context);
     addWindow(captured, context);
-    captured["locale"] = text(QLocale().name());
+    captured["locale"] = QLocale().name();
     addTime(captured);
     addParty(captured, "user", user);
     addParty(captured, "company", company);

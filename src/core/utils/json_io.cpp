@@ -58,16 +58,6 @@ const Json *find(const Json &object, std::string_view key)
     return &*found;
 }
 
-QString toQString(const Json &text)
-{
-    return QString::fromStdString(text.get_ref<const std::string &>());
-}
-
-std::string toStd(const QString &text)
-{
-    return text.toStdString();
-}
-
 QString realText(double value)
 {
     if (std::isnan(value))
@@ -121,7 +111,7 @@ QString textForm(const Json &value)
     case Json::value_t::null:
         return u"null"_s;
     case Json::value_t::string:
-        return toQString(value);
+        return value.get<QString>();
     case Json::value_t::boolean:
         return value.get<bool>() ? u"true"_s : u"false"_s;
     case Json::value_t::number_integer:
@@ -152,7 +142,7 @@ QString readString(const Json &object, std::string_view key)
     const Json *value = find(object, key);
     if (!value)
         failMissing(key);
-    return toQString(requireString(*value, key));
+    return requireString(*value, key).get<QString>();
 }
 
 std::optional<QString> readOptionalString(const Json &object, std::string_view key)
@@ -160,7 +150,7 @@ std::optional<QString> readOptionalString(const Json &object, std::string_view k
     const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
-    return toQString(requireString(*value, key));
+    return requireString(*value, key).get<QString>();
 }
 
 QString readStringOr(const Json &object, std::string_view key, const QString &fallback)
@@ -247,7 +237,7 @@ double readDoubleOr(const Json &object, std::string_view key, double fallback)
 
 DateTime parseDateTime(const Json &text, std::string_view key)
 {
-    const auto parsed = DateTime::parse(toQString(requireString(text, key)));
+    const auto parsed = DateTime::parse(requireString(text, key).get<QString>());
     if (!parsed)
         throw JsonFormatError(keyText(key) + " is not an ISO 8601 date-time");
     return *parsed;
@@ -274,7 +264,7 @@ std::optional<DateTime> readLenientDateTime(const Json &object, std::string_view
     const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
-    return DateTime::parse(toQString(requireString(*value, key)));
+    return DateTime::parse(requireString(*value, key).get<QString>());
 }
 
 QString readIdText(const Json &object, std::string_view key)
@@ -303,7 +293,7 @@ std::optional<QStringList> readOptionalStringList(const Json &object, std::strin
     for (const Json &element : *value) {
         if (!element.is_string())
             failType(key, "a list of texts");
-        texts.append(toQString(element));
+        texts.append(element.get<QString>());
     }
     return texts;
 }

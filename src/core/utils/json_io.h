@@ -3,6 +3,7 @@
 #include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
 #include "core/utils/json_failures.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/opaque_json.h"
 
 #include <QList>
@@ -28,8 +29,6 @@ const Json *find(const Json &object, std::string_view key);
 [[noreturn]] void failType(std::string_view key, std::string_view expected);
 [[noreturn]] void failMissing(std::string_view key);
 
-QString toQString(const Json &text);
-std::string toStd(const QString &text);
 // The text form of any JSON value: a text itself, a number its digits, null the text "null",
 // lists and objects as [a, b] and {key: value}.
 QString textForm(const Json &value);
@@ -85,6 +84,21 @@ std::optional<Record> readOptionalRecord(const Json &object, std::string_view ke
     if (!value->is_object())
         failType(key, "an object");
     return Record::fromJson(*value);
+}
+
+// Missing is a failure, like a value that is not an object.
+template <typename Record> Record readRecord(const Json &object, std::string_view key)
+{
+    const auto record = readOptionalRecord<Record>(object, key);
+    if (!record)
+        failMissing(key);
+    return *record;
+}
+
+// Absent or null gives the record's defaults.
+template <typename Record> Record readRecordOrDefault(const Json &object, std::string_view key)
+{
+    return readOptionalRecord<Record>(object, key).value_or(Record {});
 }
 
 template <typename Record>
@@ -164,7 +178,7 @@ template <typename Table, typename E> const char *wireName(const Table &table, E
 // Writers: every field under its key, nulls included.
 inline Json write(const QString &text)
 {
-    return toStd(text);
+    return text;
 }
 inline Json write(bool flag)
 {
@@ -184,7 +198,7 @@ inline Json write(double number)
 }
 inline Json write(const DateTime &moment)
 {
-    return toStd(moment.toIso8601());
+    return moment.toIso8601();
 }
 inline Json write(const OpaqueJson &value)
 {

@@ -1,5 +1,7 @@
 #include "core/utils/number_text.h"
 
+#include "core/utils/json_qstring.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -98,7 +100,7 @@ std::optional<double> lenientReal(const nlohmann::ordered_json &value)
     if (value.is_number())
         return realFromDouble(value.get<double>());
     if (value.is_string())
-        return parseReal(QString::fromStdString(value.get_ref<const std::string &>()));
+        return parseReal(value.get<QString>());
     return std::nullopt;
 }
 
@@ -107,7 +109,7 @@ std::optional<qint64> lenientWhole(const nlohmann::ordered_json &value)
     if (value.is_number())
         return truncate(value);
     if (value.is_string())
-        return parseWhole(QString::fromStdString(value.get_ref<const std::string &>()));
+        return parseWhole(value.get<QString>());
     return std::nullopt;
 }
 
@@ -120,7 +122,7 @@ nlohmann::ordered_json numberFromText(const nlohmann::ordered_json &value)
 {
     if (!value.is_string())
         return value;
-    const QString text = QString::fromStdString(value.get_ref<const std::string &>());
+    const QString text = value.get<QString>();
     if (const auto whole = parseWhole(text))
         return *whole;
     if (const auto real = parseReal(text))

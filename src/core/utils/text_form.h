@@ -21,7 +21,11 @@ public:
 
     template <typename T> TextForm &field(const char *name, const T &value)
     {
-        _fields.append(QString::fromUtf8(name) + QStringLiteral(": ") + text(value));
+        return field(QString::fromUtf8(name), value);
+    }
+    template <typename T> TextForm &field(const QString &name, const T &value)
+    {
+        _fields.append(name + QStringLiteral(": ") + text(value));
         return *this;
     }
 
@@ -72,8 +76,10 @@ public:
         return value ? enumText(typeName, *value, names) : QStringLiteral("null");
     }
 
-private:
+    // "is_active" becomes "isActive".
     static QString camelCase(const char *wire);
+
+private:
 
     QString _name;
     QStringList _fields;

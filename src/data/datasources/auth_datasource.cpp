@@ -25,7 +25,7 @@ std::optional<QString> bodyMessage(const Json &body)
     const auto message = body.find("message");
     if (message == body.end() || !message->is_string())
         return std::nullopt;
-    return jsonio::toQString(*message);
+    return message->get<QString>();
 }
 
 // The first message of the first field the backend named, when there is one.
@@ -48,17 +48,12 @@ AuthUser readUser(const Json &object)
     return AuthUser::fromJson(jsonio::requireObject(*user, "user"));
 }
 
-Json jsonText(const QString &text)
-{
-    return jsonio::toStd(text);
-}
-
 // The device's settings go last, in the order the backend documents them.
 void appendDeviceSettings(Json &body, const QMap<QString, QString> &settings)
 {
     for (const char *key : { "locale", "timezone", "currency", "measurement_unit" }) {
         if (const auto it = settings.constFind(QString::fromLatin1(key)); it != settings.cend())
-            body[key] = jsonText(*it);
+            body[key] = *it;
     }
 }
 
@@ -149,8 +144,8 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
 {
     co_return co_await apiCall([this, &email, &password]() -> QCoro::Task<AuthResponse> {
         Json body = Json::object();
-        body["email"] = jsonText(email);
-        body["password"] = jsonText(password);
+        body["email"] = email;
+        body["password"] = password;
         body["platform"] = "windows";
         const http::Response response = co_await _client->post(u"/auth/login"_s, body);
         const Json &reply = pickObject(response.data, std::nullopt);
@@ -168,10 +163,10 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
     const QMap<QString, QString> detected = co_await _detect();
     co_return co_await apiCall([&]() -> QCoro::Task<AuthResponse> {
         Json body = Json::object();
-        body["name"] = jsonText(name);
-        body["email"] = jsonText(email);
-        body["password"] = jsonText(password);
-        body["password_confirmation"] = jsonText(passwordConfirmation);
+        body["name"] = name;
+        body["email"] = email;
+        body["password"] = password;
+        body["password_confirmation"] = passwordConfirmation;
         body["user_type"] = "fabricator";
         appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/register"_s, body);
@@ -185,8 +180,8 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
     co_return co_await apiCall([&]() -> QCoro::Task<SocialAuthResult> {
         Json body = Json::object();
         body["provider"] = "apple";
-        body["id_token"] = jsonText(idToken);
-        body["nonce"] = jsonText(nonce);
+        body["id_token"] = idToken;
+        body["nonce"] = nonce;
         body["platform"] = "windows";
         appendDeviceSettings(body, detected);
         const http::Response response = co_await _client->post(u"/auth/social/login"_s, body);
@@ -222,7 +217,7 @@ QCoro::Task<> AuthDataSource::forgotPassword(QString email)
 {
     co_await apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
-        body["email"] = jsonText(email);
+        body["email"] = email;
         co_await _client->post(u"/auth/forgot-password"_s, body);
     });
 }
@@ -232,10 +227,10 @@ QCoro::Task<> AuthDataSource::resetPassword(
 {
     co_await apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
-        body["email"] = jsonText(email);
-        body["token"] = jsonText(token);
-        body["password"] = jsonText(password);
-        body["password_confirmation"] = jsonText(passwordConfirmation);
+        body["email"] = email;
+        body["token"] = token;
+        body["password"] = password;
+        body["password_confirmation"] = passwordConfirmation;
         co_await _client->post(u"/auth/reset-password"_s, body);
     });
 }
@@ -245,9 +240,9 @@ QCoro::Task<> AuthDataSource::changePassword(
 {
     co_await apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
-        body["current_password"] = jsonText(currentPassword);
-        body["new_password"] = jsonText(newPassword);
-        body["new_password_confirmation"] = jsonText(newPasswordConfirmation);
+        body["current_password"] = currentPassword;
+        body["new_password"] = newPassword;
+        body["new_password_confirmation"] = newPasswordConfirmation;
         co_await _client->post(u"/auth/change-password"_s, body);
     });
 }
@@ -257,12 +252,12 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
 {
     co_return co_await apiCall([&]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
-        body["name"] = jsonText(name);
-        body["email"] = jsonText(email);
+        body["name"] = name;
+        body["email"] = email;
         if (phone)
-            body["phone"] = jsonText(*phone);
+            body["phone"] = *phone;
         if (avatar)
-            body["avatar"] = jsonText(*avatar);
+            body["avatar"] = *avatar;
         const http::Response response = co_await _client->put(u"/auth/profile"_s, body);
         const Json &reply = pickObject(response.data, std::nullopt);
         const Json *user = jsonio::find(reply, "user");

@@ -1,6 +1,6 @@
 #include "data/models/analytics_reports.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -41,167 +41,300 @@ QList<std::pair<QString, Value>> readStageMap(const Json &json, std::string_view
     return entries;
 }
 
+// The label, or one made of the month when there is none.
+QString revenueMonthLabel(const Json &json, std::string_view key)
+{
+    const auto label = jsonio::readOptionalString(json, key);
+    const QString month = jsonio::readStringOr(json, "month", QString());
+    if (label)
+        return *label;
+    return month.isEmpty() ? QString() : monthLabel(month);
+}
+
+// Without a period the reports cover the present moment.
+AnalyticsReportPeriod periodOrNow(const Json &json, std::string_view key)
+{
+    const auto period = jsonio::readOptionalRecord<AnalyticsReportPeriod>(json, key);
+    return period ? *period
+                  : AnalyticsReportPeriod { DateTime::currentLocal(), DateTime::currentLocal() };
+}
+
+QList<std::pair<QString, qint64>> stageCounts(const Json &json, std::string_view key)
+{
+    return readStageMap<qint64>(json, key, [key](const Json &count) {
+        return count.is_null() ? 0 : jsonio::intFromNumber(count, key);
+    });
+}
+
+QList<std::pair<QString, QList<AnalyticsJobLine>>> stageJobs(const Json &json, std::string_view key)
+{
+    return readStageMap<QList<AnalyticsJobLine>>(json, key, [](const Json &jobs) {
+        return jsonio::readRecordList<AnalyticsJobLine>(Json { { "jobs", jobs } }, "jobs");
+    });
+}
+
+const auto &analyticsReportPeriodFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AnalyticsReportPeriod;
+    static const auto fields = describe("AnalyticsReportPeriod",
+        std::tuple {
+            field("start", &R::start, readDateTime),
+            field("end", &R::end, readDateTime),
+        });
+    return fields;
+}
+
+const auto &analyticsJobLineFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AnalyticsJobLine;
+    static const auto fields = describe("AnalyticsJobLine",
+        std::tuple {
+            field("id", &R::id, textFormOrEmpty),
+            field("code", &R::code, readStringOr, QString()),
+            field("name", &R::name, readStringOr, QString()),
+            field("client_name", &R::clientName, readStringOr, QString()),
+            field("value", &R::value, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &salespersonReportFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SalespersonReport;
+    static const auto fields = describe("SalespersonReport",
+        std::tuple {
+            field("name", &R::name, readStringOr, u"Unassigned"_s),
+            field("jobs", &R::jobs, readIntOr, 0),
+            field("revenue", &R::revenue, readDoubleOr, 0),
+            field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
+            field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>),
+        });
+    return fields;
+}
+
+const auto &quoteConversionReportFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = QuoteConversionReport;
+    static const auto fields = describe("QuoteConversionReport",
+        std::tuple {
+            field("name", &R::name, readStringOr, u"Unassigned"_s),
+            field("projects_opened", &R::projectsOpened, readIntOr, 0),
+            field("quotes_created", &R::quotesCreated, readIntOr, 0),
+            field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),
+            field("quotes_approved", &R::quotesApproved, readIntOr, 0),
+            field("quotes_approved_value", &R::quotesApprovedValue, readDoubleOr, 0),
+            field("conversion_rate", &R::conversionRate, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &activityTypeBreakdownFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ActivityTypeBreakdown;
+    static const auto fields = describe("ActivityTypeBreakdown",
+        std::tuple {
+            field("type", &R::type, readStringOr, u"unknown"_s),
+            field("label", &R::label, readStringOr, u"Unknown"_s),
+            field("count", &R::count, readIntOr, 0),
+        });
+    return fields;
+}
+
+const auto &pendingActivitiesReportFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PendingActivitiesReport;
+    static const auto fields = describe("PendingActivitiesReport",
+        std::tuple {
+            field("total_pending", &R::totalPending, readIntOr, 0),
+            field("overdue", &R::overdue, readIntOr, 0),
+            field("by_type", &R::byType, readRecordList<ActivityTypeBreakdown>),
+        });
+    return fields;
+}
+
+const auto &revenueStatusBreakdownFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RevenueStatusBreakdown;
+    static const auto fields = describe("RevenueStatusBreakdown",
+        std::tuple {
+            field("label", &R::label, readStringOr, QString()),
+            field("amount", &R::amount, readDoubleOr, 0),
+            field("count", &R::count, readIntOr, 0),
+        });
+    return fields;
+}
+
+const auto &revenueMonthFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RevenueMonth;
+    static const auto fields = describe("RevenueMonth",
+        std::tuple {
+            field("label", &R::label, revenueMonthLabel),
+            field("amount", &R::amount, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &revenueReportFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RevenueReport;
+    static const auto fields = describe("RevenueReport",
+        std::tuple {
+            field("orders_count", &R::ordersCount, readIntOr, 0),
+            field("total_revenue", &R::totalRevenue, readDoubleOr, 0),
+            field("paid", &R::paid, readDoubleOr, 0),
+            field("partial", &R::partial, readDoubleOr, 0),
+            field("unpaid", &R::unpaid, readDoubleOr, 0),
+            field("balance_due", &R::balanceDue, readDoubleOr, 0),
+            field("by_status", &R::byStatus, readRecordList<RevenueStatusBreakdown>),
+            field("by_month", &R::byMonth, readRecordList<RevenueMonth>),
+        });
+    return fields;
+}
+
+const auto &paidCustomerInvoiceFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PaidCustomerInvoice;
+    static const auto fields = describe("PaidCustomerInvoice",
+        std::tuple {
+            field("id", &R::id, textFormOrEmpty),
+            field("invoice_number", &R::invoiceNumber, readStringOr, QString()),
+            field("total", &R::total, readDoubleOr, 0),
+            field("paid_at", &R::paidAt, readLenientDateTime),
+        });
+    return fields;
+}
+
+const auto &paidCustomerReportFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PaidCustomerReport;
+    static const auto fields = describe("PaidCustomerReport",
+        std::tuple {
+            field("client_id", &R::clientId, readOptionalIdText),
+            field("name", &R::name, trimmedText),
+            field("contact_name", &R::contactName, trimmedText),
+            field("email", &R::email, readOptionalString),
+            field("invoice_count", &R::invoiceCount, readIntOr, 0),
+            field("total_paid", &R::totalPaid, readDoubleOr, 0),
+            field("last_paid_at", &R::lastPaidAt, readLenientDateTime),
+            field("invoices", &R::invoices, readRecordList<PaidCustomerInvoice>),
+        });
+    return fields;
+}
+
+const auto &analyticsReportsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AnalyticsReports;
+    static const auto fields = describe("AnalyticsReports",
+        std::tuple {
+            field("period", &R::period, periodOrNow),
+            field("jobs_by_salesperson", &R::jobsBySalesperson, readRecordList<SalespersonReport>),
+            field("quotes_by_salesperson", &R::quotesBySalesperson,
+                readRecordList<QuoteConversionReport>),
+            field("jobs_by_stage", &R::jobsByStage, stageCounts),
+            field("jobs_by_stage_jobs", &R::jobsByStageJobs, stageJobs),
+            field("pending_activities", &R::pendingActivities,
+                readRecordOrDefault<PendingActivitiesReport>),
+            field("revenue", &R::revenue, readRecordOrDefault<RevenueReport>),
+            field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>),
+        });
+    return fields;
+}
+
 } // namespace
 
 AnalyticsReportPeriod AnalyticsReportPeriod::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "period");
-    return { .start = jsonio::readDateTime(json, "start"),
-        .end = jsonio::readDateTime(json, "end") };
+    return recordfields::readFields(json, analyticsReportPeriodFields());
 }
 
 AnalyticsJobLine AnalyticsJobLine::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "job");
-    using namespace jsonio;
-    return {
-        .id = jsonio::textFormOrEmpty(json, "id"),
-        .code = readStringOr(json, "code", QString()),
-        .name = readStringOr(json, "name", QString()),
-        .clientName = readStringOr(json, "client_name", QString()),
-        .value = readDoubleOr(json, "value", 0),
-    };
+    return recordfields::readFields(json, analyticsJobLineFields());
 }
 
 SalespersonReport SalespersonReport::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "salesperson");
-    using namespace jsonio;
-    return {
-        .name = readStringOr(json, "name", u"Unassigned"_s),
-        .jobs = readIntOr(json, "jobs", 0),
-        .revenue = readDoubleOr(json, "revenue", 0),
-        .avgTicket = readDoubleOr(json, "avg_ticket", 0),
-        .jobsDetail = readRecordList<AnalyticsJobLine>(json, "jobs_detail"),
-    };
+    return recordfields::readFields(json, salespersonReportFields());
 }
 
 QuoteConversionReport QuoteConversionReport::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "conversion");
-    using namespace jsonio;
-    return {
-        .name = readStringOr(json, "name", u"Unassigned"_s),
-        .projectsOpened = readIntOr(json, "projects_opened", 0),
-        .quotesCreated = readIntOr(json, "quotes_created", 0),
-        .quotesCreatedValue = readDoubleOr(json, "quotes_created_value", 0),
-        .quotesApproved = readIntOr(json, "quotes_approved", 0),
-        .quotesApprovedValue = readDoubleOr(json, "quotes_approved_value", 0),
-        .conversionRate = readDoubleOr(json, "conversion_rate", 0),
-    };
+    return recordfields::readFields(json, quoteConversionReportFields());
 }
 
 ActivityTypeBreakdown ActivityTypeBreakdown::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "activity type");
-    using namespace jsonio;
-    return {
-        .type = readStringOr(json, "type", u"unknown"_s),
-        .label = readStringOr(json, "label", u"Unknown"_s),
-        .count = readIntOr(json, "count", 0),
-    };
+    return recordfields::readFields(json, activityTypeBreakdownFields());
 }
 
 PendingActivitiesReport PendingActivitiesReport::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "pending_activities");
-    using namespace jsonio;
-    return {
-        .totalPending = readIntOr(json, "total_pending", 0),
-        .overdue = readIntOr(json, "overdue", 0),
-        .byType = readRecordList<ActivityTypeBreakdown>(json, "by_type"),
-    };
+    return recordfields::readFields(json, pendingActivitiesReportFields());
 }
 
 RevenueStatusBreakdown RevenueStatusBreakdown::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "revenue status");
-    using namespace jsonio;
-    return {
-        .label = readStringOr(json, "label", QString()),
-        .amount = readDoubleOr(json, "amount", 0),
-        .count = readIntOr(json, "count", 0),
-    };
+    return recordfields::readFields(json, revenueStatusBreakdownFields());
 }
 
 RevenueMonth RevenueMonth::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "revenue month");
-    using namespace jsonio;
-    const auto label = readOptionalString(json, "label");
-    const QString month = readStringOr(json, "month", QString());
-    return {
-        .label = label ? *label : (month.isEmpty() ? QString() : monthLabel(month)),
-        .amount = readDoubleOr(json, "amount", 0),
-    };
+    return recordfields::readFields(json, revenueMonthFields());
 }
 
 RevenueReport RevenueReport::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "revenue");
-    using namespace jsonio;
-    return {
-        .ordersCount = readIntOr(json, "orders_count", 0),
-        .totalRevenue = readDoubleOr(json, "total_revenue", 0),
-        .paid = readDoubleOr(json, "paid", 0),
-        .partial = readDoubleOr(json, "partial", 0),
-        .unpaid = readDoubleOr(json, "unpaid", 0),
-        .balanceDue = readDoubleOr(json, "balance_due", 0),
-        .byStatus = readRecordList<RevenueStatusBreakdown>(json, "by_status"),
-        .byMonth = readRecordList<RevenueMonth>(json, "by_month"),
-    };
+    return recordfields::readFields(json, revenueReportFields());
 }
 
 PaidCustomerInvoice PaidCustomerInvoice::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "invoice");
-    using namespace jsonio;
-    return {
-        .id = jsonio::textFormOrEmpty(json, "id"),
-        .invoiceNumber = readStringOr(json, "invoice_number", QString()),
-        .total = readDoubleOr(json, "total", 0),
-        .paidAt = readLenientDateTime(json, "paid_at"),
-    };
+    return recordfields::readFields(json, paidCustomerInvoiceFields());
 }
 
 PaidCustomerReport PaidCustomerReport::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "customer");
-    using namespace jsonio;
-    return {
-        .clientId = readOptionalIdText(json, "client_id"),
-        .name = trimmedText(json, "name"),
-        .contactName = trimmedText(json, "contact_name"),
-        .email = readOptionalString(json, "email"),
-        .invoiceCount = readIntOr(json, "invoice_count", 0),
-        .totalPaid = readDoubleOr(json, "total_paid", 0),
-        .lastPaidAt = readLenientDateTime(json, "last_paid_at"),
-        .invoices = readRecordList<PaidCustomerInvoice>(json, "invoices"),
-    };
+    return recordfields::readFields(json, paidCustomerReportFields());
 }
 
 AnalyticsReports AnalyticsReports::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "reports");
-    using namespace jsonio;
-    const auto period = readOptionalRecord<AnalyticsReportPeriod>(json, "period");
-    return {
-        .period = period
-            ? *period
-            : AnalyticsReportPeriod { DateTime::currentLocal(), DateTime::currentLocal() },
-        .jobsBySalesperson = readRecordList<SalespersonReport>(json, "jobs_by_salesperson"),
-        .quotesBySalesperson = readRecordList<QuoteConversionReport>(json, "quotes_by_salesperson"),
-        .jobsByStage = readStageMap<qint64>(json, "jobs_by_stage",
-            [](const Json &count) {
-                return count.is_null() ? 0 : intFromNumber(count, "jobs_by_stage");
-            }),
-        .jobsByStageJobs = readStageMap<QList<AnalyticsJobLine>>(json, "jobs_by_stage_jobs",
-            [](const Json &jobs) {
-                return readRecordList<AnalyticsJobLine>(Json { { "jobs", jobs } }, "jobs");
-            }),
-        .pendingActivities = readOptionalRecord<PendingActivitiesReport>(json, "pending_activities")
-                                 .value_or(PendingActivitiesReport {}),
-        .revenue = readOptionalRecord<RevenueReport>(json, "revenue").value_or(RevenueReport {}),
-        .paidByCustomer = readRecordList<PaidCustomerReport>(json, "paid_by_customer"),
-    };
+    return recordfields::readFields(json, analyticsReportsFields());
 }

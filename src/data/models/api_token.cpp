@@ -1,22 +1,36 @@
 #include "data/models/api_token.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
+using jsonio::Json;
 
-ApiToken ApiToken::fromJson(const nlohmann::ordered_json &json)
+namespace {
+
+const auto &apiTokenFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ApiToken;
+    static const auto fields = describe("ApiToken",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("name", &R::name, readString),
+            field("permissions", &R::permissions, readOptionalStringList),
+            field("last_used_at", &R::lastUsedAt, readOptionalDateTime),
+            field("expires_at", &R::expiresAt, readOptionalDateTime),
+            field("is_active", &R::isActive, readBoolOr, true),
+            field("is_valid", &R::isValid, readOptionalBool),
+            field("created_at", &R::createdAt, readDateTime),
+            field("updated_at", &R::updatedAt, readDateTime),
+        });
+    return fields;
+}
+
+} // namespace
+
+ApiToken ApiToken::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "token");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .name = readString(json, "name"),
-        .permissions = readOptionalStringList(json, "permissions"),
-        .lastUsedAt = readOptionalDateTime(json, "last_used_at"),
-        .expiresAt = readOptionalDateTime(json, "expires_at"),
-        .isActive = readBoolOr(json, "is_active", true),
-        .isValid = readOptionalBool(json, "is_valid"),
-        .createdAt = readDateTime(json, "created_at"),
-        .updatedAt = readDateTime(json, "updated_at"),
-    };
+    return recordfields::readFields(json, apiTokenFields());
 }
 
 bool ApiToken::isExpired(const DateTime &now) const

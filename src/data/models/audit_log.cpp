@@ -1,27 +1,45 @@
 #include "data/models/audit_log.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 
+namespace {
+
+// Properties that are not an object count as none.
+std::optional<OpaqueJson> objectOrNothing(const Json &json, std::string_view key)
+{
+    const Json *value = jsonio::find(json, key);
+    return value && value->is_object() ? std::optional(OpaqueJson(*value)) : std::nullopt;
+}
+
+const auto &auditLogFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AuditLog;
+    static const auto fields = describe("AuditLog",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("event", &R::event, readOptionalString),
+            field("description", &R::description, readOptionalString),
+            field("subject_type", &R::subjectType, readStringOr, QString()),
+            field("subject_id", &R::subjectId, readOptionalIdText),
+            field("subject_label", &R::subjectLabel, readOptionalString),
+            field("causer_name", &R::causerName, readOptionalString),
+            field("properties", &R::properties, objectOrNothing),
+            field("created_at", &R::createdAt, readDateTime),
+        });
+    return fields;
+}
+
+} // namespace
+
 AuditLog AuditLog::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "audit entry");
-    using namespace jsonio;
-    const Json *properties = find(json, "properties");
-    return {
-        .id = readIdText(json, "id"),
-        .event = readOptionalString(json, "event"),
-        .description = readOptionalString(json, "description"),
-        .subjectType = readStringOr(json, "subject_type", QString()),
-        .subjectId = readOptionalIdText(json, "subject_id"),
-        .subjectLabel = readOptionalString(json, "subject_label"),
-        .causerName = readOptionalString(json, "causer_name"),
-        .properties = properties && properties->is_object() ? std::optional(OpaqueJson(*properties))
-                                                            : std::nullopt,
-        .createdAt = readDateTime(json, "created_at"),
-    };
+    return recordfields::readFields(json, auditLogFields());
 }
 
 bool AuditLog::isCreated() const

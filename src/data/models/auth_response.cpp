@@ -1,12 +1,11 @@
 #include "data/models/auth_response.h"
 
-#include "core/utils/json_io.h"
 #include "core/utils/number_text.h"
+#include "core/utils/record_fields.h"
 #include "data/models/permission_dependencies.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
 
 namespace {
 
@@ -26,13 +25,25 @@ UserType userTypeFromValue(const Json *value)
     return UserType::Fabricator;
 }
 
-std::optional<DateTime> dateWithFallback(
-    const Json &json, std::string_view key, std::string_view fallbackKey)
+// The user's type, from the snake-case key or else the camel-case one this side writes.
+UserType readUserType(const Json &json, std::string_view key, std::string_view snakeKey)
 {
-    const Json *value = firstPresent(json, key, fallbackKey);
+    return userTypeFromValue(firstPresent(json, snakeKey, key));
+}
+
+// The snake-case key first, then the camel-case one this side writes.
+std::optional<DateTime> readDate(const Json &json, std::string_view key, std::string_view snakeKey)
+{
+    const Json *value = firstPresent(json, snakeKey, key);
     if (!value)
         return std::nullopt;
-    return jsonio::parseDateTime(*value, jsonio::find(json, key) ? key : fallbackKey);
+    return jsonio::parseDateTime(*value, jsonio::find(json, snakeKey) ? snakeKey : key);
+}
+
+std::optional<PermissionMap> readPermissions(const Json &json, std::string_view key)
+{
+    const Json *value = jsonio::find(json, key);
+    return value ? std::optional(PermissionMap::fromJson(*value, key)) : std::nullopt;
 }
 
 std::optional<double> coordinate(const Json &json, std::string_view key)
@@ -41,25 +52,110 @@ std::optional<double> coordinate(const Json &json, std::string_view key)
     return value ? numbertext::parseReal(jsonio::textForm(*value)) : std::nullopt;
 }
 
-std::optional<QString> logoOf(const Json &json)
+// A non-empty `logo_url` wins over the key's own value.
+std::optional<QString> logoOf(const Json &json, std::string_view key)
 {
     const Json *logoUrl = jsonio::find(json, "logo_url");
     if (logoUrl && !jsonio::textForm(*logoUrl).isEmpty()) {
         if (!logoUrl->is_string())
             jsonio::failType("logo_url", "a text");
-        return jsonio::toQString(*logoUrl);
+        return logoUrl->get<QString>();
     }
-    return jsonio::readOptionalString(json, "logo");
+    return jsonio::readOptionalString(json, key);
 }
 
-bool readFlagWithFallback(const Json &json, std::string_view key, std::string_view fallbackKey)
+// The snake-case key first, then the camel-case one this side writes.
+bool readSignInFlag(const Json &json, std::string_view key, std::string_view snakeKey)
 {
-    const Json *value = firstPresent(json, key, fallbackKey);
+    const Json *value = firstPresent(json, snakeKey, key);
     if (!value)
         return false;
     if (!value->is_boolean())
-        jsonio::failType(jsonio::find(json, key) ? key : fallbackKey, "true or false");
+        jsonio::failType(jsonio::find(json, snakeKey) ? snakeKey : key, "true or false");
     return value->get<bool>();
+}
+
+const auto &authCompanyFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AuthCompany;
+    static const auto fields = describe("AuthCompany",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("trade_name", &R::tradeName, readOptionalString),
+            field("logo", &R::logo, logoOf),
+            field("dashboard_logo_url", &R::dashboardLogoUrl, readOptionalString),
+            field("is_verified", &R::isVerified, readBoolOr, false),
+            enumField("approval_status", &R::approvalStatus,
+                enumNames("ApprovalStatus", kApprovalStatusNames), ApprovalStatus::Approved),
+            field("rejection_reason", &R::rejectionReason, readOptionalString),
+            field("show_torvanel_badge", &R::showTorvanelBadge, readBoolOr, false),
+            field("default_project_deadline_days", &R::defaultProjectDeadlineDays, readOptionalInt),
+            field("disabled_modules", &R::disabledModules, readStringList),
+            field("available_integrations", &R::availableIntegrations, readStringList),
+            field("timezone", &R::timezone, readOptionalString),
+            field("country", &R::country, readOptionalString),
+            field("tax_kind", &R::taxKind, readOptionalString),
+            field("latitude", &R::latitude, coordinate),
+            field("longitude", &R::longitude, coordinate),
+            field("user_role", &R::userRole, readOptionalString),
+            field("user_permissions", &R::userPermissions, readPermissions),
+            field("user_time_clock_only", &R::userTimeClockOnly, readBoolOr, false),
+            field("max_client_discount_percentage", &R::maxClientDiscountPercentage, readDoubleOr,
+                100),
+            field("quote_number_start", &R::quoteNumberStart, readIntOr, 1),
+            field("order_number_start", &R::orderNumberStart, readIntOr, 1),
+            field("invoice_number_start", &R::invoiceNumberStart, readIntOr, 1),
+            field("payment_number_start", &R::paymentNumberStart, readIntOr, 1),
+            field("project_code_prefix", &R::projectCodePrefix, readStringOr, u"P"_s),
+            field("project_code_start", &R::projectCodeStart, readIntOr, 1),
+            field("business_hours", &R::businessHours, readOptionalObject),
+            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &authUserFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AuthUser;
+    static const auto fields = describe("AuthUser",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("email", &R::email, readString),
+            field("userType", &R::userType, readUserType, "user_type")
+                .as(enumNames("UserType", kUserTypeNames)),
+            field("phone", &R::phone, readOptionalString),
+            field("avatar", &R::avatar, readOptionalString),
+            field("emailVerifiedAt", &R::emailVerifiedAt, readDate, "email_verified_at"),
+            field("createdAt", &R::createdAt, readDate, "created_at"),
+            field("has_google_connected", &R::hasGoogleConnected, readBoolOr, false),
+            field("has_apple_connected", &R::hasAppleConnected, readBoolOr, false),
+            field("is_admin", &R::isAdmin, readBoolOr, false),
+            field("company", &R::company, readOptionalRecord<AuthCompany>),
+            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &authResponseFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AuthResponse;
+    static const auto fields = describe("AuthResponse",
+        std::tuple {
+            field("message", &R::message, readOptionalString),
+            field("user", &R::user, readRecord<AuthUser>),
+            field("token", &R::token, readString),
+            field("needsUserType", &R::needsUserType, readSignInFlag, "needs_user_type"),
+            field("needsName", &R::needsName, readSignInFlag, "needs_name"),
+        });
+    return fields;
 }
 
 } // namespace
@@ -67,77 +163,12 @@ bool readFlagWithFallback(const Json &json, std::string_view key, std::string_vi
 AuthCompany AuthCompany::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "company");
-    using namespace jsonio;
-    const Json *permissions = find(json, "user_permissions");
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .tradeName = readOptionalString(json, "trade_name"),
-        .logo = logoOf(json),
-        .dashboardLogoUrl = readOptionalString(json, "dashboard_logo_url"),
-        .isVerified = readBoolOr(json, "is_verified", false),
-        .approvalStatus
-        = readEnumOr(json, "approval_status", kApprovalStatusNames, ApprovalStatus::Approved),
-        .rejectionReason = readOptionalString(json, "rejection_reason"),
-        .showTorvanelBadge = readBoolOr(json, "show_torvanel_badge", false),
-        .defaultProjectDeadlineDays = readOptionalInt(json, "default_project_deadline_days"),
-        .disabledModules = readStringList(json, "disabled_modules"),
-        .availableIntegrations = readStringList(json, "available_integrations"),
-        .timezone = readOptionalString(json, "timezone"),
-        .country = readOptionalString(json, "country"),
-        .taxKind = readOptionalString(json, "tax_kind"),
-        .latitude = coordinate(json, "latitude"),
-        .longitude = coordinate(json, "longitude"),
-        .userRole = readOptionalString(json, "user_role"),
-        .userPermissions = permissions
-            ? std::optional(PermissionMap::fromJson(*permissions, "user_permissions"))
-            : std::nullopt,
-        .userTimeClockOnly = readBoolOr(json, "user_time_clock_only", false),
-        .maxClientDiscountPercentage = readDoubleOr(json, "max_client_discount_percentage", 100),
-        .quoteNumberStart = readIntOr(json, "quote_number_start", 1),
-        .orderNumberStart = readIntOr(json, "order_number_start", 1),
-        .invoiceNumberStart = readIntOr(json, "invoice_number_start", 1),
-        .paymentNumberStart = readIntOr(json, "payment_number_start", 1),
-        .projectCodePrefix = readStringOr(json, "project_code_prefix", u"P"_s),
-        .projectCodeStart = readIntOr(json, "project_code_start", 1),
-        .businessHours = readOptionalObject(json, "business_hours"),
-        .deletionRequestedAt = readOptionalDateTime(json, "deletion_requested_at"),
-    };
+    return recordfields::readFields(json, authCompanyFields());
 }
 
 Json AuthCompany::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "trade_name", write(tradeName) },
-        { "logo", write(logo) },
-        { "dashboard_logo_url", write(dashboardLogoUrl) },
-        { "is_verified", isVerified },
-        { "approval_status", jsonio::writeEnum(kApprovalStatusNames, approvalStatus) },
-        { "rejection_reason", write(rejectionReason) },
-        { "show_torvanel_badge", showTorvanelBadge },
-        { "default_project_deadline_days", write(defaultProjectDeadlineDays) },
-        { "disabled_modules", write(disabledModules) },
-        { "available_integrations", write(availableIntegrations) },
-        { "timezone", write(timezone) },
-        { "country", write(country) },
-        { "tax_kind", write(taxKind) },
-        { "latitude", write(latitude) },
-        { "longitude", write(longitude) },
-        { "user_role", write(userRole) },
-        { "user_permissions", write(userPermissions) },
-        { "user_time_clock_only", userTimeClockOnly },
-        { "max_client_discount_percentage", maxClientDiscountPercentage },
-        { "quote_number_start", quoteNumberStart },
-        { "order_number_start", orderNumberStart },
-        { "invoice_number_start", invoiceNumberStart },
-        { "payment_number_start", paymentNumberStart },
-        { "project_code_prefix", write(projectCodePrefix) },
-        { "project_code_start", projectCodeStart },
-        { "business_hours", write(businessHours) },
-        { "deletion_requested_at", write(deletionRequestedAt) },
-    };
+    return recordfields::writeFields(*this, authCompanyFields());
 }
 
 bool AuthCompany::isOwner() const
@@ -214,41 +245,12 @@ bool AuthCompany::seesOnlyAssignedSchedule() const
 AuthUser AuthUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "user");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .email = readString(json, "email"),
-        .userType = userTypeFromValue(firstPresent(json, "user_type", "userType")),
-        .phone = readOptionalString(json, "phone"),
-        .avatar = readOptionalString(json, "avatar"),
-        .emailVerifiedAt = dateWithFallback(json, "email_verified_at", "emailVerifiedAt"),
-        .createdAt = dateWithFallback(json, "created_at", "createdAt"),
-        .hasGoogleConnected = readBoolOr(json, "has_google_connected", false),
-        .hasAppleConnected = readBoolOr(json, "has_apple_connected", false),
-        .isAdmin = readBoolOr(json, "is_admin", false),
-        .company = readOptionalRecord<AuthCompany>(json, "company"),
-        .deletionRequestedAt = readOptionalDateTime(json, "deletion_requested_at"),
-    };
+    return recordfields::readFields(json, authUserFields());
 }
 
 Json AuthUser::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "email", write(email) },
-        { "userType", jsonio::writeEnum(kUserTypeNames, userType) },
-        { "phone", write(phone) },
-        { "avatar", write(avatar) },
-        { "emailVerifiedAt", write(emailVerifiedAt) },
-        { "createdAt", write(createdAt) },
-        { "has_google_connected", hasGoogleConnected },
-        { "has_apple_connected", hasAppleConnected },
-        { "is_admin", isAdmin },
-        { "company", write(company) },
-        { "deletion_requested_at", write(deletionRequestedAt) },
-    };
+    return recordfields::writeFields(*this, authUserFields());
 }
 
 AuthUser AuthUser::copyWith(const Changes &changes) const
@@ -272,27 +274,12 @@ AuthUser AuthUser::copyWith(const Changes &changes) const
 AuthResponse AuthResponse::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "sign-in reply");
-    const Json *user = jsonio::find(json, "user");
-    if (!user)
-        jsonio::failMissing("user");
-    return {
-        .message = jsonio::readOptionalString(json, "message"),
-        .user = AuthUser::fromJson(jsonio::requireObject(*user, "user")),
-        .token = jsonio::readString(json, "token"),
-        .needsUserType = readFlagWithFallback(json, "needs_user_type", "needsUserType"),
-        .needsName = readFlagWithFallback(json, "needs_name", "needsName"),
-    };
+    return recordfields::readFields(json, authResponseFields());
 }
 
 Json AuthResponse::toJson() const
 {
-    return {
-        { "message", write(message) },
-        { "user", user.toJson() },
-        { "token", write(token) },
-        { "needsUserType", needsUserType },
-        { "needsName", needsName },
-    };
+    return recordfields::writeFields(*this, authResponseFields());
 }
 
 QString AuthResponse::toText() const

@@ -1,12 +1,9 @@
 #include "data/models/conversation.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/record_hash.h"
-#include "core/utils/text_form.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
 
 namespace {
 
@@ -30,20 +27,203 @@ std::optional<QString> metadataText(const std::optional<OpaqueJson> &metadata, c
     const Json &value = metadata->at(key);
     if (!value.is_string())
         return std::nullopt;
-    return jsonio::toQString(value);
+    return value.get<QString>();
 }
 
-std::optional<QList<qint64>> readMentions(const Json &json)
+std::optional<QList<qint64>> readMentions(const Json &json, std::string_view key)
 {
-    const Json *value = jsonio::find(json, "mentioned_user_ids");
+    const Json *value = jsonio::find(json, key);
     if (!value)
         return std::nullopt;
     if (!value->is_array())
-        jsonio::failType("mentioned_user_ids", "a list");
+        jsonio::failType(key, "a list");
     QList<qint64> ids;
     for (const Json &element : *value)
-        ids.append(jsonio::intFromNumber(element, "mentioned_user_ids"));
+        ids.append(jsonio::intFromNumber(element, key));
     return ids;
+}
+
+const auto &conversationCompanyFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ConversationCompany;
+    static const auto fields = describe("ConversationCompany",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("name", &R::name, readString),
+            field("logo", &R::logo, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &conversationUserFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ConversationUser;
+    static const auto fields = describe("ConversationUser",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("avatar", &R::avatar, readOptionalString),
+            field("email", &R::email, readOptionalString),
+            field("company", &R::company, readOptionalRecord<ConversationCompany>),
+        });
+    return fields;
+}
+
+const auto &conversationPieceFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ConversationPiece;
+    static const auto fields = describe("ConversationPiece",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("title", &R::title, readString),
+            field("imageUrl", &R::imageUrl, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &conversationProjectClientFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ConversationProjectClient;
+    static const auto fields = describe("ConversationProjectClient",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("name", &R::name, readOptionalString),
+            field("display_name", &R::displayName, readOptionalString),
+            field("email", &R::email, readOptionalString),
+            field("phone", &R::phone, readOptionalString),
+            field("avatar_url", &R::avatarUrl, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &conversationProjectFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ConversationProject;
+    static const auto fields = describe("ConversationProject",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("title", &R::title, readString),
+            field("code", &R::code, readOptionalString),
+            field("description", &R::description, readOptionalString),
+            field("stage", &R::stage, readOptionalString),
+            field("stage_label", &R::stageLabel, readOptionalString),
+            field("status", &R::status, readOptionalString),
+            field("priority", &R::priority, readOptionalString),
+            field("priority_label", &R::priorityLabel, readOptionalString),
+            field("deadline", &R::deadline, readOptionalString),
+            field("is_overdue", &R::isOverdue, readBoolOr, false),
+            field("deadline_status", &R::deadlineStatus, readOptionalString),
+            field("client_id", &R::clientId, readOptionalString),
+            field("client", &R::client, readOptionalRecord<ConversationProjectClient>),
+        });
+    return fields;
+}
+
+const auto &repliedMessageFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RepliedMessage;
+    static const auto fields = describe("RepliedMessage",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("content", &R::content, readString),
+            field("type", &R::type, readStringOr, u"text"_s),
+            field("sender_user_id", &R::senderUserId, readIdText),
+            field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
+            field("sender_client_id", &R::senderClientId, readOptionalString),
+            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>),
+        });
+    return fields;
+}
+
+const auto &messageFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Message;
+    static const auto fields = describe("Message",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("conversation_id", &R::conversationId, readString),
+            field("replied_to_id", &R::repliedToId, readOptionalString),
+            field("replied_to", &R::repliedTo, readOptionalRecord<RepliedMessage>),
+            field("sender_user_id", &R::senderUserId, readIdText),
+            field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
+            field("sender_client_id", &R::senderClientId, readOptionalString),
+            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>),
+            field("sender_id", &R::senderId, readOptionalString),
+            field("sender_company_id", &R::senderCompanyId, readOptionalString),
+            field("sender", &R::sender, readOptionalRecord<ConversationCompany>),
+            field("content", &R::content, readString),
+            enumField(
+                "type", &R::type, enumNames("MessageType", kMessageTypeNames), MessageType::Text),
+            field("media_url", &R::mediaUrl, readOptionalString),
+            field("media_thumbnail_url", &R::mediaThumbnailUrl, readOptionalString),
+            field("media_duration", &R::mediaDuration, readOptionalInt),
+            field("file_name", &R::fileName, readOptionalString),
+            field("file_size", &R::fileSize, readOptionalInt),
+            field("mentioned_user_ids", &R::mentionedUserIds, readMentions),
+            field("is_internal", &R::isInternal, readBoolOr, false),
+            field("is_read", &R::isRead, readBoolOr, false),
+            field("seen_by", &R::seenBy, readRecordList<ConversationUser>),
+            field("is_mine", &R::isMine, readBoolOr, false),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            localField("sendStatus", &R::sendStatus)
+                .as(enumNames("MessageSendStatus", kSendStatusNames)),
+            localField("localMediaPath", &R::localMediaPath),
+        });
+    return fields;
+}
+
+const auto &conversationFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Conversation;
+    static const auto fields = describe("Conversation",
+        std::tuple {
+            field("id", &R::id, readString),
+            enumField("type", &R::type, enumNames("ConversationType", kConversationTypeNames),
+                ConversationType::External),
+            enumField(
+                "source", &R::source, enumNames("ConversationSource", kConversationSourceNames)),
+            field("visitor_metadata", &R::visitorMetadata, readOptionalObject),
+            field("name", &R::name, readOptionalString),
+            field("avatar_url", &R::avatarUrl, readOptionalString),
+            field("created_by", &R::createdBy, readIdText),
+            field("participants", &R::participants, readRecordList<ConversationUser>),
+            field("user_id", &R::userId, readOptionalString),
+            field("other_user_id", &R::otherUserId, readOptionalString),
+            field("other_user", &R::otherUser, readOptionalRecord<ConversationUser>),
+            field("other_user_role", &R::otherUserRole, readOptionalString),
+            field("company_id", &R::companyId, readOptionalString),
+            field("other_company_id", &R::otherCompanyId, readOptionalString),
+            field("other_company", &R::otherCompany, readOptionalRecord<ConversationCompany>),
+            field("project_id", &R::projectId, readOptionalString),
+            field("project_deleted", &R::projectDeleted, readBoolOr, false),
+            field("project", &R::project, readOptionalRecord<ConversationProject>),
+            field("piece_id", &R::pieceId, readOptionalString),
+            field("last_message", &R::lastMessage, readOptionalRecord<Message>),
+            field("latest_message", &R::latestMessage, readOptionalRecord<Message>),
+            field("unread_count", &R::unreadCount, readIntOr, 0),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("updated_at", &R::updatedAt, readOptionalDateTime),
+            field("last_message_at", &R::lastMessageAt, readOptionalDateTime),
+            field("archived_at", &R::archivedAt, readOptionalDateTime),
+            field("piece", &R::piece, readOptionalRecord<ConversationPiece>),
+        });
+    return fields;
 }
 
 } // namespace
@@ -51,213 +231,148 @@ std::optional<QList<qint64>> readMentions(const Json &json)
 ConversationCompany ConversationCompany::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "company");
-    return {
-        .id = jsonio::readString(json, "id"),
-        .name = jsonio::readString(json, "name"),
-        .logo = jsonio::readOptionalString(json, "logo"),
-    };
+    return recordfields::readFields(json, conversationCompanyFields());
 }
 
 Json ConversationCompany::toJson() const
 {
-    return { { "id", write(id) }, { "name", write(name) }, { "logo", write(logo) } };
+    return recordfields::writeFields(*this, conversationCompanyFields());
 }
 
 QString ConversationCompany::toText() const
 {
-    return TextForm("ConversationCompany")
-        .field("id", id)
-        .field("name", name)
-        .field("logo", logo)
-        .toString();
+    return recordfields::textFields(*this, conversationCompanyFields());
+}
+
+std::size_t qHash(const ConversationCompany &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationCompanyFields());
 }
 
 ConversationUser ConversationUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "user");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .avatar = readOptionalString(json, "avatar"),
-        .email = readOptionalString(json, "email"),
-        .company = readOptionalRecord<ConversationCompany>(json, "company"),
-    };
+    return recordfields::readFields(json, conversationUserFields());
 }
 
 Json ConversationUser::toJson() const
 {
-    return { { "id", write(id) }, { "name", write(name) }, { "avatar", write(avatar) },
-        { "email", write(email) }, { "company", write(company) } };
+    return recordfields::writeFields(*this, conversationUserFields());
+}
+
+QString ConversationUser::toText() const
+{
+    return recordfields::textFields(*this, conversationUserFields());
+}
+
+std::size_t qHash(const ConversationUser &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationUserFields());
 }
 
 ConversationPiece ConversationPiece::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "piece");
-    return {
-        .id = jsonio::readString(json, "id"),
-        .title = jsonio::readString(json, "title"),
-        .imageUrl = jsonio::readOptionalString(json, "imageUrl"),
-    };
+    return recordfields::readFields(json, conversationPieceFields());
 }
 
 Json ConversationPiece::toJson() const
 {
-    return { { "id", write(id) }, { "title", write(title) }, { "imageUrl", write(imageUrl) } };
+    return recordfields::writeFields(*this, conversationPieceFields());
+}
+
+QString ConversationPiece::toText() const
+{
+    return recordfields::textFields(*this, conversationPieceFields());
+}
+
+std::size_t qHash(const ConversationPiece &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationPieceFields());
 }
 
 ConversationProjectClient ConversationProjectClient::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "client");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .name = readOptionalString(json, "name"),
-        .displayName = readOptionalString(json, "display_name"),
-        .email = readOptionalString(json, "email"),
-        .phone = readOptionalString(json, "phone"),
-        .avatarUrl = readOptionalString(json, "avatar_url"),
-    };
+    return recordfields::readFields(json, conversationProjectClientFields());
 }
 
 Json ConversationProjectClient::toJson() const
 {
-    return { { "id", write(id) }, { "name", write(name) }, { "display_name", write(displayName) },
-        { "email", write(email) }, { "phone", write(phone) }, { "avatar_url", write(avatarUrl) } };
+    return recordfields::writeFields(*this, conversationProjectClientFields());
+}
+
+QString ConversationProjectClient::toText() const
+{
+    return recordfields::textFields(*this, conversationProjectClientFields());
+}
+
+std::size_t qHash(const ConversationProjectClient &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationProjectClientFields());
 }
 
 ConversationProject ConversationProject::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "project");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .title = readString(json, "title"),
-        .code = readOptionalString(json, "code"),
-        .description = readOptionalString(json, "description"),
-        .stage = readOptionalString(json, "stage"),
-        .stageLabel = readOptionalString(json, "stage_label"),
-        .status = readOptionalString(json, "status"),
-        .priority = readOptionalString(json, "priority"),
-        .priorityLabel = readOptionalString(json, "priority_label"),
-        .deadline = readOptionalString(json, "deadline"),
-        .isOverdue = readBoolOr(json, "is_overdue", false),
-        .deadlineStatus = readOptionalString(json, "deadline_status"),
-        .clientId = readOptionalString(json, "client_id"),
-        .client = readOptionalRecord<ConversationProjectClient>(json, "client"),
-    };
+    return recordfields::readFields(json, conversationProjectFields());
 }
 
 Json ConversationProject::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "title", write(title) },
-        { "code", write(code) },
-        { "description", write(description) },
-        { "stage", write(stage) },
-        { "stage_label", write(stageLabel) },
-        { "status", write(status) },
-        { "priority", write(priority) },
-        { "priority_label", write(priorityLabel) },
-        { "deadline", write(deadline) },
-        { "is_overdue", isOverdue },
-        { "deadline_status", write(deadlineStatus) },
-        { "client_id", write(clientId) },
-        { "client", write(client) },
-    };
+    return recordfields::writeFields(*this, conversationProjectFields());
+}
+
+QString ConversationProject::toText() const
+{
+    return recordfields::textFields(*this, conversationProjectFields());
+}
+
+std::size_t qHash(const ConversationProject &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationProjectFields());
 }
 
 RepliedMessage RepliedMessage::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "replied message");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .content = readString(json, "content"),
-        .type = readStringOr(json, "type", u"text"_s),
-        .senderUserId = readIdText(json, "sender_user_id"),
-        .senderUser = readOptionalRecord<ConversationUser>(json, "sender_user"),
-        .senderClientId = readOptionalString(json, "sender_client_id"),
-        .senderClient = readOptionalRecord<ConversationUser>(json, "sender_client"),
-    };
+    return recordfields::readFields(json, repliedMessageFields());
 }
 
 Json RepliedMessage::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "content", write(content) },
-        { "type", write(type) },
-        { "sender_user_id", write(senderUserId) },
-        { "sender_user", write(senderUser) },
-        { "sender_client_id", write(senderClientId) },
-        { "sender_client", write(senderClient) },
-    };
+    return recordfields::writeFields(*this, repliedMessageFields());
+}
+
+QString RepliedMessage::toText() const
+{
+    return recordfields::textFields(*this, repliedMessageFields());
+}
+
+std::size_t qHash(const RepliedMessage &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, repliedMessageFields());
 }
 
 Message Message::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "message");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .conversationId = readString(json, "conversation_id"),
-        .repliedToId = readOptionalString(json, "replied_to_id"),
-        .repliedTo = readOptionalRecord<RepliedMessage>(json, "replied_to"),
-        .senderUserId = readIdText(json, "sender_user_id"),
-        .senderUser = readOptionalRecord<ConversationUser>(json, "sender_user"),
-        .senderClientId = readOptionalString(json, "sender_client_id"),
-        .senderClient = readOptionalRecord<ConversationUser>(json, "sender_client"),
-        .senderId = readOptionalString(json, "sender_id"),
-        .senderCompanyId = readOptionalString(json, "sender_company_id"),
-        .sender = readOptionalRecord<ConversationCompany>(json, "sender"),
-        .content = readString(json, "content"),
-        .type = readEnumOr(json, "type", kMessageTypeNames, MessageType::Text),
-        .mediaUrl = readOptionalString(json, "media_url"),
-        .mediaThumbnailUrl = readOptionalString(json, "media_thumbnail_url"),
-        .mediaDuration = readOptionalInt(json, "media_duration"),
-        .fileName = readOptionalString(json, "file_name"),
-        .fileSize = readOptionalInt(json, "file_size"),
-        .mentionedUserIds = readMentions(json),
-        .isInternal = readBoolOr(json, "is_internal", false),
-        .isRead = readBoolOr(json, "is_read", false),
-        .seenBy = readRecordList<ConversationUser>(json, "seen_by"),
-        .isMine = readBoolOr(json, "is_mine", false),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .sendStatus = MessageSendStatus::Sent,
-        .localMediaPath = std::nullopt,
-    };
+    return recordfields::readFields(json, messageFields());
 }
 
 Json Message::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "conversation_id", write(conversationId) },
-        { "replied_to_id", write(repliedToId) },
-        { "replied_to", write(repliedTo) },
-        { "sender_user_id", write(senderUserId) },
-        { "sender_user", write(senderUser) },
-        { "sender_client_id", write(senderClientId) },
-        { "sender_client", write(senderClient) },
-        { "sender_id", write(senderId) },
-        { "sender_company_id", write(senderCompanyId) },
-        { "sender", write(sender) },
-        { "content", write(content) },
-        { "type", jsonio::writeEnum(kMessageTypeNames, type) },
-        { "media_url", write(mediaUrl) },
-        { "media_thumbnail_url", write(mediaThumbnailUrl) },
-        { "media_duration", write(mediaDuration) },
-        { "file_name", write(fileName) },
-        { "file_size", write(fileSize) },
-        { "mentioned_user_ids", write(mentionedUserIds) },
-        { "is_internal", isInternal },
-        { "is_read", isRead },
-        { "seen_by", write(seenBy) },
-        { "is_mine", isMine },
-        { "created_at", write(createdAt) },
-    };
+    return recordfields::writeFields(*this, messageFields());
+}
+
+QString Message::toText() const
+{
+    return recordfields::textFields(*this, messageFields());
+}
+
+std::size_t qHash(const Message &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, messageFields());
 }
 
 Message Message::copyWith(const Changes &changes) const
@@ -277,69 +392,22 @@ Message Message::copyWith(const Changes &changes) const
 Conversation Conversation::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "conversation");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .type = readEnumOr(json, "type", kConversationTypeNames, ConversationType::External),
-        .source = readOptionalEnum(json, "source", kConversationSourceNames),
-        .visitorMetadata = readOptionalObject(json, "visitor_metadata"),
-        .name = readOptionalString(json, "name"),
-        .avatarUrl = readOptionalString(json, "avatar_url"),
-        .createdBy = readIdText(json, "created_by"),
-        .participants = readRecordList<ConversationUser>(json, "participants"),
-        .userId = readOptionalString(json, "user_id"),
-        .otherUserId = readOptionalString(json, "other_user_id"),
-        .otherUser = readOptionalRecord<ConversationUser>(json, "other_user"),
-        .otherUserRole = readOptionalString(json, "other_user_role"),
-        .companyId = readOptionalString(json, "company_id"),
-        .otherCompanyId = readOptionalString(json, "other_company_id"),
-        .otherCompany = readOptionalRecord<ConversationCompany>(json, "other_company"),
-        .projectId = readOptionalString(json, "project_id"),
-        .projectDeleted = readBoolOr(json, "project_deleted", false),
-        .project = readOptionalRecord<ConversationProject>(json, "project"),
-        .pieceId = readOptionalString(json, "piece_id"),
-        .lastMessage = readOptionalRecord<Message>(json, "last_message"),
-        .latestMessage = readOptionalRecord<Message>(json, "latest_message"),
-        .unreadCount = readIntOr(json, "unread_count", 0),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .updatedAt = readOptionalDateTime(json, "updated_at"),
-        .lastMessageAt = readOptionalDateTime(json, "last_message_at"),
-        .archivedAt = readOptionalDateTime(json, "archived_at"),
-        .piece = readOptionalRecord<ConversationPiece>(json, "piece"),
-    };
+    return recordfields::readFields(json, conversationFields());
 }
 
 Json Conversation::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "type", jsonio::writeEnum(kConversationTypeNames, type) },
-        { "source", jsonio::writeEnum(kConversationSourceNames, source) },
-        { "visitor_metadata", write(visitorMetadata) },
-        { "name", write(name) },
-        { "avatar_url", write(avatarUrl) },
-        { "created_by", write(createdBy) },
-        { "participants", write(participants) },
-        { "user_id", write(userId) },
-        { "other_user_id", write(otherUserId) },
-        { "other_user", write(otherUser) },
-        { "other_user_role", write(otherUserRole) },
-        { "company_id", write(companyId) },
-        { "other_company_id", write(otherCompanyId) },
-        { "other_company", write(otherCompany) },
-        { "project_id", write(projectId) },
-        { "project_deleted", projectDeleted },
-        { "project", write(project) },
-        { "piece_id", write(pieceId) },
-        { "last_message", write(lastMessage) },
-        { "latest_message", write(latestMessage) },
-        { "unread_count", unreadCount },
-        { "created_at", write(createdAt) },
-        { "updated_at", write(updatedAt) },
-        { "last_message_at", write(lastMessageAt) },
-        { "archived_at", write(archivedAt) },
-        { "piece", write(piece) },
-    };
+    return recordfields::writeFields(*this, conversationFields());
+}
+
+QString Conversation::toText() const
+{
+    return recordfields::textFields(*this, conversationFields());
+}
+
+std::size_t qHash(const Conversation &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, conversationFields());
 }
 
 QString Conversation::otherParticipantName() const
@@ -377,273 +445,4 @@ std::optional<QString> Conversation::visitorEmail() const
         return project->client->email;
     const auto visitor = metadataText(visitorMetadata, "visitor_email");
     return isBlank(visitor) ? std::nullopt : visitor;
-}
-
-QString ConversationUser::toText() const
-{
-    return TextForm("ConversationUser")
-        .field("id", id)
-        .field("name", name)
-        .field("avatar", avatar)
-        .field("email", email)
-        .field("company", company)
-        .toString();
-}
-
-QString ConversationPiece::toText() const
-{
-    return TextForm("ConversationPiece")
-        .field("id", id)
-        .field("title", title)
-        .field("imageUrl", imageUrl)
-        .toString();
-}
-
-QString ConversationProjectClient::toText() const
-{
-    return TextForm("ConversationProjectClient")
-        .field("id", id)
-        .field("name", name)
-        .field("displayName", displayName)
-        .field("email", email)
-        .field("phone", phone)
-        .field("avatarUrl", avatarUrl)
-        .toString();
-}
-
-QString ConversationProject::toText() const
-{
-    return TextForm("ConversationProject")
-        .field("id", id)
-        .field("title", title)
-        .field("code", code)
-        .field("description", description)
-        .field("stage", stage)
-        .field("stageLabel", stageLabel)
-        .field("status", status)
-        .field("priority", priority)
-        .field("priorityLabel", priorityLabel)
-        .field("deadline", deadline)
-        .field("isOverdue", isOverdue)
-        .field("deadlineStatus", deadlineStatus)
-        .field("clientId", clientId)
-        .field("client", client)
-        .toString();
-}
-
-QString RepliedMessage::toText() const
-{
-    return TextForm("RepliedMessage")
-        .field("id", id)
-        .field("content", content)
-        .field("type", type)
-        .field("senderUserId", senderUserId)
-        .field("senderUser", senderUser)
-        .field("senderClientId", senderClientId)
-        .field("senderClient", senderClient)
-        .toString();
-}
-
-QString Message::toText() const
-{
-    return TextForm("Message")
-        .field("id", id)
-        .field("conversationId", conversationId)
-        .field("repliedToId", repliedToId)
-        .field("repliedTo", repliedTo)
-        .field("senderUserId", senderUserId)
-        .field("senderUser", senderUser)
-        .field("senderClientId", senderClientId)
-        .field("senderClient", senderClient)
-        .field("senderId", senderId)
-        .field("senderCompanyId", senderCompanyId)
-        .field("sender", sender)
-        .field("content", content)
-        .field("type", TextForm::enumText("MessageType", type, kMessageTypeNames))
-        .field("mediaUrl", mediaUrl)
-        .field("mediaThumbnailUrl", mediaThumbnailUrl)
-        .field("mediaDuration", mediaDuration)
-        .field("fileName", fileName)
-        .field("fileSize", fileSize)
-        .field("mentionedUserIds", mentionedUserIds)
-        .field("isInternal", isInternal)
-        .field("isRead", isRead)
-        .field("seenBy", seenBy)
-        .field("isMine", isMine)
-        .field("createdAt", createdAt)
-        .field("sendStatus", TextForm::enumText("MessageSendStatus", sendStatus, kSendStatusNames))
-        .field("localMediaPath", localMediaPath)
-        .toString();
-}
-
-QString Conversation::toText() const
-{
-    return TextForm("Conversation")
-        .field("id", id)
-        .field("type", TextForm::enumText("ConversationType", type, kConversationTypeNames))
-        .field("source", TextForm::enumText("ConversationSource", source, kConversationSourceNames))
-        .field("visitorMetadata", visitorMetadata)
-        .field("name", name)
-        .field("avatarUrl", avatarUrl)
-        .field("createdBy", createdBy)
-        .field("participants", participants)
-        .field("userId", userId)
-        .field("otherUserId", otherUserId)
-        .field("otherUser", otherUser)
-        .field("otherUserRole", otherUserRole)
-        .field("companyId", companyId)
-        .field("otherCompanyId", otherCompanyId)
-        .field("otherCompany", otherCompany)
-        .field("projectId", projectId)
-        .field("projectDeleted", projectDeleted)
-        .field("project", project)
-        .field("pieceId", pieceId)
-        .field("lastMessage", lastMessage)
-        .field("latestMessage", latestMessage)
-        .field("unreadCount", unreadCount)
-        .field("createdAt", createdAt)
-        .field("updatedAt", updatedAt)
-        .field("lastMessageAt", lastMessageAt)
-        .field("archivedAt", archivedAt)
-        .field("piece", piece)
-        .toString();
-}
-
-std::size_t qHash(const ConversationCompany &value, std::size_t seed)
-{
-    return RecordHash("ConversationCompany", seed)
-        .field(value.id)
-        .field(value.name)
-        .field(value.logo)
-        .value();
-}
-
-std::size_t qHash(const ConversationUser &value, std::size_t seed)
-{
-    return RecordHash("ConversationUser", seed)
-        .field(value.id)
-        .field(value.name)
-        .field(value.avatar)
-        .field(value.email)
-        .field(value.company)
-        .value();
-}
-
-std::size_t qHash(const ConversationPiece &value, std::size_t seed)
-{
-    return RecordHash("ConversationPiece", seed)
-        .field(value.id)
-        .field(value.title)
-        .field(value.imageUrl)
-        .value();
-}
-
-std::size_t qHash(const ConversationProjectClient &value, std::size_t seed)
-{
-    return RecordHash("ConversationProjectClient", seed)
-        .field(value.id)
-        .field(value.name)
-        .field(value.displayName)
-        .field(value.email)
-        .field(value.phone)
-        .field(value.avatarUrl)
-        .value();
-}
-
-std::size_t qHash(const ConversationProject &value, std::size_t seed)
-{
-    return RecordHash("ConversationProject", seed)
-        .field(value.id)
-        .field(value.title)
-        .field(value.code)
-        .field(value.description)
-        .field(value.stage)
-        .field(value.stageLabel)
-        .field(value.status)
-        .field(value.priority)
-        .field(value.priorityLabel)
-        .field(value.deadline)
-        .field(value.isOverdue)
-        .field(value.deadlineStatus)
-        .field(value.clientId)
-        .field(value.client)
-        .value();
-}
-
-std::size_t qHash(const RepliedMessage &value, std::size_t seed)
-{
-    return RecordHash("RepliedMessage", seed)
-        .field(value.id)
-        .field(value.content)
-        .field(value.type)
-        .field(value.senderUserId)
-        .field(value.senderUser)
-        .field(value.senderClientId)
-        .field(value.senderClient)
-        .value();
-}
-
-std::size_t qHash(const Message &value, std::size_t seed)
-{
-    return RecordHash("Message", seed)
-        .field(value.id)
-        .field(value.conversationId)
-        .field(value.repliedToId)
-        .field(value.repliedTo)
-        .field(value.senderUserId)
-        .field(value.senderUser)
-        .field(value.senderClientId)
-        .field(value.senderClient)
-        .field(value.senderId)
-        .field(value.senderCompanyId)
-        .field(value.sender)
-        .field(value.content)
-        .field(value.type)
-        .field(value.mediaUrl)
-        .field(value.mediaThumbnailUrl)
-        .field(value.mediaDuration)
-        .field(value.fileName)
-        .field(value.fileSize)
-        .field(value.mentionedUserIds)
-        .field(value.isInternal)
-        .field(value.isRead)
-        .field(value.seenBy)
-        .field(value.isMine)
-        .field(value.createdAt)
-        .field(value.sendStatus)
-        .field(value.localMediaPath)
-        .value();
-}
-
-std::size_t qHash(const Conversation &value, std::size_t seed)
-{
-    return RecordHash("Conversation", seed)
-        .field(value.id)
-        .field(value.type)
-        .field(value.source)
-        .field(value.visitorMetadata)
-        .field(value.name)
-        .field(value.avatarUrl)
-        .field(value.createdBy)
-        .field(value.participants)
-        .field(value.userId)
-        .field(value.otherUserId)
-        .field(value.otherUser)
-        .field(value.otherUserRole)
-        .field(value.companyId)
-        .field(value.otherCompanyId)
-        .field(value.otherCompany)
-        .field(value.projectId)
-        .field(value.projectDeleted)
-        .field(value.project)
-        .field(value.pieceId)
-        .field(value.lastMessage)
-        .field(value.latestMessage)
-        .field(value.unreadCount)
-        .field(value.createdAt)
-        .field(value.updatedAt)
-        .field(value.lastMessageAt)
-        .field(value.archivedAt)
-        .field(value.piece)
-        .value();
 }

@@ -1,137 +1,149 @@
 #include "data/models/dashboard_summary.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/record_hash.h"
-#include "core/utils/text_form.h"
+#include "core/utils/record_fields.h"
 
 using jsonio::Json;
+
+namespace {
+
+const auto &invoiceStatsDataFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = InvoiceStatsData;
+    static const auto fields = describe("InvoiceStatsData",
+        std::tuple {
+            field("overdue_count", &R::overdueCount, readIntOr, 0),
+            field("overdue_total", &R::overdueTotal, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &paymentStatsDataFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PaymentStatsData;
+    static const auto fields = describe("PaymentStatsData",
+        std::tuple {
+            field("total_completed", &R::totalCompleted, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &openQuotesDataFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = OpenQuotesData;
+    static const auto fields = describe("OpenQuotesData",
+        std::tuple {
+            field("count", &R::count, readIntOr, 0),
+            field("total", &R::total, readDoubleOr, 0),
+        });
+    return fields;
+}
+
+const auto &dashboardSummaryFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = DashboardSummary;
+    static const auto fields = describe("DashboardSummary",
+        std::tuple {
+            field("invoice_stats", &R::invoiceStats, readRecordOrDefault<InvoiceStatsData>),
+            field("payment_stats", &R::paymentStats, readRecordOrDefault<PaymentStatsData>),
+            field("open_quotes", &R::openQuotes, readRecordOrDefault<OpenQuotesData>),
+            field("active_projects_count", &R::activeProjectsCount, readIntOr, 0),
+            field("today_tasks_count", &R::todayTasksCount, readIntOr, 0),
+            field("pending_warnings_count", &R::pendingWarningsCount, readIntOr, 0),
+            field("is_getting_started", &R::isGettingStarted, readBoolOr, false),
+        });
+    return fields;
+}
+
+} // namespace
 
 InvoiceStatsData InvoiceStatsData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "invoice_stats");
-    return { .overdueCount = jsonio::readIntOr(json, "overdue_count", 0),
-        .overdueTotal = jsonio::readDoubleOr(json, "overdue_total", 0) };
+    return recordfields::readFields(json, invoiceStatsDataFields());
 }
 
 Json InvoiceStatsData::toJson() const
 {
-    return { { "overdue_count", overdueCount }, { "overdue_total", overdueTotal } };
+    return recordfields::writeFields(*this, invoiceStatsDataFields());
+}
+
+QString InvoiceStatsData::toText() const
+{
+    return recordfields::textFields(*this, invoiceStatsDataFields());
+}
+
+std::size_t qHash(const InvoiceStatsData &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, invoiceStatsDataFields());
 }
 
 PaymentStatsData PaymentStatsData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "payment_stats");
-    return { .totalCompleted = jsonio::readDoubleOr(json, "total_completed", 0) };
+    return recordfields::readFields(json, paymentStatsDataFields());
 }
 
 Json PaymentStatsData::toJson() const
 {
-    Json json = Json::object();
-    json["total_completed"] = totalCompleted;
-    return json;
+    return recordfields::writeFields(*this, paymentStatsDataFields());
+}
+
+QString PaymentStatsData::toText() const
+{
+    return recordfields::textFields(*this, paymentStatsDataFields());
+}
+
+std::size_t qHash(const PaymentStatsData &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, paymentStatsDataFields());
 }
 
 OpenQuotesData OpenQuotesData::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "open_quotes");
-    return { .count = jsonio::readIntOr(json, "count", 0),
-        .total = jsonio::readDoubleOr(json, "total", 0) };
+    return recordfields::readFields(json, openQuotesDataFields());
 }
 
 Json OpenQuotesData::toJson() const
 {
-    return { { "count", count }, { "total", total } };
+    return recordfields::writeFields(*this, openQuotesDataFields());
+}
+
+QString OpenQuotesData::toText() const
+{
+    return recordfields::textFields(*this, openQuotesDataFields());
+}
+
+std::size_t qHash(const OpenQuotesData &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, openQuotesDataFields());
 }
 
 DashboardSummary DashboardSummary::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "summary");
-    using namespace jsonio;
-    return {
-        .invoiceStats
-        = readOptionalRecord<InvoiceStatsData>(json, "invoice_stats").value_or(InvoiceStatsData {}),
-        .paymentStats
-        = readOptionalRecord<PaymentStatsData>(json, "payment_stats").value_or(PaymentStatsData {}),
-        .openQuotes
-        = readOptionalRecord<OpenQuotesData>(json, "open_quotes").value_or(OpenQuotesData {}),
-        .activeProjectsCount = readIntOr(json, "active_projects_count", 0),
-        .todayTasksCount = readIntOr(json, "today_tasks_count", 0),
-        .pendingWarningsCount = readIntOr(json, "pending_warnings_count", 0),
-        .isGettingStarted = readBoolOr(json, "is_getting_started", false),
-    };
+    return recordfields::readFields(json, dashboardSummaryFields());
 }
 
 Json DashboardSummary::toJson() const
 {
-    return {
-        { "invoice_stats", invoiceStats.toJson() },
-        { "payment_stats", paymentStats.toJson() },
-        { "open_quotes", openQuotes.toJson() },
-        { "active_projects_count", activeProjectsCount },
-        { "today_tasks_count", todayTasksCount },
-        { "pending_warnings_count", pendingWarningsCount },
-        { "is_getting_started", isGettingStarted },
-    };
-}
-
-QString InvoiceStatsData::toText() const
-{
-    return TextForm("InvoiceStatsData")
-        .field("overdueCount", overdueCount)
-        .field("overdueTotal", overdueTotal)
-        .toString();
-}
-
-QString PaymentStatsData::toText() const
-{
-    return TextForm("PaymentStatsData").field("totalCompleted", totalCompleted).toString();
-}
-
-QString OpenQuotesData::toText() const
-{
-    return TextForm("OpenQuotesData").field("count", count).field("total", total).toString();
+    return recordfields::writeFields(*this, dashboardSummaryFields());
 }
 
 QString DashboardSummary::toText() const
 {
-    return TextForm("DashboardSummary")
-        .field("invoiceStats", invoiceStats)
-        .field("paymentStats", paymentStats)
-        .field("openQuotes", openQuotes)
-        .field("activeProjectsCount", activeProjectsCount)
-        .field("todayTasksCount", todayTasksCount)
-        .field("pendingWarningsCount", pendingWarningsCount)
-        .field("isGettingStarted", isGettingStarted)
-        .toString();
-}
-
-std::size_t qHash(const InvoiceStatsData &value, std::size_t seed)
-{
-    return RecordHash("InvoiceStatsData", seed)
-        .field(value.overdueCount)
-        .field(value.overdueTotal)
-        .value();
-}
-
-std::size_t qHash(const PaymentStatsData &value, std::size_t seed)
-{
-    return RecordHash("PaymentStatsData", seed).field(value.totalCompleted).value();
-}
-
-std::size_t qHash(const OpenQuotesData &value, std::size_t seed)
-{
-    return RecordHash("OpenQuotesData", seed).field(value.count).field(value.total).value();
+    return recordfields::textFields(*this, dashboardSummaryFields());
 }
 
 std::size_t qHash(const DashboardSummary &value, std::size_t seed)
 {
-    return RecordHash("DashboardSummary", seed)
-        .field(value.invoiceStats)
-        .field(value.paymentStats)
-        .field(value.openQuotes)
-        .field(value.activeProjectsCount)
-        .field(value.todayTasksCount)
-        .field(value.pendingWarningsCount)
-        .field(value.isGettingStarted)
-        .value();
+    return recordfields::hashFields(value, seed, dashboardSummaryFields());
 }

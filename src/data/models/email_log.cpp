@@ -1,30 +1,45 @@
 #include "data/models/email_log.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
-EmailLog EmailLog::fromJson(const nlohmann::ordered_json &json)
+using jsonio::Json;
+
+namespace {
+
+const auto &emailLogFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = EmailLog;
+    static const auto fields = describe("EmailLog",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("recipient_email", &R::recipientEmail, readString),
+            field("subject", &R::subject, readOptionalString),
+            field("type", &R::type, readString),
+            field("status", &R::status, readString),
+            field("error_message", &R::errorMessage, readOptionalString),
+            field("resendable", &R::resendable, readBoolOr, false),
+            field("metadata", &R::metadata, readOptionalObject),
+            field("project_id", &R::projectId, readOptionalString),
+            field("client_id", &R::clientId, readOptionalString),
+            field("sent_at", &R::sentAt, readOptionalDateTime),
+            field("created_at", &R::createdAt, readDateTime),
+            field("body_html", &R::bodyHtml, readOptionalString),
+        });
+    return fields;
+}
+
+} // namespace
+
+EmailLog EmailLog::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "e-mail log");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .recipientEmail = readString(json, "recipient_email"),
-        .subject = readOptionalString(json, "subject"),
-        .type = readString(json, "type"),
-        .status = readString(json, "status"),
-        .errorMessage = readOptionalString(json, "error_message"),
-        .resendable = readBoolOr(json, "resendable", false),
-        .metadata = readOptionalObject(json, "metadata"),
-        .projectId = readOptionalString(json, "project_id"),
-        .clientId = readOptionalString(json, "client_id"),
-        .sentAt = readOptionalDateTime(json, "sent_at"),
-        .createdAt = readDateTime(json, "created_at"),
-        .bodyHtml = readOptionalString(json, "body_html"),
-    };
+    return recordfields::readFields(json, emailLogFields());
 }
 
 QString EmailLog::typeLabel() const

@@ -1,11 +1,98 @@
 #include "data/models/email_settings.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/text_form.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
+
+namespace {
+
+const auto &socialLinksFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SocialLinks;
+    static const auto fields = describe("SocialLinks",
+        std::tuple {
+            field("facebook", &R::facebook, readOptionalString),
+            field("instagram", &R::instagram, readOptionalString),
+            field("linkedin", &R::linkedin, readOptionalString),
+            field("twitter", &R::twitter, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &emailSettingsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = EmailSettings;
+    static const R defaults;
+    static const auto fields = describe("EmailSettings",
+        std::tuple {
+            field("header_logo_url", &R::headerLogoUrl, readOptionalString),
+            field("header_logo_size", &R::headerLogoSize, readIntOr, 50),
+            field("header_background_color", &R::headerBackgroundColor, readStringOr,
+                defaults.headerBackgroundColor),
+            field("header_text_color", &R::headerTextColor, readStringOr, defaults.headerTextColor),
+            field("footer_company_name", &R::footerCompanyName, readOptionalString),
+            field("footer_address", &R::footerAddress, readOptionalString),
+            field("footer_phone", &R::footerPhone, readOptionalString),
+            field("footer_email", &R::footerEmail, readOptionalString),
+            field("footer_website", &R::footerWebsite, readOptionalString),
+            field("footer_text", &R::footerText, readOptionalString),
+            field("footer_social_links", &R::footerSocialLinks, readOptionalRecord<SocialLinks>),
+            field("button_background_color", &R::buttonBackgroundColor, readStringOr,
+                defaults.buttonBackgroundColor),
+            field("button_text_color", &R::buttonTextColor, readStringOr, defaults.buttonTextColor),
+            field("custom_css", &R::customCss, readOptionalString),
+            field("send_from_mailbox", &R::sendFromMailbox, readBoolOr, false),
+            field("default_mail_account_id", &R::defaultMailAccountId, readOptionalString),
+            field("force_own_mailbox", &R::forceOwnMailbox, readBoolOr, false),
+            field("mail_routing", &R::mailRouting, TextMap::fromJson),
+            field("reply_to_mode", &R::replyToMode, readStringOr, defaults.replyToMode),
+            field("reply_to_email", &R::replyToEmail, readOptionalString),
+            field("reply_to_routing", &R::replyToRouting, TextMap::fromJson),
+        });
+    return fields;
+}
+
+const auto &smtpSettingsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SmtpSettings;
+    static const auto fields = describe("SmtpSettings",
+        std::tuple {
+            field("configured", &R::configured, readBoolOr, false),
+            field("host", &R::host, readOptionalString),
+            field("port", &R::port, readIntOr, 587),
+            field("encryption", &R::encryption, readStringOr, u"tls"_s),
+            field("username", &R::username, readOptionalString),
+            field("from_email", &R::fromEmail, readOptionalString),
+            field("from_name", &R::fromName, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &emailSettingsResponseFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = EmailSettingsResponse;
+    static const auto fields = describe("EmailSettingsResponse",
+        std::tuple {
+            field("settings", &R::settings, readRecord<EmailSettings>),
+            field("defaults", &R::defaults, readRecord<EmailSettings>),
+            field("has_custom_settings", &R::hasCustomSettings, readBoolOr, false),
+            field("available_variables", &R::availableVariables, TextMap::fromJson),
+            field("email_logo_url", &R::emailLogoUrl, readOptionalString),
+            field("smtp", &R::smtp, readOptionalRecord<SmtpSettings>),
+        });
+    return fields;
+}
+
+} // namespace
 
 TextMap TextMap::fromJson(const Json &object, std::string_view key)
 {
@@ -18,7 +105,7 @@ TextMap TextMap::fromJson(const Json &object, std::string_view key)
     for (const auto &[entryKey, text] : value->items()) {
         if (!text.is_string())
             jsonio::failType(key, "a map of texts");
-        map._entries.append({ QString::fromStdString(entryKey), jsonio::toQString(text) });
+        map._entries.append({ QString::fromStdString(entryKey), text.get<QString>() });
     }
     return map;
 }
@@ -27,7 +114,7 @@ Json TextMap::toJson() const
 {
     Json json = Json::object();
     for (const auto &[key, text] : _entries)
-        json[key.toStdString()] = text.toStdString();
+        json[key.toStdString()] = text;
     return json;
 }
 
@@ -51,78 +138,23 @@ bool TextMap::operator==(const TextMap &other) const
 SocialLinks SocialLinks::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "footer_social_links");
-    using namespace jsonio;
-    return {
-        .facebook = readOptionalString(json, "facebook"),
-        .instagram = readOptionalString(json, "instagram"),
-        .linkedin = readOptionalString(json, "linkedin"),
-        .twitter = readOptionalString(json, "twitter"),
-    };
+    return recordfields::readFields(json, socialLinksFields());
 }
 
 Json SocialLinks::toJson() const
 {
-    return { { "facebook", write(facebook) }, { "instagram", write(instagram) },
-        { "linkedin", write(linkedin) }, { "twitter", write(twitter) } };
+    return recordfields::writeFields(*this, socialLinksFields());
 }
 
 EmailSettings EmailSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "settings");
-    using namespace jsonio;
-    const EmailSettings defaults;
-    return {
-        .headerLogoUrl = readOptionalString(json, "header_logo_url"),
-        .headerLogoSize = readIntOr(json, "header_logo_size", 50),
-        .headerBackgroundColor
-        = readStringOr(json, "header_background_color", defaults.headerBackgroundColor),
-        .headerTextColor = readStringOr(json, "header_text_color", defaults.headerTextColor),
-        .footerCompanyName = readOptionalString(json, "footer_company_name"),
-        .footerAddress = readOptionalString(json, "footer_address"),
-        .footerPhone = readOptionalString(json, "footer_phone"),
-        .footerEmail = readOptionalString(json, "footer_email"),
-        .footerWebsite = readOptionalString(json, "footer_website"),
-        .footerText = readOptionalString(json, "footer_text"),
-        .footerSocialLinks = readOptionalRecord<SocialLinks>(json, "footer_social_links"),
-        .buttonBackgroundColor
-        = readStringOr(json, "button_background_color", defaults.buttonBackgroundColor),
-        .buttonTextColor = readStringOr(json, "button_text_color", defaults.buttonTextColor),
-        .customCss = readOptionalString(json, "custom_css"),
-        .sendFromMailbox = readBoolOr(json, "send_from_mailbox", false),
-        .defaultMailAccountId = readOptionalString(json, "default_mail_account_id"),
-        .forceOwnMailbox = readBoolOr(json, "force_own_mailbox", false),
-        .mailRouting = TextMap::fromJson(json, "mail_routing"),
-        .replyToMode = readStringOr(json, "reply_to_mode", defaults.replyToMode),
-        .replyToEmail = readOptionalString(json, "reply_to_email"),
-        .replyToRouting = TextMap::fromJson(json, "reply_to_routing"),
-    };
+    return recordfields::readFields(json, emailSettingsFields());
 }
 
 Json EmailSettings::toJson() const
 {
-    return {
-        { "header_logo_url", write(headerLogoUrl) },
-        { "header_logo_size", headerLogoSize },
-        { "header_background_color", write(headerBackgroundColor) },
-        { "header_text_color", write(headerTextColor) },
-        { "footer_company_name", write(footerCompanyName) },
-        { "footer_address", write(footerAddress) },
-        { "footer_phone", write(footerPhone) },
-        { "footer_email", write(footerEmail) },
-        { "footer_website", write(footerWebsite) },
-        { "footer_text", write(footerText) },
-        { "footer_social_links", write(footerSocialLinks) },
-        { "button_background_color", write(buttonBackgroundColor) },
-        { "button_text_color", write(buttonTextColor) },
-        { "custom_css", write(customCss) },
-        { "send_from_mailbox", sendFromMailbox },
-        { "default_mail_account_id", write(defaultMailAccountId) },
-        { "force_own_mailbox", forceOwnMailbox },
-        { "mail_routing", mailRouting.toJson() },
-        { "reply_to_mode", write(replyToMode) },
-        { "reply_to_email", write(replyToEmail) },
-        { "reply_to_routing", replyToRouting.toJson() },
-    };
+    return recordfields::writeFields(*this, emailSettingsFields());
 }
 
 EmailSettings EmailSettings::copyWith(const Changes &changes) const
@@ -136,72 +168,26 @@ EmailSettings EmailSettings::copyWith(const Changes &changes) const
 SmtpSettings SmtpSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "smtp");
-    using namespace jsonio;
-    return {
-        .configured = readBoolOr(json, "configured", false),
-        .host = readOptionalString(json, "host"),
-        .port = readIntOr(json, "port", 587),
-        .encryption = readStringOr(json, "encryption", u"tls"_s),
-        .username = readOptionalString(json, "username"),
-        .fromEmail = readOptionalString(json, "from_email"),
-        .fromName = readOptionalString(json, "from_name"),
-    };
+    return recordfields::readFields(json, smtpSettingsFields());
 }
 
 Json SmtpSettings::toJson() const
 {
-    return {
-        { "configured", configured },
-        { "host", write(host) },
-        { "port", port },
-        { "encryption", write(encryption) },
-        { "username", write(username) },
-        { "from_email", write(fromEmail) },
-        { "from_name", write(fromName) },
-    };
+    return recordfields::writeFields(*this, smtpSettingsFields());
 }
 
 QString SmtpSettings::toText() const
 {
-    return TextForm("SmtpSettings")
-        .field("configured", configured)
-        .field("host", host)
-        .field("port", port)
-        .field("encryption", encryption)
-        .field("username", username)
-        .field("fromEmail", fromEmail)
-        .field("fromName", fromName)
-        .toString();
+    return recordfields::textFields(*this, smtpSettingsFields());
 }
 
 EmailSettingsResponse EmailSettingsResponse::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "e-mail settings");
-    using namespace jsonio;
-    const auto required = [&](const char *key) {
-        const Json *value = find(json, key);
-        if (!value)
-            failMissing(key);
-        return EmailSettings::fromJson(requireObject(*value, key));
-    };
-    return {
-        .settings = required("settings"),
-        .defaults = required("defaults"),
-        .hasCustomSettings = readBoolOr(json, "has_custom_settings", false),
-        .availableVariables = TextMap::fromJson(json, "available_variables"),
-        .emailLogoUrl = readOptionalString(json, "email_logo_url"),
-        .smtp = readOptionalRecord<SmtpSettings>(json, "smtp"),
-    };
+    return recordfields::readFields(json, emailSettingsResponseFields());
 }
 
 Json EmailSettingsResponse::toJson() const
 {
-    return {
-        { "settings", settings.toJson() },
-        { "defaults", defaults.toJson() },
-        { "has_custom_settings", hasCustomSettings },
-        { "available_variables", availableVariables.toJson() },
-        { "email_logo_url", write(emailLogoUrl) },
-        { "smtp", write(smtp) },
-    };
+    return recordfields::writeFields(*this, emailSettingsResponseFields());
 }

@@ -98,7 +98,7 @@ QString stringOf(const Json *value, std::string_view key)
         return QString();
     if (!value->is_string())
         jsonio::failType(key, "a text");
-    return jsonio::toQString(*value);
+    return value->get<QString>();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "data/models/permission_catalog.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -154,31 +154,138 @@ QString lookUp(const MessageLookup &messages, const char *message, const char *e
     return messages(message, english);
 }
 
+// The label, or the key when there is none.
+QString labelOrKey(const Json &json, std::string_view key)
+{
+    const auto label = jsonio::readOptionalString(json, key);
+    return label ? *label : jsonio::readString(json, "key");
+}
+
+// Anything but true denies; a map of another kind grants nothing.
+PermissionMap readGrants(const Json &json, std::string_view key)
+{
+    PermissionMap grants;
+    if (const Json *map = jsonio::find(json, key); map && map->is_object()) {
+        for (const auto &[permission, granted] : map->items())
+            grants.set(
+                QString::fromStdString(permission), granted.is_boolean() && granted.get<bool>());
+    }
+    return grants;
+}
+
+const auto &permissionDefFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PermissionDef;
+    static const auto fields = describe("PermissionDef",
+        std::tuple {
+            field("key", &R::key, readString),
+            field("label", &R::label, labelOrKey),
+            field("is_locked", &R::isLocked, readBoolOr, false),
+        });
+    return fields;
+}
+
+const auto &permissionGroupDefFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PermissionGroupDef;
+    static const auto fields = describe("PermissionGroupDef",
+        std::tuple {
+            field("key", &R::key, readString),
+            field("label", &R::label, readString),
+            field("icon", &R::icon, readStringOr, u"category"_s),
+            field("icon_emoji", &R::iconEmoji, readOptionalString),
+            field("permissions", &R::permissions, readRecordList<PermissionDef>),
+        });
+    return fields;
+}
+
+const auto &roleDefFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RoleDef;
+    static const auto fields = describe("RoleDef",
+        std::tuple {
+            field("id", &R::id, readOptionalIdText),
+            field("key", &R::key, readString),
+            field("label", &R::label, labelOrKey),
+            field("description", &R::description, readStringOr, QString()),
+            field("color", &R::color, readStringOr, u"#6B7280"_s),
+            field("default_permissions", &R::defaultPermissions, readGrants),
+            field("base_role", &R::baseRole, readStringOr, u"member"_s),
+        });
+    return fields;
+}
+
+DependencyMap readDependencies(const Json &catalog, std::string_view key)
+{
+    DependencyMap dependencies;
+    if (const Json *map = jsonio::find(catalog, key); map && map->is_object()) {
+        for (const auto &[base, dependants] : map->items()) {
+            if (!dependants.is_array())
+                jsonio::failType(key, "a map of lists");
+            PermissionDependency dependency { .base = QString::fromStdString(base),
+                .dependants = {} };
+            // Non-text entries are skipped: no permission key can match them.
+            for (const Json &dependant : dependants) {
+                if (dependant.is_string())
+                    dependency.dependants.append(dependant.get<QString>());
+            }
+            dependencies.append(dependency);
+        }
+    }
+    return dependencies;
+}
+
+// Entries that are not texts are skipped.
+QStringList readLockedPermissions(const Json &catalog, std::string_view key)
+{
+    const Json *locked = jsonio::find(catalog, key);
+    if (locked && !locked->is_array())
+        jsonio::failType(key, "a list");
+    QStringList keys;
+    for (const Json &entry : locked ? *locked : Json::array()) {
+        if (entry.is_string())
+            keys.append(entry.get<QString>());
+    }
+    return keys;
+}
+
+// The dependencies and locked keys are checked before the lists are read.
+const auto &permissionCatalogFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PermissionCatalog;
+    static const auto fields = describe("PermissionCatalog",
+        std::tuple {
+            field("dependencies", &R::dependencies, readDependencies),
+            field("locked_permissions", &R::lockedPermissions, readLockedPermissions),
+            field("groups", &R::groups, readRecordList<PermissionGroupDef>),
+            field("built_in_roles", &R::builtInRoles, readRecordList<RoleDef>),
+            field("custom_roles", &R::customRoles, readRecordList<RoleDef>),
+        });
+    return fields;
+}
+
 } // namespace
 
 PermissionDef PermissionDef::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "permission");
     checkWholeOrNull(json, "sort_order");
-    const QString key = jsonio::readString(json, "key");
-    return {
-        .key = key,
-        .label = jsonio::readStringOr(json, "label", key),
-        .isLocked = jsonio::readBoolOr(json, "is_locked", false),
-    };
+    return recordfields::readFields(json, permissionDefFields());
 }
 
 PermissionGroupDef PermissionGroupDef::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "group");
     checkWholeOrNull(json, "sort_order");
-    return {
-        .key = jsonio::readString(json, "key"),
-        .label = jsonio::readString(json, "label"),
-        .icon = jsonio::readStringOr(json, "icon", u"category"_s),
-        .iconEmoji = jsonio::readOptionalString(json, "icon_emoji"),
-        .permissions = jsonio::readRecordList<PermissionDef>(json, "permissions"),
-    };
+    return recordfields::readFields(json, permissionGroupDefFields());
 }
 
 RoleDef RoleDef::fromJson(const Json &json)
@@ -187,59 +294,15 @@ RoleDef RoleDef::fromJson(const Json &json)
     checkWholeOrNull(json, "sort_order");
     checkWholeOrNull(json, "level");
     jsonio::readOptionalString(json, "icon");
-    const QString key = jsonio::readString(json, "key");
-    PermissionMap defaults;
-    if (const Json *map = jsonio::find(json, "default_permissions"); map && map->is_object()) {
-        for (const auto &[permission, granted] : map->items())
-            defaults.set(
-                QString::fromStdString(permission), granted.is_boolean() && granted.get<bool>());
-    }
-    return {
-        .id = jsonio::readOptionalIdText(json, "id"),
-        .key = key,
-        .label = jsonio::readStringOr(json, "label", key),
-        .description = jsonio::readStringOr(json, "description", QString()),
-        .color = jsonio::readStringOr(json, "color", u"#6B7280"_s),
-        .defaultPermissions = defaults,
-        .baseRole = jsonio::readStringOr(json, "base_role", u"member"_s),
-    };
+    return recordfields::readFields(json, roleDefFields());
 }
 
 PermissionCatalog PermissionCatalog::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "catalog");
     const Json *data = jsonio::find(json, "data");
-    const Json &catalog = data ? jsonio::requireObject(*data, "data") : json;
-    DependencyMap dependencies;
-    if (const Json *map = jsonio::find(catalog, "dependencies"); map && map->is_object()) {
-        for (const auto &[base, dependants] : map->items()) {
-            if (!dependants.is_array())
-                jsonio::failType("dependencies", "a map of lists");
-            PermissionDependency dependency { .base = QString::fromStdString(base),
-                .dependants = {} };
-            // Non-text entries are skipped: no permission key can match them.
-            for (const Json &dependant : dependants) {
-                if (dependant.is_string())
-                    dependency.dependants.append(jsonio::toQString(dependant));
-            }
-            dependencies.append(dependency);
-        }
-    }
-    const Json *locked = jsonio::find(catalog, "locked_permissions");
-    if (locked && !locked->is_array())
-        jsonio::failType("locked_permissions", "a list");
-    QStringList lockedPermissions;
-    for (const Json &key : locked ? *locked : Json::array()) {
-        if (key.is_string())
-            lockedPermissions.append(jsonio::toQString(key));
-    }
-    return {
-        .groups = jsonio::readRecordList<PermissionGroupDef>(catalog, "groups"),
-        .dependencies = dependencies,
-        .lockedPermissions = lockedPermissions,
-        .builtInRoles = jsonio::readRecordList<RoleDef>(catalog, "built_in_roles"),
-        .customRoles = jsonio::readRecordList<RoleDef>(catalog, "custom_roles"),
-    };
+    return recordfields::readFields(
+        data ? jsonio::requireObject(*data, "data") : json, permissionCatalogFields());
 }
 
 QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &messages)

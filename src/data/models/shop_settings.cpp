@@ -1,53 +1,91 @@
 #include "data/models/shop_settings.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using jsonio::Json;
-using jsonio::write;
+
+namespace {
+
+QList<Shift> readShifts(const Json &json, std::string_view key)
+{
+    const auto shifts = jsonio::readOptionalRecordList<Shift>(json, key);
+    if (!shifts)
+        jsonio::failMissing(key);
+    return *shifts;
+}
+
+const auto &shopCapacityFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ShopCapacity;
+    static const auto fields = describe("ShopCapacity",
+        std::tuple {
+            field("dailyJobs", &R::dailyJobs, readInt),
+            field("weeklyJobs", &R::weeklyJobs, readInt),
+            field("concurrentFabrications", &R::concurrentFabrications, readInt),
+        });
+    return fields;
+}
+
+const auto &shiftFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Shift;
+    static const auto fields = describe("Shift",
+        std::tuple {
+            field("name", &R::name, readString),
+            field("start", &R::start, readString),
+            field("end", &R::end, readString),
+        });
+    return fields;
+}
+
+const auto &shopSettingsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ShopSettings;
+    static const auto fields = describe("ShopSettings",
+        std::tuple {
+            field("capacity", &R::capacity, readRecord<ShopCapacity>),
+            field("shifts", &R::shifts, readShifts),
+        });
+    return fields;
+}
+
+} // namespace
 
 ShopCapacity ShopCapacity::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "capacity");
-    return {
-        .dailyJobs = jsonio::readInt(json, "dailyJobs"),
-        .weeklyJobs = jsonio::readInt(json, "weeklyJobs"),
-        .concurrentFabrications = jsonio::readInt(json, "concurrentFabrications"),
-    };
+    return recordfields::readFields(json, shopCapacityFields());
 }
 
 Json ShopCapacity::toJson() const
 {
-    return { { "dailyJobs", dailyJobs }, { "weeklyJobs", weeklyJobs },
-        { "concurrentFabrications", concurrentFabrications } };
+    return recordfields::writeFields(*this, shopCapacityFields());
 }
 
 Shift Shift::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "shift");
-    return { .name = jsonio::readString(json, "name"),
-        .start = jsonio::readString(json, "start"),
-        .end = jsonio::readString(json, "end") };
+    return recordfields::readFields(json, shiftFields());
 }
 
 Json Shift::toJson() const
 {
-    return { { "name", write(name) }, { "start", write(start) }, { "end", write(end) } };
+    return recordfields::writeFields(*this, shiftFields());
 }
 
 ShopSettings ShopSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "shop settings");
-    const Json *capacity = jsonio::find(json, "capacity");
-    if (!capacity)
-        jsonio::failMissing("capacity");
-    const auto shifts = jsonio::readOptionalRecordList<Shift>(json, "shifts");
-    if (!shifts)
-        jsonio::failMissing("shifts");
-    return { .capacity = ShopCapacity::fromJson(jsonio::requireObject(*capacity, "capacity")),
-        .shifts = *shifts };
+    return recordfields::readFields(json, shopSettingsFields());
 }
 
 Json ShopSettings::toJson() const
 {
-    return { { "capacity", capacity.toJson() }, { "shifts", write(shifts) } };
+    return recordfields::writeFields(*this, shopSettingsFields());
 }

@@ -1,30 +1,45 @@
 #include "data/models/sms_log.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
-SmsLog SmsLog::fromJson(const nlohmann::ordered_json &json)
+using jsonio::Json;
+
+namespace {
+
+const auto &smsLogFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SmsLog;
+    static const auto fields = describe("SmsLog",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("company_id", &R::companyId, readString),
+            field("project_id", &R::projectId, readOptionalString),
+            field("client_id", &R::clientId, readOptionalString),
+            field("recipient_phone", &R::recipientPhone, readString),
+            field("message", &R::message, readString),
+            field("type", &R::type, readString),
+            field("status", &R::status, readString),
+            field("error_message", &R::errorMessage, readOptionalString),
+            field("metadata", &R::metadata, readOptionalObject),
+            field("message_id", &R::messageId, readOptionalString),
+            field("sent_at", &R::sentAt, readOptionalDateTime),
+            field("created_at", &R::createdAt, readDateTime),
+        });
+    return fields;
+}
+
+} // namespace
+
+SmsLog SmsLog::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "SMS log");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .companyId = readString(json, "company_id"),
-        .projectId = readOptionalString(json, "project_id"),
-        .clientId = readOptionalString(json, "client_id"),
-        .recipientPhone = readString(json, "recipient_phone"),
-        .message = readString(json, "message"),
-        .type = readString(json, "type"),
-        .status = readString(json, "status"),
-        .errorMessage = readOptionalString(json, "error_message"),
-        .metadata = readOptionalObject(json, "metadata"),
-        .messageId = readOptionalString(json, "message_id"),
-        .sentAt = readOptionalDateTime(json, "sent_at"),
-        .createdAt = readDateTime(json, "created_at"),
-    };
+    return recordfields::readFields(json, smsLogFields());
 }
 
 QString SmsLog::typeLabel() const

@@ -1,45 +1,58 @@
 #include "data/models/sms_template.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using jsonio::Json;
-using jsonio::write;
+
+namespace {
+
+// Variable name to its text, in the reply's order.
+std::optional<QList<std::pair<QString, QString>>> readVariables(
+    const Json &json, std::string_view key)
+{
+    const Json *value = jsonio::find(json, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_object())
+        jsonio::failType(key, "an object");
+    QList<std::pair<QString, QString>> variables;
+    for (const auto &[name, text] : value->items())
+        variables.append({ QString::fromStdString(name), jsonio::textForm(text) });
+    return variables;
+}
+
+const auto &smsTemplateFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SmsTemplate;
+    static const auto fields = describe("SmsTemplate",
+        std::tuple {
+            field("id", &R::id, readString).notWritten(),
+            field("company_id", &R::companyId, readOptionalString).notWritten(),
+            field("name", &R::name, readString),
+            field("slug", &R::slug, readString).notWritten(),
+            field("body", &R::body, readString),
+            field("trigger_event", &R::triggerEvent, readString),
+            field("available_variables", &R::availableVariables, readVariables).notWritten(),
+            field("is_active", &R::isActive, readBoolOr, true),
+            field("is_system", &R::isSystem, readBoolOr, false).notWritten(),
+            field("sort_order", &R::sortOrder, readStrictIntOr, 0),
+            field("created_at", &R::createdAt, readOptionalDateTime).notWritten(),
+            field("updated_at", &R::updatedAt, readOptionalDateTime).notWritten(),
+        });
+    return fields;
+}
+
+} // namespace
 
 SmsTemplate SmsTemplate::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "template");
-    using namespace jsonio;
-    std::optional<QList<std::pair<QString, QString>>> variables;
-    if (const Json *value = find(json, "available_variables")) {
-        if (!value->is_object())
-            failType("available_variables", "an object");
-        variables.emplace();
-        for (const auto &[key, text] : value->items())
-            variables->append({ QString::fromStdString(key), textForm(text) });
-    }
-    return {
-        .id = readString(json, "id"),
-        .companyId = readOptionalString(json, "company_id"),
-        .name = readString(json, "name"),
-        .slug = readString(json, "slug"),
-        .body = readString(json, "body"),
-        .triggerEvent = readString(json, "trigger_event"),
-        .availableVariables = variables,
-        .isActive = readBoolOr(json, "is_active", true),
-        .isSystem = readBoolOr(json, "is_system", false),
-        .sortOrder = readStrictIntOr(json, "sort_order", 0),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .updatedAt = readOptionalDateTime(json, "updated_at"),
-    };
+    return recordfields::readFields(json, smsTemplateFields());
 }
 
 Json SmsTemplate::toJson() const
 {
-    return {
-        { "name", write(name) },
-        { "body", write(body) },
-        { "trigger_event", write(triggerEvent) },
-        { "is_active", isActive },
-        { "sort_order", sortOrder },
-    };
+    return recordfields::writeFields(*this, smsTemplateFields());
 }

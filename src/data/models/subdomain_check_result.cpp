@@ -1,19 +1,34 @@
 #include "data/models/subdomain_check_result.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
-SubdomainCheckResult SubdomainCheckResult::fromJson(const nlohmann::ordered_json &json)
+using jsonio::Json;
+
+namespace {
+
+const auto &subdomainCheckResultFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SubdomainCheckResult;
+    static const auto fields = describe("SubdomainCheckResult",
+        std::tuple {
+            field("available", &R::available, readBoolOr, false),
+            field("subdomain", &R::subdomain, readOptionalString),
+            field("suggestions", &R::suggestions, readStringList),
+            field("error", &R::error, readOptionalString),
+        });
+    return fields;
+}
+
+} // namespace
+
+SubdomainCheckResult SubdomainCheckResult::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "subdomain check");
-    using namespace jsonio;
-    return {
-        .available = readBoolOr(json, "available", false),
-        .subdomain = readOptionalString(json, "subdomain"),
-        .suggestions = readStringList(json, "suggestions"),
-        .error = readOptionalString(json, "error"),
-    };
+    return recordfields::readFields(json, subdomainCheckResultFields());
 }
 
 bool SubdomainCheckResult::isReserved() const

@@ -1,153 +1,178 @@
 #include "data/models/support_ticket.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using jsonio::Json;
-using jsonio::write;
+
+namespace {
+
+const auto &ticketAssigneeFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TicketAssignee;
+    static const auto fields = describe("TicketAssignee",
+        std::tuple {
+            field("name", &R::name, readString),
+        });
+    return fields;
+}
+
+const auto &ticketMessageUserFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TicketMessageUser;
+    static const auto fields = describe("TicketMessageUser",
+        std::tuple {
+            field("name", &R::name, readString),
+            field("is_admin", &R::isAdmin, readBoolOr, false),
+        });
+    return fields;
+}
+
+const auto &ticketAttachmentFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TicketAttachment;
+    static const auto fields = describe("TicketAttachment",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("filename", &R::filename, readString),
+            field("size", &R::size, readOptionalString),
+            field("is_image", &R::isImage, readBoolOr, false),
+            field("uploaded_by", &R::uploadedBy, readOptionalString),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &ticketMessageFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TicketMessage;
+    static const auto fields = describe("TicketMessage",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("message", &R::message, readString),
+            field("user", &R::user, readOptionalRecord<TicketMessageUser>),
+            field("attachments", &R::attachments, readRecordList<TicketAttachment>),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &ticketBugMetadataFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TicketBugMetadata;
+    static const auto fields = describe("TicketBugMetadata",
+        std::tuple {
+            field("steps_to_reproduce", &R::stepsToReproduce, readOptionalString),
+            field("system_module", &R::systemModule, readOptionalString),
+            field("expected_behavior", &R::expectedBehavior, readOptionalString),
+            field("actual_behavior", &R::actualBehavior, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &supportTicketFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = SupportTicket;
+    static const auto fields = describe("SupportTicket",
+        std::tuple {
+            field("id", &R::id, readString),
+            field("ticket_number", &R::ticketNumber, readString),
+            field("subject", &R::subject, readString),
+            field("description", &R::description, readOptionalString),
+            enumField("category", &R::category, enumNames("TicketCategory", kTicketCategoryNames)),
+            enumField("priority", &R::priority, enumNames("TicketPriority", kTicketPriorityNames)),
+            enumField("status", &R::status, enumNames("TicketStatus", kTicketStatusNames)),
+            field("assigned_to", &R::assignedTo, readOptionalRecord<TicketAssignee>),
+            field("messages_count", &R::messagesCount, readIntOr, 0),
+            field("attachments_count", &R::attachmentsCount, readIntOr, 0),
+            field("satisfaction_rating", &R::satisfactionRating, readOptionalInt),
+            field("satisfaction_comment", &R::satisfactionComment, readOptionalString),
+            field("messages", &R::messages, readOptionalRecordList<TicketMessage>),
+            field("attachments", &R::attachments, readOptionalRecordList<TicketAttachment>),
+            field("metadata", &R::metadata, readOptionalRecord<TicketBugMetadata>),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("updated_at", &R::updatedAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+} // namespace
 
 TicketAssignee TicketAssignee::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "assigned_to");
-    return { .name = jsonio::readString(json, "name") };
+    return recordfields::readFields(json, ticketAssigneeFields());
 }
 
 Json TicketAssignee::toJson() const
 {
-    Json json = Json::object();
-    json["name"] = write(name);
-    return json;
+    return recordfields::writeFields(*this, ticketAssigneeFields());
 }
 
 TicketMessageUser TicketMessageUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "user");
-    return { .name = jsonio::readString(json, "name"),
-        .isAdmin = jsonio::readBoolOr(json, "is_admin", false) };
+    return recordfields::readFields(json, ticketMessageUserFields());
 }
 
 Json TicketMessageUser::toJson() const
 {
-    return { { "name", write(name) }, { "is_admin", isAdmin } };
+    return recordfields::writeFields(*this, ticketMessageUserFields());
 }
 
 TicketAttachment TicketAttachment::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "attachment");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .filename = readString(json, "filename"),
-        .size = readOptionalString(json, "size"),
-        .isImage = readBoolOr(json, "is_image", false),
-        .uploadedBy = readOptionalString(json, "uploaded_by"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-    };
+    return recordfields::readFields(json, ticketAttachmentFields());
 }
 
 Json TicketAttachment::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "filename", write(filename) },
-        { "size", write(size) },
-        { "is_image", isImage },
-        { "uploaded_by", write(uploadedBy) },
-        { "created_at", write(createdAt) },
-    };
+    return recordfields::writeFields(*this, ticketAttachmentFields());
 }
 
 TicketMessage TicketMessage::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "message");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .message = readString(json, "message"),
-        .user = readOptionalRecord<TicketMessageUser>(json, "user"),
-        .attachments = readRecordList<TicketAttachment>(json, "attachments"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-    };
+    return recordfields::readFields(json, ticketMessageFields());
 }
 
 Json TicketMessage::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "message", write(message) },
-        { "user", write(user) },
-        { "attachments", write(attachments) },
-        { "created_at", write(createdAt) },
-    };
+    return recordfields::writeFields(*this, ticketMessageFields());
 }
 
 TicketBugMetadata TicketBugMetadata::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "metadata");
-    using namespace jsonio;
-    return {
-        .stepsToReproduce = readOptionalString(json, "steps_to_reproduce"),
-        .systemModule = readOptionalString(json, "system_module"),
-        .expectedBehavior = readOptionalString(json, "expected_behavior"),
-        .actualBehavior = readOptionalString(json, "actual_behavior"),
-    };
+    return recordfields::readFields(json, ticketBugMetadataFields());
 }
 
 Json TicketBugMetadata::toJson() const
 {
-    return {
-        { "steps_to_reproduce", write(stepsToReproduce) },
-        { "system_module", write(systemModule) },
-        { "expected_behavior", write(expectedBehavior) },
-        { "actual_behavior", write(actualBehavior) },
-    };
+    return recordfields::writeFields(*this, ticketBugMetadataFields());
 }
 
 SupportTicket SupportTicket::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "ticket");
-    using namespace jsonio;
-    return {
-        .id = readString(json, "id"),
-        .ticketNumber = readString(json, "ticket_number"),
-        .subject = readString(json, "subject"),
-        .description = readOptionalString(json, "description"),
-        .category = readEnum(json, "category", kTicketCategoryNames),
-        .priority = readEnum(json, "priority", kTicketPriorityNames),
-        .status = readEnum(json, "status", kTicketStatusNames),
-        .assignedTo = readOptionalRecord<TicketAssignee>(json, "assigned_to"),
-        .messagesCount = readIntOr(json, "messages_count", 0),
-        .attachmentsCount = readIntOr(json, "attachments_count", 0),
-        .satisfactionRating = readOptionalInt(json, "satisfaction_rating"),
-        .satisfactionComment = readOptionalString(json, "satisfaction_comment"),
-        .messages = readOptionalRecordList<TicketMessage>(json, "messages"),
-        .attachments = readOptionalRecordList<TicketAttachment>(json, "attachments"),
-        .metadata = readOptionalRecord<TicketBugMetadata>(json, "metadata"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .updatedAt = readOptionalDateTime(json, "updated_at"),
-    };
+    return recordfields::readFields(json, supportTicketFields());
 }
 
 Json SupportTicket::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "ticket_number", write(ticketNumber) },
-        { "subject", write(subject) },
-        { "description", write(description) },
-        { "category", jsonio::writeEnum(kTicketCategoryNames, category) },
-        { "priority", jsonio::writeEnum(kTicketPriorityNames, priority) },
-        { "status", jsonio::writeEnum(kTicketStatusNames, status) },
-        { "assigned_to", write(assignedTo) },
-        { "messages_count", messagesCount },
-        { "attachments_count", attachmentsCount },
-        { "satisfaction_rating", write(satisfactionRating) },
-        { "satisfaction_comment", write(satisfactionComment) },
-        { "messages", write(messages) },
-        { "attachments", write(attachments) },
-        { "metadata", write(metadata) },
-        { "created_at", write(createdAt) },
-        { "updated_at", write(updatedAt) },
-    };
+    return recordfields::writeFields(*this, supportTicketFields());
 }
 
 bool SupportTicket::canRate() const

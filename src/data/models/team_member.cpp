@@ -1,12 +1,9 @@
 #include "data/models/team_member.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/record_hash.h"
-#include "core/utils/text_form.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
 
 namespace {
 
@@ -157,6 +154,116 @@ constexpr DefaultRow kDefaultPermissions[] = {
     { "visibility.assigned_only", "nnyyynnn" },
 };
 
+const auto &teamMemberUserFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TeamMemberUser;
+    static const auto fields = describe("TeamMemberUser",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("email", &R::email, readString),
+            field("phone", &R::phone, readOptionalString),
+            field("avatar", &R::avatar, readOptionalString),
+            field("last_login_at", &R::lastLoginAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &teamMemberFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TeamMember;
+    static const auto fields = describe("TeamMember",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("user_id", &R::userId, readIdText),
+            field("company_id", &R::companyId, readIdText),
+            enumField("role", &R::role, enumNames("TeamRole", kTeamRoleNames)),
+            field("role_label", &R::roleLabel, readOptionalString),
+            field("is_active", &R::isActive, readBoolOr, true),
+            field("time_clock_only", &R::timeClockOnly, readBoolOr, false),
+            field("is_blocked", &R::isBlocked, readBoolOr, false),
+            field("blocked_at", &R::blockedAt, readOptionalDateTime),
+            field("invited_at", &R::invitedAt, readOptionalDateTime),
+            field("accepted_at", &R::acceptedAt, readOptionalDateTime),
+            field("facility_id", &R::facilityId, readOptionalString),
+            field("facility_name", &R::facilityName, readOptionalString),
+            field("facility_ids", &R::facilityIds, readStringList),
+            field("department_id", &R::departmentId, readOptionalString),
+            field("department_name", &R::departmentName, readOptionalString),
+            field("department_color", &R::departmentColor, readOptionalString),
+            field("is_pending", &R::isPending, readBoolOr, false),
+            field("permissions", &R::permissions, readOptionalObject),
+            field("work_hours", &R::workHours, readOptionalObject),
+            field("user", &R::user, readOptionalRecord<TeamMemberUser>),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("updated_at", &R::updatedAt, readOptionalDateTime),
+            field("commission_enabled", &R::commissionEnabled, readBoolOr, false),
+            enumField("commission_rate_type", &R::commissionRateType,
+                enumNames("CommissionRateType", kCommissionRateTypeNames)),
+            field("commission_percentage", &R::commissionPercentage, readOptionalDouble),
+            field("commission_fixed_amount", &R::commissionFixedAmount, readOptionalDouble),
+            field("commission_notes", &R::commissionNotes, readOptionalString),
+            field("clock_reviewer_id", &R::clockReviewerId, readOptionalIdText),
+            field("clock_reviewer_name", &R::clockReviewerName, readOptionalString),
+            field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
+            field("require_clock_justification", &R::requireClockJustification, readOptionalBool),
+        });
+    return fields;
+}
+
+const auto &teamInvitationFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = TeamInvitation;
+    static const auto fields = describe("TeamInvitation",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("company_id", &R::companyId, readIdText),
+            field("email", &R::email, readString),
+            field("role", &R::role, readString),
+            field("expires_at", &R::expiresAt, readDateTime),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("invited_by", &R::invitedBy, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &userCompanyFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = UserCompany;
+    static const auto fields = describe("UserCompany",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("trade_name", &R::tradeName, readOptionalString),
+            field("logo", &R::logo, readOptionalString),
+            field("role", &R::role, readString),
+            field("is_current", &R::isCurrent, readBoolOr, false),
+        });
+    return fields;
+}
+
+const auto &invitationResultFields()
+{
+    using namespace recordfields;
+    using R = InvitationResult;
+    static const auto fields = describe("InvitationResult",
+        std::tuple {
+            field("type", &R::type).as(enumNames("InvitationType", kInvitationTypeNames)),
+            field("message", &R::message),
+            field("member", &R::member),
+            field("invitation", &R::invitation),
+        });
+    return fields;
+}
+
 } // namespace
 
 namespace teamrole {
@@ -234,339 +341,98 @@ QStringList getLockedPermissions(const std::optional<PermissionCatalog> &catalog
 TeamMemberUser TeamMemberUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "user");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .email = readString(json, "email"),
-        .phone = readOptionalString(json, "phone"),
-        .avatar = readOptionalString(json, "avatar"),
-        .lastLoginAt = readOptionalDateTime(json, "last_login_at"),
-    };
+    return recordfields::readFields(json, teamMemberUserFields());
 }
 
 Json TeamMemberUser::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "email", write(email) },
-        { "phone", write(phone) },
-        { "avatar", write(avatar) },
-        { "last_login_at", write(lastLoginAt) },
-    };
+    return recordfields::writeFields(*this, teamMemberUserFields());
+}
+
+QString TeamMemberUser::toText() const
+{
+    return recordfields::textFields(*this, teamMemberUserFields());
+}
+
+std::size_t qHash(const TeamMemberUser &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, teamMemberUserFields());
 }
 
 TeamMember TeamMember::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "team member");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .userId = readIdText(json, "user_id"),
-        .companyId = readIdText(json, "company_id"),
-        .role = readEnum(json, "role", kTeamRoleNames),
-        .roleLabel = readOptionalString(json, "role_label"),
-        .isActive = readBoolOr(json, "is_active", true),
-        .timeClockOnly = readBoolOr(json, "time_clock_only", false),
-        .isBlocked = readBoolOr(json, "is_blocked", false),
-        .blockedAt = readOptionalDateTime(json, "blocked_at"),
-        .invitedAt = readOptionalDateTime(json, "invited_at"),
-        .acceptedAt = readOptionalDateTime(json, "accepted_at"),
-        .facilityId = readOptionalString(json, "facility_id"),
-        .facilityName = readOptionalString(json, "facility_name"),
-        .facilityIds = readStringList(json, "facility_ids"),
-        .departmentId = readOptionalString(json, "department_id"),
-        .departmentName = readOptionalString(json, "department_name"),
-        .departmentColor = readOptionalString(json, "department_color"),
-        .isPending = readBoolOr(json, "is_pending", false),
-        .permissions = readOptionalObject(json, "permissions"),
-        .workHours = readOptionalObject(json, "work_hours"),
-        .user = readOptionalRecord<TeamMemberUser>(json, "user"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .updatedAt = readOptionalDateTime(json, "updated_at"),
-        .commissionEnabled = readBoolOr(json, "commission_enabled", false),
-        .commissionRateType
-        = readOptionalEnum(json, "commission_rate_type", kCommissionRateTypeNames),
-        .commissionPercentage = readOptionalDouble(json, "commission_percentage"),
-        .commissionFixedAmount = readOptionalDouble(json, "commission_fixed_amount"),
-        .commissionNotes = readOptionalString(json, "commission_notes"),
-        .clockReviewerId = readOptionalIdText(json, "clock_reviewer_id"),
-        .clockReviewerName = readOptionalString(json, "clock_reviewer_name"),
-        .requireClockPhoto = readOptionalBool(json, "require_clock_photo"),
-        .requireClockJustification = readOptionalBool(json, "require_clock_justification"),
-    };
+    return recordfields::readFields(json, teamMemberFields());
 }
 
 Json TeamMember::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "user_id", write(userId) },
-        { "company_id", write(companyId) },
-        { "role", jsonio::writeEnum(kTeamRoleNames, role) },
-        { "role_label", write(roleLabel) },
-        { "is_active", isActive },
-        { "time_clock_only", timeClockOnly },
-        { "is_blocked", isBlocked },
-        { "blocked_at", write(blockedAt) },
-        { "invited_at", write(invitedAt) },
-        { "accepted_at", write(acceptedAt) },
-        { "facility_id", write(facilityId) },
-        { "facility_name", write(facilityName) },
-        { "facility_ids", write(facilityIds) },
-        { "department_id", write(departmentId) },
-        { "department_name", write(departmentName) },
-        { "department_color", write(departmentColor) },
-        { "is_pending", isPending },
-        { "permissions", write(permissions) },
-        { "work_hours", write(workHours) },
-        { "user", write(user) },
-        { "created_at", write(createdAt) },
-        { "updated_at", write(updatedAt) },
-        { "commission_enabled", commissionEnabled },
-        { "commission_rate_type", jsonio::writeEnum(kCommissionRateTypeNames, commissionRateType) },
-        { "commission_percentage", write(commissionPercentage) },
-        { "commission_fixed_amount", write(commissionFixedAmount) },
-        { "commission_notes", write(commissionNotes) },
-        { "clock_reviewer_id", write(clockReviewerId) },
-        { "clock_reviewer_name", write(clockReviewerName) },
-        { "require_clock_photo", write(requireClockPhoto) },
-        { "require_clock_justification", write(requireClockJustification) },
-    };
+    return recordfields::writeFields(*this, teamMemberFields());
+}
+
+QString TeamMember::toText() const
+{
+    return recordfields::textFields(*this, teamMemberFields());
+}
+
+std::size_t qHash(const TeamMember &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, teamMemberFields());
 }
 
 TeamInvitation TeamInvitation::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "invitation");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .companyId = readIdText(json, "company_id"),
-        .email = readString(json, "email"),
-        .role = readString(json, "role"),
-        .expiresAt = readDateTime(json, "expires_at"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .invitedBy = readOptionalString(json, "invited_by"),
-    };
+    return recordfields::readFields(json, teamInvitationFields());
 }
 
 Json TeamInvitation::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "company_id", write(companyId) },
-        { "email", write(email) },
-        { "role", write(role) },
-        { "expires_at", write(expiresAt) },
-        { "created_at", write(createdAt) },
-        { "invited_by", write(invitedBy) },
-    };
+    return recordfields::writeFields(*this, teamInvitationFields());
+}
+
+QString TeamInvitation::toText() const
+{
+    return recordfields::textFields(*this, teamInvitationFields());
+}
+
+std::size_t qHash(const TeamInvitation &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, teamInvitationFields());
 }
 
 UserCompany UserCompany::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "company");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .tradeName = readOptionalString(json, "trade_name"),
-        .logo = readOptionalString(json, "logo"),
-        .role = readString(json, "role"),
-        .isCurrent = readBoolOr(json, "is_current", false),
-    };
+    return recordfields::readFields(json, userCompanyFields());
 }
 
 Json UserCompany::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "trade_name", write(tradeName) },
-        { "logo", write(logo) },
-        { "role", write(role) },
-        { "is_current", isCurrent },
-    };
-}
-
-Json InvitationResult::toJson() const
-{
-    return {
-        { "type", jsonio::writeEnum(kInvitationTypeNames, type) },
-        { "message", write(message) },
-        { "member", write(member) },
-        { "invitation", write(invitation) },
-    };
-}
-
-QString TeamMemberUser::toText() const
-{
-    return TextForm("TeamMemberUser")
-        .field("id", id)
-        .field("name", name)
-        .field("email", email)
-        .field("phone", phone)
-        .field("avatar", avatar)
-        .field("lastLoginAt", lastLoginAt)
-        .toString();
-}
-
-QString TeamMember::toText() const
-{
-    return TextForm("TeamMember")
-        .field("id", id)
-        .field("userId", userId)
-        .field("companyId", companyId)
-        .field("role", teamrole::textForm(role))
-        .field("roleLabel", roleLabel)
-        .field("isActive", isActive)
-        .field("timeClockOnly", timeClockOnly)
-        .field("isBlocked", isBlocked)
-        .field("blockedAt", blockedAt)
-        .field("invitedAt", invitedAt)
-        .field("acceptedAt", acceptedAt)
-        .field("facilityId", facilityId)
-        .field("facilityName", facilityName)
-        .field("facilityIds", facilityIds)
-        .field("departmentId", departmentId)
-        .field("departmentName", departmentName)
-        .field("departmentColor", departmentColor)
-        .field("isPending", isPending)
-        .field("permissions", permissions)
-        .field("workHours", workHours)
-        .field("user", user)
-        .field("createdAt", createdAt)
-        .field("updatedAt", updatedAt)
-        .field("commissionEnabled", commissionEnabled)
-        .field("commissionRateType",
-            TextForm::enumText("CommissionRateType", commissionRateType, kCommissionRateTypeNames))
-        .field("commissionPercentage", commissionPercentage)
-        .field("commissionFixedAmount", commissionFixedAmount)
-        .field("commissionNotes", commissionNotes)
-        .field("clockReviewerId", clockReviewerId)
-        .field("clockReviewerName", clockReviewerName)
-        .field("requireClockPhoto", requireClockPhoto)
-        .field("requireClockJustification", requireClockJustification)
-        .toString();
-}
-
-QString TeamInvitation::toText() const
-{
-    return TextForm("TeamInvitation")
-        .field("id", id)
-        .field("companyId", companyId)
-        .field("email", email)
-        .field("role", role)
-        .field("expiresAt", expiresAt)
-        .field("createdAt", createdAt)
-        .field("invitedBy", invitedBy)
-        .toString();
+    return recordfields::writeFields(*this, userCompanyFields());
 }
 
 QString UserCompany::toText() const
 {
-    return TextForm("UserCompany")
-        .field("id", id)
-        .field("name", name)
-        .field("tradeName", tradeName)
-        .field("logo", logo)
-        .field("role", role)
-        .field("isCurrent", isCurrent)
-        .toString();
-}
-
-QString InvitationResult::toText() const
-{
-    return TextForm("InvitationResult")
-        .field("type", TextForm::enumText("InvitationType", type, kInvitationTypeNames))
-        .field("message", message)
-        .field("member", member)
-        .field("invitation", invitation)
-        .toString();
-}
-
-std::size_t qHash(const TeamMemberUser &value, std::size_t seed)
-{
-    return RecordHash("TeamMemberUser", seed)
-        .field(value.id)
-        .field(value.name)
-        .field(value.email)
-        .field(value.phone)
-        .field(value.avatar)
-        .field(value.lastLoginAt)
-        .value();
-}
-
-std::size_t qHash(const TeamMember &value, std::size_t seed)
-{
-    return RecordHash("TeamMember", seed)
-        .field(value.id)
-        .field(value.userId)
-        .field(value.companyId)
-        .field(value.role)
-        .field(value.roleLabel)
-        .field(value.isActive)
-        .field(value.timeClockOnly)
-        .field(value.isBlocked)
-        .field(value.blockedAt)
-        .field(value.invitedAt)
-        .field(value.acceptedAt)
-        .field(value.facilityId)
-        .field(value.facilityName)
-        .field(value.facilityIds)
-        .field(value.departmentId)
-        .field(value.departmentName)
-        .field(value.departmentColor)
-        .field(value.isPending)
-        .field(value.permissions)
-        .field(value.workHours)
-        .field(value.user)
-        .field(value.createdAt)
-        .field(value.updatedAt)
-        .field(value.commissionEnabled)
-        .field(value.commissionRateType)
-        .field(value.commissionPercentage)
-        .field(value.commissionFixedAmount)
-        .field(value.commissionNotes)
-        .field(value.clockReviewerId)
-        .field(value.clockReviewerName)
-        .field(value.requireClockPhoto)
-        .field(value.requireClockJustification)
-        .value();
-}
-
-std::size_t qHash(const TeamInvitation &value, std::size_t seed)
-{
-    return RecordHash("TeamInvitation", seed)
-        .field(value.id)
-        .field(value.companyId)
-        .field(value.email)
-        .field(value.role)
-        .field(value.expiresAt)
-        .field(value.createdAt)
-        .field(value.invitedBy)
-        .value();
+    return recordfields::textFields(*this, userCompanyFields());
 }
 
 std::size_t qHash(const UserCompany &value, std::size_t seed)
 {
-    return RecordHash("UserCompany", seed)
-        .field(value.id)
-        .field(value.name)
-        .field(value.tradeName)
-        .field(value.logo)
-        .field(value.role)
-        .field(value.isCurrent)
-        .value();
+    return recordfields::hashFields(value, seed, userCompanyFields());
+}
+
+Json InvitationResult::toJson() const
+{
+    return recordfields::writeFields(*this, invitationResultFields());
+}
+
+QString InvitationResult::toText() const
+{
+    return recordfields::textFields(*this, invitationResultFields());
 }
 
 std::size_t qHash(const InvitationResult &value, std::size_t seed)
 {
-    return RecordHash("InvitationResult", seed)
-        .field(value.type)
-        .field(value.message)
-        .field(value.member)
-        .field(value.invitation)
-        .value();
+    return recordfields::hashFields(value, seed, invitationResultFields());
 }

@@ -1,75 +1,70 @@
 #include "data/models/user_settings.h"
 
-#include "core/utils/json_io.h"
 #include "core/utils/number_text.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
 
 double counterDepthFromJson(const Json &value, double fallback)
 {
     return numbertext::lenientReal(value).value_or(fallback);
 }
 
+namespace {
+
+double readCounterDepth(const Json &json, std::string_view key, double fallback)
+{
+    const Json *value = jsonio::find(json, key);
+    return value ? counterDepthFromJson(*value, fallback) : fallback;
+}
+
+const auto &userSettingsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = UserSettings;
+    static const R defaults;
+    static const auto fields = describe("UserSettings",
+        std::tuple {
+            field("locale", &R::locale, readStringOr, defaults.locale),
+            field("timezone", &R::timezone, readStringOr, defaults.timezone),
+            field("currency", &R::currency, readStringOr, defaults.currency),
+            field("measurement_unit", &R::measurementUnit, readStringOr, defaults.measurementUnit),
+            field("notifications_enabled", &R::notificationsEnabled, readBoolOr, true),
+            field("email_notifications", &R::emailNotifications, readBoolOr, true),
+            field("push_notifications", &R::pushNotifications, readBoolOr, true),
+            field("notify_new_messages", &R::notifyNewMessages, readBoolOr, true),
+            field("notify_favorites", &R::notifyFavorites, readBoolOr, true),
+            field("notification_prefs", &R::notificationPrefs, readOptionalObject).notWritten(),
+            field("theme", &R::theme, readStringOr, defaults.theme),
+            field("needs_settings_confirmation", &R::needsSettingsConfirmation, readBoolOr, false),
+            field("auto_save_enabled", &R::autoSaveEnabled, readBoolOr, true),
+            field("default_rounding", &R::defaultRounding, readStringOr, defaults.defaultRounding),
+            field("default_counter_depth", &R::defaultCounterDepth, readCounterDepth,
+                defaults.defaultCounterDepth),
+            field("time_clock_enabled", &R::timeClockEnabled, readBoolOr, false),
+            field("last_seen_changelog_version", &R::lastSeenChangelogVersion, readOptionalString),
+            field("whats_new_enabled", &R::whatsNewEnabled, readBoolOr, true),
+            field("time_format", &R::timeFormat, readStringOr, defaults.timeFormat),
+            field("price_entry_mode", &R::priceEntryMode, readStringOr, defaults.priceEntryMode),
+            field("detail_layout", &R::detailLayout, readStringOr, defaults.detailLayout),
+            field("custom_theme", &R::customTheme, readOptionalObject),
+        });
+    return fields;
+}
+
+} // namespace
+
 UserSettings UserSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "settings");
-    using namespace jsonio;
-    const UserSettings defaults;
-    const Json *depth = find(json, "default_counter_depth");
-    return {
-        .locale = readStringOr(json, "locale", defaults.locale),
-        .timezone = readStringOr(json, "timezone", defaults.timezone),
-        .currency = readStringOr(json, "currency", defaults.currency),
-        .measurementUnit = readStringOr(json, "measurement_unit", defaults.measurementUnit),
-        .notificationsEnabled = readBoolOr(json, "notifications_enabled", true),
-        .emailNotifications = readBoolOr(json, "email_notifications", true),
-        .pushNotifications = readBoolOr(json, "push_notifications", true),
-        .notifyNewMessages = readBoolOr(json, "notify_new_messages", true),
-        .notifyFavorites = readBoolOr(json, "notify_favorites", true),
-        .notificationPrefs = readOptionalObject(json, "notification_prefs"),
-        .theme = readStringOr(json, "theme", defaults.theme),
-        .needsSettingsConfirmation = readBoolOr(json, "needs_settings_confirmation", false),
-        .autoSaveEnabled = readBoolOr(json, "auto_save_enabled", true),
-        .defaultRounding = readStringOr(json, "default_rounding", defaults.defaultRounding),
-        .defaultCounterDepth = depth ? counterDepthFromJson(*depth, defaults.defaultCounterDepth)
-                                     : defaults.defaultCounterDepth,
-        .timeClockEnabled = readBoolOr(json, "time_clock_enabled", false),
-        .lastSeenChangelogVersion = readOptionalString(json, "last_seen_changelog_version"),
-        .whatsNewEnabled = readBoolOr(json, "whats_new_enabled", true),
-        .timeFormat = readStringOr(json, "time_format", defaults.timeFormat),
-        .priceEntryMode = readStringOr(json, "price_entry_mode", defaults.priceEntryMode),
-        .detailLayout = readStringOr(json, "detail_layout", defaults.detailLayout),
-        .customTheme = readOptionalObject(json, "custom_theme"),
-    };
+    return recordfields::readFields(json, userSettingsFields());
 }
 
 Json UserSettings::toJson() const
 {
-    return {
-        { "locale", write(locale) },
-        { "timezone", write(timezone) },
-        { "currency", write(currency) },
-        { "measurement_unit", write(measurementUnit) },
-        { "notifications_enabled", notificationsEnabled },
-        { "email_notifications", emailNotifications },
-        { "push_notifications", pushNotifications },
-        { "notify_new_messages", notifyNewMessages },
-        { "notify_favorites", notifyFavorites },
-        { "theme", write(theme) },
-        { "needs_settings_confirmation", needsSettingsConfirmation },
-        { "auto_save_enabled", autoSaveEnabled },
-        { "default_rounding", write(defaultRounding) },
-        { "default_counter_depth", defaultCounterDepth },
-        { "time_clock_enabled", timeClockEnabled },
-        { "last_seen_changelog_version", write(lastSeenChangelogVersion) },
-        { "whats_new_enabled", whatsNewEnabled },
-        { "time_format", write(timeFormat) },
-        { "price_entry_mode", write(priceEntryMode) },
-        { "detail_layout", write(detailLayout) },
-        { "custom_theme", write(customTheme) },
-    };
+    return recordfields::writeFields(*this, userSettingsFields());
 }
 
 bool UserSettings::notificationGroupEnabled(const QString &group, const QString &channel) const

@@ -1,81 +1,115 @@
 #include "data/models/webhook.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
-using jsonio::write;
+
+namespace {
+
+const auto &webhookFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Webhook;
+    static const auto fields = describe("Webhook",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("url", &R::url, readString),
+            field("events", &R::events, readStringList),
+            field("status", &R::status, readStringOr, u"active"_s),
+            field("consecutive_failures", &R::consecutiveFailures, readIntOr, 0),
+            field("last_success_at", &R::lastSuccessAt, readOptionalDateTime),
+            field("last_failure_at", &R::lastFailureAt, readOptionalDateTime),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("updated_at", &R::updatedAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+const auto &webhookEventFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = WebhookEvent;
+    static const auto fields = describe("WebhookEvent",
+        std::tuple {
+            field("event", &R::event, readString),
+            field("description", &R::description, readString),
+        });
+    return fields;
+}
+
+const auto &webhookCreateResultFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = WebhookCreateResult;
+    static const auto fields = describe("WebhookCreateResult",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("name", &R::name, readString),
+            field("url", &R::url, readString),
+            field("events", &R::events, readStringList),
+            field("status", &R::status, readStringOr, u"active"_s),
+            field("secret", &R::secret, readOptionalString),
+        });
+    return fields;
+}
+
+const auto &webhookDeliveryFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = WebhookDelivery;
+    static const auto fields = describe("WebhookDelivery",
+        std::tuple {
+            field("id", &R::id, readIdText),
+            field("event", &R::event, readString),
+            field("status", &R::status, readString),
+            field("attempts", &R::attempts, readIntOr, 0),
+            field("response_status", &R::responseStatus, readOptionalInt),
+            field("error", &R::error, readOptionalString),
+            field("created_at", &R::createdAt, readOptionalDateTime),
+            field("delivered_at", &R::deliveredAt, readOptionalDateTime),
+        });
+    return fields;
+}
+
+} // namespace
 
 Webhook Webhook::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "webhook");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .url = readString(json, "url"),
-        .events = readStringList(json, "events"),
-        .status = readStringOr(json, "status", u"active"_s),
-        .consecutiveFailures = readIntOr(json, "consecutive_failures", 0),
-        .lastSuccessAt = readOptionalDateTime(json, "last_success_at"),
-        .lastFailureAt = readOptionalDateTime(json, "last_failure_at"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .updatedAt = readOptionalDateTime(json, "updated_at"),
-    };
+    return recordfields::readFields(json, webhookFields());
 }
 
 Json Webhook::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "url", write(url) },
-        { "events", write(events) },
-        { "status", write(status) },
-        { "consecutive_failures", consecutiveFailures },
-        { "last_success_at", write(lastSuccessAt) },
-        { "last_failure_at", write(lastFailureAt) },
-        { "created_at", write(createdAt) },
-        { "updated_at", write(updatedAt) },
-    };
+    return recordfields::writeFields(*this, webhookFields());
 }
 
 WebhookEvent WebhookEvent::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "webhook event");
-    return { .event = jsonio::readString(json, "event"),
-        .description = jsonio::readString(json, "description") };
+    return recordfields::readFields(json, webhookEventFields());
 }
 
 Json WebhookEvent::toJson() const
 {
-    return { { "event", write(event) }, { "description", write(description) } };
+    return recordfields::writeFields(*this, webhookEventFields());
 }
 
 WebhookCreateResult WebhookCreateResult::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "webhook");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .name = readString(json, "name"),
-        .url = readString(json, "url"),
-        .events = readStringList(json, "events"),
-        .status = readStringOr(json, "status", u"active"_s),
-        .secret = readOptionalString(json, "secret"),
-    };
+    return recordfields::readFields(json, webhookCreateResultFields());
 }
 
 Json WebhookCreateResult::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "name", write(name) },
-        { "url", write(url) },
-        { "events", write(events) },
-        { "status", write(status) },
-        { "secret", write(secret) },
-    };
+    return recordfields::writeFields(*this, webhookCreateResultFields());
 }
 
 QString WebhookCreateResult::toText() const
@@ -88,29 +122,10 @@ QString WebhookCreateResult::toText() const
 WebhookDelivery WebhookDelivery::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "delivery");
-    using namespace jsonio;
-    return {
-        .id = readIdText(json, "id"),
-        .event = readString(json, "event"),
-        .status = readString(json, "status"),
-        .attempts = readIntOr(json, "attempts", 0),
-        .responseStatus = readOptionalInt(json, "response_status"),
-        .error = readOptionalString(json, "error"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-        .deliveredAt = readOptionalDateTime(json, "delivered_at"),
-    };
+    return recordfields::readFields(json, webhookDeliveryFields());
 }
 
 Json WebhookDelivery::toJson() const
 {
-    return {
-        { "id", write(id) },
-        { "event", write(event) },
-        { "status", write(status) },
-        { "attempts", attempts },
-        { "response_status", write(responseStatus) },
-        { "error", write(error) },
-        { "created_at", write(createdAt) },
-        { "delivered_at", write(deliveredAt) },
-    };
+    return recordfields::writeFields(*this, webhookDeliveryFields());
 }

@@ -1,6 +1,6 @@
 #include "data/models/admin/admin_live_feed.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -14,72 +14,115 @@ std::optional<DateTime> lenientDate(const Json &json, std::string_view key)
     return value ? DateTime::parse(jsonio::textForm(*value)) : std::nullopt;
 }
 
+const auto &adminOnlineUserFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AdminOnlineUser;
+    static const auto fields = describe("AdminOnlineUser",
+        std::tuple {
+            field("id", &R::id, textFormOrEmpty),
+            field("name", &R::name, readStringOr, QString()),
+            field("email", &R::email, readStringOr, QString()),
+            field("avatar", &R::avatar, readOptionalString),
+            field("current_screen", &R::currentScreen, readOptionalString),
+            field("company_name", &R::companyName, readOptionalString),
+            field("last_active_at", &R::lastActiveAt, lenientDate),
+        });
+    return fields;
+}
+
+const auto &adminLiveFeedStatsFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AdminLiveFeedStats;
+    static const auto fields = describe("AdminLiveFeedStats",
+        std::tuple {
+            field("today", &R::today, readIntOr, 0),
+            field("last_hour", &R::lastHour, readIntOr, 0),
+            field("pieces_today", &R::piecesToday, readIntOr, 0),
+            field("quotes_today", &R::quotesToday, readIntOr, 0),
+            field("online_now", &R::onlineNow, readIntOr, 0),
+        });
+    return fields;
+}
+
+const auto &adminLiveFeedEventFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AdminLiveFeedEvent;
+    static const auto fields = describe("AdminLiveFeedEvent",
+        std::tuple {
+            field("id", &R::id, textFormOrEmpty),
+            field("type", &R::type, readStringOr, u"admin_system"_s),
+            field("type_label", &R::typeLabel, readStringOr, QString()),
+            field("message", &R::message, readStringOr, QString()),
+            field("action_route", &R::actionRoute, readOptionalString),
+            field("created_at", &R::createdAt, lenientDate),
+        });
+    return fields;
+}
+
+const auto &adminOnlineSnapshotFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AdminOnlineSnapshot;
+    static const auto fields = describe("AdminOnlineSnapshot",
+        std::tuple {
+            field("online_now", &R::onlineNow, readRecordList<AdminOnlineUser>),
+            field("recently_active", &R::recentlyActive, readRecordList<AdminOnlineUser>),
+            field("active_today_users", &R::activeTodayUsers, readRecordList<AdminOnlineUser>),
+            field("online_companies", &R::onlineCompanies, readIntOr, 0),
+            field("active_today", &R::activeToday, readIntOr, 0),
+        });
+    return fields;
+}
+
+const auto &adminLiveFeedFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = AdminLiveFeed;
+    static const auto fields = describe("AdminLiveFeed",
+        std::tuple {
+            field("events", &R::events, readRecordList<AdminLiveFeedEvent>),
+            field("stats", &R::stats, readRecordOrDefault<AdminLiveFeedStats>),
+            field("online", &R::online, readRecordOrDefault<AdminOnlineSnapshot>),
+        });
+    return fields;
+}
+
 } // namespace
 
 AdminOnlineUser AdminOnlineUser::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "online user");
-    using namespace jsonio;
-    return {
-        .id = jsonio::textFormOrEmpty(json, "id"),
-        .name = readStringOr(json, "name", QString()),
-        .email = readStringOr(json, "email", QString()),
-        .avatar = readOptionalString(json, "avatar"),
-        .currentScreen = readOptionalString(json, "current_screen"),
-        .companyName = readOptionalString(json, "company_name"),
-        .lastActiveAt = lenientDate(json, "last_active_at"),
-    };
+    return recordfields::readFields(json, adminOnlineUserFields());
 }
 
 AdminLiveFeedStats AdminLiveFeedStats::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "stats");
-    using namespace jsonio;
-    return {
-        .today = readIntOr(json, "today", 0),
-        .lastHour = readIntOr(json, "last_hour", 0),
-        .piecesToday = readIntOr(json, "pieces_today", 0),
-        .quotesToday = readIntOr(json, "quotes_today", 0),
-        .onlineNow = readIntOr(json, "online_now", 0),
-    };
+    return recordfields::readFields(json, adminLiveFeedStatsFields());
 }
 
 AdminLiveFeedEvent AdminLiveFeedEvent::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "feed event");
-    using namespace jsonio;
-    return {
-        .id = jsonio::textFormOrEmpty(json, "id"),
-        .type = readStringOr(json, "type", u"admin_system"_s),
-        .typeLabel = readStringOr(json, "type_label", QString()),
-        .message = readStringOr(json, "message", QString()),
-        .actionRoute = readOptionalString(json, "action_route"),
-        .createdAt = lenientDate(json, "created_at"),
-    };
+    return recordfields::readFields(json, adminLiveFeedEventFields());
 }
 
 AdminOnlineSnapshot AdminOnlineSnapshot::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "online");
-    using namespace jsonio;
-    return {
-        .onlineNow = readRecordList<AdminOnlineUser>(json, "online_now"),
-        .recentlyActive = readRecordList<AdminOnlineUser>(json, "recently_active"),
-        .activeTodayUsers = readRecordList<AdminOnlineUser>(json, "active_today_users"),
-        .onlineCompanies = readIntOr(json, "online_companies", 0),
-        .activeToday = readIntOr(json, "active_today", 0),
-    };
+    return recordfields::readFields(json, adminOnlineSnapshotFields());
 }
 
 AdminLiveFeed AdminLiveFeed::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "live feed");
-    using namespace jsonio;
-    return {
-        .events = readRecordList<AdminLiveFeedEvent>(json, "events"),
-        .stats
-        = readOptionalRecord<AdminLiveFeedStats>(json, "stats").value_or(AdminLiveFeedStats {}),
-        .online
-        = readOptionalRecord<AdminOnlineSnapshot>(json, "online").value_or(AdminOnlineSnapshot {}),
-    };
+    return recordfields::readFields(json, adminLiveFeedFields());
 }

@@ -1,4 +1,6 @@
 #include "features/layout/domain/layout_document.h"
+
+#include "core/utils/json_qstring.h"
 #include "features/layout/domain/layout_errors.h"
 
 #include <QStringList>
@@ -73,7 +75,7 @@ QString readString(const Json &json, const char *name)
     const auto found = json.find(name);
     if (found == json.end() || !found->is_string())
         fail(key(name) + u" must be a string"_s);
-    return QString::fromStdString(found->get<std::string>());
+    return found->get<QString>();
 }
 
 std::optional<QString> readOptionalString(const Json &json, const char *name)
@@ -186,7 +188,7 @@ MoldingChoice readMolding(const Json &json)
 void putOptional(Json &json, const char *name, const std::optional<QString> &text)
 {
     if (text)
-        json[name] = text->toStdString();
+        json[name] = *text;
 }
 
 } // namespace
@@ -209,8 +211,8 @@ WallOpening WallOpening::fromJson(const Json &json)
 Json WallOpening::toJson() const
 {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["type"] = type.toStdString();
+    json["id"] = id;
+    json["type"] = type;
     json["offset_in"] = offsetIn;
     json["width_in"] = widthIn;
     json["height_in"] = heightIn;
@@ -237,7 +239,7 @@ LayoutWall LayoutWall::fromJson(const Json &json)
 Json LayoutWall::toJson() const
 {
     Json json = Json::object();
-    json["id"] = id.toStdString();
+    json["id"] = id;
     json["length_in"] = lengthIn;
     if (!openings.isEmpty()) {
         Json list = Json::array();
@@ -246,9 +248,9 @@ Json LayoutWall::toJson() const
         json["openings"] = std::move(list);
     }
     if (startJoin)
-        json["start_join"] = wireName(*startJoin).toStdString();
+        json["start_join"] = wireName(*startJoin);
     if (endJoin)
-        json["end_join"] = wireName(*endJoin).toStdString();
+        json["end_join"] = wireName(*endJoin);
     return json;
 }
 
@@ -288,14 +290,14 @@ Json BoxPlacement::toJson() const
 {
     Json json = Json::object();
     json.get_ref<Json::object_t &>().reserve(16);
-    json["id"] = id.toStdString();
-    json["wall_id"] = wallId.toStdString();
-    json["plane"] = plane.toStdString();
+    json["id"] = id;
+    json["wall_id"] = wallId;
+    json["plane"] = plane;
     if (appliance)
-        json["appliance"] = appliance->toStdString();
+        json["appliance"] = *appliance;
     else
-        json["catalog_item_id"] = catalogItemId.toStdString();
-    json["kind"] = kind.toStdString();
+        json["catalog_item_id"] = catalogItemId;
+    json["kind"] = kind;
     json["x_in"] = xIn;
     json["bottom_in"] = bottomIn;
     json["width_in"] = widthIn;
@@ -308,7 +310,7 @@ Json BoxPlacement::toJson() const
     if (finishedEndRight)
         json["finished_end_right"] = true;
     if (corner)
-        json["corner"] = wireName(*corner).toStdString();
+        json["corner"] = wireName(*corner);
     if (cornerReturnIn)
         json["corner_return_in"] = *cornerReturnIn;
     return json;
@@ -359,8 +361,8 @@ FreestandingRun FreestandingRun::fromJson(const Json &json)
 Json FreestandingRun::toJson() const
 {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["type"] = wireName(type).toStdString();
+    json["id"] = id;
+    json["type"] = wireName(type);
     putOptional(json, "line_id", lineId);
     putOptional(json, "door_color_hex", doorColorHex);
     json["length_in"] = lengthIn;
@@ -374,7 +376,7 @@ Json FreestandingRun::toJson() const
         json["y_in"] = yIn.value_or(0.0);
         json["rotation"] = rotation;
     } else {
-        json["wall_id"] = wallId.value_or(QString()).toStdString();
+        json["wall_id"] = wallId.value_or(QString());
         json["wall_end"] = atEnd ? "end" : "start";
     }
     return json;
@@ -394,9 +396,9 @@ LayoutNote LayoutNote::fromJson(const Json &json)
 Json LayoutNote::toJson() const
 {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["placement_id"] = placementId ? Json(placementId->toStdString()) : Json(nullptr);
-    json["text"] = text.toStdString();
+    json["id"] = id;
+    json["placement_id"] = placementId ? Json(*placementId) : Json(nullptr);
+    json["text"] = text;
     return json;
 }
 
@@ -423,7 +425,7 @@ Json CountertopChoice::toJson() const
 {
     Json json = Json::object();
     putOptional(json, "labor_rate_id", laborRateId);
-    json["backsplash"] = backsplash.toStdString();
+    json["backsplash"] = backsplash;
     return json;
 }
 

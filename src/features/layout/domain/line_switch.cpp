@@ -1,5 +1,6 @@
 #include "features/layout/domain/line_switch.h"
 
+#include "core/utils/json_qstring.h"
 #include "features/layout/domain/inch_notation.h"
 
 #include <QRegularExpression>
@@ -190,7 +191,7 @@ LineSwitch switchLine(const LayoutDocument &doc, const QList<CatalogItem> &known
         const QString label = box.kind + u' ' + formatInches(box.widthIn);
         if (const auto id = moveTo(box.catalogItemId, box.hinge, label)) {
             Json json = box.toJson();
-            json["catalog_item_id"] = id->toStdString();
+            json["catalog_item_id"] = *id;
             box = BoxPlacement::fromJson(json);
         }
     }

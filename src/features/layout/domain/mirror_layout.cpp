@@ -1,5 +1,6 @@
 #include "features/layout/domain/mirror_layout.h"
 
+#include "core/utils/json_qstring.h"
 #include "features/layout/domain/run_geometry.h"
 
 #include <QHash>
@@ -16,7 +17,7 @@ namespace {
 
 Json joinJson(const std::optional<WallJoin> &join)
 {
-    return join ? Json(wireName(*join).toStdString()) : Json(nullptr);
+    return join ? Json(wireName(*join)) : Json(nullptr);
 }
 
 Json mirroredHinge(const std::optional<QString> &hinge)
@@ -27,7 +28,7 @@ Json mirroredHinge(const std::optional<QString> &hinge)
         return "R";
     if (*hinge == u"R"_s)
         return "L";
-    return hinge->toStdString();
+    return *hinge;
 }
 
 } // namespace

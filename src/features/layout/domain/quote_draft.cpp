@@ -1,5 +1,6 @@
 #include "features/layout/domain/quote_draft.h"
 
+#include "core/utils/json_qstring.h"
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/layout_planner.h"
 
@@ -80,38 +81,35 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
     using Json = nlohmann::ordered_json;
     Json items = Json::array();
     for (const DraftItem &line : _items) {
-        Json entry { { "catalog_item_id", line.catalogItemId.toStdString() }, { "qty", line.qty } };
+        Json entry { { "catalog_item_id", line.catalogItemId }, { "qty", line.qty } };
         if (line.hinge)
-            entry["hinge"] = line.hinge->toStdString();
+            entry["hinge"] = *line.hinge;
         if (!line.mods.isEmpty()) {
             Json mods = Json::array();
             for (const DraftMod &mod : line.mods)
-                mods.push_back(
-                    { { "name", mod.name.toStdString() }, { "list_price", mod.listPrice } });
+                mods.push_back({ { "name", mod.name }, { "list_price", mod.listPrice } });
             entry["mods"] = std::move(mods);
         }
         if (line.areaName)
-            entry["area_name"] = line.areaName->toStdString();
+            entry["area_name"] = *line.areaName;
         if (line.wallRef)
-            entry["wall_ref"] = line.wallRef->toStdString();
+            entry["wall_ref"] = *line.wallRef;
         if (line.position)
             entry["position"] = *line.position;
         items.push_back(std::move(entry));
     }
     Json labor = Json::array();
     for (const DraftLabor &line : _labor)
-        labor.push_back(
-            { { "labor_rate_id", line.laborRateId.toStdString() }, { "qty", line.qty } });
+        labor.push_back({ { "labor_rate_id", line.laborRateId }, { "qty", line.qty } });
     Json custom = Json::array();
     for (const DraftCustom &line : _custom) {
-        custom.push_back({ { "name", line.name.toStdString() }, { "qty", line.qty },
+        custom.push_back({ { "name", line.name }, { "qty", line.qty },
             { "unit_price", line.unitPrice }, { "is_taxable", line.isTaxable } });
     }
     Json request { { "items", std::move(items) }, { "labor", std::move(labor) },
         { "custom", std::move(custom) } };
     if (_discountType && _discountValue)
-        request["discount"]
-            = { { "type", _discountType->toStdString() }, { "value", *_discountValue } };
+        request["discount"] = { { "type", *_discountType }, { "value", *_discountValue } };
     return request;
 }
 

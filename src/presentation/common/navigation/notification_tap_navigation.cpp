@@ -1,6 +1,7 @@
 #include "presentation/common/navigation/notification_tap_navigation.h"
 
 #include "core/navigation/push_page.h"
+#include "core/utils/json_qstring.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
 #include "presentation/common/navigation/notifications_notifier.h"
@@ -20,7 +21,7 @@ std::optional<QString> actionRouteOf(const AppNotification &notification)
     const auto &route = notification.data->at("actionRoute");
     if (!route.is_string())
         return std::nullopt;
-    return QString::fromStdString(route.get<std::string>());
+    return route.get<QString>();
 }
 
 std::optional<QString> appPathOf(const AppNotification &notification)

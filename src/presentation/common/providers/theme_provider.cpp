@@ -2,6 +2,7 @@
 
 #include "core/services/preferences_source.h"
 #include "core/theme/theme_presets.h"
+#include "core/utils/json_qstring.h"
 
 #include "prefs/preferences.h"
 
@@ -150,8 +151,7 @@ QCoro::Task<void> AppThemeNotifier::applyUserTheme(UserSettings settings)
         const OpaqueJson &custom = *settings.customTheme;
         const nlohmann::ordered_json &primary = custom.at("primary_color");
         if (primary.is_string()) {
-            const std::optional<QColor> seed
-                = hexToColor(QString::fromStdString(primary.get<std::string>()));
+            const std::optional<QColor> seed = hexToColor(primary.get<QString>());
             if (seed)
                 writeSeedColor(seed);
         }

@@ -4,6 +4,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
+#include "core/utils/json_qstring.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
@@ -109,7 +110,7 @@ QCoro::Task<SaveFailure> saveDisabledModules(std::shared_ptr<CompanyRepository> 
         co_return std::nullopt;
     nlohmann::ordered_json keys = nlohmann::ordered_json::array();
     for (const QString &key : std::as_const(disabled))
-        keys.push_back(key.toStdString());
+        keys.push_back(key);
     const nlohmann::ordered_json data = { { "disabled_modules", keys } };
     try {
         const Company company = co_await repository->updateCompany(companyId, data);

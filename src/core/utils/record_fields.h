@@ -1,0 +1,195 @@
+#pragma once
+
+#include "core/utils/json_io.h"
+#include "core/utils/record_hash.h"
+#include "core/utils/text_form.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+// A record describes each of its fields once: its JSON key, its member and how it is read. The
+// record's reader, writer, text form and hash follow from that description, in its order.
+// Include this header from .cpp files only.
+namespace recordfields {
+
+using Json = nlohmann::ordered_json;
+
+// A value written and shown as itself.
+struct PlainForm {
+    template <typename T> Json write(const T &value) const { return jsonio::write(value); }
+    template <typename T> QString text(const T &value) const { return TextForm::text(value); }
+};
+
+// An enumeration value written by its wire name and shown as "Type.valueName".
+template <typename E, std::size_t N> struct EnumForm {
+    const char *typeName;
+    const std::array<jsonio::EnumName<E>, N> *names;
+
+    template <typename T> Json write(const T &value) const
+    {
+        return jsonio::writeEnum(*names, value);
+    }
+    template <typename T> QString text(const T &value) const
+    {
+        return TextForm::enumText(typeName, value, *names);
+    }
+};
+
+template <typename E, std::size_t N>
+EnumForm<E, N> enumNames(const char *typeName, const std::array<jsonio::EnumName<E>, N> &names)
+{
+    return { typeName, &names };
+}
+
+// The reader of a field that is never read.
+struct NotRead { };
+
+template <typename Record, typename T, typename Read, typename Form, bool Written = true>
+struct Field {
+    using RecordType = Record;
+    static constexpr bool written = Written;
+
+    const char *key;
+    QString textName;
+    T Record::*member;
+    Read read;
+    Form form;
+
+    // The name in the text form, when it is not the key in lower camel case.
+    [[nodiscard]] Field named(const char *name) const
+    {
+        Field copy = *this;
+        copy.textName = QString::fromUtf8(name);
+        return copy;
+    }
+
+    // Read from the JSON form but left out when writing it.
+    [[nodiscard]] Field<Record, T, Read, Form, false> notWritten() const
+    {
+        return { key, textName, member, read, form };
+    }
+
+    template <typename OtherForm>
+    [[nodiscard]] Field<Record, T, Read, OtherForm, Written> as(const OtherForm &other) const
+    {
+        return { key, textName, member, read, other };
+    }
+};
+
+// A field read by `reader(json, key, args...)`: any reader of jsonio, or one of the record's own.
+template <typename Record, typename T, typename Reader, typename... Args>
+auto field(const char *key, T Record::*member, Reader reader, Args... args)
+{
+    auto read = [reader, args...](const Json &json, std::string_view name) -> T {
+        return reader(json, name, args...);
+    };
+    return Field<Record, T, decltype(read), PlainForm> { key, TextForm::camelCase(key), member,
+        read, PlainForm {} };
+}
+
+// A field that this side builds and writes but never reads.
+template <typename Record, typename T>
+Field<Record, T, NotRead, PlainForm> field(const char *key, T Record::*member)
+{
+    return { key, TextForm::camelCase(key), member, NotRead {}, PlainForm {} };
+}
+
+// An enumeration field: required without a fallback, the fallback when absent, or nothing when
+// the member is optional.
+template <typename Record, typename T, typename E, std::size_t N, typename... Fallback>
+auto enumField(const char *key, T Record::*member, const EnumForm<E, N> &form, Fallback... fallback)
+{
+    const auto *names = form.names;
+    auto read = [names, fallback...](const Json &json, std::string_view name) -> T {
+        if constexpr (sizeof...(fallback) > 0)
+            return jsonio::readEnumOr(json, name, *names, fallback...);
+        else if constexpr (std::is_same_v<T, E>)
+            return jsonio::readEnum(json, name, *names);
+        else
+            return jsonio::readOptionalEnum(json, name, *names);
+    };
+    return Field<Record, T, decltype(read), EnumForm<E, N>> { key, TextForm::camelCase(key), member,
+        read, form };
+}
+
+// A field that only the text form and the hash see.
+template <typename Record, typename T>
+Field<Record, T, NotRead, PlainForm, false> localField(const char *name, T Record::*member)
+{
+    return { nullptr, QString::fromUtf8(name), member, NotRead {}, PlainForm {} };
+}
+
+// A record's fields in the order of its JSON form, text form and hash.
+template <typename... Fields> struct Table {
+    using Record = typename std::tuple_element_t<0, std::tuple<Fields...>>::RecordType;
+
+    const char *recordName;
+    std::tuple<Fields...> fields;
+};
+
+template <typename... Fields>
+Table<Fields...> describe(const char *recordName, std::tuple<Fields...> fields)
+{
+    return { recordName, std::move(fields) };
+}
+
+template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
+{
+    typename Table<Fields...>::Record record;
+    std::apply(
+        [&](const auto &...field) {
+            const auto readOne = [&](const auto &one) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>)
+                    record.*one.member = one.read(json, one.key);
+            };
+            (readOne(field), ...);
+        },
+        table.fields);
+    return record;
+}
+
+template <typename... Fields>
+Json writeFields(const typename Table<Fields...>::Record &record, const Table<Fields...> &table)
+{
+    Json json = Json::object();
+    std::apply(
+        [&](const auto &...field) {
+            const auto writeOne = [&](const auto &one) {
+                if constexpr (std::decay_t<decltype(one)>::written)
+                    json[one.key] = one.form.write(record.*one.member);
+            };
+            (writeOne(field), ...);
+        },
+        table.fields);
+    return json;
+}
+
+template <typename... Fields>
+QString textFields(const typename Table<Fields...>::Record &record, const Table<Fields...> &table)
+{
+    TextForm text(table.recordName);
+    std::apply(
+        [&](const auto &...field) {
+            (text.field(field.textName, field.form.text(record.*field.member)), ...);
+        },
+        table.fields);
+    return text.toString();
+}
+
+template <typename... Fields>
+std::size_t hashFields(const typename Table<Fields...>::Record &record, std::size_t seed,
+    const Table<Fields...> &table)
+{
+    RecordHash hash(table.recordName, seed);
+    std::apply(
+        [&](const auto &...field) { (hash.field(record.*field.member), ...); }, table.fields);
+    return hash.value();
+}
+
+} // namespace recordfields
