@@ -39,7 +39,7 @@ protected:
         return keys;
     }
 
-    AuthDataSource source { std::make_shared<ApiClient>(client), fixedSettings };
+    AuthDataSource source { std::make_shared<ApiClient>(client, context), fixedSettings };
 };
 
 struct AuthRefusalCase {
@@ -175,7 +175,7 @@ TEST_F(AuthRequests, RegistrationFromAMachineWithoutALanguageSendsTheDetectorsDe
         .utcOffsetSeconds = [] { return 0; },
         .localTimeZone = []() -> QString { throw plugins::Unavailable("no time zone"); },
     });
-    AuthDataSource detecting { std::make_shared<ApiClient>(client) };
+    AuthDataSource detecting { std::make_shared<ApiClient>(client, context) };
     server.script("POST", u"/api/v1/auth/register"_s,
         ScriptedReply::json(201, Json { { "user", kUser }, { "token", "t" } }));
     awaitTask(

@@ -3,7 +3,6 @@
 #include "auth_screen_fixture.h"
 #include "data/repositories/auth_repository_provider.h"
 
-#include "core/network/locale_header_cache.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/locale_detector.h"
 #include "data/repositories/auth_repository.h"
@@ -48,7 +47,6 @@ protected:
     ~InitialPreferencesScreenTest() override
     {
         LocaleDetector::replaceMachine(std::nullopt);
-        LocaleHeaderCache::reset();
         loadFrameworkLocalizations(QLocale(u"en_US"_s));
     }
 
