@@ -48,10 +48,11 @@ void attachSecureStorage(const plugins::Registry &registry, SecureStorageService
 }
 
 // Not waited for: the requests carry the zone from the moment the detection answers.
-QCoro::Task<> detectTimeZone(std::shared_ptr<TimezoneHeaderCache> cache)
+QCoro::Task<> detectTimeZone(
+    std::shared_ptr<LocaleDetector> detector, std::shared_ptr<TimezoneHeaderCache> cache)
 {
     try {
-        const QString zone = co_await LocaleDetector::detectTimezoneIdentifierAsync();
+        const QString zone = co_await detector->detectTimezoneIdentifierAsync();
         cache->setTimezone(zone);
     } catch (...) {
         // The headers go on without a zone, or with the one they had.
@@ -101,7 +102,6 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
 StartupSequence::~StartupSequence()
 {
     delete _root.data();
-    LocaleDetector::usePlugins(nullptr);
 }
 
 void StartupSequence::prepareServices(plugins::Registry &registry)
@@ -111,8 +111,8 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
     sharePreferences(_container, _options.preferences);
     attachSecureStorage(registry, *_container.read(secureStorageServiceProvider));
-    LocaleDetector::usePlugins(&registry);
-    detectTimeZone(_container.read(timezoneHeaderCacheProvider));
+    detectTimeZone(
+        _container.read(localeDetectorProvider), _container.read(timezoneHeaderCacheProvider));
 }
 
 QCoro::Task<> StartupSequence::run()

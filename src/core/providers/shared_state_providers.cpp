@@ -8,11 +8,13 @@
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/network/unexpected_error_manager.h"
+#include "core/providers/platform_providers.h"
 #include "core/services/facility_scope_cache.h"
 #include "core/services/preferences_source.h"
 #include "core/services/project_facility_preference_cache.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/locale_detector.h"
 
 std::shared_ptr<PreferencesSource> buildPreferencesSource(state::Ref &)
 {
@@ -77,6 +79,12 @@ std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &)
 {
     return std::make_shared<ApiMutationEvents>();
+}
+
+std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref)
+{
+    return std::make_shared<LocaleDetector>(
+        LocaleDetector::realMachine(ref.watch(pluginRegistryProvider)));
 }
 
 RequestContext buildRequestContext(state::Ref &ref)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class LocaleDetector;
 class PreferencesSource;
 class ProjectFacilityPreferenceCache;
 
@@ -23,6 +24,7 @@ std::shared_ptr<PositionHeaderCache> buildPositionHeaderCache(state::Ref &ref);
 std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &ref);
 std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &ref);
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &ref);
+std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref);
 RequestContext buildRequestContext(state::Ref &ref);
 
 // What the application keeps for the whole run lives in its container, so that a test's
@@ -56,6 +58,9 @@ inline const auto unexpectedErrorManagerProvider
     = state::provider(buildUnexpectedErrorManager, state::Lifetime::KeepAlive);
 inline const auto apiMutationEventsProvider
     = state::provider(buildApiMutationEvents, state::Lifetime::KeepAlive);
+/// This machine's language and time zone, its zone from the registered plug-in.
+inline const auto localeDetectorProvider
+    = state::provider(buildLocaleDetector, state::Lifetime::KeepAlive);
 
 /// The members above that the shared client reads, together.
 inline const auto requestContextProvider

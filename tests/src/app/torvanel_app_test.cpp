@@ -5,7 +5,6 @@
 #include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
-#include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
 #include "main.h"
 #include "presentation/common/providers/theme_provider.h"
@@ -42,7 +41,6 @@ protected:
     StartedApplication()
     {
         registry.add(QString::fromLatin1(plugins::names::kSecureStorage), &secureStorage);
-        LocaleDetector::replaceMachine(std::nullopt);
         window.resize(1280, 720);
     }
 
@@ -50,7 +48,6 @@ protected:
     {
         sequence.reset();
         routertest::forgetRegisteredScreens();
-        LocaleDetector::replaceMachine(std::nullopt);
     }
 
     StartupSequence::Options options()

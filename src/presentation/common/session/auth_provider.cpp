@@ -167,6 +167,7 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     const auto repo = repository();
     const SessionServices services = read(sessionServicesProvider);
     const auto tokens = read(tokenInvalidationManagerProvider);
+    const auto pendingSettings = read(pendingUserSettingsProvider);
     const bool stored = co_await withTimeout(
         repo->isAuthenticated(), kTokenReadLimit, u"Auth token read timed out"_s);
     if (!isCurrentBuild(build))
@@ -183,7 +184,7 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     co_await services.initializeTimezones();
     co_await services.syncLocale(settings.locale);
     co_await syncThemeFromSettings(settings);
-    PendingUserSettings::set(settings);
+    pendingSettings->set(settings);
     const std::optional<ImpersonationSession> impersonation
         = co_await repo->readImpersonationSession();
     if (!isCurrentBuild(build))
@@ -327,10 +328,11 @@ QCoro::Task<> AuthNotifier::syncUserSettings()
 {
     try {
         const SessionServices services = read(sessionServicesProvider);
+        const auto pendingSettings = read(pendingUserSettingsProvider);
         const UserSettings settings = co_await repository()->getSettings();
         co_await services.syncLocale(settings.locale);
         co_await syncThemeFromSettings(settings);
-        PendingUserSettings::set(settings);
+        pendingSettings->set(settings);
     } catch (...) {
         logIgnoredFailure(u"[Auth] syncing the user's settings"_s, std::current_exception());
     }

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/utils/json_failures.h"
+#include "core/utils/locale_detector.h"
 #include "data/repositories/email_verification_repository.h"
 #include "src/core/network/network_fixture.h"
 
@@ -29,8 +30,10 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    AuthRepository repository { std::make_shared<AuthDataSource>(api), context.credentials,
-        context.tokens };
+    std::shared_ptr<LocaleDetector> detector = container.read(localeDetectorProvider);
+    AuthRepository repository { std::make_shared<AuthDataSource>(
+                                    api, [this] { return detector->detectAllSettingsAsync(); }),
+        context.credentials, context.tokens };
 };
 
 TEST_F(StoredSession, ASignInStoresItsSessionAndDropsAnInterruptedImpersonation)

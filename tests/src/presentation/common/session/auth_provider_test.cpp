@@ -38,7 +38,6 @@ protected:
     Session()
     {
         LastSignedOutEmail::take();
-        PendingUserSettings::take();
         repo->usersByToken.insert(
             kOperatorToken, AuthUserStatus { .user = userNamed(u"1"_s, u"Olga"_s, true) });
         repo->usersByToken.insert(
@@ -116,7 +115,7 @@ TEST_F(Session, AStoredTokenStartsTheSessionWithItsSettings)
     EXPECT_TRUE(started.needsSettingsConfirmation);
     EXPECT_FALSE(started.isImpersonating);
     EXPECT_EQ(syncedLocales, QStringList { u"pt-BR"_s });
-    EXPECT_EQ(PendingUserSettings::take()->locale, u"pt-BR"_s);
+    EXPECT_EQ(container->read(pendingUserSettingsProvider)->take()->locale, u"pt-BR"_s);
     EXPECT_TRUE(tokens->isInGracePeriod());
     const RouterSession router = container->read(routerSessionProvider);
     EXPECT_EQ(router.status, AuthStatus::authenticated);
