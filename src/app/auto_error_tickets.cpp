@@ -30,26 +30,27 @@ QString requestSummary(const UnexpectedErrorContext &failure)
 } // namespace
 
 AutoErrorTickets::AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
-    std::chrono::milliseconds batchDelay, QObject *parent)
+    std::shared_ptr<PreferencesSource> preferences, std::chrono::milliseconds batchDelay,
+    QObject *parent)
     : QObject(parent)
     , _dataSource(std::move(dataSource))
+    , _preferences(std::move(preferences))
 {
     _errorBatchTimer.setSingleShot(true);
     _errorBatchTimer.setInterval(batchDelay);
     connect(&_errorBatchTimer, &QTimer::timeout, this, &AutoErrorTickets::flush);
 }
 
-void AutoErrorTickets::registerWithManager()
+void AutoErrorTickets::registerWithManager(UnexpectedErrorManager &manager)
 {
-    if (std::optional<QSet<QString>> keys = ReportedErrorKeys::load(AppClock::now()))
+    if (std::optional<QSet<QString>> keys = ReportedErrorKeys::load(*_preferences, AppClock::now()))
         _reportedErrorKeys = std::move(*keys);
     // The manager keeps its listener for the whole run; once this object is gone the listener
     // drops what it gets instead of reaching freed memory.
-    UnexpectedErrorManager::setOnUnexpectedError(
-        [self = QPointer(this)](const UnexpectedErrorContext &failure) {
-            if (self)
-                self->report(failure);
-        });
+    manager.setOnUnexpectedError([self = QPointer(this)](const UnexpectedErrorContext &failure) {
+        if (self)
+            self->report(failure);
+    });
 }
 
 void AutoErrorTickets::stop()
@@ -71,7 +72,7 @@ void AutoErrorTickets::report(const UnexpectedErrorContext &failure)
     if (_reportedErrorKeys.contains(key))
         return;
     _reportedErrorKeys.insert(key);
-    ReportedErrorKeys::persist(key, AppClock::now());
+    ReportedErrorKeys::persist(*_preferences, key, AppClock::now());
     qInfo().noquote() << u"[AutoTicket] Queuing error: "_s + requestSummary(failure);
     _pendingErrors.append(failure);
     _errorBatchTimer.start();

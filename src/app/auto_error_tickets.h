@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 
+class PreferencesSource;
+
 /// Turns the server failures that reach the application into support tickets: one ticket for a
 /// burst of failures, sent when the burst has been quiet for `batchDelay`, and never the same
 /// failure twice within 24 hours. The root view owns it.
@@ -19,12 +21,13 @@ class AutoErrorTickets final : public QObject {
     Q_OBJECT
 
 public:
-    explicit AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
+    /// The reported keys are remembered in `preferences`.
+    AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
+        std::shared_ptr<PreferencesSource> preferences,
         std::chrono::milliseconds batchDelay = std::chrono::seconds(30), QObject *parent = nullptr);
 
-    /// Loads the keys reported in the last 24 hours, then becomes the listener of
-    /// `UnexpectedErrorManager`.
-    void registerWithManager();
+    /// Loads the keys reported in the last 24 hours, then becomes `manager`'s listener.
+    void registerWithManager(UnexpectedErrorManager &manager);
     /// Drops the failures still waiting; nothing is sent after this.
     void stop();
 
@@ -36,6 +39,7 @@ private:
     static QCoro::Task<> send(std::shared_ptr<SupportDataSource> dataSource, NewTicket ticket);
 
     std::shared_ptr<SupportDataSource> _dataSource;
+    std::shared_ptr<PreferencesSource> _preferences;
     QList<UnexpectedErrorContext> _pendingErrors;
     QTimer _errorBatchTimer;
     QSet<QString> _reportedErrorKeys;

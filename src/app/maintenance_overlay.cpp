@@ -24,7 +24,8 @@ constexpr qreal kScrimOpacity = 0.6;
 
 } // namespace
 
-MaintenanceOverlay::MaintenanceOverlay(QWidget *parent)
+MaintenanceOverlay::MaintenanceOverlay(
+    std::shared_ptr<MaintenanceModeManager> manager, QWidget *parent)
     : QWidget(parent)
     , _title(new QLabel)
     , _description(new QLabel)
@@ -50,7 +51,8 @@ MaintenanceOverlay::MaintenanceOverlay(QWidget *parent)
     _description->setWordWrap(true);
     _tryAgain->setObjectName(u"maintenanceTryAgain"_s);
     _tryAgain->setIconName(u"refresh"_s);
-    connect(_tryAgain, &ui::Button::clicked, this, [] { MaintenanceModeManager::dismiss(); });
+    connect(_tryAgain, &ui::Button::clicked, this,
+        [manager = std::move(manager)] { manager->dismiss(); });
     content->addWidget(_title);
     content->addWidget(_description);
     content->addWidget(_tryAgain, 0, Qt::AlignRight);

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class MaintenanceModeManager;
 class QLabel;
 
 namespace ui {
@@ -10,12 +13,12 @@ class Button;
 
 /// Lies over the whole application while the backend is in maintenance and takes all input: a
 /// dimmed backdrop with a card that says the server is updating and a try-again action, which
-/// ends maintenance mode at once.
+/// ends `manager`'s maintenance mode at once.
 class MaintenanceOverlay final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MaintenanceOverlay(QWidget *parent);
+    MaintenanceOverlay(std::shared_ptr<MaintenanceModeManager> manager, QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -23,10 +23,10 @@ bool isRecent(const Json &value, const QDateTime &now)
     return time && time->toQDateTime() > now.addSecs(-kMemorySeconds);
 }
 
-std::optional<Json> storedKeys()
+std::optional<Json> storedKeys(PreferencesSource &preferences)
 {
     const std::optional<QString> text
-        = PreferencesSource::open().getString(ReportedErrorKeys::kPreferenceKey);
+        = preferences.open().getString(ReportedErrorKeys::kPreferenceKey);
     if (!text)
         return std::nullopt;
     return Json::parse(text->toStdString());
@@ -34,10 +34,11 @@ std::optional<Json> storedKeys()
 
 } // namespace
 
-std::optional<QSet<QString>> ReportedErrorKeys::load(const QDateTime &now)
+std::optional<QSet<QString>> ReportedErrorKeys::load(
+    PreferencesSource &preferences, const QDateTime &now)
 {
     try {
-        const std::optional<Json> keys = storedKeys();
+        const std::optional<Json> keys = storedKeys(preferences);
         if (!keys || !keys->is_object())
             return std::nullopt;
         QSet<QString> recent;
@@ -53,12 +54,14 @@ std::optional<QSet<QString>> ReportedErrorKeys::load(const QDateTime &now)
     }
 }
 
-void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
+void ReportedErrorKeys::persist(
+    PreferencesSource &preferences, const QString &key, const QDateTime &now)
 {
     try {
         Json keys = Json::object();
         try {
-            if (const std::optional<Json> record = storedKeys(); record && record->is_object())
+            if (const std::optional<Json> record = storedKeys(preferences);
+                record && record->is_object())
                 keys = *record;
         } catch (const std::exception &) {
             // An unreadable record is started afresh, so that it mends itself.
@@ -69,7 +72,7 @@ void ReportedErrorKeys::persist(const QString &key, const QDateTime &now)
             if (isRecent(time, now))
                 kept[name] = time;
         }
-        PreferencesSource::open().setString(kPreferenceKey, QString::fromStdString(kept.dump()));
+        preferences.open().setString(kPreferenceKey, QString::fromStdString(kept.dump()));
     } catch (const std::exception &) {
         // Forgetting a key only risks one more ticket for the same failure.
     }

@@ -6,6 +6,7 @@
 #include "app/torvanel_app.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
 #include "core/theme/app_theme.h"
@@ -36,23 +37,24 @@ QCoro::Task<> startCrashReporter(CrashReporterSession *session, std::function<vo
     co_return;
 }
 
-void attachSecureStorage(const plugins::Registry &registry)
+void attachSecureStorage(const plugins::Registry &registry, SecureStorageService &service)
 {
     auto *plugin = registry.get<plugins::SecureStoragePlugin>(
         QString::fromLatin1(plugins::names::kSecureStorage));
     if (!plugin)
         return;
     // The plug-in belongs to the host: the service only borrows its store.
-    SecureStorageService::instance().attach(std::shared_ptr<securestorage::SecureStorage>(
+    service.attach(std::shared_ptr<securestorage::SecureStorage>(
         std::shared_ptr<void> {}, &plugin->storage()));
 }
 
 // Not waited for: the requests carry the zone from the moment the detection answers.
-QCoro::Task<> detectTimeZone()
+QCoro::Task<> detectTimeZone(
+    std::shared_ptr<LocaleDetector> detector, std::shared_ptr<TimezoneHeaderCache> cache)
 {
     try {
-        const QString zone = co_await LocaleDetector::detectTimezoneIdentifierAsync();
-        TimezoneHeaderCache::setTimezone(zone);
+        const QString zone = co_await detector->detectTimezoneIdentifierAsync();
+        cache->setTimezone(zone);
     } catch (...) {
         // The headers go on without a zone, or with the one they had.
         logIgnoredFailure(u"[Startup] detecting the time zone"_s, std::current_exception());
@@ -60,10 +62,14 @@ QCoro::Task<> detectTimeZone()
 }
 
 // A store given by the caller replaces the user's store for every reader of the preferences.
-void sharePreferences(const std::shared_ptr<prefs::Preferences> &preferences)
+void sharePreferences(
+    state::Container &container, const std::shared_ptr<prefs::Preferences> &preferences)
 {
-    if (preferences)
-        PreferencesSource::setOpener([preferences]() -> prefs::Preferences & { return *preferences; });
+    if (!preferences)
+        return;
+    container.overrideWithValue(preferencesSourceProvider,
+        std::make_shared<PreferencesSource>(
+            [preferences]() -> prefs::Preferences & { return *preferences; }));
 }
 
 } // namespace
@@ -72,7 +78,6 @@ StartupSequence::Options StartupSequence::applicationOptions()
 {
     Options options;
     options.log = writeStartupLine;
-    options.operations = applicationStartupOperations(options.log);
     options.reporter.enabled = !reporter::buildTimeDsn().isEmpty();
     options.storeFolder = applicationSupportFolder();
     return options;
@@ -91,12 +96,13 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
     }
     NativeSplash::preserve(_window);
     prepareServices(registry);
+    if (!_options.operations)
+        _options.operations = applicationStartupOperations(_container, _options.log);
 }
 
 StartupSequence::~StartupSequence()
 {
     delete _root.data();
-    LocaleDetector::usePlugins(nullptr);
 }
 
 void StartupSequence::prepareServices(plugins::Registry &registry)
@@ -104,10 +110,13 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
     _container.setRetryPolicy(retryOnlyTransientFailures);
     _container.overrideWithValue(
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
-    sharePreferences(_options.preferences);
-    attachSecureStorage(registry);
-    LocaleDetector::usePlugins(&registry);
-    runForOwner(this, [] { return detectTimeZone(); });
+    sharePreferences(_container, _options.preferences);
+    attachSecureStorage(registry, *_container.read(secureStorageServiceProvider));
+    runForOwner(this,
+        [detector = _container.read(localeDetectorProvider),
+            cache = _container.read(timezoneHeaderCacheProvider)] {
+            return detectTimeZone(detector, cache);
+        });
 }
 
 QCoro::Task<> StartupSequence::run()
@@ -119,7 +128,7 @@ QCoro::Task<> StartupSequence::run()
 
     // Each call is made outside the co_await, so that no argument is a temporary there.
     QCoro::Task<> parallel
-        = runParallelStartup(startupTasks(_options.operations, _options.timeouts), log);
+        = runParallelStartup(startupTasks(*_options.operations, _options.timeouts), log);
     co_await std::move(parallel);
     if (!self)
         co_return;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QMainWindow;
 
@@ -38,7 +39,8 @@ class StartupSequence final : public QObject {
 public:
     struct Options {
         StartupLog log;
-        StartupOperations operations;
+        /// None: the application's own, over the sequence's container.
+        std::optional<StartupOperations> operations;
         StartupTimeouts timeouts;
         /// The crash reporter's start; the application's starts the run's `CrashReporterSession`.
         ReporterStart reporter;

@@ -1,5 +1,6 @@
 #include "app/startup_tasks.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/services/facility_scope_cache.h"
 #include "core/services/project_facility_preference_cache.h"
 #include "core/utils/app_info.h"
@@ -112,17 +113,24 @@ QCoro::Task<> startupBadgeService(StartupLog log)
     co_return;
 }
 
-StartupOperations applicationStartupOperations(StartupLog log)
+StartupOperations applicationStartupOperations(state::Container &container, StartupLog log)
 {
     return {
         .appInfo = []() -> QCoro::Task<> {
             AppInfo::load();
             co_return;
         },
-        .preloadTheme = [] { return AppThemeNotifier::preloadTheme(); },
-        .facilityScope = []() -> QCoro::Task<> { co_await FacilityScopeCache::load(); },
+        .preloadTheme = [&container]() -> QCoro::Task<> {
+            AppThemeNotifier::preloadTheme(container);
+            co_return;
+        },
+        .facilityScope = [cache = container.read(facilityScopeCacheProvider)]() -> QCoro::Task<> {
+            co_await cache->load();
+        },
         .projectFacilityPreference
-        = []() -> QCoro::Task<> { co_await ProjectFacilityPreferenceCache::load(); },
+        = [cache = container.read(projectFacilityPreferenceCacheProvider)]() -> QCoro::Task<> {
+            co_await cache->load();
+        },
         // The desktop build has no push-messaging client: the step has no work.
         .pushMessaging = []() -> QCoro::Task<> { co_return; },
         .badge = [log] { return startupBadgeService(log); },

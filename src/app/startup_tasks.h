@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace state {
+class Container;
+}
+
 /// One task of the parallel start-up and the lines it logs.
 struct StartupTask {
     std::function<QCoro::Task<>()> operation;
@@ -42,8 +46,9 @@ struct StartupTimeouts {
     std::chrono::milliseconds pushMessaging { 8000 };
 };
 
-/// The application's own operations: theme and facility preferences read into memory.
-StartupOperations applicationStartupOperations(StartupLog log);
+/// The application's own operations: theme and facility preferences read into `container`, which
+/// must outlive them.
+StartupOperations applicationStartupOperations(state::Container &container, StartupLog log);
 
 /// The six tasks in their order, with their lines and time-outs.
 QList<StartupTask> startupTasks(

@@ -7,6 +7,7 @@
 #include "app/theme_binding.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
 #include "core/router/router_session_provider.h"
@@ -39,6 +40,8 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     , _lifecycle(new AppLifecycleWatch(this))
     , _splashTimeout(new QTimer(this))
     , _sessionTrackingService(container.read(sessionTrackingServiceProvider))
+    , _maintenance(container.read(maintenanceModeManagerProvider))
+    , _appState(container.read(appStateTrackerProvider))
 {
     setObjectName(u"torvanelApp"_s);
     // Kept for the whole run: from now on every money change refreshes the money views.
@@ -50,35 +53,34 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     _splashTimeout->start();
 
     connect(_lifecycle, &AppLifecycleWatch::changed, this, &TorvanelApp::onLifecycleChanged);
-    auto *errorTickets = new AutoErrorTickets(
-        _container.read(supportDataSourceProvider), settings.errorTicketDelay, this);
-    errorTickets->registerWithManager();
+    auto *errorTickets = new AutoErrorTickets(_container.read(supportDataSourceProvider),
+        _container.read(preferencesSourceProvider), settings.errorTicketDelay, this);
+    errorTickets->registerWithManager(*_container.read(unexpectedErrorManagerProvider));
     registerMaintenanceListener();
     buildFrame(settings);
 }
 
 TorvanelApp::~TorvanelApp()
 {
-    MaintenanceModeManager::setOnMaintenanceModeChanged({});
+    _maintenance->setOnMaintenanceModeChanged({});
 }
 
 void TorvanelApp::registerMaintenanceListener()
 {
-    MaintenanceModeManager::setOnMaintenanceModeChanged(
-        [guard = QPointer<TorvanelApp>(this)](bool active) {
-            if (guard)
-                guard->setMaintenanceMode(active);
-        });
+    _maintenance->setOnMaintenanceModeChanged([guard = QPointer<TorvanelApp>(this)](bool active) {
+        if (guard)
+            guard->setMaintenanceMode(active);
+    });
     // A 503 during the start-up began the mode before anyone listened.
-    if (MaintenanceModeManager::isActive())
+    if (_maintenance->isActive())
         setMaintenanceMode(true);
 }
 
 void TorvanelApp::buildFrame(const Settings &settings)
 {
     _container.overrideWithValue(routeLocationReportProvider,
-        RouteLocationReport(
-            [](const QString &location) { ScreenTracker::instance().updateFromRoute(location); }));
+        RouteLocationReport([screens = _container.read(screenTrackerProvider)](
+                                const QString &location) { screens->updateFromRoute(location); }));
     _container.overrideWithValue(routeFailureReportProvider, settings.reportRouteFailure);
 
     _localization = new LocalizationScope(this, _container.read(localeProvider).locale.toQLocale());
@@ -147,7 +149,7 @@ void TorvanelApp::setMaintenanceMode(bool active)
 {
     _maintenanceMode = active;
     if (active && !_maintenanceOverlay) {
-        _maintenanceOverlay = new MaintenanceOverlay(this);
+        _maintenanceOverlay = new MaintenanceOverlay(_maintenance, this);
         _maintenanceOverlay->show();
     } else if (!active) {
         delete _maintenanceOverlay.data();
@@ -158,14 +160,14 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
 {
     switch (state) {
     case AppLifecycleState::Resumed:
-        AppStateTracker::instance().markForeground();
+        _appState->markForeground();
         _container.invalidate(notificationsNotifierProvider);
         if (_sessionActive)
             startTrackedSession();
         break;
     case AppLifecycleState::Hidden:
     case AppLifecycleState::Paused:
-        AppStateTracker::instance().markBackground();
+        _appState->markBackground();
         endTrackedSession();
         break;
     case AppLifecycleState::Inactive:

@@ -13,7 +13,9 @@
 #include <chrono>
 #include <memory>
 
+class AppStateTracker;
 class LocalizationScope;
+class MaintenanceModeManager;
 class MaintenanceOverlay;
 struct LocaleCode;
 class QTimer;
@@ -68,6 +70,8 @@ private:
     AppLifecycleWatch *_lifecycle;
     QTimer *_splashTimeout;
     std::shared_ptr<SessionTrackingService> _sessionTrackingService;
+    std::shared_ptr<MaintenanceModeManager> _maintenance;
+    std::shared_ptr<AppStateTracker> _appState;
     state::Subscription _locale;
     QPointer<MaintenanceOverlay> _maintenanceOverlay;
     state::Subscription _theme;

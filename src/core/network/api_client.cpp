@@ -84,11 +84,12 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::weak_ptr<ApiClien
 
 } // namespace
 
-ApiClient::ApiClient(std::shared_ptr<http::Client> client)
+ApiClient::ApiClient(std::shared_ptr<http::Client> client, RequestContext context)
     : _client(std::move(client))
+    , _context(std::move(context))
     , _memory(std::make_shared<ApiClientMemory>())
 {
-    _changes = QObject::connect(&ApiMutationEvents::instance(), &ApiMutationEvents::changed,
+    _changes = QObject::connect(_context.mutations.get(), &ApiMutationEvents::changed,
         [memory = _memory](const QString &path) {
             if (!isTelemetryWrite(path))
                 memory->forget();
@@ -100,7 +101,7 @@ ApiClient::~ApiClient()
     QObject::disconnect(_changes);
 }
 
-QString ApiClient::requestKey(const QString &path, const http::Query &query)
+QString ApiClient::requestKey(const QString &path, const http::Query &query) const
 {
     QStringList pairs;
     for (const auto &[name, value] : query)
@@ -109,10 +110,10 @@ QString ApiClient::requestKey(const QString &path, const http::Query &query)
     return QStringList {
         path,
         pairs.join(u'&'),
-        TokenInvalidationManager::currentToken().value_or(QString()),
-        FacilityScopeCache::activeFacilityId().value_or(QString()),
-        LocaleHeaderCache::cached().value_or(QString()),
-        TimezoneHeaderCache::timezone().value_or(QString()),
+        _context.tokens->currentToken().value_or(QString()),
+        _context.facilityScope->activeFacilityId().value_or(QString()),
+        _context.locale->cached().value_or(QString()),
+        _context.timezone->timezone().value_or(QString()),
     }
         .join(u'|');
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/request_context.h"
+
 #include "http/client.h"
 
 #include <QDateTime>
@@ -18,7 +20,8 @@ struct ApiClientMemory;
 /// reads issued within half a second of each other reach the backend once.
 class ApiClient {
 public:
-    explicit ApiClient(std::shared_ptr<http::Client> client);
+    /// Reads the request key's parts from `context` and forgets its reads on its change notices.
+    ApiClient(std::shared_ptr<http::Client> client, RequestContext context);
     ~ApiClient();
     ApiClient(const ApiClient &) = delete;
     ApiClient &operator=(const ApiClient &) = delete;
@@ -38,12 +41,13 @@ public:
 
     /// What identifies a GET in the memory: path, sorted query, token, facility, language and
     /// time zone, so that one user's or facility's answer never serves another.
-    [[nodiscard]] static QString requestKey(const QString &path, const http::Query &query);
+    [[nodiscard]] QString requestKey(const QString &path, const http::Query &query) const;
 
 private:
     QFuture<http::Response> startGet(const QString &key, QString path, http::Query query);
 
     std::shared_ptr<http::Client> _client;
+    RequestContext _context;
     std::shared_ptr<ApiClientMemory> _memory;
     QMetaObject::Connection _changes;
 };

@@ -1,14 +1,8 @@
 #include "core/network/api_mutation_events.h"
 
-ApiMutationEvents &ApiMutationEvents::instance()
-{
-    static ApiMutationEvents events;
-    return events;
-}
-
 void ApiMutationEvents::emitChange(const QString &path)
 {
-    ApiMutationEvents &events = instance();
+    // Queued on this object: a notice still waiting when it is destroyed is dropped with it.
     QMetaObject::invokeMethod(
-        &events, [&events, path] { emit events.changed(path); }, Qt::QueuedConnection);
+        this, [this, path] { emit changed(path); }, Qt::QueuedConnection);
 }

@@ -9,13 +9,8 @@ class ApiMutationEvents : public QObject {
     Q_OBJECT
 
 public:
-    static ApiMutationEvents &instance();
-
-    static void emitChange(const QString &path);
+    void emitChange(const QString &path);
 
 signals:
     void changed(const QString &path);
-
-private:
-    ApiMutationEvents() = default;
 };

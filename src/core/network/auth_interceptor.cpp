@@ -31,9 +31,9 @@ QByteArray fixedPoint(double value, int decimals)
     return QByteArray::number(value, 'f', decimals);
 }
 
-void stampPosition(http::Headers &headers)
+void stampPosition(http::Headers &headers, const PositionHeaderCache &cache)
 {
-    const std::optional<HeaderPosition> position = PositionHeaderCache::position();
+    const std::optional<HeaderPosition> position = cache.position();
     if (!position || !position->latitude || !position->longitude)
         return;
     headers.set("X-Latitude", fixedPoint(*position->latitude, 7));
@@ -89,8 +89,10 @@ UnexpectedErrorContext contextOf(const http::Failure &failure)
     };
 }
 
-// Static: the resolution outlives the failure that started it, and may outlive the client too.
-QCoro::Task<> resolveRejected(SecureStorageService *storage, QByteArray authorization)
+// The resolution outlives the failure that started it, and may outlive the client too: it holds
+// what it uses.
+QCoro::Task<> resolveRejected(std::shared_ptr<SecureStorageService> storage,
+    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization)
 {
     QString rejected = QString::fromUtf8(authorization);
     if (const qsizetype at = rejected.indexOf(u"Bearer "_s); at >= 0)
@@ -98,23 +100,25 @@ QCoro::Task<> resolveRejected(SecureStorageService *storage, QByteArray authoriz
     const std::optional<QString> stored = co_await storage->read(u"auth_token"_s);
     if (AuthInterceptor::storedTokenSupersedes(rejected, stored)) {
         const std::optional<QString> storedUserId = co_await storage->read(u"user_id"_s);
-        if (AuthInterceptor::sameUser(TokenInvalidationManager::currentUserId(), storedUserId)) {
-            TokenInvalidationManager::setToken(stored, storedUserId);
+        if (AuthInterceptor::sameUser(tokens->currentUserId(), storedUserId)) {
+            tokens->setToken(stored, storedUserId);
             co_return;
         }
-        TokenInvalidationManager::notifyInvalidation();
+        tokens->notifyInvalidation();
         co_return;
     }
     co_await storage->deleteKey(u"auth_token"_s);
     co_await storage->deleteKey(u"user_id"_s);
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
 }
 
 // Nobody waits for the resolution: a failure leaves the session as it is until the next refusal.
-QCoro::Task<> resolveRejectedOrLog(SecureStorageService *storage, QByteArray authorization)
+QCoro::Task<> resolveRejectedOrLog(std::shared_ptr<SecureStorageService> storage,
+    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization)
 {
     try {
-        QCoro::Task<> resolving = resolveRejected(storage, std::move(authorization));
+        QCoro::Task<> resolving
+            = resolveRejected(std::move(storage), std::move(tokens), std::move(authorization));
         co_await std::move(resolving);
     } catch (...) {
         logIgnoredFailure(u"[Auth] resolving a refused token"_s, std::current_exception());
@@ -150,28 +154,27 @@ bool isTransientDeploymentError(const nlohmann::ordered_json &body)
         || both(u"routes-v7.php"_s, u"No such file or directory"_s);
 }
 
-AuthInterceptor::AuthInterceptor(SecureStorageService &storage)
-    : _storage(storage)
+AuthInterceptor::AuthInterceptor(RequestContext context)
+    : _context(std::move(context))
 { }
 
 QCoro::Task<http::RequestStep> AuthInterceptor::onRequest(http::RequestOptions options)
 {
     http::Headers &headers = options.headers;
-    if (const std::optional<QString> token = TokenInvalidationManager::currentToken())
+    if (const std::optional<QString> token = _context.tokens->currentToken())
         headers.set("Authorization", "Bearer " + token->toUtf8());
-    const ScreenTracker &tracker = ScreenTracker::instance();
+    const ScreenTracker &tracker = *_context.screens;
     if (const std::optional<QString> screen = tracker.currentScreen())
         headers.set("X-Screen", headerSafe(*screen));
     if (const std::optional<QString> &route = tracker.currentRoute())
         headers.set("X-Screen-Route", headerSafe(*route));
-    headers.set(
-        "X-App-State", AppStateTracker::instance().isForeground() ? "foreground" : "background");
-    const std::optional<QString> facility = FacilityScopeCache::activeFacilityId();
+    headers.set("X-App-State", _context.appState->isForeground() ? "foreground" : "background");
+    const std::optional<QString> facility = _context.facilityScope->activeFacilityId();
     if (facility && !facility->isEmpty())
         headers.set("X-Facility-Id", facility->toUtf8());
-    stampPosition(headers);
-    stampIfAbsent(headers, "Accept-Language", LocaleHeaderCache::cached());
-    stampIfAbsent(headers, "X-Timezone", TimezoneHeaderCache::timezone());
+    stampPosition(headers, *_context.position);
+    stampIfAbsent(headers, "Accept-Language", _context.locale->cached());
+    stampIfAbsent(headers, "X-Timezone", _context.timezone->timezone());
     co_return http::RequestStep::next(std::move(options));
 }
 
@@ -181,14 +184,14 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     const int status = response ? response->statusCode : 0;
     const http::RequestOptions &request = failure.request();
     if (status == 401 && !isSessionlessPath(request.path)
-        && request.headers.contains("Authorization")
-        && !TokenInvalidationManager::isInGracePeriod()) {
-        resolveRejectedOrLog(&_storage, request.headers.value("Authorization"));
+        && request.headers.contains("Authorization") && !_context.tokens->isInGracePeriod()) {
+        resolveRejectedOrLog(
+            _context.credentials, _context.tokens, request.headers.value("Authorization"));
     }
     if (status == 503)
-        MaintenanceModeManager::notifyMaintenance();
+        _context.maintenance->notifyMaintenance();
     if (response && isReportedServerError(status, request.path, response->data))
-        UnexpectedErrorManager::notify(contextOf(failure));
+        _context.unexpectedErrors->notify(contextOf(failure));
     co_return http::FailureStep::next(std::move(failure));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/request_context.h"
+
 #include "http/interceptor.h"
 
 #include <QString>
@@ -8,14 +10,12 @@
 
 #include <optional>
 
-class SecureStorageService;
-
 /// The first step of the shared client: stamps the token and the request context on the way
 /// out, and on the way back reacts to 401 (was the session replaced?), 503 (maintenance) and
 /// other server failures (automatic tickets). Failures always go on unchanged.
 class AuthInterceptor final : public http::Interceptor {
 public:
-    explicit AuthInterceptor(SecureStorageService &storage);
+    explicit AuthInterceptor(RequestContext context);
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override;
     QCoro::Task<http::FailureStep> onError(http::Failure failure) override;
@@ -26,7 +26,7 @@ public:
         const QString &rejectedToken, const std::optional<QString> &storedToken);
 
 private:
-    SecureStorageService &_storage;
+    RequestContext _context;
 };
 
 /// Every character outside printable ASCII becomes "-", so that any text can travel in a header.

@@ -5,12 +5,12 @@
 #include "core/network/auth_interceptor.h"
 #include "core/network/mutation_notice_interceptor.h"
 #include "core/network/upload_resilience_interceptor.h"
-#include "core/services/secure_storage_service.h"
+#include "core/providers/shared_state_providers.h"
 
 using namespace std::chrono_literals;
 
 std::shared_ptr<http::Client> makeSharedClient(
-    const QString &baseUrl, SecureStorageService &storage)
+    const QString &baseUrl, const RequestContext &context)
 {
     auto client = std::make_shared<http::Client>(http::BaseOptions {
         .baseUrl = baseUrl,
@@ -22,19 +22,18 @@ std::shared_ptr<http::Client> makeSharedClient(
     // Requests, responses and failures pass the steps in this order: the token and context
     // first, the upload retries next (they send a multipart request again through this client),
     // the change notices last, once a request's outcome is final.
-    client->addInterceptor(std::make_shared<AuthInterceptor>(storage));
+    client->addInterceptor(std::make_shared<AuthInterceptor>(context));
     client->addInterceptor(std::make_shared<UploadResilienceInterceptor>(*client));
-    client->addInterceptor(std::make_shared<MutationNoticeInterceptor>());
+    client->addInterceptor(std::make_shared<MutationNoticeInterceptor>(context.mutations));
     return client;
 }
 
 std::shared_ptr<http::Client> buildDio(state::Ref &ref)
 {
-    Q_UNUSED(ref);
-    return makeSharedClient(EnvConfig::apiBaseUrl(), SecureStorageService::instance());
+    return makeSharedClient(EnvConfig::apiBaseUrl(), ref.watch(requestContextProvider));
 }
 
 std::shared_ptr<ApiClient> buildApiClient(state::Ref &ref)
 {
-    return std::make_shared<ApiClient>(ref.watch(dioProvider));
+    return std::make_shared<ApiClient>(ref.watch(dioProvider), ref.watch(requestContextProvider));
 }

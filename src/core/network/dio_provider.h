@@ -7,16 +7,16 @@
 #include <memory>
 
 class ApiClient;
-class SecureStorageService;
+struct RequestContext;
 
 namespace http {
 class Client;
 }
 
 /// The shared client: the backend's base URL, 30 s time-outs, JSON by default, and the chain
-/// of interceptors every request of the application passes.
+/// of interceptors every request of the application passes, reading and telling `context`.
 std::shared_ptr<http::Client> makeSharedClient(
-    const QString &baseUrl, SecureStorageService &storage);
+    const QString &baseUrl, const RequestContext &context);
 
 /// The shared client, for the whole run.
 std::shared_ptr<http::Client> buildDio(state::Ref &ref);

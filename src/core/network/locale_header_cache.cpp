@@ -8,12 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> &storedLocale()
-{
-    static std::optional<QString> locale;
-    return locale;
-}
-
 QString headerForm(QString locale)
 {
     return locale.replace(u'_', u'-');
@@ -21,28 +15,22 @@ QString headerForm(QString locale)
 
 } // namespace
 
+LocaleHeaderCache::LocaleHeaderCache(std::shared_ptr<PreferencesSource> preferences)
+    : _preferences(std::move(preferences))
+{ }
+
 void LocaleHeaderCache::setLocale(const QString &locale)
 {
-    storedLocale() = headerForm(locale);
+    _locale = headerForm(locale);
 }
 
 std::optional<QString> LocaleHeaderCache::getLocale()
 {
-    if (storedLocale())
-        return storedLocale();
-    const std::optional<QString> saved = PreferencesSource::open().getString(u"app_locale"_s);
+    if (_locale)
+        return _locale;
+    const std::optional<QString> saved = _preferences->open().getString(u"app_locale"_s);
     if (!saved || saved->isEmpty())
         return std::nullopt;
     setLocale(*saved);
-    return storedLocale();
-}
-
-std::optional<QString> LocaleHeaderCache::cached()
-{
-    return storedLocale();
-}
-
-void LocaleHeaderCache::reset()
-{
-    storedLocale().reset();
+    return _locale;
 }

@@ -10,8 +10,6 @@
 
 #include <QTimer>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -19,38 +17,10 @@ namespace {
 
 constexpr qint64 kMaxDurationMs = 10 * 60 * 1000;
 
-struct MaintenanceState {
-    bool isActive = false;
-    std::optional<QDateTime> startedAt;
-    std::unique_ptr<QTimer> pollTimer;
-    std::function<void(bool)> onMaintenanceModeChanged;
-    std::optional<MaintenanceModeManager::Probe> probe;
-};
-
-MaintenanceState &maintenanceState()
-{
-    static MaintenanceState state;
-    return state;
-}
-
-void tellListener(bool active)
-{
-    const std::function<void(bool)> callback = maintenanceState().onMaintenanceModeChanged;
-    if (callback)
-        callback(active);
-}
-
-MaintenanceModeManager::Probe currentProbe()
-{
-    const auto &probe = maintenanceState().probe;
-    return probe ? *probe : MaintenanceModeManager::defaultProbe();
-}
-
 // The probe carries none of the shared client's interceptors: no token, no context headers and
 // no change notices.
-QCoro::Task<int> askHealth()
+QCoro::Task<int> askHealth(MaintenanceModeManager::Probe probe)
 {
-    const MaintenanceModeManager::Probe probe = currentProbe();
     http::Client client({ .baseUrl = probe.baseUrl,
         .connectTimeout = probe.timeout,
         .receiveTimeout = probe.timeout });
@@ -60,46 +30,38 @@ QCoro::Task<int> askHealth()
 
 } // namespace
 
-bool MaintenanceModeManager::isActive()
-{
-    return maintenanceState().isActive;
-}
+MaintenanceModeManager::MaintenanceModeManager() = default;
 
-std::optional<QDateTime> MaintenanceModeManager::startedAt()
-{
-    return maintenanceState().startedAt;
-}
+MaintenanceModeManager::~MaintenanceModeManager() = default;
 
 void MaintenanceModeManager::notifyMaintenance()
 {
-    MaintenanceState &state = maintenanceState();
-    if (state.isActive)
+    if (_isActive)
         return;
-    state.isActive = true;
-    state.startedAt = AppClock::now();
+    _isActive = true;
+    _startedAt = AppClock::now();
     tellListener(true);
     startPolling();
 }
 
 void MaintenanceModeManager::dismiss()
 {
-    MaintenanceState &state = maintenanceState();
-    if (!state.isActive)
+    if (!_isActive)
         return;
-    state.isActive = false;
-    state.startedAt.reset();
-    state.pollTimer.reset();
+    _isActive = false;
+    _startedAt.reset();
+    _pollTimer.reset();
     tellListener(false);
 }
 
 void MaintenanceModeManager::setOnMaintenanceModeChanged(std::function<void(bool)> callback)
 {
-    maintenanceState().onMaintenanceModeChanged = std::move(callback);
+    _onMaintenanceModeChanged = std::move(callback);
 }
 
 void MaintenanceModeManager::setProbe(Probe probe)
 {
-    maintenanceState().probe = std::move(probe);
+    _probe = std::move(probe);
 }
 
 MaintenanceModeManager::Probe MaintenanceModeManager::defaultProbe()
@@ -107,40 +69,48 @@ MaintenanceModeManager::Probe MaintenanceModeManager::defaultProbe()
     return { .baseUrl = EnvConfig::apiBaseUrl(), .interval = 5s, .timeout = 5s };
 }
 
-void MaintenanceModeManager::reset()
+MaintenanceModeManager::Probe MaintenanceModeManager::currentProbe() const
 {
-    MaintenanceState &state = maintenanceState();
-    state.isActive = false;
-    state.startedAt.reset();
-    state.pollTimer.reset();
-    state.onMaintenanceModeChanged = {};
-    state.probe.reset();
+    return _probe ? *_probe : defaultProbe();
+}
+
+void MaintenanceModeManager::tellListener(bool active)
+{
+    const std::function<void(bool)> callback = _onMaintenanceModeChanged;
+    if (callback)
+        callback(active);
 }
 
 void MaintenanceModeManager::startPolling()
 {
-    MaintenanceState &state = maintenanceState();
-    state.pollTimer = std::make_unique<QTimer>();
-    state.pollTimer->setInterval(currentProbe().interval);
-    QTimer *timer = state.pollTimer.get();
-    QObject::connect(timer, &QTimer::timeout, timer,
-        [timer] { runForOwner(timer, [] { return checkHealth(); }); });
-    state.pollTimer->start();
+    _pollTimer = std::make_unique<QTimer>();
+    _pollTimer->setInterval(currentProbe().interval);
+    QTimer *timer = _pollTimer.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, weak = weak_from_this()] {
+        runForOwner(timer, [weak] { return checkHealth(weak); });
+    });
+    _pollTimer->start();
 }
 
-QCoro::Task<> MaintenanceModeManager::checkHealth()
+QCoro::Task<> MaintenanceModeManager::checkHealth(std::weak_ptr<MaintenanceModeManager> weak)
 {
-    const std::optional<QDateTime> startedAt = maintenanceState().startedAt;
-    if (startedAt && startedAt->msecsTo(AppClock::now()) > kMaxDurationMs) {
-        dismiss();
-        co_return;
+    std::optional<Probe> probe;
+    if (const std::shared_ptr<MaintenanceModeManager> self = weak.lock()) {
+        if (self->_startedAt && self->_startedAt->msecsTo(AppClock::now()) > kMaxDurationMs) {
+            self->dismiss();
+            co_return;
+        }
+        probe = self->currentProbe();
     }
+    if (!probe)
+        co_return;
     std::optional<int> status;
     try {
-        status = co_await askHealth();
+        QCoro::Task<int> asking = askHealth(*probe);
+        status = co_await std::move(asking);
     } catch (const http::Failure &) {
         debugLog(u"[Maintenance] Health check failed, retrying..."_s);
     }
-    if (status == 200)
-        dismiss();
+    if (const std::shared_ptr<MaintenanceModeManager> self = weak.lock(); self && status == 200)
+        self->dismiss();
 }

@@ -7,11 +7,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTimer;
+
 /// Maintenance mode: begun by a 503 answer, ended by the health probe, the ten-minute limit or
-/// the user's try-again action.
-class MaintenanceModeManager {
+/// the user's try-again action. Owned through a shared pointer: a health probe in flight when the
+/// manager goes is dropped.
+class MaintenanceModeManager : public std::enable_shared_from_this<MaintenanceModeManager> {
 public:
     /// Where and how often the health probe asks; the defaults are the backend's and 5 s.
     struct Probe {
@@ -20,23 +24,33 @@ public:
         std::chrono::milliseconds timeout;
     };
 
-    [[nodiscard]] static bool isActive();
-    [[nodiscard]] static std::optional<QDateTime> startedAt();
+    MaintenanceModeManager();
+    ~MaintenanceModeManager();
+    MaintenanceModeManager(const MaintenanceModeManager &) = delete;
+    MaintenanceModeManager &operator=(const MaintenanceModeManager &) = delete;
 
-    static void notifyMaintenance();
-    static void dismiss();
+    [[nodiscard]] bool isActive() const { return _isActive; }
+    [[nodiscard]] std::optional<QDateTime> startedAt() const { return _startedAt; }
+
+    void notifyMaintenance();
+    void dismiss();
     /// Told true when the mode begins and false when it ends; empty removes it.
-    static void setOnMaintenanceModeChanged(std::function<void(bool)> callback);
+    void setOnMaintenanceModeChanged(std::function<void(bool)> callback);
 
     /// Replaces the probe's settings (tests point it at a local server with a short interval).
-    static void setProbe(Probe probe);
+    void setProbe(Probe probe);
     /// The default probe: the backend's base URL, every 5 s, 5 s time-outs.
     [[nodiscard]] static Probe defaultProbe();
 
-    /// Ends the mode and forgets the listener (tests).
-    static void reset();
-
 private:
-    static void startPolling();
-    static QCoro::Task<> checkHealth();
+    [[nodiscard]] Probe currentProbe() const;
+    void tellListener(bool active);
+    void startPolling();
+    static QCoro::Task<> checkHealth(std::weak_ptr<MaintenanceModeManager> weak);
+
+    bool _isActive = false;
+    std::optional<QDateTime> _startedAt;
+    std::unique_ptr<QTimer> _pollTimer;
+    std::function<void(bool)> _onMaintenanceModeChanged;
+    std::optional<Probe> _probe;
 };

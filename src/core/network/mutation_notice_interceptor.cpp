@@ -32,16 +32,20 @@ bool isAcceptedQuoteFailure(const http::Failure &failure)
         && accepted->is_boolean() && accepted->get<bool>();
 }
 
+MutationNoticeInterceptor::MutationNoticeInterceptor(std::shared_ptr<ApiMutationEvents> events)
+    : _events(std::move(events))
+{ }
+
 QCoro::Task<http::ResponseStep> MutationNoticeInterceptor::onResponse(http::Response response)
 {
     if (!isRead(response.request.method))
-        ApiMutationEvents::emitChange(response.request.path);
+        _events->emitChange(response.request.path);
     co_return http::ResponseStep::next(std::move(response));
 }
 
 QCoro::Task<http::FailureStep> MutationNoticeInterceptor::onError(http::Failure failure)
 {
     if (isAcceptedQuoteFailure(failure))
-        ApiMutationEvents::emitChange(failure.request().path);
+        _events->emitChange(failure.request().path);
     co_return http::FailureStep::next(std::move(failure));
 }

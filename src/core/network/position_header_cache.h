@@ -12,6 +12,9 @@ struct HeaderPosition {
 /// Location sharing sets the last position here; the request headers read it.
 class PositionHeaderCache {
 public:
-    static void setPosition(std::optional<HeaderPosition> position);
-    [[nodiscard]] static std::optional<HeaderPosition> position();
+    void setPosition(std::optional<HeaderPosition> position) { _position = position; }
+    [[nodiscard]] std::optional<HeaderPosition> position() const { return _position; }
+
+private:
+    std::optional<HeaderPosition> _position;
 };

@@ -8,8 +8,9 @@
 class TimezoneHeaderCache {
 public:
     /// An empty identifier counts as none.
-    static void setTimezone(const QString &identifier);
-    [[nodiscard]] static std::optional<QString> timezone();
+    void setTimezone(const QString &identifier);
+    [[nodiscard]] std::optional<QString> timezone() const { return _identifier; }
 
-    static void reset();
+private:
+    std::optional<QString> _identifier;
 };

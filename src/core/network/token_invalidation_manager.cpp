@@ -6,47 +6,12 @@ namespace {
 
 constexpr qint64 kGracePeriodMs = 5000;
 
-struct TokenState {
-    std::optional<QString> token;
-    std::optional<QString> userId;
-    std::optional<QDateTime> authenticatedAt;
-    bool loggingOut = false;
-    std::function<void()> onTokenInvalidated;
-};
-
-TokenState &tokenState()
-{
-    static TokenState state;
-    return state;
-}
-
 } // namespace
-
-std::optional<QString> TokenInvalidationManager::currentToken()
-{
-    return tokenState().token;
-}
-
-std::optional<QString> TokenInvalidationManager::currentUserId()
-{
-    return tokenState().userId;
-}
-
-std::optional<QDateTime> TokenInvalidationManager::authenticatedAt()
-{
-    return tokenState().authenticatedAt;
-}
-
-bool TokenInvalidationManager::loggingOut()
-{
-    return tokenState().loggingOut;
-}
 
 void TokenInvalidationManager::setToken(std::optional<QString> token, std::optional<QString> userId)
 {
-    TokenState &state = tokenState();
-    state.userId = token ? std::move(userId) : std::nullopt;
-    state.token = std::move(token);
+    _userId = token ? std::move(userId) : std::nullopt;
+    _token = std::move(token);
 }
 
 void TokenInvalidationManager::clearToken()
@@ -56,37 +21,31 @@ void TokenInvalidationManager::clearToken()
 
 void TokenInvalidationManager::markAuthenticated()
 {
-    tokenState().authenticatedAt = AppClock::now();
+    _authenticatedAt = AppClock::now();
 }
 
 void TokenInvalidationManager::markLoggingOut(bool loggingOut)
 {
-    tokenState().loggingOut = loggingOut;
+    _loggingOut = loggingOut;
 }
 
-bool TokenInvalidationManager::isInGracePeriod()
+bool TokenInvalidationManager::isInGracePeriod() const
 {
-    const std::optional<QDateTime> &at = tokenState().authenticatedAt;
-    return at && at->msecsTo(AppClock::now()) < kGracePeriodMs;
+    return _authenticatedAt && _authenticatedAt->msecsTo(AppClock::now()) < kGracePeriodMs;
 }
 
 void TokenInvalidationManager::notifyInvalidation()
 {
-    if (tokenState().loggingOut || isInGracePeriod())
+    if (_loggingOut || isInGracePeriod())
         return;
     clearToken();
     // A copy: the callback may replace itself while it runs.
-    const std::function<void()> callback = tokenState().onTokenInvalidated;
+    const std::function<void()> callback = _onTokenInvalidated;
     if (callback)
         callback();
 }
 
 void TokenInvalidationManager::setOnTokenInvalidated(std::function<void()> callback)
 {
-    tokenState().onTokenInvalidated = std::move(callback);
-}
-
-void TokenInvalidationManager::reset()
-{
-    tokenState() = TokenState {};
+    _onTokenInvalidated = std::move(callback);
 }

@@ -9,25 +9,29 @@
 /// The bearer token in use and the one place that ends a session whose token the server rejected.
 class TokenInvalidationManager {
 public:
-    [[nodiscard]] static std::optional<QString> currentToken();
-    [[nodiscard]] static std::optional<QString> currentUserId();
-    [[nodiscard]] static std::optional<QDateTime> authenticatedAt();
-    [[nodiscard]] static bool loggingOut();
+    [[nodiscard]] std::optional<QString> currentToken() const { return _token; }
+    [[nodiscard]] std::optional<QString> currentUserId() const { return _userId; }
+    [[nodiscard]] std::optional<QDateTime> authenticatedAt() const { return _authenticatedAt; }
+    [[nodiscard]] bool loggingOut() const { return _loggingOut; }
 
     /// Caches both; without a token the user id is forgotten too.
-    static void setToken(std::optional<QString> token, std::optional<QString> userId);
-    static void clearToken();
+    void setToken(std::optional<QString> token, std::optional<QString> userId);
+    void clearToken();
     /// A sign-in or a session restore has just finished: 401 answers are ignored for a moment.
-    static void markAuthenticated();
+    void markAuthenticated();
     /// The user's own logout runs while this is true.
-    static void markLoggingOut(bool loggingOut = true);
-    [[nodiscard]] static bool isInGracePeriod();
+    void markLoggingOut(bool loggingOut = true);
+    [[nodiscard]] bool isInGracePeriod() const;
 
     /// Ends the session unless the user is logging out or has just signed in.
-    static void notifyInvalidation();
+    void notifyInvalidation();
     /// What ends the session; empty removes it.
-    static void setOnTokenInvalidated(std::function<void()> callback);
+    void setOnTokenInvalidated(std::function<void()> callback);
 
-    /// Back to the state at process start (tests).
-    static void reset();
+private:
+    std::optional<QString> _token;
+    std::optional<QString> _userId;
+    std::optional<QDateTime> _authenticatedAt;
+    bool _loggingOut = false;
+    std::function<void()> _onTokenInvalidated;
 };

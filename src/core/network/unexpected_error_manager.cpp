@@ -2,26 +2,11 @@
 
 #include "core/utils/app_clock.h"
 
-#include <QDateTime>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qint64 kRepeatWindowMs = 60'000;
-
-struct RelayState {
-    UnexpectedErrorManager::Callback onUnexpectedError;
-    int handedOn = 0;
-    QString lastKey;
-    QDateTime lastAt;
-};
-
-RelayState &relayState()
-{
-    static RelayState state;
-    return state;
-}
 
 } // namespace
 
@@ -32,26 +17,20 @@ QString errorKey(const UnexpectedErrorContext &failure)
 
 void UnexpectedErrorManager::setOnUnexpectedError(Callback callback)
 {
-    relayState().onUnexpectedError = std::move(callback);
+    _onUnexpectedError = std::move(callback);
 }
 
 void UnexpectedErrorManager::notify(const UnexpectedErrorContext &context)
 {
-    RelayState &state = relayState();
-    if (!state.onUnexpectedError || state.handedOn >= kMaxEventsPerRun)
+    if (!_onUnexpectedError || _handedOn >= kMaxEventsPerRun)
         return;
     const QString key = errorKey(context);
     const QDateTime now = AppClock::now();
-    if (key == state.lastKey && state.lastAt.msecsTo(now) < kRepeatWindowMs)
+    if (key == _lastKey && _lastAt.msecsTo(now) < kRepeatWindowMs)
         return;
-    state.lastKey = key;
-    state.lastAt = now;
-    ++state.handedOn;
-    const Callback callback = state.onUnexpectedError;
+    _lastKey = key;
+    _lastAt = now;
+    ++_handedOn;
+    const Callback callback = _onUnexpectedError;
     callback(context);
-}
-
-void UnexpectedErrorManager::reset()
-{
-    relayState() = RelayState {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -29,8 +30,12 @@ public:
     static constexpr int kMaxEventsPerRun = 10;
 
     /// Empty removes the listener.
-    static void setOnUnexpectedError(Callback callback);
-    static void notify(const UnexpectedErrorContext &context);
+    void setOnUnexpectedError(Callback callback);
+    void notify(const UnexpectedErrorContext &context);
 
-    static void reset();
+private:
+    Callback _onUnexpectedError;
+    int _handedOn = 0;
+    QString _lastKey;
+    QDateTime _lastAt;
 };

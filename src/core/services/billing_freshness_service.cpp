@@ -44,8 +44,10 @@ bool isMoneyPath(const QString &path)
     return false;
 }
 
-BillingFreshnessService::BillingFreshnessService(state::Container &container)
+BillingFreshnessService::BillingFreshnessService(
+    state::Container &container, std::shared_ptr<ApiMutationEvents> events)
     : _container(container)
+    , _events(std::move(events))
 {
     _pending.setSingleShot(true);
     _pending.setInterval(kDelay);
@@ -64,8 +66,8 @@ void BillingFreshnessService::start()
 {
     if (_subscription)
         return;
-    _subscription = QObject::connect(&ApiMutationEvents::instance(), &ApiMutationEvents::changed,
-        &_pending, [this](const QString &path) { onChange(path); });
+    _subscription = QObject::connect(_events.get(), &ApiMutationEvents::changed, &_pending,
+        [this](const QString &path) { onChange(path); });
 }
 
 void BillingFreshnessService::dispose()

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <memory>
 
+class ApiMutationEvents;
+
 namespace state {
 class Container;
 }
@@ -22,7 +24,8 @@ class BillingFreshnessService {
 public:
     static constexpr std::chrono::milliseconds kDelay { 300 };
 
-    explicit BillingFreshnessService(state::Container &container);
+    /// Refreshes the views of `container` after the money changes that `events` tells.
+    BillingFreshnessService(state::Container &container, std::shared_ptr<ApiMutationEvents> events);
     ~BillingFreshnessService();
     BillingFreshnessService(const BillingFreshnessService &) = delete;
     BillingFreshnessService &operator=(const BillingFreshnessService &) = delete;
@@ -35,6 +38,7 @@ private:
     void onChange(const QString &path);
 
     state::Container &_container;
+    std::shared_ptr<ApiMutationEvents> _events;
     QMetaObject::Connection _subscription;
     QTimer _pending;
 };

@@ -19,29 +19,18 @@ namespace {
 const QString kActiveFacilityKey = u"active_facility_id"_s;
 constexpr int kOpenTries = 3;
 
-struct ScopeState {
-    std::optional<QString> activeFacilityId;
-    bool loaded = false;
-};
-
-ScopeState &scopeState()
-{
-    static ScopeState state;
-    return state;
-}
-
 std::optional<QString> nonEmptyActiveId(std::optional<QString> value)
 {
     return value && !value->isEmpty() ? value : std::nullopt;
 }
 
 // A lock held by another instance often clears within a moment: wait a little and try again.
-QCoro::Task<prefs::Preferences *> openWithRetry()
+QCoro::Task<prefs::Preferences *> openWithRetry(std::shared_ptr<PreferencesSource> preferences)
 {
     constexpr std::array kWaits { 75ms, 150ms };
     for (int attempt = 1;; ++attempt) {
         try {
-            co_return &PreferencesSource::open();
+            co_return &preferences->open();
         } catch (const std::exception &error) {
             if (attempt >= kOpenTries || !isRetryablePreferencesError(error))
                 throw;
@@ -78,15 +67,20 @@ bool isRetryablePreferencesError(const std::exception &error)
     return false;
 }
 
+FacilityScopeCache::FacilityScopeCache(std::shared_ptr<PreferencesSource> preferences)
+    : _preferences(std::move(preferences))
+{ }
+
 QCoro::Task<std::optional<QString>> FacilityScopeCache::load()
 {
-    if (scopeState().loaded) {
-        const std::optional<QString> value = scopeState().activeFacilityId;
+    if (_loaded) {
+        const std::optional<QString> value = _activeFacilityId;
         co_return value;
     }
     std::optional<QString> saved;
     try {
-        prefs::Preferences *store = co_await openWithRetry();
+        QCoro::Task<prefs::Preferences *> opening = openWithRetry(_preferences);
+        prefs::Preferences *store = co_await std::move(opening);
         saved = nonEmptyActiveId(store->getString(kActiveFacilityKey));
     } catch (const std::exception &error) {
         if (!isRetryablePreferencesError(error))
@@ -95,26 +89,22 @@ QCoro::Task<std::optional<QString>> FacilityScopeCache::load()
             u"⚠️ FacilityScopeCache.load fallback after preferences lock: "_s, error);
     }
     // A set that finished while the store was opening wins over what the store held.
-    if (!scopeState().loaded) {
-        scopeState().activeFacilityId = saved;
-        scopeState().loaded = true;
+    if (!_loaded) {
+        _activeFacilityId = saved;
+        _loaded = true;
     }
-    const std::optional<QString> value = scopeState().activeFacilityId;
+    const std::optional<QString> value = _activeFacilityId;
     co_return value;
-}
-
-std::optional<QString> FacilityScopeCache::activeFacilityId()
-{
-    return scopeState().activeFacilityId;
 }
 
 QCoro::Task<> FacilityScopeCache::setActiveFacility(std::optional<QString> facilityId)
 {
     facilityId = nonEmptyActiveId(std::move(facilityId));
-    scopeState().activeFacilityId = facilityId;
-    scopeState().loaded = true;
+    _activeFacilityId = facilityId;
+    _loaded = true;
     try {
-        prefs::Preferences *store = co_await openWithRetry();
+        QCoro::Task<prefs::Preferences *> opening = openWithRetry(_preferences);
+        prefs::Preferences *store = co_await std::move(opening);
         persist(*store, facilityId);
     } catch (const std::exception &error) {
         if (!isRetryablePreferencesError(error))
@@ -127,9 +117,4 @@ QCoro::Task<> FacilityScopeCache::setActiveFacility(std::optional<QString> facil
 QCoro::Task<> FacilityScopeCache::clear()
 {
     return setActiveFacility(std::nullopt);
-}
-
-void FacilityScopeCache::reset()
-{
-    scopeState() = ScopeState {};
 }

@@ -3,6 +3,7 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service_provider.h"
 #include "core/services/preferences_source.h"
 
@@ -13,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isInForeground()
-{
-    return AppStateTracker::instance().isForeground();
-}
 
 QString pendingOperationsKey()
 {
@@ -46,10 +42,13 @@ QString syncStatusText(SyncStatus status)
     return u"SyncStatus.error"_s;
 }
 
-OfflineSyncService::OfflineSyncService(
-    plugins::Connectivity *connectivity, std::chrono::milliseconds syncInterval, QObject *parent)
+OfflineSyncService::OfflineSyncService(plugins::Connectivity *connectivity,
+    std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<const AppStateTracker> appState,
+    std::chrono::milliseconds syncInterval, QObject *parent)
     : QObject(parent)
     , _connectivity(connectivity)
+    , _preferences(std::move(preferences))
+    , _appState(std::move(appState))
     , _syncInterval(syncInterval)
 { }
 
@@ -140,15 +139,20 @@ void OfflineSyncService::runPass()
 
 QList<PendingOperation> OfflineSyncService::readQueue() const
 {
-    const std::optional<QString> text = PreferencesSource::open().getString(pendingOperationsKey());
+    const std::optional<QString> text = _preferences->open().getString(pendingOperationsKey());
     return text ? pendingOperationsFromText(*text) : QList<PendingOperation> {};
 }
 
 void OfflineSyncService::writeQueue(const QList<PendingOperation> &operations)
 {
-    if (!PreferencesSource::open().setString(
+    if (!_preferences->open().setString(
             pendingOperationsKey(), pendingOperationsToText(operations)))
         throw std::runtime_error("the pending operations could not be written");
+}
+
+bool OfflineSyncService::isInForeground() const
+{
+    return _appState->isForeground();
 }
 
 void OfflineSyncService::publish(SyncStatus status)
@@ -159,8 +163,9 @@ void OfflineSyncService::publish(SyncStatus status)
 
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)
 {
-    auto service = std::make_shared<OfflineSyncService>(
-        connectivityPlugin(ref.read(pluginRegistryProvider)));
+    auto service
+        = std::make_shared<OfflineSyncService>(connectivityPlugin(ref.read(pluginRegistryProvider)),
+            ref.read(preferencesSourceProvider), ref.read(appStateTrackerProvider));
     service->initialize();
     ref.onDispose([raw = service.get()] { raw->dispose(); });
     ref.listen(connectivityProvider,

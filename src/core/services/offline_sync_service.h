@@ -11,6 +11,9 @@
 #include <chrono>
 #include <memory>
 
+class AppStateTracker;
+class PreferencesSource;
+
 enum class SyncStatus {
     Idle,
     Syncing,
@@ -31,7 +34,10 @@ public:
     static constexpr std::chrono::milliseconds kSyncInterval = std::chrono::minutes(5);
     static constexpr const char *kPendingOperationsKey = "pending_operations";
 
-    explicit OfflineSyncService(plugins::Connectivity *connectivity,
+    /// Keeps its queue in `preferences`; passes on its own only while `appState` says foreground.
+    OfflineSyncService(plugins::Connectivity *connectivity,
+        std::shared_ptr<PreferencesSource> preferences,
+        std::shared_ptr<const AppStateTracker> appState,
         std::chrono::milliseconds syncInterval = kSyncInterval, QObject *parent = nullptr);
 
     /// Starts following the network and the periodic timer, and schedules the first pass.
@@ -57,8 +63,11 @@ private:
     [[nodiscard]] QList<PendingOperation> readQueue() const;
     void writeQueue(const QList<PendingOperation> &operations);
     void publish(SyncStatus status);
+    [[nodiscard]] bool isInForeground() const;
 
     QPointer<plugins::Connectivity> _connectivity;
+    std::shared_ptr<PreferencesSource> _preferences;
+    std::shared_ptr<const AppStateTracker> _appState;
     std::chrono::milliseconds _syncInterval;
     QTimer _periodic;
     QMetaObject::Connection _connectivitySubscription;

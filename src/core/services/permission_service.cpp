@@ -1,6 +1,7 @@
 #include "core/services/permission_service.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
@@ -84,7 +85,8 @@ QCoro::Task<> PermissionNotifier::initialize()
 QCoro::Task<> PermissionNotifier::readInitialState()
 {
     const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
-    prefs::Preferences &preferences = PreferencesSource::open();
+    const std::shared_ptr<PreferencesSource> source = read(preferencesSourceProvider);
+    prefs::Preferences &preferences = source->open();
     const bool locationAsked = readFlag(preferences, kLocationAskedKey);
     const bool notificationAsked = readFlag(preferences, kNotificationAskedKey);
     const bool firstLaunch = co_await consumeFirstLaunch(preferences);
@@ -110,7 +112,7 @@ QCoro::Task<bool> PermissionNotifier::requestLocationPermission()
 {
     const auto self = shared_from_this();
     const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
-    storeFlag(PreferencesSource::open(), kLocationAskedKey);
+    storeFlag(read(preferencesSourceProvider)->open(), kLocationAskedKey);
     publish({ .locationPermissionAsked = true });
     const LocationPermission answer = co_await facility->requestLocationPermission();
     const bool granted = grantsLocation(answer);
@@ -124,7 +126,7 @@ QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
     const auto self = shared_from_this();
     qDebug().noquote() << u"🔔 PermissionNotifier.requestNotificationPermission: start"_s;
     const std::shared_ptr<OsPermissions> facility = read(osPermissionsProvider);
-    storeFlag(PreferencesSource::open(), kNotificationAskedKey);
+    storeFlag(read(preferencesSourceProvider)->open(), kNotificationAskedKey);
     std::exception_ptr failure;
     try {
         QCoro::Task<> setUp = facility->requestNotificationPermission();
@@ -148,7 +150,7 @@ QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
 QCoro::Task<> PermissionNotifier::skipNotificationPermission()
 {
     const auto self = shared_from_this();
-    storeFlag(PreferencesSource::open(), kNotificationAskedKey);
+    storeFlag(read(preferencesSourceProvider)->open(), kNotificationAskedKey);
     publish({ .notificationPermissionAsked = true });
     co_return;
 }

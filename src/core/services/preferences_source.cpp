@@ -2,28 +2,17 @@
 
 #include "prefs/preferences.h"
 
-namespace {
+PreferencesSource::PreferencesSource(Opener opener)
+    : _opener(std::move(opener))
+{ }
 
-PreferencesSource::Opener &replacementOpener()
-{
-    static PreferencesSource::Opener opener;
-    return opener;
-}
-
-prefs::Preferences &userStore()
-{
-    static prefs::Preferences store(prefs::Preferences::defaultFilePath());
-    return store;
-}
-
-} // namespace
+PreferencesSource::~PreferencesSource() = default;
 
 prefs::Preferences &PreferencesSource::open()
 {
-    return replacementOpener() ? replacementOpener()() : userStore();
-}
-
-void PreferencesSource::setOpener(Opener opener)
-{
-    replacementOpener() = std::move(opener);
+    if (_opener)
+        return _opener();
+    if (!_userStore)
+        _userStore = std::make_unique<prefs::Preferences>(prefs::Preferences::defaultFilePath());
+    return *_userStore;
 }

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace prefs {
 class Preferences;
 }
 
 /// Where the application's key-value preferences come from: the user's store unless start-up or
-/// a test puts another in its place.
+/// a test gives another.
 class PreferencesSource {
 public:
     /// Opens the store; may throw when the store cannot be opened (another process holds it).
     using Opener = std::function<prefs::Preferences &()>;
 
-    [[nodiscard]] static prefs::Preferences &open();
-    /// Replaces the opener; empty restores the user's store.
-    static void setOpener(Opener opener);
+    /// Without an opener, the user's store, opened on first use.
+    explicit PreferencesSource(Opener opener = {});
+    ~PreferencesSource();
+    PreferencesSource(const PreferencesSource &) = delete;
+    PreferencesSource &operator=(const PreferencesSource &) = delete;
+
+    [[nodiscard]] prefs::Preferences &open();
+
+private:
+    Opener _opener;
+    std::unique_ptr<prefs::Preferences> _userStore;
 };

@@ -15,17 +15,6 @@ namespace {
 
 const QString kLastFacilityKey = u"last_project_facility_id"_s;
 
-struct LastFacilityState {
-    std::optional<QString> lastFacilityId;
-    bool loaded = false;
-};
-
-LastFacilityState &lastFacilityState()
-{
-    static LastFacilityState state;
-    return state;
-}
-
 std::optional<QString> nonEmptyLastId(std::optional<QString> value)
 {
     return value && !value->isEmpty() ? value : std::nullopt;
@@ -46,33 +35,37 @@ qint64 creationOrder(const FacilityRef &facility)
 
 } // namespace
 
+ProjectFacilityPreferenceCache::ProjectFacilityPreferenceCache(
+    std::shared_ptr<PreferencesSource> preferences)
+    : _preferences(std::move(preferences))
+{ }
+
 QCoro::Task<std::optional<QString>> ProjectFacilityPreferenceCache::load()
 {
-    LastFacilityState &state = lastFacilityState();
-    if (!state.loaded) {
+    if (!_loaded) {
         try {
             const std::optional<QString> saved
-                = nonEmptyLastId(PreferencesSource::open().getString(kLastFacilityKey));
-            state.lastFacilityId = saved;
-            state.loaded = true;
+                = nonEmptyLastId(_preferences->open().getString(kLastFacilityKey));
+            _lastFacilityId = saved;
+            _loaded = true;
         } catch (const std::exception &error) {
             warnLastFacilityFailure(
                 u"⚠️ ProjectFacilityPreferenceCache load timeout/error: "_s, error);
-            state.loaded = true;
+            _loaded = true;
             co_return std::nullopt;
         }
     }
-    const std::optional<QString> value = state.lastFacilityId;
+    const std::optional<QString> value = _lastFacilityId;
     co_return value;
 }
 
 QCoro::Task<> ProjectFacilityPreferenceCache::setLastFacility(std::optional<QString> facilityId)
 {
     facilityId = nonEmptyLastId(std::move(facilityId));
-    lastFacilityState().lastFacilityId = facilityId;
-    lastFacilityState().loaded = true;
+    _lastFacilityId = facilityId;
+    _loaded = true;
     try {
-        prefs::Preferences &store = PreferencesSource::open();
+        prefs::Preferences &store = _preferences->open();
         const bool written = facilityId ? store.setString(kLastFacilityKey, *facilityId)
                                         : store.remove(kLastFacilityKey);
         if (!written)
@@ -90,18 +83,13 @@ QCoro::Task<> ProjectFacilityPreferenceCache::clear()
 }
 
 std::optional<QString> ProjectFacilityPreferenceCache::resolveDefaultFacilityId(
-    const QList<FacilityRef> &facilities)
+    const QList<FacilityRef> &facilities) const
 {
     if (facilities.isEmpty())
         return std::nullopt;
-    const std::optional<QString> &last = lastFacilityState().lastFacilityId;
+    const std::optional<QString> &last = _lastFacilityId;
     if (last && std::ranges::any_of(facilities, [&](const auto &f) { return f.id == *last; }))
         return last;
     // min_element keeps the earliest in the list among equal creation times.
     return std::ranges::min_element(facilities, {}, creationOrder)->id;
-}
-
-void ProjectFacilityPreferenceCache::reset()
-{
-    lastFacilityState() = LastFacilityState {};
 }

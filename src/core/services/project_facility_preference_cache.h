@@ -7,7 +7,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
+
+class PreferencesSource;
 
 /// What the default choice needs of a company facility.
 struct FacilityRef {
@@ -19,12 +22,17 @@ struct FacilityRef {
 /// Preference failures are printed and never passed on.
 class ProjectFacilityPreferenceCache {
 public:
-    static QCoro::Task<std::optional<QString>> load();
-    static QCoro::Task<> setLastFacility(std::optional<QString> facilityId);
-    static QCoro::Task<> clear();
-    /// The remembered facility when the list still has it, else the one created first.
-    [[nodiscard]] static std::optional<QString> resolveDefaultFacilityId(
-        const QList<FacilityRef> &facilities);
+    explicit ProjectFacilityPreferenceCache(std::shared_ptr<PreferencesSource> preferences);
 
-    static void reset();
+    QCoro::Task<std::optional<QString>> load();
+    QCoro::Task<> setLastFacility(std::optional<QString> facilityId);
+    QCoro::Task<> clear();
+    /// The remembered facility when the list still has it, else the one created first.
+    [[nodiscard]] std::optional<QString> resolveDefaultFacilityId(
+        const QList<FacilityRef> &facilities) const;
+
+private:
+    std::shared_ptr<PreferencesSource> _preferences;
+    std::optional<QString> _lastFacilityId;
+    bool _loaded = false;
 };

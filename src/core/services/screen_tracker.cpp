@@ -128,12 +128,6 @@ QString screenNameOf(QStringView path)
 
 } // namespace
 
-ScreenTracker &ScreenTracker::instance()
-{
-    static ScreenTracker tracker;
-    return tracker;
-}
-
 void ScreenTracker::updateFromRoute(const QString &location)
 {
     QString path = location.section(u'?', 0, 0);
@@ -156,16 +150,4 @@ void ScreenTracker::setContextOverride(const std::optional<QString> &name)
 {
     const QString trimmed = name ? name->trimmed() : QString();
     _contextOverride = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
-
-void ScreenTracker::reset()
-{
-    _currentRoute.reset();
-    _screenName.reset();
-    _contextOverride.reset();
-}
-
-void reportScreenContext(const std::optional<QString> &name)
-{
-    ScreenTracker::instance().setContextOverride(name);
 }

@@ -8,8 +8,6 @@
 /// can tell which screen asked.
 class ScreenTracker {
 public:
-    static ScreenTracker &instance();
-
     /// Records a location the router handled: its route always, its name when it has one.
     void updateFromRoute(const QString &location);
     /// The screen's own name when it set one, else the route's name.
@@ -18,16 +16,8 @@ public:
     /// Trimmed; an absent or blank text clears the override.
     void setContextOverride(const std::optional<QString> &name);
 
-    /// Forgets everything (tests).
-    void reset();
-
 private:
-    ScreenTracker() = default;
-
     std::optional<QString> _currentRoute;
     std::optional<QString> _screenName;
     std::optional<QString> _contextOverride;
 };
-
-/// A screen's own name for the requests it makes; absent or blank hands back to the route's name.
-void reportScreenContext(const std::optional<QString> &name);

@@ -22,12 +22,6 @@ bool isKeychainError(const QString &text)
     return text.contains(u"-34018"_s) || text.contains(u"-25308"_s) || text.contains(u"-25300"_s);
 }
 
-SecureStorageService &SecureStorageService::instance()
-{
-    static SecureStorageService service;
-    return service;
-}
-
 SecureStorageService::SecureStorageService()
     : _storage(std::make_shared<securestorage::SecureStorage>(
         std::make_shared<securestorage::MemoryBackend>()))

@@ -16,10 +16,10 @@ class SecureStorage;
 /// reports a keychain failure it serves from memory alone for the rest of the run.
 class SecureStorageService {
 public:
-    static SecureStorageService &instance();
+    /// Keeps its values in memory until a store is attached.
+    SecureStorageService();
 
-    /// Start-up attaches the platform's store; attaching again starts afresh (tests). Until then
-    /// the service keeps its values in memory.
+    /// Start-up attaches the platform's store; attaching again starts afresh.
     void attach(std::shared_ptr<securestorage::SecureStorage> storage);
 
     QCoro::Task<std::optional<QString>> read(QString key);
@@ -30,8 +30,6 @@ public:
     [[nodiscard]] bool usesMemoryFallback() const { return _memoryOnly; }
 
 private:
-    SecureStorageService();
-
     std::shared_ptr<securestorage::SecureStorage> _storage;
     QHash<QString, QString> _memoryStorage;
     bool _memoryOnly = false;

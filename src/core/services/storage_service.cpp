@@ -2,7 +2,6 @@
 
 #include "core/services/firebase_service.h"
 
-#include "core/config/env_config.h"
 #include "core/errors/app_exception.h"
 #include "core/network/debug_log.h"
 #include "core/services/secure_storage_service.h"
@@ -60,10 +59,6 @@ QString failureText(const http::Response &response, const QString &prefix)
 }
 
 } // namespace
-
-StorageService::StorageService()
-    : StorageService(EnvConfig::apiBaseUrl(), SecureStorageService::instance())
-{ }
 
 StorageService::StorageService(QString baseUrl, SecureStorageService &storage)
     : _client(std::make_shared<http::Client>(http::BaseOptions {

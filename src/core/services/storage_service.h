@@ -21,7 +21,6 @@ public:
     /// Image options in the order they are sent.
     using ImageOptions = QList<QPair<QString, QString>>;
 
-    StorageService();
     StorageService(QString baseUrl, SecureStorageService &storage);
 
     QCoro::Task<QString> uploadBytes(QByteArray bytes, QString fileName, QString folder,

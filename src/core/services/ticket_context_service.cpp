@@ -24,12 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<Json> &pendingTicketContext()
-{
-    static std::optional<Json> context;
-    return context;
-}
-
 std::string text(const QString &value)
 {
     return value.toStdString();
@@ -90,6 +84,10 @@ void addParty(Json &context, const char *key, const std::optional<Json> &party)
 
 } // namespace
 
+TicketContextService::TicketContextService() = default;
+
+TicketContextService::~TicketContextService() = default;
+
 void TicketContextService::capture(const QWidget *context, const QString &captureSource,
     const std::optional<nlohmann::ordered_json> &user,
     const std::optional<nlohmann::ordered_json> &company)
@@ -106,17 +104,18 @@ void TicketContextService::capture(const QWidget *context, const QString &captur
     addTime(captured);
     addParty(captured, "user", user);
     addParty(captured, "company", company);
-    pendingTicketContext() = std::move(captured);
+    _pending = std::make_unique<Json>(std::move(captured));
 }
 
-const std::optional<nlohmann::ordered_json> &TicketContextService::pendingContext()
+std::optional<nlohmann::ordered_json> TicketContextService::pendingContext() const
 {
-    return pendingTicketContext();
+    return _pending ? std::optional(*_pending) : std::nullopt;
 }
 
 std::optional<nlohmann::ordered_json> TicketContextService::takePendingContext()
 {
-    return std::exchange(pendingTicketContext(), std::nullopt);
+    const std::unique_ptr<Json> taken = std::exchange(_pending, nullptr);
+    return taken ? std::optional(*taken) : std::nullopt;
 }
 
 QString TicketContextService::inferModule(const QString &route)

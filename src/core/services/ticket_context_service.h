@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -12,17 +13,23 @@ class QWidget;
 /// the ticket form picks it up.
 class TicketContextService {
 public:
-    TicketContextService() = delete;
+    TicketContextService();
+    ~TicketContextService();
+    TicketContextService(const TicketContextService &) = delete;
+    TicketContextService &operator=(const TicketContextService &) = delete;
 
     /// Takes the context seen from `context` (its window and router) in place of an older one.
-    static void capture(const QWidget *context, const QString &captureSource,
+    void capture(const QWidget *context, const QString &captureSource,
         const std::optional<nlohmann::ordered_json> &user,
         const std::optional<nlohmann::ordered_json> &company);
 
-    [[nodiscard]] static const std::optional<nlohmann::ordered_json> &pendingContext();
+    [[nodiscard]] std::optional<nlohmann::ordered_json> pendingContext() const;
     /// Gives the pending context and forgets it: one capture serves one ticket.
-    [[nodiscard]] static std::optional<nlohmann::ordered_json> takePendingContext();
+    [[nodiscard]] std::optional<nlohmann::ordered_json> takePendingContext();
 
     /// The part of the system a route belongs to.
     [[nodiscard]] static QString inferModule(const QString &route);
+
+private:
+    std::unique_ptr<nlohmann::ordered_json> _pending;
 };

@@ -14,48 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const plugins::Registry *&pluginRegistry()
+QString platformTimeZone(const plugins::Registry *registry)
 {
-    static const plugins::Registry *registry = nullptr;
-    return registry;
-}
-
-QString platformTimeZone()
-{
-    const plugins::Registry *registry = pluginRegistry();
     const auto *plugin = registry
         ? registry->get<plugins::TimeZone>(QString::fromLatin1(plugins::names::kTimeZone))
         : nullptr;
     if (!plugin)
         throw plugins::Unavailable("no time-zone plug-in on this machine");
     return plugin->localTimeZone();
-}
-
-LocaleDetector::Machine realMachine()
-{
-    return {
-        .preferredLocale =
-            [] {
-                const QLocale system = QLocale::system();
-                const QStringList preferred = system.uiLanguages();
-                return LocaleCode::parse(preferred.isEmpty() ? system.name() : preferred.first());
-            },
-        .utcOffsetSeconds = [] { return QDateTime::currentDateTime().offsetFromUtc(); },
-        .localTimeZone = platformTimeZone,
-    };
-}
-
-LocaleDetector::Machine &machine()
-{
-    static LocaleDetector::Machine current = realMachine();
-    return current;
-}
-
-// Found by the asynchronous detection only, and kept for the whole run.
-QString &zoneSlot()
-{
-    static QString slot;
-    return slot;
 }
 
 struct ZoneRule {
@@ -281,23 +247,30 @@ QString measurementCountry(const LocaleCode &locale)
 
 } // namespace
 
-void LocaleDetector::usePlugins(const plugins::Registry *registry)
+LocaleDetector::Machine LocaleDetector::realMachine(const plugins::Registry *registry)
 {
-    pluginRegistry() = registry;
+    return {
+        .preferredLocale =
+            [] {
+                const QLocale system = QLocale::system();
+                const QStringList preferred = system.uiLanguages();
+                return LocaleCode::parse(preferred.isEmpty() ? system.name() : preferred.first());
+            },
+        .utcOffsetSeconds = [] { return QDateTime::currentDateTime().offsetFromUtc(); },
+        .localTimeZone = [registry] { return platformTimeZone(registry); },
+    };
 }
 
-void LocaleDetector::replaceMachine(std::optional<Machine> replacement)
+LocaleDetector::LocaleDetector(Machine machine)
+    : _machine(std::move(machine))
+{ }
+
+LocaleCode LocaleDetector::detectLocale() const
 {
-    machine() = replacement ? std::move(*replacement) : realMachine();
-    zoneSlot().clear();
+    return _machine.preferredLocale();
 }
 
-LocaleCode LocaleDetector::detectLocale()
-{
-    return machine().preferredLocale();
-}
-
-QString LocaleDetector::detectLocaleCode()
+QString LocaleDetector::detectLocaleCode() const
 {
     const LocaleCode locale = detectLocale();
     if (locale.hasCountry())
@@ -312,27 +285,27 @@ QString LocaleDetector::detectLocaleCode()
 
 QCoro::Task<QString> LocaleDetector::detectTimezoneIdentifierAsync()
 {
-    if (!zoneSlot().isEmpty()) {
-        const QString found = zoneSlot();
+    if (!_zone.isEmpty()) {
+        const QString found = _zone;
         co_return found;
     }
     QString identifier;
     try {
-        identifier = machine().localTimeZone();
+        identifier = _machine.localTimeZone();
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"⚠️ Failed to detect timezone async: "_s
                 + QString::fromUtf8(failure.what());
         co_return detectTimezoneIdentifier();
     }
-    zoneSlot() = identifier;
+    _zone = identifier;
     co_return identifier;
 }
 
-QString LocaleDetector::detectTimezoneIdentifier()
+QString LocaleDetector::detectTimezoneIdentifier() const
 {
-    if (!zoneSlot().isEmpty())
-        return zoneSlot();
-    const int hours = machine().utcOffsetSeconds() / 3600;
+    if (!_zone.isEmpty())
+        return _zone;
+    const int hours = _machine.utcOffsetSeconds() / 3600;
     const LocaleCode locale = detectLocale();
     if (locale.hasCountry()) {
         if (const auto zone = timezoneByCountry(locale.canonicalCountry(), hours))
@@ -341,7 +314,7 @@ QString LocaleDetector::detectTimezoneIdentifier()
     return timezoneByLanguage(locale.canonicalLanguage(), hours);
 }
 
-QString LocaleDetector::detectCurrency()
+QString LocaleDetector::detectCurrency() const
 {
     const LocaleCode locale = detectLocale();
     const QString language = locale.canonicalLanguage();
@@ -354,7 +327,7 @@ QString LocaleDetector::detectCurrency()
     return currencyByLocale().value(language, u"USD"_s);
 }
 
-QString LocaleDetector::detectMeasurementUnit()
+QString LocaleDetector::detectMeasurementUnit() const
 {
     const QString country = measurementCountry(detectLocale());
     const bool imperial = country == u"US" || country == u"LR" || country == u"MM";

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,7 +20,7 @@ class Registry;
 /// It never sets the application language.
 class LocaleDetector {
 public:
-    /// What the detector reads of the machine; tests put a fixed machine in its place.
+    /// What the detector reads of the machine; tests give a fixed machine.
     struct Machine {
         std::function<LocaleCode()> preferredLocale;
         std::function<int()> utcOffsetSeconds;
@@ -27,26 +28,30 @@ public:
         std::function<QString()> localTimeZone;
     };
 
-    /// Where the time-zone plug-in is found; until then the asynchronous detection falls back
-    /// to the offset and locale rules.
-    static void usePlugins(const plugins::Registry *registry);
-    /// Replaces the machine (none: the real one) and forgets the zone found on the previous one.
-    static void replaceMachine(std::optional<Machine> machine);
+    /// This machine, its time zone from the plug-in of `registry` (which must outlive it); without
+    /// the plug-in the asynchronous detection falls back to the offset and locale rules.
+    [[nodiscard]] static Machine realMachine(const plugins::Registry *registry);
 
-    static LocaleCode detectLocale();
-    static QString detectLocaleCode();
-    /// The platform's identifier, kept for the rest of the run once found.
-    static QCoro::Task<QString> detectTimezoneIdentifierAsync();
+    explicit LocaleDetector(Machine machine);
+
+    [[nodiscard]] LocaleCode detectLocale() const;
+    [[nodiscard]] QString detectLocaleCode() const;
+    /// The platform's identifier, kept for the detector's life once found.
+    QCoro::Task<QString> detectTimezoneIdentifierAsync();
     /// The identifier found earlier, else a guess from the current offset and the locale.
-    static QString detectTimezoneIdentifier();
-    static QString detectCurrency();
+    [[nodiscard]] QString detectTimezoneIdentifier() const;
+    [[nodiscard]] QString detectCurrency() const;
     /// "imperial" or "metric".
-    static QString detectMeasurementUnit();
+    [[nodiscard]] QString detectMeasurementUnit() const;
     static std::optional<QString> countryFromTimezone(const QString &identifier);
     /// Corrects a machine set to United States English, or to no region, that the time zone
     /// places elsewhere.
     static std::pair<QString, QString> currencyAndUnitFor(const QString &currency,
         const QString &localeCountry, const QString &identifier, const QString &unit);
     /// "locale", "timezone", "currency" and "measurement_unit", always all four.
-    static QCoro::Task<QMap<QString, QString>> detectAllSettingsAsync();
+    QCoro::Task<QMap<QString, QString>> detectAllSettingsAsync();
+
+private:
+    Machine _machine;
+    QString _zone; // found by the asynchronous detection only
 };

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/enums/user_type.h"
-#include "core/utils/locale_detector.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/auth_response.h"
 
 #include <QMap>
 #include <QString>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -38,8 +39,7 @@ using DeviceSettingsDetector = std::function<QCoro::Task<QMap<QString, QString>>
 /// keeps the token.
 class AuthDataSource : public BaseDataSource {
 public:
-    explicit AuthDataSource(std::shared_ptr<ApiClient> client,
-        DeviceSettingsDetector detect = LocaleDetector::detectAllSettingsAsync);
+    AuthDataSource(std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect);
 
     /// The sign-in screens show the backend's own texts for refused credentials, invalid
     /// fields and too many attempts.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/network/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/locale_detector.h"
 #include "data/datasources/auth_datasource.h"
 
 #include "state/providers.h"
@@ -9,6 +11,9 @@
 
 inline const auto authDataSourceProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<AuthDataSource> {
-        return std::make_shared<AuthDataSource>(ref.watch(apiClientProvider));
+        return std::make_shared<AuthDataSource>(
+            ref.watch(apiClientProvider), [detector = ref.watch(localeDetectorProvider)] {
+                return detector->detectAllSettingsAsync();
+            });
     },
     state::Lifetime::KeepAlive);

@@ -1,6 +1,7 @@
 #include "data/repositories/auth_repository.h"
 
 #include "core/network/token_invalidation_manager.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/secure_storage_service.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/auth_datasource_provider.h"
@@ -17,23 +18,24 @@ const QString kImpersonatedName = u"impersonation_user_name"_s;
 
 } // namespace
 
-AuthRepository::AuthRepository(
-    std::shared_ptr<AuthDataSource> dataSource, SecureStorageService &storage)
+AuthRepository::AuthRepository(std::shared_ptr<AuthDataSource> dataSource,
+    std::shared_ptr<SecureStorageService> storage, std::shared_ptr<TokenInvalidationManager> tokens)
     : _dataSource(std::move(dataSource))
-    , _storage(storage)
+    , _storage(std::move(storage))
+    , _tokens(std::move(tokens))
 { }
 
 QCoro::Task<bool> AuthRepository::isAuthenticated()
 {
-    const std::optional<QString> token = co_await _storage.read(kAuthToken);
-    const std::optional<QString> userId = co_await _storage.read(kUserId);
-    TokenInvalidationManager::setToken(token, userId);
+    const std::optional<QString> token = co_await _storage->read(kAuthToken);
+    const std::optional<QString> userId = co_await _storage->read(kUserId);
+    _tokens->setToken(token, userId);
     co_return token.has_value();
 }
 
 QCoro::Task<std::optional<QString>> AuthRepository::getToken()
 {
-    co_return co_await _storage.read(kAuthToken);
+    co_return co_await _storage->read(kAuthToken);
 }
 
 QCoro::Task<> AuthRepository::saveToken(QString token)
@@ -48,14 +50,14 @@ QCoro::Task<> AuthRepository::clearStoredSession()
 
 QCoro::Task<> AuthRepository::saveImpersonationSession(QString adminToken, QString userName)
 {
-    co_await _storage.write(kAdminToken, adminToken);
-    co_await _storage.write(kImpersonatedName, userName);
+    co_await _storage->write(kAdminToken, adminToken);
+    co_await _storage->write(kImpersonatedName, userName);
 }
 
 QCoro::Task<std::optional<ImpersonationSession>> AuthRepository::readImpersonationSession()
 {
-    const std::optional<QString> adminToken = co_await _storage.read(kAdminToken);
-    const std::optional<QString> userName = co_await _storage.read(kImpersonatedName);
+    const std::optional<QString> adminToken = co_await _storage->read(kAdminToken);
+    const std::optional<QString> userName = co_await _storage->read(kImpersonatedName);
     if (!adminToken || adminToken->isEmpty())
         co_return std::nullopt;
     co_return ImpersonationSession { .adminToken = *adminToken,
@@ -64,8 +66,8 @@ QCoro::Task<std::optional<ImpersonationSession>> AuthRepository::readImpersonati
 
 QCoro::Task<> AuthRepository::clearImpersonationSession()
 {
-    co_await _storage.deleteKey(kAdminToken);
-    co_await _storage.deleteKey(kImpersonatedName);
+    co_await _storage->deleteKey(kAdminToken);
+    co_await _storage->deleteKey(kImpersonatedName);
 }
 
 QCoro::Task<AuthResponse> AuthRepository::login(QString email, QString password)
@@ -170,25 +172,24 @@ QCoro::Task<> AuthRepository::logout()
 
 QCoro::Task<> AuthRepository::storeSession(QString token, QString userId)
 {
-    co_await _storage.write(kAuthToken, token);
+    co_await _storage->write(kAuthToken, token);
     if (userId.isEmpty())
-        co_await _storage.deleteKey(kUserId);
+        co_await _storage->deleteKey(kUserId);
     else
-        co_await _storage.write(kUserId, userId);
-    TokenInvalidationManager::setToken(
-        token, userId.isEmpty() ? std::nullopt : std::optional(userId));
+        co_await _storage->write(kUserId, userId);
+    _tokens->setToken(token, userId.isEmpty() ? std::nullopt : std::optional(userId));
 }
 
 QCoro::Task<> AuthRepository::clearToken()
 {
-    co_await _storage.deleteKey(kAuthToken);
-    co_await _storage.deleteKey(kUserId);
+    co_await _storage->deleteKey(kAuthToken);
+    co_await _storage->deleteKey(kUserId);
     co_await clearImpersonationSession();
-    TokenInvalidationManager::clearToken();
+    _tokens->clearToken();
 }
 
 std::shared_ptr<AuthRepository> createAuthRepository(state::Ref &ref)
 {
-    return std::make_shared<AuthRepository>(
-        ref.watch(authDataSourceProvider), SecureStorageService::instance());
+    return std::make_shared<AuthRepository>(ref.watch(authDataSourceProvider),
+        ref.watch(secureStorageServiceProvider), ref.watch(tokenInvalidationManagerProvider));
 }

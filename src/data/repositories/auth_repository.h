@@ -12,6 +12,7 @@
 #include <optional>
 
 class SecureStorageService;
+class TokenInvalidationManager;
 
 /// An operator's own session, set aside while the operator acts as another user.
 struct ImpersonationSession {
@@ -25,7 +26,10 @@ struct ImpersonationSession {
 /// the session's tests can stand in for the backend.
 class AuthRepository {
 public:
-    AuthRepository(std::shared_ptr<AuthDataSource> dataSource, SecureStorageService &storage);
+    /// Keeps the session in `storage` and hands its token to `tokens`.
+    AuthRepository(std::shared_ptr<AuthDataSource> dataSource,
+        std::shared_ptr<SecureStorageService> storage,
+        std::shared_ptr<TokenInvalidationManager> tokens);
     virtual ~AuthRepository() = default;
     AuthRepository(const AuthRepository &) = delete;
     AuthRepository &operator=(const AuthRepository &) = delete;
@@ -67,5 +71,6 @@ private:
     QCoro::Task<> clearToken();
 
     std::shared_ptr<AuthDataSource> _dataSource;
-    SecureStorageService &_storage;
+    std::shared_ptr<SecureStorageService> _storage;
+    std::shared_ptr<TokenInvalidationManager> _tokens;
 };

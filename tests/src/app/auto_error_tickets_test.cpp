@@ -26,8 +26,8 @@ protected:
 
     std::unique_ptr<AutoErrorTickets> makeTickets(std::chrono::milliseconds delay = 50ms)
     {
-        auto tickets = std::make_unique<AutoErrorTickets>(support, delay);
-        tickets->registerWithManager();
+        auto tickets = std::make_unique<AutoErrorTickets>(support, preferences.source(), delay);
+        tickets->registerWithManager(*context.unexpectedErrors);
         return tickets;
     }
 
@@ -49,14 +49,14 @@ protected:
         waitUntil([] { return false; }, time);
     }
 
-    std::optional<QString> storedKeys() const
+    std::optional<QString> storedKeys()
     {
-        return PreferencesSource::open().getString(ReportedErrorKeys::kPreferenceKey);
+        return preferences.store().getString(ReportedErrorKeys::kPreferenceKey);
     }
 
     ManualClock clock { kClockStart };
     std::shared_ptr<SupportDataSource> support
-        = std::make_shared<SupportDataSource>(std::make_shared<ApiClient>(client));
+        = std::make_shared<SupportDataSource>(std::make_shared<ApiClient>(client, context));
 };
 
 TEST_F(AutoErrorTicketsTest, ABurstGoesOutAsOneTicketAfterTheLastFailureIsQuiet)
@@ -79,7 +79,7 @@ TEST_F(AutoErrorTicketsTest, ABurstGoesOutAsOneTicketAfterTheLastFailureIsQuiet)
 TEST_F(AutoErrorTicketsTest, ManagerEventsReachTheTickets)
 {
     const auto tickets = makeTickets();
-    UnexpectedErrorManager::notify(failedCall(u"/projects"_s));
+    context.unexpectedErrors->notify(failedCall(u"/projects"_s));
     ASSERT_TRUE(waitUntil([&] { return ticketsSent() == 1; }));
     EXPECT_EQ(field(0, u"subject"_s), "[Auto] GET /projects → 500");
 }
@@ -131,7 +131,7 @@ TEST_F(AutoErrorTicketsTest, TheSameFailureIsReportedOnceADayAcrossRestarts)
 
 TEST_F(AutoErrorTicketsTest, PersistingAKeyStampsItAndDropsStaleOrBrokenOnes)
 {
-    PreferencesSource::open().setString(ReportedErrorKeys::kPreferenceKey,
+    preferences.store().setString(ReportedErrorKeys::kPreferenceKey,
         QString::fromStdString(Json { { "GET:/old:500", "2026-02-27T09:00:00.000" },
             { "GET:/recent:500", "2026-02-28T11:00:00.000" },
             { "GET:/broken:500",
@@ -156,7 +156,7 @@ class AutoErrorTicketsStoredKeys : public AutoErrorTicketsTest,
 
 TEST_P(AutoErrorTicketsStoredKeys, AreHonouredOnlyWhileFreshAndReadable)
 {
-    PreferencesSource::open().setString(
+    preferences.store().setString(
         ReportedErrorKeys::kPreferenceKey, QString::fromUtf8(GetParam().stored));
     const auto tickets = makeTickets();
     tickets->report(failedCall(u"/projects"_s));
@@ -189,7 +189,7 @@ TEST_F(AutoErrorTicketsTest, StoppingDropsTheWaitingFailures)
 TEST_F(AutoErrorTicketsTest, EventsAfterTheOwnerIsGoneAreDropped)
 {
     makeTickets().reset();
-    UnexpectedErrorManager::notify(failedCall(u"/projects"_s)); // must not reach freed memory
+    context.unexpectedErrors->notify(failedCall(u"/projects"_s)); // must not reach freed memory
     settle();
     EXPECT_EQ(ticketsSent(), 0);
 }

@@ -2,6 +2,8 @@
 
 #include "core/utils/app_info.h"
 
+#include "../core/providers/scratch_container.h"
+
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -163,7 +165,9 @@ TEST(ApplicationStartup, ReadsTheVersionAndBuildNumber)
 {
     const QString before = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion(u"3.1.4+27"_s);
-    const StartupOperations operations = applicationStartupOperations([](const QString &) { });
+    providertest::ScratchContainer world;
+    const StartupOperations operations
+        = applicationStartupOperations(world.container, [](const QString &) {});
     testsupport::awaitTask(operations.appInfo());
     QCoreApplication::setApplicationVersion(before);
     EXPECT_EQ(AppInfo::version, u"3.1.4"_s);

@@ -5,7 +5,6 @@
 #include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
-#include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
 #include "main.h"
 #include "presentation/common/providers/theme_provider.h"
@@ -14,6 +13,7 @@
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
+#include "plugins/secure_storage_plugin.h"
 #include "plugins/time_zone.h"
 #include "ui/theme.h"
 
@@ -39,29 +39,19 @@ class StartedApplication : public testing::Test {
 protected:
     StartedApplication()
     {
-        nettest::resetNetworkState();
-        // Nothing listens there: the health probe never ends the mode by itself in a test.
-        MaintenanceModeManager::setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
-        SecureStorageService::instance().attach(
-            std::make_shared<securestorage::SecureStorage>(credentials));
-        LocaleDetector::replaceMachine(std::nullopt);
+        registry.add(QString::fromLatin1(plugins::names::kSecureStorage), &secureStorage);
         window.resize(1280, 720);
     }
 
     ~StartedApplication() override
     {
         sequence.reset();
-        MaintenanceModeManager::setProbe(MaintenanceModeManager::defaultProbe());
-        PreferencesSource::setOpener({});
-        LocaleDetector::replaceMachine(std::nullopt);
-        nettest::resetNetworkState();
     }
 
     StartupSequence::Options options()
     {
         StartupSequence::Options options;
         options.log = [this](const QString &line) { lines.append(line); };
-        options.operations = applicationStartupOperations(options.log);
         options.storeFolder = folder.filePath(u"support"_s);
         options.preferences
             = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
@@ -73,16 +63,26 @@ protected:
     void create(StartupSequence::Options startOptions)
     {
         sequence.reset(new StartupSequence(window, registry, std::move(startOptions)));
+        state::Container &container = sequence->container();
         const QString baseUrl = server.url(u"/api/v1"_s).toString();
-        sequence->container().overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, SecureStorageService::instance()));
+        container.overrideWithValue(
+            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+        // Nothing listens there: the health probe never ends the mode by itself in a test.
+        container.read(maintenanceModeManagerProvider)
+            ->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
+    }
+
+    /// The application's own holder of `provider`'s kind, from the sequence's container.
+    template <typename P> auto held(const P &provider)
+    {
+        return sequence->container().read(provider);
     }
 
     /// A sign-in kept from an earlier run.
-    static void storeToken()
+    void storeToken()
     {
-        testsupport::awaitTask(SecureStorageService::instance().write(u"auth_token"_s, u"tok"_s));
-        testsupport::awaitTask(SecureStorageService::instance().write(u"user_id"_s, u"7"_s));
+        testsupport::awaitTask(secureStorage.storage().write(u"auth_token"_s, u"tok"_s));
+        testsupport::awaitTask(secureStorage.storage().write(u"user_id"_s, u"7"_s));
     }
 
     /// A stored sign-in that the backend knows, with `locale` in the user's settings.
@@ -134,8 +134,9 @@ protected:
 
     testsupport::TemporaryDataFolder folder;
     testsupport::ScriptedServer server;
-    std::shared_ptr<securestorage::MemoryBackend> credentials
-        = std::make_shared<securestorage::MemoryBackend>();
+    // The host's credential store, in memory.
+    plugins::SecureStoragePlugin secureStorage { u"torvanel-test"_s,
+        std::make_shared<securestorage::MemoryBackend>() };
     QMainWindow window;
     plugins::Registry registry;
     std::unique_ptr<StartupSequence> sequence;
@@ -246,7 +247,7 @@ TEST_F(StartedApplication, MoneyChangesRefreshTheMoneyViewsFromTheStart)
     ProviderRegistry::add(view, [&refreshes](state::Container &) { ++refreshes; });
     create(options());
     start();
-    ApiMutationEvents::emitChange(u"/quotes/1"_s);
+    held(apiMutationEventsProvider)->emitChange(u"/quotes/1"_s);
     EXPECT_TRUE(testsupport::waitUntil([&refreshes] { return refreshes == 1; }));
     ProviderRegistry::remove(view);
 }
@@ -255,7 +256,7 @@ TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowUntilTryAgain)
 {
     create(options());
     start();
-    MaintenanceModeManager::notifyMaintenance();
+    held(maintenanceModeManagerProvider)->notifyMaintenance();
     ASSERT_TRUE(app->maintenanceMode());
     auto *overlay = app->findChild<QWidget *>(u"maintenanceOverlay"_s);
     ASSERT_NE(overlay, nullptr);
@@ -265,7 +266,7 @@ TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowUntilTryAgain)
     auto *tryAgain = overlay->findChild<QAbstractButton *>(u"maintenanceTryAgain"_s);
     ASSERT_NE(tryAgain, nullptr);
     tryAgain->click();
-    EXPECT_FALSE(MaintenanceModeManager::isActive());
+    EXPECT_FALSE(held(maintenanceModeManagerProvider)->isActive());
     EXPECT_FALSE(app->maintenanceMode());
     EXPECT_EQ(app->findChild<QWidget *>(u"maintenanceOverlay"_s), nullptr);
 }
@@ -275,9 +276,9 @@ TEST_F(StartedApplication, MinimisingGoesToTheBackgroundAndRestoringComesBack)
     create(options());
     start();
     window.setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(AppStateTracker::instance().isForeground());
+    EXPECT_FALSE(held(appStateTrackerProvider)->isForeground());
     window.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(AppStateTracker::instance().isForeground());
+    EXPECT_TRUE(held(appStateTrackerProvider)->isForeground());
 }
 
 TEST_F(StartedApplication, ThemeStateChangesRestyleTheApplication)
@@ -311,7 +312,6 @@ TEST(AppMain, FillsTheWindowWithTheRootViewOnce)
     appMain({ u"ignored"_s }, window, registry);
     EXPECT_TRUE(testsupport::waitUntil([&window] { return window.centralWidget() != nullptr; }));
     EXPECT_EQ(window.findChildren<TorvanelApp *>().size(), 1);
-    PreferencesSource::setOpener({});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "presentation/common/providers/locale_provider.h"
 
 #include "core/network/locale_header_cache.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/provider_registry.h"
 #include "l10n/framework_localizations.h"
@@ -57,7 +58,7 @@ LocaleState LocaleNotifier::build()
 
 QCoro::Task<void> LocaleNotifier::setLocale(LocaleCode locale)
 {
-    prefs::Preferences &store = PreferencesSource::open();
+    prefs::Preferences &store = read(preferencesSourceProvider)->open();
     const QString text = storedText(locale);
     if (!store.setString(kLocaleKey, text))
         throw LocalePreferenceWriteError("the preference app_locale could not be written");
@@ -77,7 +78,7 @@ void LocaleNotifier::_loadLocale()
 {
     std::optional<QString> stored;
     try {
-        stored = PreferencesSource::open().getString(kLocaleKey);
+        stored = read(preferencesSourceProvider)->open().getString(kLocaleKey);
     } catch (const std::exception &) {
         return; // the state stays English
     }
@@ -89,7 +90,7 @@ void LocaleNotifier::_loadLocale()
 void LocaleNotifier::apply(const LocaleCode &locale, const QString &text)
 {
     setState(state().copyWith(locale));
-    LocaleHeaderCache::setLocale(text);
+    read(localeHeaderCacheProvider)->setLocale(text);
     const QLocale qtLocale = locale.toQLocale();
     loadFrameworkLocalizations(qtLocale);
     if (LocalizationScope *scope = LocalizationScope::application())

@@ -1,5 +1,6 @@
 #include "presentation/common/providers/theme_provider.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/theme/theme_presets.h"
 #include "core/utils/json_qstring.h"
@@ -17,12 +18,6 @@ const QString kSeedColorKey = u"theme_seed_color"_s;
 const QString kFontScaleKey = u"theme_font_scale"_s;
 const QString kPaddingScaleKey = u"theme_padding_scale"_s;
 const QString kRadiusScaleKey = u"theme_radius_scale"_s;
-
-std::optional<ThemeState> &preloadSlot()
-{
-    static std::optional<ThemeState> slot;
-    return slot;
-}
 
 void ensureWritten(bool written, const QString &key)
 {
@@ -97,19 +92,18 @@ ThemeState ThemeState::copyWith(const Changes &changes) const
 
 ThemeState AppThemeNotifier::build()
 {
-    return preloadSlot().value_or(ThemeState {});
+    return read(preloadedThemeProvider).value_or(ThemeState {});
 }
 
-QCoro::Task<void> AppThemeNotifier::preloadTheme()
+void AppThemeNotifier::preloadTheme(state::Container &container)
 {
     std::optional<ThemeState> stored;
     try {
-        stored = readStoredTheme(PreferencesSource::open());
+        stored = readStoredTheme(container.read(preferencesSourceProvider)->open());
     } catch (const std::exception &) {
         // One unreadable value resets the whole look rather than mixing stored and default parts.
     }
-    preloadSlot() = stored.value_or(ThemeState {});
-    co_return;
+    container.set(preloadedThemeProvider, stored.value_or(ThemeState {}));
 }
 
 QCoro::Task<void> AppThemeNotifier::setThemeMode(AppThemeMode mode)
@@ -169,7 +163,7 @@ void AppThemeNotifier::writeThemeMode(AppThemeMode mode)
 {
     if (state().mode == mode)
         return;
-    ensureWritten(PreferencesSource::open().setInt(kModeKey, qint64(mode)), kModeKey);
+    ensureWritten(read(preferencesSourceProvider)->open().setInt(kModeKey, qint64(mode)), kModeKey);
     setState(state().copyWith({ .mode = mode, .themeMode = themeModeOf(mode) }));
 }
 
@@ -182,10 +176,11 @@ void AppThemeNotifier::writeSeedColor(std::optional<QColor> color)
         return;
     if (color) {
         ensureWritten(
-            PreferencesSource::open().setString(kSeedColorKey, colorToHex(*color)), kSeedColorKey);
+            read(preferencesSourceProvider)->open().setString(kSeedColorKey, colorToHex(*color)),
+            kSeedColorKey);
         setState(state().copyWith({ .seedColor = color }));
     } else {
-        ensureWritten(PreferencesSource::open().remove(kSeedColorKey), kSeedColorKey);
+        ensureWritten(read(preferencesSourceProvider)->open().remove(kSeedColorKey), kSeedColorKey);
         setState(state().copyWith({ .clearSeedColor = true }));
     }
 }
@@ -194,7 +189,7 @@ void AppThemeNotifier::writeScale(const QString &key, double ThemeState::*field,
 {
     if (state().*field == scale)
         return;
-    ensureWritten(PreferencesSource::open().setDouble(key, scale), key);
+    ensureWritten(read(preferencesSourceProvider)->open().setDouble(key, scale), key);
     ThemeState next = state();
     next.*field = scale;
     setState(next);

@@ -52,8 +52,9 @@ public:
     /// The state the preload found, or the default state when it has not run.
     ThemeState build() override;
 
-    /// Reads the stored theme once at start-up; any unreadable value gives the default state.
-    static QCoro::Task<void> preloadTheme();
+    /// Reads the stored theme once at start-up into `container`, for its theme holder's first
+    /// build; any unreadable value gives the default state.
+    static void preloadTheme(state::Container &container);
 
     // Each writes the preference first and then publishes; the same value again does nothing.
     // A store that cannot write throws ThemePreferenceWriteError.
@@ -73,5 +74,10 @@ private:
     void writeSeedColor(std::optional<QColor> color);
     void writeScale(const QString &key, double ThemeState::*field, double scale);
 };
+
+/// What the start-up's preload read; none until it has run.
+inline const auto preloadedThemeProvider
+    = state::stateProvider([](state::Ref &) -> std::optional<ThemeState> { return std::nullopt; },
+        state::Lifetime::KeepAlive);
 
 inline const auto appThemeProvider = state::notifierProvider<AppThemeNotifier>();

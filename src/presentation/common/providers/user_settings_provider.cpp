@@ -33,7 +33,7 @@ nlohmann::ordered_json confirmedSettingsJson(const std::optional<UserSettings> &
 QCoro::Task<UserSettings> UserSettingsNotifier::build()
 {
     if (read(authProvider).status == AuthStatus::authenticated) {
-        if (std::optional<UserSettings> pending = PendingUserSettings::take())
+        if (std::optional<UserSettings> pending = read(pendingUserSettingsProvider)->take())
             co_return *pending;
     }
     const auto repository = read(authRepositoryProvider);

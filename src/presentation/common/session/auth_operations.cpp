@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/social_auth_service_provider.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/locale_detector.h"
@@ -52,17 +53,17 @@ QCoro::Task<bool> AuthNotifier::registerUser(
             .user = response.user,
             .needsUserType = false,
             .needsSettingsConfirmation = true }));
-        [](SessionServices services) -> QCoro::Task<> {
+        [](SessionServices services, std::shared_ptr<LocaleDetector> detector) -> QCoro::Task<> {
             co_await nextTurn();
             try {
-                const QString locale = LocaleDetector::detectLocaleCode();
+                const QString locale = detector->detectLocaleCode();
                 co_await services.syncLocale(locale);
                 co_await services.initializeNotifications();
             } catch (...) {
                 logIgnoredFailure(u"[Auth] register: the new user's locale and notifications"_s,
                     std::current_exception());
             }
-        }(read(sessionServicesProvider));
+        }(read(sessionServicesProvider), read(localeDetectorProvider));
         co_return true;
     } catch (...) {
         failure = std::current_exception();

@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/network/token_invalidation_manager.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/router/last_signed_out_email.h"
 #include "core/services/facility_scope_cache.h"
 #include "core/services/project_facility_preference_cache.h"
@@ -177,6 +178,8 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
 {
     const auto repo = repository();
     const SessionServices services = read(sessionServicesProvider);
+    const auto tokens = read(tokenInvalidationManagerProvider);
+    const auto pendingSettings = read(pendingUserSettingsProvider);
     const bool stored = co_await withTimeout(
         repo->isAuthenticated(), kTokenReadLimit, u"Auth token read timed out"_s);
     if (!isCurrentBuild(build))
@@ -189,11 +192,11 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
         repo->getCurrentUser(), kUserLimit, u"Auth initialization timed out"_s);
     const UserSettings settings
         = co_await withTimeout(repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s);
-    TokenInvalidationManager::markAuthenticated();
+    tokens->markAuthenticated();
     co_await services.initializeTimezones();
     co_await services.syncLocale(settings.locale);
     co_await syncThemeFromSettings(settings);
-    PendingUserSettings::set(settings);
+    pendingSettings->set(settings);
     const std::optional<ImpersonationSession> impersonation
         = co_await repo->readImpersonationSession();
     if (!isCurrentBuild(build))
@@ -262,7 +265,10 @@ QCoro::Task<> AuthNotifier::logout()
     const auto self = shared_from_this();
     const std::optional<AuthUser> user = state().user;
     LastSignedOutEmail::set(user ? std::optional(user->email) : std::nullopt);
-    TokenInvalidationManager::markLoggingOut();
+    const auto tokens = read(tokenInvalidationManagerProvider);
+    const auto facilityScope = read(facilityScopeCacheProvider);
+    const auto projectFacility = read(projectFacilityPreferenceCacheProvider);
+    tokens->markLoggingOut();
     const SessionServices services = read(sessionServicesProvider);
     // Each step is tried whatever became of the one before: the user is signed out in any case.
     try {
@@ -281,13 +287,13 @@ QCoro::Task<> AuthNotifier::logout()
         logIgnoredFailure(u"[Auth] logout: ending the session"_s, std::current_exception());
     }
     try {
-        co_await FacilityScopeCache::clear();
-        co_await ProjectFacilityPreferenceCache::clear();
+        co_await facilityScope->clear();
+        co_await projectFacility->clear();
     } catch (...) {
         logIgnoredFailure(
             u"[Auth] logout: clearing the facility caches"_s, std::current_exception());
     }
-    TokenInvalidationManager::markLoggingOut(false);
+    tokens->markLoggingOut(false);
     setState(AuthState::signedOut());
 }
 
@@ -298,7 +304,7 @@ void AuthNotifier::clearError()
 
 void AuthNotifier::registerTokenInvalidationCallback()
 {
-    TokenInvalidationManager::setOnTokenInvalidated([weak = weak_from_this()] {
+    read(tokenInvalidationManagerProvider)->setOnTokenInvalidated([weak = weak_from_this()] {
         if (const auto notifier = weak.lock(); notifier && notifier->mounted())
             notifier->handleTokenInvalidation();
     });
@@ -334,10 +340,11 @@ QCoro::Task<> AuthNotifier::syncUserSettings()
 {
     try {
         const SessionServices services = read(sessionServicesProvider);
+        const auto pendingSettings = read(pendingUserSettingsProvider);
         const UserSettings settings = co_await repository()->getSettings();
         co_await services.syncLocale(settings.locale);
         co_await syncThemeFromSettings(settings);
-        PendingUserSettings::set(settings);
+        pendingSettings->set(settings);
     } catch (...) {
         logIgnoredFailure(u"[Auth] syncing the user's settings"_s, std::current_exception());
     }
@@ -358,7 +365,7 @@ QCoro::Task<> AuthNotifier::syncThemeFromSettings(UserSettings settings)
 
 void AuthNotifier::startNewSession()
 {
-    TokenInvalidationManager::markAuthenticated();
+    read(tokenInvalidationManagerProvider)->markAuthenticated();
     read(sessionServicesProvider).invalidateUserScope(ref());
 }
 

@@ -2,27 +2,12 @@
 
 #include <utility>
 
-namespace {
-
-std::optional<UserSettings> &pendingSettingsSlot()
-{
-    static std::optional<UserSettings> slot;
-    return slot;
-}
-
-} // namespace
-
 void PendingUserSettings::set(std::optional<UserSettings> settings)
 {
-    pendingSettingsSlot() = std::move(settings);
-}
-
-std::optional<UserSettings> PendingUserSettings::value()
-{
-    return pendingSettingsSlot();
+    _settings = std::move(settings);
 }
 
 std::optional<UserSettings> PendingUserSettings::take()
 {
-    return std::exchange(pendingSettingsSlot(), std::nullopt);
+    return std::exchange(_settings, std::nullopt);
 }

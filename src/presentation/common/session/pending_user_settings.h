@@ -2,16 +2,24 @@
 
 #include "data/models/user_settings.h"
 
+#include "state/providers.h"
+
+#include <memory>
 #include <optional>
 
 /// The settings fetched by the session start or a sign-in, waiting for the user-settings state
 /// to take them instead of asking the backend a second time.
 class PendingUserSettings {
 public:
-    PendingUserSettings() = delete;
-
-    static void set(std::optional<UserSettings> settings);
-    [[nodiscard]] static std::optional<UserSettings> value();
+    void set(std::optional<UserSettings> settings);
+    [[nodiscard]] std::optional<UserSettings> value() const { return _settings; }
     /// The value, leaving nothing behind.
-    static std::optional<UserSettings> take();
+    std::optional<UserSettings> take();
+
+private:
+    std::optional<UserSettings> _settings;
 };
+
+inline const auto pendingUserSettingsProvider
+    = state::provider([](state::Ref &) { return std::make_shared<PendingUserSettings>(); },
+        state::Lifetime::KeepAlive);

@@ -44,7 +44,7 @@ protected:
     }
 
     ManualClock clock;
-    ApiClient api { client };
+    ApiClient api { client, context };
 };
 
 TEST_F(ApiClientTest, IdenticalReadsInTheSameMomentSendOneRequestAndEachGetsItsOwnData)
@@ -115,7 +115,7 @@ TEST_F(ApiClientTest, ChangeDuringAReadAnswersItsCallersButKeepsItOutOfMemory)
     answerProjects(ScriptedReply::json(200, kItemsBody).withDelay(150));
     auto before = api.get(u"/projects"_s);
     ASSERT_TRUE(server.waitForRequests(1));
-    ApiMutationEvents::emitChange(u"/projects/7"_s);
+    context.mutations->emitChange(u"/projects/7"_s);
     QCoreApplication::processEvents();
     auto after = api.get(u"/projects"_s);
 
@@ -152,34 +152,36 @@ TEST_F(ApiClientTest, FailedReadFailsEveryJoinedCallerAndLeavesNothingBehind)
 TEST_F(ApiClientTest, ReadWithAnotherTokenNeverGetsTheRememberedAnswer)
 {
     answerProjects();
-    TokenInvalidationManager::setToken(u"token-a"_s, u"1"_s);
+    context.tokens->setToken(u"token-a"_s, u"1"_s);
     getProjects();
-    TokenInvalidationManager::setToken(u"token-b"_s, u"2"_s);
+    context.tokens->setToken(u"token-b"_s, u"2"_s);
     getProjects();
     EXPECT_EQ(projectReads(), 2);
 }
 
 struct KeyCase {
     const char *name;
-    std::function<void()> change;
+    std::function<void(const RequestContext &)> change;
     http::Query query;
     bool sameKey;
 };
 
-class ApiClientRequestKey : public testing::TestWithParam<KeyCase> {
+// The key needs no server: a client over a fresh container's context.
+class RequestKeyTest : public providertest::ScratchContainer {
 protected:
-    nettest::ScratchPreferences preferences;
-    void SetUp() override { nettest::resetNetworkState(); }
-    void TearDown() override { nettest::resetNetworkState(); }
+    RequestContext context = container.read(requestContextProvider);
+    ApiClient api { nullptr, context };
 };
+
+class ApiClientRequestKey : public RequestKeyTest, public testing::TestWithParam<KeyCase> { };
 
 TEST_P(ApiClientRequestKey, SeparatesWhatMustNotShareAnAnswer)
 {
     const http::Query base { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } };
-    const QString before = ApiClient::requestKey(u"/projects"_s, base);
+    const QString before = api.requestKey(u"/projects"_s, base);
     if (GetParam().change)
-        GetParam().change();
-    const QString after = ApiClient::requestKey(u"/projects"_s, GetParam().query);
+        GetParam().change(context);
+    const QString after = api.requestKey(u"/projects"_s, GetParam().query);
     EXPECT_EQ(before == after, GetParam().sameKey) << before.toStdString();
 }
 
@@ -187,22 +189,34 @@ INSTANTIATE_TEST_SUITE_P(Parts, ApiClientRequestKey,
     testing::Values(
         KeyCase { "queryInAnotherOrder", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"2"_s } }, true },
         KeyCase { "anotherQueryValue", {}, { { u"b"_s, u"x"_s }, { u"page"_s, u"3"_s } }, false },
-        KeyCase { "token", [] { TokenInvalidationManager::setToken(u"t"_s, u"1"_s); },
+        KeyCase { "token", [](const RequestContext &c) { c.tokens->setToken(u"t"_s, u"1"_s); },
             { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
-        KeyCase { "facility", [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f1"_s)); },
+        KeyCase { "facility",
+            [](const RequestContext &c) { awaitTask(c.facilityScope->setActiveFacility(u"f1"_s)); },
             { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
-        KeyCase { "language", [] { LocaleHeaderCache::setLocale(u"pt_BR"_s); },
+        KeyCase { "language", [](const RequestContext &c) { c.locale->setLocale(u"pt_BR"_s); },
             { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false },
-        KeyCase { "timeZone", [] { TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s); },
+        KeyCase { "timeZone",
+            [](const RequestContext &c) { c.timezone->setTimezone(u"America/Sao_Paulo"_s); },
             { { u"page"_s, u"2"_s }, { u"b"_s, u"x"_s } }, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ApiClientRequestKeyQuery, EmptyQueryAndNoQueryShareAKey)
+class ApiClientRequestKeyQuery : public RequestKeyTest, public testing::Test { };
+
+TEST_F(ApiClientRequestKeyQuery, EmptyQueryAndNoQueryShareAKey)
 {
-    nettest::resetNetworkState();
-    EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}),
-        ApiClient::requestKey(u"/projects"_s, http::Query {}));
-    EXPECT_EQ(ApiClient::requestKey(u"/projects"_s, {}), u"/projects|||||"_s);
+    EXPECT_EQ(api.requestKey(u"/projects"_s, {}), api.requestKey(u"/projects"_s, http::Query {}));
+    EXPECT_EQ(api.requestKey(u"/projects"_s, {}), u"/projects|||||"_s);
+}
+
+TEST_F(ApiClientRequestKeyQuery, AnotherContainersSessionLeavesTheKeyAlone)
+{
+    providertest::ScratchContainer other;
+    const RequestContext otherContext = other.container.read(requestContextProvider);
+    otherContext.tokens->setToken(u"t"_s, u"1"_s);
+    otherContext.locale->setLocale(u"pt_BR"_s);
+    otherContext.timezone->setTimezone(u"America/Sao_Paulo"_s);
+    EXPECT_EQ(api.requestKey(u"/projects"_s, {}), u"/projects|||||"_s);
 }
 
 struct NoticeCase {
@@ -222,8 +236,8 @@ TEST_P(ChangeNotices, PublishExactlyTheWritesThatChangedSomething)
     const NoticeCase &c = GetParam();
     server.script(c.method, u"/api/v1"_s + c.path, ScriptedReply::json(c.status, c.body));
     QStringList notices;
-    const auto connection = QObject::connect(&ApiMutationEvents::instance(),
-        &ApiMutationEvents::changed, [&](const QString &path) { notices.append(path); });
+    const auto connection = QObject::connect(context.mutations.get(), &ApiMutationEvents::changed,
+        [&](const QString &path) { notices.append(path); });
     send({ .method = c.method, .path = c.path });
     QCoreApplication::processEvents();
     QObject::disconnect(connection);

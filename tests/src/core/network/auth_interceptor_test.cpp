@@ -24,7 +24,7 @@ protected:
 
 struct HeaderCase {
     const char *name;
-    std::function<void()> context;
+    std::function<void(const RequestContext &)> arrange;
     http::Headers callerHeaders;
     QList<QPair<QByteArray, QByteArray>> expected; // empty value: the header must be absent
 };
@@ -34,17 +34,20 @@ class RequestHeaders : public AuthInterceptorTest,
 
 TEST_P(RequestHeaders, CarryTheRequestContext)
 {
-    if (GetParam().context)
-        GetParam().context();
+    if (GetParam().arrange)
+        GetParam().arrange(context);
     const testsupport::RecordedRequest request = sent(GetParam().callerHeaders);
     for (const auto &[name, value] : GetParam().expected)
         EXPECT_EQ(request.header(name), value) << name.toStdString();
 }
 
-void position(std::optional<double> lat, std::optional<double> lon, std::optional<double> accuracy)
+std::function<void(const RequestContext &)> position(
+    std::optional<double> lat, std::optional<double> lon, std::optional<double> accuracy)
 {
-    PositionHeaderCache::setPosition(
-        HeaderPosition { .latitude = lat, .longitude = lon, .accuracy = accuracy });
+    return [=](const RequestContext &c) {
+        c.position->setPosition(
+            HeaderPosition { .latitude = lat, .longitude = lon, .accuracy = accuracy });
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(Context, RequestHeaders,
@@ -53,47 +56,63 @@ INSTANTIATE_TEST_SUITE_P(Context, RequestHeaders,
                             { "X-App-State", "foreground" }, { "X-Facility-Id", "" },
                             { "X-Latitude", "" }, { "X-Timezone", "" } } },
         HeaderCase { "tokenReplacesTheCallersAuthorization",
-            [] { TokenInvalidationManager::setToken(u"abc"_s, u"1"_s); },
+            [](const RequestContext &c) { c.tokens->setToken(u"abc"_s, u"1"_s); },
             { { "Authorization", "Bearer mine" } }, { { "Authorization", "Bearer abc" } } },
         HeaderCase { "callerAuthorizationStaysWithoutToken", {},
             { { "Authorization", "Bearer mine" } }, { { "Authorization", "Bearer mine" } } },
         HeaderCase { "nonAsciiScreenAndRouteBecomeDashes",
-            [] {
-                ScreenTracker::instance().updateFromRoute(u"/clients/detail/Jo\u00e3o"_s);
-                ScreenTracker::instance().setContextOverride(u"Importa\u00e7\u00e3o \u2192 CSV"_s);
+            [](const RequestContext &c) {
+                c.screens->updateFromRoute(u"/clients/detail/Jo\u00e3o"_s);
+                c.screens->setContextOverride(u"Importa\u00e7\u00e3o \u2192 CSV"_s);
             },
             {},
             { { "X-Screen", "Importa--o - CSV" }, { "X-Screen-Route", "/clients/detail/Jo-o" } } },
-        HeaderCase { "background", [] { AppStateTracker::instance().markBackground(); }, {},
-            { { "X-App-State", "background" } } },
-        HeaderCase { "facility", [] { awaitTask(FacilityScopeCache::setActiveFacility(u"f-9"_s)); },
+        HeaderCase { "background", [](const RequestContext &c) { c.appState->markBackground(); },
+            {}, { { "X-App-State", "background" } } },
+        HeaderCase { "facility",
+            [](const RequestContext &c) {
+                awaitTask(c.facilityScope->setActiveFacility(u"f-9"_s));
+            },
             {}, { { "X-Facility-Id", "f-9" } } },
         HeaderCase { "emptyFacility",
-            [] { awaitTask(FacilityScopeCache::setActiveFacility(u""_s)); }, {},
-            { { "X-Facility-Id", "" } } },
-        HeaderCase { "positionWithAccuracy", [] { position(-23.5505199, -46.63330939, 12.346); },
-            {},
+            [](const RequestContext &c) { awaitTask(c.facilityScope->setActiveFacility(u""_s)); },
+            {}, { { "X-Facility-Id", "" } } },
+        HeaderCase { "positionWithAccuracy", position(-23.5505199, -46.63330939, 12.346), {},
             { { "X-Latitude", "-23.5505199" }, { "X-Longitude", "-46.6333094" },
                 { "X-Accuracy", "12.35" } } },
-        HeaderCase { "positionWithoutAccuracy", [] { position(1.0, 2.0, std::nullopt); }, {},
+        HeaderCase { "positionWithoutAccuracy", position(1.0, 2.0, std::nullopt), {},
             { { "X-Latitude", "1.0000000" }, { "X-Longitude", "2.0000000" },
                 { "X-Accuracy", "" } } },
-        HeaderCase { "accuracyWithoutLongitude", [] { position(1.0, std::nullopt, 5.0); }, {},
+        HeaderCase { "accuracyWithoutLongitude", position(1.0, std::nullopt, 5.0), {},
             { { "X-Latitude", "" }, { "X-Longitude", "" }, { "X-Accuracy", "" } } },
         HeaderCase { "languageAndTimeZone",
-            [] {
-                LocaleHeaderCache::setLocale(u"pt_BR"_s);
-                TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
+            [](const RequestContext &c) {
+                c.locale->setLocale(u"pt_BR"_s);
+                c.timezone->setTimezone(u"America/Sao_Paulo"_s);
             },
             {}, { { "Accept-Language", "pt-BR" }, { "X-Timezone", "America/Sao_Paulo" } } },
         HeaderCase { "callerLanguageAndTimeZoneStay",
-            [] {
-                LocaleHeaderCache::setLocale(u"pt_BR"_s);
-                TimezoneHeaderCache::setTimezone(u"America/Sao_Paulo"_s);
+            [](const RequestContext &c) {
+                c.locale->setLocale(u"pt_BR"_s);
+                c.timezone->setTimezone(u"America/Sao_Paulo"_s);
             },
             { { "Accept-Language", "es-ES" }, { "X-Timezone", "UTC" } },
             { { "Accept-Language", "es-ES" }, { "X-Timezone", "UTC" } } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AuthInterceptorTest, AnotherContainersSessionStaysOutOfTheHeaders)
+{
+    providertest::ScratchContainer other;
+    const RequestContext theirs = other.container.read(requestContextProvider);
+    theirs.tokens->setToken(u"theirs"_s, u"9"_s);
+    theirs.screens->updateFromRoute(u"/clients"_s);
+    theirs.appState->markBackground();
+
+    const testsupport::RecordedRequest request = sent();
+    EXPECT_EQ(request.header("Authorization"), "");
+    EXPECT_EQ(request.header("X-Screen-Route"), "");
+    EXPECT_EQ(request.header("X-App-State"), "foreground");
+}
 
 // --- 401 ---------------------------------------------------------------------------------------
 
@@ -118,11 +137,11 @@ protected:
     void store(const QString &key, const std::optional<QString> &value)
     {
         if (value)
-            awaitTask(SecureStorageService::instance().write(key, *value));
+            awaitTask(context.credentials->write(key, *value));
     }
     std::optional<QString> stored(const QString &key)
     {
-        return awaitTask(SecureStorageService::instance().read(key));
+        return awaitTask(context.credentials->read(key));
     }
 };
 
@@ -134,21 +153,20 @@ TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
     store(u"auth_token"_s, c.storedToken);
     store(u"user_id"_s, c.storedUserId);
     if (c.carriesToken)
-        TokenInvalidationManager::setToken(u"old"_s, c.cachedUserId);
+        context.tokens->setToken(u"old"_s, c.cachedUserId);
     if (c.signedInMsAgo) {
-        TokenInvalidationManager::markAuthenticated();
+        context.tokens->markAuthenticated();
         clock.advance(*c.signedInMsAgo);
     }
-    TokenInvalidationManager::markLoggingOut(c.loggingOut);
+    context.tokens->markLoggingOut(c.loggingOut);
     int invalidations = 0;
-    TokenInvalidationManager::setOnTokenInvalidated([&] { ++invalidations; });
+    context.tokens->setOnTokenInvalidated([&] { ++invalidations; });
 
     EXPECT_EQ(send({ .method = "GET", .path = c.path }), 401);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(invalidations, c.sessionEnds ? 1 : 0);
-    EXPECT_EQ(
-        TokenInvalidationManager::currentToken(), c.carriesToken ? c.tokenAfter : std::nullopt);
+    EXPECT_EQ(context.tokens->currentToken(), c.carriesToken ? c.tokenAfter : std::nullopt);
     EXPECT_EQ(stored(u"auth_token"_s), c.storageCleared ? std::nullopt : c.storedToken);
     EXPECT_EQ(stored(u"user_id"_s), c.storageCleared ? std::nullopt : c.storedUserId);
 }
@@ -218,7 +236,7 @@ TEST_P(ServerErrors, AreRelayedUnlessPassingOrExcluded)
     const ServerErrorCase &c = GetParam();
     server.script(c.method, u"/api/v1"_s + c.path, ScriptedReply::json(c.status, c.responseBody));
     QList<UnexpectedErrorContext> relayed;
-    UnexpectedErrorManager::setOnUnexpectedError(
+    context.unexpectedErrors->setOnUnexpectedError(
         [&](const UnexpectedErrorContext &context) { relayed.append(context); });
 
     send({ .method = c.method,
@@ -263,7 +281,7 @@ TEST_F(AuthInterceptorTest, RelayedRequestBodiesCarryNoSecrets)
 {
     server.script("POST", u"/api/v1/auth/register"_s, ScriptedReply::json(500, {}));
     std::optional<UnexpectedErrorContext> relayed;
-    UnexpectedErrorManager::setOnUnexpectedError(
+    context.unexpectedErrors->setOnUnexpectedError(
         [&](const UnexpectedErrorContext &context) { relayed = context; });
 
     send({ .method = "POST",

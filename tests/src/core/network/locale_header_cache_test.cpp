@@ -1,10 +1,6 @@
 #include "core/network/locale_header_cache.h"
 
-#include "core/services/preferences_source.h"
-
-#include "support/temporary_data_folder.h"
-
-#include "prefs/preferences.h"
+#include "../providers/scratch_container.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +17,17 @@ struct LocaleCase {
 
 class LocaleHeader : public testing::TestWithParam<LocaleCase> {
 protected:
-    void SetUp() override
-    {
-        LocaleHeaderCache::reset();
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return store; });
-    }
-    void TearDown() override
-    {
-        PreferencesSource::setOpener({});
-        LocaleHeaderCache::reset();
-    }
-
-    testsupport::TemporaryDataFolder folder;
-    prefs::Preferences store { folder.filePath(u"p.ini"_s) };
+    providertest::ScratchPreferences preferences;
+    LocaleHeaderCache cache { preferences.source() };
 };
 
 TEST_P(LocaleHeader, GivesTheHeaderFormOfTheLanguage)
 {
     if (GetParam().saved)
-        store.setString(u"app_locale"_s, *GetParam().saved);
+        preferences.store().setString(u"app_locale"_s, *GetParam().saved);
     if (GetParam().set)
-        LocaleHeaderCache::setLocale(*GetParam().set);
-    EXPECT_EQ(LocaleHeaderCache::getLocale(), GetParam().expected);
+        cache.setLocale(*GetParam().set);
+    EXPECT_EQ(cache.getLocale(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LocaleHeader,

@@ -16,9 +16,9 @@ class MaintenanceModeTest : public nettest::SharedClientTest {
 protected:
     MaintenanceModeTest()
     {
-        MaintenanceModeManager::setProbe(
+        context.maintenance->setProbe(
             { .baseUrl = server.url(u"/api/v1"_s).toString(), .interval = 20ms, .timeout = 1s });
-        MaintenanceModeManager::setOnMaintenanceModeChanged(
+        context.maintenance->setOnMaintenanceModeChanged(
             [this](bool active) { changes.append(active); });
         server.script("GET", u"/api/v1/projects"_s, ScriptedReply::json(503, {}));
     }
@@ -38,7 +38,7 @@ TEST_F(MaintenanceModeTest, RepeatedUnavailableAnswersBeginTheModeOnce)
     server.script("GET", kHealth, ScriptedReply::json(503, {}));
     for (int i = 0; i < 10; ++i)
         answerUnavailable();
-    EXPECT_TRUE(MaintenanceModeManager::isActive());
+    EXPECT_TRUE(context.maintenance->isActive());
     EXPECT_EQ(changes, QList<bool> { true });
 }
 
@@ -48,13 +48,13 @@ TEST_F(MaintenanceModeTest, OnlyAnExactOkFromTheProbeEndsTheMode)
     server.script("GET", kHealth, ScriptedReply::json(204, {}));
     server.script("GET", kHealth, ScriptedReply::json(202, {}));
     server.script("GET", kHealth, ScriptedReply::json(200, { { "status", "ok" } }));
-    TokenInvalidationManager::setToken(u"secret-token"_s, u"1"_s);
+    context.tokens->setToken(u"secret-token"_s, u"1"_s);
     answerUnavailable();
 
-    ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+    ASSERT_TRUE(waitUntil([this] { return !context.maintenance->isActive(); }));
     EXPECT_GE(probes(), 4) << "a probe answer other than 200 ended the mode";
     EXPECT_EQ(changes, (QList<bool> { true, false }));
-    EXPECT_FALSE(MaintenanceModeManager::startedAt().has_value());
+    EXPECT_FALSE(context.maintenance->startedAt().has_value());
     for (const auto &request : server.requests()) {
         if (request.path == kHealth) {
             EXPECT_TRUE(request.header("Authorization").isEmpty());
@@ -71,10 +71,10 @@ TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 
     clock.advance(10 * 60 * 1000);
     ASSERT_TRUE(server.waitForRequests(server.requests().size() + 1));
-    EXPECT_TRUE(MaintenanceModeManager::isActive()) << "exactly ten minutes still probes";
+    EXPECT_TRUE(context.maintenance->isActive()) << "exactly ten minutes still probes";
 
     clock.advance(1);
-    ASSERT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+    ASSERT_TRUE(waitUntil([this] { return !context.maintenance->isActive(); }));
     // Probes sent before the end may still be on their way; none may be sent after it. Both are
     // bounded waits: the first lets the late probes arrive, the second looks for new ones.
     QTest::qWait(40);
@@ -89,24 +89,24 @@ TEST_F(MaintenanceModeTest, TryAgainEndsAtOnceAndTheNextUnavailableAnswerBeginsA
     ManualClock clock;
     server.script("GET", kHealth, ScriptedReply::json(503, {}));
     answerUnavailable();
-    const QDateTime firstStart = *MaintenanceModeManager::startedAt();
+    const QDateTime firstStart = *context.maintenance->startedAt();
 
-    MaintenanceModeManager::dismiss();
-    EXPECT_FALSE(MaintenanceModeManager::isActive());
+    context.maintenance->dismiss();
+    EXPECT_FALSE(context.maintenance->isActive());
     clock.advance(1000);
     answerUnavailable();
 
     EXPECT_EQ(changes, (QList<bool> { true, false, true }));
-    EXPECT_EQ(MaintenanceModeManager::startedAt(), firstStart.addMSecs(1000));
+    EXPECT_EQ(context.maintenance->startedAt(), firstStart.addMSecs(1000));
 }
 
 TEST_F(MaintenanceModeTest, WorksWithoutAListener)
 {
-    MaintenanceModeManager::setOnMaintenanceModeChanged({});
+    context.maintenance->setOnMaintenanceModeChanged({});
     server.script("GET", kHealth, ScriptedReply::json(200, {}));
     answerUnavailable();
-    EXPECT_TRUE(MaintenanceModeManager::isActive());
-    EXPECT_TRUE(waitUntil([] { return !MaintenanceModeManager::isActive(); }));
+    EXPECT_TRUE(context.maintenance->isActive());
+    EXPECT_TRUE(waitUntil([this] { return !context.maintenance->isActive(); }));
 }
 
 } // namespace

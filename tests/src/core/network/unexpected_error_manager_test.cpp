@@ -14,13 +14,12 @@ class UnexpectedErrorRelay : public testing::Test {
 protected:
     UnexpectedErrorRelay()
     {
-        UnexpectedErrorManager::reset();
-        UnexpectedErrorManager::setOnUnexpectedError(
+        manager.setOnUnexpectedError(
             [this](const UnexpectedErrorContext &context) { relayed.append(context.path); });
     }
-    ~UnexpectedErrorRelay() override { UnexpectedErrorManager::reset(); }
 
     ManualClock clock;
+    UnexpectedErrorManager manager;
     QStringList relayed;
 };
 
@@ -36,9 +35,9 @@ class UnexpectedErrorRepeat : public UnexpectedErrorRelay,
 
 TEST_P(UnexpectedErrorRepeat, DropsTheSameFailureWithinAMinute)
 {
-    UnexpectedErrorManager::notify(failedCall(u"/projects"_s));
+    manager.notify(failedCall(u"/projects"_s));
     clock.advance(GetParam().afterMs);
-    UnexpectedErrorManager::notify(GetParam().second);
+    manager.notify(GetParam().second);
     EXPECT_EQ(relayed.size(), GetParam().relayed ? 2 : 1);
 }
 
@@ -55,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnexpectedErrorRepeat,
 TEST_F(UnexpectedErrorRelay, OnlyTheLastKeyIsRemembered)
 {
     for (int i = 0; i < 3; ++i) {
-        UnexpectedErrorManager::notify(failedCall(u"/a"_s));
-        UnexpectedErrorManager::notify(failedCall(u"/b"_s));
+        manager.notify(failedCall(u"/a"_s));
+        manager.notify(failedCall(u"/b"_s));
     }
     EXPECT_EQ(relayed.size(), 6);
 }
@@ -64,21 +63,21 @@ TEST_F(UnexpectedErrorRelay, OnlyTheLastKeyIsRemembered)
 TEST_F(UnexpectedErrorRelay, HandsOnAtMostTenPerRun)
 {
     for (int i = 0; i < 12; ++i)
-        UnexpectedErrorManager::notify(failedCall(u"/p/"_s + QString::number(i)));
+        manager.notify(failedCall(u"/p/"_s + QString::number(i)));
     clock.advance(3'600'000);
-    UnexpectedErrorManager::notify(failedCall(u"/later"_s));
+    manager.notify(failedCall(u"/later"_s));
     EXPECT_EQ(relayed.size(), 10);
     EXPECT_EQ(relayed.constLast(), u"/p/9"_s);
 }
 
 TEST_F(UnexpectedErrorRelay, WithoutListenerNothingIsCounted)
 {
-    UnexpectedErrorManager::setOnUnexpectedError({});
+    manager.setOnUnexpectedError({});
     for (int i = 0; i < 10; ++i)
-        UnexpectedErrorManager::notify(failedCall(u"/p/"_s + QString::number(i)));
-    UnexpectedErrorManager::setOnUnexpectedError(
+        manager.notify(failedCall(u"/p/"_s + QString::number(i)));
+    manager.setOnUnexpectedError(
         [this](const UnexpectedErrorContext &context) { relayed.append(context.path); });
-    UnexpectedErrorManager::notify(failedCall(u"/p/0"_s));
+    manager.notify(failedCall(u"/p/0"_s));
     EXPECT_EQ(relayed, QStringList { u"/p/0"_s });
 }
 

@@ -1,6 +1,7 @@
 #include "core/providers/offline_mode_provider.h"
 
 #include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service_provider.h"
 #include "core/services/preferences_source.h"
 
@@ -44,15 +45,15 @@ protected:
         connectivity.refresh(); // the starting state: later looks signal changes
         registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return *preferences; });
+        container.overrideWithValue(preferencesSourceProvider,
+            std::make_shared<PreferencesSource>(
+                [this]() -> prefs::Preferences & { return *preferences; }));
         container.overrideWithValue(boxStoreOpenerProvider, BoxStoreOpener([this] {
             if (!storeOpens)
                 throw box::BoxError("cannot open boxes.sqlite: disk I/O error");
             return store;
         }));
     }
-    ~OfflineModeFixture() override { PreferencesSource::setOpener({}); }
-
     OfflineModeState settled()
     {
         // The first pass runs on the turn after the state's creation; its statuses follow.

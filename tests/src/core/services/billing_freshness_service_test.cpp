@@ -71,11 +71,12 @@ protected:
     const QStringList kRecorded { u"paymentStatsProvider"_s, u"projectDetailsBundleProvider"_s };
     QStringList invalidated;
     state::Container container;
+    std::shared_ptr<ApiMutationEvents> events = std::make_shared<ApiMutationEvents>();
 };
 
 TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
 {
-    BillingFreshnessService service(container);
+    BillingFreshnessService service(container, events);
     service.start();
     QElapsedTimer sinceLast;
     qint64 longestGap = 0;
@@ -84,7 +85,7 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
             QTest::qWait(100); // the burst itself: notices closer than the quiet period
             longestGap = std::max(longestGap, sinceLast.elapsed());
         }
-        ApiMutationEvents::emitChange(path);
+        events->emitChange(path);
         sinceLast.start();
     }
 
@@ -102,27 +103,27 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
 
 TEST_F(BillingFreshness, OtherChangesRefreshNothing)
 {
-    BillingFreshnessService service(container);
+    BillingFreshnessService service(container, events);
     service.start();
-    ApiMutationEvents::emitChange(u"/projects/4/notes"_s);
+    events->emitChange(u"/projects/4/notes"_s);
     EXPECT_FALSE(swept(500ms));
 }
 
 TEST_F(BillingFreshness, StartingTwiceKeepsOneSubscriptionThatDisposeEnds)
 {
-    BillingFreshnessService service(container);
+    BillingFreshnessService service(container, events);
     service.start();
     service.start();
     service.dispose();
-    ApiMutationEvents::emitChange(u"/invoices/2"_s);
+    events->emitChange(u"/invoices/2"_s);
     EXPECT_FALSE(swept(500ms));
 }
 
 TEST_F(BillingFreshness, DisposingCancelsAPendingRefresh)
 {
-    BillingFreshnessService service(container);
+    BillingFreshnessService service(container, events);
     service.start();
-    ApiMutationEvents::emitChange(u"/payments"_s);
+    events->emitChange(u"/payments"_s);
     testsupport::runQueuedWork();
     service.dispose();
     EXPECT_FALSE(swept(500ms));
@@ -132,12 +133,13 @@ TEST_F(BillingFreshness, TheContainersServiceLivesAndEndsWithIt)
 {
     std::optional<state::Container> owner(std::in_place);
     owner->read(billingFreshnessServiceProvider);
-    ApiMutationEvents::emitChange(u"/orders"_s);
+    const std::shared_ptr<ApiMutationEvents> ownersEvents = owner->read(apiMutationEventsProvider);
+    ownersEvents->emitChange(u"/orders"_s);
     EXPECT_TRUE(swept());
 
     invalidated.clear();
     owner.reset();
-    ApiMutationEvents::emitChange(u"/orders"_s);
+    ownersEvents->emitChange(u"/orders"_s);
     EXPECT_FALSE(swept(500ms));
 }
 

@@ -22,26 +22,6 @@ namespace {
 // A preferences store that refuses to open a given number of times before it opens.
 class FacilityCacheTest : public testing::Test {
 protected:
-    FacilityCacheTest()
-    {
-        FacilityScopeCache::reset();
-        ProjectFacilityPreferenceCache::reset();
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & {
-            ++opens;
-            if (failuresLeft > 0) {
-                --failuresLeft;
-                throw std::runtime_error(failure.toStdString());
-            }
-            return store;
-        });
-    }
-    ~FacilityCacheTest() override
-    {
-        PreferencesSource::setOpener({});
-        FacilityScopeCache::reset();
-        ProjectFacilityPreferenceCache::reset();
-    }
-
     void failNext(int times, const QString &text)
     {
         failuresLeft = times;
@@ -53,6 +33,17 @@ protected:
     int opens = 0;
     int failuresLeft = 0;
     QString failure;
+    std::shared_ptr<PreferencesSource> preferences
+        = std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & {
+              ++opens;
+              if (failuresLeft > 0) {
+                  --failuresLeft;
+                  throw std::runtime_error(failure.toStdString());
+              }
+              return store;
+          });
+    FacilityScopeCache scope { preferences };
+    ProjectFacilityPreferenceCache project { preferences };
 };
 
 const QString kLock
@@ -61,16 +52,16 @@ const QString kLock
 TEST_F(FacilityCacheTest, LoadReadsTheSavedFacilityOnlyOnce)
 {
     store.setString(u"active_facility_id"_s, u"f1"_s);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
+    EXPECT_EQ(awaitTask(scope.load()), u"f1"_s);
     store.setString(u"active_facility_id"_s, u"f2"_s);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
+    EXPECT_EQ(awaitTask(scope.load()), u"f1"_s);
     EXPECT_EQ(opens, 1);
 }
 
 TEST_F(FacilityCacheTest, EmptySavedTextCountsAsNone)
 {
     store.setString(u"active_facility_id"_s, u""_s);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), std::nullopt);
+    EXPECT_EQ(awaitTask(scope.load()), std::nullopt);
 }
 
 TEST_F(FacilityCacheTest, LockedStoreIsReadOnTheThirdTryAfterShortWaits)
@@ -79,7 +70,7 @@ TEST_F(FacilityCacheTest, LockedStoreIsReadOnTheThirdTryAfterShortWaits)
     failNext(2, kLock);
     QElapsedTimer elapsed;
     elapsed.start();
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
+    EXPECT_EQ(awaitTask(scope.load()), u"f1"_s);
     EXPECT_EQ(opens, 3);
     EXPECT_GE(elapsed.elapsed(), (75 + 150) * 95 / 100); // coarse timers fire up to 5% early
 }
@@ -89,8 +80,8 @@ TEST_F(FacilityCacheTest, StoreLockedOnEveryTryGivesNothingAndIsNotAskedAgain)
     store.setString(u"active_facility_id"_s, u"f1"_s);
     failNext(3,
         u"O processo não pode acessar o arquivo porque outro processo bloqueou parte do arquivo"_s);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), std::nullopt);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), std::nullopt);
+    EXPECT_EQ(awaitTask(scope.load()), std::nullopt);
+    EXPECT_EQ(awaitTask(scope.load()), std::nullopt);
     EXPECT_EQ(opens, 3);
 }
 
@@ -98,9 +89,9 @@ TEST_F(FacilityCacheTest, OtherFailureReachesTheCallerAndLeavesTheCacheUnloaded)
 {
     store.setString(u"active_facility_id"_s, u"f1"_s);
     failNext(1, u"disk is full"_s);
-    EXPECT_THROW(awaitTask(FacilityScopeCache::load()), std::runtime_error);
+    EXPECT_THROW(awaitTask(scope.load()), std::runtime_error);
     EXPECT_EQ(opens, 1) << "an ordinary failure was tried again";
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), u"f1"_s);
+    EXPECT_EQ(awaitTask(scope.load()), u"f1"_s);
 }
 
 struct ScopeCase {
@@ -117,10 +108,10 @@ TEST_P(FacilitySet, MemoryChangesAtOnceAndTheStoreWhenItOpens)
 {
     store.setString(u"active_facility_id"_s, u"old"_s);
     failNext(GetParam().lockFailures, kLock);
-    awaitTask(FacilityScopeCache::setActiveFacility(GetParam().facility));
-    EXPECT_EQ(FacilityScopeCache::activeFacilityId(), GetParam().inMemory);
+    awaitTask(scope.setActiveFacility(GetParam().facility));
+    EXPECT_EQ(scope.activeFacilityId(), GetParam().inMemory);
     EXPECT_EQ(store.getString(u"active_facility_id"_s), GetParam().saved);
-    EXPECT_EQ(awaitTask(FacilityScopeCache::load()), GetParam().inMemory);
+    EXPECT_EQ(awaitTask(scope.load()), GetParam().inMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FacilitySet,
@@ -133,26 +124,25 @@ INSTANTIATE_TEST_SUITE_P(Values, FacilitySet,
 TEST_F(FacilityCacheTest, SetWithOrdinaryStoreFailureThrowsButKeepsMemory)
 {
     failNext(1, u"disk is full"_s);
-    EXPECT_THROW(awaitTask(FacilityScopeCache::setActiveFacility(u"f3"_s)), std::runtime_error);
-    EXPECT_EQ(FacilityScopeCache::activeFacilityId(), u"f3"_s);
+    EXPECT_THROW(awaitTask(scope.setActiveFacility(u"f3"_s)), std::runtime_error);
+    EXPECT_EQ(scope.activeFacilityId(), u"f3"_s);
 }
 
 TEST_F(FacilityCacheTest, ProjectFacilitySurvivesStoreFailuresInMemory)
 {
     failNext(1, u"disk is full"_s);
-    EXPECT_NO_THROW(awaitTask(ProjectFacilityPreferenceCache::setLastFacility(u"p1"_s)));
-    EXPECT_EQ(awaitTask(ProjectFacilityPreferenceCache::load()), u"p1"_s);
+    EXPECT_NO_THROW(awaitTask(project.setLastFacility(u"p1"_s)));
+    EXPECT_EQ(awaitTask(project.load()), u"p1"_s);
 
-    ProjectFacilityPreferenceCache::reset();
+    ProjectFacilityPreferenceCache restarted { preferences };
     store.setString(u"last_project_facility_id"_s, u"p2"_s);
     failNext(1, u"disk is full"_s);
-    EXPECT_EQ(awaitTask(ProjectFacilityPreferenceCache::load()), std::nullopt);
-    EXPECT_EQ(awaitTask(ProjectFacilityPreferenceCache::load()), std::nullopt)
-        << "a failed load is not tried again";
+    EXPECT_EQ(awaitTask(restarted.load()), std::nullopt);
+    EXPECT_EQ(awaitTask(restarted.load()), std::nullopt) << "a failed load is not tried again";
 
-    awaitTask(ProjectFacilityPreferenceCache::setLastFacility(u"p3"_s));
+    awaitTask(restarted.setLastFacility(u"p3"_s));
     EXPECT_EQ(store.getString(u"last_project_facility_id"_s), u"p3"_s);
-    awaitTask(ProjectFacilityPreferenceCache::clear());
+    awaitTask(restarted.clear());
     EXPECT_FALSE(store.contains(u"last_project_facility_id"_s));
 }
 
@@ -168,21 +158,13 @@ DateTime on(const char *iso)
     return *DateTime::parse(QString::fromLatin1(iso));
 }
 
-class DefaultFacility : public testing::TestWithParam<DefaultCase> {
-protected:
-    void SetUp() override { ProjectFacilityPreferenceCache::reset(); }
-    void TearDown() override { ProjectFacilityPreferenceCache::reset(); }
-};
+class DefaultFacility : public FacilityCacheTest,
+                        public testing::WithParamInterface<DefaultCase> { };
 
 TEST_P(DefaultFacility, PrefersTheRememberedThenTheFirstCreated)
 {
-    testsupport::TemporaryDataFolder folder;
-    prefs::Preferences store(folder.filePath(u"p.ini"_s));
-    PreferencesSource::setOpener([&]() -> prefs::Preferences & { return store; });
-    awaitTask(ProjectFacilityPreferenceCache::setLastFacility(GetParam().remembered));
-    PreferencesSource::setOpener({});
-    EXPECT_EQ(ProjectFacilityPreferenceCache::resolveDefaultFacilityId(GetParam().facilities),
-        GetParam().expected);
+    awaitTask(project.setLastFacility(GetParam().remembered));
+    EXPECT_EQ(project.resolveDefaultFacilityId(GetParam().facilities), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, DefaultFacility,

@@ -3,6 +3,7 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/connectivity_provider.h"
 #include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service_provider.h"
 #include "core/services/preferences_source.h"
 
@@ -39,25 +40,20 @@ class OfflineSync : public testing::Test {
 protected:
     OfflineSync()
     {
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return *preferences; });
         connectivity.refresh(); // the starting state: later looks signal changes
-    }
-    ~OfflineSync() override
-    {
-        PreferencesSource::setOpener({});
-        AppStateTracker::instance().markForeground();
     }
     void setForeground(bool inForeground)
     {
         if (inForeground)
-            AppStateTracker::instance().markForeground();
+            appState->markForeground();
         else
-            AppStateTracker::instance().markBackground();
+            appState->markBackground();
     }
 
     std::unique_ptr<OfflineSyncService> makeService(std::chrono::milliseconds interval = 5min)
     {
-        auto service = std::make_unique<OfflineSyncService>(&connectivity, interval);
+        auto service
+            = std::make_unique<OfflineSyncService>(&connectivity, source, appState, interval);
         record(*service);
         return service;
     }
@@ -83,6 +79,9 @@ protected:
     testsupport::TemporaryDataFolder folder;
     std::shared_ptr<prefs::Preferences> preferences
         = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
+    std::shared_ptr<PreferencesSource> source = std::make_shared<PreferencesSource>(
+        [this]() -> prefs::Preferences & { return *preferences; });
+    std::shared_ptr<AppStateTracker> appState = std::make_shared<AppStateTracker>();
     QList<ConnectionKind> kinds { ConnectionKind::Wifi };
     plugins::Connectivity connectivity { [this] { return kinds; } };
     QList<SyncStatus> statuses;
@@ -260,7 +259,7 @@ TEST_F(OfflineSync, NothingRunsOrIsPublishedAfterDisposal)
 
 TEST_F(OfflineSync, ARequestWithoutAConnectivityServiceFails)
 {
-    OfflineSyncService service(nullptr);
+    OfflineSyncService service(nullptr, source, appState);
     EXPECT_THROW(service.manualSync(), plugins::Unavailable);
 }
 
@@ -271,6 +270,8 @@ protected:
     {
         registry.add(QString::fromLatin1(plugins::names::kConnectivity), &connectivity);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        container.overrideWithValue(preferencesSourceProvider, source);
+        container.overrideWithValue(appStateTrackerProvider, appState);
     }
 
     plugins::Registry registry;

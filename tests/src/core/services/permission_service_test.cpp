@@ -1,5 +1,6 @@
 #include "core/services/permission_service.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/photo_library_access.h"
 #include "core/services/preferences_source.h"
@@ -38,20 +39,17 @@ protected:
     state::Subscription keepAlive;
     bool storeBroken = false;
 
-    PermissionServiceTest()
-    {
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & {
-            if (storeBroken)
-                throw std::runtime_error("preferences store locked");
-            return preferences;
-        });
-    }
+    std::shared_ptr<PreferencesSource> source
+        = std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & {
+              if (storeBroken)
+                  throw std::runtime_error("preferences store locked");
+              return preferences;
+          });
 
     ~PermissionServiceTest() override
     {
         keepAlive = {};
         container.reset();
-        PreferencesSource::setOpener({});
     }
 
     /// Starts a run; with `waitForLoad`, waits until its permission state has loaded.
@@ -60,6 +58,7 @@ protected:
         keepAlive = {};
         container = std::make_unique<state::Container>();
         container->overrideWithValue(osPermissionsProvider, facility);
+        container->overrideWithValue(preferencesSourceProvider, source);
         keepAlive = container->listen(permissionProvider, [](const auto &, const auto &) {});
         if (waitForLoad) {
             EXPECT_TRUE(testsupport::waitUntil([this] { return !state().isLoading; }));

@@ -1,6 +1,7 @@
 #include "core/services/router_permissions_binding.h"
 
 #include "app/app_route_table.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
@@ -37,13 +38,13 @@ protected:
 
     RouterPermissionsTest()
     {
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return preferences; });
+        container.overrideWithValue(preferencesSourceProvider,
+            std::make_shared<PreferencesSource>(
+                [this]() -> prefs::Preferences & { return preferences; }));
         container.overrideWithValue(osPermissionsProvider, std::shared_ptr<OsPermissions>(os));
         bindRouterPermissions(container);
         container.overrideWithValue(appRouteTableProvider, AppRouteTable(&buildAppRoutes));
     }
-
-    ~RouterPermissionsTest() override { PreferencesSource::setOpener({}); }
 
     void storeFlags(bool firstLaunchDone, bool locationAsked, bool notificationAsked)
     {

@@ -13,15 +13,11 @@ struct RouteCase {
     std::optional<QString> screen;
 };
 
-class ScreenTrackerRoutes : public testing::TestWithParam<RouteCase> {
-protected:
-    void SetUp() override { ScreenTracker::instance().reset(); }
-    void TearDown() override { ScreenTracker::instance().reset(); }
-};
+class ScreenTrackerRoutes : public testing::TestWithParam<RouteCase> { };
 
 TEST_P(ScreenTrackerRoutes, NamesTheScreenOfTheLastLocation)
 {
-    ScreenTracker &tracker = ScreenTracker::instance();
+    ScreenTracker tracker;
     for (const QString &location : GetParam().locations)
         tracker.updateFromRoute(location);
     EXPECT_EQ(tracker.currentRoute(), GetParam().route);
@@ -57,19 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Locations, ScreenTrackerRoutes,
 
 TEST(ScreenTrackerOverride, WinsUntilClearedAndBlankClearsIt)
 {
-    ScreenTracker &tracker = ScreenTracker::instance();
-    tracker.reset();
+    ScreenTracker tracker;
     tracker.updateFromRoute(u"/dashboard"_s);
-    reportScreenContext(u"  Import Contacts from Phone "_s);
+    tracker.setContextOverride(u"  Import Contacts from Phone "_s);
     tracker.updateFromRoute(u"/clients"_s);
     EXPECT_EQ(tracker.currentScreen(), u"Import Contacts from Phone"_s);
 
-    reportScreenContext(u"   "_s);
+    tracker.setContextOverride(u"   "_s);
     EXPECT_EQ(tracker.currentScreen(), u"Clients List"_s);
-    reportScreenContext(u"Import"_s);
-    reportScreenContext(std::nullopt);
+    tracker.setContextOverride(u"Import"_s);
+    tracker.setContextOverride(std::nullopt);
     EXPECT_EQ(tracker.currentScreen(), u"Clients List"_s);
-    tracker.reset();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
 
     std::shared_ptr<securestorage::MemoryBackend> backend
         = std::make_shared<securestorage::MemoryBackend>();
-    SecureStorageService &service = SecureStorageService::instance();
+    SecureStorageService service;
 };
 
 TEST_F(SecureStorageServiceTest, StoreBackedReadsTheStoreNotTheMemoryCopy)

@@ -28,7 +28,7 @@ protected:
             server.requests(), [&](const auto &request) { return request.path == path; });
     }
 
-    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client);
+    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
     SessionTrackingService service { api, { .heartbeatInterval = 50ms, .endLimit = 200ms } };
 };
 

@@ -26,11 +26,10 @@ class StorageServiceTest : public testing::Test {
 protected:
     StorageServiceTest()
     {
-        SecureStorageService::instance().attach(
-            std::make_shared<securestorage::SecureStorage>(backend));
+        credentials.attach(std::make_shared<securestorage::SecureStorage>(backend));
     }
 
-    void signIn() { awaitTask(SecureStorageService::instance().write(u"auth_token"_s, u"t0k"_s)); }
+    void signIn() { awaitTask(credentials.write(u"auth_token"_s, u"t0k"_s)); }
 
     /// The failure's message, or empty when the upload succeeded.
     template <typename T> QString failureOf(QCoro::Task<T> task)
@@ -48,8 +47,8 @@ protected:
     std::shared_ptr<securestorage::MemoryBackend> backend
         = std::make_shared<securestorage::MemoryBackend>();
     testsupport::ScriptedServer server;
-    StorageService storage { server.url(u"/api/v1"_s).toString(),
-        SecureStorageService::instance() };
+    SecureStorageService credentials;
+    StorageService storage { server.url(u"/api/v1"_s).toString(), credentials };
 };
 
 TEST_F(StorageServiceTest, UploadsCarryOnlyTheTokenAndAccept)

@@ -37,7 +37,6 @@ protected:
         AppInfo::version.clear();
         AppInfo::buildNumber.clear();
         AppInfo::device.clear();
-        (void)TicketContextService::takePendingContext();
     }
 
     std::unique_ptr<router::Router> routerAt(const QString &location)
@@ -53,16 +52,17 @@ protected:
     }
 
     ManualClock clock { QDateTime(QDate(2026, 3, 1), QTime(10, 0)) };
+    TicketContextService service;
 };
 
 TEST_F(TicketContextTest, CapturesEverythingItCanSeeInTheAgreedOrder)
 {
     const auto router = routerAt(u"/quotes?status=draft"_s);
     router->view()->resize(1280, 800);
-    TicketContextService::capture(router->currentPage(), u"support_sidebar"_s,
+    service.capture(router->currentPage(), u"support_sidebar"_s,
         Json { { "id", "u1" }, { "name", "Ana" } }, Json { { "id", "c1" } });
 
-    const Json context = TicketContextService::pendingContext().value();
+    const Json context = service.pendingContext().value();
     EXPECT_EQ(contextKeysOf(context),
         (std::vector<std::string> { "platform", "captured_at", "capture_source", "app_version",
             "device", "route", "route_query", "inferred_module", "screen_size", "breakpoint",
@@ -82,9 +82,9 @@ TEST_F(TicketContextTest, WithoutARouterOrPartiesTheRestIsStillCaptured)
 {
     QWidget window;
     window.resize(700, 500);
-    TicketContextService::capture(&window, u"ticket_form_fallback"_s, Json::object(), std::nullopt);
+    service.capture(&window, u"ticket_form_fallback"_s, Json::object(), std::nullopt);
 
-    const Json context = TicketContextService::pendingContext().value();
+    const Json context = service.pendingContext().value();
     EXPECT_EQ(contextKeysOf(context),
         (std::vector<std::string> { "platform", "captured_at", "capture_source", "app_version",
             "device", "screen_size", "breakpoint", "locale", "timezone", "tz_offset_minutes" }));
@@ -94,19 +94,19 @@ TEST_F(TicketContextTest, WithoutARouterOrPartiesTheRestIsStillCaptured)
 TEST_F(TicketContextTest, ARouteWithoutQueryHasNoQueryKey)
 {
     const auto router = routerAt(u"/quotes"_s);
-    TicketContextService::capture(router->currentPage(), u"support_sidebar"_s, {}, {});
-    EXPECT_FALSE(TicketContextService::pendingContext()->contains("route_query"));
+    service.capture(router->currentPage(), u"support_sidebar"_s, {}, {});
+    EXPECT_FALSE(service.pendingContext()->contains("route_query"));
 }
 
 TEST_F(TicketContextTest, OneCaptureServesOneTicketAndTheLatestWins)
 {
-    TicketContextService::capture(nullptr, u"support_ticket_list"_s, {}, {});
-    TicketContextService::capture(nullptr, u"support_sidebar"_s, {}, {});
+    service.capture(nullptr, u"support_ticket_list"_s, {}, {});
+    service.capture(nullptr, u"support_sidebar"_s, {}, {});
 
-    const std::optional<Json> taken = TicketContextService::takePendingContext();
+    const std::optional<Json> taken = service.takePendingContext();
     ASSERT_TRUE(taken);
     EXPECT_EQ((*taken)["capture_source"], "support_sidebar");
-    EXPECT_FALSE(TicketContextService::pendingContext());
+    EXPECT_FALSE(service.pendingContext());
 }
 
 struct ContextCase {

@@ -16,22 +16,6 @@ namespace {
 // A machine whose locale, offset and platform time zone the test sets.
 class DetectorMachine : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        LocaleDetector::replaceMachine(LocaleDetector::Machine {
-            .preferredLocale = [this] { return locale; },
-            .utcOffsetSeconds = [this] { return offsetSeconds; },
-            .localTimeZone =
-                [this] {
-                    ++zoneQuestions;
-                    if (!platformZone)
-                        throw plugins::Unavailable("no time zone");
-                    return *platformZone;
-                },
-        });
-    }
-    void TearDown() override { LocaleDetector::replaceMachine(std::nullopt); }
-
     void useMachine(const QString &code, int offsetMinutes = 0)
     {
         locale = LocaleCode::parse(code);
@@ -42,6 +26,17 @@ protected:
     int offsetSeconds = 0;
     std::optional<QString> platformZone;
     int zoneQuestions = 0;
+    LocaleDetector detector { LocaleDetector::Machine {
+        .preferredLocale = [this] { return locale; },
+        .utcOffsetSeconds = [this] { return offsetSeconds; },
+        .localTimeZone =
+            [this] {
+                ++zoneQuestions;
+                if (!platformZone)
+                    throw plugins::Unavailable("no time zone");
+                return *platformZone;
+            },
+    } };
 };
 
 struct MachineCase {
@@ -62,7 +57,7 @@ class LocaleCodeDetection : public DetectorMachine,
 TEST_P(LocaleCodeDetection, GivesLanguageAndCountryOrTheLanguagesUsualOne)
 {
     useMachine(QString::fromUtf8(GetParam().locale));
-    EXPECT_EQ(LocaleDetector::detectLocaleCode(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(detector.detectLocaleCode(), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LocaleCodeDetection,
@@ -78,7 +73,7 @@ class ZoneGuess : public DetectorMachine, public testing::WithParamInterface<Mac
 TEST_P(ZoneGuess, FollowsCountryThenLanguageAndWholeHoursOfOffset)
 {
     useMachine(QString::fromUtf8(GetParam().locale), GetParam().offsetMinutes);
-    EXPECT_EQ(LocaleDetector::detectTimezoneIdentifier(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(detector.detectTimezoneIdentifier(), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ZoneGuess,
@@ -105,7 +100,7 @@ class CurrencyDetection : public DetectorMachine,
 TEST_P(CurrencyDetection, LocaleTableThenCountryThenLanguage)
 {
     useMachine(QString::fromUtf8(GetParam().locale));
-    EXPECT_EQ(LocaleDetector::detectCurrency(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(detector.detectCurrency(), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, CurrencyDetection,
@@ -121,7 +116,7 @@ class UnitDetection : public DetectorMachine, public testing::WithParamInterface
 TEST_P(UnitDetection, ImperialOnlyInTheUsLiberiaAndMyanmar)
 {
     useMachine(QString::fromUtf8(GetParam().locale));
-    EXPECT_EQ(LocaleDetector::detectMeasurementUnit(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(detector.detectMeasurementUnit(), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, UnitDetection,
@@ -164,12 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Zones, ZoneCorrection,
 TEST_F(DetectorMachine, ThePlatformZoneIsKeptForTheRestOfTheRun)
 {
     platformZone = u"Europe/Lisbon"_s;
-    EXPECT_EQ(testsupport::awaitTask(LocaleDetector::detectTimezoneIdentifierAsync()),
-        u"Europe/Lisbon"_s);
+    EXPECT_EQ(testsupport::awaitTask(detector.detectTimezoneIdentifierAsync()), u"Europe/Lisbon"_s);
     platformZone = u"Asia/Tokyo"_s;
-    EXPECT_EQ(testsupport::awaitTask(LocaleDetector::detectTimezoneIdentifierAsync()),
-        u"Europe/Lisbon"_s);
-    EXPECT_EQ(LocaleDetector::detectTimezoneIdentifier(), u"Europe/Lisbon"_s)
+    EXPECT_EQ(testsupport::awaitTask(detector.detectTimezoneIdentifierAsync()), u"Europe/Lisbon"_s);
+    EXPECT_EQ(detector.detectTimezoneIdentifier(), u"Europe/Lisbon"_s)
         << "the guess gives way to what the platform said";
     EXPECT_EQ(zoneQuestions, 1);
 }
@@ -177,11 +170,11 @@ TEST_F(DetectorMachine, ThePlatformZoneIsKeptForTheRestOfTheRun)
 TEST_F(DetectorMachine, APlatformFailureGuessesWithoutKeepingTheGuess)
 {
     useMachine(u"pt_BR"_s, -3 * 60);
-    EXPECT_EQ(testsupport::awaitTask(LocaleDetector::detectTimezoneIdentifierAsync()),
-        u"America/Sao_Paulo"_s);
+    EXPECT_EQ(
+        testsupport::awaitTask(detector.detectTimezoneIdentifierAsync()), u"America/Sao_Paulo"_s);
     platformZone = u"America/Recife"_s;
-    EXPECT_EQ(testsupport::awaitTask(LocaleDetector::detectTimezoneIdentifierAsync()),
-        u"America/Recife"_s);
+    EXPECT_EQ(
+        testsupport::awaitTask(detector.detectTimezoneIdentifierAsync()), u"America/Recife"_s);
     EXPECT_EQ(zoneQuestions, 2);
 }
 
@@ -190,7 +183,7 @@ TEST_F(DetectorMachine, AllSettingsCorrectAUsEnglishMachineByItsZone)
     useMachine(u"en_US"_s, 60);
     platformZone = u"Europe/Madrid"_s;
     const QMap<QString, QString> settings
-        = testsupport::awaitTask(LocaleDetector::detectAllSettingsAsync());
+        = testsupport::awaitTask(detector.detectAllSettingsAsync());
     const QMap<QString, QString> expected { { u"locale"_s, u"en-US"_s },
         { u"timezone"_s, u"Europe/Madrid"_s }, { u"currency"_s, u"EUR"_s },
         { u"measurement_unit"_s, u"metric"_s } };

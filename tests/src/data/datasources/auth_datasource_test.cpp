@@ -39,7 +39,7 @@ protected:
         return keys;
     }
 
-    AuthDataSource source { std::make_shared<ApiClient>(client), fixedSettings };
+    AuthDataSource source { std::make_shared<ApiClient>(client, context), fixedSettings };
 };
 
 struct AuthRefusalCase {
@@ -170,17 +170,17 @@ TEST_F(AuthRequests, RegistrationAndAppleSignInSendTheDevicesSettingsLast)
 
 TEST_F(AuthRequests, RegistrationFromAMachineWithoutALanguageSendsTheDetectorsDefaults)
 {
-    LocaleDetector::replaceMachine(LocaleDetector::Machine {
+    LocaleDetector detector(LocaleDetector::Machine {
         .preferredLocale = [] { return LocaleCode::parse(u"C"_s); },
         .utcOffsetSeconds = [] { return 0; },
         .localTimeZone = []() -> QString { throw plugins::Unavailable("no time zone"); },
     });
-    AuthDataSource detecting { std::make_shared<ApiClient>(client) };
+    AuthDataSource detecting { std::make_shared<ApiClient>(client, context),
+        [&detector] { return detector.detectAllSettingsAsync(); } };
     server.script("POST", u"/api/v1/auth/register"_s,
         ScriptedReply::json(201, Json { { "user", kUser }, { "token", "t" } }));
     awaitTask(
         detecting.registerUser(u"Ann"_s, u"ann@example.com"_s, u"secret-pass"_s, u"secret-pass"_s));
-    LocaleDetector::replaceMachine(std::nullopt);
     const Json body = server.requests().last().json();
     EXPECT_EQ(body["locale"], "en-US");
     EXPECT_EQ(body["currency"], "USD");

@@ -36,7 +36,7 @@ protected:
             .priority = u"urgent"_s };
     }
 
-    SupportDataSource support { std::make_shared<ApiClient>(client) };
+    SupportDataSource support { std::make_shared<ApiClient>(client, context) };
 };
 
 TEST_F(SupportDataSourceTest, SendsTheRequiredFieldsAndOneFilePartPerAttachment)

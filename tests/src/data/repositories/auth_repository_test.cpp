@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/utils/json_failures.h"
+#include "core/utils/locale_detector.h"
 #include "data/repositories/email_verification_repository.h"
 #include "src/core/network/network_fixture.h"
 
@@ -21,16 +22,18 @@ class StoredSession : public nettest::SharedClientTest {
 protected:
     std::optional<QString> stored(const QString &key)
     {
-        return awaitTask(SecureStorageService::instance().read(key));
+        return awaitTask(context.credentials->read(key));
     }
     void store(const QString &key, const QString &value)
     {
-        awaitTask(SecureStorageService::instance().write(key, value));
+        awaitTask(context.credentials->write(key, value));
     }
 
-    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client);
-    AuthRepository repository { std::make_shared<AuthDataSource>(api),
-        SecureStorageService::instance() };
+    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
+    std::shared_ptr<LocaleDetector> detector = container.read(localeDetectorProvider);
+    AuthRepository repository { std::make_shared<AuthDataSource>(
+                                    api, [this] { return detector->detectAllSettingsAsync(); }),
+        context.credentials, context.tokens };
 };
 
 TEST_F(StoredSession, ASignInStoresItsSessionAndDropsAnInterruptedImpersonation)
@@ -46,8 +49,8 @@ TEST_F(StoredSession, ASignInStoresItsSessionAndDropsAnInterruptedImpersonation)
     EXPECT_EQ(stored(u"user_id"_s), u"7"_s);
     EXPECT_FALSE(stored(u"impersonation_admin_token"_s));
     EXPECT_FALSE(stored(u"impersonation_user_name"_s));
-    EXPECT_EQ(TokenInvalidationManager::currentToken(), u"new-token"_s);
-    EXPECT_EQ(TokenInvalidationManager::currentUserId(), u"7"_s);
+    EXPECT_EQ(context.tokens->currentToken(), u"new-token"_s);
+    EXPECT_EQ(context.tokens->currentUserId(), u"7"_s);
 }
 
 TEST_F(StoredSession, ARefusedSignInStoresNothing)
@@ -65,8 +68,8 @@ TEST_F(StoredSession, ATokenSavedWithoutItsUserForgetsTheOldUserId)
     EXPECT_EQ(stored(u"auth_token"_s), u"other"_s);
     EXPECT_FALSE(stored(u"user_id"_s));
     EXPECT_TRUE(awaitTask(repository.isAuthenticated()));
-    EXPECT_EQ(TokenInvalidationManager::currentToken(), u"other"_s);
-    EXPECT_FALSE(TokenInvalidationManager::currentUserId());
+    EXPECT_EQ(context.tokens->currentToken(), u"other"_s);
+    EXPECT_FALSE(context.tokens->currentUserId());
 }
 
 struct ImpersonationReadCase {
@@ -103,13 +106,13 @@ TEST_F(StoredSession, LogoutWithTheBackendUnreachableStillForgetsTheSession)
     for (const char *key :
         { "auth_token", "user_id", "impersonation_admin_token", "impersonation_user_name" })
         store(QString::fromLatin1(key), u"x"_s);
-    TokenInvalidationManager::setToken(u"x"_s, u"7"_s);
+    context.tokens->setToken(u"x"_s, u"7"_s);
     server.script("POST", u"/api/v1/auth/logout"_s, ScriptedReply::drop());
     awaitTask(repository.logout());
     for (const char *key :
         { "auth_token", "user_id", "impersonation_admin_token", "impersonation_user_name" })
         EXPECT_FALSE(stored(QString::fromLatin1(key))) << key;
-    EXPECT_FALSE(TokenInvalidationManager::currentToken());
+    EXPECT_FALSE(context.tokens->currentToken());
 }
 
 TEST_F(StoredSession, ADeletionDateIsRequired)

@@ -2,6 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/run_for_owner.h"
@@ -210,7 +211,8 @@ QCoro::Task<> InitialPreferencesScreen::initializeWithDetectedSettings()
         co_return;
     }
     QPointer<InitialPreferencesScreen> self(this);
-    const QMap<QString, QString> detected = co_await LocaleDetector::detectAllSettingsAsync();
+    const std::shared_ptr<LocaleDetector> detector = _scope.read(localeDetectorProvider);
+    const QMap<QString, QString> detected = co_await detector->detectAllSettingsAsync();
     if (!self)
         co_return;
     _localeCode = detected.value(u"locale"_s, u"en-US"_s);

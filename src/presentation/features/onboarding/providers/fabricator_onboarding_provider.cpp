@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-bool readFabricatorOnboardingCompleted()
+bool readFabricatorOnboardingCompleted(PreferencesSource &preferences)
 {
     try {
-        return PreferencesSource::open().getBool(kFabricatorOnboardingCompletedKey).value_or(false);
+        return preferences.open().getBool(kFabricatorOnboardingCompletedKey).value_or(false);
     } catch (const std::exception &) {
         return false;
     }
@@ -17,12 +17,12 @@ bool readFabricatorOnboardingCompleted()
 
 bool FabricatorOnboardingNotifier::build()
 {
-    return readFabricatorOnboardingCompleted();
+    return readFabricatorOnboardingCompleted(*read(preferencesSourceProvider));
 }
 
 QCoro::Task<> FabricatorOnboardingNotifier::completeOnboarding()
 {
-    if (!PreferencesSource::open().setBool(kFabricatorOnboardingCompletedKey, true))
+    if (!read(preferencesSourceProvider)->open().setBool(kFabricatorOnboardingCompletedKey, true))
         throw std::runtime_error("the onboarding completed flag could not be stored");
     setState(true);
     co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/shared_state_providers.h"
+
 #include "state/state.h"
 
 #include <QString>
@@ -11,7 +13,7 @@ inline const QString kFabricatorOnboardingCompletedKey
     = QStringLiteral("fabricator_onboarding_completed");
 
 /// The stored flag; absent, unreadable or of another type reads as false.
-bool readFabricatorOnboardingCompleted();
+bool readFabricatorOnboardingCompleted(PreferencesSource &preferences);
 
 /// Whether the onboarding tour was completed on this installation, as stored now.
 class FabricatorOnboardingNotifier final : public state::Notifier<bool> {
@@ -27,5 +29,7 @@ inline const auto fabricatorOnboardingNotifierProvider
 
 /// The completed flag as first read in this run; completing the tour later does not change it.
 inline const auto fabricatorOnboardingCompletedProvider = state::futureProvider(
-    [](state::Ref &) -> QCoro::Task<bool> { co_return readFabricatorOnboardingCompleted(); },
+    [](state::Ref &ref) -> QCoro::Task<bool> {
+        co_return readFabricatorOnboardingCompleted(*ref.read(preferencesSourceProvider));
+    },
     state::Lifetime::KeepAlive);

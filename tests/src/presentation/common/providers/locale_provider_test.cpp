@@ -1,6 +1,7 @@
 #include "presentation/common/providers/locale_provider.h"
 
 #include "core/network/locale_header_cache.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/provider_cache.h"
 #include "l10n/app_localizations.h"
@@ -33,19 +34,16 @@ class LocaleStateFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        LocaleHeaderCache::reset();
         useStore(folder.filePath(u"prefs.ini"_s));
-    }
-    void TearDown() override
-    {
-        PreferencesSource::setOpener({});
-        LocaleHeaderCache::reset();
+        container.overrideWithValue(preferencesSourceProvider,
+            std::make_shared<PreferencesSource>(
+                [this]() -> prefs::Preferences & { return *store; }));
     }
 
-    void useStore(const QString &path)
+    void useStore(const QString &path) { store = std::make_shared<prefs::Preferences>(path); }
+    std::shared_ptr<LocaleHeaderCache> header()
     {
-        store = std::make_shared<prefs::Preferences>(path);
-        PreferencesSource::setOpener([held = store]() -> prefs::Preferences & { return *held; });
+        return container.read(localeHeaderCacheProvider);
     }
     QString current() { return shown(container.read(localeProvider).locale); }
     // The stored language arrives on a later turn of the event loop.
@@ -75,7 +73,7 @@ TEST_P(StoredLocale, IsPublishedAndSentAsTheLanguageHeader)
     if (GetParam().stored)
         store->setString(u"app_locale"_s, *GetParam().stored);
     EXPECT_EQ(settledAfterStart(), GetParam().state);
-    EXPECT_EQ(LocaleHeaderCache::cached(), GetParam().header);
+    EXPECT_EQ(header()->cached(), GetParam().header);
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, StoredLocale,
@@ -108,7 +106,7 @@ TEST_P(SetLocale, StoresCanonicalCodesAndPublishesTheLocaleAsGiven)
     testsupport::awaitTask(container.notifier(localeProvider)->setLocale(c.locale));
     EXPECT_EQ(store->getString(u"app_locale"_s), c.stored);
     EXPECT_EQ(current(), c.state);
-    EXPECT_EQ(LocaleHeaderCache::cached(), c.header);
+    EXPECT_EQ(header()->cached(), c.header);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SetLocale,
@@ -122,19 +120,19 @@ TEST_F(LocaleStateFixture, TheServerSettingReplacesTheLanguage)
     testsupport::awaitTask(container.notifier(localeProvider)->syncFromDatabase(u"pt-BR"_s));
     EXPECT_EQ(store->getString(u"app_locale"_s), u"pt_BR"_s);
     EXPECT_EQ(current(), u"pt/BR"_s);
-    EXPECT_EQ(LocaleHeaderCache::getLocale(), u"pt-BR"_s);
+    EXPECT_EQ(header()->getLocale(), u"pt-BR"_s);
 }
 
 TEST_F(LocaleStateFixture, AFailedWriteChangesNeitherStateNorHeader)
 {
-    LocaleHeaderCache::setLocale(u"en_US"_s);
+    header()->setLocale(u"en_US"_s);
     folder.write(u"blocker"_s, "a file where the folder should be");
     useStore(folder.filePath(u"blocker/prefs.ini"_s));
     EXPECT_THROW(
         testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"es"_s, u"ES"_s })),
         LocalePreferenceWriteError);
     EXPECT_EQ(current(), u"en/US"_s);
-    EXPECT_EQ(LocaleHeaderCache::cached(), u"en-US"_s);
+    EXPECT_EQ(header()->cached(), u"en-US"_s);
 }
 
 TEST_F(LocaleStateFixture, TheCatalogueFollowsEveryChange)

@@ -1,5 +1,6 @@
 #include "presentation/common/providers/theme_provider.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 
 #include "src/core/theme/argb_text.h"
@@ -31,24 +32,22 @@ const QColor kOcean = QColor::fromRgba(0xFF2E6B8A);
 class ThemeStore : public testing::Test {
 protected:
     void SetUp() override { useStore(folder.filePath(u"prefs.ini"_s)); }
-    void TearDown() override { PreferencesSource::setOpener({}); }
 
-    void useStore(const QString &path)
-    {
-        store = std::make_shared<prefs::Preferences>(path);
-        PreferencesSource::setOpener([held = store]() -> prefs::Preferences & { return *held; });
-    }
+    void useStore(const QString &path) { store = std::make_shared<prefs::Preferences>(path); }
 
-    // The state a new run starts with: preload, then a fresh container builds the holder.
-    static ThemeState restored()
+    // The state a new run starts with: a fresh container, the preload, then the holder.
+    ThemeState restored()
     {
-        testsupport::awaitTask(AppThemeNotifier::preloadTheme());
-        state::Container container;
-        return container.read(appThemeProvider);
+        state::Container run;
+        run.overrideWithValue(preferencesSourceProvider, source);
+        AppThemeNotifier::preloadTheme(run);
+        return run.read(appThemeProvider);
     }
 
     testsupport::TemporaryDataFolder folder;
     std::shared_ptr<prefs::Preferences> store;
+    std::shared_ptr<PreferencesSource> source
+        = std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & { return *store; });
 };
 
 ThemeState stateWith(const ThemeState::Changes &changes)
@@ -127,7 +126,8 @@ protected:
     void SetUp() override
     {
         ThemeStore::SetUp();
-        testsupport::awaitTask(AppThemeNotifier::preloadTheme());
+        container.overrideWithValue(preferencesSourceProvider, source);
+        AppThemeNotifier::preloadTheme(container);
         subscription = state::listen(container, appThemeProvider, &owner,
             [this](const auto &, const auto &) { ++published; });
     }

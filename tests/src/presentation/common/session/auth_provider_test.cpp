@@ -1,5 +1,6 @@
 #include "presentation/common/session/auth_provider.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/router/router_session_provider.h"
 #include "data/repositories/auth_repository_provider.h"
 #include "fake_auth_repository.h"
@@ -36,9 +37,7 @@ class Session : public testing::Test {
 protected:
     Session()
     {
-        TokenInvalidationManager::reset();
         LastSignedOutEmail::take();
-        PendingUserSettings::take();
         repo->usersByToken.insert(
             kOperatorToken, AuthUserStatus { .user = userNamed(u"1"_s, u"Olga"_s, true) });
         repo->usersByToken.insert(
@@ -50,12 +49,12 @@ protected:
         // What an operation leaves for the next turn calls this fixture's services: it runs here.
         QTest::qWait(0);
         container.reset();
-        TokenInvalidationManager::reset();
     }
 
     void makeContainer()
     {
         container = std::make_unique<state::Container>();
+        container->overrideWithValue(tokenInvalidationManagerProvider, tokens);
         container->overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
         SessionServices services;
         services.invalidateUserScope = [this](state::Ref &) { ++userScopeResets; };
@@ -88,7 +87,9 @@ protected:
     void leaveGracePeriod() { clock.advance(6000); }
 
     ManualClock clock;
-    std::shared_ptr<FakeAuthRepository> repo = std::make_shared<FakeAuthRepository>();
+    // Outlives each container the test makes, as the stored session does.
+    std::shared_ptr<TokenInvalidationManager> tokens = std::make_shared<TokenInvalidationManager>();
+    std::shared_ptr<FakeAuthRepository> repo = std::make_shared<FakeAuthRepository>(tokens);
     std::unique_ptr<state::Container> container;
     int userScopeResets = 0;
     int notificationStarts = 0;
@@ -114,8 +115,8 @@ TEST_F(Session, AStoredTokenStartsTheSessionWithItsSettings)
     EXPECT_TRUE(started.needsSettingsConfirmation);
     EXPECT_FALSE(started.isImpersonating);
     EXPECT_EQ(syncedLocales, QStringList { u"pt-BR"_s });
-    EXPECT_EQ(PendingUserSettings::take()->locale, u"pt-BR"_s);
-    EXPECT_TRUE(TokenInvalidationManager::isInGracePeriod());
+    EXPECT_EQ(container->read(pendingUserSettingsProvider)->take()->locale, u"pt-BR"_s);
+    EXPECT_TRUE(tokens->isInGracePeriod());
     const RouterSession router = container->read(routerSessionProvider);
     EXPECT_EQ(router.status, AuthStatus::authenticated);
     EXPECT_EQ(router.email, u"uma@example.com"_s);
@@ -265,7 +266,7 @@ TEST_F(Session, ARejectedTokenEndsTheSessionWithTheReason)
 {
     startWith(kUserToken);
     leaveGracePeriod();
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
     const AuthState ended = state();
     EXPECT_EQ(ended.status, AuthStatus::unauthenticated);
     EXPECT_EQ(ended.logoutReason, LogoutReason::sessionReplaced);
@@ -277,12 +278,12 @@ TEST_F(Session, ARejectedTokenEndsTheSessionWithTheReason)
 TEST_F(Session, ARejectedTokenInsideTheGracePeriodOrWhileSignedOutChangesNothing)
 {
     startWith(kUserToken);
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
     EXPECT_EQ(state().status, AuthStatus::authenticated);
 
     awaitTask(notifier()->logout());
     leaveGracePeriod();
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
     EXPECT_FALSE(state().logoutReason);
 }
 
@@ -291,7 +292,7 @@ TEST_F(Session, ARejectedTokenWhileImpersonatingBringsTheOperatorBack)
     startWith(kOperatorToken);
     ASSERT_TRUE(awaitTask(notifier()->startImpersonation(kUserToken, u"Uma"_s)));
     leaveGracePeriod();
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
     ASSERT_TRUE(waitUntil([&] { return !state().isImpersonating; }));
     EXPECT_EQ(state().status, AuthStatus::authenticated);
     EXPECT_EQ(state().user->name, u"Olga"_s);
@@ -306,7 +307,7 @@ TEST_F(Session, LogoutEndsTheSessionEvenWithTheBackendUnreachable)
     EXPECT_EQ(state().status, AuthStatus::unauthenticated);
     EXPECT_FALSE(state().user);
     EXPECT_TRUE(repo->stored.isEmpty());
-    EXPECT_FALSE(TokenInvalidationManager::loggingOut());
+    EXPECT_FALSE(tokens->loggingOut());
     EXPECT_EQ(LastSignedOutEmail::take(), u"uma@example.com"_s);
 }
 
@@ -314,13 +315,13 @@ TEST_F(Session, ASignInStartsAFreshSessionAndClearsTheEndedSessionsReason)
 {
     startWith(kUserToken);
     leaveGracePeriod();
-    TokenInvalidationManager::notifyInvalidation();
+    tokens->notifyInvalidation();
     repo->loginReply = AuthResponse { .user = userNamed(u"2"_s, u"Uma"_s), .token = kUserToken };
     EXPECT_TRUE(awaitTask(notifier()->login(u"uma@example.com"_s, u"secret-pass"_s)));
     EXPECT_EQ(state().status, AuthStatus::authenticated);
     EXPECT_FALSE(state().logoutReason);
     EXPECT_EQ(userScopeResets, 1);
-    EXPECT_TRUE(TokenInvalidationManager::isInGracePeriod());
+    EXPECT_TRUE(tokens->isInGracePeriod());
     EXPECT_TRUE(waitUntil([&] { return notificationStarts == 1; }));
 }
 
@@ -480,7 +481,7 @@ TEST_F(Impersonation, ARejectedImpersonatedTokenNeitherEndsNorLosesTheOperatorsS
     signInAsOperator();
     leaveGracePeriod();
     repo->usersByToken.remove(kUserToken);
-    repo->onRefusedToken = [] { TokenInvalidationManager::notifyInvalidation(); };
+    repo->onRefusedToken = [this] { tokens->notifyInvalidation(); };
     EXPECT_FALSE(awaitTask(notifier()->startImpersonation(kUserToken, u"Uma"_s)));
     expectOperatorSession();
     EXPECT_EQ(state().status, AuthStatus::authenticated);

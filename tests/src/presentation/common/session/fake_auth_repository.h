@@ -29,8 +29,10 @@ inline AuthUser userNamed(const QString &id, const QString &name, bool isAdmin =
 /// named in `failing` throws `failure`; a step named in `held` waits until released.
 class FakeAuthRepository final : public AuthRepository {
 public:
-    FakeAuthRepository()
-        : AuthRepository(nullptr, SecureStorageService::instance())
+    /// Hands the stored session to `tokens` as the real repository does.
+    explicit FakeAuthRepository(std::shared_ptr<TokenInvalidationManager> tokens)
+        : AuthRepository(nullptr, std::make_shared<SecureStorageService>(), tokens)
+        , _tokens(std::move(tokens))
     { }
     ~FakeAuthRepository() override { *_gate = Gate::Gone; }
 
@@ -52,7 +54,7 @@ public:
     QCoro::Task<bool> isAuthenticated() override
     {
         co_await step(QStringLiteral("isAuthenticated"));
-        TokenInvalidationManager::setToken(value("auth_token"), value("user_id"));
+        _tokens->setToken(value("auth_token"), value("user_id"));
         co_return stored.contains(QStringLiteral("auth_token"));
     }
     QCoro::Task<std::optional<QString>> getToken() override
@@ -184,6 +186,7 @@ private:
             std::rethrow_exception(failure);
     }
 
+    std::shared_ptr<TokenInvalidationManager> _tokens;
     std::shared_ptr<Gate> _gate = std::make_shared<Gate>(Gate::Open);
 };
 

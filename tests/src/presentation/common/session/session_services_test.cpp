@@ -6,7 +6,9 @@
 #include "core/utils/provider_registry.h"
 #include "presentation/common/session/auth_provider.h"
 
-#include "../../../core/network/network_fixture.h"
+#include "../../../core/providers/scratch_container.h"
+
+#include "support/wait.h"
 
 using namespace Qt::StringLiterals;
 using authtest::FakeAuthRepository;
@@ -18,24 +20,18 @@ namespace {
 
 // The session over the application's own services, with one user-scoped holder that counts
 // its resets.
-class ApplicationSessionServices : public testing::Test {
+class ApplicationSessionServices : public providertest::ScratchContainer, public testing::Test {
 protected:
     ApplicationSessionServices()
     {
-        nettest::resetNetworkState();
         ProviderRegistry::add(kUserScoped, [this](state::Container &) { ++userScopeResets; });
         container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
     }
-    ~ApplicationSessionServices() override
-    {
-        ProviderRegistry::remove(kUserScoped);
-        nettest::resetNetworkState();
-    }
+    ~ApplicationSessionServices() override { ProviderRegistry::remove(kUserScoped); }
 
     const QString kUserScoped = u"adminCompaniesProvider"_s;
-    nettest::ScratchPreferences preferences;
-    std::shared_ptr<FakeAuthRepository> repo = std::make_shared<FakeAuthRepository>();
-    state::Container container;
+    std::shared_ptr<FakeAuthRepository> repo
+        = std::make_shared<FakeAuthRepository>(container.read(tokenInvalidationManagerProvider));
     int userScopeResets = 0;
 };
 

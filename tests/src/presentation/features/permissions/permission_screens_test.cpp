@@ -2,7 +2,6 @@
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/permission_service.h"
-#include "core/services/preferences_source.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
 #include "../../../core/services/fake_os_permissions.h"
@@ -56,9 +55,9 @@ protected:
                 || page->findChild<PermissionRequestScaffold *>());
     }
 
-    [[nodiscard]] bool flagStored(const char *key) const
+    [[nodiscard]] bool flagStored(const char *key)
     {
-        return PreferencesSource::open().getBool(QString::fromLatin1(key)).value_or(false);
+        return preferences().getBool(QString::fromLatin1(key)).value_or(false);
     }
 };
 
@@ -191,13 +190,7 @@ TEST_F(PermissionScreenTest, MaybeLaterRecordsTheAnswerWithoutAsking)
 
 TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
 {
-    prefs::Preferences &store = PreferencesSource::open();
-    bool broken = true;
-    PreferencesSource::setOpener([&]() -> prefs::Preferences & {
-        if (broken)
-            throw std::runtime_error("preferences store locked");
-        return store;
-    });
+    preferencesLocked = true;
     open(u"/notification-permission?next=%2Fprojects"_s);
     clickWhenEnabled("permissionSkip");
     ASSERT_TRUE(testsupport::waitUntil(
@@ -205,29 +198,22 @@ TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
     EXPECT_TRUE(location().startsWith(u"/notification-permission"_s));
     EXPECT_TRUE(find<ui::Button>("permissionSkip")->isEnabled());
 
-    broken = false;
+    preferencesLocked = false;
     auto *retry = ui::SnackBar::current(window)->findChild<ui::Button *>();
     ASSERT_NE(retry, nullptr);
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
-    EXPECT_TRUE(store.getBool(QString::fromLatin1(PermissionNotifier::kNotificationAskedKey))
-                    .value_or(false));
+    EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
 }
 
 TEST_F(PermissionScreenTest, TheFailureNoticeLeavesWithThePrompt)
 {
-    prefs::Preferences &store = PreferencesSource::open();
-    bool broken = true;
-    PreferencesSource::setOpener([&]() -> prefs::Preferences & {
-        if (broken)
-            throw std::runtime_error("preferences store locked");
-        return store;
-    });
+    preferencesLocked = true;
     open(u"/notification-permission?next=%2Fprojects"_s);
     clickWhenEnabled("permissionSkip");
     ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
 
-    broken = false;
+    preferencesLocked = false;
     clickWhenEnabled("permissionContinue");
     ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return notice().isEmpty(); }))

@@ -3,9 +3,8 @@
 #include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
 #include "core/network/dio_provider.h"
-#include "core/network/token_invalidation_manager.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
-#include "core/services/secure_storage_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -18,8 +17,6 @@
 
 #include "prefs/preferences.h"
 #include "router/router.h"
-#include "secure_storage/memory_backend.h"
-#include "secure_storage/secure_storage.h"
 #include "state/container.h"
 #include "ui/snack_bar.h"
 #include "ui/theme.h"
@@ -38,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace authtest {
 
@@ -70,17 +68,20 @@ private:
     bool _connected = false;
     testsupport::TemporaryDataFolder _folder;
     prefs::Preferences _preferences { _folder.filePath(QStringLiteral("prefs.ini")) };
-    std::shared_ptr<securestorage::MemoryBackend> _credentials
-        = std::make_shared<securestorage::MemoryBackend>();
 
 protected:
     AuthScreenTest()
     {
-        TokenInvalidationManager::reset();
-        PreferencesSource::setOpener([this]() -> prefs::Preferences & { return _preferences; });
-        SecureStorageService::instance().attach(
-            std::make_shared<securestorage::SecureStorage>(_credentials));
+        container.overrideWithValue(preferencesSourceProvider,
+            std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & {
+                if (preferencesLocked)
+                    throw std::runtime_error("preferences store locked");
+                return _preferences;
+            }));
     }
+
+    /// The test's preferences, as the pages read and write them.
+    [[nodiscard]] prefs::Preferences &preferences() { return _preferences; }
 
     /// Sends the application's requests to `baseUrl` instead of the scripted server; call before
     /// `open`.
@@ -88,7 +89,7 @@ protected:
     {
         _connected = true;
         container.overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, SecureStorageService::instance()));
+            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
     }
 
     /// Starts the backend stand-in and connects to it; a failure that says why when it did not
@@ -120,8 +121,6 @@ protected:
     ~AuthScreenTest() override
     {
         delete window;
-        PreferencesSource::setOpener({});
-        TokenInvalidationManager::reset();
     }
 
     /// Shows `location` in a new window and waits for its page.
@@ -192,6 +191,8 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
+    /// While true, opening the preferences fails as when another process holds them.
+    bool preferencesLocked = false;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
     state::Container container;

@@ -3,7 +3,6 @@
 #include "auth_screen_fixture.h"
 #include "data/repositories/auth_repository_provider.h"
 
-#include "core/network/locale_header_cache.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/locale_detector.h"
 #include "data/repositories/auth_repository.h"
@@ -35,22 +34,18 @@ class InitialPreferencesScreenTest : public authtest::AuthScreenTest {
 protected:
     InitialPreferencesScreenTest()
     {
-        LocaleDetector::replaceMachine(LocaleDetector::Machine {
-            .preferredLocale =
-                [] {
-                    return LocaleCode { u"fr"_s, u"FR"_s };
-                },
-            .utcOffsetSeconds = [] { return 3600; },
-            .localTimeZone = [] { return u"Europe/Paris"_s; },
-        });
+        container.overrideWithValue(localeDetectorProvider,
+            std::make_shared<LocaleDetector>(LocaleDetector::Machine {
+                .preferredLocale =
+                    [] {
+                        return LocaleCode { u"fr"_s, u"FR"_s };
+                    },
+                .utcOffsetSeconds = [] { return 3600; },
+                .localTimeZone = [] { return u"Europe/Paris"_s; },
+            }));
     }
     // Saving switches the application's language, which outlives the test's container.
-    ~InitialPreferencesScreenTest() override
-    {
-        LocaleDetector::replaceMachine(std::nullopt);
-        LocaleHeaderCache::reset();
-        loadFrameworkLocalizations(QLocale(u"en_US"_s));
-    }
+    ~InitialPreferencesScreenTest() override { loadFrameworkLocalizations(QLocale(u"en_US"_s)); }
 
     /// Opens the page and waits for its form.
     void openPage()
@@ -140,8 +135,9 @@ TEST_F(InitialPreferencesScreenTest, SavedSettingsAreShownAndSkipSavesThemUnchan
 
 TEST_F(InitialPreferencesScreenTest, DetectedSettingsAreShownWhenNoneAreSaved)
 {
+    const std::shared_ptr<LocaleDetector> detector = container.read(localeDetectorProvider);
     const QMap<QString, QString> detected
-        = testsupport::awaitTask(LocaleDetector::detectAllSettingsAsync());
+        = testsupport::awaitTask(detector->detectAllSettingsAsync());
     scriptSave({ ScriptedReply::json(200, settingsReply(Json::object())) });
     openPage();
     EXPECT_TRUE(checkedLanguages().isEmpty()) << checkedLanguages().join(u',').toStdString();

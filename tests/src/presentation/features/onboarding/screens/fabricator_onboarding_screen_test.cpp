@@ -88,9 +88,9 @@ protected:
         return container.read(fabricatorOnboardingCompletedProvider).valueOr(true);
     }
 
-    [[nodiscard]] std::optional<bool> storedCompletedFlag() const
+    [[nodiscard]] std::optional<bool> storedCompletedFlag()
     {
-        return PreferencesSource::open().getBool(kFabricatorOnboardingCompletedKey);
+        return preferences().getBool(kFabricatorOnboardingCompletedKey);
     }
 
     bool waitForLocation(const QString &expected)

@@ -1,0 +1,105 @@
+#include "core/providers/shared_state_providers.h"
+
+#include "core/network/api_mutation_events.h"
+#include "core/network/app_state_tracker.h"
+#include "core/network/locale_header_cache.h"
+#include "core/network/maintenance_mode_manager.h"
+#include "core/network/position_header_cache.h"
+#include "core/network/timezone_header_cache.h"
+#include "core/network/token_invalidation_manager.h"
+#include "core/network/unexpected_error_manager.h"
+#include "core/providers/platform_providers.h"
+#include "core/services/facility_scope_cache.h"
+#include "core/services/preferences_source.h"
+#include "core/services/project_facility_preference_cache.h"
+#include "core/services/screen_tracker.h"
+#include "core/services/secure_storage_service.h"
+#include "core/utils/locale_detector.h"
+
+std::shared_ptr<PreferencesSource> buildPreferencesSource(state::Ref &)
+{
+    return std::make_shared<PreferencesSource>();
+}
+
+std::shared_ptr<SecureStorageService> buildSecureStorageService(state::Ref &)
+{
+    return std::make_shared<SecureStorageService>();
+}
+
+std::shared_ptr<TokenInvalidationManager> buildTokenInvalidationManager(state::Ref &)
+{
+    return std::make_shared<TokenInvalidationManager>();
+}
+
+std::shared_ptr<ScreenTracker> buildScreenTracker(state::Ref &)
+{
+    return std::make_shared<ScreenTracker>();
+}
+
+std::shared_ptr<AppStateTracker> buildAppStateTracker(state::Ref &)
+{
+    return std::make_shared<AppStateTracker>();
+}
+
+std::shared_ptr<FacilityScopeCache> buildFacilityScopeCache(state::Ref &ref)
+{
+    return std::make_shared<FacilityScopeCache>(ref.watch(preferencesSourceProvider));
+}
+
+std::shared_ptr<ProjectFacilityPreferenceCache> buildProjectFacilityPreferenceCache(state::Ref &ref)
+{
+    return std::make_shared<ProjectFacilityPreferenceCache>(ref.watch(preferencesSourceProvider));
+}
+
+std::shared_ptr<LocaleHeaderCache> buildLocaleHeaderCache(state::Ref &ref)
+{
+    return std::make_shared<LocaleHeaderCache>(ref.watch(preferencesSourceProvider));
+}
+
+std::shared_ptr<TimezoneHeaderCache> buildTimezoneHeaderCache(state::Ref &)
+{
+    return std::make_shared<TimezoneHeaderCache>();
+}
+
+std::shared_ptr<PositionHeaderCache> buildPositionHeaderCache(state::Ref &)
+{
+    return std::make_shared<PositionHeaderCache>();
+}
+
+std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &)
+{
+    return std::make_shared<MaintenanceModeManager>();
+}
+
+std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &)
+{
+    return std::make_shared<UnexpectedErrorManager>();
+}
+
+std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &)
+{
+    return std::make_shared<ApiMutationEvents>();
+}
+
+std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref)
+{
+    return std::make_shared<LocaleDetector>(
+        LocaleDetector::realMachine(ref.watch(pluginRegistryProvider)));
+}
+
+RequestContext buildRequestContext(state::Ref &ref)
+{
+    return {
+        .tokens = ref.watch(tokenInvalidationManagerProvider),
+        .credentials = ref.watch(secureStorageServiceProvider),
+        .screens = ref.watch(screenTrackerProvider),
+        .appState = ref.watch(appStateTrackerProvider),
+        .facilityScope = ref.watch(facilityScopeCacheProvider),
+        .locale = ref.watch(localeHeaderCacheProvider),
+        .timezone = ref.watch(timezoneHeaderCacheProvider),
+        .position = ref.watch(positionHeaderCacheProvider),
+        .maintenance = ref.watch(maintenanceModeManagerProvider),
+        .unexpectedErrors = ref.watch(unexpectedErrorManagerProvider),
+        .mutations = ref.watch(apiMutationEventsProvider),
+    };
+}
