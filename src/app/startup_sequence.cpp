@@ -146,6 +146,7 @@ void StartupSequence::handOverRoot()
     intro.videoAsset = kIntroVideo;
     intro.firstFrameHeldBack = &NativeSplash::isPreserved;
     intro.createVideo = _options.createVideo;
+    intro.reduceAnimations = _options.reduceAnimations && _options.reduceAnimations();
     _root = new IntroSplash(app, std::move(intro));
     _window.setCentralWidget(_root);
 }

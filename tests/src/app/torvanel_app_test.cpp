@@ -164,6 +164,25 @@ TEST_F(StartedApplication, SignedOutStartShowsTheIntroOverTheSignInPage)
     EXPECT_TRUE(lines.contains(u"✅ [Startup] BadgeService OK"_s));
 }
 
+class IntroUnderSystemAnimations : public StartedApplication,
+                                   public testing::WithParamInterface<bool> { };
+
+TEST_P(IntroUnderSystemAnimations, TheColourLayerShowsOnlyWhenAnimationsAreWelcome)
+{
+    const bool reduced = GetParam();
+    StartupSequence::Options startOptions = options();
+    startOptions.reduceAnimations = [reduced] { return reduced; };
+    create(std::move(startOptions));
+    start();
+    auto *intro = qobject_cast<IntroSplash *>(window.centralWidget());
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->isDone(), reduced);
+    EXPECT_EQ(intro->findChild<QWidget *>(u"intro-splash"_s) == nullptr, reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(System, IntroUnderSystemAnimations, testing::Bool(),
+    [](const auto &info) { return info.param ? "reduced" : "welcome"; });
+
 TEST_F(StartedApplication, StartsWithoutTheLocalCacheWhenItsFolderIsUnusable)
 {
     StartupSequence::Options startOptions = options();
