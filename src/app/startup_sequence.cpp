@@ -137,6 +137,7 @@ void StartupSequence::handOverRoot()
     TorvanelApp::Settings appSettings;
     appSettings.splashTimeout = _options.splashTimeout;
     appSettings.errorTicketDelay = _options.errorTicketDelay;
+    appSettings.authRefreshInterval = _options.authRefreshInterval;
     appSettings.reportRouteFailure
         = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
     auto *app = new TorvanelApp(_container, std::move(appSettings));

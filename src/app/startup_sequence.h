@@ -48,6 +48,7 @@ public:
         std::shared_ptr<prefs::Preferences> preferences;
         std::chrono::milliseconds splashTimeout { 12000 };
         std::chrono::milliseconds errorTicketDelay { 30000 };
+        std::chrono::milliseconds authRefreshInterval { 60000 };
         /// Makes the intro's player; empty: Qt Multimedia.
         decltype(IntroSplash::Settings::createVideo) createVideo;
         /// Asked once, when the intro is built: true skips it.
