@@ -194,7 +194,10 @@ TEST_F(PermissionScreenTest, MaybeLaterRecordsTheAnswerWithoutAsking)
     EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
 }
 
-TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
+class UnstoredAnswer : public PermissionScreenTest, public testing::WithParamInterface<const char *> { };
+
+// Either button stores the answer; when it cannot, the prompt stays and tells it with a retry.
+TEST_P(UnstoredAnswer, StaysWithANoticeThatRetries)
 {
     prefs::Preferences &store = PreferencesSource::open();
     bool broken = true;
@@ -204,11 +207,11 @@ TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
         return store;
     });
     open(u"/notification-permission?next=%2Fprojects"_s);
-    clickWhenEnabled("permissionSkip");
+    clickWhenEnabled(GetParam());
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return notice() == u"Error saving settings. Please try again."_s; }));
     EXPECT_TRUE(location().startsWith(u"/notification-permission"_s));
-    EXPECT_TRUE(find<ui::Button>("permissionSkip")->isEnabled());
+    EXPECT_TRUE(find<ui::Button>(GetParam())->isEnabled());
 
     broken = false;
     auto *retry = ui::SnackBar::current(window)->findChild<ui::Button *>();
@@ -218,6 +221,10 @@ TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
     EXPECT_TRUE(store.getBool(QString::fromLatin1(PermissionNotifier::kNotificationAskedKey))
                     .value_or(false));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, UnstoredAnswer,
+    testing::Values("permissionContinue", "permissionSkip"),
+    [](const auto &info) { return std::string(info.param); });
 
 TEST_F(PermissionScreenTest, TheFailureNoticeLeavesWithThePrompt)
 {
