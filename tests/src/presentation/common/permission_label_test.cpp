@@ -11,28 +11,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct LabelCase {
+struct PermissionLabelCase {
     const char *name;
     const char *language;
     QString key;
     QString label;
 };
 
-class PermissionLabel : public testing::TestWithParam<LabelCase> { };
+class PermissionLabel : public testing::TestWithParam<PermissionLabelCase> { };
 
 TEST_P(PermissionLabel, NamesThePermissionInTheUsersLanguage)
 {
-    const LabelCase &c = GetParam();
+    const PermissionLabelCase &c = GetParam();
     EXPECT_EQ(permissionLabelForKey(AppLocalizations(QString::fromLatin1(c.language)), c.key),
         c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PermissionLabel,
-    testing::Values(LabelCase { "english", "en", u"crm.view_clients"_s, u"View clients and leads"_s },
-        LabelCase { "portuguese", "pt", u"crm.view_clients"_s, u"Ver clientes e leads"_s },
-        LabelCase { "spanish", "es", u"crm.view_clients"_s, u"Ver clientes y leads"_s },
-        LabelCase { "unknownKeyStandsForItself", "pt", u"labs.beta"_s, u"labs.beta"_s },
-        LabelCase { "groupTitleIsNoPermission", "en", u"CRM"_s, u"CRM"_s }),
+    testing::Values(PermissionLabelCase { "english", "en", u"crm.view_clients"_s, u"View clients and leads"_s },
+        PermissionLabelCase { "portuguese", "pt", u"crm.view_clients"_s, u"Ver clientes e leads"_s },
+        PermissionLabelCase { "spanish", "es", u"crm.view_clients"_s, u"Ver clientes y leads"_s },
+        PermissionLabelCase { "unknownKeyStandsForItself", "pt", u"labs.beta"_s, u"labs.beta"_s },
+        PermissionLabelCase { "groupTitleIsNoPermission", "en", u"CRM"_s, u"CRM"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every built-in permission has a text of its own in each language: a permission whose message
