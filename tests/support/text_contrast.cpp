@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +69,11 @@ bool isRichText(const QLabel *label)
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// The colours the text is written in: the widget's own, and those its rich text names.
-QList<QRgb> inksOf(const QWidget *widget, const QString &text)
+// The colours that rich text names for some of its words (a link, a span): the widget's own
+// colour is not among them, since the style may paint with another one.
+QList<QRgb> namedInksOf(const QWidget *widget, const QString &text)
 {
-    QList<QRgb> inks { widget->palette().color(widget->foregroundRole()).rgb() };
+    QList<QRgb> inks;
     const auto *label = qobject_cast<const QLabel *>(widget);
     if (!label || !isRichText(label))
         return inks;
@@ -81,13 +82,13 @@ QList<QRgb> inksOf(const QWidget *widget, const QString &text)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
-            QRgb ink = inks.first();
+            std::optional<QRgb> ink;
             if (format.foreground().style() != Qt::NoBrush)
                 ink = format.foreground().color().rgb();
             else if (format.isAnchor())
                 ink = widget->palette().color(QPalette::Link).rgb();
-            if (!inks.contains(ink))
-                inks.append(ink);
+            if (ink && !inks.contains(*ink))
+                inks.append(*ink);
         }
     }
     return inks;
@@ -111,14 +112,29 @@ QRgb mostPainted(const QImage &image, const QRect &rect)
     return best;
 }
 
-// The pixel written in `ink`; when none comes near it (a text drawn translucent, a colour the
-// style replaced), the pixel that stands out most from the background.
-QRgb renderedInk(const QImage &image, const QRect &rect, QRgb ink, QRgb background)
+// The pixel that stands out most from the background: the colour of a text written in one.
+QRgb boldestInk(const QImage &image, const QRect &rect, QRgb background)
 {
-    QRgb nearest = background;
-    int nearestDistance = INT_MAX;
     QRgb boldest = background;
     double boldestRatio = 1.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            const double ratio = contrastRatio(pixel, background);
+            if (ratio > boldestRatio) {
+                boldestRatio = ratio;
+                boldest = pixel;
+            }
+        }
+    }
+    return boldest;
+}
+
+// The pixel written in a colour that rich text names; the background when none comes near it.
+QRgb namedInk(const QImage &image, const QRect &rect, QRgb ink, QRgb background)
+{
+    QRgb nearest = background;
+    int nearestDistance = kSameInk + 1;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
@@ -127,14 +143,9 @@ QRgb renderedInk(const QImage &image, const QRect &rect, QRgb ink, QRgb backgrou
                 nearestDistance = d;
                 nearest = pixel;
             }
-            const double ratio = contrastRatio(pixel, background);
-            if (ratio > boldestRatio) {
-                boldestRatio = ratio;
-                boldest = pixel;
-            }
         }
     }
-    return nearestDistance <= kSameInk ? nearest : boldest;
+    return nearest;
 }
 
 bool isLarge(const QFont &font)
@@ -171,8 +182,11 @@ QStringList unreadableTexts(QWidget *window)
             continue;
         const QRgb background = mostPainted(image, rect);
         const double needed = isLarge(widget->font()) ? kLargeText : kNormalText;
-        for (const QRgb ink : inksOf(widget, text)) {
-            const double ratio = contrastRatio(renderedInk(image, rect, ink, background), background);
+        QList<QRgb> written { boldestInk(image, rect, background) };
+        for (const QRgb ink : namedInksOf(widget, text))
+            written.append(namedInk(image, rect, ink, background));
+        for (const QRgb ink : std::as_const(written)) {
+            const double ratio = contrastRatio(ink, background);
             if (ratio + 0.005 < needed) {
                 unreadable.append(u"%1 \"%2\": %3:1 where %4:1 is needed"_s.arg(
                     widget->objectName().isEmpty()

@@ -89,6 +89,17 @@ const PermissionMessage kPermissionMessages[] = {
         { "permDashboardMyTasks", texts::permDashboardMyTasks },
         { "permDashboardTodaysAgenda", texts::permDashboardTodaysAgenda },
         { "permDashboardRecentQuotes", texts::permDashboardRecentQuotes },
+        { "permManageFinancialPriceLists", texts::permManageFinancialPriceLists },
+        { "permManageAccounting", texts::permManageAccounting },
+        { "permCloseAccounting", texts::permCloseAccounting },
+        { "permManageServicePrices", texts::permManageServicePrices },
+        { "permManagePricingSettings", texts::permManagePricingSettings },
+        { "exportToQuickBooksTitle", texts::exportToQuickBooksTitle },
+        { "permManageGoHighLevel", texts::permManageGoHighLevel },
+        { "permDashboardUpcomingDeadlines", texts::permDashboardUpcomingDeadlines },
+        { "permDashboardOverdueInvoices", texts::permDashboardOverdueInvoices },
+        { "permDashboardRecentPayments", texts::permDashboardRecentPayments },
+        { "permVisibilityAssignedOnly", texts::permVisibilityAssignedOnly },
 };
 
 QString permissionMessage(const AppLocalizations &l10n, const char *message, const char *english)

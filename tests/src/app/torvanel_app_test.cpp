@@ -169,7 +169,9 @@ protected:
     void leaveAndComeBack()
     {
         window.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(testsupport::waitUntil([] { return !AppStateTracker::instance().isForeground(); }));
         window.setWindowState(Qt::WindowNoState);
+        EXPECT_TRUE(testsupport::waitUntil([] { return AppStateTracker::instance().isForeground(); }));
     }
 
     testsupport::TemporaryDataFolder folder;
@@ -394,12 +396,21 @@ TEST_F(StartedApplication, ComingBackRefreshesTheSessionAtMostOncePerInterval)
     create(std::move(startOptions));
     start();
     ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/start"_s) == 1; }));
     const qsizetype before = countOf("GET", u"/api/v1/auth/user"_s);
 
-    for (int i = 0; i < 3; ++i)
-        leaveAndComeBack();
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return countOf("POST", u"/api/v1/sessions/start"_s) >= 4; }));
+    for (int i = 0; i < 3; ++i) {
+        // Each return starts a tracked session again: once it has, the return has been handled.
+        const qsizetype starts = countOf("POST", u"/api/v1/sessions/start"_s);
+        const qsizetype ends = countOf("POST", u"/api/v1/sessions/s-1/end"_s);
+        window.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) > ends; }));
+        window.setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return countOf("POST", u"/api/v1/sessions/start"_s) > starts; }));
+    }
     EXPECT_LE(countOf("GET", u"/api/v1/auth/user"_s) - before, 1);
 }
 

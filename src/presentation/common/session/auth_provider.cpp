@@ -218,10 +218,20 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
     }
     if (failure && isTransientAuthError(failure)) {
         // An unreachable or failing backend says nothing about the session: it stays as it
-        // was, and the caller tells the user. Only a refused token signs out.
-        if (mounted())
-            setState(state().copyWith({ .status = before }));
-        std::rethrow_exception(failure);
+        // was, and the caller tells the user. Only a refused token signs out, and the sign-in
+        // data source reports that one without its status: the HTTP layer has then removed it.
+        bool stillStored = false;
+        try {
+            stillStored = (co_await repository()->getToken()).has_value();
+        } catch (...) {
+            logIgnoredFailure(
+                u"[Auth] checking the session: reading the stored token"_s, std::current_exception());
+        }
+        if (stillStored) {
+            if (mounted())
+                setState(state().copyWith({ .status = before }));
+            std::rethrow_exception(failure);
+        }
     }
     if (failure)
         logIgnoredFailure(u"[Auth] checking the session"_s, failure);

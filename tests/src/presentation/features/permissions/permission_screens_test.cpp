@@ -211,7 +211,9 @@ TEST_P(UnstoredAnswer, StaysWithANoticeThatRetries)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return notice() == u"Error saving settings. Please try again."_s; }));
     EXPECT_TRUE(location().startsWith(u"/notification-permission"_s));
-    EXPECT_TRUE(find<ui::Button>(GetParam())->isEnabled());
+    QWidget *pressed = find<QWidget>(GetParam());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->isEnabled());
 
     broken = false;
     auto *retry = ui::SnackBar::current(window)->findChild<ui::Button *>();

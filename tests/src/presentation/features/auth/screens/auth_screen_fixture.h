@@ -220,7 +220,7 @@ protected:
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
-            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(file + u".png")));
+            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
             const QStringList unreadable = testsupport::unreadableTexts(window);
             EXPECT_TRUE(unreadable.isEmpty())
                 << file.toStdString() << ":\n" << unreadable.join(u'\n').toStdString();

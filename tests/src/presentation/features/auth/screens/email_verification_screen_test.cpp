@@ -277,6 +277,10 @@ TEST_P(SessionRefreshAfterVerification, OnlyARefusedTokenSignsOut)
         [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
     server.script("GET", u"/api/v1/auth/user"_s, GetParam().userReply);
     scriptStatus(true);
+    // Past what would hide the answer: the memory of identical reads and the grace after a
+    // sign-in, in which a refused token is kept.
+    clockAhead += 6000;
+    AppClock::replace([ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
 
     open(u"/email-verification"_s);
     if (GetParam().sessionKept) {
