@@ -75,8 +75,8 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     _period->setVisible(!alwaysUse24HourFormat());
     showPeriod();
     connect(_hours, &QSpinBox::valueChanged, this, &TimePicker::showPeriod);
-    connect(_period, &Button::clicked, this,
-        [this] { _hours->setValue((_hours->value() + 12) % 24); });
+    connect(
+        _period, &Button::clicked, this, [this] { _hours->setValue((_hours->value() + 12) % 24); });
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(_hours);

@@ -18,8 +18,8 @@ void showAutoSaveNotice(QWidget *window, const AutoSaveSignal &signal)
     const AppLocalizations l10n = AppLocalizations::of(window);
     if (signal.failed) {
         const bool told = signal.error && !signal.error->isEmpty();
-        showErrorNotice(window, told ? texts::errorSaving(l10n, *signal.error)
-                                     : texts::failedToSave(l10n));
+        showErrorNotice(
+            window, told ? texts::errorSaving(l10n, *signal.error) : texts::failedToSave(l10n));
         return;
     }
     const ui::ColorScheme &colors = ui::theme().colors;

@@ -110,7 +110,8 @@ void TorvanelApp::buildFrame(const Settings &settings)
             followSession(session.status);
         });
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
-        [this](const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });
+        [this](
+            const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });
 }
 
 void TorvanelApp::showEvent(QShowEvent *event)
@@ -192,9 +193,8 @@ void TorvanelApp::refreshSessionOnResume()
         && std::chrono::milliseconds(_lastAuthRefresh.elapsed()) < _authRefreshInterval)
         return;
     _lastAuthRefresh.start();
-    runForOwner(this, [session = _container.notifier(authProvider)] {
-        return session->refreshUserSilently();
-    });
+    runForOwner(this,
+        [session = _container.notifier(authProvider)] { return session->refreshUserSilently(); });
 }
 
 void TorvanelApp::followSession(AuthStatus status)

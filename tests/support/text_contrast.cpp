@@ -188,11 +188,11 @@ QStringList unreadableTexts(QWidget *window)
         for (const QRgb ink : std::as_const(written)) {
             const double ratio = contrastRatio(ink, background);
             if (ratio + 0.005 < needed) {
-                unreadable.append(u"%1 \"%2\": %3:1 where %4:1 is needed"_s.arg(
-                    widget->objectName().isEmpty()
-                        ? QString::fromLatin1(widget->metaObject()->className())
-                        : widget->objectName(),
-                    text.left(60), QString::number(ratio, 'f', 2), QString::number(needed)));
+                unreadable.append(
+                    u"%1 \"%2\": %3:1 where %4:1 is needed"_s.arg(widget->objectName().isEmpty()
+                            ? QString::fromLatin1(widget->metaObject()->className())
+                            : widget->objectName(),
+                        text.left(60), QString::number(ratio, 'f', 2), QString::number(needed)));
                 break;
             }
         }

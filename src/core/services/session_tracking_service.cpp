@@ -55,8 +55,8 @@ bool saysNotFound(const QString &serverMessage)
 
 QString serverMessageOf(const http::Response &response)
 {
-    const auto message = response.data.is_object() ? response.data.find("message")
-                                                   : response.data.end();
+    const auto message
+        = response.data.is_object() ? response.data.find("message") : response.data.end();
     if (message == response.data.end() || !message->is_string())
         return {};
     return QString::fromStdString(message->get<std::string>());

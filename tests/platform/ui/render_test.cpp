@@ -246,8 +246,8 @@ void saveGrab(QWidget *w, const QString &name)
     ASSERT_FALSE(image.isNull()) << name.toStdString();
     ASSERT_TRUE(image.save(renderFolder() + u'/' + name + u".png"_s)) << name.toStdString();
     const QStringList unreadable = testsupport::unreadableTexts(w);
-    EXPECT_TRUE(unreadable.isEmpty())
-        << name.toStdString() << ":\n" << unreadable.join(u'\n').toStdString();
+    EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                      << unreadable.join(u'\n').toStdString();
 }
 
 class Render : public testing::TestWithParam<ui::Brightness> {

@@ -5,12 +5,12 @@
 #include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
-#include "core/utils/locale_detector.h"
-#include "core/utils/provider_registry.h"
-#include "main.h"
 #include "core/utils/clock_preference.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/provider_cache.h"
+#include "core/utils/provider_registry.h"
 #include "l10n/localization_scope.h"
+#include "main.h"
 #include "presentation/common/providers/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/theme_provider.h"
@@ -33,8 +33,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSpinBox>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -169,9 +169,11 @@ protected:
     void leaveAndComeBack()
     {
         window.setWindowState(Qt::WindowMinimized);
-        EXPECT_TRUE(testsupport::waitUntil([] { return !AppStateTracker::instance().isForeground(); }));
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return !AppStateTracker::instance().isForeground(); }));
         window.setWindowState(Qt::WindowNoState);
-        EXPECT_TRUE(testsupport::waitUntil([] { return AppStateTracker::instance().isForeground(); }));
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return AppStateTracker::instance().isForeground(); }));
     }
 
     testsupport::TemporaryDataFolder folder;
@@ -461,7 +463,8 @@ TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
     start();
     ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
     const bool twelveHour = GetParam().shown.endsWith(u"PM"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return ClockPreference::use12HourClock() == twelveHour; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return ClockPreference::use12HourClock() == twelveHour; }));
     testsupport::runQueuedWork();
 
     ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(15, 5), app);
@@ -534,8 +537,8 @@ TEST_F(StartedApplication, ANewSessionNeverShowsTheWindowInEnglishInBetween)
     EXPECT_TRUE(testsupport::holdsFor([&] { return shown.isEmpty(); }, 200ms))
         << shown.first().name().toStdString();
 
-    testsupport::awaitTask(sequence->container().notifier(localeProvider)->setLocale(
-        { u"es"_s, u"ES"_s }));
+    testsupport::awaitTask(
+        sequence->container().notifier(localeProvider)->setLocale({ u"es"_s, u"ES"_s }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_TRUE(testsupport::holdsFor([&] { return shown.size() == 1; }, 100ms));
     EXPECT_EQ(app->locale(), QLocale(QLocale::Spanish, QLocale::Spain));

@@ -18,9 +18,9 @@ AutoSaveSignal AutoSaveFeedback::failed(const QString &error)
 AutoSaveSignal AutoSaveFeedback::publish(bool failed, std::optional<QString> error)
 {
     const std::optional<AutoSaveSignal> current = state();
-    const AutoSaveSignal next { .sequence = current ? current->sequence + 1 : 1,
-        .failed = failed,
-        .error = std::move(error) };
+    const AutoSaveSignal next {
+        .sequence = current ? current->sequence + 1 : 1, .failed = failed, .error = std::move(error)
+    };
     setState(next);
     return next;
 }

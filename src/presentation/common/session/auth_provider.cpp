@@ -224,8 +224,8 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
         try {
             stillStored = (co_await repository()->getToken()).has_value();
         } catch (...) {
-            logIgnoredFailure(
-                u"[Auth] checking the session: reading the stored token"_s, std::current_exception());
+            logIgnoredFailure(u"[Auth] checking the session: reading the stored token"_s,
+                std::current_exception());
         }
         if (stillStored) {
             if (mounted())

@@ -212,13 +212,18 @@ INSTANTIATE_TEST_SUITE_P(Failures, SessionGoneTest,
             [] { return std::make_exception_ptr(answered(404, nlohmann::ordered_json::object())); },
             true },
         GoneCase { "serverMessageNotFound",
-            [] { return std::make_exception_ptr(answered(400, { { "message", "session not found" } })); },
+            [] {
+                return std::make_exception_ptr(
+                    answered(400, { { "message", "session not found" } }));
+            },
             true },
         GoneCase { "otherServerFault",
-            [] { return std::make_exception_ptr(answered(500, { { "message", "Server Error" } })); },
+            [] {
+                return std::make_exception_ptr(answered(500, { { "message", "Server Error" } }));
+            },
             false },
-        GoneCase { "typedNotFound", [] { return std::make_exception_ptr(NotFoundException()); },
-            true },
+        GoneCase {
+            "typedNotFound", [] { return std::make_exception_ptr(NotFoundException()); }, true },
         GoneCase { "typedWithoutStatus",
             [] { return std::make_exception_ptr(AppException(u"Route not found"_s)); }, false },
         GoneCase { "programFault",

@@ -23,13 +23,15 @@ class PermissionLabel : public testing::TestWithParam<PermissionLabelCase> { };
 TEST_P(PermissionLabel, NamesThePermissionInTheUsersLanguage)
 {
     const PermissionLabelCase &c = GetParam();
-    EXPECT_EQ(permissionLabelForKey(AppLocalizations(QString::fromLatin1(c.language)), c.key),
-        c.label);
+    EXPECT_EQ(
+        permissionLabelForKey(AppLocalizations(QString::fromLatin1(c.language)), c.key), c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PermissionLabel,
-    testing::Values(PermissionLabelCase { "english", "en", u"crm.view_clients"_s, u"View clients and leads"_s },
-        PermissionLabelCase { "portuguese", "pt", u"crm.view_clients"_s, u"Ver clientes e leads"_s },
+    testing::Values(
+        PermissionLabelCase { "english", "en", u"crm.view_clients"_s, u"View clients and leads"_s },
+        PermissionLabelCase {
+            "portuguese", "pt", u"crm.view_clients"_s, u"Ver clientes e leads"_s },
         PermissionLabelCase { "spanish", "es", u"crm.view_clients"_s, u"Ver clientes y leads"_s },
         PermissionLabelCase { "unknownKeyStandsForItself", "pt", u"labs.beta"_s, u"labs.beta"_s },
         PermissionLabelCase { "groupTitleIsNoPermission", "en", u"CRM"_s, u"CRM"_s }),

@@ -12,10 +12,10 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/card.h"
-#include "ui/theme_controller.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,8 +82,7 @@ QWidget *buildCard(
     // The text takes the colour made for the card's own background, never the page's.
     const QColor text = selected ? theme.colors.onPrimaryContainer : theme.colors.onSurface;
     frame->setStyleSheet(u"#%1 { border: %2px solid %3; border-radius: 12px; background: %4; }"
-                         "#%1 QLabel { color: %5; background: transparent; }"_s
-                             .arg(card.objectName)
+                         "#%1 QLabel { color: %5; background: transparent; }"_s.arg(card.objectName)
                              .arg(selected ? 2 : 1)
                              .arg(border.name(), background.name(), text.name()));
     auto *layout = new QVBoxLayout(frame);

@@ -66,8 +66,8 @@ NotificationPermissionScreen::NotificationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          notificationContent(pageTexts(this)),
-          [this] { startRequest(); }, [this] { startSkip(); }, this))
+          notificationContent(pageTexts(this)), [this] { startRequest(); }, [this] { startSkip(); },
+          this))
 {
     setObjectName(u"notificationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
@@ -111,8 +111,8 @@ void NotificationPermissionScreen::startSkip()
         });
 }
 
-void NotificationPermissionScreen::tellSaveFailure(
-    const QString &action, const std::exception_ptr &failure, void (NotificationPermissionScreen::*retry)())
+void NotificationPermissionScreen::tellSaveFailure(const QString &action,
+    const std::exception_ptr &failure, void (NotificationPermissionScreen::*retry)())
 {
     qDebug().noquote() << u"🔔 NotificationPermissionScreen: "_s + action + u" failed: "_s
             + friendlyErrorMessage(failure);

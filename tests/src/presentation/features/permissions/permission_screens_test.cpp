@@ -194,7 +194,8 @@ TEST_F(PermissionScreenTest, MaybeLaterRecordsTheAnswerWithoutAsking)
     EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
 }
 
-class UnstoredAnswer : public PermissionScreenTest, public testing::WithParamInterface<const char *> { };
+class UnstoredAnswer : public PermissionScreenTest,
+                       public testing::WithParamInterface<const char *> { };
 
 // Either button stores the answer; when it cannot, the prompt stays and tells it with a retry.
 TEST_P(UnstoredAnswer, StaysWithANoticeThatRetries)

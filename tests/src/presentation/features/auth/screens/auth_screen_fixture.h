@@ -220,10 +220,11 @@ protected:
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
-            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
+            EXPECT_TRUE(
+                window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
             const QStringList unreadable = testsupport::unreadableTexts(window);
-            EXPECT_TRUE(unreadable.isEmpty())
-                << file.toStdString() << ":\n" << unreadable.join(u'\n').toStdString();
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
         }
         ui::applyTheme(ui::Theme::light());
     }

@@ -280,7 +280,8 @@ TEST_P(SessionRefreshAfterVerification, OnlyARefusedTokenSignsOut)
     // Past what would hide the answer: the memory of identical reads and the grace after a
     // sign-in, in which a refused token is kept.
     clockAhead += 6000;
-    AppClock::replace([ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
+    AppClock::replace(
+        [ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
 
     open(u"/email-verification"_s);
     if (GetParam().sessionKept) {

@@ -84,7 +84,8 @@ TEST_F(OAuthCallbackPage, AnImpersonationReloadsEveryUserScopedHolder)
     server.script("GET", u"/api/v1/auth/user"_s,
         testsupport::ScriptedReply::json(200, authtest::envelope({ { "user", member } })));
     server.script("GET", u"/api/v1/auth/settings"_s,
-        testsupport::ScriptedReply::json(200, authtest::envelope({ { "settings", Json::object() } })));
+        testsupport::ScriptedReply::json(
+            200, authtest::envelope({ { "settings", Json::object() } })));
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
     ASSERT_EQ(reloads, 0);
