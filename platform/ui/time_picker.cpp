@@ -1,6 +1,7 @@
 #include "ui/time_picker.h"
 
 #include "ui/button.h"
+#include "ui/clock_format.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -13,19 +14,38 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 
-// Two digits always, as a clock shows them.
+// Two digits, as a clock shows them; an hour on the 12-hour clock shows 1 to 12 unpadded while
+// the value stays the hour of the day, so that stepping past 11 turns the period.
 class ClockSpinBox final : public QSpinBox {
+public:
+    explicit ClockSpinBox(bool twelveHour)
+        : _twelveHour(twelveHour)
+    { }
+
 protected:
     QString textFromValue(int value) const override
     {
+        if (_twelveHour)
+            return QString::number(value % 12 == 0 ? 12 : value % 12);
         return QString::number(value).rightJustified(2, u'0');
     }
+
+    int valueFromText(const QString &text) const override
+    {
+        const int typed = text.toInt();
+        if (!_twelveHour)
+            return typed;
+        return typed % 12 + (value() >= 12 ? 12 : 0);
+    }
+
+private:
+    bool _twelveHour;
 };
 
-QSpinBox *timeBox(int maximum, int value)
+QSpinBox *timeBox(int maximum, int value, bool twelveHour = false)
 {
     const Theme &t = theme();
-    auto *box = new ClockSpinBox;
+    auto *box = new ClockSpinBox(twelveHour);
     box->setRange(0, maximum);
     box->setValue(value);
     box->setWrapping(true);
@@ -45,11 +65,18 @@ QSpinBox *timeBox(int maximum, int value)
 
 TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     : Dialog(texts.title, parent)
-    , _hours(timeBox(23, initial.isValid() ? initial.hour() : 0))
+    , _hours(timeBox(23, initial.isValid() ? initial.hour() : 0, !alwaysUse24HourFormat()))
     , _minutes(timeBox(59, initial.isValid() ? initial.minute() : 0))
+    , _period(new Button({}, Button::Variant::Text))
 {
     _hours->setObjectName(u"timePickerHours"_s);
     _minutes->setObjectName(u"timePickerMinutes"_s);
+    _period->setObjectName(u"timePickerPeriod"_s);
+    _period->setVisible(!alwaysUse24HourFormat());
+    showPeriod();
+    connect(_hours, &QSpinBox::valueChanged, this, &TimePicker::showPeriod);
+    connect(
+        _period, &Button::clicked, this, [this] { _hours->setValue((_hours->value() + 12) % 24); });
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(_hours);
@@ -57,6 +84,7 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     colon->setFont(theme().font(theme().text.displayMedium));
     row->addWidget(colon);
     row->addWidget(_minutes);
+    row->addWidget(_period);
     row->addStretch();
     contentLayout()->addLayout(row);
     addAction(texts.cancel, ActionRole::Secondary, QDialog::Rejected)
@@ -64,6 +92,11 @@ TimePicker::TimePicker(const PickerTexts &texts, QTime initial, QWidget *parent)
     addAction(texts.confirm, ActionRole::Primary, QDialog::Accepted)
         ->setObjectName(u"pickerConfirm"_s);
     _hours->setFocus(Qt::OtherFocusReason);
+}
+
+void TimePicker::showPeriod()
+{
+    _period->setText(_hours->value() < 12 ? u"AM"_s : u"PM"_s);
 }
 
 QTime TimePicker::selectedTime() const

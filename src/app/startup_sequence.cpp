@@ -147,6 +147,7 @@ void StartupSequence::handOverRoot()
     TorvanelApp::Settings appSettings;
     appSettings.splashTimeout = _options.splashTimeout;
     appSettings.errorTicketDelay = _options.errorTicketDelay;
+    appSettings.authRefreshInterval = _options.authRefreshInterval;
     appSettings.reportRouteFailure
         = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
     auto *app = new TorvanelApp(_container, std::move(appSettings));
@@ -156,6 +157,7 @@ void StartupSequence::handOverRoot()
     intro.videoAsset = kIntroVideo;
     intro.firstFrameHeldBack = &NativeSplash::isPreserved;
     intro.createVideo = _options.createVideo;
+    intro.reduceAnimations = _options.reduceAnimations && _options.reduceAnimations();
     _root = new IntroSplash(app, std::move(intro));
     _window.setCentralWidget(_root);
 }

@@ -6,6 +6,7 @@
 #include "app/startup_log.h"
 #include "app/startup_tasks.h"
 #include "presentation/common/widgets/intro_splash.h"
+#include "presentation/common/widgets/reduced_animations.h"
 
 #include "state/container.h"
 
@@ -15,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,8 +50,11 @@ public:
         std::shared_ptr<prefs::Preferences> preferences;
         std::chrono::milliseconds splashTimeout { 12000 };
         std::chrono::milliseconds errorTicketDelay { 30000 };
+        std::chrono::milliseconds authRefreshInterval { 60000 };
         /// Makes the intro's player; empty: Qt Multimedia.
         decltype(IntroSplash::Settings::createVideo) createVideo;
+        /// Asked once, when the intro is built: true skips it.
+        std::function<bool()> reduceAnimations = systemAsksReducedAnimations;
     };
 
     /// What the application itself runs with: its own operations, folders and reporter.

@@ -1,6 +1,7 @@
 #include "app/torvanel_app.h"
 
 #include "app/auto_error_tickets.h"
+#include "app/auto_save_notice.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/router_binding.h"
@@ -17,16 +18,21 @@
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/clock_preference.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"
 #include "presentation/common/navigation/notifications_notifier.h"
+#include "presentation/common/providers/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/providers/user_settings_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
+#include "ui/clock_format.h"
 #include "ui/theme_controller.h"
 
 #include <QTimer>
@@ -42,6 +48,7 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     , _sessionTrackingService(container.read(sessionTrackingServiceProvider))
     , _maintenance(container.read(maintenanceModeManagerProvider))
     , _appState(container.read(appStateTrackerProvider))
+    , _authRefreshInterval(settings.authRefreshInterval)
 {
     setObjectName(u"torvanelApp"_s);
     // Kept for the whole run: from now on every money change refreshes the money views.
@@ -102,8 +109,11 @@ void TorvanelApp::buildFrame(const Settings &settings)
         _container, routerSessionProvider, this, [this](const RouterSession &session) {
             if (session.status != AuthStatus::initial && session.status != AuthStatus::loading)
                 removeSplashNow();
-            followSession(session.status == AuthStatus::authenticated);
+            followSession(session.status);
         });
+    _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
+        [this](
+            const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });
 }
 
 void TorvanelApp::showEvent(QShowEvent *event)
@@ -162,6 +172,7 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
     case AppLifecycleState::Resumed:
         _appState->markForeground();
         _container.invalidate(notificationsNotifierProvider);
+        refreshSessionOnResume();
         if (_sessionActive)
             startTrackedSession();
         break;
@@ -175,8 +186,23 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
     }
 }
 
-void TorvanelApp::followSession(bool authenticated)
+void TorvanelApp::refreshSessionOnResume()
 {
+    // Permissions and memberships changed elsewhere reach the window without a restart.
+    if (_container.read(authProvider).status != AuthStatus::authenticated)
+        return;
+    if (_lastAuthRefresh.isValid()
+        && std::chrono::milliseconds(_lastAuthRefresh.elapsed()) < _authRefreshInterval)
+        return;
+    _lastAuthRefresh.start();
+    runForOwner(this,
+        [session = _container.notifier(authProvider)] { return session->refreshUserSilently(); });
+}
+
+void TorvanelApp::followSession(AuthStatus status)
+{
+    followUserSettings(status);
+    const bool authenticated = status == AuthStatus::authenticated;
     if (authenticated && !_sessionActive) {
         _sessionActive = true;
         startTrackedSession();
@@ -194,4 +220,46 @@ void TorvanelApp::startTrackedSession()
 void TorvanelApp::endTrackedSession()
 {
     runForOwner(this, [service = _sessionTrackingService] { return service->endSession(); });
+}
+
+void TorvanelApp::followUserSettings(AuthStatus status)
+{
+    if (status == AuthStatus::unauthenticated) {
+        // The next sign-in applies its user's theme again; nobody's clock holds meanwhile.
+        _userSettings.cancel();
+        _userThemeSynced = false;
+        applyClock(false);
+        return;
+    }
+    if (status != AuthStatus::authenticated || _userSettings.active())
+        return;
+    _userSettings = state::watch(_container, userSettingsProvider, this,
+        [this](const state::AsyncValue<UserSettings> &settings) { applyUserSettings(settings); });
+}
+
+void TorvanelApp::applyUserSettings(const state::AsyncValue<UserSettings> &settings)
+{
+    // While they reload, the settings held may still be the previous user's.
+    if (settings.isLoading() || !settings.hasValue())
+        return;
+    const UserSettings &current = *settings.valueOrNull();
+    applyClock(current.timeFormat == u"12h"_s);
+    if (_userThemeSynced)
+        return;
+    _userThemeSynced = true;
+    runForOwner(this, [theme = _container.notifier(appThemeProvider), current] {
+        return theme->applyUserTheme(current);
+    });
+}
+
+void TorvanelApp::applyClock(bool twelveHour)
+{
+    ui::setAlwaysUse24HourFormat(!twelveHour);
+    ClockPreference::setUse12HourClock(twelveHour);
+}
+
+void TorvanelApp::showAutoSaved(const std::optional<AutoSaveSignal> &signal)
+{
+    if (signal)
+        showAutoSaveNotice(this, *signal);
 }

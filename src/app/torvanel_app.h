@@ -2,16 +2,19 @@
 
 #include "app/app_lifecycle.h"
 #include "core/router/route_not_found_screen.h"
+#include "core/router/router_session.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include "state/container.h"
 #include "state/subscription.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class AppStateTracker;
 class LocalizationScope;
@@ -20,15 +23,22 @@ class MaintenanceOverlay;
 struct LocaleCode;
 class QTimer;
 class SessionTrackingService;
+struct AutoSaveSignal;
+struct UserSettings;
+
+namespace state {
+template <typename T> class AsyncValue;
+}
 
 namespace router {
 class Router;
 }
 
-/// The root view of the application: the frame around the router (theme, language, global
-/// shortcuts, maintenance overlay) and the reactions that belong to no screen: removing the
-/// launch cover, the tracked session that follows the sign-in and the window, maintenance mode
-/// and the automatic error tickets.
+/// The root view of the application: the frame around the router (theme, language, clock,
+/// global shortcuts, auto-save notices, maintenance overlay) and the reactions that belong to no
+/// screen: removing the launch cover, the tracked session and the session refresh that follow
+/// the sign-in and the window, the user's saved theme, maintenance mode and the automatic error
+/// tickets.
 class TorvanelApp : public QWidget {
     Q_OBJECT
 
@@ -40,6 +50,8 @@ public:
         std::chrono::milliseconds errorTicketDelay { 30000 };
         /// Where failed navigations are reported: the crash reporter.
         RouteFailureReport reportRouteFailure;
+        /// Coming back to the window refreshes the session at most this often.
+        std::chrono::milliseconds authRefreshInterval { 60000 };
     };
 
     TorvanelApp(state::Container &container, Settings settings, QWidget *parent = nullptr);
@@ -60,7 +72,12 @@ private:
     void applyTheme(const ThemeState &state);
     void setMaintenanceMode(bool active);
     void onLifecycleChanged(AppLifecycleState state);
-    void followSession(bool authenticated);
+    void refreshSessionOnResume();
+    void followSession(AuthStatus status);
+    void followUserSettings(AuthStatus status);
+    void applyUserSettings(const state::AsyncValue<UserSettings> &settings);
+    void applyClock(bool twelveHour);
+    void showAutoSaved(const std::optional<AutoSaveSignal> &signal);
     void startTrackedSession();
     void endTrackedSession();
 
@@ -77,7 +94,12 @@ private:
     state::Subscription _theme;
     ThemeState _themeState;
     state::Subscription _session;
+    state::Subscription _userSettings;
+    state::Subscription _autoSave;
+    std::chrono::milliseconds _authRefreshInterval;
+    QElapsedTimer _lastAuthRefresh;
     bool _splashRemoved = false;
+    bool _userThemeSynced = false;
     bool _sessionActive = false;
     bool _maintenanceMode = false;
     bool _watchingWindow = false;

@@ -30,7 +30,7 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     char *qtArgv[] = { argc > 0 ? argv[0] : fallbackName, nullptr };
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
-    application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION));
+    application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
     const QStringList entryArguments = commandLineArguments(argc, argv);
 
     plugins::Registry registry;

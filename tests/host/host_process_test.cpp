@@ -70,7 +70,10 @@ TEST(Host, OpensTheMainWindowTitledAndPlaced)
 {
     const QJsonObject report = probeReport({});
     EXPECT_EQ(report.value(u"title"_s).toString(), u"Torvanel"_s);
-    EXPECT_EQ(report.value(u"version"_s).toString(), QStringLiteral(TORVANEL_VERSION));
+    // The build number is never empty: the version line always has one to show.
+    EXPECT_EQ(report.value(u"version"_s).toString(),
+        QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
+    EXPECT_FALSE(QStringLiteral(TORVANEL_BUILD_NUMBER).isEmpty());
     EXPECT_EQ(report.value(u"x"_s).toInt(), 10);
     EXPECT_EQ(report.value(u"y"_s).toInt(), 10);
     EXPECT_EQ(report.value(u"width"_s).toInt(), 1280);

@@ -48,20 +48,18 @@ std::optional<QString> sessionIdOf(const nlohmann::ordered_json &reply)
     return id->get<QString>(); // not text: a reply of the wrong shape
 }
 
-// Whether a failed heartbeat says that the backend no longer knows the session.
-bool isSessionGone(const std::exception_ptr &failure)
+bool saysNotFound(const QString &serverMessage)
 {
-    QString text;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const http::Failure &httpFailure) {
-        text = httpFailure.toString();
-    } catch (const AppException &appException) {
-        text = QString::fromUtf8(appException.what());
-    } catch (...) {
-        return false;
-    }
-    return text.contains(u"404"_s) || text.contains(u"not found"_s);
+    return serverMessage.contains(u"not found"_s);
+}
+
+QString serverMessageOf(const http::Response &response)
+{
+    const auto message
+        = response.data.is_object() ? response.data.find("message") : response.data.end();
+    if (message == response.data.end() || !message->is_string())
+        return {};
+    return QString::fromStdString(message->get<std::string>());
 }
 
 } // namespace
@@ -136,7 +134,7 @@ void SessionTrackingService::startHeartbeat()
             [this, sessionId](std::exception_ptr failure) {
                 // A heartbeat of a session that has since ended or been replaced says nothing
                 // about the current one.
-                if (_sessionId == sessionId && isSessionGone(failure))
+                if (_sessionId == sessionId && isSessionGoneFailure(failure))
                     forgetSession();
             });
     });
@@ -185,6 +183,24 @@ QCoro::Task<> SessionTrackingService::endSession()
     } catch (...) {
         // The session counts as ended here whatever the backend made of it.
         logIgnoredFailure(u"[SessionTracking] ending the session"_s, std::current_exception());
+    }
+}
+
+bool isSessionGoneFailure(const std::exception_ptr &failure)
+{
+    // Only the backend can say that a session is gone: a transport failure ("Host ... not
+    // found" while offline) says nothing about it.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &httpFailure) {
+        const std::optional<http::Response> &response = httpFailure.response();
+        return response
+            && (response->statusCode == 404 || saysNotFound(serverMessageOf(*response)));
+    } catch (const AppException &appException) {
+        return appException.statusCode()
+            && (*appException.statusCode() == 404 || saysNotFound(appException.message()));
+    } catch (...) {
+        return false;
     }
 }
 

@@ -10,10 +10,15 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <optional>
 
 class ApiClient;
+
+/// Whether a failed heartbeat says that the backend no longer knows the session: an answer of
+/// 404, or a server message that says "not found". A failure without an answer never does.
+[[nodiscard]] bool isSessionGoneFailure(const std::exception_ptr &failure);
 
 /// Keeps a tracked session open on the backend while the user is signed in and the application
 /// is in the foreground, with a heartbeat while it lasts. Nothing it does ever fails its caller.

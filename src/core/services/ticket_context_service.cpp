@@ -9,6 +9,7 @@
 #include "router/router.h"
 
 #include <QLocale>
+#include <QTimeZone>
 #include <QUrlQuery>
 #include <QWidget>
 
@@ -71,8 +72,12 @@ void addWindow(Json &context, const QWidget *widget)
 
 void addTime(Json &context)
 {
+    // The zone's name ("America/Sao_Paulo"): an abbreviation such as "-03" names no zone.
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (zone.isEmpty())
+        return;
     const QDateTime now = AppClock::now().toLocalTime();
-    context["timezone"] = now.timeZoneAbbreviation();
+    context["timezone"] = zone.toStdString();
     context["tz_offset_minutes"] = now.offsetFromUtc() / 60;
 }
 

@@ -32,6 +32,8 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 #include "ui/time_picker.h"
+
+#include "support/text_contrast.h"
 #include "ui/tooltip.h"
 
 #include <QApplication>
@@ -237,11 +239,15 @@ void settle(QWidget *w)
     QApplication::processEvents();
 }
 
+// Saves the picture and checks that every text on it can be read.
 void saveGrab(QWidget *w, const QString &name)
 {
     const QImage image = w->grab().toImage();
     ASSERT_FALSE(image.isNull()) << name.toStdString();
     ASSERT_TRUE(image.save(renderFolder() + u'/' + name + u".png"_s)) << name.toStdString();
+    const QStringList unreadable = testsupport::unreadableTexts(w);
+    EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                      << unreadable.join(u'\n').toStdString();
 }
 
 class Render : public testing::TestWithParam<ui::Brightness> {

@@ -5,8 +5,14 @@
 #include "core/network/api_mutation_events.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/clock_preference.h"
+#include "core/utils/provider_cache.h"
 #include "core/utils/provider_registry.h"
+#include "l10n/localization_scope.h"
 #include "main.h"
+#include "presentation/common/providers/auto_save_feedback.h"
+#include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/intro_splash.h"
@@ -15,13 +21,20 @@
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "plugins/time_zone.h"
+#include "ui/button.h"
+#include "ui/snack_bar.h"
+#include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/time_picker.h"
 
 #include "../core/network/network_fixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QSpinBox>
 #include <QStringList>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -85,18 +98,35 @@ protected:
         testsupport::awaitTask(secureStorage.storage().write(u"user_id"_s, u"7"_s));
     }
 
+    /// The signed-in user as the backend describes her.
+    static Json signedInUser()
+    {
+        return { { "id", "7" }, { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+            { "user_type", "fabricator" },
+            { "company",
+                { { "id", "3" }, { "name", "Oak & Co" }, { "user_role", "member" },
+                    { "user_permissions", { { "projects.view", true } } } } } };
+    }
+
     /// A stored sign-in that the backend knows, with `locale` in the user's settings.
     void storeSignIn(const QString &locale = u"en-US"_s)
     {
+        storeSignInWith(Json { { "locale", locale.toStdString() } });
+    }
+
+    /// A stored sign-in that the backend knows, with these settings.
+    void storeSignInWith(const Json &settings)
+    {
         storeToken();
-        const Json user = { { "id", "7" }, { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-            { "user_type", "fabricator" },
-            { "company", { { "id", "3" }, { "name", "Oak & Co" }, { "user_role", "owner" } } } };
+        scriptSessionReplies(settings);
+    }
+
+    void scriptSessionReplies(const Json &settings)
+    {
         server.script("GET", u"/api/v1/auth/user"_s,
-            ScriptedReply::json(200, envelope({ { "user", user } })));
+            ScriptedReply::json(200, envelope({ { "user", signedInUser() } })));
         server.script("GET", u"/api/v1/auth/settings"_s,
-            ScriptedReply::json(
-                200, envelope({ { "settings", { { "locale", locale.toStdString() } } } })));
+            ScriptedReply::json(200, envelope({ { "settings", settings } })));
         server.script("POST", u"/api/v1/sessions/start"_s,
             ScriptedReply::json(200, envelope({ { "session_id", "s-1" } })));
         server.script("POST", u"/api/v1/sessions/s-1/end"_s,
@@ -132,6 +162,24 @@ protected:
 
     QString location() { return sequence->container().read(appRouterProvider)->state().location(); }
 
+    [[nodiscard]] AuthStatus status() { return sequence->container().read(authProvider).status; }
+
+    std::shared_ptr<AppStateTracker> appState()
+    {
+        return sequence->container().read(appStateTrackerProvider);
+    }
+
+    /// Minimises the window and brings it back, as a user leaving and coming back does.
+    void leaveAndComeBack()
+    {
+        window.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(
+            testsupport::waitUntil([this] { return !appState()->isForeground(); }));
+        window.setWindowState(Qt::WindowNoState);
+        EXPECT_TRUE(
+            testsupport::waitUntil([this] { return appState()->isForeground(); }));
+    }
+
     testsupport::TemporaryDataFolder folder;
     testsupport::ScriptedServer server;
     // The host's credential store, in memory.
@@ -162,6 +210,25 @@ TEST_F(StartedApplication, SignedOutStartShowsTheIntroOverTheSignInPage)
     EXPECT_TRUE(lines.contains(u"✅ [Startup] PreloadTheme OK"_s));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] BadgeService OK"_s));
 }
+
+class IntroUnderSystemAnimations : public StartedApplication,
+                                   public testing::WithParamInterface<bool> { };
+
+TEST_P(IntroUnderSystemAnimations, TheColourLayerShowsOnlyWhenAnimationsAreWelcome)
+{
+    const bool reduced = GetParam();
+    StartupSequence::Options startOptions = options();
+    startOptions.reduceAnimations = [reduced] { return reduced; };
+    create(std::move(startOptions));
+    start();
+    auto *intro = qobject_cast<IntroSplash *>(window.centralWidget());
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->isDone(), reduced);
+    EXPECT_EQ(intro->findChild<QWidget *>(u"intro-splash"_s) == nullptr, reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(System, IntroUnderSystemAnimations, testing::Bool(),
+    [](const auto &info) { return info.param ? "reduced" : "welcome"; });
 
 TEST_F(StartedApplication, StartsWithoutTheLocalCacheWhenItsFolderIsUnusable)
 {
@@ -303,6 +370,183 @@ TEST_F(StartedApplication, DetectedTimeZoneGoesIntoTheRequestHeaders)
         [this] { return firstOf("GET", u"/api/v1/auth/user"_s) != nullptr; }));
     EXPECT_EQ(firstOf("GET", u"/api/v1/auth/user"_s)->header("X-Timezone"),
         zone.localTimeZone().toUtf8());
+}
+
+TEST_F(StartedApplication, APermissionGrantedElsewhereReachesTheWindowWhenItComesBack)
+{
+    storeSignIn();
+    StartupSequence::Options startOptions = options();
+    startOptions.authRefreshInterval = 0ms;
+    create(std::move(startOptions));
+    start();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
+    const auto teamViewGranted = [this] {
+        const std::optional<AuthUser> user = sequence->container().read(authProvider).user;
+        return user && user->company && user->company->userPermissions
+            && user->company->userPermissions->isGranted(u"team.view");
+    };
+    Json user = signedInUser();
+    user["company"]["user_permissions"]["team.view"] = true;
+    server.script(
+        "GET", u"/api/v1/auth/user"_s, ScriptedReply::json(200, envelope({ { "user", user } })));
+    ASSERT_FALSE(teamViewGranted());
+
+    leaveAndComeBack();
+    EXPECT_TRUE(testsupport::waitUntil(teamViewGranted));
+}
+
+TEST_F(StartedApplication, ComingBackRefreshesTheSessionAtMostOncePerInterval)
+{
+    storeSignIn();
+    StartupSequence::Options startOptions = options();
+    startOptions.authRefreshInterval = 1h;
+    create(std::move(startOptions));
+    start();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return countOf("POST", u"/api/v1/sessions/start"_s) == 1; }));
+    const qsizetype before = countOf("GET", u"/api/v1/auth/user"_s);
+
+    for (int i = 0; i < 3; ++i) {
+        // Each return starts a tracked session again: once it has, the return has been handled.
+        const qsizetype starts = countOf("POST", u"/api/v1/sessions/start"_s);
+        const qsizetype ends = countOf("POST", u"/api/v1/sessions/s-1/end"_s);
+        window.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) > ends; }));
+        window.setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return countOf("POST", u"/api/v1/sessions/start"_s) > starts; }));
+    }
+    EXPECT_LE(countOf("GET", u"/api/v1/auth/user"_s) - before, 1);
+}
+
+TEST_F(StartedApplication, ASavedCustomColourBecomesTheThemeAtSignIn)
+{
+    scriptSessionReplies({ { "theme", "system" },
+        { "custom_theme", { { "primary_color", "#00897B" }, { "radius_scale", 1.5 } } } });
+    server.script("POST", u"/api/v1/auth/login"_s,
+        ScriptedReply::json(200, envelope({ { "token", "tok" }, { "user", signedInUser() } })));
+    create(options());
+    start();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return app->findChild<QWidget *>(u"loginScreen"_s) != nullptr; }));
+    const QColor brandPrimary = ui::theme().colors.primary;
+
+    auto *email = app->findChild<ui::TextField *>(u"loginEmail"_s);
+    auto *password = app->findChild<ui::TextField *>(u"loginPassword"_s);
+    auto *signIn = app->findChild<QAbstractButton *>(u"signInButton"_s);
+    ASSERT_TRUE(email && password && signIn);
+    QTest::keyClicks(email->lineEdit(), u"ana@shop.com"_s);
+    QTest::keyClicks(password->lineEdit(), u"secret"_s);
+    ASSERT_TRUE(testsupport::waitUntil([signIn] { return signIn->isEnabled(); }));
+    QTest::mouseClick(signIn, Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ui::theme().colors.primary != brandPrimary; }));
+    const ThemeState theme = sequence->container().read(appThemeProvider);
+    EXPECT_EQ(theme.seedColor, QColor(u"#00897B"_s));
+    EXPECT_EQ(theme.radiusScale, 1.5);
+    EXPECT_EQ(theme.mode, AppThemeMode::System);
+}
+
+struct ClockCase {
+    const char *name;
+    std::optional<const char *> timeFormat;
+    QString shown; // a quarter past three in the afternoon, as the time picker shows it
+};
+
+class ClockOfTheUser : public StartedApplication, public testing::WithParamInterface<ClockCase> { };
+
+TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
+{
+    Json settings = Json::object();
+    if (GetParam().timeFormat)
+        settings["time_format"] = *GetParam().timeFormat;
+    storeSignInWith(settings);
+    create(options());
+    start();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
+    const bool twelveHour = GetParam().shown.endsWith(u"PM"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return ClockPreference::use12HourClock() == twelveHour; }));
+    testsupport::runQueuedWork();
+
+    ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(15, 5), app);
+    QString shown = picker.hourBox()->text() + u':' + picker.minuteBox()->text();
+    if (!picker.periodButton()->isHidden())
+        shown += u' ' + picker.periodButton()->text();
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(ClockPreference::fromParts(15, 5), GetParam().shown);
+
+    testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
+    EXPECT_TRUE(testsupport::waitUntil([] { return !ClockPreference::use12HourClock(); }))
+        << "signed out, nobody's clock holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ClockOfTheUser,
+    testing::Values(ClockCase { "twelveHour", "12h", u"3:05 PM"_s },
+        ClockCase { "twentyFourHour", "24h", u"15:05"_s },
+        ClockCase { "notSet", std::nullopt, u"15:05"_s },
+        ClockCase { "unknownText", "12", u"15:05"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct AutoSaveCase {
+    const char *name;
+    std::function<void(AutoSaveFeedback &)> announce;
+    QString notice;
+};
+
+class AutoSaveNotice : public StartedApplication,
+                       public testing::WithParamInterface<AutoSaveCase> { };
+
+TEST_P(AutoSaveNotice, EveryBackgroundSaveIsTold)
+{
+    create(options());
+    start();
+    const auto feedback = sequence->container().notifier(autoSaveFeedbackProvider);
+    for (int i = 0; i < 2; ++i) { // the same outcome twice is told twice
+        if (ui::SnackBar *shown = ui::SnackBar::current(app))
+            shown->dismiss();
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !ui::SnackBar::current(app); }));
+        GetParam().announce(*feedback);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return ui::SnackBar::current(app); }));
+        EXPECT_EQ(ui::SnackBar::current(app)->message(), GetParam().notice);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AutoSaveNotice,
+    testing::Values(
+        AutoSaveCase { "saved", [](AutoSaveFeedback &f) { f.saved(); }, u"Saved successfully"_s },
+        AutoSaveCase { "failedWithText", [](AutoSaveFeedback &f) { f.failed(u"disk full"_s); },
+            u"Error saving: disk full"_s },
+        AutoSaveCase {
+            "failedWithoutText", [](AutoSaveFeedback &f) { f.failed({}); }, u"Failed to save"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartedApplication, ANewSessionNeverShowsTheWindowInEnglishInBetween)
+{
+    storeSignIn(u"pt-BR"_s);
+    create(options());
+    start();
+    const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app->locale() == portuguese; }));
+    QList<QLocale> shown;
+    LocalizationScope *scope = LocalizationScope::find(app);
+    ASSERT_NE(scope, nullptr);
+    QObject::connect(scope, &LocalizationScope::localeChanged,
+        [&shown](const QLocale &locale) { shown.append(locale); });
+
+    // What a new sign-in does to the user's holders.
+    invalidateAllUserProviders(sequence->container());
+    EXPECT_TRUE(testsupport::holdsFor([&] { return shown.isEmpty(); }, 200ms))
+        << shown.first().name().toStdString();
+
+    testsupport::awaitTask(
+        sequence->container().notifier(localeProvider)->setLocale({ u"es"_s, u"ES"_s }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(testsupport::holdsFor([&] { return shown.size() == 1; }, 100ms));
+    EXPECT_EQ(app->locale(), QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
 TEST(AppMain, FillsTheWindowWithTheRootViewOnce)

@@ -4,8 +4,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/provider_registry.h"
-#include "l10n/framework_localizations.h"
-#include "l10n/localization_scope.h"
 
 #include "prefs/preferences.h"
 
@@ -53,7 +51,9 @@ LocaleState LocaleNotifier::build()
         if (const auto notifier = self.lock(); notifier && notifier->mounted())
             notifier->_loadLocale();
     });
-    return LocaleState {};
+    // A rebuild (the user-scoped reset at each sign-in) keeps the language it had until then:
+    // English in between would flash through the whole window.
+    return _current.value_or(LocaleState {});
 }
 
 QCoro::Task<void> LocaleNotifier::setLocale(LocaleCode locale)
@@ -89,10 +89,8 @@ void LocaleNotifier::_loadLocale()
 
 void LocaleNotifier::apply(const LocaleCode &locale, const QString &text)
 {
-    setState(state().copyWith(locale));
+    // The window's language follows the state through the root view, its one owner.
+    _current = state().copyWith(locale);
+    setState(*_current);
     read(localeHeaderCacheProvider)->setLocale(text);
-    const QLocale qtLocale = locale.toQLocale();
-    loadFrameworkLocalizations(qtLocale);
-    if (LocalizationScope *scope = LocalizationScope::application())
-        scope->setLocale(qtLocale);
 }

@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 /// The application's language.
@@ -24,7 +25,7 @@ public:
 };
 
 /// Holds the language, keeps it in the preferences and hands every change to the request
-/// headers, Qt's own controls and the message catalogue.
+/// headers; the root view applies it to the window, Qt's own controls and the catalogue.
 class LocaleNotifier final : public state::Notifier<LocaleState>,
                              public std::enable_shared_from_this<LocaleNotifier> {
 public:
@@ -39,6 +40,8 @@ public:
 private:
     void _loadLocale();
     void apply(const LocaleCode &locale, const QString &storedText);
+
+    std::optional<LocaleState> _current;
 };
 
 inline const auto localeProvider

@@ -213,7 +213,9 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
 QCoro::Task<> AuthNotifier::checkAuthStatus()
 {
     const auto self = shared_from_this();
+    const AuthStatus before = state().status;
     setState(state().copyWith({ .status = AuthStatus::loading }));
+    std::exception_ptr failure;
     try {
         const auto repo = repository();
         const bool stored = co_await repo->isAuthenticated();
@@ -227,9 +229,27 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
             co_return;
         }
     } catch (...) {
-        // A session that cannot be confirmed counts as signed out.
-        logIgnoredFailure(u"[Auth] checking the session"_s, std::current_exception());
+        failure = std::current_exception();
     }
+    if (failure && isTransientAuthError(failure)) {
+        // An unreachable or failing backend says nothing about the session: it stays as it
+        // was, and the caller tells the user. Only a refused token signs out, and the sign-in
+        // data source reports that one without its status: the HTTP layer has then removed it.
+        bool stillStored = false;
+        try {
+            stillStored = (co_await repository()->getToken()).has_value();
+        } catch (...) {
+            logIgnoredFailure(u"[Auth] checking the session: reading the stored token"_s,
+                std::current_exception());
+        }
+        if (stillStored) {
+            if (mounted())
+                setState(state().copyWith({ .status = before }));
+            std::rethrow_exception(failure);
+        }
+    }
+    if (failure)
+        logIgnoredFailure(u"[Auth] checking the session"_s, failure);
     if (mounted())
         setState(withUnauthenticated(state()));
 }

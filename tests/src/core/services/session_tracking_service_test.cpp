@@ -1,9 +1,15 @@
 #include "core/services/session_tracking_service.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/app_info.h"
 
 #include "../network/network_fixture.h"
+
+#include "http/failure.h"
+
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -137,7 +143,9 @@ TEST_P(SessionHeartbeatFailure, OnlyAGoneSessionStopsTheHeartbeat)
 INSTANTIATE_TEST_SUITE_P(Replies, SessionHeartbeatFailure,
     testing::Values(HeartbeatFailureCase { "notFound", ScriptedReply::json(404, {}), false },
         HeartbeatFailureCase { "serverFault", ScriptedReply::json(500, {}), true },
-        HeartbeatFailureCase { "dropped", ScriptedReply::drop(), true }),
+        HeartbeatFailureCase { "dropped", ScriptedReply::drop(), true },
+        HeartbeatFailureCase { "serverSaysNotFound",
+            ScriptedReply::json(410, { { "message", "Session not found" } }), false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SessionTrackingTest, EndWhileInactiveSendsNothing)
@@ -169,5 +177,57 @@ TEST_F(SessionTrackingTest, EndGivesUpOnASlowBackendAndCountsTheSessionEnded)
     EXPECT_FALSE(service.isActive());
     EXPECT_EQ(service.sessionId(), std::nullopt);
 }
+
+struct GoneCase {
+    const char *name;
+    std::function<std::exception_ptr()> failure;
+    bool gone;
+};
+
+class SessionGoneTest : public testing::TestWithParam<GoneCase> { };
+
+TEST_P(SessionGoneTest, OnlyTheBackendsAnswerSaysTheSessionIsGone)
+{
+    EXPECT_EQ(isSessionGoneFailure(GetParam().failure()), GetParam().gone);
+}
+
+http::Failure answered(int status, const nlohmann::ordered_json &body)
+{
+    http::Response response;
+    response.statusCode = status;
+    response.data = body;
+    return http::Failure(
+        http::FailureKind::BadResponse, u"status %1"_s.arg(status), {}, std::move(response));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SessionGoneTest,
+    testing::Values(GoneCase { "offlineNameLookup",
+                        [] {
+                            return std::make_exception_ptr(
+                                http::Failure(http::FailureKind::ConnectionError,
+                                    u"Host api.example.com not found"_s, {}));
+                        },
+                        false },
+        GoneCase { "answered404",
+            [] { return std::make_exception_ptr(answered(404, nlohmann::ordered_json::object())); },
+            true },
+        GoneCase { "serverMessageNotFound",
+            [] {
+                return std::make_exception_ptr(
+                    answered(400, { { "message", "session not found" } }));
+            },
+            true },
+        GoneCase { "otherServerFault",
+            [] {
+                return std::make_exception_ptr(answered(500, { { "message", "Server Error" } }));
+            },
+            false },
+        GoneCase {
+            "typedNotFound", [] { return std::make_exception_ptr(NotFoundException()); }, true },
+        GoneCase { "typedWithoutStatus",
+            [] { return std::make_exception_ptr(AppException(u"Route not found"_s)); }, false },
+        GoneCase { "programFault",
+            [] { return std::make_exception_ptr(std::logic_error("not found")); }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

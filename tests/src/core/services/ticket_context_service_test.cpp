@@ -109,6 +109,21 @@ TEST_F(TicketContextTest, OneCaptureServesOneTicketAndTheLatestWins)
     EXPECT_FALSE(service.pendingContext());
 }
 
+TEST_F(TicketContextTest, TheTimeZoneIsNamedNotAbbreviated)
+{
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    service.capture(nullptr, u"support_sidebar"_s, {}, {});
+    if (before.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+
+    const Json context = service.pendingContext().value();
+    EXPECT_EQ(context["timezone"], "America/Sao_Paulo");
+    EXPECT_EQ(context["tz_offset_minutes"], -180);
+}
+
 struct ContextCase {
     const char *route;
     const char *module;

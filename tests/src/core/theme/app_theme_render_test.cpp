@@ -17,6 +17,7 @@
 #include "ui/theme_controller.h"
 
 #include "support/render_folder.h"
+#include "support/text_contrast.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -148,6 +149,8 @@ TEST_P(AppThemeRender, SamplePageIntoAPngFile)
     const QString file
         = renderFolder() + u"/app-theme-"_s + QString::fromLatin1(c.name) + u".png"_s;
     ASSERT_TRUE(image.save(file)) << file.toStdString();
+    const QStringList unreadable = testsupport::unreadableTexts(page.get());
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AppThemeRender,

@@ -242,8 +242,8 @@ QCoro::Task<> EmailVerificationScreen::checkStatus()
         co_return;
     }
     _pollTimer.stop();
-    co_await refreshSession();
-    if (self)
+    const bool refreshed = co_await refreshSession();
+    if (self && refreshed)
         navigateAway();
 }
 
@@ -269,8 +269,8 @@ QCoro::Task<> EmailVerificationScreen::pollStatus()
     _verified = true;
     _pollTimer.stop();
     render();
-    co_await refreshSession();
-    if (self)
+    const bool refreshed = co_await refreshSession();
+    if (self && refreshed)
         showSuccessAndNavigate();
 }
 
@@ -293,8 +293,8 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
         co_return;
     }
     render();
-    co_await refreshSession();
-    if (self)
+    const bool refreshed = co_await refreshSession();
+    if (self && refreshed)
         showSuccessAndNavigate();
 }
 
@@ -314,16 +314,22 @@ void EmailVerificationScreen::cooldownTick()
     render();
 }
 
-QCoro::Task<> EmailVerificationScreen::refreshSession()
+QCoro::Task<bool> EmailVerificationScreen::refreshSession()
 {
+    QPointer<EmailVerificationScreen> self(this);
+    std::exception_ptr failure;
     try {
         const auto session = _scope.notifier(authProvider);
         co_await session->checkAuthStatus();
+        co_return true;
     } catch (...) {
-        // The page leaves whatever the session makes of it; the session shows its own failures.
-        logIgnoredFailure(
-            u"[EmailVerification] refreshing the session"_s, std::current_exception());
+        failure = std::current_exception();
     }
+    // The session stays when the backend cannot be reached; the page stays too, so that the
+    // user may check again.
+    if (self)
+        showErrorNotice(this, friendlyErrorMessage(failure));
+    co_return false;
 }
 
 void EmailVerificationScreen::showSuccessAndNavigate()

@@ -50,7 +50,8 @@ private:
     QCoro::Task<> resendEmail();
     void startCooldown();
     void cooldownTick();
-    QCoro::Task<> refreshSession();
+    /// False when the backend could not be reached: the session stays and the failure is told.
+    QCoro::Task<bool> refreshSession();
     void showSuccessAndNavigate();
     void navigateAway();
 

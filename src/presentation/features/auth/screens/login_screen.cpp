@@ -4,6 +4,7 @@
 #include "core/router/route_names.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
+#include "core/utils/app_info.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -22,7 +23,6 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
-#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,11 +38,9 @@ const QStringList kSocialFields = { u"provider"_s, u"id_token"_s, u"access_token
 
 QString versionText()
 {
-    const QString version = QCoreApplication::applicationVersion();
-    if (version.isEmpty())
+    if (AppInfo::version.isEmpty())
         return {};
-    const QString build = qApp->property("buildNumber").toString();
-    return build.isEmpty() ? u"v"_s + version : u"v%1 (%2)"_s.arg(version, build);
+    return u"v%1 (%2)"_s.arg(AppInfo::version, AppInfo::buildNumber);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/router/route_names.h"
+#include "core/utils/provider_cache.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -118,6 +119,8 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
             showError(texts::impersonationNeedsOperator(l10n));
             co_return;
         }
+        // Nothing the operator's session loaded may show through the impersonated one.
+        invalidateAllUserProviders(_scope);
     } else {
         // A token arriving from outside is taken only as the answer to a browser sign-in
         // that this run started.

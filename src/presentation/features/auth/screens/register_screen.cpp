@@ -22,6 +22,7 @@
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,6 +125,9 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     column->addLayout(signInRow);
     column->addStretch();
     retranslate();
+    // The links carry the theme's colour in their text: a new theme writes them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &RegisterScreen::retranslate);
 
     connect(_back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
     connect(_signIn, &ui::Button::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });

@@ -15,6 +15,7 @@
 #include "ui/divider.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,10 +79,12 @@ QWidget *buildCard(const TypeCard &card, bool selected, const AppLocalizations &
     frame->setProperty("selected", selected);
     const QColor border = selected ? theme.colors.primary : theme.colors.outlineVariant;
     const QColor background = selected ? theme.colors.primaryContainer : theme.colors.surface;
-    frame->setStyleSheet(u"#%1 { border: %2px solid %3; border-radius: 12px; background: %4; }"_s
-                             .arg(card.objectName)
+    // The text takes the colour made for the card's own background, never the page's.
+    const QColor text = selected ? theme.colors.onPrimaryContainer : theme.colors.onSurface;
+    frame->setStyleSheet(u"#%1 { border: %2px solid %3; border-radius: 12px; background: %4; }"
+                         "#%1 QLabel { color: %5; background: transparent; }"_s.arg(card.objectName)
                              .arg(selected ? 2 : 1)
-                             .arg(border.name(), background.name()));
+                             .arg(border.name(), background.name(), text.name()));
     auto *layout = new QVBoxLayout(frame);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(card.icon, frame);
@@ -169,6 +172,9 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     connect(_skip, &ui::Button::clicked, this,
         [this] { runPageAction(this, [this] { return handleSkip(); }); });
     _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
+    // The cards are drawn in the theme's colours of the moment: a new theme draws them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { select(_selected); });
     _listen
         = state::listen(_scope, authProvider, this, [this](const auto &, const AuthState &next) {
               if (next.errorMessage && !next.fieldErrors) {
@@ -182,8 +188,10 @@ void SelectUserTypeScreen::select(UserType type)
 {
     _selected = type;
     auto *cards = findChild<QVBoxLayout *>(u"userTypeCards"_s);
-    for (QWidget *card : std::as_const(_cards))
+    for (QWidget *card : std::as_const(_cards)) {
+        card->hide();
         card->deleteLater();
+    }
     _cards.clear();
     const AppLocalizations l10n = pageTexts(this);
     for (const TypeCard &card : typeCards()) {

@@ -66,14 +66,22 @@ NotificationPermissionScreen::NotificationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          notificationContent(pageTexts(this)),
-          [this] { runForOwner(this, [this] { return requestPermission(); }); },
-          [this] { startSkip(); }, this))
+          notificationContent(pageTexts(this)), [this] { startRequest(); }, [this] { startSkip(); },
+          this))
 {
     setObjectName(u"notificationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(_scaffold);
+}
+
+void NotificationPermissionScreen::startRequest()
+{
+    runForOwner(
+        this, [this] { return requestPermission(); },
+        [this](std::exception_ptr failure) {
+            tellSaveFailure(u"request"_s, failure, &NotificationPermissionScreen::startRequest);
+        });
 }
 
 // Not marked busy: the request ends within seconds, and the buttons stay usable meanwhile.
@@ -84,13 +92,10 @@ QCoro::Task<> NotificationPermissionScreen::requestPermission()
     const QPointer<router::Router> router = routerOf(this);
     state::Container *scope = &_scope;
     const std::optional<QString> next = _next;
-    try {
-        const auto notifier = scope->notifier(permissionProvider);
-        co_await notifier->requestNotificationPermission();
-    } catch (...) {
-        qDebug().noquote() << u"🔔 NotificationPermissionScreen: request failed: "_s
-                + friendlyErrorMessage(std::current_exception());
-    }
+    // The holder answers the operating system's refusal itself: what fails here is the answer
+    // not stored, which the page tells.
+    const auto notifier = scope->notifier(permissionProvider);
+    co_await notifier->requestNotificationPermission();
     const QString target = permissionPromptTarget(*scope, next);
     qDebug().noquote() << u"🔔 NotificationPermissionScreen: navigating to "_s + target;
     if (router)
@@ -102,12 +107,19 @@ void NotificationPermissionScreen::startSkip()
     runForOwner(
         this, [this] { return skipPermission(); },
         [this](std::exception_ptr failure) {
-            qDebug().noquote() << u"🔔 NotificationPermissionScreen: skip failed: "_s
-                    + friendlyErrorMessage(failure);
-            _failure = showSaveFailure(this);
-            connect(_failure, &ui::SnackBar::actionTriggered, this, [this] { startSkip(); });
-            setBusy(false);
+            tellSaveFailure(u"skip"_s, failure, &NotificationPermissionScreen::startSkip);
         });
+}
+
+void NotificationPermissionScreen::tellSaveFailure(const QString &action,
+    const std::exception_ptr &failure, void (NotificationPermissionScreen::*retry)())
+{
+    qDebug().noquote() << u"🔔 NotificationPermissionScreen: "_s + action + u" failed: "_s
+            + friendlyErrorMessage(failure);
+    dismissFailure();
+    _failure = showSaveFailure(this);
+    connect(_failure, &ui::SnackBar::actionTriggered, this, retry);
+    setBusy(false);
 }
 
 QCoro::Task<> NotificationPermissionScreen::skipPermission()

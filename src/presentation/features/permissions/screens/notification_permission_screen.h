@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 
 class PermissionRequestScaffold;
@@ -29,9 +30,13 @@ public:
     ~NotificationPermissionScreen() override;
 
 private:
+    void startRequest();
     QCoro::Task<> requestPermission();
     void startSkip();
     QCoro::Task<> skipPermission();
+    /// The answer could not be stored: told with a way to try `retry` again.
+    void tellSaveFailure(const QString &action, const std::exception_ptr &failure,
+        void (NotificationPermissionScreen::*retry)());
     void setBusy(bool busy);
     /// Takes away the notice of an earlier failure: it belongs to the window and would stay
     /// over the next page.

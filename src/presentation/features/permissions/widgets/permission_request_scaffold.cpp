@@ -139,7 +139,8 @@ PermissionRequestScaffold::PermissionRequestScaffold(const Content &content,
         column->addWidget(makeBenefitItem(benefit, this));
 
     column->addLayout(makeButtonRow(std::move(onContinue), std::move(onSkip)));
-    QLabel *privacy = makeText(content.privacyNote, text.bodySmall, 0.38, this);
+    // White at 38 % reads 3.1:1 on the navy; 60 % reaches the 4.5:1 that small text needs.
+    QLabel *privacy = makeText(content.privacyNote, text.bodySmall, 0.6, this);
     privacy->setObjectName(u"permissionPrivacyNote"_s);
     privacy->setAlignment(Qt::AlignCenter);
     column->addWidget(privacy);

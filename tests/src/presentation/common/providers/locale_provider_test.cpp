@@ -4,7 +4,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/utils/provider_cache.h"
-#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
 #include "support/printers.h"
@@ -135,13 +134,14 @@ TEST_F(LocaleStateFixture, AFailedWriteChangesNeitherStateNorHeader)
     EXPECT_EQ(header()->cached(), u"en-US"_s);
 }
 
-TEST_F(LocaleStateFixture, TheCatalogueFollowsEveryChange)
+// The root view is the window's one owner of its language: the holder only publishes.
+TEST_F(LocaleStateFixture, TheHolderLeavesTheWindowsToTheRootView)
 {
     QWidget root;
     LocalizationScope scope(&root, QLocale(QLocale::English, QLocale::UnitedStates));
     testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"es"_s, u"MX"_s }));
-    EXPECT_EQ(scope.locale(), QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_TRUE(AppLocalizations::current()->isSpanish());
+    EXPECT_EQ(current(), u"es/MX"_s);
+    EXPECT_EQ(scope.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 TEST_F(LocaleStateFixture, TheUserResetReadsTheStoredLanguageAgain)
@@ -149,6 +149,8 @@ TEST_F(LocaleStateFixture, TheUserResetReadsTheStoredLanguageAgain)
     testsupport::awaitTask(container.notifier(localeProvider)->setLocale({ u"pt"_s, u"BR"_s }));
     store->setString(u"app_locale"_s, u"es_ES"_s);
     invalidateAllUserProviders(container);
+    container.settle();
+    EXPECT_EQ(current(), u"pt/BR"_s) << "the reset keeps the language it had, never English";
     EXPECT_TRUE(testsupport::waitUntil([&] { return current() == u"es/ES"; }))
         << current().toStdString();
 }

@@ -188,15 +188,21 @@ TEST_F(PermissionScreenTest, MaybeLaterRecordsTheAnswerWithoutAsking)
     EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
 }
 
-TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
+class UnstoredAnswer : public PermissionScreenTest,
+                       public testing::WithParamInterface<const char *> { };
+
+// Either button stores the answer; when it cannot, the prompt stays and tells it with a retry.
+TEST_P(UnstoredAnswer, StaysWithANoticeThatRetries)
 {
     preferencesLocked = true;
     open(u"/notification-permission?next=%2Fprojects"_s);
-    clickWhenEnabled("permissionSkip");
+    clickWhenEnabled(GetParam());
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return notice() == u"Error saving settings. Please try again."_s; }));
     EXPECT_TRUE(location().startsWith(u"/notification-permission"_s));
-    EXPECT_TRUE(find<ui::Button>("permissionSkip")->isEnabled());
+    QWidget *pressed = find<QWidget>(GetParam());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->isEnabled());
 
     preferencesLocked = false;
     auto *retry = ui::SnackBar::current(window)->findChild<ui::Button *>();
@@ -205,6 +211,10 @@ TEST_F(PermissionScreenTest, AFailedMaybeLaterStaysWithANoticeThatRetries)
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects"_s; }));
     EXPECT_TRUE(flagStored(PermissionNotifier::kNotificationAskedKey));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, UnstoredAnswer,
+    testing::Values("permissionContinue", "permissionSkip"),
+    [](const auto &info) { return std::string(info.param); });
 
 TEST_F(PermissionScreenTest, TheFailureNoticeLeavesWithThePrompt)
 {

@@ -13,7 +13,8 @@ struct PageCase {
 class AuthPagesRender : public authtest::AuthScreenTest,
                         public testing::WithParamInterface<PageCase> { };
 
-// Renders each page that needs no session, light and dark, for a person to look at.
+// Renders each page that needs no session, light and dark, for a person to look at; every
+// text on it must be readable in both.
 TEST_P(AuthPagesRender, ShowsThePageInBothThemes)
 {
     open(GetParam().location);
@@ -29,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, AuthPagesRender,
         PageCase { "register", u"/register"_s, "registerScreen" },
         PageCase { "reset-password", u"/reset-password/t0k3n?email=ana%40shop.com"_s,
             "resetPasswordScreen" },
-        PageCase { "callback-refused", u"/auth/callback?token=abc"_s, "oauthCallbackScreen" }),
+        PageCase { "callback-refused", u"/auth/callback?token=abc"_s, "oauthCallbackScreen" },
+        PageCase { "user-type", u"/user-type"_s, "selectUserTypeScreen" },
+        PageCase { "complete-name", u"/complete-name"_s, "completeNameScreen" }),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

@@ -13,6 +13,7 @@
 #include "support/render_folder.h"
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include "prefs/preferences.h"
@@ -178,15 +179,20 @@ protected:
         return bar ? bar->message() : QString();
     }
 
-    /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png.
+    /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png,
+    /// and checks in both that every text on it can be read.
     void render(const QString &name)
     {
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();
-            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(
-                name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png")))));
+            const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
+            EXPECT_TRUE(
+                window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
+            const QStringList unreadable = testsupport::unreadableTexts(window);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
         }
         ui::applyTheme(ui::Theme::light());
     }

@@ -1,3 +1,4 @@
+#include "core/services/secure_storage_service.h"
 #include "presentation/features/auth/screens/email_verification_screen.h"
 #include "presentation/features/auth/screens/email_verification_timing_provider.h"
 
@@ -249,5 +250,54 @@ TEST_F(EmailVerificationScreenTest, ASendAnsweredAsVerifiedAlreadyTellsAndLeaves
         << location().toStdString();
     EXPECT_EQ(notice(), u"Email verified successfully!"_s);
 }
+
+struct RefreshCase {
+    const char *name;
+    ScriptedReply userReply; // the answer to the session refresh once the address is verified
+    bool sessionKept;
+};
+
+class SessionRefreshAfterVerification : public EmailVerificationScreenTest,
+                                        public testing::WithParamInterface<RefreshCase> { };
+
+// Only a refused token ends the session; a backend out of reach is told and the page stays.
+TEST_P(SessionRefreshAfterVerification, OnlyARefusedTokenSignsOut)
+{
+    useTiming(kNoTicks);
+    connectTo(server.url(u"/api/v1"_s).toString());
+    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
+    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200, authtest::envelope({ { "user", authtest::userJson(true) } })));
+    server.script("GET", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(200, authtest::envelope({ { "settings", Json::object() } })));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    server.script("GET", u"/api/v1/auth/user"_s, GetParam().userReply);
+    scriptStatus(true);
+    // Past what would hide the answer: the memory of identical reads and the grace after a
+    // sign-in, in which a refused token is kept.
+    clockAhead += 6000;
+    AppClock::replace(
+        [ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
+
+    open(u"/email-verification"_s);
+    if (GetParam().sessionKept) {
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+        EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
+        EXPECT_EQ(location(), u"/email-verification"_s);
+    } else {
+        ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/auth/login"_s; }))
+            << location().toStdString();
+        EXPECT_EQ(container.read(authProvider).status, AuthStatus::unauthenticated);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionRefreshAfterVerification,
+    testing::Values(RefreshCase { "networkDown", ScriptedReply::drop(), true },
+        RefreshCase { "serverFault", ScriptedReply::json(500, Json::object()), true },
+        RefreshCase { "tokenRefused",
+            ScriptedReply::json(401, Json { { "message", "Unauthenticated." } }), false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "auth_screen_fixture.h"
 
+#include "core/utils/app_info.h"
+
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/text_field.h"
@@ -136,6 +138,19 @@ TEST_F(LoginScreenTest, ShowsTheCatalogueTextsOfTheWindowLanguage)
     EXPECT_EQ(find<ui::Button>("signInButton")->text(), u"Entrar"_s);
     EXPECT_EQ(find<ui::TextField>("loginPassword")->label(), u"Senha"_s);
     EXPECT_TRUE(find<ui::Button>("appleSignInButton")->isHidden());
+}
+
+TEST_F(LoginScreenTest, TheVersionLineNamesTheBuild)
+{
+    AppInfo::version = u"2.4.1"_s;
+    AppInfo::buildNumber = u"87"_s;
+    open(u"/auth/login"_s);
+    auto *version = find<QLabel>("appVersion");
+    AppInfo::version.clear();
+    AppInfo::buildNumber.clear();
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(version->isVisible());
+    EXPECT_EQ(version->text(), u"v2.4.1 (87)"_s);
 }
 
 } // namespace

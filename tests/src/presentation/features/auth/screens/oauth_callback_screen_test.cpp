@@ -1,6 +1,10 @@
+#include "core/services/secure_storage_service.h"
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 
 #include "auth_screen_fixture.h"
+
+#include "core/utils/provider_registry.h"
+#include "secure_storage/secure_storage.h"
 
 #include "ui/button.h"
 
@@ -62,6 +66,37 @@ TEST_F(OAuthCallbackPage, TryAgainLeadsToTheLoginPage)
     ASSERT_TRUE(testsupport::waitUntil([tryAgain] { return tryAgain->isVisible(); }));
     QTest::mouseClick(tryAgain, Qt::LeftButton);
     EXPECT_EQ(location(), u"/auth/login"_s);
+}
+
+TEST_F(OAuthCallbackPage, AnImpersonationReloadsEveryUserScopedHolder)
+{
+    const QString held = u"clientsProvider"_s;
+    int reloads = 0;
+    ProviderRegistry::add(held, [&reloads](state::Container &) { ++reloads; });
+    connectTo(server.url(u"/api/v1"_s).toString());
+    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"op"_s));
+    Json operatorUser = authtest::userJson(true);
+    operatorUser["is_admin"] = true;
+    Json member = authtest::userJson(true);
+    member["id"] = "8";
+    member["name"] = "Uma";
+    server.script("GET", u"/api/v1/auth/user"_s,
+        testsupport::ScriptedReply::json(200, authtest::envelope({ { "user", operatorUser } })));
+    server.script("GET", u"/api/v1/auth/user"_s,
+        testsupport::ScriptedReply::json(200, authtest::envelope({ { "user", member } })));
+    server.script("GET", u"/api/v1/auth/settings"_s,
+        testsupport::ScriptedReply::json(
+            200, authtest::envelope({ { "settings", Json::object() } })));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    ASSERT_EQ(reloads, 0);
+
+    open(u"/auth/callback?token=member-token&impersonate=1"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }))
+        << location().toStdString();
+    EXPECT_TRUE(container.read(authProvider).isImpersonating);
+    EXPECT_EQ(reloads, 1);
+    ProviderRegistry::remove(held);
 }
 
 } // namespace

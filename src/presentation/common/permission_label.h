@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class AppLocalizations;
+
+/// The label of a permission key in the catalogue's language, from the built-in permission
+/// groups of the team; a key that no permission has stands for itself. Permission-denied
+/// messages name the missing permission with it (`apiErrorUserMessage`).
+[[nodiscard]] QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key);

@@ -1,0 +1,203 @@
+#include "support/text_contrast.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace testsupport {
+namespace {
+
+constexpr double kNormalText = 4.5;
+constexpr double kLargeText = 3.0;
+// How far (in RGB units) a rendered pixel may lie from a text colour and still be that colour.
+constexpr int kSameInk = 40;
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb color)
+{
+    return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color))
+        + 0.0722 * channel(qBlue(color));
+}
+
+int distance(QRgb a, QRgb b)
+{
+    const int r = qRed(a) - qRed(b);
+    const int g = qGreen(a) - qGreen(b);
+    const int bl = qBlue(a) - qBlue(b);
+    return int(std::sqrt(double(r * r + g * g + bl * bl)));
+}
+
+// The part of the widget that is on screen, in window coordinates: clipped by every parent.
+QRect visibleRect(const QWidget *widget, const QWidget *window)
+{
+    QRect rect(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget())
+        rect &= QRect(parent->mapTo(window, QPoint()), parent->size());
+    return rect & window->rect();
+}
+
+QString textOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+bool isRichText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The colours that rich text names for some of its words (a link, a span): the widget's own
+// colour is not among them, since the style may paint with another one.
+QList<QRgb> namedInksOf(const QWidget *widget, const QString &text)
+{
+    QList<QRgb> inks;
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || !isRichText(label))
+        return inks;
+    QTextDocument document;
+    document.setHtml(text);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            std::optional<QRgb> ink;
+            if (format.foreground().style() != Qt::NoBrush)
+                ink = format.foreground().color().rgb();
+            else if (format.isAnchor())
+                ink = widget->palette().color(QPalette::Link).rgb();
+            if (ink && !inks.contains(*ink))
+                inks.append(*ink);
+        }
+    }
+    return inks;
+}
+
+QRgb mostPainted(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            const int count = ++counts[pixel];
+            if (count > bestCount) {
+                bestCount = count;
+                best = pixel;
+            }
+        }
+    }
+    return best;
+}
+
+// The pixel that stands out most from the background: the colour of a text written in one.
+QRgb boldestInk(const QImage &image, const QRect &rect, QRgb background)
+{
+    QRgb boldest = background;
+    double boldestRatio = 1.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            const double ratio = contrastRatio(pixel, background);
+            if (ratio > boldestRatio) {
+                boldestRatio = ratio;
+                boldest = pixel;
+            }
+        }
+    }
+    return boldest;
+}
+
+// The pixel written in a colour that rich text names; the background when none comes near it.
+QRgb namedInk(const QImage &image, const QRect &rect, QRgb ink, QRgb background)
+{
+    QRgb nearest = background;
+    int nearestDistance = kSameInk + 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            const int d = distance(pixel, ink);
+            if (d < nearestDistance) {
+                nearestDistance = d;
+                nearest = pixel;
+            }
+        }
+    }
+    return nearest;
+}
+
+bool isLarge(const QFont &font)
+{
+    const int pixels = QFontInfo(font).pixelSize();
+    return pixels >= 24 || (font.weight() >= QFont::Bold && pixels * 100 >= 1866);
+}
+
+bool isIconGlyph(const QFont &font)
+{
+    return font.family().contains(u"Material Icons"_s);
+}
+
+} // namespace
+
+double contrastRatio(QRgb first, QRgb second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QStringList unreadableTexts(QWidget *window)
+{
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList unreadable;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString text = textOf(widget);
+        if (text.trimmed().isEmpty() || !widget->isVisibleTo(window) || !widget->isEnabled()
+            || isIconGlyph(widget->font()))
+            continue;
+        const QRect rect = visibleRect(widget, window);
+        if (rect.isEmpty())
+            continue;
+        const QRgb background = mostPainted(image, rect);
+        const double needed = isLarge(widget->font()) ? kLargeText : kNormalText;
+        QList<QRgb> written { boldestInk(image, rect, background) };
+        for (const QRgb ink : namedInksOf(widget, text))
+            written.append(namedInk(image, rect, ink, background));
+        for (const QRgb ink : std::as_const(written)) {
+            const double ratio = contrastRatio(ink, background);
+            if (ratio + 0.005 < needed) {
+                unreadable.append(
+                    u"%1 \"%2\": %3:1 where %4:1 is needed"_s.arg(widget->objectName().isEmpty()
+                            ? QString::fromLatin1(widget->metaObject()->className())
+                            : widget->objectName(),
+                        text.left(60), QString::number(ratio, 'f', 2), QString::number(needed)));
+                break;
+            }
+        }
+    }
+    return unreadable;
+}
+
+} // namespace testsupport
