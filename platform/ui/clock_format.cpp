@@ -1,5 +1,9 @@
 #include "ui/clock_format.h"
 
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
 namespace ui {
 namespace {
 
@@ -7,6 +11,11 @@ bool &use24HourFormat()
 {
     static bool on = true;
     return on;
+}
+
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
 }
 
 } // namespace
@@ -19,6 +28,14 @@ void setAlwaysUse24HourFormat(bool on)
 bool alwaysUse24HourFormat()
 {
     return use24HourFormat();
+}
+
+QString timeOfDayText(int hour, int minute)
+{
+    if (use24HourFormat())
+        return twoDigits(hour) + u':' + twoDigits(minute);
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QString::number(shown) + u':' + twoDigits(minute) + (hour < 12 ? u" AM"_s : u" PM"_s);
 }
 
 } // namespace ui

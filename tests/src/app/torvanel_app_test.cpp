@@ -6,7 +6,6 @@
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/clock_preference.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/provider_registry.h"
 #include "l10n/localization_scope.h"
@@ -22,6 +21,7 @@
 #include "plugins/secure_storage_plugin.h"
 #include "plugins/time_zone.h"
 #include "ui/button.h"
+#include "ui/clock_format.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -469,7 +469,7 @@ TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
     ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
     const bool twelveHour = GetParam().shown.endsWith(u"PM"_s);
     ASSERT_TRUE(
-        testsupport::waitUntil([&] { return ClockPreference::use12HourClock() == twelveHour; }));
+        testsupport::waitUntil([&] { return ui::alwaysUse24HourFormat() != twelveHour; }));
     testsupport::runQueuedWork();
 
     ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(15, 5), app);
@@ -477,10 +477,10 @@ TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
     if (!picker.periodButton()->isHidden())
         shown += u' ' + picker.periodButton()->text();
     EXPECT_EQ(shown, GetParam().shown);
-    EXPECT_EQ(ClockPreference::fromParts(15, 5), GetParam().shown);
+    EXPECT_EQ(ui::timeOfDayText(15, 5), GetParam().shown);
 
     testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
-    EXPECT_TRUE(testsupport::waitUntil([] { return !ClockPreference::use12HourClock(); }))
+    EXPECT_TRUE(testsupport::waitUntil([] { return ui::alwaysUse24HourFormat(); }))
         << "signed out, nobody's clock holds";
 }
 
