@@ -1,7 +1,9 @@
 #include "core/router/app_redirect.h"
 
+#include "core/router/entry_route_ids.h"
 #include "core/router/last_signed_out_email.h"
 #include "core/router/route_names.h"
+#include "core/router/workspace_route_ids.h"
 
 #include <QUrl>
 
@@ -118,18 +120,18 @@ constexpr std::array<QStringView, 4> kOperatorPrefixes {
 };
 
 constexpr std::array<QStringView, 8> kAuthAndOnboarding {
-    u"/auth/login",
-    u"/register",
+    routeids::login.path,
+    routeids::signUp.path,
     u"/auth/register",
-    u"/user-type",
-    u"/complete-name",
-    u"/initial-preferences",
-    u"/location-permission",
-    u"/notification-permission",
+    routeids::userType.path,
+    routeids::completeName.path,
+    routeids::initialPreferences.path,
+    routeids::locationPermission.path,
+    routeids::notificationPermission.path,
 };
 
-const QString kLocationGate = u"/location-permission"_s;
-const QString kNotificationGate = u"/notification-permission"_s;
+const QString kLocationGate = locationOf(routeids::locationPermission);
+const QString kNotificationGate = locationOf(routeids::notificationPermission);
 
 bool startsWithAny(const QString &location, const auto &prefixes)
 {
@@ -198,13 +200,14 @@ std::optional<QString> onboardingStep(const RouterSession &session, const QStrin
 {
     if (session.status != AuthStatus::authenticated)
         return std::nullopt;
-    if (session.needsName && location != u"/complete-name"_s)
-        return u"/complete-name"_s;
-    if (session.needsUserType && location != u"/user-type"_s && location != u"/complete-name"_s)
-        return u"/user-type"_s;
+    if (session.needsName && location != routeids::completeName.path)
+        return locationOf(routeids::completeName);
+    if (session.needsUserType && location != routeids::userType.path
+        && location != routeids::completeName.path)
+        return locationOf(routeids::userType);
     if (session.needsSettingsConfirmation && !session.needsUserType && !session.needsName
-        && location != u"/initial-preferences"_s)
-        return u"/initial-preferences"_s;
+        && location != routeids::initialPreferences.path)
+        return locationOf(routeids::initialPreferences);
     return std::nullopt;
 }
 
@@ -226,7 +229,7 @@ std::optional<QString> leaveEntryPage(const QUrl &uri, const QString &location,
 {
     const bool signedIn = session.status == AuthStatus::authenticated;
     if (!signedIn || session.needsName || session.needsUserType || !isAuthOrOnboarding(location)
-        || (location == u"/initial-preferences"_s && session.needsSettingsConfirmation))
+        || (location == routeids::initialPreferences.path && session.needsSettingsConfirmation))
         return std::nullopt;
     if (location == kLocationGate && locationGateOpen(permissions))
         return std::nullopt;
@@ -247,10 +250,10 @@ std::optional<QString> leaveEntryPage(const QUrl &uri, const QString &location,
 QString homeLocation(const RouterSession &session)
 {
     if (!session.hasUser)
-        return u"/auth/login"_s;
+        return locationOf(routeids::login);
     if (!session.hasCompany)
-        return u"/company/setup"_s;
-    return u"/dashboard"_s;
+        return locationOf(routeids::companySetup);
+    return locationOf(routeids::dashboard);
 }
 
 bool isProtectedLocation(const QString &location)
@@ -269,7 +272,7 @@ std::optional<QString> operatorGuard(const RouterSession &session, const QString
         return std::nullopt;
     if (session.status == AuthStatus::authenticated && session.isAdmin)
         return std::nullopt;
-    return u"/dashboard"_s;
+    return locationOf(routeids::dashboard);
 }
 
 std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
@@ -289,7 +292,8 @@ std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
     if (session.status == AuthStatus::initial || session.status == AuthStatus::loading)
         return std::nullopt;
 
-    if (location == u"/splash"_s || (location == u"/"_s && !initialRedirectDone)) {
+    if (location == routeids::splash.path
+        || (location == routeids::root.path && !initialRedirectDone)) {
         initialRedirectDone = true;
         return homeLocation(session);
     }

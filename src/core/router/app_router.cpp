@@ -3,6 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
+#include "core/router/entry_route_ids.h"
 #include "core/router/router_session_provider.h"
 
 #include <QTimer>
@@ -67,7 +68,7 @@ std::shared_ptr<router::Router> makeAppRouter(
 {
     auto initialRedirectDone = std::make_shared<bool>(false);
     router::RouterOptions options;
-    options.initialLocation = u"/splash"_s;
+    options.initialLocation = locationOf(routeids::splash);
     options.redirect = [&container, initialRedirectDone](const router::RouteState &state) {
         if (const auto report = container.read(routeLocationReportProvider))
             report(state.matchedLocation);

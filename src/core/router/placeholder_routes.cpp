@@ -3,6 +3,7 @@
 #include "core/router/placeholder_page.h"
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
+#include "core/router/workspace_route_ids.h"
 
 using namespace Qt::StringLiterals;
 using routes::guarded;
@@ -22,6 +23,11 @@ router::Route placeholder(const QString &path)
     return routes::named(path, placeholderTitled(path));
 }
 
+router::Route placeholder(RouteId id)
+{
+    return routes::page(id, placeholderTitled(id.name.toString()));
+}
+
 router::Route placeholderPage(const QString &path, const QString &name)
 {
     return routes::page(path, name, placeholderTitled(name));
@@ -30,6 +36,16 @@ router::Route placeholderPage(const QString &path, const QString &name)
 router::Route keyedPlaceholder(const QString &path, const QString &name, bool withQuery = false)
 {
     return routes::keyedPage(path, name, placeholderTitled(name), withQuery);
+}
+
+router::Route keyedPlaceholder(RouteId id, bool withQuery = false)
+{
+    return keyedPlaceholder(id.path.toString(), id.name.toString(), withQuery);
+}
+
+router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = false)
+{
+    return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
 }
 
 router::Route unnamedPlaceholder(const QString &path, const QString &fullPattern)
@@ -42,8 +58,8 @@ router::Route unnamedPlaceholder(const QString &path, const QString &fullPattern
 
 router::Route placeholderDashboard()
 {
-    return routes::named(
-        u"/dashboard"_s, pagerules::startingFirstKitchen(placeholderTitled(u"/dashboard"_s)));
+    return routes::page(routeids::dashboard,
+        pagerules::startingFirstKitchen(placeholderTitled(routeids::dashboard.name.toString())));
 }
 
 } // namespace
@@ -58,25 +74,25 @@ std::vector<router::Route> buildPlaceholderEntryRoutes()
 std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOperator)
 {
     return {
-        placeholder(u"/messages"_s),
-        placeholder(u"/settings"_s),
+        placeholder(routeids::messages),
+        placeholder(routeids::settings),
         placeholder(u"/changelog"_s),
         placeholderDashboard(),
-        placeholder(u"/analytics"_s),
+        placeholder(routeids::analytics),
         withChildren(placeholder(u"/clients"_s),
             { keyedPlaceholder(u"detail/:id"_s, u"/clients/detail"_s) }),
         withChildren(placeholder(u"/accounts"_s),
             { placeholderPage(u"group-contacts"_s, u"/accounts/group-contacts"_s),
                 keyedPlaceholder(u"detail/:id"_s, u"/accounts/detail"_s) }),
-        withChildren(placeholder(u"/projects"_s),
-            { keyedPlaceholder(u"detail/:id"_s, u"/projects/detail"_s, true) }),
-        placeholder(u"/projects/kanban"_s),
-        withChildren(
-            placeholder(u"/quotes"_s), { keyedPlaceholder(u"detail/:id"_s, u"/quotes/detail"_s) }),
+        withChildren(placeholder(routeids::projects),
+            { keyedPlaceholder(routeids::projects, routeids::projectDetail, true) }),
+        placeholder(routeids::projectsKanban),
+        withChildren(placeholder(routeids::quotes),
+            { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
         placeholder(u"/catalog/quote"_s),
-        placeholder(u"/layout"_s),
+        placeholder(routeids::layout),
         placeholder(u"/layout/3d"_s),
-        withChildren(placeholder(u"/catalog"_s),
+        withChildren(placeholder(routeids::catalog),
             { unnamedPlaceholder(u"manufacturers/:id"_s, u"/catalog/manufacturers/:id"_s),
                 unnamedPlaceholder(u"library"_s, u"/catalog/library"_s),
                 unnamedPlaceholder(u"lines/:id"_s, u"/catalog/lines/:id"_s),
@@ -90,20 +106,20 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
                     u"detail/:id/delivery-check"_s, u"/orders/detail/:id/delivery-check"_s),
                 unnamedPlaceholder(u"detail/:id/claim/:deliveryId"_s,
                     u"/orders/detail/:id/claim/:deliveryId"_s) }),
-        withChildren(placeholder(u"/invoices"_s),
-            { keyedPlaceholder(u"detail/:id"_s, u"/invoices/detail"_s) }),
-        placeholder(u"/payments"_s),
+        withChildren(placeholder(routeids::invoices),
+            { keyedPlaceholder(routeids::invoices, routeids::invoiceDetail) }),
+        placeholder(routeids::payments),
         placeholder(u"/commissions"_s),
-        withChildren(placeholder(u"/calendar"_s),
-            { keyedPlaceholder(u"activity/:id"_s, u"/calendar/activity"_s) }),
-        placeholder(u"/company/team"_s),
+        withChildren(placeholder(routeids::calendar),
+            { keyedPlaceholder(routeids::calendar, routeids::calendarActivity) }),
+        placeholder(routeids::companyTeam),
         placeholder(u"/company/team/members-schedule"_s),
         placeholder(u"/company/team/member-form"_s),
         placeholder(u"/company/team/roles"_s),
         placeholder(u"/company/team/roles/form"_s),
-        keyedPlaceholder(u"/quickbooks"_s, u"/quickbooks"_s, true),
-        placeholder(u"/company/edit"_s),
-        placeholder(u"/company/setup"_s),
+        keyedPlaceholder(routeids::quickbooks, true),
+        placeholder(routeids::companyEdit),
+        placeholder(routeids::companySetup),
         placeholder(u"/settings/profile/change-password"_s),
         placeholder(u"/settings/design-time"_s),
         placeholder(u"/settings/company-files"_s),
@@ -111,14 +127,14 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/clients/contact-import"_s),
         placeholder(u"/clients/contact-import/preview"_s),
         placeholder(u"/settings/document-template-editor"_s),
-        placeholder(u"/settings/document-templates"_s),
+        placeholder(routeids::documentTemplateSettings),
         placeholder(u"/settings/facilities/form"_s),
         guarded(placeholder(u"/settings/facilities/service-areas"_s),
             pagerules::serviceAreasNeedFacility),
-        keyedPlaceholder(u"/company/:id"_s, u"company-profile"_s),
+        keyedPlaceholder(routeids::companyProfile),
         placeholder(u"/reviews"_s),
         placeholder(u"/reviews/create"_s),
-        keyedPlaceholder(u"/chat/:conversationId"_s, u"/chat"_s),
+        keyedPlaceholder(routeids::chat),
         placeholder(u"/notifications"_s),
         placeholder(u"/settings/notifications"_s),
         placeholder(u"/settings/notifications/company"_s),
@@ -127,7 +143,7 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/project-table-columns"_s),
         placeholder(u"/accounts/create"_s),
         keyedPlaceholder(u"/accounts/edit/:id"_s, u"/accounts/edit"_s),
-        placeholder(u"/global-search-results"_s),
+        placeholder(routeids::globalSearchResults),
         placeholder(u"/clients/create"_s),
         keyedPlaceholder(u"/clients/edit/:id"_s, u"/clients/edit"_s),
         placeholder(u"/projects/create"_s),
@@ -136,7 +152,7 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/quotes/create"_s),
         keyedPlaceholder(u"/quotes/edit/:id"_s, u"/quotes/edit"_s),
         keyedPlaceholder(u"/project-estimates/detail/:id"_s, u"/project-estimates/detail"_s),
-        placeholder(u"/csv-import"_s),
+        placeholder(routeids::csvImport),
         placeholder(u"/calendar-import"_s),
         placeholder(u"/import-history"_s),
         placeholder(u"/calendar/schedule"_s),
@@ -159,12 +175,12 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/quickbooks/browse"_s),
         placeholder(u"/quickbooks/sync-preview"_s),
         placeholder(u"/quickbooks/financial-dashboard"_s),
-        placeholder(u"/settings/calendar"_s),
-        placeholder(u"/settings/activity-types"_s),
+        placeholder(routeids::calendarSettings),
+        placeholder(routeids::activityTypeSettings),
         placeholder(u"/settings/schedule-templates"_s),
-        placeholder(u"/settings/google-calendar"_s),
+        placeholder(routeids::googleCalendarSettings),
         placeholder(u"/settings/calendar-feed"_s),
-        placeholder(u"/settings/ai-assistants"_s),
+        placeholder(routeids::aiAssistantSettings),
         placeholder(u"/settings/companycam"_s),
         placeholder(u"/settings/holiday-messages"_s),
         placeholder(u"/settings/work-hours"_s),
@@ -172,12 +188,11 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/invoice"_s),
         placeholder(u"/settings/email-template"_s),
         placeholder(u"/settings/company-forms"_s),
-        placeholder(u"/settings/sms"_s),
+        placeholder(routeids::smsSettings),
         placeholder(u"/settings/document-numbering"_s),
         placeholder(u"/settings/modules"_s),
-        placeholder(u"/settings/facilities"_s),
-        keyedPlaceholder(
-            u"/settings/kanban-workflow-designer"_s, u"/settings/kanban-workflow-designer"_s, true),
+        placeholder(routeids::facilitySettings),
+        keyedPlaceholder(routeids::workflowDesigner, true),
         keyedPlaceholder(
             u"/settings/kanban-card-designer"_s, u"/settings/kanban-card-designer"_s, true),
         placeholder(u"/settings/workflow-email-templates"_s),
@@ -186,7 +201,7 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/sms-templates/form"_s),
         withChildren(placeholder(u"/daily-routes"_s),
             { keyedPlaceholder(u"detail/:id"_s, u"/daily-routes/detail"_s) }),
-        placeholder(u"/route-planner"_s),
+        placeholder(routeids::routePlanner),
         placeholder(u"/settings/payment-methods"_s),
         placeholder(u"/settings/payment-gateways"_s),
         placeholder(u"/settings/tax-rates"_s),
@@ -195,24 +210,24 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/audit-log"_s),
         placeholder(u"/settings/trash"_s),
         placeholderPage(u"/projects/quote-versions/:id"_s, u"/projects/quote-versions"_s),
-        placeholder(u"/settings/client-portal"_s),
-        placeholder(u"/settings/chat-widget"_s),
-        placeholder(u"/settings/lead-sources"_s),
+        placeholder(routeids::clientPortalSettings),
+        placeholder(routeids::chatWidgetSettings),
+        placeholder(routeids::leadSourceSettings),
         placeholder(u"/settings/account-types"_s),
         placeholder(u"/settings/api"_s),
-        placeholder(u"/settings/webhooks"_s),
-        placeholder(u"/settings/contract-templates"_s),
+        placeholder(routeids::webhookSettings),
+        placeholder(routeids::contractTemplateSettings),
         placeholder(u"/settings/contract-templates/form"_s),
         placeholder(u"/contracts/detail"_s),
         placeholder(u"/settings/install-sign-off-templates"_s),
         placeholder(u"/settings/install-sign-off-templates/form"_s),
-        placeholder(u"/visualizer-settings"_s),
-        placeholder(u"/quote-widget"_s),
+        placeholder(routeids::visualizerSettings),
+        placeholder(routeids::quoteWidget),
         placeholder(u"/client-reviews"_s),
-        placeholder(u"/client-reviews/settings"_s),
-        placeholder(u"/tasks"_s),
+        placeholder(routeids::clientReviewSettings),
+        placeholder(routeids::tasks),
         placeholder(u"/reminders"_s),
-        withChildren(placeholder(u"/support-tickets"_s),
+        withChildren(placeholder(routeids::supportTickets),
             { placeholderPage(u"create"_s, u"/support-tickets/create"_s),
                 keyedPlaceholder(u":id"_s, u"/support-tickets/detail"_s) }),
         pagerules::operatorsOnly(placeholder(u"/settings/backoffice"_s), isOperator),

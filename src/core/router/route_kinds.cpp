@@ -13,6 +13,11 @@ router::Route page(QString path, QString name, router::PageBuilder builder)
     return route;
 }
 
+router::Route page(RouteId id, router::PageBuilder builder)
+{
+    return page(id.path.toString(), id.name.toString(), std::move(builder));
+}
+
 router::Route named(QString path, router::PageBuilder builder)
 {
     return page(path, path, std::move(builder));
@@ -24,6 +29,11 @@ router::Route keyedPage(QString path, QString name, router::PageBuilder builder,
     route.pageKey
         = [withQuery](const router::RouteState &state) { return routePageKey(state, withQuery); };
     return route;
+}
+
+router::Route keyedPage(RouteId id, router::PageBuilder builder, bool withQuery)
+{
+    return keyedPage(id.path.toString(), id.name.toString(), std::move(builder), withQuery);
 }
 
 router::Route alias(QString path, QString target)

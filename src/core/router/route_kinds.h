@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/router/route_id.h"
+
 #include "router/route.h"
 
 #include <vector>
@@ -10,12 +12,16 @@ namespace routes {
 
 /// A page with the router's own page key.
 router::Route page(QString path, QString name, router::PageBuilder builder);
+/// The page `id` names, at its full path.
+router::Route page(RouteId id, router::PageBuilder builder);
 /// A page whose name is its own path.
 router::Route named(QString path, router::PageBuilder builder);
 /// A page keyed by its location (and its query, with `withQuery`): each record is a page of
 /// its own.
 router::Route keyedPage(
     QString path, QString name, router::PageBuilder builder, bool withQuery = false);
+/// The page `id` names, keyed by its location.
+router::Route keyedPage(RouteId id, router::PageBuilder builder, bool withQuery = false);
 /// Only sends the user to `target`.
 router::Route alias(QString path, QString target);
 /// Only redirects, computing the target from the navigation.

@@ -1,5 +1,8 @@
 #include "core/router/route_names.h"
 
+#include "core/router/entry_route_ids.h"
+#include "core/router/workspace_route_ids.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -11,18 +14,18 @@ namespace {
 
 struct LegacyDetail {
     QStringView oldPrefix;
-    QStringView detailRoute;
+    RouteId detailRoute;
 };
 
 constexpr std::array kLegacyDetails {
-    LegacyDetail { u"/projects/", u"/projects/detail" },
-    LegacyDetail { u"/quotes/", u"/quotes/detail" },
-    LegacyDetail { u"/activities/", u"/calendar/activity" },
-    LegacyDetail { u"/invoices/", u"/invoices/detail" },
+    LegacyDetail { u"/projects/", routeids::projectDetail },
+    LegacyDetail { u"/quotes/", routeids::quoteDetail },
+    LegacyDetail { u"/activities/", routeids::calendarActivity },
+    LegacyDetail { u"/invoices/", routeids::invoiceDetail },
 };
 
-constexpr std::array<QStringView, 5> kNeverAfterLogin { u"/auth/login", u"/login",
-    u"/auth/register", u"/register", u"/splash" };
+constexpr std::array<QStringView, 5> kNeverAfterLogin { routeids::login.path, u"/login",
+    u"/auth/register", routeids::signUp.path, routeids::splash.path };
 
 bool isEntityId(const QString &text)
 {
@@ -68,8 +71,9 @@ QString RouteNames::resolveLegacyDetailUrl(const QString &location)
         if (!location.startsWith(row.oldPrefix))
             continue;
         const QString rest = location.mid(row.oldPrefix.size());
-        if (isEntityId(rest.section(u'?', 0, 0)))
-            return row.detailRoute.toString() + u'/' + rest;
+        const QString id = rest.section(u'?', 0, 0);
+        if (isEntityId(id))
+            return locationOf(row.detailRoute, { { u"id", id } }) + rest.mid(id.size());
     }
     return location;
 }
@@ -83,7 +87,7 @@ QString loginLocationFor(const QString &location)
         (parameter.first.startsWith(u"utm_"_s) ? tracking : others).append(parameter);
     QueryParameters login { { u"redirect"_s, withQuery(uri, others) } };
     login.append(tracking);
-    return u"/auth/login?"_s + encodeQuery(login);
+    return locationOf(routeids::login) + u'?' + encodeQuery(login);
 }
 
 QString destinationFromLoginQuery(const QueryParameters &query, const QString &fallback)

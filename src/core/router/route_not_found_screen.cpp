@@ -1,6 +1,7 @@
 #include "core/router/route_not_found_screen.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -92,7 +93,7 @@ RouteNotFoundScreen::RouteNotFoundScreen(
     layout->addStretch();
     connect(home, &ui::Button::clicked, this, [this] {
         if (router::Router *router = routerOf(this))
-            router->go(u"/"_s);
+            router->go(locationOf(routeids::root));
     });
 }
 

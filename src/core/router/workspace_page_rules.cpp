@@ -3,6 +3,7 @@
 #include "core/navigation/first_kitchen_request.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_route_ids.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +13,7 @@ std::optional<QString> punchListNeedsProject(const router::RouteState &state)
 {
     if (state.queryParameters.contains(u"projectId"_s))
         return std::nullopt;
-    return u"/projects/kanban"_s;
+    return locationOf(routeids::projectsKanban);
 }
 
 // Only a caller inside the application can hand a facility over; the facility record registers
@@ -21,7 +22,7 @@ std::optional<QString> serviceAreasNeedFacility(const router::RouteState &state)
 {
     if (state.extra.isValid() && state.extra.metaType().name() == QByteArrayView("Facility"))
         return std::nullopt;
-    return u"/settings/facilities"_s;
+    return locationOf(routeids::facilitySettings);
 }
 
 router::Route chargeRequestPage(router::Route route)
@@ -30,7 +31,7 @@ router::Route chargeRequestPage(router::Route route)
         std::move(route), [](const router::RouteState &state) -> std::optional<QString> {
             if (isChargeRequestComplete(state.uri))
                 return std::nullopt;
-            return u"/payments"_s;
+            return locationOf(routeids::payments);
         });
     route.pageKey
         = [](const router::RouteState &state) { return state.uri.toString(QUrl::FullyEncoded); };
@@ -43,7 +44,7 @@ router::Route operatorsOnly(router::Route route, OperatorCheck isOperator)
         std::move(route), [isOperator](const router::RouteState &) -> std::optional<QString> {
             if (isOperator && isOperator())
                 return std::nullopt;
-            return u"/dashboard"_s;
+            return locationOf(routeids::dashboard);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "core/router/workspace_routes.h"
 
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/router/workspace_shell.h"
 
 using namespace Qt::StringLiterals;
@@ -28,8 +29,8 @@ router::Route buildWorkspaceShell(std::vector<router::Route> pages)
 std::vector<router::Route> buildWorkspaceRedirects()
 {
     return {
-        routes::alias(u"/"_s, u"/dashboard"_s),
-        always(u"/settings/activity-colors"_s, u"/settings/activity-types"_s),
-        always(u"/best-day-route"_s, u"/route-planner"_s),
+        routes::alias(locationOf(routeids::root), locationOf(routeids::dashboard)),
+        always(u"/settings/activity-colors"_s, locationOf(routeids::activityTypeSettings)),
+        always(u"/best-day-route"_s, locationOf(routeids::routePlanner)),
     };
 }

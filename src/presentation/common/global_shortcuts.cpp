@@ -1,6 +1,7 @@
 #include "presentation/common/global_shortcuts.h"
 
 #include "core/navigation/push_page.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/common/widgets/shortcuts_help_dialog.h"
 
 #include "router/router.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSearchResultsPath = u"/global-search-results"_s;
+const QString kSearchResultsPath = locationOf(routeids::globalSearchResults);
 
 } // namespace
 
@@ -32,10 +33,10 @@ ShortcutActions globalShortcutActions(router::Router &router, QWidget *dialogCon
                 if (target && target->state().uri.path() != kSearchResultsPath)
                     pushPage(*target, kSearchResultsPath + u"?q="_s);
             } },
-        { ShortcutIntent::NavigateHomeIntent, goTo(u"/"_s) },
-        { ShortcutIntent::NavigateDashboardIntent, goTo(u"/dashboard"_s) },
-        { ShortcutIntent::NavigateMessagesIntent, goTo(u"/messages"_s) },
-        { ShortcutIntent::NavigateSettingsIntent, goTo(u"/settings"_s) },
+        { ShortcutIntent::NavigateHomeIntent, goTo(locationOf(routeids::root)) },
+        { ShortcutIntent::NavigateDashboardIntent, goTo(locationOf(routeids::dashboard)) },
+        { ShortcutIntent::NavigateMessagesIntent, goTo(locationOf(routeids::messages)) },
+        { ShortcutIntent::NavigateSettingsIntent, goTo(locationOf(routeids::settings)) },
         { ShortcutIntent::ShowShortcutsHelpIntent,
             [context = QPointer<QWidget>(dialogContext)] {
                 if (context)

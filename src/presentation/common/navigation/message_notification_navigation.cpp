@@ -1,6 +1,7 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 
 #include "core/navigation/push_page.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
@@ -13,8 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kProjectDetail = u"/projects/detail/"_s;
-const QString kChat = u"/chat/"_s;
+QString projectDetailLocation(const QString &projectId)
+{
+    return locationOf(routeids::projectDetail, { { u"id", projectId } });
+}
+
+QString chatLocation(const QString &conversationId)
+{
+    return locationOf(routeids::chat, { { u"conversationId", conversationId } });
+}
 
 std::shared_ptr<ChatSheets> chatSheets(state::Scope &scope)
 {
@@ -53,9 +61,9 @@ void MessageNotificationNavigation::navigateFromNotification(QWidget *context, s
         return;
     }
     if (notification.conversationId)
-        pushPage(router, kChat + *notification.conversationId);
+        pushPage(router, chatLocation(*notification.conversationId));
     else if (notification.projectId)
-        router.go(kProjectDetail + *notification.projectId);
+        router.go(projectDetailLocation(*notification.projectId));
 }
 
 std::optional<QString> MessageNotificationNavigation::projectDetailRoute(
@@ -66,9 +74,9 @@ std::optional<QString> MessageNotificationNavigation::projectDetailRoute(
     switch (notification.type) {
     case NotificationType::MentionInChat:
     case NotificationType::ProjectMessage:
-        return kProjectDetail + *notification.projectId + u"?openChat=true"_s;
+        return projectDetailLocation(*notification.projectId) + u"?openChat=true"_s;
     case NotificationType::ClientMessage:
-        return kProjectDetail + *notification.projectId + u"?openClientChat=true"_s;
+        return projectDetailLocation(*notification.projectId) + u"?openClientChat=true"_s;
     default:
         return std::nullopt;
     }
@@ -97,7 +105,7 @@ void MessageNotificationNavigation::navigateFromIncomingMessage(QWidget *context
         return;
     }
     if (!conversation || conversation->type != ConversationType::Group) {
-        pushPage(router, kChat + conversationId);
+        pushPage(router, chatLocation(conversationId));
         return;
     }
     chatSheets(scope)->showConversationChat(context,

@@ -1,5 +1,7 @@
 #include "presentation/common/navigation/notification_navigation_handler.h"
 
+#include "core/router/workspace_route_ids.h"
+
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +36,7 @@ std::optional<QString> NotificationNavigationHandler::appPathFromActionRoute(
         return std::nullopt;
     if (isPublicWebHost(url.host().toLower())) {
         if (withoutTrailingSlashes(path) == u"/ai-assistants"_s)
-            return u"/settings/ai-assistants"_s;
+            return locationOf(routeids::aiAssistantSettings);
         return std::nullopt;
     }
     if (url.hasQuery())

@@ -1,6 +1,7 @@
 #include "presentation/common/navigation/notification_tap_navigation.h"
 
 #include "core/navigation/push_page.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
@@ -33,7 +34,7 @@ bool goToProject(router::Router &router, const AppNotification &notification)
 {
     if (!notification.projectId)
         return false;
-    router.go(u"/projects/detail/"_s + *notification.projectId);
+    router.go(locationOf(routeids::projectDetail, { { u"id", *notification.projectId } }));
     return true;
 }
 
@@ -55,11 +56,13 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
     switch (notification.type) {
     case NotificationType::Message:
         if (notification.conversationId) {
-            pushPage(router, u"/chat/"_s + *notification.conversationId);
+            pushPage(router,
+                locationOf(
+                    routeids::chat, { { u"conversationId", *notification.conversationId } }));
             return true;
         }
-        if (appPathOf(notification) == u"/support-tickets"_s) {
-            pushPage(router, u"/support-tickets?tab=chat"_s);
+        if (appPathOf(notification) == locationOf(routeids::supportTickets)) {
+            pushPage(router, locationOf(routeids::supportTickets) + u"?tab=chat"_s);
             return true;
         }
         return false;
@@ -69,7 +72,7 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
     case NotificationType::QuoteSent:
     case NotificationType::QuoteStatus:
         if (notification.quoteId) {
-            router.go(u"/quotes/detail/"_s + *notification.quoteId);
+            router.go(locationOf(routeids::quoteDetail, { { u"id", *notification.quoteId } }));
             return true;
         }
         return goToProject(router, notification);
@@ -80,14 +83,15 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
     case NotificationType::ActivityReminder:
     case NotificationType::ActivityAssigned:
         if (notification.activityId)
-            router.go(u"/calendar/activity/"_s + *notification.activityId);
+            router.go(
+                locationOf(routeids::calendarActivity, { { u"id", *notification.activityId } }));
         else if (!goToProject(router, notification))
-            pushPage(router, u"/calendar"_s);
+            pushPage(router, locationOf(routeids::calendar));
         return true;
     case NotificationType::CompanyApproved:
     case NotificationType::CompanyPending:
     case NotificationType::CompanyRejected:
-        pushPage(router, u"/company/edit"_s);
+        pushPage(router, locationOf(routeids::companyEdit));
         return true;
     case NotificationType::MentionInChat:
     case NotificationType::ProjectMessage:
@@ -98,13 +102,14 @@ bool NotificationTapNavigation::navigateByType(QWidget *context, state::Scope &s
             context, scope, router, notification);
         return true;
     case NotificationType::MentionInTask:
-        pushPage(router, actionRouteOf(notification).value_or(u"/tasks"_s));
+        pushPage(router, actionRouteOf(notification).value_or(locationOf(routeids::tasks)));
         return true;
     case NotificationType::Review:
     case NotificationType::GoogleReviewRequest:
         if (!notification.companyId)
             return false;
-        pushPage(router, u"/company/"_s + *notification.companyId);
+        pushPage(
+            router, locationOf(routeids::companyProfile, { { u"id", *notification.companyId } }));
         return true;
     case NotificationType::System:
         return false;

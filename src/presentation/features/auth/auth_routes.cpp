@@ -1,7 +1,9 @@
 #include "presentation/features/auth/auth_routes.h"
 
+#include "core/router/entry_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
+#include "presentation/features/auth/auth_route_ids.h"
 #include "presentation/features/auth/screens/complete_name_screen.h"
 #include "presentation/features/auth/screens/email_verification_screen.h"
 #include "presentation/features/auth/screens/email_verification_timing_provider.h"
@@ -14,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
-using routes::named;
+using routes::page;
 
 namespace {
 
@@ -43,33 +45,33 @@ std::vector<router::Route> authRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        named(u"/auth/login"_s,
+        page(routeids::login,
             [scope](const router::RouteState &state) {
                 return new LoginScreen(*scope, queryParametersOf(state.uri));
             }),
-        named(u"/register"_s,
+        page(routeids::signUp,
             [scope](const router::RouteState &) { return new RegisterScreen(*scope); }),
-        keyedPage(u"/reset-password/:token"_s, u"/reset-password"_s,
+        keyedPage(routeids::resetPassword,
             [scope](const router::RouteState &state) {
                 return new ResetPasswordScreen(*scope, state.pathParameters.value(u"token"_s),
                     queryValue(queryParametersOf(state.uri), u"email"_s));
             }),
-        named(u"/complete-name"_s,
+        page(routeids::completeName,
             [scope](const router::RouteState &state) {
                 return new CompleteNameScreen(*scope, queryParametersOf(state.uri));
             }),
-        named(u"/user-type"_s,
+        page(routeids::userType,
             [scope](const router::RouteState &state) {
                 return new SelectUserTypeScreen(*scope, queryParametersOf(state.uri));
             }),
-        named(u"/initial-preferences"_s,
+        page(routeids::initialPreferences,
             [scope](const router::RouteState &) { return new InitialPreferencesScreen(*scope); }),
-        named(u"/email-verification"_s,
+        page(routeids::emailVerification,
             [scope](const router::RouteState &) {
                 return new EmailVerificationScreen(
                     *scope, scope->read(emailVerificationTimingProvider));
             }),
-        named(u"/auth/callback"_s, oauthCallback(scope)),
-        named(u"/auth/social-callback"_s, oauthCallback(scope)),
+        page(routeids::authCallback, oauthCallback(scope)),
+        page(routeids::socialCallback, oauthCallback(scope)),
     };
 }

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/complete_name_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -128,5 +129,6 @@ QCoro::Task<> CompleteNameScreen::handleSubmit()
     const QString home = sessionHome(state.user);
     const QString destination = destinationFromLoginQuery(_query, home);
     goFrom(this,
-        state.needsUserType ? carryRedirect(u"/user-type"_s, destination, home) : destination);
+        state.needsUserType ? carryRedirect(locationOf(routeids::userType), destination, home)
+                            : destination);
 }

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/login_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
@@ -117,7 +118,8 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     connect(_apple, &ui::Button::clicked, this,
         [this] { runForOwner(this, [this] { return handleAppleSignIn(); }); });
     connect(_forgotPassword, &ui::Button::clicked, this, [this] { showForgotPasswordDialog(); });
-    connect(_signUp, &ui::Button::clicked, this, [this] { goFrom(this, u"/register"_s); });
+    connect(_signUp, &ui::Button::clicked, this,
+        [this] { goFrom(this, locationOf(routeids::signUp)); });
 
     _watch = state::watch(_scope, authProvider, this, [this](const AuthState &s) { render(s); });
     _listen = state::listen(_scope, authProvider, this,
@@ -233,13 +235,13 @@ void LoginScreen::routeAfterAuth(SocialAuthStep step)
         goFrom(this, destination);
         break;
     case SocialAuthStep::needsUserType:
-        goFrom(this, carryRedirect(u"/user-type"_s, destination, home));
+        goFrom(this, carryRedirect(locationOf(routeids::userType), destination, home));
         break;
     case SocialAuthStep::needsName:
-        goFrom(this, carryRedirect(u"/complete-name"_s, destination, home));
+        goFrom(this, carryRedirect(locationOf(routeids::completeName), destination, home));
         break;
     case SocialAuthStep::needsSettingsConfirmation:
-        goFrom(this, carryRedirect(u"/initial-preferences"_s, destination, home));
+        goFrom(this, carryRedirect(locationOf(routeids::initialPreferences), destination, home));
         break;
     case SocialAuthStep::error:
         break;

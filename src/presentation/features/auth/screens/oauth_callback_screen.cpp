@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/run_for_owner.h"
@@ -78,13 +79,15 @@ OAuthCallbackScreen::OAuthCallbackScreen(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_views);
 
-    connect(_tryAgain, &ui::Button::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(_tryAgain, &ui::Button::clicked, this,
+        [this] { goFrom(this, locationOf(routeids::login)); });
     // Once the page is in place, so that its navigation reaches the router that shows it.
     QTimer::singleShot(0, this, [this] {
         runForOwner(
             this, [this] { return processCallback(); },
             [this](std::exception_ptr failure) {
-                showError(texts::failedToCompleteLogin(pageTexts(this), friendlyErrorMessage(failure)));
+                showError(
+                    texts::failedToCompleteLogin(pageTexts(this), friendlyErrorMessage(failure)));
             });
     });
 }

@@ -1,6 +1,8 @@
 #include "presentation/features/auth/screens/register_screen.h"
 
 #include "core/providers/platform_providers.h"
+#include "core/router/entry_route_ids.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"
@@ -129,8 +131,10 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         &RegisterScreen::retranslate);
 
-    connect(_back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
-    connect(_signIn, &ui::Button::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(_back, &ui::IconButton::clicked, this,
+        [this] { goFrom(this, locationOf(routeids::login)); });
+    connect(
+        _signIn, &ui::Button::clicked, this, [this] { goFrom(this, locationOf(routeids::login)); });
     connect(_name, &ui::TextField::returnPressed, this, [this] { _email->lineEdit()->setFocus(); });
     connect(_name->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString capitalised = capitaliseWords(text);
@@ -258,7 +262,7 @@ QCoro::Task<> RegisterScreen::handleRegister()
     // The session answers failures in its state; anything else reaches the page's notice.
     const bool registered = co_await notifier->registerUser(email, name, password, password);
     if (self && registered)
-        goFrom(this, u"/company/setup"_s);
+        goFrom(this, locationOf(routeids::companySetup));
 }
 
 QCoro::Task<> RegisterScreen::handleBrowserSignIn()
@@ -281,13 +285,13 @@ void RegisterScreen::routeAfterAuth(SocialAuthStep step)
 {
     switch (step) {
     case SocialAuthStep::needsName:
-        goFrom(this, u"/complete-name"_s);
+        goFrom(this, locationOf(routeids::completeName));
         break;
     case SocialAuthStep::needsUserType:
-        goFrom(this, u"/user-type"_s);
+        goFrom(this, locationOf(routeids::userType));
         break;
     case SocialAuthStep::needsSettingsConfirmation:
-        goFrom(this, u"/initial-preferences"_s);
+        goFrom(this, locationOf(routeids::initialPreferences));
         break;
     case SocialAuthStep::authenticated:
         goFrom(this, sessionHome(_scope.read(authProvider).user));

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/reset_password_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/router/entry_route_ids.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -50,7 +51,8 @@ QWidget *successPage(QWidget *screen)
     back->setObjectName(u"backToLoginButton"_s);
     column->addWidget(back);
     column->addStretch();
-    QObject::connect(back, &ui::Button::clicked, page, [page] { goFrom(page, u"/auth/login"_s); });
+    QObject::connect(
+        back, &ui::Button::clicked, page, [page] { goFrom(page, locationOf(routeids::login)); });
     return page;
 }
 
@@ -119,7 +121,8 @@ ResetPasswordScreen::ResetPasswordScreen(
     layout->setContentsMargins({});
     layout->addWidget(_pages);
 
-    connect(back, &ui::IconButton::clicked, this, [this] { goFrom(this, u"/auth/login"_s); });
+    connect(back, &ui::IconButton::clicked, this,
+        [this] { goFrom(this, locationOf(routeids::login)); });
     const auto reset = [this] {
         runForOwner(
             this, [this] { return resetPassword(); },

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/select_user_type_screen.h"
 
 #include "core/router/route_names.h"
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -225,7 +226,9 @@ QCoro::Task<> SelectUserTypeScreen::handleContinue()
         co_return;
     const QString home = sessionHome(_scope.read(authProvider).user);
     const QString target = destination();
-    goFrom(this, type == UserType::Fabricator && target == home ? u"/company/setup"_s : target);
+    goFrom(this,
+        type == UserType::Fabricator && target == home ? locationOf(routeids::companySetup)
+                                                       : target);
 }
 
 QCoro::Task<> SelectUserTypeScreen::handleSkip()
