@@ -30,11 +30,12 @@ QString requestSummary(const UnexpectedErrorContext &failure)
 } // namespace
 
 AutoErrorTickets::AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
-    std::shared_ptr<PreferencesSource> preferences, std::chrono::milliseconds batchDelay,
-    QObject *parent)
+    std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<const AppClock> clock,
+    std::chrono::milliseconds batchDelay, QObject *parent)
     : QObject(parent)
     , _dataSource(std::move(dataSource))
     , _preferences(std::move(preferences))
+    , _clock(std::move(clock))
 {
     _errorBatchTimer.setSingleShot(true);
     _errorBatchTimer.setInterval(batchDelay);
@@ -43,7 +44,7 @@ AutoErrorTickets::AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource
 
 void AutoErrorTickets::registerWithManager(UnexpectedErrorManager &manager)
 {
-    if (std::optional<QSet<QString>> keys = ReportedErrorKeys::load(*_preferences, AppClock::now()))
+    if (std::optional<QSet<QString>> keys = ReportedErrorKeys::load(*_preferences, _clock->now()))
         _reportedErrorKeys = std::move(*keys);
     // The manager keeps its listener for the whole run; once this object is gone the listener
     // drops what it gets instead of reaching freed memory.
@@ -72,7 +73,7 @@ void AutoErrorTickets::report(const UnexpectedErrorContext &failure)
     if (_reportedErrorKeys.contains(key))
         return;
     _reportedErrorKeys.insert(key);
-    ReportedErrorKeys::persist(*_preferences, key, AppClock::now());
+    ReportedErrorKeys::persist(*_preferences, key, _clock->now());
     qInfo().noquote() << u"[AutoTicket] Queuing error: "_s + requestSummary(failure);
     _pendingErrors.append(failure);
     _errorBatchTimer.start();
@@ -84,7 +85,7 @@ void AutoErrorTickets::flush()
         return;
     const QList<UnexpectedErrorContext> batch = std::exchange(_pendingErrors, {});
     // A lost ticket is not retried: its failures stay remembered for a day either way.
-    runForOwner(this, [dataSource = _dataSource, ticket = autoErrorTicket(batch, AppClock::now())] {
+    runForOwner(this, [dataSource = _dataSource, ticket = autoErrorTicket(batch, _clock->now())] {
         return send(dataSource, ticket);
     });
 }

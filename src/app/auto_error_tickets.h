@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 
+class AppClock;
 class PreferencesSource;
 
 /// Turns the server failures that reach the application into support tickets: one ticket for a
@@ -21,9 +22,9 @@ class AutoErrorTickets final : public QObject {
     Q_OBJECT
 
 public:
-    /// The reported keys are remembered in `preferences`.
+    /// The reported keys are remembered in `preferences`, with their times from `clock`.
     AutoErrorTickets(std::shared_ptr<SupportDataSource> dataSource,
-        std::shared_ptr<PreferencesSource> preferences,
+        std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<const AppClock> clock,
         std::chrono::milliseconds batchDelay = std::chrono::seconds(30), QObject *parent = nullptr);
 
     /// Loads the keys reported in the last 24 hours, then becomes `manager`'s listener.
@@ -40,6 +41,7 @@ private:
 
     std::shared_ptr<SupportDataSource> _dataSource;
     std::shared_ptr<PreferencesSource> _preferences;
+    std::shared_ptr<const AppClock> _clock;
     QList<UnexpectedErrorContext> _pendingErrors;
     QTimer _errorBatchTimer;
     QSet<QString> _reportedErrorKeys;

@@ -22,13 +22,16 @@ QCoro::Task<> sendEvent(reporter::Reporter *target, reporter::Event event)
 
 } // namespace
 
-reporter::Settings crashReporterSettings()
+reporter::Settings crashReporterSettings(std::shared_ptr<const AppClock> clock)
 {
+    auto filter = [clock = std::move(clock)](reporter::Event event) {
+        return dropEnvironmentNoise(std::move(event), *clock);
+    };
     return { .dsn = reporter::buildTimeDsn(),
         .environment = EnvConfig::sentryEnvironment(),
         .release = {},
         .tracesSampleRate = 0.2,
-        .beforeSend = [](reporter::Event event) { return dropEnvironmentNoise(std::move(event)); },
+        .beforeSend = std::move(filter),
         .attachPackages = false,
         .packages = {},
         .maxBreadcrumbs = 100 };
@@ -36,14 +39,16 @@ reporter::Settings crashReporterSettings()
 
 CrashReporterSession::~CrashReporterSession()
 {
-    if (_reporter)
-        CrashReporting::install(nullptr);
+    if (_reporting)
+        _reporting->install(nullptr);
 }
 
-void CrashReporterSession::start(reporter::Settings settings)
+void CrashReporterSession::start(
+    reporter::Settings settings, std::shared_ptr<CrashReporting> reporting)
 {
     _reporter = std::make_unique<reporter::Reporter>(std::move(settings));
-    CrashReporting::install(_reporter.get());
+    _reporting = std::move(reporting);
+    _reporting->install(_reporter.get());
 }
 
 void CrashReporterSession::report(const reporter::Event &event)

@@ -5,11 +5,15 @@
 
 #include <memory>
 
-/// The crash reporter's settings for this build: the build's DSN and environment, traces
-/// sampled at 0.2, the environment-noise filter on every event, no package list.
-reporter::Settings crashReporterSettings();
+class AppClock;
+class CrashReporting;
 
-/// Owns the run's crash reporter and makes it the process's one while it lives.
+/// The crash reporter's settings for this build: the build's DSN and environment, traces
+/// sampled at 0.2, the environment-noise filter on every event (timed by `clock`), no package
+/// list.
+reporter::Settings crashReporterSettings(std::shared_ptr<const AppClock> clock);
+
+/// Owns the run's crash reporter and installs it in the run's `CrashReporting` while it lives.
 class CrashReporterSession {
 public:
     CrashReporterSession() = default;
@@ -17,10 +21,11 @@ public:
     CrashReporterSession(const CrashReporterSession &) = delete;
     CrashReporterSession &operator=(const CrashReporterSession &) = delete;
 
-    void start(reporter::Settings settings);
+    void start(reporter::Settings settings, std::shared_ptr<CrashReporting> reporting);
     /// Sends an event without waiting; dropped before the start.
     void report(const reporter::Event &event);
 
 private:
+    std::shared_ptr<CrashReporting> _reporting;
     std::unique_ptr<reporter::Reporter> _reporter;
 };

@@ -30,9 +30,11 @@ namespace {
 const QString kIntroVideo = u"assets/intro/intro.mp4"_s;
 
 // The reporter is ready as soon as it exists: nothing of its start waits.
-QCoro::Task<> startCrashReporter(CrashReporterSession *session, std::function<void()> startApp)
+QCoro::Task<> startCrashReporter(
+    CrashReporterSession *session, state::Container &container, std::function<void()> startApp)
 {
-    session->start(crashReporterSettings());
+    session->start(crashReporterSettings(container.read(appClockProvider)),
+        container.read(crashReportingProvider));
     startApp();
     co_return;
 }
@@ -90,8 +92,8 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
     , _handOver([this] { handOverRoot(); })
 {
     if (!_options.reporter.start) {
-        _options.reporter.start = [session = &_crashReporter](std::function<void()> startApp) {
-            return startCrashReporter(session, std::move(startApp));
+        _options.reporter.start = [this](std::function<void()> startApp) {
+            return startCrashReporter(&_crashReporter, _container, std::move(startApp));
         };
     }
     NativeSplash::preserve(_window);

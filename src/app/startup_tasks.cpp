@@ -116,8 +116,8 @@ QCoro::Task<> startupBadgeService(StartupLog log)
 StartupOperations applicationStartupOperations(state::Container &container, StartupLog log)
 {
     return {
-        .appInfo = []() -> QCoro::Task<> {
-            AppInfo::load();
+        .appInfo = [info = container.read(appInfoProvider)]() -> QCoro::Task<> {
+            info->load();
             co_return;
         },
         .preloadTheme = [&container]() -> QCoro::Task<> {

@@ -60,7 +60,8 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
 
     connect(_lifecycle, &AppLifecycleWatch::changed, this, &TorvanelApp::onLifecycleChanged);
     auto *errorTickets = new AutoErrorTickets(_container.read(supportDataSourceProvider),
-        _container.read(preferencesSourceProvider), settings.errorTicketDelay, this);
+        _container.read(preferencesSourceProvider), _container.read(appClockProvider),
+        settings.errorTicketDelay, this);
     errorTickets->registerWithManager(*_container.read(unexpectedErrorManagerProvider));
     registerMaintenanceListener();
     buildFrame(settings);

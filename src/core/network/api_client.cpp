@@ -56,9 +56,9 @@ namespace {
 
 // Runs detached from its callers: they wait on the promise's future, and the memory may be gone
 // by the time the answer arrives.
-QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::weak_ptr<ApiClientMemory> weakMemory,
-    QString key, quint64 id, quint64 generation, QString path, http::Query query,
-    std::shared_ptr<QPromise<http::Response>> promise)
+QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const AppClock> clock,
+    std::weak_ptr<ApiClientMemory> weakMemory, QString key, quint64 id, quint64 generation,
+    QString path, http::Query query, std::shared_ptr<QPromise<http::Response>> promise)
 {
     std::optional<http::Response> response;
     std::exception_ptr failure;
@@ -69,7 +69,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::weak_ptr<ApiClien
     }
     if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
-            memory->recent.insert(key, Recent { AppClock::now(), *response });
+            memory->recent.insert(key, Recent { clock->now(), *response });
         if (const auto found = memory->inFlight.constFind(key);
             found != memory->inFlight.cend() && found->id == id) {
             memory->inFlight.erase(found);
@@ -127,7 +127,7 @@ QCoro::Task<http::Response> ApiClient::get(
     }
     const QString key = requestKey(path, query);
     if (const auto recent = _memory->recent.constFind(key); recent != _memory->recent.cend()
-        && recent->completedAt.msecsTo(AppClock::now()) < kRememberMs) {
+        && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs) {
         http::Response copy = recent->response;
         co_return copy;
     }
@@ -147,8 +147,8 @@ QFuture<http::Response> ApiClient::startGet(const QString &key, QString path, ht
     QFuture<http::Response> future = promise->future();
     // Registered before the request starts, so a request that fails at once leaves nothing behind.
     _memory->inFlight.insert(key, InFlight { id, future });
-    fetch(_client, _memory, key, id, _memory->generation, std::move(path), std::move(query),
-        std::move(promise));
+    fetch(_client, _context.clock, _memory, key, id, _memory->generation, std::move(path),
+        std::move(query), std::move(promise));
     return future;
 }
 

@@ -30,7 +30,9 @@ QCoro::Task<int> askHealth(MaintenanceModeManager::Probe probe)
 
 } // namespace
 
-MaintenanceModeManager::MaintenanceModeManager() = default;
+MaintenanceModeManager::MaintenanceModeManager(std::shared_ptr<const AppClock> clock)
+    : _clock(std::move(clock))
+{ }
 
 MaintenanceModeManager::~MaintenanceModeManager() = default;
 
@@ -39,7 +41,7 @@ void MaintenanceModeManager::notifyMaintenance()
     if (_isActive)
         return;
     _isActive = true;
-    _startedAt = AppClock::now();
+    _startedAt = _clock->now();
     tellListener(true);
     startPolling();
 }
@@ -96,7 +98,7 @@ QCoro::Task<> MaintenanceModeManager::checkHealth(std::weak_ptr<MaintenanceModeM
 {
     std::optional<Probe> probe;
     if (const std::shared_ptr<MaintenanceModeManager> self = weak.lock()) {
-        if (self->_startedAt && self->_startedAt->msecsTo(AppClock::now()) > kMaxDurationMs) {
+        if (self->_startedAt && self->_startedAt->msecsTo(self->_clock->now()) > kMaxDurationMs) {
             self->dismiss();
             co_return;
         }

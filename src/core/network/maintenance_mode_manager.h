@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class AppClock;
 class QTimer;
 
 /// Maintenance mode: begun by a 503 answer, ended by the health probe, the ten-minute limit or
@@ -24,7 +25,8 @@ public:
         std::chrono::milliseconds timeout;
     };
 
-    MaintenanceModeManager();
+    /// `clock` times the ten-minute limit.
+    explicit MaintenanceModeManager(std::shared_ptr<const AppClock> clock);
     ~MaintenanceModeManager();
     MaintenanceModeManager(const MaintenanceModeManager &) = delete;
     MaintenanceModeManager &operator=(const MaintenanceModeManager &) = delete;
@@ -48,6 +50,7 @@ private:
     void startPolling();
     static QCoro::Task<> checkHealth(std::weak_ptr<MaintenanceModeManager> weak);
 
+    std::shared_ptr<const AppClock> _clock;
     bool _isActive = false;
     std::optional<QDateTime> _startedAt;
     std::unique_ptr<QTimer> _pollTimer;

@@ -3,6 +3,7 @@
 #include <memory>
 
 class ApiMutationEvents;
+class AppClock;
 class AppStateTracker;
 class FacilityScopeCache;
 class LocaleHeaderCache;
@@ -28,6 +29,7 @@ struct RequestContext {
     std::shared_ptr<MaintenanceModeManager> maintenance;
     std::shared_ptr<UnexpectedErrorManager> unexpectedErrors;
     std::shared_ptr<ApiMutationEvents> mutations;
+    std::shared_ptr<const AppClock> clock;
 
     bool operator==(const RequestContext &) const = default;
 };

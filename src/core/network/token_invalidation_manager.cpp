@@ -8,6 +8,10 @@ constexpr qint64 kGracePeriodMs = 5000;
 
 } // namespace
 
+TokenInvalidationManager::TokenInvalidationManager(std::shared_ptr<const AppClock> clock)
+    : _clock(std::move(clock))
+{ }
+
 void TokenInvalidationManager::setToken(std::optional<QString> token, std::optional<QString> userId)
 {
     _userId = token ? std::move(userId) : std::nullopt;
@@ -21,7 +25,7 @@ void TokenInvalidationManager::clearToken()
 
 void TokenInvalidationManager::markAuthenticated()
 {
-    _authenticatedAt = AppClock::now();
+    _authenticatedAt = _clock->now();
 }
 
 void TokenInvalidationManager::markLoggingOut(bool loggingOut)
@@ -31,7 +35,7 @@ void TokenInvalidationManager::markLoggingOut(bool loggingOut)
 
 bool TokenInvalidationManager::isInGracePeriod() const
 {
-    return _authenticatedAt && _authenticatedAt->msecsTo(AppClock::now()) < kGracePeriodMs;
+    return _authenticatedAt && _authenticatedAt->msecsTo(_clock->now()) < kGracePeriodMs;
 }
 
 void TokenInvalidationManager::notifyInvalidation()

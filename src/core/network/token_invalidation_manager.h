@@ -4,11 +4,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class AppClock;
 
 /// The bearer token in use and the one place that ends a session whose token the server rejected.
 class TokenInvalidationManager {
 public:
+    /// `clock` times the grace period after a sign-in.
+    explicit TokenInvalidationManager(std::shared_ptr<const AppClock> clock);
+
     [[nodiscard]] std::optional<QString> currentToken() const { return _token; }
     [[nodiscard]] std::optional<QString> currentUserId() const { return _userId; }
     [[nodiscard]] std::optional<QDateTime> authenticatedAt() const { return _authenticatedAt; }
@@ -29,6 +35,7 @@ public:
     void setOnTokenInvalidated(std::function<void()> callback);
 
 private:
+    std::shared_ptr<const AppClock> _clock;
     std::optional<QString> _token;
     std::optional<QString> _userId;
     std::optional<QDateTime> _authenticatedAt;

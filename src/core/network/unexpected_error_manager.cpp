@@ -15,6 +15,10 @@ QString errorKey(const UnexpectedErrorContext &failure)
     return failure.method + u':' + failure.path + u':' + QString::number(failure.statusCode);
 }
 
+UnexpectedErrorManager::UnexpectedErrorManager(std::shared_ptr<const AppClock> clock)
+    : _clock(std::move(clock))
+{ }
+
 void UnexpectedErrorManager::setOnUnexpectedError(Callback callback)
 {
     _onUnexpectedError = std::move(callback);
@@ -25,7 +29,7 @@ void UnexpectedErrorManager::notify(const UnexpectedErrorContext &context)
     if (!_onUnexpectedError || _handedOn >= kMaxEventsPerRun)
         return;
     const QString key = errorKey(context);
-    const QDateTime now = AppClock::now();
+    const QDateTime now = _clock->now();
     if (key == _lastKey && _lastAt.msecsTo(now) < kRepeatWindowMs)
         return;
     _lastKey = key;

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class AppClock;
 
 /// One server failure handed on to the automatic error tickets.
 struct UnexpectedErrorContext {
@@ -29,11 +32,15 @@ public:
 
     static constexpr int kMaxEventsPerRun = 10;
 
+    /// `clock` times the repeat window.
+    explicit UnexpectedErrorManager(std::shared_ptr<const AppClock> clock);
+
     /// Empty removes the listener.
     void setOnUnexpectedError(Callback callback);
     void notify(const UnexpectedErrorContext &context);
 
 private:
+    std::shared_ptr<const AppClock> _clock;
     Callback _onUnexpectedError;
     int _handedOn = 0;
     QString _lastKey;

@@ -9,12 +9,21 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/network/unexpected_error_manager.h"
 #include "core/providers/platform_providers.h"
+#include "core/router/last_signed_out_email.h"
+#include "core/services/crash_reporting.h"
 #include "core/services/facility_scope_cache.h"
 #include "core/services/preferences_source.h"
 #include "core/services/project_facility_preference_cache.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/app_clock.h"
+#include "core/utils/app_info.h"
 #include "core/utils/locale_detector.h"
+
+std::shared_ptr<const AppClock> buildAppClock(state::Ref &)
+{
+    return std::make_shared<AppClock>();
+}
 
 std::shared_ptr<PreferencesSource> buildPreferencesSource(state::Ref &)
 {
@@ -26,9 +35,9 @@ std::shared_ptr<SecureStorageService> buildSecureStorageService(state::Ref &)
     return std::make_shared<SecureStorageService>();
 }
 
-std::shared_ptr<TokenInvalidationManager> buildTokenInvalidationManager(state::Ref &)
+std::shared_ptr<TokenInvalidationManager> buildTokenInvalidationManager(state::Ref &ref)
 {
-    return std::make_shared<TokenInvalidationManager>();
+    return std::make_shared<TokenInvalidationManager>(ref.watch(appClockProvider));
 }
 
 std::shared_ptr<ScreenTracker> buildScreenTracker(state::Ref &)
@@ -66,14 +75,14 @@ std::shared_ptr<PositionHeaderCache> buildPositionHeaderCache(state::Ref &)
     return std::make_shared<PositionHeaderCache>();
 }
 
-std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &)
+std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &ref)
 {
-    return std::make_shared<MaintenanceModeManager>();
+    return std::make_shared<MaintenanceModeManager>(ref.watch(appClockProvider));
 }
 
-std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &)
+std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &ref)
 {
-    return std::make_shared<UnexpectedErrorManager>();
+    return std::make_shared<UnexpectedErrorManager>(ref.watch(appClockProvider));
 }
 
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &)
@@ -85,6 +94,21 @@ std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref)
 {
     return std::make_shared<LocaleDetector>(
         LocaleDetector::realMachine(ref.watch(pluginRegistryProvider)));
+}
+
+std::shared_ptr<LastSignedOutEmail> buildLastSignedOutEmail(state::Ref &)
+{
+    return std::make_shared<LastSignedOutEmail>();
+}
+
+std::shared_ptr<AppInfo> buildAppInfo(state::Ref &)
+{
+    return std::make_shared<AppInfo>();
+}
+
+std::shared_ptr<CrashReporting> buildCrashReporting(state::Ref &)
+{
+    return std::make_shared<CrashReporting>();
 }
 
 RequestContext buildRequestContext(state::Ref &ref)
@@ -101,5 +125,6 @@ RequestContext buildRequestContext(state::Ref &ref)
         .maintenance = ref.watch(maintenanceModeManagerProvider),
         .unexpectedErrors = ref.watch(unexpectedErrorManagerProvider),
         .mutations = ref.watch(apiMutationEventsProvider),
+        .clock = ref.watch(appClockProvider),
     };
 }

@@ -6,10 +6,15 @@
 
 #include <memory>
 
+class AppClock;
+struct AppInfo;
+class CrashReporting;
+class LastSignedOutEmail;
 class LocaleDetector;
 class PreferencesSource;
 class ProjectFacilityPreferenceCache;
 
+std::shared_ptr<const AppClock> buildAppClock(state::Ref &ref);
 std::shared_ptr<PreferencesSource> buildPreferencesSource(state::Ref &ref);
 std::shared_ptr<SecureStorageService> buildSecureStorageService(state::Ref &ref);
 std::shared_ptr<TokenInvalidationManager> buildTokenInvalidationManager(state::Ref &ref);
@@ -25,11 +30,16 @@ std::shared_ptr<MaintenanceModeManager> buildMaintenanceModeManager(state::Ref &
 std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &ref);
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &ref);
 std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref);
+std::shared_ptr<LastSignedOutEmail> buildLastSignedOutEmail(state::Ref &ref);
+std::shared_ptr<AppInfo> buildAppInfo(state::Ref &ref);
+std::shared_ptr<CrashReporting> buildCrashReporting(state::Ref &ref);
 RequestContext buildRequestContext(state::Ref &ref);
 
 // What the application keeps for the whole run lives in its container, so that a test's
 // container starts from nothing and leaves nothing behind.
 
+/// The wall clock every time comparison reads; a test gives a clock of its own.
+inline const auto appClockProvider = state::provider(buildAppClock, state::Lifetime::KeepAlive);
 /// The key-value preferences: the user's store unless start-up or a test gives another.
 inline const auto preferencesSourceProvider
     = state::provider(buildPreferencesSource, state::Lifetime::KeepAlive);
@@ -61,6 +71,14 @@ inline const auto apiMutationEventsProvider
 /// This machine's language and time zone, its zone from the registered plug-in.
 inline const auto localeDetectorProvider
     = state::provider(buildLocaleDetector, state::Lifetime::KeepAlive);
+/// Written by the session holder at sign-out, taken by the redirect at the next sign-in.
+inline const auto lastSignedOutEmailProvider
+    = state::provider(buildLastSignedOutEmail, state::Lifetime::KeepAlive);
+/// The application's version and device, empty until start-up reads them.
+inline const auto appInfoProvider = state::provider(buildAppInfo, state::Lifetime::KeepAlive);
+/// Where reports go outside any screen; silent until start-up installs the reporter.
+inline const auto crashReportingProvider
+    = state::provider(buildCrashReporting, state::Lifetime::KeepAlive);
 
 /// The members above that the shared client reads, together.
 inline const auto requestContextProvider

@@ -183,14 +183,14 @@ bool notificationGateOpen(const RouterPermissions &permissions)
         && !permissions.hasNotificationPermission;
 }
 
-std::optional<QString> afterSignIn(
-    const QUrl &uri, const RouterSession &session, const QString &home)
+std::optional<QString> afterSignIn(const QUrl &uri, const RouterSession &session,
+    const QString &home, LastSignedOutEmail &lastSignedOut)
 {
     const QueryParameters query = queryParametersOf(uri);
     const auto redirect = queryValue(query, u"redirect"_s);
     if (!redirect || redirect->isEmpty())
         return std::nullopt;
-    const auto previous = LastSignedOutEmail::take();
+    const auto previous = lastSignedOut.take();
     if (previous && previous != session.email)
         return home;
     return destinationFromLoginQuery(query, home);
@@ -225,7 +225,8 @@ std::optional<QString> permissionGate(const QUrl &uri, const QString &location,
 
 // A signed-in user on a sign-in, registration, prompt or finished onboarding page.
 std::optional<QString> leaveEntryPage(const QUrl &uri, const QString &location,
-    const RouterSession &session, const RouterPermissions &permissions)
+    const RouterSession &session, const RouterPermissions &permissions,
+    LastSignedOutEmail &lastSignedOut)
 {
     const bool signedIn = session.status == AuthStatus::authenticated;
     if (!signedIn || session.needsName || session.needsUserType || !isAuthOrOnboarding(location)
@@ -240,7 +241,7 @@ std::optional<QString> leaveEntryPage(const QUrl &uri, const QString &location,
         if (const auto next = queryValue(queryParametersOf(uri), u"next"_s))
             return permissionNextOr(home, next);
     }
-    if (const auto destination = afterSignIn(uri, session, home))
+    if (const auto destination = afterSignIn(uri, session, home, lastSignedOut))
         return destination;
     return home;
 }
@@ -276,7 +277,8 @@ std::optional<QString> operatorGuard(const RouterSession &session, const QString
 }
 
 std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
-    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone)
+    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone,
+    LastSignedOutEmail &lastSignedOut)
 {
     if (uri.scheme() == u"torvanel"_s)
         return customSchemeTarget(uri);
@@ -306,5 +308,5 @@ std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
         return guarded;
     if (const auto gate = permissionGate(uri, location, session, permissions))
         return gate;
-    return leaveEntryPage(uri, location, session, permissions);
+    return leaveEntryPage(uri, location, session, permissions, lastSignedOut);
 }

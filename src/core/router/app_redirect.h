@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class LastSignedOutEmail;
 class QUrl;
 
 /// Where a session belongs when nothing else decides: sign-in without a user, the company
@@ -22,6 +23,8 @@ bool isOperatorLocation(const QString &location);
 std::optional<QString> operatorGuard(const RouterSession &session, const QString &location);
 
 /// The redirect run before every navigation: gives the location to go to instead, or nothing.
-/// `initialRedirectDone` is the router's own flag, set by the first fresh-start redirect.
+/// `initialRedirectDone` is the router's own flag, set by the first fresh-start redirect; a sign-in
+/// takes `lastSignedOut`.
 std::optional<QString> appRedirect(const QUrl &uri, const QString &location,
-    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone);
+    const RouterSession &session, const RouterPermissions &permissions, bool &initialRedirectDone,
+    LastSignedOutEmail &lastSignedOut);

@@ -1,6 +1,7 @@
 #include "core/router/app_router.h"
 
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
 #include "core/router/entry_route_ids.h"
@@ -73,7 +74,8 @@ std::shared_ptr<router::Router> makeAppRouter(
         if (const auto report = container.read(routeLocationReportProvider))
             report(state.matchedLocation);
         return appRedirect(state.uri, state.matchedLocation, container.read(routerSessionProvider),
-            container.read(routerPermissionsProvider), *initialRedirectDone);
+            container.read(routerPermissionsProvider), *initialRedirectDone,
+            *container.read(lastSignedOutEmailProvider));
     };
     options.errorBuilder = [&container](const router::RouteState &state) -> QWidget * {
         const RouterSession session = container.read(routerSessionProvider);

@@ -9,10 +9,11 @@
 /// who signs in does not inherit the previous user's destination.
 class LastSignedOutEmail {
 public:
-    LastSignedOutEmail() = delete;
-
-    static void set(const std::optional<QString> &email);
-    [[nodiscard]] static std::optional<QString> value();
+    void set(const std::optional<QString> &email) { _email = email; }
+    [[nodiscard]] std::optional<QString> value() const { return _email; }
     /// The value, leaving nothing behind.
-    static std::optional<QString> take();
+    std::optional<QString> take();
+
+private:
+    std::optional<QString> _email;
 };

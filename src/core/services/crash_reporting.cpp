@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-reporter::Reporter *installedReporter = nullptr;
-
 // Owns the send: the caller never waits, and no failure of it may escape.
 QCoro::Task<> sendMessage(reporter::Reporter *target, QString message)
 {
@@ -22,13 +20,16 @@ QCoro::Task<> sendMessage(reporter::Reporter *target, QString message)
 
 } // namespace
 
-void CrashReporting::install(reporter::Reporter *reporter)
-{
-    installedReporter = reporter;
-}
-
 void CrashReporting::captureMessage(QString message)
 {
-    if (installedReporter)
-        sendMessage(installedReporter, std::move(message));
+    if (_reporter)
+        sendMessage(_reporter, std::move(message));
+}
+
+void CrashReporting::captureMessageOnce(const QString &key, QString message)
+{
+    if (_reportedKeys.contains(key))
+        return;
+    _reportedKeys.insert(key);
+    captureMessage(std::move(message));
 }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace reporter {
 class Reporter;
 }
 
-/// The process's crash reporter, for code that reports outside any screen. Start-up installs it
+/// The run's crash reporter, for code that reports outside any screen. Start-up installs it
 /// once the reporter exists and removes it before the reporter goes.
 class CrashReporting {
 public:
     /// Null removes the reporter; reports are then dropped.
-    static void install(reporter::Reporter *reporter);
+    void install(reporter::Reporter *reporter) { _reporter = reporter; }
     /// Sends a plain message event without waiting for it; sending failures are swallowed.
-    static void captureMessage(QString message);
+    void captureMessage(QString message);
+    /// The same, for the first message of each `key` only.
+    void captureMessageOnce(const QString &key, QString message);
+
+private:
+    reporter::Reporter *_reporter = nullptr;
+    QSet<QString> _reportedKeys;
 };

@@ -78,7 +78,7 @@ QCoro::Task<> PermissionNotifier::initialize()
         const QString message = u"[PermissionNotifier] initial read failed: "_s
             + friendlyErrorMessage(std::current_exception());
         qWarning().noquote() << message;
-        CrashReporting::captureMessage(message);
+        read(crashReportingProvider)->captureMessage(message);
     }
 }
 
@@ -131,7 +131,8 @@ QCoro::Task<bool> PermissionNotifier::requestNotificationPermission()
     try {
         QCoro::Task<> setUp = facility->requestNotificationPermission();
         const QString timedOut = u"Notification set-up timed out"_s;
-        QCoro::Task<> limited = withTimeout(std::move(setUp), kNotificationSetUpLimit, timedOut);
+        QCoro::Task<> limited = withTimeout(
+            std::move(setUp), kNotificationSetUpLimit, timedOut, read(appClockProvider));
         co_await std::move(limited);
     } catch (...) {
         failure = std::current_exception();

@@ -246,9 +246,9 @@ bool isOpaqueMinifiedRenderBoxNoise(const QStringList &breadcrumbMessages, const
     return aboutRendering && layoutFailed && !frameText.contains(kApplicationModulePath);
 }
 
-std::optional<reporter::Event> dropEnvironmentNoise(reporter::Event event)
+std::optional<reporter::Event> dropEnvironmentNoise(reporter::Event event, const AppClock &clock)
 {
-    return dropEnvironmentNoise(std::move(event), sentryEventThrottle(), AppClock::now());
+    return dropEnvironmentNoise(std::move(event), sentryEventThrottle(), clock.now());
 }
 
 std::optional<reporter::Event> dropEnvironmentNoise(

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class AppClock;
+
 // Where the application puts, in an event's `contexts`, what the noise rules read besides the
 // exceptions: {"ui": {"lifecycle_state": text, "error_details": {"library", "context",
 // "information"}}, "app": {"in_foreground": bool}}.
@@ -67,8 +69,8 @@ bool isOpaqueMinifiedRenderBoxNoise(const QStringList &breadcrumbMessages, const
     const QString &frameText);
 
 /// The crash reporter's before-send filter: drops failures of the environment rather than the
-/// application, and repeats of one signature within the hour.
-std::optional<reporter::Event> dropEnvironmentNoise(reporter::Event event);
+/// application, and repeats of one signature within the hour as `clock` tells it.
+std::optional<reporter::Event> dropEnvironmentNoise(reporter::Event event, const AppClock &clock);
 /// The same with a given throttle and time.
 std::optional<reporter::Event> dropEnvironmentNoise(
     reporter::Event event, SentryEventThrottle &throttle, const QDateTime &now);

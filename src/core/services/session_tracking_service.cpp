@@ -5,6 +5,7 @@
 #include "core/network/api_client.h"
 #include "core/network/debug_log.h"
 #include "core/network/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/utils/app_info.h"
 #include "core/utils/failure_log.h"
@@ -29,12 +30,12 @@ nlohmann::ordered_json nullWhenEmpty(const QString &text)
     return text.isEmpty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
-nlohmann::ordered_json startBody()
+nlohmann::ordered_json startBody(const AppInfo &appInfo)
 {
     return {
         { "platform", "windows" },
         { "device_name", nullWhenEmpty(QSysInfo::machineHostName()) },
-        { "app_version", nullWhenEmpty(AppInfo::version) },
+        { "app_version", nullWhenEmpty(appInfo.version) },
     };
 }
 
@@ -64,12 +65,15 @@ QString serverMessageOf(const http::Response &response)
 
 } // namespace
 
-SessionTrackingService::SessionTrackingService(std::shared_ptr<ApiClient> client)
-    : SessionTrackingService(std::move(client), Timings {})
+SessionTrackingService::SessionTrackingService(
+    std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo)
+    : SessionTrackingService(std::move(client), std::move(appInfo), Timings {})
 { }
 
-SessionTrackingService::SessionTrackingService(std::shared_ptr<ApiClient> client, Timings timings)
+SessionTrackingService::SessionTrackingService(
+    std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo, Timings timings)
     : _client(std::move(client))
+    , _appInfo(std::move(appInfo))
     , _timings(timings)
 { }
 
@@ -81,8 +85,8 @@ QCoro::Task<> SessionTrackingService::startSession()
         auto done = std::make_shared<QPromise<void>>();
         done->start();
         _pendingStart = done->future();
-        runForOwner(this, [self = QPointer(this), client = _client, done] {
-            return runStart(self, client, done);
+        runForOwner(this, [self = QPointer(this), client = _client, appInfo = _appInfo, done] {
+            return runStart(self, client, appInfo, done);
         });
     }
     if (!_pendingStart) // the start is already over
@@ -92,10 +96,11 @@ QCoro::Task<> SessionTrackingService::startSession()
 }
 
 QCoro::Task<> SessionTrackingService::runStart(QPointer<SessionTrackingService> self,
-    std::shared_ptr<ApiClient> client, std::shared_ptr<QPromise<void>> done)
+    std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo,
+    std::shared_ptr<QPromise<void>> done)
 {
     try {
-        const http::Body body = startBody();
+        const http::Body body = startBody(*appInfo);
         const http::Response response = co_await client->post(u"/sessions/start"_s, body);
         const std::optional<QString> id = sessionIdOf(response.data);
         if (self && id)
@@ -206,5 +211,6 @@ bool isSessionGoneFailure(const std::exception_ptr &failure)
 
 std::shared_ptr<SessionTrackingService> buildSessionTrackingService(state::Ref &ref)
 {
-    return std::make_shared<SessionTrackingService>(ref.watch(apiClientProvider));
+    return std::make_shared<SessionTrackingService>(
+        ref.watch(apiClientProvider), ref.watch(appInfoProvider));
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 class ApiClient;
+struct AppInfo;
 
 /// Whether a failed heartbeat says that the backend no longer knows the session: an answer of
 /// 404, or a server message that says "not found". A failure without an answer never does.
@@ -31,8 +32,11 @@ public:
         std::chrono::milliseconds endLimit { std::chrono::seconds(4) };
     };
 
-    explicit SessionTrackingService(std::shared_ptr<ApiClient> client);
-    SessionTrackingService(std::shared_ptr<ApiClient> client, Timings timings);
+    /// `appInfo` is read at each start, for the version it names.
+    SessionTrackingService(
+        std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo);
+    SessionTrackingService(
+        std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo, Timings timings);
 
     /// Opens a session unless one is open; joins a start already on its way.
     QCoro::Task<> startSession();
@@ -46,7 +50,8 @@ public:
 
 private:
     static QCoro::Task<> runStart(QPointer<SessionTrackingService> self,
-        std::shared_ptr<ApiClient> client, std::shared_ptr<QPromise<void>> done);
+        std::shared_ptr<ApiClient> client, std::shared_ptr<const AppInfo> appInfo,
+        std::shared_ptr<QPromise<void>> done);
     static QCoro::Task<> sendHeartbeat(std::shared_ptr<ApiClient> client, QString sessionId);
 
     void opened(const QString &sessionId);
@@ -55,6 +60,7 @@ private:
     void forgetSession();
 
     std::shared_ptr<ApiClient> _client;
+    std::shared_ptr<const AppInfo> _appInfo;
     Timings _timings;
     std::optional<QString> _sessionId;
     std::unique_ptr<QTimer> _heartbeatTimer;

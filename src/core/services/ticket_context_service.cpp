@@ -30,13 +30,13 @@ std::string text(const QString &value)
     return value.toStdString();
 }
 
-void addApplication(Json &context)
+void addApplication(Json &context, const AppInfo &info)
 {
-    if (!AppInfo::version.isEmpty())
-        context["app_version"] = AppInfo::fullVersion();
-    if (!AppInfo::device.isEmpty()) {
+    if (!info.version.isEmpty())
+        context["app_version"] = info.fullVersion();
+    if (!info.device.isEmpty()) {
         Json device = Json::object();
-        for (auto it = AppInfo::device.cbegin(); it != AppInfo::device.cend(); ++it)
+        for (auto it = info.device.cbegin(); it != info.device.cend(); ++it)
             device[text(it.key())] = it.value().toString();
         context["device"] = device;
     }
@@ -70,13 +70,13 @@ void addWindow(Json &context, const QWidget *widget)
                                                 : "mobile";
 }
 
-void addTime(Json &context)
+void addTime(Json &context, const QDateTime &capturedAt)
 {
     // The zone's name ("America/Sao_Paulo"): an abbreviation such as "-03" names no zone.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     if (zone.isEmpty())
         return;
-    const QDateTime now = AppClock::now().toLocalTime();
+    const QDateTime now = capturedAt.toLocalTime();
     context["timezone"] = zone.toStdString();
     context["tz_offset_minutes"] = now.offsetFromUtc() / 60;
 }
@@ -89,7 +89,11 @@ void addParty(Json &context, const char *key, const std::optional<Json> &party)
 
 } // namespace
 
-TicketContextService::TicketContextService() = default;
+TicketContextService::TicketContextService(
+    std::shared_ptr<const AppInfo> appInfo, std::shared_ptr<const AppClock> clock)
+    : _appInfo(std::move(appInfo))
+    , _clock(std::move(clock))
+{ }
 
 TicketContextService::~TicketContextService() = default;
 
@@ -97,16 +101,17 @@ void TicketContextService::capture(const QWidget *context, const QString &captur
     const std::optional<nlohmann::ordered_json> &user,
     const std::optional<nlohmann::ordered_json> &company)
 {
+    const QDateTime now = _clock->now();
     Json captured = {
         { "platform", "windows" },
-        { "captured_at", text(localTimeText(AppClock::now())) },
+        { "captured_at", text(localTimeText(now)) },
         { "capture_source", text(captureSource) },
     };
-    addApplication(captured);
+    addApplication(captured, *_appInfo);
     addRoute(captured, context);
     addWindow(captured, context);
     captured["locale"] = QLocale().name();
-    addTime(captured);
+    addTime(captured, now);
     addParty(captured, "user", user);
     addParty(captured, "company", company);
     _pending = std::make_unique<Json>(std::move(captured));

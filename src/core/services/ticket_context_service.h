@@ -8,12 +8,16 @@
 #include <optional>
 
 class QWidget;
+class AppClock;
+struct AppInfo;
 
 /// The technical context of a support ticket, taken when the user turns to support and kept until
 /// the ticket form picks it up.
 class TicketContextService {
 public:
-    TicketContextService();
+    /// `appInfo` names the application in each capture; `clock` dates it.
+    TicketContextService(
+        std::shared_ptr<const AppInfo> appInfo, std::shared_ptr<const AppClock> clock);
     ~TicketContextService();
     TicketContextService(const TicketContextService &) = delete;
     TicketContextService &operator=(const TicketContextService &) = delete;
@@ -31,5 +35,7 @@ public:
     [[nodiscard]] static QString inferModule(const QString &route);
 
 private:
+    std::shared_ptr<const AppInfo> _appInfo;
+    std::shared_ptr<const AppClock> _clock;
     std::unique_ptr<nlohmann::ordered_json> _pending;
 };

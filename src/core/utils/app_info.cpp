@@ -4,11 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString AppInfo::version;
-QString AppInfo::buildNumber;
-QVariantMap AppInfo::device;
-
-QString AppInfo::fullVersion()
+QString AppInfo::fullVersion() const
 {
     return buildNumber.isEmpty() ? version : version + u'+' + buildNumber;
 }

@@ -5,16 +5,13 @@
 
 /// The application's version and a small description of the device, read once at start-up for
 /// tracked sessions and support tickets.
-class AppInfo {
-public:
-    AppInfo() = delete;
-
-    static QString version;
-    static QString buildNumber;
-    static QVariantMap device;
+struct AppInfo {
+    QString version;
+    QString buildNumber;
+    QVariantMap device;
 
     /// The version with "+" and the build number when there is one.
-    [[nodiscard]] static QString fullVersion();
+    [[nodiscard]] QString fullVersion() const;
     /// Reads the version and the device description; never fails.
-    static void load();
+    void load();
 };

@@ -17,11 +17,11 @@ TimeoutError::TimeoutError(const QString &message)
     : std::runtime_error(message.toStdString())
 { }
 
-QCoro::Task<> pauseFor(std::chrono::milliseconds duration)
+QCoro::Task<> pauseFor(std::chrono::milliseconds duration, std::shared_ptr<const AppClock> clock)
 {
-    const QDateTime deadline = clockwait::deadlineAfter(duration);
-    while (!clockwait::passed(deadline)) {
-        const auto left = std::chrono::milliseconds(AppClock::now().msecsTo(deadline));
+    const QDateTime deadline = clockwait::deadlineAfter(duration, *clock);
+    while (!clockwait::passed(deadline, *clock)) {
+        const auto left = std::chrono::milliseconds(clock->now().msecsTo(deadline));
         co_await QCoro::sleepFor(std::min(left, kTick));
     }
 }
@@ -39,14 +39,14 @@ void scheduleTick(std::shared_ptr<void> keepAlive, std::coroutine_handle<> *wait
     });
 }
 
-bool passed(const QDateTime &deadline)
+bool passed(const QDateTime &deadline, const AppClock &clock)
 {
-    return AppClock::now() >= deadline;
+    return clock.now() >= deadline;
 }
 
-QDateTime deadlineAfter(std::chrono::milliseconds duration)
+QDateTime deadlineAfter(std::chrono::milliseconds duration, const AppClock &clock)
 {
-    return AppClock::now().addMSecs(duration.count());
+    return clock.now().addMSecs(duration.count());
 }
 
 } // namespace clockwait

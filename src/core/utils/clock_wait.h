@@ -12,15 +12,17 @@
 #include <stdexcept>
 #include <type_traits>
 
+class AppClock;
+
 /// A wait that ran out of time; its message names what was waited for.
 class TimeoutError : public std::runtime_error {
 public:
     explicit TimeoutError(const QString &message);
 };
 
-/// Waits until the application clock has moved on by `duration`: a replaced clock decides when
-/// the wait ends, so tests move time instead of spending it.
-QCoro::Task<> pauseFor(std::chrono::milliseconds duration);
+/// Waits until `clock` has moved on by `duration`: a test's clock decides when the wait ends, so
+/// tests move time instead of spending it.
+QCoro::Task<> pauseFor(std::chrono::milliseconds duration, std::shared_ptr<const AppClock> clock);
 
 namespace clockwait {
 
@@ -72,21 +74,22 @@ template <typename T> struct TickAwaiter {
     void await_resume() const noexcept { }
 };
 
-[[nodiscard]] bool passed(const QDateTime &deadline);
-[[nodiscard]] QDateTime deadlineAfter(std::chrono::milliseconds duration);
+[[nodiscard]] bool passed(const QDateTime &deadline, const AppClock &clock);
+[[nodiscard]] QDateTime deadlineAfter(std::chrono::milliseconds duration, const AppClock &clock);
 
 } // namespace clockwait
 
-/// The task's result, or a `TimeoutError` with `message` once the application clock has moved
-/// on by `limit`. The task itself runs on; its late result is dropped.
+/// The task's result, or a `TimeoutError` with `message` once `clock` has moved on by `limit`.
+/// The task itself runs on; its late result is dropped.
 template <typename T>
-QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit, QString message)
+QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit, QString message,
+    std::shared_ptr<const AppClock> clock)
 {
     auto race = std::make_shared<clockwait::Race<T>>();
-    const QDateTime deadline = clockwait::deadlineAfter(limit);
+    const QDateTime deadline = clockwait::deadlineAfter(limit, *clock);
     clockwait::runInto<T>(std::move(task), race);
     while (!race->done()) {
-        if (clockwait::passed(deadline))
+        if (clockwait::passed(deadline, *clock))
             throw TimeoutError(message);
         co_await clockwait::TickAwaiter<T> { &race };
     }

@@ -2,7 +2,6 @@
 
 #include "core/services/crash_reporting.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <cmath>
@@ -12,13 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype kReportedPaths = 10;
-
-// First bad paths already reported in this run.
-QSet<QString> &reportedProblems()
-{
-    static QSet<QString> reported;
-    return reported;
-}
 
 } // namespace
 
@@ -49,15 +41,16 @@ nlohmann::ordered_json finiteJson(
     return value;
 }
 
-nlohmann::ordered_json finiteDrawingJson(const nlohmann::ordered_json &drawing)
+nlohmann::ordered_json finiteDrawingJson(
+    const nlohmann::ordered_json &drawing, CrashReporting &reporting)
 {
     QStringList badPaths;
     nlohmann::ordered_json cleaned
         = finiteJson(drawing, [&badPaths](const QString &path) { badPaths.append(path); });
-    if (!badPaths.isEmpty() && !reportedProblems().contains(badPaths.first())) {
-        reportedProblems().insert(badPaths.first());
-        CrashReporting::captureMessage(u"Non-finite number in drawing JSON: "_s
-            + badPaths.mid(0, kReportedPaths).join(u", "_s));
+    if (!badPaths.isEmpty()) {
+        reporting.captureMessageOnce(badPaths.first(),
+            u"Non-finite number in drawing JSON: "_s
+                + badPaths.mid(0, kReportedPaths).join(u", "_s));
     }
     return cleaned;
 }

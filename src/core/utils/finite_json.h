@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class CrashReporting;
+
 using BadNumberPath = std::function<void(const QString &path)>;
 
 /// A copy of the value that JSON can carry: every NaN or infinity becomes 0.0, and `onBadPath`
@@ -25,6 +27,7 @@ nlohmann::ordered_json finiteJson(
     return finiteJson(nlohmann::ordered_json(record.toJson()), onBadPath, path);
 }
 
-/// The drawing made finite before it is saved. The first time in a run that a drawing problem
-/// starts at a given path, the crash reporter hears of it (the first ten paths).
-nlohmann::ordered_json finiteDrawingJson(const nlohmann::ordered_json &drawing);
+/// The drawing made finite before it is saved. The first time that a drawing problem starts at a
+/// given path, `reporting` hears of it (the first ten paths).
+nlohmann::ordered_json finiteDrawingJson(
+    const nlohmann::ordered_json &drawing, CrashReporting &reporting);

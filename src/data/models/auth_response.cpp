@@ -186,7 +186,8 @@ bool AuthCompany::isMember() const
     return userRole == u"member"_s;
 }
 
-bool AuthCompany::hasPermission(const QString &key) const
+bool AuthCompany::hasPermission(
+    const QString &key, const PermissionDependencies &dependencies) const
 {
     // Prices and costs are withheld even from the owner unless the map grants them.
     const bool priceKey = key == u"pricing.view_prices"_s || key == u"pricing.view_costs"_s;
@@ -196,32 +197,32 @@ bool AuthCompany::hasPermission(const QString &key) const
         if (const auto granted = userPermissions->value(key))
             return *granted;
     }
-    return PermissionDependencies::hasImplicitPermission(userPermissions, key);
+    return dependencies.hasImplicitPermission(userPermissions, key);
 }
 
-bool AuthCompany::canEditCompany() const
+bool AuthCompany::canEditCompany(const PermissionDependencies &dependencies) const
 {
-    return hasPermission(u"company.edit"_s);
+    return hasPermission(u"company.edit"_s, dependencies);
 }
 
-bool AuthCompany::canDeleteCompany() const
+bool AuthCompany::canDeleteCompany(const PermissionDependencies &dependencies) const
 {
-    return hasPermission(u"company.delete"_s);
+    return hasPermission(u"company.delete"_s, dependencies);
 }
 
-bool AuthCompany::canManageLeadSources() const
+bool AuthCompany::canManageLeadSources(const PermissionDependencies &dependencies) const
 {
-    return hasPermission(u"integrations.manage_lead_sources"_s);
+    return hasPermission(u"integrations.manage_lead_sources"_s, dependencies);
 }
 
-bool AuthCompany::canApproveQuotes() const
+bool AuthCompany::canApproveQuotes(const PermissionDependencies &dependencies) const
 {
-    return hasPermission(u"crm.approve_quotes"_s);
+    return hasPermission(u"crm.approve_quotes"_s, dependencies);
 }
 
-bool AuthCompany::canViewPrices() const
+bool AuthCompany::canViewPrices(const PermissionDependencies &dependencies) const
 {
-    return hasPermission(u"pricing.view_prices"_s);
+    return hasPermission(u"pricing.view_prices"_s, dependencies);
 }
 
 bool AuthCompany::isModuleDisabled(const QString &module) const

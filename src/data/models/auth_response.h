@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class PermissionDependencies;
+
 // The active company as the signed-in user sees it: company facts, the user's role and the
 // user's permission map.
 struct AuthCompany {
@@ -53,12 +55,14 @@ struct AuthCompany {
     [[nodiscard]] bool isOwner() const;
     [[nodiscard]] bool isAdmin() const;
     [[nodiscard]] bool isMember() const;
-    [[nodiscard]] bool hasPermission(const QString &key) const;
-    [[nodiscard]] bool canEditCompany() const;
-    [[nodiscard]] bool canDeleteCompany() const;
-    [[nodiscard]] bool canManageLeadSources() const;
-    [[nodiscard]] bool canApproveQuotes() const;
-    [[nodiscard]] bool canViewPrices() const;
+    /// Explicit grants first, then what `dependencies` implies from the others.
+    [[nodiscard]] bool hasPermission(
+        const QString &key, const PermissionDependencies &dependencies) const;
+    [[nodiscard]] bool canEditCompany(const PermissionDependencies &dependencies) const;
+    [[nodiscard]] bool canDeleteCompany(const PermissionDependencies &dependencies) const;
+    [[nodiscard]] bool canManageLeadSources(const PermissionDependencies &dependencies) const;
+    [[nodiscard]] bool canApproveQuotes(const PermissionDependencies &dependencies) const;
+    [[nodiscard]] bool canViewPrices(const PermissionDependencies &dependencies) const;
     [[nodiscard]] bool isModuleDisabled(const QString &module) const;
     [[nodiscard]] bool isIntegrationAvailable(const QString &integration) const;
     [[nodiscard]] bool seesOnlyAssignedSchedule() const;

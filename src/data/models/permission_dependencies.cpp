@@ -2,16 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<DependencyMap> &serverMap()
-{
-    static std::optional<DependencyMap> map;
-    return map;
-}
-
-} // namespace
-
 const DependencyMap &PermissionDependencies::builtInMap()
 {
     static const DependencyMap map {
@@ -45,13 +35,13 @@ const DependencyMap &PermissionDependencies::builtInMap()
     return map;
 }
 
-const DependencyMap &PermissionDependencies::mapInForce()
+const DependencyMap &PermissionDependencies::mapInForce() const
 {
-    return serverMap() ? *serverMap() : builtInMap();
+    return _catalogMap ? *_catalogMap : builtInMap();
 }
 
 bool PermissionDependencies::hasImplicitPermission(
-    const std::optional<PermissionMap> &permissions, const QString &key)
+    const std::optional<PermissionMap> &permissions, const QString &key) const
 {
     if (!permissions)
         return false;
@@ -64,7 +54,7 @@ bool PermissionDependencies::hasImplicitPermission(
     return false;
 }
 
-QStringList PermissionDependencies::getImplicitlyGrantedBy(const QString &key)
+QStringList PermissionDependencies::getImplicitlyGrantedBy(const QString &key) const
 {
     QStringList bases;
     for (const PermissionDependency &entry : mapInForce()) {
@@ -75,7 +65,7 @@ QStringList PermissionDependencies::getImplicitlyGrantedBy(const QString &key)
 }
 
 QStringList PermissionDependencies::getMissingDependencies(
-    const PermissionMap &permissions, const QString &key)
+    const PermissionMap &permissions, const QString &key) const
 {
     QStringList missing;
     for (const QString &base : getImplicitlyGrantedBy(key)) {
@@ -88,10 +78,5 @@ QStringList PermissionDependencies::getMissingDependencies(
 void PermissionDependencies::loadFromCatalog(const PermissionCatalog &catalog)
 {
     if (!catalog.dependencies.isEmpty())
-        serverMap() = catalog.dependencies;
-}
-
-void PermissionDependencies::resetForTesting()
-{
-    serverMap().reset();
+        _catalogMap = catalog.dependencies;
 }

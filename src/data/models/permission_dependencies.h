@@ -8,17 +8,19 @@
 #include <optional>
 
 // Which permissions are granted implicitly by holding others. The built-in table is in force
-// until a catalogue brings a non-empty one, which then replaces it for the rest of the run.
+// until a catalogue brings a non-empty one, which then replaces it.
 class PermissionDependencies {
 public:
-    static bool hasImplicitPermission(
-        const std::optional<PermissionMap> &permissions, const QString &key);
-    static QStringList getImplicitlyGrantedBy(const QString &key);
-    static QStringList getMissingDependencies(const PermissionMap &permissions, const QString &key);
-    static void loadFromCatalog(const PermissionCatalog &catalog);
+    [[nodiscard]] bool hasImplicitPermission(
+        const std::optional<PermissionMap> &permissions, const QString &key) const;
+    [[nodiscard]] QStringList getImplicitlyGrantedBy(const QString &key) const;
+    [[nodiscard]] QStringList getMissingDependencies(
+        const PermissionMap &permissions, const QString &key) const;
+    void loadFromCatalog(const PermissionCatalog &catalog);
 
     static const DependencyMap &builtInMap();
-    static const DependencyMap &mapInForce();
-    // Only for tests: puts the built-in table back in force.
-    static void resetForTesting();
+    [[nodiscard]] const DependencyMap &mapInForce() const;
+
+private:
+    std::optional<DependencyMap> _catalogMap;
 };

@@ -17,16 +17,19 @@ namespace {
 const QDateTime kClockStart(QDate(2026, 3, 1), QTime(10, 0));
 const QString kTickets = u"/api/v1/support/tickets"_s;
 
-class AutoErrorTicketsTest : public nettest::SharedClientTest {
+class AutoErrorTicketsTest : protected nettest::StillClock, public nettest::SharedClientTest {
 protected:
     AutoErrorTicketsTest()
+        : SharedClientTest(clock)
     {
+        clock->set(kClockStart);
         server.script("POST", kTickets, ScriptedReply::json(500, { { "message", "down" } }));
     }
 
     std::unique_ptr<AutoErrorTickets> makeTickets(std::chrono::milliseconds delay = 50ms)
     {
-        auto tickets = std::make_unique<AutoErrorTickets>(support, preferences.source(), delay);
+        auto tickets
+            = std::make_unique<AutoErrorTickets>(support, preferences.source(), clock, delay);
         tickets->registerWithManager(*context.unexpectedErrors);
         return tickets;
     }
@@ -54,7 +57,6 @@ protected:
         return preferences.store().getString(ReportedErrorKeys::kPreferenceKey);
     }
 
-    ManualClock clock { kClockStart };
     std::shared_ptr<SupportDataSource> support
         = std::make_shared<SupportDataSource>(std::make_shared<ApiClient>(client, context));
 };
@@ -116,14 +118,14 @@ TEST_F(AutoErrorTicketsTest, TheSameFailureIsReportedOnceADayAcrossRestarts)
         ASSERT_TRUE(waitUntil([&] { return ticketsSent() == 1; }));
         EXPECT_EQ(field(0, u"subject"_s), "[Auto] GET /projects → 500");
     }
-    clock.advance(23 * 3600 * 1000);
+    clock->advance(23 * 3600 * 1000);
     {
         const auto restarted = makeTickets();
         restarted->report(failedCall(u"/projects"_s));
         settle();
         EXPECT_EQ(ticketsSent(), 1) << "remembered through the preferences";
     }
-    clock.advance(2 * 3600 * 1000);
+    clock->advance(2 * 3600 * 1000);
     const auto nextDay = makeTickets();
     nextDay->report(failedCall(u"/projects"_s));
     EXPECT_TRUE(waitUntil([&] { return ticketsSent() == 2; }));

@@ -170,8 +170,9 @@ TEST(ApplicationStartup, ReadsTheVersionAndBuildNumber)
         = applicationStartupOperations(world.container, [](const QString &) {});
     testsupport::awaitTask(operations.appInfo());
     QCoreApplication::setApplicationVersion(before);
-    EXPECT_EQ(AppInfo::version, u"3.1.4"_s);
-    EXPECT_EQ(AppInfo::buildNumber, u"27"_s);
+    const auto info = world.container.read(appInfoProvider);
+    EXPECT_EQ(info->version, u"3.1.4"_s);
+    EXPECT_EQ(info->buildNumber, u"27"_s);
 }
 
 } // namespace

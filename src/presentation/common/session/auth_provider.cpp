@@ -149,6 +149,7 @@ QCoro::Task<> AuthNotifier::initializeAuth(quint64 build)
 {
     const auto self = shared_from_this();
     co_await nextTurn(); // the state exists only once build() has returned
+    const auto clock = read(appClockProvider);
     for (int attempt = 0;; ++attempt) {
         if (!isCurrentBuild(build))
             co_return;
@@ -163,7 +164,7 @@ QCoro::Task<> AuthNotifier::initializeAuth(quint64 build)
             qDebug().noquote()
                 << u"Auth bootstrap failed (attempt %1) - keeping the session and retrying"_s.arg(
                        attempt + 1);
-            co_await pauseFor(kFirstRetryDelay * (1 << attempt));
+            co_await pauseFor(kFirstRetryDelay * (1 << attempt), clock);
             continue;
         }
         // The stored session is given up: the user signs in again.
@@ -180,8 +181,9 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     const SessionServices services = read(sessionServicesProvider);
     const auto tokens = read(tokenInvalidationManagerProvider);
     const auto pendingSettings = read(pendingUserSettingsProvider);
+    const auto clock = read(appClockProvider);
     const bool stored = co_await withTimeout(
-        repo->isAuthenticated(), kTokenReadLimit, u"Auth token read timed out"_s);
+        repo->isAuthenticated(), kTokenReadLimit, u"Auth token read timed out"_s, clock);
     if (!isCurrentBuild(build))
         co_return;
     if (!stored) {
@@ -189,9 +191,9 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
         co_return;
     }
     const AuthUserStatus loaded = co_await withTimeout(
-        repo->getCurrentUser(), kUserLimit, u"Auth initialization timed out"_s);
-    const UserSettings settings
-        = co_await withTimeout(repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s);
+        repo->getCurrentUser(), kUserLimit, u"Auth initialization timed out"_s, clock);
+    const UserSettings settings = co_await withTimeout(
+        repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s, clock);
     tokens->markAuthenticated();
     co_await services.initializeTimezones();
     co_await services.syncLocale(settings.locale);
@@ -284,7 +286,7 @@ QCoro::Task<> AuthNotifier::logout()
 {
     const auto self = shared_from_this();
     const std::optional<AuthUser> user = state().user;
-    LastSignedOutEmail::set(user ? std::optional(user->email) : std::nullopt);
+    read(lastSignedOutEmailProvider)->set(user ? std::optional(user->email) : std::nullopt);
     const auto tokens = read(tokenInvalidationManagerProvider);
     const auto facilityScope = read(facilityScopeCacheProvider);
     const auto projectFacility = read(projectFacilityPreferenceCacheProvider);
@@ -345,7 +347,8 @@ void AuthNotifier::handleTokenInvalidation()
         statusName(current.status));
     if (current.status == AuthStatus::unauthenticated)
         return;
-    LastSignedOutEmail::set(current.user ? std::optional(current.user->email) : std::nullopt);
+    read(lastSignedOutEmailProvider)
+        ->set(current.user ? std::optional(current.user->email) : std::nullopt);
     clearStoredSessionOf(repository());
     AuthState next = current.copyWith({ .status = AuthStatus::unauthenticated,
         .needsUserType = false,
@@ -440,6 +443,6 @@ void AuthNotifier::failPlainly(std::exception_ptr failure)
 void AuthNotifier::failWhileSignedIn(std::exception_ptr failure)
 {
     if (mounted())
-        setState(state().copyWith(
-            { .status = AuthStatus::authenticated, .errorMessage = friendlyErrorMessage(failure) }));
+        setState(state().copyWith({ .status = AuthStatus::authenticated,
+            .errorMessage = friendlyErrorMessage(failure) }));
 }

@@ -15,9 +15,10 @@ namespace {
 
 const auto kItemsBody = nlohmann::ordered_json { { "items", { 1, 2, 3 } } };
 
-class ApiClientTest : public nettest::SharedClientTest {
+class ApiClientTest : protected nettest::StillClock, public nettest::SharedClientTest {
 protected:
     ApiClientTest()
+        : SharedClientTest(clock)
     {
         server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(200, { { "ok", true } }));
     }
@@ -43,7 +44,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    ManualClock clock;
     ApiClient api { client, context };
 };
 
@@ -75,7 +75,7 @@ TEST_P(ApiClientMemoryAge, ServesFromMemoryForLessThanHalfASecond)
 {
     answerProjects();
     getProjects();
-    clock.advance(GetParam().ageMs);
+    clock->advance(GetParam().ageMs);
     getProjects();
     EXPECT_EQ(projectReads(), GetParam().expectedReads);
 }

@@ -11,7 +11,12 @@ namespace {
 
 class AuthInterceptorTest : public nettest::SharedClientTest {
 protected:
-    AuthInterceptorTest() { server.script("GET", u"/api/v1/*"_s, ScriptedReply::json(200, {})); }
+    explicit AuthInterceptorTest(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : SharedClientTest(std::move(clock))
+    {
+        server.script("GET", u"/api/v1/*"_s, ScriptedReply::json(200, {}));
+    }
 
     testsupport::RecordedRequest sent(http::Headers headers = {})
     {
@@ -131,9 +136,14 @@ struct RejectionCase {
     bool storageCleared = false;
 };
 
-class TokenRejection : public AuthInterceptorTest,
+class TokenRejection : protected nettest::StillClock,
+                       public AuthInterceptorTest,
                        public testing::WithParamInterface<RejectionCase> {
 protected:
+    TokenRejection()
+        : AuthInterceptorTest(clock)
+    { }
+
     void store(const QString &key, const std::optional<QString> &value)
     {
         if (value)
@@ -148,7 +158,6 @@ protected:
 TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
 {
     const RejectionCase &c = GetParam();
-    ManualClock clock;
     server.script("GET", u"/api/v1"_s + c.path, ScriptedReply::json(401, {}));
     store(u"auth_token"_s, c.storedToken);
     store(u"user_id"_s, c.storedUserId);
@@ -156,7 +165,7 @@ TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
         context.tokens->setToken(u"old"_s, c.cachedUserId);
     if (c.signedInMsAgo) {
         context.tokens->markAuthenticated();
-        clock.advance(*c.signedInMsAgo);
+        clock->advance(*c.signedInMsAgo);
     }
     context.tokens->markLoggingOut(c.loggingOut);
     int invalidations = 0;

@@ -12,9 +12,10 @@ namespace {
 
 const QString kHealth = u"/api/v1/system/health"_s;
 
-class MaintenanceModeTest : public nettest::SharedClientTest {
+class MaintenanceModeTest : protected nettest::StillClock, public nettest::SharedClientTest {
 protected:
     MaintenanceModeTest()
+        : SharedClientTest(clock)
     {
         context.maintenance->setProbe(
             { .baseUrl = server.url(u"/api/v1"_s).toString(), .interval = 20ms, .timeout = 1s });
@@ -65,15 +66,14 @@ TEST_F(MaintenanceModeTest, OnlyAnExactOkFromTheProbeEndsTheMode)
 
 TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 {
-    ManualClock clock;
     server.script("GET", kHealth, ScriptedReply::json(503, {}));
     answerUnavailable();
 
-    clock.advance(10 * 60 * 1000);
+    clock->advance(10 * 60 * 1000);
     ASSERT_TRUE(server.waitForRequests(server.requests().size() + 1));
     EXPECT_TRUE(context.maintenance->isActive()) << "exactly ten minutes still probes";
 
-    clock.advance(1);
+    clock->advance(1);
     ASSERT_TRUE(waitUntil([this] { return !context.maintenance->isActive(); }));
     // Probes sent before the end may still be on their way; none may be sent after it. Both are
     // bounded waits: the first lets the late probes arrive, the second looks for new ones.
@@ -86,14 +86,13 @@ TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 
 TEST_F(MaintenanceModeTest, TryAgainEndsAtOnceAndTheNextUnavailableAnswerBeginsAfresh)
 {
-    ManualClock clock;
     server.script("GET", kHealth, ScriptedReply::json(503, {}));
     answerUnavailable();
     const QDateTime firstStart = *context.maintenance->startedAt();
 
     context.maintenance->dismiss();
     EXPECT_FALSE(context.maintenance->isActive());
-    clock.advance(1000);
+    clock->advance(1000);
     answerUnavailable();
 
     EXPECT_EQ(changes, (QList<bool> { true, false, true }));

@@ -15,6 +15,7 @@
 #include "core/services/preferences_source.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/app_clock.h"
 
 #include "../providers/scratch_container.h"
 
@@ -33,12 +34,20 @@
 
 namespace nettest {
 
+/// A clock that stands still until the test moves it. Listed as a base before
+/// `SharedClientTest`, it exists by the time the fixture's container is given it.
+struct StillClock {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
 /// The shared client against a scripted server, over a container of the test's own: its
-/// credentials in memory, its preferences in a scratch folder.
+/// credentials in memory, its preferences in a scratch folder, its time from `clock`.
 class SharedClientTest : public testing::Test {
 protected:
-    SharedClientTest()
+    explicit SharedClientTest(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
     {
+        container.overrideWithValue(appClockProvider, std::move(clock));
         container.overrideWithValue(preferencesSourceProvider, preferences.source());
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(backend));

@@ -18,8 +18,8 @@ protected:
             [this](const UnexpectedErrorContext &context) { relayed.append(context.path); });
     }
 
-    ManualClock clock;
-    UnexpectedErrorManager manager;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    UnexpectedErrorManager manager { clock };
     QStringList relayed;
 };
 
@@ -36,7 +36,7 @@ class UnexpectedErrorRepeat : public UnexpectedErrorRelay,
 TEST_P(UnexpectedErrorRepeat, DropsTheSameFailureWithinAMinute)
 {
     manager.notify(failedCall(u"/projects"_s));
-    clock.advance(GetParam().afterMs);
+    clock->advance(GetParam().afterMs);
     manager.notify(GetParam().second);
     EXPECT_EQ(relayed.size(), GetParam().relayed ? 2 : 1);
 }
@@ -64,7 +64,7 @@ TEST_F(UnexpectedErrorRelay, HandsOnAtMostTenPerRun)
 {
     for (int i = 0; i < 12; ++i)
         manager.notify(failedCall(u"/p/"_s + QString::number(i)));
-    clock.advance(3'600'000);
+    clock->advance(3'600'000);
     manager.notify(failedCall(u"/later"_s));
     EXPECT_EQ(relayed.size(), 10);
     EXPECT_EQ(relayed.constLast(), u"/p/9"_s);

@@ -80,19 +80,17 @@ QString matchedLocationOf(const QUrl &uri)
     return match ? match->levels.back().matchedLocation : uri.path();
 }
 
-class AppRedirect : public testing::TestWithParam<RedirectCase> {
-protected:
-    void TearDown() override { LastSignedOutEmail::set(std::nullopt); }
-};
+class AppRedirect : public testing::TestWithParam<RedirectCase> { };
 
 TEST_P(AppRedirect, SendsTheUserWhereTheSessionBelongs)
 {
     const RedirectCase &c = GetParam();
-    LastSignedOutEmail::set(c.lastSignedOutEmail);
+    LastSignedOutEmail lastSignedOut;
+    lastSignedOut.set(c.lastSignedOutEmail);
     const QUrl uri(QString::fromUtf8(c.uri));
     bool initialRedirectDone = c.initialRedirectDone;
-    const auto next
-        = appRedirect(uri, matchedLocationOf(uri), c.session, c.permissions, initialRedirectDone);
+    const auto next = appRedirect(
+        uri, matchedLocationOf(uri), c.session, c.permissions, initialRedirectDone, lastSignedOut);
     if (c.expected)
         EXPECT_EQ(next, std::optional(QString::fromUtf8(*c.expected)));
     else
@@ -238,33 +236,37 @@ INSTANTIATE_TEST_SUITE_P(OperatorPages, AppRedirect,
 TEST(AppRedirectFlags, FirstFreshStartIsRememberedByTheRouter)
 {
     bool initialRedirectDone = false;
-    EXPECT_EQ(appRedirect(QUrl(u"/"_s), u"/"_s, kMember, kAnswered, initialRedirectDone),
+    LastSignedOutEmail lastSignedOut;
+    EXPECT_EQ(
+        appRedirect(QUrl(u"/"_s), u"/"_s, kMember, kAnswered, initialRedirectDone, lastSignedOut),
         std::optional(u"/dashboard"_s));
     EXPECT_TRUE(initialRedirectDone);
     EXPECT_EQ(
-        appRedirect(QUrl(u"/"_s), u"/"_s, kMember, kAnswered, initialRedirectDone), std::nullopt);
+        appRedirect(QUrl(u"/"_s), u"/"_s, kMember, kAnswered, initialRedirectDone, lastSignedOut),
+        std::nullopt);
 }
 
 TEST(AppRedirectFlags, RememberedEmailIsConsumedOnce)
 {
-    LastSignedOutEmail::set(u"a@shop.example"_s);
+    LastSignedOutEmail lastSignedOut;
+    lastSignedOut.set(u"a@shop.example"_s);
     const QUrl signIn(u"/auth/login?redirect=%2Fcalendar"_s);
     bool done = true;
-    EXPECT_EQ(appRedirect(signIn, u"/auth/login"_s, kMember, kAnswered, done),
+    EXPECT_EQ(appRedirect(signIn, u"/auth/login"_s, kMember, kAnswered, done, lastSignedOut),
         std::optional(u"/dashboard"_s));
-    EXPECT_EQ(LastSignedOutEmail::value(), std::nullopt);
-    EXPECT_EQ(appRedirect(signIn, u"/auth/login"_s, kMember, kAnswered, done),
+    EXPECT_EQ(lastSignedOut.value(), std::nullopt);
+    EXPECT_EQ(appRedirect(signIn, u"/auth/login"_s, kMember, kAnswered, done, lastSignedOut),
         std::optional(u"/calendar"_s));
 }
 
 TEST(AppRedirectFlags, RememberedEmailSurvivesNavigationWithoutRedirectQuery)
 {
-    LastSignedOutEmail::set(u"a@shop.example"_s);
+    LastSignedOutEmail lastSignedOut;
+    lastSignedOut.set(u"a@shop.example"_s);
     bool done = true;
-    appRedirect(QUrl(u"/auth/login"_s), u"/auth/login"_s, kMember, kAnswered, done);
-    appRedirect(QUrl(u"/calendar"_s), u"/calendar"_s, kMember, kAnswered, done);
-    EXPECT_EQ(LastSignedOutEmail::value(), std::optional(u"a@shop.example"_s));
-    LastSignedOutEmail::set(std::nullopt);
+    appRedirect(QUrl(u"/auth/login"_s), u"/auth/login"_s, kMember, kAnswered, done, lastSignedOut);
+    appRedirect(QUrl(u"/calendar"_s), u"/calendar"_s, kMember, kAnswered, done, lastSignedOut);
+    EXPECT_EQ(lastSignedOut.value(), std::optional(u"a@shop.example"_s));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
     prefs::Preferences preferences { folder.filePath(u"prefs.ini"_s) };
     std::shared_ptr<FakeOsPermissions> os = std::make_shared<FakeOsPermissions>();
     std::shared_ptr<OsPermissions> facility = os;
+    std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>();
     std::unique_ptr<state::Container> container;
     state::Subscription keepAlive;
     bool storeBroken = false;
@@ -59,6 +60,7 @@ protected:
         container = std::make_unique<state::Container>();
         container->overrideWithValue(osPermissionsProvider, facility);
         container->overrideWithValue(preferencesSourceProvider, source);
+        container->overrideWithValue(appClockProvider, clock);
         keepAlive = container->listen(permissionProvider, [](const auto &, const auto &) {});
         if (waitForLoad) {
             EXPECT_TRUE(testsupport::waitUntil([this] { return !state().isLoading; }));
@@ -125,7 +127,8 @@ TEST_F(PermissionServiceTest, AFailedInitialReadStaysLoading)
     os->failLocationCheck = true;
     startRun(false);
     // The state must stay loading: a bounded wait.
-    EXPECT_TRUE(testsupport::holdsFor([this] { return state().isLoading; }, std::chrono::milliseconds(50)));
+    EXPECT_TRUE(
+        testsupport::holdsFor([this] { return state().isLoading; }, std::chrono::milliseconds(50)));
 }
 
 struct LocationCase {
@@ -197,15 +200,16 @@ class NotificationRequest : public PermissionServiceTest,
 TEST_P(NotificationRequest, CountsAsAnsweredWhateverTheOutcome)
 {
     os->notificationSetUp = GetParam().setUp;
+    const auto manual = std::make_shared<ManualClock>();
+    clock = manual;
     startRun();
-    ManualClock clock;
     std::optional<bool> granted;
     auto request = [&]() -> QCoro::Task<> {
         granted = co_await notifier()->requestNotificationPermission();
     };
     request();
     ASSERT_TRUE(testsupport::waitUntil([this] { return os->notificationRequests == 1; }));
-    clock.advance(8001);
+    manual->advance(8001);
     EXPECT_TRUE(testsupport::waitUntil([&] { return granted.has_value(); }));
     EXPECT_EQ(granted, GetParam().granted);
     EXPECT_EQ(os->notificationRequests, 1);

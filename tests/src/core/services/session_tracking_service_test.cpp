@@ -35,7 +35,9 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    SessionTrackingService service { api, { .heartbeatInterval = 50ms, .endLimit = 200ms } };
+    std::shared_ptr<AppInfo> appInfo = std::make_shared<AppInfo>();
+    SessionTrackingService service { api, appInfo,
+        { .heartbeatInterval = 50ms, .endLimit = 200ms } };
 };
 
 struct StartReplyCase {
@@ -68,7 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Replies, SessionStartReply,
 
 TEST_F(SessionTrackingTest, StartSendsThePlatformAndNullsForWhatItCannotTell)
 {
-    AppInfo::version.clear();
     server.script("POST", u"/api/v1/sessions/start"_s, kOpened);
     awaitTask(service.startSession());
 
@@ -76,6 +77,15 @@ TEST_F(SessionTrackingTest, StartSendsThePlatformAndNullsForWhatItCannotTell)
     EXPECT_EQ(body["platform"], "windows");
     EXPECT_TRUE(body.contains("device_name"));
     EXPECT_TRUE(body["app_version"].is_null()) << body.dump();
+}
+
+TEST_F(SessionTrackingTest, StartSendsTheVersionReadAfterTheServiceWasMade)
+{
+    appInfo->version = u"3.1.4"_s;
+    server.script("POST", u"/api/v1/sessions/start"_s, kOpened);
+    awaitTask(service.startSession());
+
+    EXPECT_EQ(server.requests().first().json()["app_version"], "3.1.4");
 }
 
 TEST_F(SessionTrackingTest, StartsWhileOneIsOnItsWayJoinIt)

@@ -26,19 +26,6 @@ std::vector<std::string> contextKeysOf(const Json &object)
 
 class TicketContextTest : public testing::Test {
 protected:
-    TicketContextTest()
-    {
-        AppInfo::version = u"2.4.1"_s;
-        AppInfo::buildNumber = u"87"_s;
-        AppInfo::device = { { u"os"_s, u"windows"_s } };
-    }
-    ~TicketContextTest() override
-    {
-        AppInfo::version.clear();
-        AppInfo::buildNumber.clear();
-        AppInfo::device.clear();
-    }
-
     std::unique_ptr<router::Router> routerAt(const QString &location)
     {
         router::Route page;
@@ -51,8 +38,12 @@ protected:
         return router;
     }
 
-    ManualClock clock { QDateTime(QDate(2026, 3, 1), QTime(10, 0)) };
-    TicketContextService service;
+    TicketContextService service {
+        std::make_shared<AppInfo>(AppInfo { .version = u"2.4.1"_s,
+            .buildNumber = u"87"_s,
+            .device = { { u"os"_s, u"windows"_s } } }),
+        std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(10, 0))),
+    };
 };
 
 TEST_F(TicketContextTest, CapturesEverythingItCanSeeInTheAgreedOrder)

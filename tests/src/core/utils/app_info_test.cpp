@@ -15,11 +15,9 @@ class AppInfoFullVersion : public testing::TestWithParam<FullVersionCase> { };
 
 TEST_P(AppInfoFullVersion, JoinsTheBuildNumberWhenThereIsOne)
 {
-    AppInfo::version = QString::fromUtf8(GetParam().version);
-    AppInfo::buildNumber = QString::fromUtf8(GetParam().build);
-    EXPECT_EQ(AppInfo::fullVersion(), QString::fromUtf8(GetParam().expected));
-    AppInfo::version.clear();
-    AppInfo::buildNumber.clear();
+    const AppInfo info { .version = QString::fromUtf8(GetParam().version),
+        .buildNumber = QString::fromUtf8(GetParam().build) };
+    EXPECT_EQ(info.fullVersion(), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, AppInfoFullVersion,

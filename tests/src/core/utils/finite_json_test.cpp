@@ -2,6 +2,7 @@
 
 #include "core/services/crash_reporting.h"
 #include "core/services/sentry_event_filter.h"
+#include "core/utils/app_clock.h"
 
 #include "reporter/reporter.h"
 
@@ -77,12 +78,12 @@ protected:
         server.script("POST", u"/api/3/store/"_s, ScriptedReply::json(200, { { "id", "e" } }));
         reporter::Settings settings;
         settings.dsn = u"http://k@127.0.0.1:%1/3"_s.arg(server.port());
-        settings.beforeSend
-            = [](reporter::Event event) { return dropEnvironmentNoise(std::move(event)); };
+        settings.beforeSend = [clock = std::make_shared<AppClock>()](reporter::Event event) {
+            return dropEnvironmentNoise(std::move(event), *clock);
+        };
         crashReporter = std::make_unique<reporter::Reporter>(std::move(settings));
-        CrashReporting::install(crashReporter.get());
+        reporting.install(crashReporter.get());
     }
-    ~DrawingReport() override { CrashReporting::install(nullptr); }
 
     QStringList reportedMessages()
     {
@@ -95,14 +96,17 @@ protected:
 
     ScriptedServer server;
     std::unique_ptr<reporter::Reporter> crashReporter;
+    CrashReporting reporting;
 };
 
 TEST_F(DrawingReport, ReportsEachFirstBadPathOnceAndSendsTheCleanedDrawing)
 {
     const Json drawing { { "cabinetDepth", kNaN }, { "cabinetWidth", 600 } };
-    EXPECT_EQ(finiteDrawingJson(drawing).dump(), R"({"cabinetDepth":0.0,"cabinetWidth":600})");
-    EXPECT_EQ(finiteDrawingJson(drawing).dump(), R"({"cabinetDepth":0.0,"cabinetWidth":600})");
-    finiteDrawingJson(Json { { "cabinetWidth", 600 }, { "islandOffset", kInfinity } });
+    EXPECT_EQ(
+        finiteDrawingJson(drawing, reporting).dump(), R"({"cabinetDepth":0.0,"cabinetWidth":600})");
+    EXPECT_EQ(
+        finiteDrawingJson(drawing, reporting).dump(), R"({"cabinetDepth":0.0,"cabinetWidth":600})");
+    finiteDrawingJson(Json { { "cabinetWidth", 600 }, { "islandOffset", kInfinity } }, reporting);
 
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_FALSE(server.waitForRequests(3, std::chrono::milliseconds(200)));
@@ -116,7 +120,7 @@ TEST_F(DrawingReport, NamesTheFirstTenPathsOnly)
     Json fillers = Json::array();
     for (int i = 0; i < 12; ++i)
         fillers.push_back(kNaN);
-    finiteDrawingJson(Json { { "fillerWidths", fillers } });
+    finiteDrawingJson(Json { { "fillerWidths", fillers } }, reporting);
 
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_FALSE(server.waitForRequests(2, std::chrono::milliseconds(200)));
@@ -129,7 +133,7 @@ TEST_F(DrawingReport, NamesTheFirstTenPathsOnly)
 
 TEST_F(DrawingReport, AFiniteDrawingReportsNothing)
 {
-    EXPECT_EQ(finiteDrawingJson(Json { { "walls", Json::array({ 1, 2 }) } }).dump(),
+    EXPECT_EQ(finiteDrawingJson(Json { { "walls", Json::array({ 1, 2 }) } }, reporting).dump(),
         R"({"walls":[1,2]})");
     EXPECT_FALSE(server.waitForRequests(1, std::chrono::milliseconds(200)));
 }

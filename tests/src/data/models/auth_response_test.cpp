@@ -85,10 +85,7 @@ struct PermissionCase {
     bool granted;
 };
 
-class HasPermission : public testing::TestWithParam<PermissionCase> {
-protected:
-    void SetUp() override { PermissionDependencies::resetForTesting(); }
-};
+class HasPermission : public testing::TestWithParam<PermissionCase> { };
 
 TEST_P(HasPermission, FollowsOwnerExplicitAndImpliedRules)
 {
@@ -98,7 +95,7 @@ TEST_P(HasPermission, FollowsOwnerExplicitAndImpliedRules)
         company.userRole = QString::fromUtf8(c.role);
     if (c.permissions)
         company.userPermissions = PermissionMap::fromJson(Json::parse(c.permissions), "p");
-    EXPECT_EQ(company.hasPermission(QString::fromUtf8(c.key)), c.granted);
+    EXPECT_EQ(company.hasPermission(QString::fromUtf8(c.key), PermissionDependencies()), c.granted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HasPermission,
@@ -126,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HasPermission,
 
 TEST(AuthCompanyPredicates, AnswerFromRoleListsAndPermissions)
 {
-    PermissionDependencies::resetForTesting();
+    const PermissionDependencies builtIn;
     AuthCompany admin { .id = u"1"_s, .name = u"Oak"_s, .userRole = u"admin"_s };
     EXPECT_TRUE(admin.isAdmin());
     EXPECT_FALSE(admin.isMember());
@@ -139,8 +136,8 @@ TEST(AuthCompanyPredicates, AnswerFromRoleListsAndPermissions)
         .userRole = u"owner"_s,
         .userPermissions = PermissionMap { { u"visibility.assigned_only"_s, true } } };
     EXPECT_FALSE(owner.isMember());
-    EXPECT_FALSE(owner.canViewPrices());
-    EXPECT_TRUE(owner.canDeleteCompany());
+    EXPECT_FALSE(owner.canViewPrices(builtIn));
+    EXPECT_TRUE(owner.canDeleteCompany(builtIn));
     EXPECT_TRUE(owner.isModuleDisabled(u"orders"_s));
     EXPECT_TRUE(owner.isIntegrationAvailable(u"companycam"_s));
     EXPECT_FALSE(owner.seesOnlyAssignedSchedule());

@@ -1,6 +1,7 @@
 #include "presentation/features/auth/screens/login_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/router/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/services/social_auth_service.h"
@@ -37,11 +38,11 @@ namespace {
 // The fields of a social sign-in: their errors say nothing about the form's fields.
 const QStringList kSocialFields = { u"provider"_s, u"id_token"_s, u"access_token"_s, u"nonce"_s };
 
-QString versionText()
+QString versionText(const AppInfo &info)
 {
-    if (AppInfo::version.isEmpty())
+    if (info.version.isEmpty())
         return {};
-    return u"v%1 (%2)"_s.arg(AppInfo::version, AppInfo::buildNumber);
+    return u"v%1 (%2)"_s.arg(info.version, info.buildNumber);
 }
 
 } // namespace
@@ -58,7 +59,7 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     , _google(new ui::Button({}, ui::Button::Variant::Outlined, this))
     , _apple(new ui::Button({}, ui::Button::Variant::Outlined, this))
     , _signUp(new ui::Button({}, ui::Button::Variant::Text, this))
-    , _version(new QLabel(versionText(), this))
+    , _version(new QLabel(versionText(*scope.read(appInfoProvider)), this))
 {
     setObjectName(u"loginScreen"_s);
     _sessionNotice->setObjectName(u"sessionReplacedNotice"_s);

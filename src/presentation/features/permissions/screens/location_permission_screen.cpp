@@ -1,6 +1,7 @@
 #include "presentation/features/permissions/screens/location_permission_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/services/crash_reporting.h"
 #include "core/services/permission_service.h"
 #include "core/utils/run_for_owner.h"
@@ -41,11 +42,12 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
 }
 
 // Unexpected here: reported, not shown; the user stays on the prompt.
-void reportLocationFailure(const QString &what, const std::exception_ptr &failure)
+void reportLocationFailure(
+    CrashReporting &reporting, const QString &what, const std::exception_ptr &failure)
 {
     const QString message = u"[LocationPermission] "_s + what + friendlyErrorMessage(failure);
     qWarning().noquote() << message;
-    CrashReporting::captureMessage(message);
+    reporting.captureMessage(message);
 }
 
 } // namespace
@@ -61,7 +63,8 @@ LocationPermissionScreen::LocationPermissionScreen(
               runForOwner(
                   this, [this] { return requestPermission(); },
                   [this](std::exception_ptr failure) {
-                      reportLocationFailure(u"request failed: "_s, failure);
+                      reportLocationFailure(
+                          *_scope.read(crashReportingProvider), u"request failed: "_s, failure);
                       setBusy(false);
                   });
           },
@@ -110,7 +113,8 @@ void LocationPermissionScreen::offerLocationSettings()
             runForOwner(
                 this, [this] { return openLocationSettings(); },
                 [this](std::exception_ptr failure) {
-                    reportLocationFailure(u"opening the settings failed: "_s, failure);
+                    reportLocationFailure(*_scope.read(crashReportingProvider),
+                        u"opening the settings failed: "_s, failure);
                     setBusy(false);
                 });
         else

@@ -7,6 +7,7 @@
 
 #include "core/router/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
+#include "data/models/permission_dependencies.h"
 #include "data/models/user.h"
 #include "presentation/common/session/pending_user_settings.h"
 #include "presentation/common/session/router_session_binding.h"
@@ -37,7 +38,6 @@ class Session : public testing::Test {
 protected:
     Session()
     {
-        LastSignedOutEmail::take();
         repo->usersByToken.insert(
             kOperatorToken, AuthUserStatus { .user = userNamed(u"1"_s, u"Olga"_s, true) });
         repo->usersByToken.insert(
@@ -54,6 +54,7 @@ protected:
     void makeContainer()
     {
         container = std::make_unique<state::Container>();
+        container->overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container->overrideWithValue(tokenInvalidationManagerProvider, tokens);
         container->overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
         SessionServices services;
@@ -84,11 +85,12 @@ protected:
     }
 
     // Moves the clock past the grace period that follows every sign-in.
-    void leaveGracePeriod() { clock.advance(6000); }
+    void leaveGracePeriod() { clock->advance(6000); }
 
-    ManualClock clock;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     // Outlives each container the test makes, as the stored session does.
-    std::shared_ptr<TokenInvalidationManager> tokens = std::make_shared<TokenInvalidationManager>();
+    std::shared_ptr<TokenInvalidationManager> tokens
+        = std::make_shared<TokenInvalidationManager>(clock);
     std::shared_ptr<FakeAuthRepository> repo = std::make_shared<FakeAuthRepository>(tokens);
     std::unique_ptr<state::Container> container;
     int userScopeResets = 0;
@@ -156,11 +158,11 @@ TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
     if (GetParam().retried) {
         int attempts = 1;
         for (const int delay : { 1000, 2000, 4000, 8000 }) {
-            clock.advance(delay - 100);
+            clock->advance(delay - 100);
             idle();
             EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), attempts) << "waited " << delay;
             EXPECT_EQ(state().status, AuthStatus::loading);
-            clock.advance(100);
+            clock->advance(100);
             ++attempts;
             ASSERT_TRUE(
                 waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == attempts; }));
@@ -195,7 +197,7 @@ TEST_F(Session, TheBackendComingBackDuringTheWaitsSignsTheUserIn)
     state();
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }));
     repo->failing.clear();
-    clock.advance(1000);
+    clock->advance(1000);
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
     EXPECT_EQ(state().status, AuthStatus::authenticated);
 }
@@ -214,14 +216,14 @@ TEST_P(SessionStartTimeout, AStepThatHangsIsGivenUpAndRetried)
     repo->stored.insert(u"auth_token"_s, kUserToken);
     state();
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(step) == 1; }));
-    clock.advance(GetParam().limit - 100);
+    clock->advance(GetParam().limit - 100);
     idle();
-    clock.advance(100); // the limit: the step is given up and the first retry waits 1 s
+    clock->advance(100); // the limit: the step is given up and the first retry waits 1 s
     idle();
-    clock.advance(900);
+    clock->advance(900);
     idle();
     EXPECT_EQ(repo->calls.value(step), 1) << "gave up before the limit";
-    clock.advance(100);
+    clock->advance(100);
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(step) == 2; }));
     repo->release();
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
@@ -240,7 +242,7 @@ TEST_F(Session, AContainerThatEndsDuringARetryWaitStopsTheStart)
     state();
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }));
     container.reset();
-    clock.advance(20000);
+    clock->advance(20000);
     idle(150);
     EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), 1);
 }
@@ -271,7 +273,7 @@ TEST_F(Session, ARejectedTokenEndsTheSessionWithTheReason)
     EXPECT_EQ(ended.status, AuthStatus::unauthenticated);
     EXPECT_EQ(ended.logoutReason, LogoutReason::sessionReplaced);
     EXPECT_FALSE(ended.user);
-    EXPECT_EQ(LastSignedOutEmail::take(), u"uma@example.com"_s);
+    EXPECT_EQ(container->read(lastSignedOutEmailProvider)->value(), u"uma@example.com"_s);
     ASSERT_TRUE(waitUntil([&] { return repo->stored.isEmpty(); }));
 }
 
@@ -308,7 +310,7 @@ TEST_F(Session, LogoutEndsTheSessionEvenWithTheBackendUnreachable)
     EXPECT_FALSE(state().user);
     EXPECT_TRUE(repo->stored.isEmpty());
     EXPECT_FALSE(tokens->loggingOut());
-    EXPECT_EQ(LastSignedOutEmail::take(), u"uma@example.com"_s);
+    EXPECT_EQ(container->read(lastSignedOutEmailProvider)->value(), u"uma@example.com"_s);
 }
 
 TEST_F(Session, ASignInStartsAFreshSessionAndClearsTheEndedSessionsReason)
@@ -552,7 +554,7 @@ TEST_F(Session, ASavedCompanyBecomesAnOwnersMembershipForAUserWithoutOne)
     const AuthCompany membership = *state().user->company;
     EXPECT_EQ(membership.name, u"Oak Cabinets"_s);
     EXPECT_EQ(membership.userRole, u"owner"_s);
-    EXPECT_TRUE(membership.hasPermission(u"delete_company"_s));
+    EXPECT_TRUE(membership.hasPermission(u"delete_company"_s, PermissionDependencies()));
     EXPECT_EQ(state().user->userType, UserType::Fabricator);
     // The silent refresh then takes the membership as the backend has it.
     repo->release();

@@ -5,6 +5,7 @@
 #include "core/network/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
+#include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -40,6 +41,20 @@
 
 namespace authtest {
 
+/// The system's time, ahead by what the test asked: the pages' memories and waits pass without
+/// the test spending them.
+class AheadClock final : public AppClock {
+public:
+    void moveAhead(qint64 milliseconds) { _ahead += milliseconds; }
+    [[nodiscard]] QDateTime now() const override
+    {
+        return QDateTime::currentDateTime().addMSecs(_ahead);
+    }
+
+private:
+    qint64 _ahead = 0;
+};
+
 using Json = nlohmann::ordered_json;
 
 /// A signed-in user as the backend describes one; `withCompany` adds an active company.
@@ -73,6 +88,7 @@ private:
 protected:
     AuthScreenTest()
     {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.overrideWithValue(preferencesSourceProvider,
             std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & {
                 if (preferencesLocked)
@@ -119,10 +135,7 @@ protected:
         return status;
     }
 
-    ~AuthScreenTest() override
-    {
-        delete window;
-    }
+    ~AuthScreenTest() override { delete window; }
 
     /// Shows `location` in a new window and waits for its page.
     QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English))
@@ -201,6 +214,7 @@ protected:
     bool preferencesLocked = false;
     std::unique_ptr<BackendStandIn> backend;
     testsupport::ScriptedServer server;
+    std::shared_ptr<AheadClock> clock = std::make_shared<AheadClock>();
     state::Container container;
     QWidget *window = nullptr;
     std::unique_ptr<router::Router> appRouter;

@@ -5,7 +5,6 @@
 #include "auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/app_clock.h"
 
 #include "ui/button.h"
 
@@ -30,8 +29,6 @@ Json statusReply(bool verified)
 
 class EmailVerificationScreenTest : public authtest::AuthScreenTest {
 protected:
-    ~EmailVerificationScreenTest() override { AppClock::replace({}); }
-
     /// The page as the route shows it, with its timers set to `timing`.
     void useTiming(EmailVerificationTiming timing)
     {
@@ -54,14 +51,7 @@ protected:
 
     /// Identical reads within half a second are answered once; a second check must come later.
     /// The application clock moves past that half second instead of the test waiting it out.
-    void waitOutTheReadMemory()
-    {
-        clockAhead += 600;
-        AppClock::replace(
-            [ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
-    }
-
-    qint64 clockAhead = 0;
+    void waitOutTheReadMemory() { clock->moveAhead(600); }
 
     [[nodiscard]] ui::Button *resend() const { return find<ui::Button>("emailVerificationResend"); }
     [[nodiscard]] bool errorShown() const
@@ -265,8 +255,10 @@ TEST_P(SessionRefreshAfterVerification, OnlyARefusedTokenSignsOut)
 {
     useTiming(kNoTicks);
     connectTo(server.url(u"/api/v1"_s).toString());
-    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
-    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
     server.script("GET", u"/api/v1/auth/user"_s,
         ScriptedReply::json(200, authtest::envelope({ { "user", authtest::userJson(true) } })));
     server.script("GET", u"/api/v1/auth/settings"_s,
@@ -277,9 +269,7 @@ TEST_P(SessionRefreshAfterVerification, OnlyARefusedTokenSignsOut)
     scriptStatus(true);
     // Past what would hide the answer: the memory of identical reads and the grace after a
     // sign-in, in which a refused token is kept.
-    clockAhead += 6000;
-    AppClock::replace(
-        [ahead = clockAhead] { return QDateTime::currentDateTime().addMSecs(ahead); });
+    clock->moveAhead(6000);
 
     open(u"/email-verification"_s);
     if (GetParam().sessionKept) {

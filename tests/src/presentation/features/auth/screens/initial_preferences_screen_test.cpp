@@ -3,7 +3,6 @@
 #include "auth_screen_fixture.h"
 #include "data/repositories/auth_repository_provider.h"
 
-#include "core/utils/app_clock.h"
 #include "core/utils/locale_detector.h"
 #include "data/repositories/auth_repository.h"
 #include "l10n/framework_localizations.h"
@@ -207,7 +206,7 @@ TEST_F(InitialPreferencesScreenTest, ANewUserConfirmsAndGoesOnToSetUpACompany)
         << location().toStdString();
     EXPECT_FALSE(container.read(authProvider).needsSettingsConfirmation);
     // Past the half second in which identical reads are answered once, without waiting it out.
-    const ManualClock clock(AppClock::now().addMSecs(600));
+    clock->moveAhead(600);
     const auto status = testsupport::awaitTask(repository->getCurrentUser());
     EXPECT_FALSE(status.needsSettingsConfirmation);
     EXPECT_TRUE(container.read(userSettingsProvider).hasValue());

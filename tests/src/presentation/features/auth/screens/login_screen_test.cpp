@@ -142,12 +142,10 @@ TEST_F(LoginScreenTest, ShowsTheCatalogueTextsOfTheWindowLanguage)
 
 TEST_F(LoginScreenTest, TheVersionLineNamesTheBuild)
 {
-    AppInfo::version = u"2.4.1"_s;
-    AppInfo::buildNumber = u"87"_s;
+    container.overrideWithValue(appInfoProvider,
+        std::make_shared<AppInfo>(AppInfo { .version = u"2.4.1"_s, .buildNumber = u"87"_s }));
     open(u"/auth/login"_s);
     auto *version = find<QLabel>("appVersion");
-    AppInfo::version.clear();
-    AppInfo::buildNumber.clear();
     ASSERT_NE(version, nullptr);
     EXPECT_TRUE(version->isVisible());
     EXPECT_EQ(version->text(), u"v2.4.1 (87)"_s);
