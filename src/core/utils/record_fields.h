@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -125,32 +124,47 @@ Field<Record, T, NotRead, PlainForm, false> localField(const char *name, T Recor
     return { nullptr, QString::fromUtf8(name), member, NotRead {}, PlainForm {} };
 }
 
-// A record's fields in the order of its JSON form, text form and hash.
-template <typename... Fields> struct Table {
-    using Record = typename std::tuple_element_t<0, std::tuple<Fields...>>::RecordType;
-
-    const char *recordName;
-    std::tuple<Fields...> fields;
+template <typename First, typename...> struct FirstOf {
+    using type = First;
 };
 
-template <typename... Fields>
-Table<Fields...> describe(const char *recordName, std::tuple<Fields...> fields)
+// One field of a table, told apart from the others by its position.
+template <std::size_t I, typename F> struct Slot {
+    F field;
+};
+
+template <typename Indices, typename... Fields> struct Slots;
+
+template <std::size_t... I, typename... Fields>
+struct Slots<std::index_sequence<I...>, Fields...> : Slot<I, Fields>... {
+    // Calls `visit` with every field, in order.
+    template <typename Visit> void forEach(Visit &&visit) const
+    {
+        (visit(static_cast<const Slot<I, Fields> &>(*this).field), ...);
+    }
+};
+
+// A record's fields in the order of its JSON form, text form and hash. The fields sit side by
+// side rather than in a std::tuple, whose recursive layout costs far more to compile.
+template <typename... Fields> struct Table {
+    using Record = typename FirstOf<Fields...>::type::RecordType;
+
+    const char *recordName;
+    Slots<std::index_sequence_for<Fields...>, Fields...> fields;
+};
+
+template <typename... Fields> Table<Fields...> describe(const char *recordName, Fields... fields)
 {
-    return { recordName, std::move(fields) };
+    return { recordName, { { std::move(fields) }... } };
 }
 
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {
     typename Table<Fields...>::Record record;
-    std::apply(
-        [&](const auto &...field) {
-            const auto readOne = [&](const auto &one) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>)
-                    record.*one.member = one.read(json, one.key);
-            };
-            (readOne(field), ...);
-        },
-        table.fields);
+    table.fields.forEach([&](const auto &one) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>)
+            record.*one.member = one.read(json, one.key);
+    });
     return record;
 }
 
@@ -158,15 +172,10 @@ template <typename... Fields>
 Json writeFields(const typename Table<Fields...>::Record &record, const Table<Fields...> &table)
 {
     Json json = Json::object();
-    std::apply(
-        [&](const auto &...field) {
-            const auto writeOne = [&](const auto &one) {
-                if constexpr (std::decay_t<decltype(one)>::written)
-                    json[one.key] = one.form.write(record.*one.member);
-            };
-            (writeOne(field), ...);
-        },
-        table.fields);
+    table.fields.forEach([&](const auto &one) {
+        if constexpr (std::decay_t<decltype(one)>::written)
+            json[one.key] = one.form.write(record.*one.member);
+    });
     return json;
 }
 
@@ -174,11 +183,8 @@ template <typename... Fields>
 QString textFields(const typename Table<Fields...>::Record &record, const Table<Fields...> &table)
 {
     TextForm text(table.recordName);
-    std::apply(
-        [&](const auto &...field) {
-            (text.field(field.textName, field.form.text(record.*field.member)), ...);
-        },
-        table.fields);
+    table.fields.forEach(
+        [&](const auto &one) { text.field(one.textName, one.form.text(record.*one.member)); });
     return text.toString();
 }
 
@@ -187,8 +193,7 @@ std::size_t hashFields(const typename Table<Fields...>::Record &record, std::siz
     const Table<Fields...> &table)
 {
     RecordHash hash(table.recordName, seed);
-    std::apply(
-        [&](const auto &...field) { (hash.field(record.*field.member), ...); }, table.fields);
+    table.fields.forEach([&](const auto &one) { hash.field(record.*one.member); });
     return hash.value();
 }
 

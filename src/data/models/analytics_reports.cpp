@@ -79,10 +79,8 @@ const auto &analyticsReportPeriodFields()
     using namespace recordfields;
     using R = AnalyticsReportPeriod;
     static const auto fields = describe("AnalyticsReportPeriod",
-        std::tuple {
             field("start", &R::start, readDateTime),
-            field("end", &R::end, readDateTime),
-        });
+            field("end", &R::end, readDateTime));
     return fields;
 }
 
@@ -92,13 +90,11 @@ const auto &analyticsJobLineFields()
     using namespace recordfields;
     using R = AnalyticsJobLine;
     static const auto fields = describe("AnalyticsJobLine",
-        std::tuple {
             field("id", &R::id, textFormOrEmpty),
             field("code", &R::code, readStringOr, QString()),
             field("name", &R::name, readStringOr, QString()),
             field("client_name", &R::clientName, readStringOr, QString()),
-            field("value", &R::value, readDoubleOr, 0),
-        });
+            field("value", &R::value, readDoubleOr, 0));
     return fields;
 }
 
@@ -108,13 +104,11 @@ const auto &salespersonReportFields()
     using namespace recordfields;
     using R = SalespersonReport;
     static const auto fields = describe("SalespersonReport",
-        std::tuple {
             field("name", &R::name, readStringOr, u"Unassigned"_s),
             field("jobs", &R::jobs, readIntOr, 0),
             field("revenue", &R::revenue, readDoubleOr, 0),
             field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
-            field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>),
-        });
+            field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>));
     return fields;
 }
 
@@ -124,15 +118,13 @@ const auto &quoteConversionReportFields()
     using namespace recordfields;
     using R = QuoteConversionReport;
     static const auto fields = describe("QuoteConversionReport",
-        std::tuple {
             field("name", &R::name, readStringOr, u"Unassigned"_s),
             field("projects_opened", &R::projectsOpened, readIntOr, 0),
             field("quotes_created", &R::quotesCreated, readIntOr, 0),
             field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),
             field("quotes_approved", &R::quotesApproved, readIntOr, 0),
             field("quotes_approved_value", &R::quotesApprovedValue, readDoubleOr, 0),
-            field("conversion_rate", &R::conversionRate, readDoubleOr, 0),
-        });
+            field("conversion_rate", &R::conversionRate, readDoubleOr, 0));
     return fields;
 }
 
@@ -142,11 +134,9 @@ const auto &activityTypeBreakdownFields()
     using namespace recordfields;
     using R = ActivityTypeBreakdown;
     static const auto fields = describe("ActivityTypeBreakdown",
-        std::tuple {
             field("type", &R::type, readStringOr, u"unknown"_s),
             field("label", &R::label, readStringOr, u"Unknown"_s),
-            field("count", &R::count, readIntOr, 0),
-        });
+            field("count", &R::count, readIntOr, 0));
     return fields;
 }
 
@@ -156,11 +146,9 @@ const auto &pendingActivitiesReportFields()
     using namespace recordfields;
     using R = PendingActivitiesReport;
     static const auto fields = describe("PendingActivitiesReport",
-        std::tuple {
             field("total_pending", &R::totalPending, readIntOr, 0),
             field("overdue", &R::overdue, readIntOr, 0),
-            field("by_type", &R::byType, readRecordList<ActivityTypeBreakdown>),
-        });
+            field("by_type", &R::byType, readRecordList<ActivityTypeBreakdown>));
     return fields;
 }
 
@@ -170,11 +158,9 @@ const auto &revenueStatusBreakdownFields()
     using namespace recordfields;
     using R = RevenueStatusBreakdown;
     static const auto fields = describe("RevenueStatusBreakdown",
-        std::tuple {
             field("label", &R::label, readStringOr, QString()),
             field("amount", &R::amount, readDoubleOr, 0),
-            field("count", &R::count, readIntOr, 0),
-        });
+            field("count", &R::count, readIntOr, 0));
     return fields;
 }
 
@@ -184,10 +170,8 @@ const auto &revenueMonthFields()
     using namespace recordfields;
     using R = RevenueMonth;
     static const auto fields = describe("RevenueMonth",
-        std::tuple {
             field("label", &R::label, revenueMonthLabel),
-            field("amount", &R::amount, readDoubleOr, 0),
-        });
+            field("amount", &R::amount, readDoubleOr, 0));
     return fields;
 }
 
@@ -197,7 +181,6 @@ const auto &revenueReportFields()
     using namespace recordfields;
     using R = RevenueReport;
     static const auto fields = describe("RevenueReport",
-        std::tuple {
             field("orders_count", &R::ordersCount, readIntOr, 0),
             field("total_revenue", &R::totalRevenue, readDoubleOr, 0),
             field("paid", &R::paid, readDoubleOr, 0),
@@ -205,8 +188,7 @@ const auto &revenueReportFields()
             field("unpaid", &R::unpaid, readDoubleOr, 0),
             field("balance_due", &R::balanceDue, readDoubleOr, 0),
             field("by_status", &R::byStatus, readRecordList<RevenueStatusBreakdown>),
-            field("by_month", &R::byMonth, readRecordList<RevenueMonth>),
-        });
+            field("by_month", &R::byMonth, readRecordList<RevenueMonth>));
     return fields;
 }
 
@@ -216,12 +198,10 @@ const auto &paidCustomerInvoiceFields()
     using namespace recordfields;
     using R = PaidCustomerInvoice;
     static const auto fields = describe("PaidCustomerInvoice",
-        std::tuple {
             field("id", &R::id, textFormOrEmpty),
             field("invoice_number", &R::invoiceNumber, readStringOr, QString()),
             field("total", &R::total, readDoubleOr, 0),
-            field("paid_at", &R::paidAt, readLenientDateTime),
-        });
+            field("paid_at", &R::paidAt, readLenientDateTime));
     return fields;
 }
 
@@ -231,7 +211,6 @@ const auto &paidCustomerReportFields()
     using namespace recordfields;
     using R = PaidCustomerReport;
     static const auto fields = describe("PaidCustomerReport",
-        std::tuple {
             field("client_id", &R::clientId, readOptionalIdText),
             field("name", &R::name, trimmedText),
             field("contact_name", &R::contactName, trimmedText),
@@ -239,8 +218,7 @@ const auto &paidCustomerReportFields()
             field("invoice_count", &R::invoiceCount, readIntOr, 0),
             field("total_paid", &R::totalPaid, readDoubleOr, 0),
             field("last_paid_at", &R::lastPaidAt, readLenientDateTime),
-            field("invoices", &R::invoices, readRecordList<PaidCustomerInvoice>),
-        });
+            field("invoices", &R::invoices, readRecordList<PaidCustomerInvoice>));
     return fields;
 }
 
@@ -250,7 +228,6 @@ const auto &analyticsReportsFields()
     using namespace recordfields;
     using R = AnalyticsReports;
     static const auto fields = describe("AnalyticsReports",
-        std::tuple {
             field("period", &R::period, periodOrNow),
             field("jobs_by_salesperson", &R::jobsBySalesperson, readRecordList<SalespersonReport>),
             field("quotes_by_salesperson", &R::quotesBySalesperson,
@@ -260,8 +237,7 @@ const auto &analyticsReportsFields()
             field("pending_activities", &R::pendingActivities,
                 readRecordOrDefault<PendingActivitiesReport>),
             field("revenue", &R::revenue, readRecordOrDefault<RevenueReport>),
-            field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>),
-        });
+            field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>));
     return fields;
 }
 

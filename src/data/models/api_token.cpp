@@ -11,7 +11,6 @@ const auto &apiTokenFields()
     using namespace recordfields;
     using R = ApiToken;
     static const auto fields = describe("ApiToken",
-        std::tuple {
             field("id", &R::id, readString),
             field("name", &R::name, readString),
             field("permissions", &R::permissions, readOptionalStringList),
@@ -20,8 +19,7 @@ const auto &apiTokenFields()
             field("is_active", &R::isActive, readBoolOr, true),
             field("is_valid", &R::isValid, readOptionalBool),
             field("created_at", &R::createdAt, readDateTime),
-            field("updated_at", &R::updatedAt, readDateTime),
-        });
+            field("updated_at", &R::updatedAt, readDateTime));
     return fields;
 }
 

@@ -20,7 +20,6 @@ const auto &auditLogFields()
     using namespace recordfields;
     using R = AuditLog;
     static const auto fields = describe("AuditLog",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("event", &R::event, readOptionalString),
             field("description", &R::description, readOptionalString),
@@ -29,8 +28,7 @@ const auto &auditLogFields()
             field("subject_label", &R::subjectLabel, readOptionalString),
             field("causer_name", &R::causerName, readOptionalString),
             field("properties", &R::properties, objectOrNothing),
-            field("created_at", &R::createdAt, readDateTime),
-        });
+            field("created_at", &R::createdAt, readDateTime));
     return fields;
 }
 

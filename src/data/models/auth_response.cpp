@@ -81,7 +81,6 @@ const auto &authCompanyFields()
     using namespace recordfields;
     using R = AuthCompany;
     static const auto fields = describe("AuthCompany",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("trade_name", &R::tradeName, readOptionalString),
@@ -112,8 +111,7 @@ const auto &authCompanyFields()
             field("project_code_prefix", &R::projectCodePrefix, readStringOr, u"P"_s),
             field("project_code_start", &R::projectCodeStart, readIntOr, 1),
             field("business_hours", &R::businessHours, readOptionalObject),
-            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime),
-        });
+            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -123,7 +121,6 @@ const auto &authUserFields()
     using namespace recordfields;
     using R = AuthUser;
     static const auto fields = describe("AuthUser",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("email", &R::email, readString),
@@ -137,8 +134,7 @@ const auto &authUserFields()
             field("has_apple_connected", &R::hasAppleConnected, readBoolOr, false),
             field("is_admin", &R::isAdmin, readBoolOr, false),
             field("company", &R::company, readOptionalRecord<AuthCompany>),
-            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime),
-        });
+            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -148,13 +144,11 @@ const auto &authResponseFields()
     using namespace recordfields;
     using R = AuthResponse;
     static const auto fields = describe("AuthResponse",
-        std::tuple {
             field("message", &R::message, readOptionalString),
             field("user", &R::user, readRecord<AuthUser>),
             field("token", &R::token, readString),
             field("needsUserType", &R::needsUserType, readSignInFlag, "needs_user_type"),
-            field("needsName", &R::needsName, readSignInFlag, "needs_name"),
-        });
+            field("needsName", &R::needsName, readSignInFlag, "needs_name"));
     return fields;
 }
 

@@ -13,12 +13,10 @@ const auto &companyProjectFilesFields()
     using namespace recordfields;
     using R = CompanyProjectFiles;
     static const auto fields = describe("CompanyProjectFiles",
-        std::tuple {
             field("project_id", &R::projectId, readString),
             field("project_title", &R::projectTitle, readOptionalString),
             field("files", &R::files, readObjectList),
-            field("total_size", &R::totalSize, readIntOr, 0),
-        });
+            field("total_size", &R::totalSize, readIntOr, 0));
     return fields;
 }
 
@@ -28,7 +26,6 @@ const auto &companyFilesResponseFields()
     using namespace recordfields;
     using R = CompanyFilesResponse;
     static const auto fields = describe("CompanyFilesResponse",
-        std::tuple {
             field("total_files", &R::totalFiles, readIntOr, 0),
             field("total_size", &R::totalSize, readIntOr, 0),
             field("human_size", &R::humanSize, readStringOr, u"0 B"_s),
@@ -37,8 +34,7 @@ const auto &companyFilesResponseFields()
             field("project_files_human", &R::projectFilesHuman, readStringOr, u"0 B"_s),
             field("company_assets", &R::companyAssets, readObjectList),
             field("company_assets_size", &R::companyAssetsSize, readIntOr, 0),
-            field("company_assets_human", &R::companyAssetsHuman, readStringOr, u"0 B"_s),
-        });
+            field("company_assets_human", &R::companyAssetsHuman, readStringOr, u"0 B"_s));
     return fields;
 }
 

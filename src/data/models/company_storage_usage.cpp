@@ -12,7 +12,6 @@ const auto &companyStorageUsageFields()
     using namespace recordfields;
     using R = CompanyStorageUsage;
     static const auto fields = describe("CompanyStorageUsage",
-        std::tuple {
             field("total_bytes", &R::totalBytes, readIntOr, 0),
             field("total_human", &R::totalHuman, readOptionalString),
             field("project_files_bytes", &R::projectFilesBytes, readIntOr, 0),
@@ -23,8 +22,7 @@ const auto &companyStorageUsageFields()
             field("general_storage_human", &R::generalStorageHuman, readOptionalString),
             field("total_files", &R::totalFiles, readIntOr, 0),
             field("calculated_at", &R::calculatedAt, readOptionalString),
-            field("last_calculated_at", &R::lastCalculatedAt, readOptionalString),
-        });
+            field("last_calculated_at", &R::lastCalculatedAt, readOptionalString));
     return fields;
 }
 

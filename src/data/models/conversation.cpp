@@ -49,11 +49,9 @@ const auto &conversationCompanyFields()
     using namespace recordfields;
     using R = ConversationCompany;
     static const auto fields = describe("ConversationCompany",
-        std::tuple {
             field("id", &R::id, readString),
             field("name", &R::name, readString),
-            field("logo", &R::logo, readOptionalString),
-        });
+            field("logo", &R::logo, readOptionalString));
     return fields;
 }
 
@@ -63,13 +61,11 @@ const auto &conversationUserFields()
     using namespace recordfields;
     using R = ConversationUser;
     static const auto fields = describe("ConversationUser",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("avatar", &R::avatar, readOptionalString),
             field("email", &R::email, readOptionalString),
-            field("company", &R::company, readOptionalRecord<ConversationCompany>),
-        });
+            field("company", &R::company, readOptionalRecord<ConversationCompany>));
     return fields;
 }
 
@@ -79,11 +75,9 @@ const auto &conversationPieceFields()
     using namespace recordfields;
     using R = ConversationPiece;
     static const auto fields = describe("ConversationPiece",
-        std::tuple {
             field("id", &R::id, readString),
             field("title", &R::title, readString),
-            field("imageUrl", &R::imageUrl, readOptionalString),
-        });
+            field("imageUrl", &R::imageUrl, readOptionalString));
     return fields;
 }
 
@@ -93,14 +87,12 @@ const auto &conversationProjectClientFields()
     using namespace recordfields;
     using R = ConversationProjectClient;
     static const auto fields = describe("ConversationProjectClient",
-        std::tuple {
             field("id", &R::id, readString),
             field("name", &R::name, readOptionalString),
             field("display_name", &R::displayName, readOptionalString),
             field("email", &R::email, readOptionalString),
             field("phone", &R::phone, readOptionalString),
-            field("avatar_url", &R::avatarUrl, readOptionalString),
-        });
+            field("avatar_url", &R::avatarUrl, readOptionalString));
     return fields;
 }
 
@@ -110,7 +102,6 @@ const auto &conversationProjectFields()
     using namespace recordfields;
     using R = ConversationProject;
     static const auto fields = describe("ConversationProject",
-        std::tuple {
             field("id", &R::id, readString),
             field("title", &R::title, readString),
             field("code", &R::code, readOptionalString),
@@ -124,8 +115,7 @@ const auto &conversationProjectFields()
             field("is_overdue", &R::isOverdue, readBoolOr, false),
             field("deadline_status", &R::deadlineStatus, readOptionalString),
             field("client_id", &R::clientId, readOptionalString),
-            field("client", &R::client, readOptionalRecord<ConversationProjectClient>),
-        });
+            field("client", &R::client, readOptionalRecord<ConversationProjectClient>));
     return fields;
 }
 
@@ -135,15 +125,13 @@ const auto &repliedMessageFields()
     using namespace recordfields;
     using R = RepliedMessage;
     static const auto fields = describe("RepliedMessage",
-        std::tuple {
             field("id", &R::id, readString),
             field("content", &R::content, readString),
             field("type", &R::type, readStringOr, u"text"_s),
             field("sender_user_id", &R::senderUserId, readIdText),
             field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
             field("sender_client_id", &R::senderClientId, readOptionalString),
-            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>),
-        });
+            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>));
     return fields;
 }
 
@@ -153,7 +141,6 @@ const auto &messageFields()
     using namespace recordfields;
     using R = Message;
     static const auto fields = describe("Message",
-        std::tuple {
             field("id", &R::id, readString),
             field("conversation_id", &R::conversationId, readString),
             field("replied_to_id", &R::repliedToId, readOptionalString),
@@ -181,8 +168,7 @@ const auto &messageFields()
             field("created_at", &R::createdAt, readOptionalDateTime),
             localField("sendStatus", &R::sendStatus)
                 .as(enumNames("MessageSendStatus", kSendStatusNames)),
-            localField("localMediaPath", &R::localMediaPath),
-        });
+            localField("localMediaPath", &R::localMediaPath));
     return fields;
 }
 
@@ -192,7 +178,6 @@ const auto &conversationFields()
     using namespace recordfields;
     using R = Conversation;
     static const auto fields = describe("Conversation",
-        std::tuple {
             field("id", &R::id, readString),
             enumField("type", &R::type, enumNames("ConversationType", kConversationTypeNames),
                 ConversationType::External),
@@ -221,8 +206,7 @@ const auto &conversationFields()
             field("updated_at", &R::updatedAt, readOptionalDateTime),
             field("last_message_at", &R::lastMessageAt, readOptionalDateTime),
             field("archived_at", &R::archivedAt, readOptionalDateTime),
-            field("piece", &R::piece, readOptionalRecord<ConversationPiece>),
-        });
+            field("piece", &R::piece, readOptionalRecord<ConversationPiece>));
     return fields;
 }
 

@@ -12,10 +12,8 @@ const auto &invoiceStatsDataFields()
     using namespace recordfields;
     using R = InvoiceStatsData;
     static const auto fields = describe("InvoiceStatsData",
-        std::tuple {
             field("overdue_count", &R::overdueCount, readIntOr, 0),
-            field("overdue_total", &R::overdueTotal, readDoubleOr, 0),
-        });
+            field("overdue_total", &R::overdueTotal, readDoubleOr, 0));
     return fields;
 }
 
@@ -25,9 +23,7 @@ const auto &paymentStatsDataFields()
     using namespace recordfields;
     using R = PaymentStatsData;
     static const auto fields = describe("PaymentStatsData",
-        std::tuple {
-            field("total_completed", &R::totalCompleted, readDoubleOr, 0),
-        });
+            field("total_completed", &R::totalCompleted, readDoubleOr, 0));
     return fields;
 }
 
@@ -37,10 +33,8 @@ const auto &openQuotesDataFields()
     using namespace recordfields;
     using R = OpenQuotesData;
     static const auto fields = describe("OpenQuotesData",
-        std::tuple {
             field("count", &R::count, readIntOr, 0),
-            field("total", &R::total, readDoubleOr, 0),
-        });
+            field("total", &R::total, readDoubleOr, 0));
     return fields;
 }
 
@@ -50,15 +44,13 @@ const auto &dashboardSummaryFields()
     using namespace recordfields;
     using R = DashboardSummary;
     static const auto fields = describe("DashboardSummary",
-        std::tuple {
             field("invoice_stats", &R::invoiceStats, readRecordOrDefault<InvoiceStatsData>),
             field("payment_stats", &R::paymentStats, readRecordOrDefault<PaymentStatsData>),
             field("open_quotes", &R::openQuotes, readRecordOrDefault<OpenQuotesData>),
             field("active_projects_count", &R::activeProjectsCount, readIntOr, 0),
             field("today_tasks_count", &R::todayTasksCount, readIntOr, 0),
             field("pending_warnings_count", &R::pendingWarningsCount, readIntOr, 0),
-            field("is_getting_started", &R::isGettingStarted, readBoolOr, false),
-        });
+            field("is_getting_started", &R::isGettingStarted, readBoolOr, false));
     return fields;
 }
 

@@ -13,12 +13,10 @@ const auto &departmentMemberFields()
     using namespace recordfields;
     using R = DepartmentMember;
     static const auto fields = describe("DepartmentMember",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("email", &R::email, readString),
-            field("avatar", &R::avatar, readOptionalString),
-        });
+            field("avatar", &R::avatar, readOptionalString));
     return fields;
 }
 
@@ -28,14 +26,12 @@ const auto &departmentRoleFields()
     using namespace recordfields;
     using R = DepartmentRole;
     static const auto fields = describe("DepartmentRole",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("description", &R::description, readOptionalString),
             field("is_custom", &R::isCustom, readBoolOr, false),
             field("permissions_count", &R::permissionsCount, readIntOr, 0),
-            field("metadata", &R::metadata, readOptionalObject),
-        });
+            field("metadata", &R::metadata, readOptionalObject));
     return fields;
 }
 
@@ -45,7 +41,6 @@ const auto &departmentFields()
     using namespace recordfields;
     using R = Department;
     static const auto fields = describe("Department",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("description", &R::description, readOptionalString),
@@ -60,8 +55,7 @@ const auto &departmentFields()
             field("roles", &R::roles, readRecordList<DepartmentRole>),
             field("inherited_permissions", &R::inheritedPermissions, readStringList),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-        });
+            field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

@@ -16,7 +16,6 @@ const auto &emailLogFields()
     using namespace recordfields;
     using R = EmailLog;
     static const auto fields = describe("EmailLog",
-        std::tuple {
             field("id", &R::id, readString),
             field("recipient_email", &R::recipientEmail, readString),
             field("subject", &R::subject, readOptionalString),
@@ -29,8 +28,7 @@ const auto &emailLogFields()
             field("client_id", &R::clientId, readOptionalString),
             field("sent_at", &R::sentAt, readOptionalDateTime),
             field("created_at", &R::createdAt, readDateTime),
-            field("body_html", &R::bodyHtml, readOptionalString),
-        });
+            field("body_html", &R::bodyHtml, readOptionalString));
     return fields;
 }
 

@@ -13,12 +13,10 @@ const auto &socialLinksFields()
     using namespace recordfields;
     using R = SocialLinks;
     static const auto fields = describe("SocialLinks",
-        std::tuple {
             field("facebook", &R::facebook, readOptionalString),
             field("instagram", &R::instagram, readOptionalString),
             field("linkedin", &R::linkedin, readOptionalString),
-            field("twitter", &R::twitter, readOptionalString),
-        });
+            field("twitter", &R::twitter, readOptionalString));
     return fields;
 }
 
@@ -29,7 +27,6 @@ const auto &emailSettingsFields()
     using R = EmailSettings;
     static const R defaults;
     static const auto fields = describe("EmailSettings",
-        std::tuple {
             field("header_logo_url", &R::headerLogoUrl, readOptionalString),
             field("header_logo_size", &R::headerLogoSize, readIntOr, 50),
             field("header_background_color", &R::headerBackgroundColor, readStringOr,
@@ -52,8 +49,7 @@ const auto &emailSettingsFields()
             field("mail_routing", &R::mailRouting, TextMap::fromJson),
             field("reply_to_mode", &R::replyToMode, readStringOr, defaults.replyToMode),
             field("reply_to_email", &R::replyToEmail, readOptionalString),
-            field("reply_to_routing", &R::replyToRouting, TextMap::fromJson),
-        });
+            field("reply_to_routing", &R::replyToRouting, TextMap::fromJson));
     return fields;
 }
 
@@ -63,15 +59,13 @@ const auto &smtpSettingsFields()
     using namespace recordfields;
     using R = SmtpSettings;
     static const auto fields = describe("SmtpSettings",
-        std::tuple {
             field("configured", &R::configured, readBoolOr, false),
             field("host", &R::host, readOptionalString),
             field("port", &R::port, readIntOr, 587),
             field("encryption", &R::encryption, readStringOr, u"tls"_s),
             field("username", &R::username, readOptionalString),
             field("from_email", &R::fromEmail, readOptionalString),
-            field("from_name", &R::fromName, readOptionalString),
-        });
+            field("from_name", &R::fromName, readOptionalString));
     return fields;
 }
 
@@ -81,14 +75,12 @@ const auto &emailSettingsResponseFields()
     using namespace recordfields;
     using R = EmailSettingsResponse;
     static const auto fields = describe("EmailSettingsResponse",
-        std::tuple {
             field("settings", &R::settings, readRecord<EmailSettings>),
             field("defaults", &R::defaults, readRecord<EmailSettings>),
             field("has_custom_settings", &R::hasCustomSettings, readBoolOr, false),
             field("available_variables", &R::availableVariables, TextMap::fromJson),
             field("email_logo_url", &R::emailLogoUrl, readOptionalString),
-            field("smtp", &R::smtp, readOptionalRecord<SmtpSettings>),
-        });
+            field("smtp", &R::smtp, readOptionalRecord<SmtpSettings>));
     return fields;
 }
 

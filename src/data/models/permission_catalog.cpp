@@ -179,11 +179,9 @@ const auto &permissionDefFields()
     using namespace recordfields;
     using R = PermissionDef;
     static const auto fields = describe("PermissionDef",
-        std::tuple {
             field("key", &R::key, readString),
             field("label", &R::label, labelOrKey),
-            field("is_locked", &R::isLocked, readBoolOr, false),
-        });
+            field("is_locked", &R::isLocked, readBoolOr, false));
     return fields;
 }
 
@@ -193,13 +191,11 @@ const auto &permissionGroupDefFields()
     using namespace recordfields;
     using R = PermissionGroupDef;
     static const auto fields = describe("PermissionGroupDef",
-        std::tuple {
             field("key", &R::key, readString),
             field("label", &R::label, readString),
             field("icon", &R::icon, readStringOr, u"category"_s),
             field("icon_emoji", &R::iconEmoji, readOptionalString),
-            field("permissions", &R::permissions, readRecordList<PermissionDef>),
-        });
+            field("permissions", &R::permissions, readRecordList<PermissionDef>));
     return fields;
 }
 
@@ -209,15 +205,13 @@ const auto &roleDefFields()
     using namespace recordfields;
     using R = RoleDef;
     static const auto fields = describe("RoleDef",
-        std::tuple {
             field("id", &R::id, readOptionalIdText),
             field("key", &R::key, readString),
             field("label", &R::label, labelOrKey),
             field("description", &R::description, readStringOr, QString()),
             field("color", &R::color, readStringOr, u"#6B7280"_s),
             field("default_permissions", &R::defaultPermissions, readGrants),
-            field("base_role", &R::baseRole, readStringOr, u"member"_s),
-        });
+            field("base_role", &R::baseRole, readStringOr, u"member"_s));
     return fields;
 }
 
@@ -262,13 +256,11 @@ const auto &permissionCatalogFields()
     using namespace recordfields;
     using R = PermissionCatalog;
     static const auto fields = describe("PermissionCatalog",
-        std::tuple {
             field("dependencies", &R::dependencies, readDependencies),
             field("locked_permissions", &R::lockedPermissions, readLockedPermissions),
             field("groups", &R::groups, readRecordList<PermissionGroupDef>),
             field("built_in_roles", &R::builtInRoles, readRecordList<RoleDef>),
-            field("custom_roles", &R::customRoles, readRecordList<RoleDef>),
-        });
+            field("custom_roles", &R::customRoles, readRecordList<RoleDef>));
     return fields;
 }
 

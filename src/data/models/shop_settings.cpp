@@ -20,11 +20,9 @@ const auto &shopCapacityFields()
     using namespace recordfields;
     using R = ShopCapacity;
     static const auto fields = describe("ShopCapacity",
-        std::tuple {
             field("dailyJobs", &R::dailyJobs, readInt),
             field("weeklyJobs", &R::weeklyJobs, readInt),
-            field("concurrentFabrications", &R::concurrentFabrications, readInt),
-        });
+            field("concurrentFabrications", &R::concurrentFabrications, readInt));
     return fields;
 }
 
@@ -34,11 +32,9 @@ const auto &shiftFields()
     using namespace recordfields;
     using R = Shift;
     static const auto fields = describe("Shift",
-        std::tuple {
             field("name", &R::name, readString),
             field("start", &R::start, readString),
-            field("end", &R::end, readString),
-        });
+            field("end", &R::end, readString));
     return fields;
 }
 
@@ -48,10 +44,8 @@ const auto &shopSettingsFields()
     using namespace recordfields;
     using R = ShopSettings;
     static const auto fields = describe("ShopSettings",
-        std::tuple {
             field("capacity", &R::capacity, readRecord<ShopCapacity>),
-            field("shifts", &R::shifts, readShifts),
-        });
+            field("shifts", &R::shifts, readShifts));
     return fields;
 }
 

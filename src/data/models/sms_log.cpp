@@ -16,7 +16,6 @@ const auto &smsLogFields()
     using namespace recordfields;
     using R = SmsLog;
     static const auto fields = describe("SmsLog",
-        std::tuple {
             field("id", &R::id, readString),
             field("company_id", &R::companyId, readString),
             field("project_id", &R::projectId, readOptionalString),
@@ -29,8 +28,7 @@ const auto &smsLogFields()
             field("metadata", &R::metadata, readOptionalObject),
             field("message_id", &R::messageId, readOptionalString),
             field("sent_at", &R::sentAt, readOptionalDateTime),
-            field("created_at", &R::createdAt, readDateTime),
-        });
+            field("created_at", &R::createdAt, readDateTime));
     return fields;
 }
 

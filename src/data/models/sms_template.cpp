@@ -27,7 +27,6 @@ const auto &smsTemplateFields()
     using namespace recordfields;
     using R = SmsTemplate;
     static const auto fields = describe("SmsTemplate",
-        std::tuple {
             field("id", &R::id, readString).notWritten(),
             field("company_id", &R::companyId, readOptionalString).notWritten(),
             field("name", &R::name, readString),
@@ -39,8 +38,7 @@ const auto &smsTemplateFields()
             field("is_system", &R::isSystem, readBoolOr, false).notWritten(),
             field("sort_order", &R::sortOrder, readStrictIntOr, 0),
             field("created_at", &R::createdAt, readOptionalDateTime).notWritten(),
-            field("updated_at", &R::updatedAt, readOptionalDateTime).notWritten(),
-        });
+            field("updated_at", &R::updatedAt, readOptionalDateTime).notWritten());
     return fields;
 }
 

@@ -14,12 +14,10 @@ const auto &subdomainCheckResultFields()
     using namespace recordfields;
     using R = SubdomainCheckResult;
     static const auto fields = describe("SubdomainCheckResult",
-        std::tuple {
             field("available", &R::available, readBoolOr, false),
             field("subdomain", &R::subdomain, readOptionalString),
             field("suggestions", &R::suggestions, readStringList),
-            field("error", &R::error, readOptionalString),
-        });
+            field("error", &R::error, readOptionalString));
     return fields;
 }
 

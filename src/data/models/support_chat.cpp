@@ -20,7 +20,6 @@ const auto &supportChatSessionFields()
     using namespace recordfields;
     using R = SupportChatSession;
     static const auto fields = describe("SupportChatSession",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("user_id", &R::userId, readInt),
             field("company_id", &R::companyId, readOptionalIdText),
@@ -32,8 +31,7 @@ const auto &supportChatSessionFields()
             field("archived_at", &R::archivedAt, readOptionalDateTime),
             field("last_message_at", &R::lastMessageAt, readOptionalDateTime),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-        });
+            field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -43,7 +41,6 @@ const auto &supportChatMessageFields()
     using namespace recordfields;
     using R = SupportChatMessage;
     static const auto fields = describe("SupportChatMessage",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("session_id", &R::sessionId, readIdText),
             enumField("role", &R::role,
@@ -57,8 +54,7 @@ const auto &supportChatMessageFields()
             field("was_off_topic", &R::wasOffTopic, readBoolOr, false),
             field("was_blocked_pattern", &R::wasBlockedPattern, readBoolOr, false),
             field("is_streaming", &R::isStreaming, readBoolOr, false),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-        });
+            field("created_at", &R::createdAt, readOptionalDateTime));
     return fields;
 }
 

@@ -12,9 +12,7 @@ const auto &ticketAssigneeFields()
     using namespace recordfields;
     using R = TicketAssignee;
     static const auto fields = describe("TicketAssignee",
-        std::tuple {
-            field("name", &R::name, readString),
-        });
+            field("name", &R::name, readString));
     return fields;
 }
 
@@ -24,10 +22,8 @@ const auto &ticketMessageUserFields()
     using namespace recordfields;
     using R = TicketMessageUser;
     static const auto fields = describe("TicketMessageUser",
-        std::tuple {
             field("name", &R::name, readString),
-            field("is_admin", &R::isAdmin, readBoolOr, false),
-        });
+            field("is_admin", &R::isAdmin, readBoolOr, false));
     return fields;
 }
 
@@ -37,14 +33,12 @@ const auto &ticketAttachmentFields()
     using namespace recordfields;
     using R = TicketAttachment;
     static const auto fields = describe("TicketAttachment",
-        std::tuple {
             field("id", &R::id, readString),
             field("filename", &R::filename, readString),
             field("size", &R::size, readOptionalString),
             field("is_image", &R::isImage, readBoolOr, false),
             field("uploaded_by", &R::uploadedBy, readOptionalString),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-        });
+            field("created_at", &R::createdAt, readOptionalDateTime));
     return fields;
 }
 
@@ -54,13 +48,11 @@ const auto &ticketMessageFields()
     using namespace recordfields;
     using R = TicketMessage;
     static const auto fields = describe("TicketMessage",
-        std::tuple {
             field("id", &R::id, readString),
             field("message", &R::message, readString),
             field("user", &R::user, readOptionalRecord<TicketMessageUser>),
             field("attachments", &R::attachments, readRecordList<TicketAttachment>),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-        });
+            field("created_at", &R::createdAt, readOptionalDateTime));
     return fields;
 }
 
@@ -70,12 +62,10 @@ const auto &ticketBugMetadataFields()
     using namespace recordfields;
     using R = TicketBugMetadata;
     static const auto fields = describe("TicketBugMetadata",
-        std::tuple {
             field("steps_to_reproduce", &R::stepsToReproduce, readOptionalString),
             field("system_module", &R::systemModule, readOptionalString),
             field("expected_behavior", &R::expectedBehavior, readOptionalString),
-            field("actual_behavior", &R::actualBehavior, readOptionalString),
-        });
+            field("actual_behavior", &R::actualBehavior, readOptionalString));
     return fields;
 }
 
@@ -85,7 +75,6 @@ const auto &supportTicketFields()
     using namespace recordfields;
     using R = SupportTicket;
     static const auto fields = describe("SupportTicket",
-        std::tuple {
             field("id", &R::id, readString),
             field("ticket_number", &R::ticketNumber, readString),
             field("subject", &R::subject, readString),
@@ -102,8 +91,7 @@ const auto &supportTicketFields()
             field("attachments", &R::attachments, readOptionalRecordList<TicketAttachment>),
             field("metadata", &R::metadata, readOptionalRecord<TicketBugMetadata>),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-        });
+            field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

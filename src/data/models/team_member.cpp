@@ -160,14 +160,12 @@ const auto &teamMemberUserFields()
     using namespace recordfields;
     using R = TeamMemberUser;
     static const auto fields = describe("TeamMemberUser",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("email", &R::email, readString),
             field("phone", &R::phone, readOptionalString),
             field("avatar", &R::avatar, readOptionalString),
-            field("last_login_at", &R::lastLoginAt, readOptionalDateTime),
-        });
+            field("last_login_at", &R::lastLoginAt, readOptionalDateTime));
     return fields;
 }
 
@@ -177,7 +175,6 @@ const auto &teamMemberFields()
     using namespace recordfields;
     using R = TeamMember;
     static const auto fields = describe("TeamMember",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("user_id", &R::userId, readIdText),
             field("company_id", &R::companyId, readIdText),
@@ -210,8 +207,7 @@ const auto &teamMemberFields()
             field("clock_reviewer_id", &R::clockReviewerId, readOptionalIdText),
             field("clock_reviewer_name", &R::clockReviewerName, readOptionalString),
             field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
-            field("require_clock_justification", &R::requireClockJustification, readOptionalBool),
-        });
+            field("require_clock_justification", &R::requireClockJustification, readOptionalBool));
     return fields;
 }
 
@@ -221,15 +217,13 @@ const auto &teamInvitationFields()
     using namespace recordfields;
     using R = TeamInvitation;
     static const auto fields = describe("TeamInvitation",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("company_id", &R::companyId, readIdText),
             field("email", &R::email, readString),
             field("role", &R::role, readString),
             field("expires_at", &R::expiresAt, readDateTime),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("invited_by", &R::invitedBy, readOptionalString),
-        });
+            field("invited_by", &R::invitedBy, readOptionalString));
     return fields;
 }
 
@@ -239,14 +233,12 @@ const auto &userCompanyFields()
     using namespace recordfields;
     using R = UserCompany;
     static const auto fields = describe("UserCompany",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("trade_name", &R::tradeName, readOptionalString),
             field("logo", &R::logo, readOptionalString),
             field("role", &R::role, readString),
-            field("is_current", &R::isCurrent, readBoolOr, false),
-        });
+            field("is_current", &R::isCurrent, readBoolOr, false));
     return fields;
 }
 
@@ -255,12 +247,10 @@ const auto &invitationResultFields()
     using namespace recordfields;
     using R = InvitationResult;
     static const auto fields = describe("InvitationResult",
-        std::tuple {
             field("type", &R::type).as(enumNames("InvitationType", kInvitationTypeNames)),
             field("message", &R::message),
             field("member", &R::member),
-            field("invitation", &R::invitation),
-        });
+            field("invitation", &R::invitation));
     return fields;
 }
 

@@ -55,7 +55,6 @@ const auto &deliveryOptionsFields()
     using namespace recordfields;
     using R = DeliveryOptions;
     static const auto fields = describe("DeliveryOptions",
-        std::tuple {
             field("accepts_pickup", &R::acceptsPickup, readBoolOr, true),
             field("offers_local_delivery", &R::offersLocalDelivery, readBoolOr, false),
             field("offers_carrier_shipping", &R::offersCarrierShipping, readBoolOr, false),
@@ -72,8 +71,7 @@ const auto &deliveryOptionsFields()
                 realOrZeroOr, 18.0),
             field("free_delivery_available", &R::freeDeliveryAvailable, readBoolOr, false),
             field("free_delivery_minimum", &R::freeDeliveryMinimum, lenientReal),
-            field("delivery_policy_notes", &R::deliveryPolicyNotes, readOptionalString),
-        });
+            field("delivery_policy_notes", &R::deliveryPolicyNotes, readOptionalString));
     return fields;
 }
 
@@ -83,7 +81,6 @@ const auto &companyFields()
     using namespace recordfields;
     using R = Company;
     static const auto fields = describe("Company",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("user_id", &R::userId, readIdText),
             field("name", &R::name, readString),
@@ -160,8 +157,7 @@ const auto &companyFields()
             field("requisition_workflow_required", &R::requisitionWorkflowRequired, readBoolOr,
                 false),
             field("requisition_auto_approve_privileged", &R::requisitionAutoApprovePrivileged,
-                readBoolOr, false),
-        });
+                readBoolOr, false));
     return fields;
 }
 
@@ -171,7 +167,6 @@ const auto &userFields()
     using namespace recordfields;
     using R = User;
     static const auto fields = describe("User",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readStringOr, QString()),
             field("email", &R::email, readStringOr, QString()),
@@ -185,8 +180,7 @@ const auto &userFields()
             field("google_id", &R::googleId, readOptionalString),
             field("apple_id", &R::appleId, readOptionalString),
             field("user_type_set_at", &R::userTypeSetAt, readOptionalDateTime),
-            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime),
-        });
+            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
     return fields;
 }
 

@@ -26,7 +26,6 @@ const auto &userSettingsFields()
     using R = UserSettings;
     static const R defaults;
     static const auto fields = describe("UserSettings",
-        std::tuple {
             field("locale", &R::locale, readStringOr, defaults.locale),
             field("timezone", &R::timezone, readStringOr, defaults.timezone),
             field("currency", &R::currency, readStringOr, defaults.currency),
@@ -49,8 +48,7 @@ const auto &userSettingsFields()
             field("time_format", &R::timeFormat, readStringOr, defaults.timeFormat),
             field("price_entry_mode", &R::priceEntryMode, readStringOr, defaults.priceEntryMode),
             field("detail_layout", &R::detailLayout, readStringOr, defaults.detailLayout),
-            field("custom_theme", &R::customTheme, readOptionalObject),
-        });
+            field("custom_theme", &R::customTheme, readOptionalObject));
     return fields;
 }
 

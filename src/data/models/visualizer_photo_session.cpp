@@ -26,12 +26,10 @@ const auto &visualizerPhotoRenderFields()
     using namespace recordfields;
     using R = VisualizerPhotoRender;
     static const auto fields = describe("VisualizerPhotoRender",
-        std::tuple {
             field("id", &R::id, textFormOrEmpty),
             field("material_label", &R::materialLabel, readOptionalString),
             field("result_url", &R::resultUrl, readOptionalString),
-            field("created_at", &R::createdAt, readLenientDateTime),
-        });
+            field("created_at", &R::createdAt, readLenientDateTime));
     return fields;
 }
 
@@ -41,10 +39,8 @@ const auto &visualizerPhotoSessionFields()
     using namespace recordfields;
     using R = VisualizerPhotoSession;
     static const auto fields = describe("VisualizerPhotoSession",
-        std::tuple {
             field("id", &R::id, textFormOrEmpty),
-            field("renders", &R::renders, readRenders),
-        });
+            field("renders", &R::renders, readRenders));
     return fields;
 }
 

@@ -13,7 +13,6 @@ const auto &webhookFields()
     using namespace recordfields;
     using R = Webhook;
     static const auto fields = describe("Webhook",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("url", &R::url, readString),
@@ -23,8 +22,7 @@ const auto &webhookFields()
             field("last_success_at", &R::lastSuccessAt, readOptionalDateTime),
             field("last_failure_at", &R::lastFailureAt, readOptionalDateTime),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-        });
+            field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -34,10 +32,8 @@ const auto &webhookEventFields()
     using namespace recordfields;
     using R = WebhookEvent;
     static const auto fields = describe("WebhookEvent",
-        std::tuple {
             field("event", &R::event, readString),
-            field("description", &R::description, readString),
-        });
+            field("description", &R::description, readString));
     return fields;
 }
 
@@ -47,14 +43,12 @@ const auto &webhookCreateResultFields()
     using namespace recordfields;
     using R = WebhookCreateResult;
     static const auto fields = describe("WebhookCreateResult",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("name", &R::name, readString),
             field("url", &R::url, readString),
             field("events", &R::events, readStringList),
             field("status", &R::status, readStringOr, u"active"_s),
-            field("secret", &R::secret, readOptionalString),
-        });
+            field("secret", &R::secret, readOptionalString));
     return fields;
 }
 
@@ -64,7 +58,6 @@ const auto &webhookDeliveryFields()
     using namespace recordfields;
     using R = WebhookDelivery;
     static const auto fields = describe("WebhookDelivery",
-        std::tuple {
             field("id", &R::id, readIdText),
             field("event", &R::event, readString),
             field("status", &R::status, readString),
@@ -72,8 +65,7 @@ const auto &webhookDeliveryFields()
             field("response_status", &R::responseStatus, readOptionalInt),
             field("error", &R::error, readOptionalString),
             field("created_at", &R::createdAt, readOptionalDateTime),
-            field("delivered_at", &R::deliveredAt, readOptionalDateTime),
-        });
+            field("delivered_at", &R::deliveredAt, readOptionalDateTime));
     return fields;
 }
 
