@@ -7,8 +7,12 @@
 #include <utility>
 
 /// A route of the table as navigation names it: the full path pattern (":name" segments take
-/// parameters) and the route's name, empty for a route that only redirects.
+/// parameters) and the route's name, empty for a route that only redirects. Most routes are
+/// named by their path.
 struct RouteId {
+    constexpr RouteId(QStringView path) : path(path), name(path) { }
+    constexpr RouteId(QStringView path, QStringView name) : path(path), name(name) { }
+
     QStringView path;
     QStringView name;
 };

@@ -6,8 +6,8 @@
 namespace routeids {
 
 inline constexpr RouteId resetPassword { u"/reset-password/:token", u"/reset-password" };
-inline constexpr RouteId emailVerification { u"/email-verification", u"/email-verification" };
-inline constexpr RouteId authCallback { u"/auth/callback", u"/auth/callback" };
-inline constexpr RouteId socialCallback { u"/auth/social-callback", u"/auth/social-callback" };
+inline constexpr RouteId emailVerification { u"/email-verification" };
+inline constexpr RouteId authCallback { u"/auth/callback" };
+inline constexpr RouteId socialCallback { u"/auth/social-callback" };
 
 } // namespace routeids

@@ -4,7 +4,6 @@
 
 namespace routeids {
 
-inline constexpr RouteId fabricatorOnboarding { u"/fabricator-onboarding",
-    u"/fabricator-onboarding" };
+inline constexpr RouteId fabricatorOnboarding { u"/fabricator-onboarding" };
 
 } // namespace routeids
