@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/json_io.h"
+#include "core/utils/lenient_json.h"
 #include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 
@@ -99,6 +100,31 @@ Field<Record, T, NotRead, PlainForm> field(const char *key, T Record::*member)
     return { key, TextForm::camelCase(key), member, NotRead {}, PlainForm {} };
 }
 
+// A field read by a lenient reader (see lenient_json.h). A value the reader did not understand is
+// kept in the record's `unread` member and written back as it arrived.
+template <typename Record, typename T, typename Reader, typename... Args>
+auto lenientField(const char *key, T Record::*member, Reader reader, Args... args)
+{
+    auto read = [reader, args...](const Json &json, std::string_view name) -> jsonio::Lenient<T> {
+        return reader(json, name, args...);
+    };
+    return Field<Record, T, decltype(read), PlainForm> { key, TextForm::camelCase(key), member,
+        read, PlainForm {} };
+}
+
+// An enumeration field whose unknown texts give a fallback, kept as they arrived like the values
+// of lenientField.
+template <typename Record, typename E, std::size_t N>
+auto lenientEnumField(const char *key, E Record::*member, const EnumForm<E, N> &form, E fallback)
+{
+    const auto *names = form.names;
+    auto read = [names, fallback](const Json &json, std::string_view name) -> jsonio::Lenient<E> {
+        return jsonio::readEnumOrFallback(json, name, *names, fallback);
+    };
+    return Field<Record, E, decltype(read), EnumForm<E, N>> { key, TextForm::camelCase(key), member,
+        read, form };
+}
+
 // An enumeration field: required without a fallback, the fallback when absent, or nothing when
 // the member is optional.
 template <typename Record, typename T, typename E, std::size_t N, typename... Fallback>
@@ -158,12 +184,27 @@ template <typename... Fields> Table<Fields...> describe(const char *recordName, 
     return { recordName, { { std::move(fields) }... } };
 }
 
+template <typename T> struct IsLenient : std::false_type { };
+template <typename T> struct IsLenient<jsonio::Lenient<T>> : std::true_type { };
+
+// A record with lenient fields holds what they could not understand in `OpaqueJson unread`.
+template <typename Record>
+concept KeepsUnread = requires(const Record &record) { record.unread; };
+
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {
     typename Table<Fields...>::Record record;
     table.fields.forEach([&](const auto &one) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>)
-            record.*one.member = one.read(json, one.key);
+        if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>) {
+            auto value = one.read(json, one.key);
+            if constexpr (IsLenient<decltype(value)>::value) {
+                record.*one.member = std::move(value.value);
+                if (!value.understood)
+                    jsonio::keepUnread(record.unread, one.key, *jsonio::find(json, one.key));
+            } else {
+                record.*one.member = std::move(value);
+            }
+        }
     });
     return record;
 }
@@ -173,8 +214,12 @@ Json writeFields(const typename Table<Fields...>::Record &record, const Table<Fi
 {
     Json json = Json::object();
     table.fields.forEach([&](const auto &one) {
-        if constexpr (std::decay_t<decltype(one)>::written)
-            json[one.key] = one.form.write(record.*one.member);
+        if constexpr (std::decay_t<decltype(one)>::written) {
+            const Json *raw = nullptr;
+            if constexpr (KeepsUnread<typename Table<Fields...>::Record>)
+                raw = jsonio::findUnread(record.unread, one.key);
+            json[one.key] = raw ? *raw : one.form.write(record.*one.member);
+        }
     });
     return json;
 }
@@ -194,7 +239,26 @@ std::size_t hashFields(const typename Table<Fields...>::Record &record, std::siz
 {
     RecordHash hash(table.recordName, seed);
     table.fields.forEach([&](const auto &one) { hash.field(record.*one.member); });
+    if constexpr (KeepsUnread<typename Table<Fields...>::Record>)
+        hash.field(record.unread);
     return hash.value();
+}
+
+// A copy of the record changed by `edit`. A field given a new value no longer writes back the
+// value it could not read; one left as it was still does.
+template <typename Edit, typename... Fields>
+auto copyWith(const typename Table<Fields...>::Record &record, const Edit &edit,
+    const Table<Fields...> &table)
+{
+    auto copy = record;
+    edit(copy);
+    if constexpr (KeepsUnread<typename Table<Fields...>::Record>) {
+        table.fields.forEach([&](const auto &one) {
+            if (one.key && !(copy.*one.member == record.*one.member))
+                jsonio::forgetUnread(copy.unread, one.key);
+        });
+    }
+    return copy;
 }
 
 } // namespace recordfields
