@@ -39,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Json, QuoteDepositPaymentRead,
             "createdAtNoDate", R"({"id":"d1","created_at":"soon"})", Outcome::Format }),
     CaseName());
 
-struct PendingCase {
+struct DepositPendingCase {
     const char *status;
     bool pending;
 };
 
-class QuoteDepositPaymentPending : public testing::TestWithParam<PendingCase> { };
+class QuoteDepositPaymentPending : public testing::TestWithParam<DepositPendingCase> { };
 
 TEST_P(QuoteDepositPaymentPending, OnlyTheExactStatusIsPending)
 {
@@ -54,8 +54,8 @@ TEST_P(QuoteDepositPaymentPending, OnlyTheExactStatusIsPending)
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, QuoteDepositPaymentPending,
-    testing::Values(PendingCase { "pending", true }, PendingCase { "Pending", false },
-        PendingCase { "completed", false }, PendingCase { "", false }));
+    testing::Values(DepositPendingCase { "pending", true }, DepositPendingCase { "Pending", false },
+        DepositPendingCase { "completed", false }, DepositPendingCase { "", false }));
 
 TEST(QuoteDepositPayment, WritesElevenKeysAndReadsBackEqual)
 {
