@@ -2,6 +2,7 @@
 // record or in one of the agreed read failures: never a crash and never another kind of exception.
 
 #include "data/models/project_activity.h"
+#include "data/models/quote_approval_history.h"
 #include "data/models/quote_deposit_payment.h"
 #include "data/models/quote_line_item.h"
 #include "data/models/quote_material_option.h"
@@ -44,6 +45,11 @@ std::vector<RecordReader> quoteReaders()
         reader<ContractSummary>(
             "ContractSummary", Json::parse(R"({"id":"c","title":"t","has_signed_pdf":true,
                 "signed_at":"2024-05-01T00:00:00Z"})")),
+        reader<QuoteApprovalHistory>("QuoteApprovalHistory",
+            Json::parse(R"({"id":"h","quote_id":"q","user_id":4,"actor_type":"client",
+                "action":"viewed","metadata":{"follow_up_number":1},
+                "created_at":"2024-05-01T00:00:00Z","user":{"id":"u","name":"A"},
+                "client":{"id":"c","company_id":"co","name":"B"}})")),
         reader<QuoteWorkflowSettings>("QuoteWorkflowSettings",
             Json::parse(R"({"approval_required":true,"approver_roles":["owner"],
                 "min_amount_for_approval":10,"notify_channels":["push"]})")),
