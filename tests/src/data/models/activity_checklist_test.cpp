@@ -19,47 +19,48 @@ TEST_P(ChecklistItemRead, ReadsOrFailsAsAgreed)
     runReadCase(GetParam());
 }
 
-using ItemCase = ReadCase<ActivityChecklistItem>;
+using ChecklistItemCase = ReadCase<ActivityChecklistItem>;
 
 INSTANTIATE_TEST_SUITE_P(Json, ChecklistItemRead,
-    testing::Values(
-        ItemCase { "minimal", R"({"id":"i","activity_id":"a","title":"Level"})", Outcome::Value,
-            [](const ActivityChecklistItem &i) {
-                EXPECT_FALSE(i.isRequired || i.requiresPhoto || i.requiresNote || i.isCompleted);
-                EXPECT_EQ(i.sortOrder, 0);
-                EXPECT_FALSE(i.phase);
-                EXPECT_FALSE(i.photos);
-            } },
-        ItemCase { "lenientNumbers",
+    testing::Values(ChecklistItemCase { "minimal",
+                        R"({"id":"i","activity_id":"a","title":"Level"})", Outcome::Value,
+                        [](const ActivityChecklistItem &i) {
+                            EXPECT_FALSE(
+                                i.isRequired || i.requiresPhoto || i.requiresNote || i.isCompleted);
+                            EXPECT_EQ(i.sortOrder, 0);
+                            EXPECT_FALSE(i.phase);
+                            EXPECT_FALSE(i.photos);
+                        } },
+        ChecklistItemCase { "lenientNumbers",
             R"({"id":"i","activity_id":"a","title":"T","sort_order":"7","completed_by":"42"})",
             Outcome::Value,
             [](const ActivityChecklistItem &i) {
                 EXPECT_EQ(i.sortOrder, 7);
                 EXPECT_EQ(i.completedBy, 42);
             } },
-        ItemCase { "numbersThatSpellNothing",
+        ChecklistItemCase { "numbersThatSpellNothing",
             R"({"id":"i","activity_id":"a","title":"T","sort_order":"x","completed_by":true})",
             Outcome::Value,
             [](const ActivityChecklistItem &i) {
                 EXPECT_EQ(i.sortOrder, 0);
                 EXPECT_FALSE(i.completedBy);
             } },
-        ItemCase { "emptyPhotos", R"({"id":"i","activity_id":"a","title":"T","photos":[]})",
-            Outcome::Value,
+        ChecklistItemCase { "emptyPhotos",
+            R"({"id":"i","activity_id":"a","title":"T","photos":[]})", Outcome::Value,
             [](const ActivityChecklistItem &i) {
                 ASSERT_TRUE(i.photos);
                 EXPECT_TRUE(i.photos->isEmpty());
             } },
-        ItemCase { "titleMissing", R"({"id":"i","activity_id":"a"})", Outcome::Missing },
-        ItemCase { "flagText", R"({"id":"i","activity_id":"a","title":"T","is_required":"y"})",
-            Outcome::Type },
-        ItemCase { "unknownPhase", R"({"id":"i","activity_id":"a","title":"T","phase":"later"})",
-            Outcome::Argument },
-        ItemCase { "photoNotObject", R"({"id":"i","activity_id":"a","title":"T","photos":[1]})",
-            Outcome::Type },
-        ItemCase { "badPhotoFailsTheItem",
+        ChecklistItemCase { "titleMissing", R"({"id":"i","activity_id":"a"})", Outcome::Missing },
+        ChecklistItemCase { "flagText",
+            R"({"id":"i","activity_id":"a","title":"T","is_required":"y"})", Outcome::Type },
+        ChecklistItemCase { "unknownPhase",
+            R"({"id":"i","activity_id":"a","title":"T","phase":"later"})", Outcome::Argument },
+        ChecklistItemCase { "photoNotObject",
+            R"({"id":"i","activity_id":"a","title":"T","photos":[1]})", Outcome::Type },
+        ChecklistItemCase { "badPhotoFailsTheItem",
             R"({"id":"i","activity_id":"a","title":"T","photos":[{"id":"p"}]})", Outcome::Missing },
-        ItemCase { "dateNotIso",
+        ChecklistItemCase { "dateNotIso",
             R"({"id":"i","activity_id":"a","title":"T","completed_at":"soon"})", Outcome::Format }),
     CaseName());
 
@@ -160,10 +161,10 @@ TEST_P(InternalNoteRead, ReadsOrFailsAsAgreed)
     runReadCase(GetParam());
 }
 
-using NoteCase = ReadCase<ActivityInternalNote>;
+using InternalNoteCase = ReadCase<ActivityInternalNote>;
 
 INSTANTIATE_TEST_SUITE_P(Json, InternalNoteRead,
-    testing::Values(NoteCase { "numericIdsAndDefaults",
+    testing::Values(InternalNoteCase { "numericIdsAndDefaults",
                         R"({"id":42,"activity_id":7,"attachments":null})", Outcome::Value,
                         [](const ActivityInternalNote &n) {
                             EXPECT_EQ(n.id, u"42"_s);
@@ -171,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Json, InternalNoteRead,
                             EXPECT_FALSE(n.canEdit || n.canDelete);
                             EXPECT_TRUE(n.attachments.isEmpty());
                         } },
-        NoteCase { "userIdFraction", R"({"id":1,"activity_id":1,"user_id":7.9})", Outcome::Value,
-            [](const ActivityInternalNote &n) { EXPECT_EQ(n.userId, 7); } },
-        NoteCase { "attachmentDefaults",
+        InternalNoteCase { "userIdFraction", R"({"id":1,"activity_id":1,"user_id":7.9})",
+            Outcome::Value, [](const ActivityInternalNote &n) { EXPECT_EQ(n.userId, 7); } },
+        InternalNoteCase { "attachmentDefaults",
             R"({"id":1,"activity_id":1,"attachments":[{"id":3,"original_name":"a.pdf",
             "mime_type":"application/pdf"}]})",
             Outcome::Value,
@@ -182,13 +183,15 @@ INSTANTIATE_TEST_SUITE_P(Json, InternalNoteRead,
                 EXPECT_EQ(n.attachments[0].size, 0);
                 EXPECT_FALSE(n.attachments[0].width || n.attachments[0].height);
             } },
-        NoteCase {
+        InternalNoteCase {
             "attachmentsNotAList", R"({"id":1,"activity_id":1,"attachments":{}})", Outcome::Type },
-        NoteCase { "attachmentWithoutMimeType",
+        InternalNoteCase { "attachmentWithoutMimeType",
             R"({"id":1,"activity_id":1,"attachments":[{"id":3,"original_name":"a"}]})",
             Outcome::Missing },
-        NoteCase { "canEditText", R"({"id":1,"activity_id":1,"can_edit":"yes"})", Outcome::Type },
-        NoteCase { "userIdText", R"({"id":1,"activity_id":1,"user_id":"7"})", Outcome::Type }),
+        InternalNoteCase {
+            "canEditText", R"({"id":1,"activity_id":1,"can_edit":"yes"})", Outcome::Type },
+        InternalNoteCase {
+            "userIdText", R"({"id":1,"activity_id":1,"user_id":"7"})", Outcome::Type }),
     CaseName());
 
 TEST(InternalNote, RoundTripsAndAttachmentOrderCounts)

@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Json, FacilityRead,
             Outcome::Format }),
     CaseName());
 
-struct CountCase {
+struct FacilityCountCase {
     const char *name;
     const char *value;
     Outcome outcome;
     qint64 expected = 0;
 };
 
-class FacilityCount : public testing::TestWithParam<CountCase> { };
+class FacilityCount : public testing::TestWithParam<FacilityCountCase> { };
 
 TEST_P(FacilityCount, ReadsNumbersAndNumericTexts)
 {
-    const CountCase &c = GetParam();
+    const FacilityCountCase &c = GetParam();
     const auto json = Json::parse(std::string(R"({"pieces_count":)") + c.value + "}");
     ASSERT_EQ(outcomeOf([&] { FacilityStats::fromJson(json); }), c.outcome);
     if (c.outcome == Outcome::Value)
@@ -78,19 +78,20 @@ TEST_P(FacilityCount, ReadsNumbersAndNumericTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, FacilityCount,
-    testing::Values(CountCase { "text", R"("7")", Outcome::Value, 7 },
-        CountCase { "textWithBlanks", R"(" 12 ")", Outcome::Value, 12 },
-        CountCase { "textFraction", R"("12.7")", Outcome::Value, 12 },
-        CountCase { "hexText", R"("0x1F")", Outcome::Value, 31 },
-        CountCase { "negativeFraction", "-2.5", Outcome::Value, -2 },
-        CountCase { "numberFraction", "7.9", Outcome::Value, 7 },
-        CountCase { "letters", R"("x")", Outcome::Value, 0 },
-        CountCase { "null", "null", Outcome::Value, 0 },
-        CountCase { "beyond64Bits", "1e30", Outcome::Value, 0 },
-        CountCase { "textBeyond64Bits", R"("99999999999999999999")", Outcome::Value, 0 },
-        CountCase { "notANumber", R"("NaN")", Outcome::Format },
-        CountCase { "infinity", R"(" -Infinity ")", Outcome::Format },
-        CountCase { "flag", "true", Outcome::Type }, CountCase { "list", "[1]", Outcome::Type }),
+    testing::Values(FacilityCountCase { "text", R"("7")", Outcome::Value, 7 },
+        FacilityCountCase { "textWithBlanks", R"(" 12 ")", Outcome::Value, 12 },
+        FacilityCountCase { "textFraction", R"("12.7")", Outcome::Value, 12 },
+        FacilityCountCase { "hexText", R"("0x1F")", Outcome::Value, 31 },
+        FacilityCountCase { "negativeFraction", "-2.5", Outcome::Value, -2 },
+        FacilityCountCase { "numberFraction", "7.9", Outcome::Value, 7 },
+        FacilityCountCase { "letters", R"("x")", Outcome::Value, 0 },
+        FacilityCountCase { "null", "null", Outcome::Value, 0 },
+        FacilityCountCase { "beyond64Bits", "1e30", Outcome::Value, 0 },
+        FacilityCountCase { "textBeyond64Bits", R"("99999999999999999999")", Outcome::Value, 0 },
+        FacilityCountCase { "notANumber", R"("NaN")", Outcome::Format },
+        FacilityCountCase { "infinity", R"(" -Infinity ")", Outcome::Format },
+        FacilityCountCase { "flag", "true", Outcome::Type },
+        FacilityCountCase { "list", "[1]", Outcome::Type }),
     CaseName());
 
 TEST(FacilityReport, TotalFacilitiesTakesNumbersOnlyAndTotalsAreRequired)
@@ -189,13 +190,13 @@ TEST(ServiceArea, PointsInAnotherOrderMakeAnotherArea)
     EXPECT_NE(qHash(a), qHash(b));
 }
 
-struct RequestCase {
+struct FacilityRequestCase {
     const char *name;
     CreateFacilityRequest request;
     const char *json;
 };
 
-class FacilityRequestBody : public testing::TestWithParam<RequestCase> { };
+class FacilityRequestBody : public testing::TestWithParam<FacilityRequestCase> { };
 
 TEST_P(FacilityRequestBody, WritesEveryKeyInOrder)
 {
@@ -206,12 +207,13 @@ TEST_P(FacilityRequestBody, WritesEveryKeyInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, FacilityRequestBody,
-    testing::Values(RequestCase { "nameOnly", CreateFacilityRequest { { .name = u"Shop"_s } },
-                        R"({"name":"Shop","code":null,"address":null,"address_line_2":null,
+    testing::Values(
+        FacilityRequestCase { "nameOnly", CreateFacilityRequest { { .name = u"Shop"_s } },
+            R"({"name":"Shop","code":null,"address":null,"address_line_2":null,
                         "city":null,"state":null,"zip_code":null,"country":null,"latitude":null,
                         "longitude":null,"is_main":false,"is_active":true,"settings":null,
                         "operating_hours":null})" },
-        RequestCase { "addressAndPosition",
+        FacilityRequestCase { "addressAndPosition",
             CreateFacilityRequest { { .name = u"S"_s,
                 .addressLine2 = u"Suite 2"_s,
                 .postalCode = u"01310"_s,
