@@ -10,16 +10,16 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // The four keys every stage needs, then the case's own.
-Json stageJson(const char *extra = "{}")
+Json kanbanStageJson(const char *extra = "{}")
 {
     Json json = Json::parse(R"({"id":"s1","company_id":"c1","name":"Cut","slug":"cut"})");
     json.update(Json::parse(extra));
     return json;
 }
 
-KanbanStage stage(const char *extra = "{}")
+KanbanStage kanbanStage(const char *extra = "{}")
 {
-    return KanbanStage::fromJson(stageJson(extra));
+    return KanbanStage::fromJson(kanbanStageJson(extra));
 }
 
 class KanbanStageRead : public testing::TestWithParam<ReadCase<KanbanStage>> { };
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Json, KanbanStageRead,
 
 TEST(KanbanStage, MinimalStageWritesAllNineteenKeysWithNulls)
 {
-    const Json written = stage().toJson();
+    const Json written = kanbanStage().toJson();
     EXPECT_EQ(written.dump(),
         Json::parse(R"({"id":"s1","company_id":"c1","name":"Cut","slug":"cut",
             "color_hex":"#2196F3","icon_name":"folder","sort_order":0,"is_active":true,
@@ -98,7 +98,7 @@ TEST(KanbanStage, MinimalStageWritesAllNineteenKeysWithNulls)
             "allowed_transitions":null,"auto_actions":null,"wip_limit":null,"stage_role":null,
             "requirements":null,"created_at":null,"updated_at":null})")
             .dump());
-    EXPECT_TRUE(stage().toText().startsWith(u"KanbanStage(id: s1, companyId: c1"_s));
+    EXPECT_TRUE(kanbanStage().toText().startsWith(u"KanbanStage(id: s1, companyId: c1"_s));
 }
 
 TEST(KanbanStage, FullStageReadsBackEqual)
@@ -113,68 +113,68 @@ TEST(KanbanStage, FullStageReadsBackEqual)
 
 TEST(KanbanStage, NoListAndAnEmptyListAreDifferentStages)
 {
-    EXPECT_NE(stage(), stage(R"({"allowed_transitions":[]})"));
-    EXPECT_NE(stage(R"({"requirements":null})"), stage(R"({"requirements":[]})"));
+    EXPECT_NE(kanbanStage(), kanbanStage(R"({"allowed_transitions":[]})"));
+    EXPECT_NE(kanbanStage(R"({"requirements":null})"), kanbanStage(R"({"requirements":[]})"));
 }
 
 // What a lenient field could not read is written back exactly as it came.
-struct UnreadCase {
+struct KanbanUnreadCase {
     const char *name;
     const char *key;
     const char *raw;
 };
 
-class KanbanStageUnread : public testing::TestWithParam<UnreadCase> { };
+class KanbanStageUnread : public testing::TestWithParam<KanbanUnreadCase> { };
 
 TEST_P(KanbanStageUnread, IsWrittenBackUnchanged)
 {
-    const UnreadCase &c = GetParam();
+    const KanbanUnreadCase &c = GetParam();
     const Json raw = Json::parse(c.raw);
-    Json json = stageJson();
+    Json json = kanbanStageJson();
     json[c.key] = raw;
     EXPECT_EQ(KanbanStage::fromJson(json).toJson()[c.key], raw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, KanbanStageUnread,
-    testing::Values(UnreadCase { "sortOrderFractionText", "sort_order", R"("3.9")" },
-        UnreadCase { "sortOrderBoolean", "sort_order", "true" },
-        UnreadCase { "wipLimitWord", "wip_limit", R"("abc")" },
-        UnreadCase { "autoActionsObject", "auto_actions", R"({"type":"x"})" },
-        UnreadCase { "autoActionsWithAText", "auto_actions", R"([{"type":"x"},"y"])" }),
+    testing::Values(KanbanUnreadCase { "sortOrderFractionText", "sort_order", R"("3.9")" },
+        KanbanUnreadCase { "sortOrderBoolean", "sort_order", "true" },
+        KanbanUnreadCase { "wipLimitWord", "wip_limit", R"("abc")" },
+        KanbanUnreadCase { "autoActionsObject", "auto_actions", R"({"type":"x"})" },
+        KanbanUnreadCase { "autoActionsWithAText", "auto_actions", R"([{"type":"x"},"y"])" }),
     CaseName());
 
-struct MoveCase {
+struct KanbanMoveCase {
     const char *name;
     const char *transitions;
     const char *target;
     bool allowed;
 };
 
-class KanbanStageMove : public testing::TestWithParam<MoveCase> { };
+class KanbanStageMove : public testing::TestWithParam<KanbanMoveCase> { };
 
 TEST_P(KanbanStageMove, FollowsTheAllowedList)
 {
-    const MoveCase &c = GetParam();
+    const KanbanMoveCase &c = GetParam();
     const KanbanStage from
-        = stage((std::string(R"({"allowed_transitions":)") + c.transitions + "}").c_str());
+        = kanbanStage((std::string(R"({"allowed_transitions":)") + c.transitions + "}").c_str());
     EXPECT_EQ(from.canMoveTo(QString::fromUtf8(c.target)), c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, KanbanStageMove,
-    testing::Values(MoveCase { "noListAllowsAll", "null", "s9", true },
-        MoveCase { "emptyListAllowsNone", "[]", "s2", false },
-        MoveCase { "listedStage", R"(["s2","s3"])", "s3", true },
-        MoveCase { "unlistedStage", R"(["s2","s3"])", "s4", false },
-        MoveCase { "slugIsNoIdentifier", R"(["s2"])", "cut", false }),
+    testing::Values(KanbanMoveCase { "noListAllowsAll", "null", "s9", true },
+        KanbanMoveCase { "emptyListAllowsNone", "[]", "s2", false },
+        KanbanMoveCase { "listedStage", R"(["s2","s3"])", "s3", true },
+        KanbanMoveCase { "unlistedStage", R"(["s2","s3"])", "s4", false },
+        KanbanMoveCase { "slugIsNoIdentifier", R"(["s2"])", "cut", false }),
     CaseName());
 
-struct ColorCase {
+struct KanbanColorCase {
     const char *name;
     const char *hex;
     std::uint32_t argb;
 };
 
-class KanbanStageColor : public testing::TestWithParam<ColorCase> { };
+class KanbanStageColor : public testing::TestWithParam<KanbanColorCase> { };
 
 TEST_P(KanbanStageColor, ReadsTheHexText)
 {
@@ -183,13 +183,14 @@ TEST_P(KanbanStageColor, ReadsTheHexText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, KanbanStageColor,
-    testing::Values(ColorCase { "withHash", "#4CAF50", 0xFF4CAF50 },
-        ColorCase { "withoutHash", "4caf50", 0xFF4CAF50 },
-        ColorCase { "eightDigitsKeepTheirAlpha", "#804CAF50", 0x804CAF50 },
-        ColorCase { "threeDigitsAreTransparent", "#FFF", 0x000FFFFF },
-        ColorCase { "onlyTheFirstHashGoes", "4C#AF50", 0xFF4CAF50 },
-        ColorCase { "word", "red", 0xFF2196F3 }, ColorCase { "twoHashes", "##4CAF50", 0xFF2196F3 },
-        ColorCase { "nonAsciiDigit", "#4CAF5\u0660", 0xFF2196F3 }),
+    testing::Values(KanbanColorCase { "withHash", "#4CAF50", 0xFF4CAF50 },
+        KanbanColorCase { "withoutHash", "4caf50", 0xFF4CAF50 },
+        KanbanColorCase { "eightDigitsKeepTheirAlpha", "#804CAF50", 0x804CAF50 },
+        KanbanColorCase { "threeDigitsAreTransparent", "#FFF", 0x000FFFFF },
+        KanbanColorCase { "onlyTheFirstHashGoes", "4C#AF50", 0xFF4CAF50 },
+        KanbanColorCase { "word", "red", 0xFF2196F3 },
+        KanbanColorCase { "twoHashes", "##4CAF50", 0xFF2196F3 },
+        KanbanColorCase { "nonAsciiDigit", "#4CAF5\u0660", 0xFF2196F3 }),
     CaseName());
 
 TEST(KanbanStage, IconNamesOutsideTheTableShowTheFolder)

@@ -9,17 +9,17 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-DrawingSummary summary(const char *json)
+DrawingSummary drawingSummary(const char *json)
 {
     return DrawingSummary::fromJson(Json::parse(json));
 }
 
-QStringList areaNamesOf(const DrawingSummary &s)
+QStringList drawingAreaNames(const DrawingSummary &s)
 {
     return s.areaNames();
 }
 
-QStringList areaIdsOf(const DrawingSummary &s)
+QStringList drawingAreaIds(const DrawingSummary &s)
 {
     QStringList ids;
     for (const DrawingAreaSummary &area : s.areas())
@@ -27,7 +27,7 @@ QStringList areaIdsOf(const DrawingSummary &s)
     return ids;
 }
 
-struct SummaryCase {
+struct DrawingSummaryCase {
     const char *name;
     const char *json;
     Outcome outcome;
@@ -35,58 +35,60 @@ struct SummaryCase {
     QStringList areaNames = {};
 };
 
-class DrawingSummaryRead : public testing::TestWithParam<SummaryCase> { };
+class DrawingSummaryRead : public testing::TestWithParam<DrawingSummaryCase> { };
 
 TEST_P(DrawingSummaryRead, ReadsTheAreasOrFails)
 {
-    const SummaryCase &c = GetParam();
-    ASSERT_EQ(outcomeOf([&] { summary(c.json); }), c.outcome);
+    const DrawingSummaryCase &c = GetParam();
+    ASSERT_EQ(outcomeOf([&] { drawingSummary(c.json); }), c.outcome);
     if (c.outcome != Outcome::Value)
         return;
-    EXPECT_EQ(areaIdsOf(summary(c.json)), c.areaIds);
-    EXPECT_EQ(areaNamesOf(summary(c.json)), c.areaNames);
+    EXPECT_EQ(drawingAreaIds(drawingSummary(c.json)), c.areaIds);
+    EXPECT_EQ(drawingAreaNames(drawingSummary(c.json)), c.areaNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, DrawingSummaryRead,
-    testing::Values(SummaryCase { "empty", "{}", Outcome::Value },
-        SummaryCase { "summariesWinOverAreas",
+    testing::Values(DrawingSummaryCase { "empty", "{}", Outcome::Value },
+        DrawingSummaryCase { "summariesWinOverAreas",
             R"({"area_summaries":[{"id":"s","name":"S","total_area_sqft":1}],
                 "areas":[{"id":"a","name":"A","total_area_sqft":1}]})",
             Outcome::Value, { u"s"_s }, { u"S"_s } },
-        SummaryCase { "nullSummariesFallToAreas",
+        DrawingSummaryCase { "nullSummariesFallToAreas",
             R"({"area_summaries":null,"areas":[{"id":"a","name":"A","total_area_sqft":"2"}]})",
             Outcome::Value, { u"a"_s }, { u"A"_s } },
-        SummaryCase { "onlySizedAreasButEveryName",
+        DrawingSummaryCase { "onlySizedAreasButEveryName",
             R"({"areas":[{"id":"k","name":"Kitchen","total_area_sqft":12.5},
                 {"id":"p","name":" Pantry ","total_area_sqft":0},
                 {"id":"u","name":"   ","total_area_sqft":"big"},
                 {"id":"n","total_area_sqft":null}]})",
             Outcome::Value, { u"k"_s }, { u"Kitchen"_s, u"Pantry"_s } },
-        SummaryCase { "nonObjectElementsSkipped",
+        DrawingSummaryCase { "nonObjectElementsSkipped",
             R"({"areas":["Kitchen",{"id":"i","name":"Island","total_area_sqft":3},7]})",
             Outcome::Value, { u"i"_s }, { u"Island"_s } },
-        SummaryCase { "areasNotAList", R"({"areas":{"id":"a"}})", Outcome::Type },
-        SummaryCase { "materialNotObject", R"({"material":"Quartz"})", Outcome::Type },
-        SummaryCase { "observationsNumber", R"({"observations":3})", Outcome::Type },
-        SummaryCase { "areaNameNumber", R"({"areas":[{"name":4}]})", Outcome::Type },
-        SummaryCase {
+        DrawingSummaryCase { "areasNotAList", R"({"areas":{"id":"a"}})", Outcome::Type },
+        DrawingSummaryCase { "materialNotObject", R"({"material":"Quartz"})", Outcome::Type },
+        DrawingSummaryCase { "observationsNumber", R"({"observations":3})", Outcome::Type },
+        DrawingSummaryCase { "areaNameNumber", R"({"areas":[{"name":4}]})", Outcome::Type },
+        DrawingSummaryCase {
             "areaTypeNumber", R"({"areas":[{"name":"A","area_type":1}]})", Outcome::Type },
-        SummaryCase { "notAnObject", "[]", Outcome::Type }),
+        DrawingSummaryCase { "notAnObject", "[]", Outcome::Type }),
     CaseName());
 
 TEST(DrawingSummary, MaterialNameFallsBackToTheMaterialObject)
 {
-    const DrawingSummary fromObject = summary(R"({"material":{"name":"Quartz"}})");
+    const DrawingSummary fromObject = drawingSummary(R"({"material":{"name":"Quartz"}})");
     EXPECT_EQ(fromObject.materialName(), u"Quartz"_s);
     EXPECT_EQ(fromObject.toJson()["material"], Json::parse(R"({"name":"Quartz"})"));
-    EXPECT_EQ(summary(R"({"material_name":"Granite","material":{"name":"Quartz"}})").materialName(),
+    EXPECT_EQ(drawingSummary(R"({"material_name":"Granite","material":{"name":"Quartz"}})")
+                  .materialName(),
         u"Granite"_s);
-    EXPECT_EQ(summary("{}").toJson()["material"], Json());
+    EXPECT_EQ(drawingSummary("{}").toJson()["material"], Json());
 }
 
 TEST(DrawingSummary, WrittenAndReadBackKeepsItsTotalsButNotItsAreas)
 {
-    const DrawingSummary first = summary(R"({"total_area_sqft":"41.5","observations":"Seam left",
+    const DrawingSummary first
+        = drawingSummary(R"({"total_area_sqft":"41.5","observations":"Seam left",
         "material_name":"Quartz","areas":[{"name":"Kitchen","total_area_sqft":41.5}]})");
     const Json written = first.toJson();
     EXPECT_EQ(written.dump(),
@@ -101,18 +103,18 @@ TEST(DrawingSummary, WrittenAndReadBackKeepsItsTotalsButNotItsAreas)
 
 TEST(DrawingSummary, AnUnreadableTotalIsWrittenBackAsItCame)
 {
-    const DrawingSummary s = summary(R"({"total_area_sqft":"41,5"})");
+    const DrawingSummary s = drawingSummary(R"({"total_area_sqft":"41,5"})");
     EXPECT_FALSE(s.totalAreaSqft());
     EXPECT_EQ(s.toJson()["total_area_sqft"], Json("41,5"));
 }
 
 TEST(DrawingSummary, EqualOnlyToItselfAndItsCopies)
 {
-    const DrawingSummary one = summary(R"({"total_area_sqft":3})");
+    const DrawingSummary one = drawingSummary(R"({"total_area_sqft":3})");
     const DrawingSummary copy = one;
     EXPECT_EQ(one, copy);
     EXPECT_EQ(qHash(one), qHash(copy));
-    EXPECT_NE(one, summary(R"({"total_area_sqft":3})"));
+    EXPECT_NE(one, drawingSummary(R"({"total_area_sqft":3})"));
 }
 
 } // namespace

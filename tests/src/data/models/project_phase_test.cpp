@@ -66,13 +66,13 @@ TEST(ProjectPhase, FullPhaseWritesTwelveKeysAndReadsBackEqual)
                     .startsWith(u"ProjectPhase(id: p1, projectId: j1"_s));
 }
 
-struct AreasCase {
+struct PhaseAreasCase {
     const char *name;
     QStringList areas;
     const char *phase; // empty: none
 };
 
-class PhaseForAreas : public testing::TestWithParam<AreasCase> { };
+class PhaseForAreas : public testing::TestWithParam<PhaseAreasCase> { };
 
 TEST_P(PhaseForAreas, FindsTheOnePhaseHoldingTheAreas)
 {
@@ -85,9 +85,9 @@ TEST_P(PhaseForAreas, FindsTheOnePhaseHoldingTheAreas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, PhaseForAreas,
-    testing::Values(AreasCase { "oneAreaInA", { u"a2"_s, u"c9"_s }, "A" },
-        AreasCase { "areasInTwoPhases", { u"a1"_s, u"b1"_s }, "" },
-        AreasCase { "areaInNoPhase", { u"c9"_s }, "" }, AreasCase { "noAreas", {}, "" }),
+    testing::Values(PhaseAreasCase { "oneAreaInA", { u"a2"_s, u"c9"_s }, "A" },
+        PhaseAreasCase { "areasInTwoPhases", { u"a1"_s, u"b1"_s }, "" },
+        PhaseAreasCase { "areaInNoPhase", { u"c9"_s }, "" }, PhaseAreasCase { "noAreas", {}, "" }),
     CaseName());
 
 TEST(PhaseForAreas, NoPhasesGiveNone)

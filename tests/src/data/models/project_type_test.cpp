@@ -43,18 +43,18 @@ TEST(ProjectType, FullTypeWritesEightKeysAndReadsBackEqual)
     EXPECT_EQ(ProjectType::fromJson(Json::parse(full)).toJson().size(), 8u);
 }
 
-struct IconCase {
+struct TypeIconCase {
     const char *name;
     const char *typeName;
     const char *iconKey; // empty: none
     ProjectTypeIcon icon;
 };
 
-class ProjectTypeIcons : public testing::TestWithParam<IconCase> { };
+class ProjectTypeIcons : public testing::TestWithParam<TypeIconCase> { };
 
 TEST_P(ProjectTypeIcons, ResolveByKeyThenByName)
 {
-    const IconCase &c = GetParam();
+    const TypeIconCase &c = GetParam();
     ProjectType type { .name = QString::fromUtf8(c.typeName) };
     if (*c.iconKey)
         type.icon = QString::fromUtf8(c.iconKey);
@@ -64,14 +64,14 @@ TEST_P(ProjectTypeIcons, ResolveByKeyThenByName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ProjectTypeIcons,
-    testing::Values(IconCase { "nameKitchen", "kitchen", "", { u"countertops"_s } },
-        IconCase { "keyWinsOverName", "kitchen", "kitchen", { u"kitchen"_s } },
-        IconCase { "keyNamesAnotherIcon", "N", "laundry", { u"local_laundry_service"_s } },
-        IconCase { "nameInAnyCase", "Island", "", { u"kitchen"_s } },
-        IconCase { "unknownKeyFallsToName", "Vanity", "sparkles", { u"wash"_s } },
-        IconCase { "otherIsFilled", "Other", "", { u"keyboard_control"_s, false } },
-        IconCase { "underscoreNameUnknown", "outdoor_kitchen", "", { u"category"_s } },
-        IconCase { "nameWithBlank", "Outdoor Kitchen", "", { u"outdoor_grill"_s } }),
+    testing::Values(TypeIconCase { "nameKitchen", "kitchen", "", { u"countertops"_s } },
+        TypeIconCase { "keyWinsOverName", "kitchen", "kitchen", { u"kitchen"_s } },
+        TypeIconCase { "keyNamesAnotherIcon", "N", "laundry", { u"local_laundry_service"_s } },
+        TypeIconCase { "nameInAnyCase", "Island", "", { u"kitchen"_s } },
+        TypeIconCase { "unknownKeyFallsToName", "Vanity", "sparkles", { u"wash"_s } },
+        TypeIconCase { "otherIsFilled", "Other", "", { u"keyboard_control"_s, false } },
+        TypeIconCase { "underscoreNameUnknown", "outdoor_kitchen", "", { u"category"_s } },
+        TypeIconCase { "nameWithBlank", "Outdoor Kitchen", "", { u"outdoor_grill"_s } }),
     CaseName());
 
 TEST(ProjectType, ColorsComeFromTheTableElseFromTheKind)
