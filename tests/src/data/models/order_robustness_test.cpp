@@ -5,6 +5,7 @@
 #include "data/models/catalog_pricing.h"
 #include "data/models/discount_preset.h"
 #include "data/models/fulfillment.h"
+#include "data/models/order.h"
 #include "data/models/pricing_settings.h"
 
 #include "core/utils/json_io.h"
@@ -58,6 +59,14 @@ std::vector<RecordReader> orderReaders()
             "round_prices_to":"0.05","payment_terms_options":["a"],"quote_expiration_days":14,
             "default_deposit_percentage":"25","default_installments_count":3,
             "created_at":"2024-01-01T00:00:00Z"})")),
+        reader<OrderStats>("OrderStats", Json::parse(R"({"total_orders":3,"total_revenue":"10",
+            "unpaid_count":1,"unpaid_amount":2.5,"needs_export":1,"needs_attention":0,
+            "this_month":{"orders":1,"revenue":"4"}})")),
+        reader<QuoteSummary>("QuoteSummary", Json::parse(R"({"id":"q","number":"Q-1",
+            "total":"10","sent_at":"2024-01-01T00:00:00Z","deposit_paid":true,
+            "deposit_amount":"5"})")),
+        reader<PaymentRecord>("PaymentRecord", Json::parse(R"({"id":"p","amount":"5",
+            "date":"2024-01-01","is_deposit":true,"installment_number":1})")),
         reader<DiscountPreset>("DiscountPreset",
             Json::parse(R"({"id":1,"name":"S","value":"5","color":"#fff","sort_order":1})")),
     };
