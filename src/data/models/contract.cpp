@@ -1,5 +1,7 @@
 #include "data/models/contract.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,7 @@ Contract Contract::fromJson(const Json &json)
 {
     using namespace jsonio;
     requireObject(json, "contract");
+    requireNestingWithin(json, "contract");
     Contract contract {
         .id = readString(json, "id"),
         .projectId = readString(json, "project_id"),

@@ -1,5 +1,7 @@
 #include "data/models/contract_template.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/json_io.h"
 
 using jsonio::Json;
@@ -8,6 +10,7 @@ ContractTemplate ContractTemplate::fromJson(const Json &json)
 {
     using namespace jsonio;
     requireObject(json, "contract template");
+    requireNestingWithin(json, "contract template");
     ContractTemplate contractTemplate {
         .id = readString(json, "id"),
         .name = readString(json, "name"),

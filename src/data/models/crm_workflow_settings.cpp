@@ -1,5 +1,6 @@
 #include "data/models/crm_workflow_settings.h"
 
+#include "data/models/json_nesting.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -89,6 +90,7 @@ CrmWorkflowSettings CrmWorkflowSettings::builtInDefaults()
 AutoTransitionRule AutoTransitionRule::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "transition rule");
+    jsonio::requireNestingWithin(json, "transition rule");
     return recordfields::readFields(json, autoTransitionRuleFields());
 }
 
@@ -110,6 +112,7 @@ std::size_t qHash(const AutoTransitionRule &value, std::size_t seed)
 CrmWorkflowSettings CrmWorkflowSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "CRM workflow settings");
+    jsonio::requireNestingWithin(json, "CRM workflow settings");
     return recordfields::readFields(json, crmWorkflowSettingsFields());
 }
 

@@ -1,5 +1,7 @@
 #include "data/models/deadline_reminder.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -130,6 +132,7 @@ const auto &dailySummaryFields()
 ReminderRemindable ReminderRemindable::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "remindable");
+    jsonio::requireNestingWithin(json, "remindable");
     return recordfields::readFields(json, reminderRemindableFields());
 }
 
@@ -151,6 +154,7 @@ std::size_t qHash(const ReminderRemindable &value, std::size_t seed)
 DeadlineReminder DeadlineReminder::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "reminder");
+    jsonio::requireNestingWithin(json, "reminder");
     return recordfields::readFields(json, deadlineReminderFields());
 }
 
@@ -172,6 +176,7 @@ std::size_t qHash(const DeadlineReminder &value, std::size_t seed)
 SummaryProject SummaryProject::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "summary project");
+    jsonio::requireNestingWithin(json, "summary project");
     return recordfields::readFields(json, summaryProjectFields());
 }
 
@@ -193,6 +198,7 @@ std::size_t qHash(const SummaryProject &value, std::size_t seed)
 SummaryQuote SummaryQuote::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "summary quote");
+    jsonio::requireNestingWithin(json, "summary quote");
     return recordfields::readFields(json, summaryQuoteFields());
 }
 
@@ -214,6 +220,7 @@ std::size_t qHash(const SummaryQuote &value, std::size_t seed)
 DailySummary DailySummary::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "daily summary");
+    jsonio::requireNestingWithin(json, "daily summary");
     return recordfields::readFields(json, dailySummaryFields());
 }
 

@@ -1,5 +1,7 @@
 #include "data/models/document_template.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,7 @@ DocumentTemplate DocumentTemplate::copyWith(const Changes &changes) const
 DocumentTemplate DocumentTemplate::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "document template");
+    jsonio::requireNestingWithin(json, "document template");
     return recordfields::readFields(json, documentTemplateFields());
 }
 

@@ -1,5 +1,7 @@
 #include "data/models/install_sign_off.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -58,6 +60,7 @@ bool InstallSignOff::isRejected() const
 InstallSignOff InstallSignOff::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "install sign-off");
+    jsonio::requireNestingWithin(json, "install sign-off");
     return recordfields::readFields(json, installSignOffFields());
 }
 

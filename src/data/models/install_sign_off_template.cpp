@@ -1,5 +1,7 @@
 #include "data/models/install_sign_off_template.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 using jsonio::Json;
@@ -30,6 +32,7 @@ const auto &installSignOffTemplateFields()
 InstallSignOffTemplate InstallSignOffTemplate::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "install sign-off template");
+    jsonio::requireNestingWithin(json, "install sign-off template");
     return recordfields::readFields(json, installSignOffTemplateFields());
 }
 

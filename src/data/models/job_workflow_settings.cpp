@@ -1,5 +1,6 @@
 #include "data/models/job_workflow_settings.h"
 
+#include "data/models/json_nesting.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -89,6 +90,7 @@ const auto &jobWorkflowSettingsFields()
 CustomStage CustomStage::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "custom stage");
+    jsonio::requireNestingWithin(json, "custom stage");
     return recordfields::readFields(json, customStageFields());
 }
 
@@ -110,6 +112,7 @@ std::size_t qHash(const CustomStage &value, std::size_t seed)
 AutoScheduleRules AutoScheduleRules::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "auto schedule rules");
+    jsonio::requireNestingWithin(json, "auto schedule rules");
     return recordfields::readFields(json, autoScheduleRulesFields());
 }
 
@@ -131,6 +134,7 @@ std::size_t qHash(const AutoScheduleRules &value, std::size_t seed)
 ChecklistSettings ChecklistSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "checklist settings");
+    jsonio::requireNestingWithin(json, "checklist settings");
     return recordfields::readFields(json, checklistSettingsFields());
 }
 
@@ -152,6 +156,7 @@ std::size_t qHash(const ChecklistSettings &value, std::size_t seed)
 JobWorkflowSettings JobWorkflowSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "job workflow settings");
+    jsonio::requireNestingWithin(json, "job workflow settings");
     return recordfields::readFields(json, jobWorkflowSettingsFields());
 }
 

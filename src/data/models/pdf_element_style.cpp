@@ -1,5 +1,7 @@
 #include "data/models/pdf_element_style.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 using jsonio::Json;
@@ -32,6 +34,7 @@ PdfElementStyle PdfElementStyle::copyWith(const std::function<void(PdfElementSty
 PdfElementStyle PdfElementStyle::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "element style");
+    jsonio::requireNestingWithin(json, "element style");
     return recordfields::readFields(json, pdfElementStyleFields());
 }
 

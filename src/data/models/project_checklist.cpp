@@ -1,5 +1,6 @@
 #include "data/models/project_checklist.h"
 
+#include "data/models/json_nesting.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -201,6 +202,7 @@ QString roomTypeIconName(RoomType type)
 CustomChecklistItem CustomChecklistItem::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "custom checklist item");
+    jsonio::requireNestingWithin(json, "custom checklist item");
     return recordfields::readFields(json, customChecklistItemFields());
 }
 
@@ -222,6 +224,7 @@ std::size_t qHash(const CustomChecklistItem &value, std::size_t seed)
 ChecklistItemAssignee ChecklistItemAssignee::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "checklist item assignee");
+    jsonio::requireNestingWithin(json, "checklist item assignee");
     return recordfields::readFields(json, checklistItemAssigneeFields());
 }
 
@@ -243,6 +246,7 @@ std::size_t qHash(const ChecklistItemAssignee &value, std::size_t seed)
 IgnoredItemInfo IgnoredItemInfo::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "ignored item");
+    jsonio::requireNestingWithin(json, "ignored item");
     return recordfields::readFields(json, ignoredItemInfoFields());
 }
 
@@ -264,6 +268,7 @@ std::size_t qHash(const IgnoredItemInfo &value, std::size_t seed)
 ChecklistHistoryEntry ChecklistHistoryEntry::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "checklist history entry");
+    jsonio::requireNestingWithin(json, "checklist history entry");
     return recordfields::readFields(json, checklistHistoryEntryFields());
 }
 
@@ -300,6 +305,7 @@ bool ProjectChecklist::isReadyForProduction() const
 ProjectChecklist ProjectChecklist::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "project checklist");
+    jsonio::requireNestingWithin(json, "project checklist");
     return recordfields::readFields(json, projectChecklistFields());
 }
 

@@ -1,5 +1,7 @@
 #include "data/models/project_estimate.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_json.h"
 
@@ -55,6 +57,7 @@ ProjectEstimate ProjectEstimate::fromJson(const Json &json)
 {
     using namespace jsonio;
     requireObject(json, "project estimate");
+    requireNestingWithin(json, "project estimate");
     return {
         .id = readIdText(json, "id"),
         .projectId = readIdText(json, "project_id"),

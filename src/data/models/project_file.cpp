@@ -1,31 +1,14 @@
 #include "data/models/project_file.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/record_fields.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 using jsonio::Json;
 
 namespace {
-
-// Walks the value without recursion, so that hostile nesting is refused rather than followed.
-void requireNestingWithin(const Json &value, std::string_view key)
-{
-    std::vector<std::pair<const Json *, int>> pending { { &value, 1 } };
-    while (!pending.empty()) {
-        const auto [current, depth] = pending.back();
-        pending.pop_back();
-        if (!current->is_structured())
-            continue;
-        if (depth > kMaxFolderDepth)
-            throw JsonFormatError("'" + std::string(key) + "' nests deeper than "
-                + std::to_string(kMaxFolderDepth) + " levels");
-        for (const Json &element : *current)
-            pending.emplace_back(&element, depth + 1);
-    }
-}
 
 const auto &projectFileFields()
 {
@@ -120,7 +103,7 @@ ProjectFolder readFolderAtDepth(const Json &json, int depth)
             "'children' nests folders deeper than " + std::to_string(kMaxFolderDepth) + " levels");
     for (const auto &[key, member] : json.items()) {
         if (key != "children")
-            requireNestingWithin(member, key);
+            jsonio::requireNestingWithin(member, key);
     }
     ProjectFolder folder = recordfields::readFields(json, projectFolderFields());
     folder.children = readFoldersAtDepth(json, "children", depth + 1);
@@ -150,7 +133,7 @@ const auto &projectFilesResponseFields()
 ProjectFile ProjectFile::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "file");
-    requireNestingWithin(json, "file");
+    jsonio::requireNestingWithin(json, "file");
     return recordfields::readFields(json, projectFileFields());
 }
 

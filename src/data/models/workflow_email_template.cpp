@@ -1,5 +1,7 @@
 #include "data/models/workflow_email_template.h"
 
+#include "data/models/json_nesting.h"
+
 #include "core/utils/json_io.h"
 
 using jsonio::Json;
@@ -8,6 +10,7 @@ WorkflowEmailTemplate WorkflowEmailTemplate::fromJson(const Json &json)
 {
     using namespace jsonio;
     requireObject(json, "workflow e-mail template");
+    requireNestingWithin(json, "workflow e-mail template");
     WorkflowEmailTemplate emailTemplate {
         .id = readString(json, "id"),
         .name = readString(json, "name"),
