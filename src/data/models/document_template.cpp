@@ -1,6 +1,7 @@
 #include "data/models/document_template.h"
 
 #include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
 
 #include "core/utils/record_fields.h"
 
@@ -45,9 +46,11 @@ DocumentTemplate DocumentTemplate::copyWith(const Changes &changes) const
 
 DocumentTemplate DocumentTemplate::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "document template");
-    jsonio::requireNestingWithin(json, "document template");
-    return recordfields::readFields(json, documentTemplateFields());
+    return jsonio::readNamingRecord("DocumentTemplate", json, [&]() -> DocumentTemplate {
+        jsonio::requireObject(json, "document template");
+        jsonio::requireNestingWithin(json, "document template");
+        return recordfields::readFields(json, documentTemplateFields());
+    });
 }
 
 Json DocumentTemplate::toJson() const
