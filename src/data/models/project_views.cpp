@@ -11,7 +11,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-bool isPresent(const std::optional<QString> &text)
+bool isPresentPart(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -60,7 +60,7 @@ QString joinPresent(const QList<std::optional<QString>> &parts, const QString &s
 {
     QStringList present;
     for (const auto &part : parts) {
-        if (isPresent(part))
+        if (isPresentPart(part))
             present.append(*part);
     }
     return present.join(separator);
@@ -76,7 +76,7 @@ bool isNonEmptyArray(const Json &value)
 QString Project::name() const
 {
     for (const auto *text : { &title, &description, &code }) {
-        if (isPresent(*text))
+        if (isPresentPart(*text))
             return **text;
     }
     return u"Untitled Project"_s;
@@ -96,7 +96,7 @@ std::optional<QString> Project::clientFacingDescription() const
 
 std::optional<QString> Project::fullAddress() const
 {
-    if (isPresent(formattedAddress)) {
+    if (isPresentPart(formattedAddress)) {
         const QString line = formattedAddress->trimmed();
         const QString second = addressLine2 ? addressLine2->trimmed() : QString();
         if (second.isEmpty() || formattedAddressContainsSecondary(line, second))
