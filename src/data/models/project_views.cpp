@@ -11,7 +11,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-bool isPresentPart(const std::optional<QString> &text)
+bool isFilledIn(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -60,7 +60,7 @@ QString joinPresent(const QList<std::optional<QString>> &parts, const QString &s
 {
     QStringList present;
     for (const auto &part : parts) {
-        if (isPresentPart(part))
+        if (isFilledIn(part))
             present.append(*part);
     }
     return present.join(separator);
@@ -76,7 +76,7 @@ bool isNonEmptyArray(const Json &value)
 QString Project::name() const
 {
     for (const auto *text : { &title, &description, &code }) {
-        if (isPresentPart(*text))
+        if (isFilledIn(*text))
             return **text;
     }
     return u"Untitled Project"_s;
@@ -96,7 +96,7 @@ std::optional<QString> Project::clientFacingDescription() const
 
 std::optional<QString> Project::fullAddress() const
 {
-    if (isPresentPart(formattedAddress)) {
+    if (isFilledIn(formattedAddress)) {
         const QString line = formattedAddress->trimmed();
         const QString second = addressLine2 ? addressLine2->trimmed() : QString();
         if (second.isEmpty() || formattedAddressContainsSecondary(line, second))
