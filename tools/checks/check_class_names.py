@@ -167,11 +167,17 @@ def defined_type(declaration):
             break
     if j >= len(declaration) or not IDENTIFIER.fullmatch(declaration[j]):
         return None
+    # A nested class defined outside its enclosing one ("struct Outer::Data {") is Outer::Data.
+    name = declaration[j]
     k = j + 1
+    while (k + 1 < len(declaration) and declaration[k] == '::'
+           and IDENTIFIER.fullmatch(declaration[k + 1])):
+        name += '::' + declaration[k + 1]
+        k += 2
     while k < len(declaration) and declaration[k] not in ('{', ';', '(', '=', ')'):
         k += 1
     if k < len(declaration) and declaration[k] == '{':
-        return keyword, declaration[j]
+        return keyword, name
     return None
 
 

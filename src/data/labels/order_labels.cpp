@@ -1,0 +1,36 @@
+#include "data/labels/order_labels.h"
+
+#include "data/models/order.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/order_records.h"
+
+QString getLabel(OrderPaymentStatus status, const AppLocalizations &l10n)
+{
+    switch (status) {
+    case OrderPaymentStatus::Unpaid:
+        return texts::paymentStatusUnpaid(l10n);
+    case OrderPaymentStatus::Partial:
+        return texts::paymentStatusPartial(l10n);
+    case OrderPaymentStatus::Paid:
+        return texts::paymentStatusPaid(l10n);
+    case OrderPaymentStatus::Refunded:
+        return texts::paymentStatusRefunded(l10n);
+    }
+    return {};
+}
+
+QString getLabel(QuickBooksStatus status, const AppLocalizations &l10n)
+{
+    switch (status) {
+    case QuickBooksStatus::NotExported:
+        return texts::quickbooksStatusNotExportedTitle(l10n);
+    case QuickBooksStatus::Exported:
+        return texts::quickbooksStatusExportedShort(l10n);
+    case QuickBooksStatus::NeedsAttention:
+        return texts::quickbooksStatusNeedsAttentionTitle(l10n);
+    case QuickBooksStatus::Disabled:
+        return texts::quickbooksStatusDisabledTitle(l10n);
+    }
+    return {};
+}

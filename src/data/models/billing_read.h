@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/utils/app_clock.h"
+#include "core/utils/json_failures.h"
+#include "core/utils/record_fields.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+// Reading and showing the billing records: a failure that names the record, the key and the value,
+// objects kept as they arrived when they are of another kind, and fields whose content a log must
+// never show. Include this header from .cpp files only.
+namespace billingread {
+
+using Json = nlohmann::ordered_json;
+
+// Throws the failure again, of the same kind, naming the record and the value under the key the
+// failure names; the value of a key that may hold card data or credentials shows only its kind.
+[[noreturn]] void failNamed(const char *recordName, const Json &json, const JsonReadError &failure);
+
+template <typename... Fields>
+auto readNamed(const Json &json, const recordfields::Table<Fields...> &table)
+{
+    jsonio::requireObject(json, table.recordName);
+    try {
+        return recordfields::readFields(json, table);
+    } catch (const JsonReadError &failure) {
+        failNamed(table.recordName, json, failure);
+    }
+}
+
+// The last four digits of a card or account. Only the last four characters are kept, should a
+// whole number ever be sent.
+QString readLastFour(const Json &object, std::string_view key);
+std::optional<QString> readOptionalLastFour(const Json &object, std::string_view key);
+
+// A flag that must be there.
+bool readRequiredBool(const Json &object, std::string_view key);
+
+// The clock's moment in microseconds, to compare with the records' date-times.
+qint64 nowMicroseconds(const AppClock &clock);
+
+// An object held unchanged. A value of another kind reads as none and is kept as it arrived.
+jsonio::Lenient<std::optional<OpaqueJson>> readLenientObject(
+    const Json &object, std::string_view key);
+
+// Gives a field of a copy its new value, when there is one; the value that could not be read
+// under its key is no longer written back, even when the new value equals what it read as.
+template <typename Record, typename T>
+void applyChange(
+    Record &record, T Record::*member, const std::optional<T> &change, std::string_view key)
+{
+    if (!change)
+        return;
+    record.*member = *change;
+    jsonio::forgetUnread(record.unread, key);
+}
+
+// A field of which the text form shows only whether it is there.
+struct PresenceForm {
+    template <typename T> Json write(const T &value) const { return jsonio::write(value); }
+    template <typename T> QString text(const std::optional<T> &value) const
+    {
+        return value ? QStringLiteral("<present>") : QStringLiteral("null");
+    }
+    QString text(const OpaqueJson &value) const
+    {
+        return value.json().empty() ? QStringLiteral("<none>") : QStringLiteral("<present>");
+    }
+};
+
+// An enumeration whose names in the text form are not its wire names.
+template <typename E, std::size_t N> struct RenamedEnumForm {
+    const char *typeName;
+    const std::array<jsonio::EnumName<E>, N> *wire;
+    const std::array<jsonio::EnumName<E>, N> *names;
+
+    template <typename T> Json write(const T &value) const
+    {
+        return jsonio::writeEnum(*wire, value);
+    }
+    template <typename T> QString text(const T &value) const
+    {
+        return TextForm::enumText(typeName, value, *names);
+    }
+};
+
+} // namespace billingread

@@ -1,0 +1,14 @@
+#include "data/models/company_form_document.h"
+
+#include "core/utils/json_io.h"
+
+using namespace Qt::StringLiterals;
+using jsonio::Json;
+
+CompanyFormDocument CompanyFormDocument::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "company form");
+    return { .id = jsonio::readIdText(json, "id"),
+        .name = jsonio::readStringOr(json, "name", u"Form"_s),
+        .size = jsonio::readIntOr(json, "size", 0) };
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <optional>
+
+// The manufacturer side of an order: the purchase order placed with the manufacturer, the boxes
+// ordered, the deliveries inspected on arrival and the claims raised on them.
+
+struct FulfillmentOrder {
+    QString id;
+    std::optional<QString> number;
+    std::optional<QString> name;
+    std::optional<QString> projectId;
+    std::optional<QString> projectTitle;
+    std::optional<QString> manufacturerId;
+    std::optional<QString> manufacturerName;
+    std::optional<QString> dealerPo;
+    QString orderStatus = QStringLiteral("ordered");
+    std::optional<QString> eta;
+    std::optional<DateTime> sentAt;
+    std::optional<QString> supplierEmail;
+    std::optional<QString> designResponse;
+    std::optional<QString> designClientName;
+    std::optional<QString> designNote;
+    std::optional<DateTime> designRespondedAt;
+
+    static FulfillmentOrder fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const FulfillmentOrder &) const = default;
+};
+
+std::size_t qHash(const FulfillmentOrder &value, std::size_t seed = 0);
+
+struct OrderBox {
+    qint64 box = 0;
+    std::optional<QString> catalogItemId;
+    std::optional<QString> sku;
+    std::optional<QString> description;
+    qint64 qty = 1;
+    std::optional<QString> hinge;
+    QStringList mods;
+
+    static OrderBox fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const OrderBox &) const = default;
+};
+
+std::size_t qHash(const OrderBox &value, std::size_t seed = 0);
+
+struct DeliveryItem {
+    qint64 box = 0;
+    std::optional<QString> catalogItemId;
+    std::optional<QString> sku;
+    std::optional<QString> description;
+    qint64 orderedQty = 1;
+    QString status = QStringLiteral("ok");
+    std::optional<qint64> qty;
+    std::optional<QString> photoUrl;
+    std::optional<QString> note;
+
+    static DeliveryItem fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const DeliveryItem &) const = default;
+};
+
+std::size_t qHash(const DeliveryItem &value, std::size_t seed = 0);
+
+struct DeliveryRecord {
+    QString id;
+    std::optional<DateTime> receivedAt;
+    std::optional<QString> checkedByName;
+    std::optional<QString> signedByName;
+    std::optional<QString> signatureUrl;
+    QStringList photos;
+    std::optional<QString> notes;
+    QList<DeliveryItem> items;
+
+    // The items whose check found anything but "ok", in their order.
+    [[nodiscard]] QList<DeliveryItem> problems() const;
+
+    static DeliveryRecord fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const DeliveryRecord &) const = default;
+};
+
+std::size_t qHash(const DeliveryRecord &value, std::size_t seed = 0);
+
+struct ClaimRecord {
+    QString id;
+    QString deliveryId;
+    std::optional<QString> catalogItemId;
+    std::optional<QString> sku;
+    std::optional<QString> description;
+    QString kind;
+    qint64 qty = 1;
+    QStringList photos;
+    std::optional<QString> notes;
+    QString status = QStringLiteral("open");
+    std::optional<DateTime> sentAt;
+    std::optional<QString> sentTo;
+
+    static ClaimRecord fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const ClaimRecord &) const = default;
+};
+
+std::size_t qHash(const ClaimRecord &value, std::size_t seed = 0);
+
+struct OrderFulfillment {
+    FulfillmentOrder order;
+    QList<OrderBox> boxes;
+    QList<DeliveryRecord> deliveries;
+    QList<ClaimRecord> claims;
+
+    static OrderFulfillment fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const OrderFulfillment &) const = default;
+};
+
+std::size_t qHash(const OrderFulfillment &value, std::size_t seed = 0);
+
+// The e-mail the backend prepares for chosen claims of one delivery.
+struct ClaimEmail {
+    std::optional<QString> to;
+    QString subject;
+    QString body;
+
+    static ClaimEmail fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const ClaimEmail &) const = default;
+};
+
+std::size_t qHash(const ClaimEmail &value, std::size_t seed = 0);
+
+// A project's manufacturer order at a glance.
+struct ProjectFulfillment {
+    QString orderId;
+    QString orderStatus;
+    std::optional<QString> eta;
+    qint64 openClaims = 0;
+
+    static ProjectFulfillment fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const ProjectFulfillment &) const = default;
+};
+
+std::size_t qHash(const ProjectFulfillment &value, std::size_t seed = 0);

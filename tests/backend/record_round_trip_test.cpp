@@ -1,0 +1,128 @@
+#include "backend_process.h"
+
+#include "data/models/account.h"
+#include "data/models/client.h"
+#include "data/models/commission_payable.h"
+#include "data/models/facility.h"
+#include "data/models/payment.h"
+#include "data/models/project.h"
+#include "data/models/service_area.h"
+#include "data/models/task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+// The application's records stored through the stand-in's generic collections: what the
+// application writes comes back with the same keys in the same order, the same kinds of number,
+// the same texts and nulls, and reads as the same record.
+namespace {
+
+// The keys the server owns: its id, the company and the stamps.
+const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at" };
+
+Json withoutServerKeys(Json json)
+{
+    for (const char *key : kServerKeys)
+        json.erase(key);
+    return json;
+}
+
+Json withServerKeysOf(Json json, const Json &stored)
+{
+    for (const char *key : kServerKeys)
+        json[key] = stored[key];
+    return json;
+}
+
+struct Family {
+    const char *name;
+    QString collection;
+    // What the application writes for a record read from a partial JSON.
+    std::function<Json()> written;
+    // Whether two JSON forms read as equal records.
+    std::function<bool(const Json &, const Json &)> sameRecord;
+};
+
+template <typename Record> Family family(const char *name, QString collection, const char *partial)
+{
+    return { name, std::move(collection),
+        [partial] { return Record::fromJson(Json::parse(partial)).toJson(); },
+        [](const Json &a, const Json &b) { return Record::fromJson(a) == Record::fromJson(b); } };
+}
+
+class StoredRecords : public testing::TestWithParam<Family> {
+protected:
+    void SetUp() override { token = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s); }
+
+    BackendProcess backend;
+    QString token;
+};
+
+TEST_P(StoredRecords, ReadBackEqual)
+{
+    const Json written = GetParam().written();
+    const Reply created = backend.json("POST", u"/"_s + GetParam().collection, written, token);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
+    const Json stored = backend.get(u"/"_s + GetParam().collection + u"/"_s + id, token).data();
+
+    EXPECT_EQ(withoutServerKeys(stored).dump(), withoutServerKeys(written).dump());
+    EXPECT_TRUE(GetParam().sameRecord(stored, withServerKeysOf(written, stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
+    testing::Values(
+        family<Project>("project", u"projects"_s,
+            R"({"id":"p1","company_id":"c1","title":"Kitchen","budget":"12,500.50",
+                "kanban_stage_id":null,"tags":["walnut","rush"],"box_count":12,
+                "assigned_to_ids":["7","8"],"address":"12 Elm St. #4 & Co"})"),
+        family<Client>("clientWithContactsAndAddresses", u"clients"_s,
+            R"({"id":"c1","company_id":"co","name":"Ana Lima","email":"ana@example.com",
+                "credit_limit":1500.5,"projects_count":"3",
+                "contacts":[{"id":"p1","company_id":"co","first_name":"Rui"}],
+                "addresses":[{"id":"a1","company_id":"co","addressable_type":"client",
+                              "addressable_id":"c1","street":"Rua A, 12","city":"Lisboa"}]})"),
+        family<Account>("account", u"accounts"_s,
+            R"({"id":"a1","company_id":"co","name":"Oak Homes","type":"builder"})"),
+        family<Task>("task", u"tasks"_s,
+            R"({"id":"t1","company_id":"co","title":"Call back","priority":"high",
+                "due_date":"2026-12-18T09:30:00Z"})"),
+        family<Facility>("facility", u"facilities"_s,
+            R"({"id":"f1","company_id":"co","name":"North shop","latitude":41.15,
+                "longitude":-8.61,"operating_hours":{"mon":["08:00","17:00"]}})"),
+        family<ServiceArea>("polygonServiceArea", u"service-areas"_s,
+            R"({"id":"s1","facility_id":"f1","type":"polygon","label":"North",
+                "polygon_points":[{"lat":41.1,"lng":-8.6},{"lat":41.2,"lng":-8.5},
+                                  {"lat":41.3,"lng":-8.7}]})"),
+        family<Payment>("payment", u"payments"_s,
+            R"({"id":"p1","company_id":"c1","payment_method":"Cash","payment_date":"2024-03-01",
+                "status":"completed","amount":"150.00","created_at":"2024-03-01T10:00:00Z",
+                "updated_at":"2024-03-01T10:00:00Z"})")),
+    [](const testing::TestParamInfo<Family> &info) { return std::string(info.param.name); });
+
+class DamagedValues : public StoredRecords { };
+
+// A value the application could not read is saved back with PUT exactly as it was stored.
+TEST_F(DamagedValues, AServiceAreaKeepsItsStoredPointsThroughASave)
+{
+    const Json raw = Json::parse(R"({"type":"polygon","label":"North",
+        "polygon_points":[{"lat":41.1,"lng":-8.6},{"lat":"41,2","lng":-8.5},
+                          {"lat":41.3,"lng":-8.7}]})");
+    const Reply created = backend.json("POST", u"/service-areas"_s, raw, token);
+    ASSERT_EQ(created.status, 201);
+    const QString path
+        = u"/service-areas/"_s + QString::fromStdString(created.data()["id"].get<std::string>());
+
+    const ServiceArea area = ServiceArea::fromJson(backend.get(path, token).data());
+    ASSERT_EQ(backend.json("PUT", path, area.toJson(), token).status, 200);
+
+    EXPECT_EQ(backend.get(path, token).data()["polygon_points"], raw["polygon_points"]);
+}
+
+} // namespace
