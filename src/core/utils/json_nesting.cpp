@@ -1,4 +1,4 @@
-#include "data/models/json_nesting.h"
+#include "core/utils/json_nesting.h"
 
 #include "core/utils/json_failures.h"
 

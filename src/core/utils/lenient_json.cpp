@@ -1,5 +1,6 @@
 #include "core/utils/lenient_json.h"
 
+#include "core/utils/json_nesting.h"
 #include "core/utils/number_text.h"
 
 #include <limits>
@@ -60,6 +61,7 @@ Lenient<QStringList> readLenientTextList(const Json &object, std::string_view ke
         return { {} };
     if (!value->is_array())
         return { {}, false };
+    requireNestingWithin(*value, key);
     QStringList texts;
     texts.reserve(qsizetype(value->size()));
     for (const Json &element : *value)
@@ -78,6 +80,7 @@ const Json *findUnread(const OpaqueJson &unread, std::string_view key)
 
 void keepUnread(OpaqueJson &unread, std::string_view key, const Json &raw)
 {
+    requireNestingWithin(raw, key);
     Json kept = unread.isObject() ? unread.json() : Json::object();
     kept[std::string(key)] = raw;
     unread = OpaqueJson(std::move(kept));

@@ -1,10 +1,20 @@
 #include "core/utils/opaque_json.h"
 
+#include "core/utils/json_nesting.h"
+
 #include <nlohmann/json.hpp>
 
-OpaqueJson::OpaqueJson(nlohmann::ordered_json value)
-    : _value(std::make_shared<const nlohmann::ordered_json>(std::move(value)))
-{ }
+OpaqueJson::OpaqueJson(const nlohmann::ordered_json &value)
+{
+    jsonio::requireNestingWithin(value, "value");
+    _value = std::make_shared<const nlohmann::ordered_json>(value);
+}
+
+OpaqueJson::OpaqueJson(nlohmann::ordered_json &&value)
+{
+    jsonio::requireNestingWithin(value, "value");
+    _value = std::make_shared<const nlohmann::ordered_json>(std::move(value));
+}
 
 const nlohmann::ordered_json &OpaqueJson::json() const
 {

@@ -11,7 +11,10 @@
 class OpaqueJson {
 public:
     OpaqueJson() = default;
-    explicit OpaqueJson(nlohmann::ordered_json value);
+    // A value nested deeper than any record nests fails with a format failure before any of it
+    // is copied: copying, comparing, hashing and printing follow the nesting by recursion.
+    explicit OpaqueJson(const nlohmann::ordered_json &value);
+    explicit OpaqueJson(nlohmann::ordered_json &&value);
 
     // Null when nothing was given.
     [[nodiscard]] const nlohmann::ordered_json &json() const;

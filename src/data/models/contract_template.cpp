@@ -1,6 +1,6 @@
 #include "data/models/contract_template.h"
 
-#include "data/models/json_nesting.h"
+#include "core/utils/json_nesting.h"
 #include "data/models/record_failure.h"
 
 #include "core/utils/json_io.h"

@@ -1,6 +1,6 @@
 #include "data/models/project_checklist.h"
 
-#include "data/models/json_nesting.h"
+#include "core/utils/json_nesting.h"
 #include "data/models/record_failure.h"
 #include "data/models/text_key_map_json.h"
 

@@ -116,4 +116,24 @@ TEST(LenientFields, ACopyGivingTheFieldANewValueWritesTheNewValue)
     EXPECT_EQ(bothGiven, read(R"({"subtotal":1,"stage":"won"})"));
 }
 
+// Arrays nested `levels` deep, built without recursion.
+Json nestedArrays(int levels)
+{
+    return Json::parse(
+        std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']'));
+}
+
+TEST(LenientFields, AValueNestedBeyondAHundredLevelsIsAFormatFailureNotACrash)
+{
+    const std::string hundredLevels = R"({"count":)" + nestedArrays(100).dump() + "}";
+    EXPECT_EQ(written(read(hundredLevels.c_str()))["count"], nestedArrays(100));
+    Json deep = Json::object();
+    deep["count"] = nestedArrays(100000);
+    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), jsonio::JsonFormatError);
+    deep = Json::object();
+    deep["tags"] = nestedArrays(100000);
+    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), jsonio::JsonFormatError);
+    EXPECT_THROW(OpaqueJson { nestedArrays(100000) }, jsonio::JsonFormatError);
+}
+
 } // namespace
