@@ -43,6 +43,23 @@ bool readRequiredBool(const Json &object, std::string_view key);
 // The clock's moment in microseconds, to compare with the records' date-times.
 qint64 nowMicroseconds(const AppClock &clock);
 
+// A record of another family embedded under the key. Its failures name it, the key and the value
+// as the billing records name theirs.
+template <typename Record>
+std::optional<Record> readEmbedded(const Json &object, std::string_view key, const char *name)
+{
+    const Json *value = jsonio::find(object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_object())
+        jsonio::failType(key, "an object");
+    try {
+        return Record::fromJson(*value);
+    } catch (const JsonReadError &failure) {
+        failNamed(name, *value, failure);
+    }
+}
+
 // An object held unchanged. A value of another kind reads as none and is kept as it arrived.
 jsonio::Lenient<std::optional<OpaqueJson>> readLenientObject(
     const Json &object, std::string_view key);

@@ -2,6 +2,8 @@
 // save writes back when a money value could not be read.
 
 #include "data/models/commission_payable.h"
+#include "data/models/invoice.h"
+#include "data/models/invoice_line_item.h"
 #include "data/models/invoice_settings.h"
 #include "data/models/payment.h"
 #include "data/models/payment_method.h"
@@ -14,6 +16,7 @@
 #include "data/models/sales_tax_report.h"
 #include "data/models/tax_rate.h"
 
+#include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +140,9 @@ const std::vector<NumberField> &numberFields()
         + R"("frequency":"monthly","start_date":"2024-01-01","status":"active",)" + kDates + "}";
     static const char *payable = R"({"recipient_type":"client","recipient_name":"A",
         "commission_type":"inclusive","commission_rate_type":"fixed"})";
+    static const char *invoice = R"({"id":"i","company_id":"c","invoice_number":"1",
+        "issue_date":"2025-03-01","due_date":"2025-03-31","currency":"USD","status":"draft",
+        "created_at":"2025-03-01","updated_at":"2025-03-01"})";
     static const std::vector<NumberField> all {
         numberField("paymentAmount", payment.c_str(), "amount", &Payment::amount, Kind::Money),
         numberField("paymentRefunded", payment.c_str(), "refunded_amount", &Payment::refundedAmount,
@@ -184,6 +190,15 @@ const std::vector<NumberField> &numberFields()
         numberField("countsInSync", "{}", "in_sync", &QbReconciliationCounts::inSync, Kind::Whole),
         numberField("tokenExpiryYear", R"({"token_type":"card","last_four":"1234"})", "expiry_year",
             &QbPaymentToken::expiryYear, Kind::Whole),
+        numberField("invoiceTotal", invoice, "total", &Invoice::total, Kind::Money),
+        numberField("invoiceBalance", invoice, "balance_due", &Invoice::balanceDueRaw, Kind::Money),
+        numberField("invoiceParentTotal", invoice, "parent_order_total", &Invoice::parentOrderTotal,
+            Kind::OptionalMoney),
+        numberField("invoiceViewCount", invoice, "view_count", &Invoice::viewCount, Kind::Whole),
+        numberField(
+            "invoiceSequence", invoice, "sequence_number", &Invoice::sequenceNumber, Kind::Whole),
+        numberField("lineQuantity", R"({"description":"Oak"})", "quantity",
+            &InvoiceLineItem::quantity, Kind::Money),
         numberField("transactionAmount", R"({"type":"charge","status":"captured"})", "amount",
             &QbPaymentTransaction::amount, Kind::Money),
     };

@@ -9,6 +9,7 @@
 #include "data/models/quickbooks_connection.h"
 #include "data/models/tax_rate.h"
 
+#include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

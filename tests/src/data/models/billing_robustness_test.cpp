@@ -2,6 +2,9 @@
 // JSON, must end in a record or in one of the agreed read failures.
 
 #include "data/models/commission_payable.h"
+#include "data/models/invoice.h"
+#include "data/models/invoice_line_item.h"
+#include "data/models/invoice_line_tax.h"
 #include "data/models/invoice_settings.h"
 #include "data/models/payment.h"
 #include "data/models/payment_gateway_config.h"
@@ -37,6 +40,34 @@ std::vector<RecordReader> billingReaders()
         reader<Installment>("Installment", installment.toJson()),
         reader<PaymentPlan>(
             "PaymentPlan", PaymentPlan { .installments = { installment } }.toJson()),
+        { "Invoice",
+            Invoice { .projectKanbanStage = KanbanStage {},
+                .lineItems = { InvoiceLineItem {} },
+                .attachments = { OpaqueJson(Json::object()) },
+                .paymentPlan = PaymentPlan { .installments = { installment } },
+                .creator = User {} }
+                .toJson(),
+            [](const Json &json) {
+                const auto invoice = Invoice::fromJson(json);
+                const ManualClock clock;
+                (void)invoice.daysOverdue(clock);
+                (void)invoice.isOverdue(clock);
+                (void)invoice.statusColor();
+                (void)invoice.projectStageColor();
+                (void)invoice.toJson();
+                (void)invoice.toText();
+                (void)qHash(invoice);
+            } },
+        { "InvoiceLineItem", InvoiceLineItem {}.toJson(),
+            [](const Json &json) {
+                (void)resolveInvoiceLineItemCategory(json);
+                (void)resolveInvoiceLineItemIsTaxable(json);
+                const auto line = InvoiceLineItem::fromJson(json);
+                (void)line.formattedQuantity();
+                (void)line.toJson();
+                (void)line.toText();
+                (void)qHash(line);
+            } },
         reader<InvoiceSettings>("InvoiceSettings", InvoiceSettings {}.toJson()),
         reader<PaymentMethod>("PaymentMethod", PaymentMethod {}.toJson()),
         { "TaxRate", TaxRate {}.toJson(),

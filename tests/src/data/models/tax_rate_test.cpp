@@ -1,5 +1,6 @@
 #include "data/models/tax_rate.h"
 
+#include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>
