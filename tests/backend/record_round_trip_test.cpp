@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -43,17 +44,40 @@ Json withServerKeysOf(Json json, const Json &stored)
 struct Family {
     const char *name;
     QString collection;
-    // What the application writes for a record read from a partial JSON.
+    // What the application stores: its written form of a record read from a partial JSON.
     std::function<Json()> written;
-    // Whether two JSON forms read as equal records.
+    // Whether two JSON forms read as the same record.
     std::function<bool(const Json &, const Json &)> sameRecord;
 };
+
+void PrintTo(const Family &family, std::ostream *out)
+{
+    *out << family.name;
+}
+
+// A record the application only reads is stored as the backend would send it.
+template <typename Record> Json writtenForm(const Json &json)
+{
+    if constexpr (requires(const Record &record) { record.toJson(); })
+        return Record::fromJson(json).toJson();
+    else
+        return json;
+}
+
+// A record without value equality is compared by what it writes.
+template <typename Record> bool readAlike(const Json &a, const Json &b)
+{
+    if constexpr (std::equality_comparable<Record>)
+        return Record::fromJson(a) == Record::fromJson(b);
+    else
+        return withoutServerKeys(Record::fromJson(a).toJson())
+            == withoutServerKeys(Record::fromJson(b).toJson());
+}
 
 template <typename Record> Family family(const char *name, QString collection, const char *partial)
 {
     return { name, std::move(collection),
-        [partial] { return Record::fromJson(Json::parse(partial)).toJson(); },
-        [](const Json &a, const Json &b) { return Record::fromJson(a) == Record::fromJson(b); } };
+        [partial] { return writtenForm<Record>(Json::parse(partial)); }, &readAlike<Record> };
 }
 
 class StoredRecords : public testing::TestWithParam<Family> {
@@ -77,9 +101,8 @@ TEST_P(StoredRecords, ReadBackEqual)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
-    testing::Values(
-        family<Project>("project", u"projects"_s,
-            R"({"id":"p1","company_id":"c1","title":"Kitchen","budget":"12,500.50",
+    testing::Values(family<Project>("project", u"projects"_s,
+                        R"({"id":"p1","company_id":"c1","title":"Kitchen","budget":"12,500.50",
                 "kanban_stage_id":null,"tags":["walnut","rush"],"box_count":12,
                 "assigned_to_ids":["7","8"],"address":"12 Elm St. #4 & Co"})"),
         family<Client>("clientWithContactsAndAddresses", u"clients"_s,
@@ -87,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
                 "credit_limit":1500.5,"projects_count":"3",
                 "contacts":[{"id":"p1","company_id":"co","first_name":"Rui"}],
                 "addresses":[{"id":"a1","company_id":"co","addressable_type":"client",
-                              "addressable_id":"c1","street":"Rua A, 12","city":"Lisboa"}]})"),
+                              "addressable_id":"c1","address_line_1":"Rua A, 12","city":"Lisboa"}]})"),
         family<Account>("account", u"accounts"_s,
             R"({"id":"a1","company_id":"co","name":"Oak Homes","type":"builder"})"),
         family<Task>("task", u"tasks"_s,

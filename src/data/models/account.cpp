@@ -1,6 +1,7 @@
 #include "data/models/account.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 #include "data/models/lenient_ids.h"
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,7 @@ private:
 Account Account::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "account");
-    return recordfields::readFields(json, accountFields());
+    return clientread::readNamed(json, accountFields());
 }
 
 Json Account::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/address.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 #include <QStringList>
 
@@ -46,7 +47,7 @@ const auto &addressFields()
 Address Address::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "address");
-    return recordfields::readFields(json, addressFields());
+    return clientread::readNamed(json, addressFields());
 }
 
 Json Address::toJson() const

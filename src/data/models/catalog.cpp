@@ -2,6 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "core/utils/record_fields.h"
+#include "data/models/billing_read.h"
 
 #include <QtNumeric>
 
@@ -107,6 +108,17 @@ const auto &companyMultiplierFields()
     return fields;
 }
 
+// Reads through `read`; a failure names the record, and the key and value it failed on.
+template <typename Read> auto readLibraryRecord(const char *recordName, const Json &json, Read read)
+{
+    jsonio::requireObject(json, recordName);
+    try {
+        return read();
+    } catch (const JsonReadError &failure) {
+        billingread::failNamed(recordName, json, failure);
+    }
+}
+
 // Counts come from the backend as any 64-bit number; a sum beyond the range stops at its end.
 template <typename Count> qint64 sumOver(const QList<LibraryLine> &lines, Count count)
 {
@@ -123,8 +135,7 @@ template <typename Count> qint64 sumOver(const QList<LibraryLine> &lines, Count 
 
 Manufacturer Manufacturer::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "manufacturer");
-    return recordfields::readFields(json, manufacturerFields());
+    return billingread::readNamed(json, manufacturerFields());
 }
 
 Json Manufacturer::toJson() const
@@ -144,8 +155,7 @@ std::size_t qHash(const Manufacturer &value, std::size_t seed)
 
 CatalogManufacturerRef CatalogManufacturerRef::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "reference");
-    return recordfields::readFields(json, catalogManufacturerRefFields());
+    return billingread::readNamed(json, catalogManufacturerRefFields());
 }
 
 Json CatalogManufacturerRef::toJson() const
@@ -165,8 +175,7 @@ std::size_t qHash(const CatalogManufacturerRef &value, std::size_t seed)
 
 CatalogLine CatalogLine::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "line");
-    return recordfields::readFields(json, catalogLineFields());
+    return billingread::readNamed(json, catalogLineFields());
 }
 
 Json CatalogLine::toJson() const
@@ -186,8 +195,7 @@ std::size_t qHash(const CatalogLine &value, std::size_t seed)
 
 CatalogItem CatalogItem::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "item");
-    return recordfields::readFields(json, catalogItemFields());
+    return billingread::readNamed(json, catalogItemFields());
 }
 
 Json CatalogItem::toJson() const
@@ -207,8 +215,7 @@ std::size_t qHash(const CatalogItem &value, std::size_t seed)
 
 LaborRate LaborRate::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "labor rate");
-    return recordfields::readFields(json, laborRateFields());
+    return billingread::readNamed(json, laborRateFields());
 }
 
 Json LaborRate::toJson() const
@@ -228,8 +235,7 @@ std::size_t qHash(const LaborRate &value, std::size_t seed)
 
 CompanyMultiplier CompanyMultiplier::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "multiplier");
-    return recordfields::readFields(json, companyMultiplierFields());
+    return billingread::readNamed(json, companyMultiplierFields());
 }
 
 Json CompanyMultiplier::toJson() const
@@ -249,33 +255,35 @@ std::size_t qHash(const CompanyMultiplier &value, std::size_t seed)
 
 LibraryLine LibraryLine::fromJson(const Json &json)
 {
-    using namespace jsonio;
-    requireObject(json, "library line");
-    LibraryLine line;
-    line.id = readString(json, "id");
-    line.name = readStringOr(json, "name", {});
-    line.doorStyle = readOptionalString(json, "door_style");
-    line.finish = readOptionalString(json, "finish");
-    line.swatchHex = readOptionalString(json, "swatch_hex");
-    line.swatchImageUrl = readOptionalString(json, "swatch_image_url");
-    line.itemsCount = readIntOr(json, "items_count", 0);
-    line.pricedItemsCount = readIntOr(json, "priced_items_count", 0);
-    line.activated = isTrue(json, "activated");
-    return line;
+    return readLibraryRecord("LibraryLine", json, [&] {
+        using namespace jsonio;
+        LibraryLine line;
+        line.id = readString(json, "id");
+        line.name = readStringOr(json, "name", {});
+        line.doorStyle = readOptionalString(json, "door_style");
+        line.finish = readOptionalString(json, "finish");
+        line.swatchHex = readOptionalString(json, "swatch_hex");
+        line.swatchImageUrl = readOptionalString(json, "swatch_image_url");
+        line.itemsCount = readIntOr(json, "items_count", 0);
+        line.pricedItemsCount = readIntOr(json, "priced_items_count", 0);
+        line.activated = isTrue(json, "activated");
+        return line;
+    });
 }
 
 LibraryManufacturer LibraryManufacturer::fromJson(const Json &json)
 {
-    using namespace jsonio;
-    requireObject(json, "library manufacturer");
-    LibraryManufacturer manufacturer;
-    manufacturer.id = readString(json, "id");
-    manufacturer.name = readStringOr(json, "name", {});
-    manufacturer.activated = isTrue(json, "activated");
-    manufacturer.lines = readRecordList<LibraryLine>(json, "lines");
-    manufacturer.edition = readOptionalString(json, "edition");
-    manufacturer.effectiveFrom = readLenientDateTime(json, "effective_from");
-    return manufacturer;
+    return readLibraryRecord("LibraryManufacturer", json, [&] {
+        using namespace jsonio;
+        LibraryManufacturer manufacturer;
+        manufacturer.id = readString(json, "id");
+        manufacturer.name = readStringOr(json, "name", {});
+        manufacturer.activated = isTrue(json, "activated");
+        manufacturer.lines = readRecordList<LibraryLine>(json, "lines");
+        manufacturer.edition = readOptionalString(json, "edition");
+        manufacturer.effectiveFrom = readLenientDateTime(json, "effective_from");
+        return manufacturer;
+    });
 }
 
 qint64 LibraryManufacturer::itemsCount() const

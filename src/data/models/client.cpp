@@ -2,6 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 #include "data/models/lenient_ids.h"
 
 #include <QRegularExpression>
@@ -204,7 +205,7 @@ const auto &clientFields()
 Client Client::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "client");
-    return recordfields::readFields(json, clientFields());
+    return clientread::readNamed(json, clientFields());
 }
 
 Json Client::toJson() const

@@ -131,7 +131,8 @@ struct Client {
     std::optional<double> commissionFixedAmount;
     bool commissionVisibleToCustomer = false;
     std::optional<QString> commissionNotes;
-    // Numbers the backend sent in a form this side could not read, written back unchanged.
+    // Numbers and ids the backend sent in a form this side could not read, written back
+    // unchanged.
     OpaqueJson unread;
 
     static Client fromJson(const nlohmann::ordered_json &json);

@@ -1,6 +1,7 @@
 #include "data/models/client_files.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -38,7 +39,7 @@ const auto &clientFilesResponseFields()
 ClientProjectFiles ClientProjectFiles::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "project files");
-    return recordfields::readFields(json, clientProjectFilesFields());
+    return clientread::readNamed(json, clientProjectFilesFields());
 }
 
 Json ClientProjectFiles::toJson() const
@@ -59,7 +60,7 @@ std::size_t qHash(const ClientProjectFiles &value, std::size_t seed)
 ClientFilesResponse ClientFilesResponse::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "files");
-    return recordfields::readFields(json, clientFilesResponseFields());
+    return clientread::readNamed(json, clientFilesResponseFields());
 }
 
 Json ClientFilesResponse::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/client_review.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 #include "data/models/lenient_ids.h"
 
 using namespace Qt::StringLiterals;
@@ -188,7 +189,7 @@ const auto &reviewSettingsFields()
 ClientInfo ClientInfo::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "client");
-    return recordfields::readFields(json, clientInfoFields());
+    return clientread::readNamed(json, clientInfoFields());
 }
 
 Json ClientInfo::toJson() const
@@ -209,7 +210,7 @@ std::size_t qHash(const ClientInfo &value, std::size_t seed)
 ProjectInfo ProjectInfo::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "project");
-    return recordfields::readFields(json, projectInfoFields());
+    return clientread::readNamed(json, projectInfoFields());
 }
 
 Json ProjectInfo::toJson() const
@@ -230,7 +231,7 @@ std::size_t qHash(const ProjectInfo &value, std::size_t seed)
 ApproverInfo ApproverInfo::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "approved_by");
-    return recordfields::readFields(json, approverInfoFields());
+    return clientread::readNamed(json, approverInfoFields());
 }
 
 Json ApproverInfo::toJson() const
@@ -251,7 +252,7 @@ std::size_t qHash(const ApproverInfo &value, std::size_t seed)
 SupportTicketInfo SupportTicketInfo::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "support_ticket");
-    return recordfields::readFields(json, supportTicketInfoFields());
+    return clientread::readNamed(json, supportTicketInfoFields());
 }
 
 Json SupportTicketInfo::toJson() const
@@ -272,7 +273,7 @@ std::size_t qHash(const SupportTicketInfo &value, std::size_t seed)
 ClientReview ClientReview::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "client review");
-    return recordfields::readFields(json, clientReviewFields());
+    return clientread::readNamed(json, clientReviewFields());
 }
 
 Json ClientReview::toJson() const
@@ -298,7 +299,7 @@ bool ClientReview::isPending() const
 RatingDistribution RatingDistribution::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "distribution");
-    return recordfields::readFields(json, ratingDistributionFields());
+    return clientread::readNamed(json, ratingDistributionFields());
 }
 
 Json RatingDistribution::toJson() const
@@ -328,13 +329,16 @@ std::optional<RatingDistribution> RatingDistributionMap::value(const QString &ra
 RatingDistributionMap RatingDistributionMap::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "distribution");
-    RatingDistributionMap map;
-    for (const auto &[key, entry] : json.items()) {
-        if (!entry.is_object())
-            jsonio::failType(key, "an object");
-        map.entries.append({ QString::fromStdString(key), RatingDistribution::fromJson(entry) });
-    }
-    return map;
+    return clientread::readNamed("RatingDistributionMap", json, [&json] {
+        RatingDistributionMap map;
+        for (const auto &[key, entry] : json.items()) {
+            if (!entry.is_object())
+                jsonio::failType(key, "an object");
+            map.entries.append(
+                { QString::fromStdString(key), RatingDistribution::fromJson(entry) });
+        }
+        return map;
+    });
 }
 
 Json RatingDistributionMap::toJson() const
@@ -376,7 +380,7 @@ std::size_t qHash(const RatingDistributionMap &value, std::size_t seed)
 GoogleStats GoogleStats::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "google");
-    return recordfields::readFields(json, googleStatsFields());
+    return clientread::readNamed(json, googleStatsFields());
 }
 
 Json GoogleStats::toJson() const
@@ -397,7 +401,7 @@ std::size_t qHash(const GoogleStats &value, std::size_t seed)
 InvitationStats InvitationStats::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "invitations");
-    return recordfields::readFields(json, invitationStatsFields());
+    return clientread::readNamed(json, invitationStatsFields());
 }
 
 Json InvitationStats::toJson() const
@@ -418,7 +422,7 @@ std::size_t qHash(const InvitationStats &value, std::size_t seed)
 ClientReviewStatistics ClientReviewStatistics::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "statistics");
-    return recordfields::readFields(json, clientReviewStatisticsFields());
+    return clientread::readNamed(json, clientReviewStatisticsFields());
 }
 
 Json ClientReviewStatistics::toJson() const
@@ -439,7 +443,7 @@ std::size_t qHash(const ClientReviewStatistics &value, std::size_t seed)
 ReviewSettings ReviewSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "review settings");
-    return recordfields::readFields(json, reviewSettingsFields());
+    return clientread::readNamed(json, reviewSettingsFields());
 }
 
 Json ReviewSettings::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/client_storage.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -42,7 +43,7 @@ const auto &clientStorageFields()
 FileTypeStats FileTypeStats::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "file type");
-    return recordfields::readFields(json, fileTypeStatsFields());
+    return clientread::readNamed(json, fileTypeStatsFields());
 }
 
 Json FileTypeStats::toJson() const
@@ -71,15 +72,17 @@ std::optional<FileTypeStats> FileTypeStatsMap::value(const QString &type) const
 
 FileTypeStatsMap FileTypeStatsMap::fromJson(const Json &json)
 {
-    FileTypeStatsMap map;
     if (!json.is_object())
+        return {};
+    return clientread::readNamed("FileTypeStatsMap", json, [&json] {
+        FileTypeStatsMap map;
+        for (const auto &[key, stats] : json.items()) {
+            if (!stats.is_object())
+                jsonio::failType(key, "an object");
+            map.entries.append({ QString::fromStdString(key), FileTypeStats::fromJson(stats) });
+        }
         return map;
-    for (const auto &[key, stats] : json.items()) {
-        if (!stats.is_object())
-            jsonio::failType(key, "an object");
-        map.entries.append({ QString::fromStdString(key), FileTypeStats::fromJson(stats) });
-    }
-    return map;
+    });
 }
 
 Json FileTypeStatsMap::toJson() const
@@ -121,7 +124,7 @@ std::size_t qHash(const FileTypeStatsMap &value, std::size_t seed)
 ClientStorage ClientStorage::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "storage");
-    return recordfields::readFields(json, clientStorageFields());
+    return clientread::readNamed(json, clientStorageFields());
 }
 
 Json ClientStorage::toJson() const

@@ -1,5 +1,8 @@
 #include "data/models/company_form_document.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -7,8 +10,11 @@ using jsonio::Json;
 
 CompanyFormDocument CompanyFormDocument::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "company form");
-    return { .id = jsonio::readIdText(json, "id"),
-        .name = jsonio::readStringOr(json, "name", u"Form"_s),
-        .size = jsonio::readIntOr(json, "size", 0) };
+    return jsonio::readNamingRecord("CompanyFormDocument", json, [&]() -> CompanyFormDocument {
+        jsonio::requireObject(json, "company form");
+        jsonio::requireNestingWithin(json, "company form");
+        return { .id = jsonio::readIdText(json, "id"),
+            .name = jsonio::readStringOr(json, "name", u"Form"_s),
+            .size = jsonio::readIntOr(json, "size", 0) };
+    });
 }

@@ -1,6 +1,7 @@
 #include "data/models/contact.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -49,7 +50,7 @@ bool holdsText(const std::optional<QString> &value)
 Contact Contact::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "contact");
-    return recordfields::readFields(json, contactFields());
+    return clientread::readNamed(json, contactFields());
 }
 
 Json Contact::toJson() const

@@ -1,5 +1,8 @@
 #include "data/models/contract.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -22,27 +25,30 @@ void checkUnkeptContractKeys(const Json &json)
 
 Contract Contract::fromJson(const Json &json)
 {
-    using namespace jsonio;
-    requireObject(json, "contract");
-    Contract contract {
-        .id = readString(json, "id"),
-        .projectId = readString(json, "project_id"),
-        .clientId = readString(json, "client_id"),
-        .number = readOptionalString(json, "number"),
-        .title = readString(json, "title"),
-        .bodyHtml = readString(json, "body_html"),
-        .status = readStringOr(json, "status", u"draft"_s),
-        .sentAt = readOptionalDateTime(json, "sent_at"),
-        .viewedAt = readOptionalDateTime(json, "viewed_at"),
-        .signedAt = readOptionalDateTime(json, "signed_at"),
-        .expiresAt = readOptionalDateTime(json, "expires_at"),
-        .signedByName = readOptionalString(json, "signed_by_name"),
-        .signedByEmail = readOptionalString(json, "signed_by_email"),
-        .hasSignedPdf = readBoolOr(json, "has_signed_pdf", false),
-        .project = readOptionalObject(json, "project"),
-        .client = readOptionalObject(json, "client"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-    };
-    checkUnkeptContractKeys(json);
-    return contract;
+    return jsonio::readNamingRecord("Contract", json, [&]() -> Contract {
+        using namespace jsonio;
+        requireObject(json, "contract");
+        requireNestingWithin(json, "contract");
+        Contract contract {
+            .id = readString(json, "id"),
+            .projectId = readString(json, "project_id"),
+            .clientId = readString(json, "client_id"),
+            .number = readOptionalString(json, "number"),
+            .title = readString(json, "title"),
+            .bodyHtml = readString(json, "body_html"),
+            .status = readStringOr(json, "status", u"draft"_s),
+            .sentAt = readOptionalDateTime(json, "sent_at"),
+            .viewedAt = readOptionalDateTime(json, "viewed_at"),
+            .signedAt = readOptionalDateTime(json, "signed_at"),
+            .expiresAt = readOptionalDateTime(json, "expires_at"),
+            .signedByName = readOptionalString(json, "signed_by_name"),
+            .signedByEmail = readOptionalString(json, "signed_by_email"),
+            .hasSignedPdf = readBoolOr(json, "has_signed_pdf", false),
+            .project = readOptionalObject(json, "project"),
+            .client = readOptionalObject(json, "client"),
+            .createdAt = readOptionalDateTime(json, "created_at"),
+        };
+        checkUnkeptContractKeys(json);
+        return contract;
+    });
 }

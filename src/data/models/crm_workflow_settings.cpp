@@ -1,5 +1,7 @@
 #include "data/models/crm_workflow_settings.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -88,8 +90,11 @@ CrmWorkflowSettings CrmWorkflowSettings::builtInDefaults()
 
 AutoTransitionRule AutoTransitionRule::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "transition rule");
-    return recordfields::readFields(json, autoTransitionRuleFields());
+    return jsonio::readNamingRecord("AutoTransitionRule", json, [&]() -> AutoTransitionRule {
+        jsonio::requireObject(json, "transition rule");
+        jsonio::requireNestingWithin(json, "transition rule");
+        return recordfields::readFields(json, autoTransitionRuleFields());
+    });
 }
 
 Json AutoTransitionRule::toJson() const
@@ -109,8 +114,11 @@ std::size_t qHash(const AutoTransitionRule &value, std::size_t seed)
 
 CrmWorkflowSettings CrmWorkflowSettings::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "CRM workflow settings");
-    return recordfields::readFields(json, crmWorkflowSettingsFields());
+    return jsonio::readNamingRecord("CrmWorkflowSettings", json, [&]() -> CrmWorkflowSettings {
+        jsonio::requireObject(json, "CRM workflow settings");
+        jsonio::requireNestingWithin(json, "CRM workflow settings");
+        return recordfields::readFields(json, crmWorkflowSettingsFields());
+    });
 }
 
 Json CrmWorkflowSettings::toJson() const

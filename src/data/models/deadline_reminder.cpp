@@ -1,5 +1,8 @@
 #include "data/models/deadline_reminder.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -129,8 +132,11 @@ const auto &dailySummaryFields()
 
 ReminderRemindable ReminderRemindable::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "remindable");
-    return recordfields::readFields(json, reminderRemindableFields());
+    return jsonio::readNamingRecord("ReminderRemindable", json, [&]() -> ReminderRemindable {
+        jsonio::requireObject(json, "remindable");
+        jsonio::requireNestingWithin(json, "remindable");
+        return recordfields::readFields(json, reminderRemindableFields());
+    });
 }
 
 Json ReminderRemindable::toJson() const
@@ -150,8 +156,11 @@ std::size_t qHash(const ReminderRemindable &value, std::size_t seed)
 
 DeadlineReminder DeadlineReminder::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "reminder");
-    return recordfields::readFields(json, deadlineReminderFields());
+    return jsonio::readNamingRecord("DeadlineReminder", json, [&]() -> DeadlineReminder {
+        jsonio::requireObject(json, "reminder");
+        jsonio::requireNestingWithin(json, "reminder");
+        return recordfields::readFields(json, deadlineReminderFields());
+    });
 }
 
 Json DeadlineReminder::toJson() const
@@ -171,8 +180,11 @@ std::size_t qHash(const DeadlineReminder &value, std::size_t seed)
 
 SummaryProject SummaryProject::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "summary project");
-    return recordfields::readFields(json, summaryProjectFields());
+    return jsonio::readNamingRecord("SummaryProject", json, [&]() -> SummaryProject {
+        jsonio::requireObject(json, "summary project");
+        jsonio::requireNestingWithin(json, "summary project");
+        return recordfields::readFields(json, summaryProjectFields());
+    });
 }
 
 Json SummaryProject::toJson() const
@@ -192,8 +204,11 @@ std::size_t qHash(const SummaryProject &value, std::size_t seed)
 
 SummaryQuote SummaryQuote::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "summary quote");
-    return recordfields::readFields(json, summaryQuoteFields());
+    return jsonio::readNamingRecord("SummaryQuote", json, [&]() -> SummaryQuote {
+        jsonio::requireObject(json, "summary quote");
+        jsonio::requireNestingWithin(json, "summary quote");
+        return recordfields::readFields(json, summaryQuoteFields());
+    });
 }
 
 Json SummaryQuote::toJson() const
@@ -213,8 +228,11 @@ std::size_t qHash(const SummaryQuote &value, std::size_t seed)
 
 DailySummary DailySummary::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "daily summary");
-    return recordfields::readFields(json, dailySummaryFields());
+    return jsonio::readNamingRecord("DailySummary", json, [&]() -> DailySummary {
+        jsonio::requireObject(json, "daily summary");
+        jsonio::requireNestingWithin(json, "daily summary");
+        return recordfields::readFields(json, dailySummaryFields());
+    });
 }
 
 Json DailySummary::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/discount_preset.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/billing_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -31,8 +32,7 @@ bool DiscountPreset::isFixed() const
 
 DiscountPreset DiscountPreset::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "discount preset");
-    return recordfields::readFields(json, discountPresetFields());
+    return billingread::readNamed(json, discountPresetFields());
 }
 
 Json DiscountPreset::toJson() const

@@ -1,5 +1,8 @@
 #include "data/models/document_template.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -43,8 +46,11 @@ DocumentTemplate DocumentTemplate::copyWith(const Changes &changes) const
 
 DocumentTemplate DocumentTemplate::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "document template");
-    return recordfields::readFields(json, documentTemplateFields());
+    return jsonio::readNamingRecord("DocumentTemplate", json, [&]() -> DocumentTemplate {
+        jsonio::requireObject(json, "document template");
+        jsonio::requireNestingWithin(json, "document template");
+        return recordfields::readFields(json, documentTemplateFields());
+    });
 }
 
 Json DocumentTemplate::toJson() const

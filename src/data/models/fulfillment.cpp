@@ -1,6 +1,7 @@
 #include "data/models/fulfillment.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/billing_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -144,8 +145,7 @@ QList<DeliveryItem> DeliveryRecord::problems() const
 
 FulfillmentOrder FulfillmentOrder::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "fulfillment order");
-    return recordfields::readFields(json, fulfillmentOrderFields());
+    return billingread::readNamed(json, fulfillmentOrderFields());
 }
 
 Json FulfillmentOrder::toJson() const
@@ -165,8 +165,7 @@ std::size_t qHash(const FulfillmentOrder &value, std::size_t seed)
 
 OrderBox OrderBox::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "box");
-    return recordfields::readFields(json, orderBoxFields());
+    return billingread::readNamed(json, orderBoxFields());
 }
 
 Json OrderBox::toJson() const
@@ -186,8 +185,7 @@ std::size_t qHash(const OrderBox &value, std::size_t seed)
 
 DeliveryItem DeliveryItem::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "delivery item");
-    return recordfields::readFields(json, deliveryItemFields());
+    return billingread::readNamed(json, deliveryItemFields());
 }
 
 Json DeliveryItem::toJson() const
@@ -207,8 +205,7 @@ std::size_t qHash(const DeliveryItem &value, std::size_t seed)
 
 DeliveryRecord DeliveryRecord::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "delivery");
-    return recordfields::readFields(json, deliveryRecordFields());
+    return billingread::readNamed(json, deliveryRecordFields());
 }
 
 Json DeliveryRecord::toJson() const
@@ -228,8 +225,7 @@ std::size_t qHash(const DeliveryRecord &value, std::size_t seed)
 
 ClaimRecord ClaimRecord::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "claim");
-    return recordfields::readFields(json, claimRecordFields());
+    return billingread::readNamed(json, claimRecordFields());
 }
 
 Json ClaimRecord::toJson() const
@@ -249,8 +245,7 @@ std::size_t qHash(const ClaimRecord &value, std::size_t seed)
 
 OrderFulfillment OrderFulfillment::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "fulfillment");
-    return recordfields::readFields(json, orderFulfillmentFields());
+    return billingread::readNamed(json, orderFulfillmentFields());
 }
 
 Json OrderFulfillment::toJson() const
@@ -270,8 +265,7 @@ std::size_t qHash(const OrderFulfillment &value, std::size_t seed)
 
 ClaimEmail ClaimEmail::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "claim e-mail");
-    return recordfields::readFields(json, claimEmailFields());
+    return billingread::readNamed(json, claimEmailFields());
 }
 
 Json ClaimEmail::toJson() const
@@ -291,8 +285,7 @@ std::size_t qHash(const ClaimEmail &value, std::size_t seed)
 
 ProjectFulfillment ProjectFulfillment::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "project fulfillment");
-    return recordfields::readFields(json, projectFulfillmentFields());
+    return billingread::readNamed(json, projectFulfillmentFields());
 }
 
 Json ProjectFulfillment::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/global_search_result.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 #include <QRegularExpression>
 
@@ -203,7 +204,7 @@ GlobalSearchSection rankedSection(
 GlobalSearchItem GlobalSearchItem::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "search item");
-    return recordfields::readFields(json, globalSearchItemFields());
+    return clientread::readNamed(json, globalSearchItemFields());
 }
 
 Json GlobalSearchItem::toJson() const
@@ -224,7 +225,7 @@ std::size_t qHash(const GlobalSearchItem &value, std::size_t seed)
 GlobalSearchCounts GlobalSearchCounts::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "counts");
-    return recordfields::readFields(json, globalSearchCountsFields());
+    return clientread::readNamed(json, globalSearchCountsFields());
 }
 
 Json GlobalSearchCounts::toJson() const
@@ -245,7 +246,7 @@ std::size_t qHash(const GlobalSearchCounts &value, std::size_t seed)
 GlobalSearchMeta GlobalSearchMeta::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "meta");
-    return recordfields::readFields(json, globalSearchMetaFields());
+    return clientread::readNamed(json, globalSearchMetaFields());
 }
 
 Json GlobalSearchMeta::toJson() const
@@ -285,7 +286,7 @@ GlobalSearchResult GlobalSearchResult::copyWith(const Changes &changes) const
 GlobalSearchResult GlobalSearchResult::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "search result");
-    return recordfields::readFields(json, globalSearchResultFields());
+    return clientread::readNamed(json, globalSearchResultFields());
 }
 
 Json GlobalSearchResult::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/import_batch.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 
 using jsonio::Json;
 
@@ -36,7 +37,7 @@ const auto &importBatchFields()
 ImportBatchSummary ImportBatchSummary::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "summary");
-    return recordfields::readFields(json, importBatchSummaryFields());
+    return clientread::readNamed(json, importBatchSummaryFields());
 }
 
 Json ImportBatchSummary::toJson() const
@@ -57,7 +58,7 @@ std::size_t qHash(const ImportBatchSummary &value, std::size_t seed)
 ImportBatch ImportBatch::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "import batch");
-    return recordfields::readFields(json, importBatchFields());
+    return clientread::readNamed(json, importBatchFields());
 }
 
 Json ImportBatch::toJson() const

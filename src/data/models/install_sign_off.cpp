@@ -1,5 +1,8 @@
 #include "data/models/install_sign_off.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;
@@ -57,8 +60,11 @@ bool InstallSignOff::isRejected() const
 
 InstallSignOff InstallSignOff::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "install sign-off");
-    return recordfields::readFields(json, installSignOffFields());
+    return jsonio::readNamingRecord("InstallSignOff", json, [&]() -> InstallSignOff {
+        jsonio::requireObject(json, "install sign-off");
+        jsonio::requireNestingWithin(json, "install sign-off");
+        return recordfields::readFields(json, installSignOffFields());
+    });
 }
 
 Json InstallSignOff::toJson() const

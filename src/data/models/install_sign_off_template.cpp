@@ -1,5 +1,8 @@
 #include "data/models/install_sign_off_template.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 using jsonio::Json;
@@ -29,8 +32,12 @@ const auto &installSignOffTemplateFields()
 
 InstallSignOffTemplate InstallSignOffTemplate::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "install sign-off template");
-    return recordfields::readFields(json, installSignOffTemplateFields());
+    return jsonio::readNamingRecord(
+        "InstallSignOffTemplate", json, [&]() -> InstallSignOffTemplate {
+            jsonio::requireObject(json, "install sign-off template");
+            jsonio::requireNestingWithin(json, "install sign-off template");
+            return recordfields::readFields(json, installSignOffTemplateFields());
+        });
 }
 
 Json InstallSignOffTemplate::toJson() const

@@ -1,5 +1,7 @@
 #include "data/models/job_workflow_settings.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -88,8 +90,11 @@ const auto &jobWorkflowSettingsFields()
 
 CustomStage CustomStage::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "custom stage");
-    return recordfields::readFields(json, customStageFields());
+    return jsonio::readNamingRecord("CustomStage", json, [&]() -> CustomStage {
+        jsonio::requireObject(json, "custom stage");
+        jsonio::requireNestingWithin(json, "custom stage");
+        return recordfields::readFields(json, customStageFields());
+    });
 }
 
 Json CustomStage::toJson() const
@@ -109,8 +114,11 @@ std::size_t qHash(const CustomStage &value, std::size_t seed)
 
 AutoScheduleRules AutoScheduleRules::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "auto schedule rules");
-    return recordfields::readFields(json, autoScheduleRulesFields());
+    return jsonio::readNamingRecord("AutoScheduleRules", json, [&]() -> AutoScheduleRules {
+        jsonio::requireObject(json, "auto schedule rules");
+        jsonio::requireNestingWithin(json, "auto schedule rules");
+        return recordfields::readFields(json, autoScheduleRulesFields());
+    });
 }
 
 Json AutoScheduleRules::toJson() const
@@ -130,8 +138,11 @@ std::size_t qHash(const AutoScheduleRules &value, std::size_t seed)
 
 ChecklistSettings ChecklistSettings::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "checklist settings");
-    return recordfields::readFields(json, checklistSettingsFields());
+    return jsonio::readNamingRecord("ChecklistSettings", json, [&]() -> ChecklistSettings {
+        jsonio::requireObject(json, "checklist settings");
+        jsonio::requireNestingWithin(json, "checklist settings");
+        return recordfields::readFields(json, checklistSettingsFields());
+    });
 }
 
 Json ChecklistSettings::toJson() const
@@ -151,8 +162,11 @@ std::size_t qHash(const ChecklistSettings &value, std::size_t seed)
 
 JobWorkflowSettings JobWorkflowSettings::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "job workflow settings");
-    return recordfields::readFields(json, jobWorkflowSettingsFields());
+    return jsonio::readNamingRecord("JobWorkflowSettings", json, [&]() -> JobWorkflowSettings {
+        jsonio::requireObject(json, "job workflow settings");
+        jsonio::requireNestingWithin(json, "job workflow settings");
+        return recordfields::readFields(json, jobWorkflowSettingsFields());
+    });
 }
 
 Json JobWorkflowSettings::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/lead_source.h"
 
 #include "core/utils/json_io.h"
+#include "data/models/client_read.h"
 
 using jsonio::Json;
 
@@ -22,15 +23,17 @@ QList<std::pair<QString, QString>> readFieldMap(const Json &object, std::string_
 
 LeadSource LeadSource::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "lead source");
-    return {
-        .id = jsonio::readIdText(json, "id"),
-        .name = jsonio::readStringOr(json, "name", QString()),
-        .endpointUrl = jsonio::readStringOr(json, "endpoint_url", QString()),
-        .kanbanStageId = jsonio::readOptionalIdText(json, "kanban_stage_id"),
-        .fieldMap = readFieldMap(json, "field_map"),
-        .isActive = jsonio::readBoolOr(json, "is_active", true),
-        .receivedCount = jsonio::readIntOr(json, "received_count", 0),
-        .leadsCount = jsonio::readIntOr(json, "leads_count", 0),
-    };
+    jsonio::requireObject(json, "LeadSource");
+    return clientread::readNamed("LeadSource", json, [&json] {
+        return LeadSource {
+            .id = jsonio::readIdText(json, "id"),
+            .name = jsonio::readStringOr(json, "name", QString()),
+            .endpointUrl = jsonio::readStringOr(json, "endpoint_url", QString()),
+            .kanbanStageId = jsonio::readOptionalIdText(json, "kanban_stage_id"),
+            .fieldMap = readFieldMap(json, "field_map"),
+            .isActive = jsonio::readBoolOr(json, "is_active", true),
+            .receivedCount = jsonio::readIntOr(json, "received_count", 0),
+            .leadsCount = jsonio::readIntOr(json, "leads_count", 0),
+        };
+    });
 }

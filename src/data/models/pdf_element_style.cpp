@@ -1,5 +1,8 @@
 #include "data/models/pdf_element_style.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 using jsonio::Json;
@@ -31,8 +34,11 @@ PdfElementStyle PdfElementStyle::copyWith(const std::function<void(PdfElementSty
 
 PdfElementStyle PdfElementStyle::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "element style");
-    return recordfields::readFields(json, pdfElementStyleFields());
+    return jsonio::readNamingRecord("PdfElementStyle", json, [&]() -> PdfElementStyle {
+        jsonio::requireObject(json, "element style");
+        jsonio::requireNestingWithin(json, "element style");
+        return recordfields::readFields(json, pdfElementStyleFields());
+    });
 }
 
 Json PdfElementStyle::toJson() const

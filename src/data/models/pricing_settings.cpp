@@ -1,6 +1,7 @@
 #include "data/models/pricing_settings.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/billing_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -54,8 +55,7 @@ const auto &pricingSettingsFields()
 
 PricingSettings PricingSettings::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "pricing settings");
-    return recordfields::readFields(json, pricingSettingsFields());
+    return billingread::readNamed(json, pricingSettingsFields());
 }
 
 Json PricingSettings::toJson() const

@@ -1,5 +1,7 @@
 #include "data/models/project_checklist.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -200,8 +202,11 @@ QString roomTypeIconName(RoomType type)
 
 CustomChecklistItem CustomChecklistItem::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "custom checklist item");
-    return recordfields::readFields(json, customChecklistItemFields());
+    return jsonio::readNamingRecord("CustomChecklistItem", json, [&]() -> CustomChecklistItem {
+        jsonio::requireObject(json, "custom checklist item");
+        jsonio::requireNestingWithin(json, "custom checklist item");
+        return recordfields::readFields(json, customChecklistItemFields());
+    });
 }
 
 Json CustomChecklistItem::toJson() const
@@ -221,8 +226,11 @@ std::size_t qHash(const CustomChecklistItem &value, std::size_t seed)
 
 ChecklistItemAssignee ChecklistItemAssignee::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "checklist item assignee");
-    return recordfields::readFields(json, checklistItemAssigneeFields());
+    return jsonio::readNamingRecord("ChecklistItemAssignee", json, [&]() -> ChecklistItemAssignee {
+        jsonio::requireObject(json, "checklist item assignee");
+        jsonio::requireNestingWithin(json, "checklist item assignee");
+        return recordfields::readFields(json, checklistItemAssigneeFields());
+    });
 }
 
 Json ChecklistItemAssignee::toJson() const
@@ -242,8 +250,11 @@ std::size_t qHash(const ChecklistItemAssignee &value, std::size_t seed)
 
 IgnoredItemInfo IgnoredItemInfo::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "ignored item");
-    return recordfields::readFields(json, ignoredItemInfoFields());
+    return jsonio::readNamingRecord("IgnoredItemInfo", json, [&]() -> IgnoredItemInfo {
+        jsonio::requireObject(json, "ignored item");
+        jsonio::requireNestingWithin(json, "ignored item");
+        return recordfields::readFields(json, ignoredItemInfoFields());
+    });
 }
 
 Json IgnoredItemInfo::toJson() const
@@ -263,8 +274,11 @@ std::size_t qHash(const IgnoredItemInfo &value, std::size_t seed)
 
 ChecklistHistoryEntry ChecklistHistoryEntry::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "checklist history entry");
-    return recordfields::readFields(json, checklistHistoryEntryFields());
+    return jsonio::readNamingRecord("ChecklistHistoryEntry", json, [&]() -> ChecklistHistoryEntry {
+        jsonio::requireObject(json, "checklist history entry");
+        jsonio::requireNestingWithin(json, "checklist history entry");
+        return recordfields::readFields(json, checklistHistoryEntryFields());
+    });
 }
 
 Json ChecklistHistoryEntry::toJson() const
@@ -299,8 +313,11 @@ bool ProjectChecklist::isReadyForProduction() const
 
 ProjectChecklist ProjectChecklist::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "project checklist");
-    return recordfields::readFields(json, projectChecklistFields());
+    return jsonio::readNamingRecord("ProjectChecklist", json, [&]() -> ProjectChecklist {
+        jsonio::requireObject(json, "project checklist");
+        jsonio::requireNestingWithin(json, "project checklist");
+        return recordfields::readFields(json, projectChecklistFields());
+    });
 }
 
 Json ProjectChecklist::toJson() const

@@ -1,5 +1,8 @@
 #include "data/models/project_estimate.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_json.h"
 
@@ -53,23 +56,26 @@ std::optional<QString> estimateQuickbooksId(const Json &json)
 
 ProjectEstimate ProjectEstimate::fromJson(const Json &json)
 {
-    using namespace jsonio;
-    requireObject(json, "project estimate");
-    return {
-        .id = readIdText(json, "id"),
-        .projectId = readIdText(json, "project_id"),
-        .number = readOptionalIdText(json, "number"),
-        .status = estimateTextOr(json, "status", u"draft"_s),
-        .currency = estimateTextOr(json, "currency", u"USD"_s),
-        .subtotal = estimateAmount(json, "subtotal"),
-        .tax = estimateAmount(json, "tax"),
-        .total = estimateAmount(json, "total"),
-        .lineItems = estimateLineItems(json),
-        .notes = readOptionalIdText(json, "notes"),
-        .validUntil = estimateDateTime(json, "valid_until"),
-        .sentAt = estimateDateTime(json, "sent_at"),
-        .acceptedAt = estimateDateTime(json, "accepted_at"),
-        .quickbooksEstimateId = estimateQuickbooksId(json),
-        .createdAt = estimateDateTime(json, "created_at"),
-    };
+    return jsonio::readNamingRecord("ProjectEstimate", json, [&]() -> ProjectEstimate {
+        using namespace jsonio;
+        requireObject(json, "project estimate");
+        requireNestingWithin(json, "project estimate");
+        return {
+            .id = readIdText(json, "id"),
+            .projectId = readIdText(json, "project_id"),
+            .number = readOptionalIdText(json, "number"),
+            .status = estimateTextOr(json, "status", u"draft"_s),
+            .currency = estimateTextOr(json, "currency", u"USD"_s),
+            .subtotal = estimateAmount(json, "subtotal"),
+            .tax = estimateAmount(json, "tax"),
+            .total = estimateAmount(json, "total"),
+            .lineItems = estimateLineItems(json),
+            .notes = readOptionalIdText(json, "notes"),
+            .validUntil = estimateDateTime(json, "valid_until"),
+            .sentAt = estimateDateTime(json, "sent_at"),
+            .acceptedAt = estimateDateTime(json, "accepted_at"),
+            .quickbooksEstimateId = estimateQuickbooksId(json),
+            .createdAt = estimateDateTime(json, "created_at"),
+        };
+    });
 }

@@ -8,15 +8,6 @@
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 
-struct DrawingSummary::Data {
-    std::optional<double> totalAreaSqft;
-    std::optional<QString> observations;
-    std::optional<QString> materialName;
-    QList<DrawingAreaSummary> areas;
-    QStringList areaNames;
-    OpaqueJson unread;
-};
-
 namespace {
 
 // The area list: `area_summaries` when sent, else `areas`; only its objects count.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/opaque_json.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,14 @@ public:
     bool operator==(const DrawingSummary &other) const { return _data == other._data; }
 
 private:
-    struct Data;
+    struct Data {
+        std::optional<double> totalAreaSqft;
+        std::optional<QString> observations;
+        std::optional<QString> materialName;
+        QList<DrawingAreaSummary> areas;
+        QStringList areaNames;
+        OpaqueJson unread;
+    };
     explicit DrawingSummary(std::shared_ptr<const Data> data);
 
     std::shared_ptr<const Data> _data;

@@ -1,31 +1,15 @@
 #include "data/models/project_file.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/record_fields.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 using jsonio::Json;
 
 namespace {
-
-// Walks the value without recursion, so that hostile nesting is refused rather than followed.
-void requireNestingWithin(const Json &value, std::string_view key)
-{
-    std::vector<std::pair<const Json *, int>> pending { { &value, 1 } };
-    while (!pending.empty()) {
-        const auto [current, depth] = pending.back();
-        pending.pop_back();
-        if (!current->is_structured())
-            continue;
-        if (depth > kMaxFolderDepth)
-            throw JsonFormatError("'" + std::string(key) + "' nests deeper than "
-                + std::to_string(kMaxFolderDepth) + " levels");
-        for (const Json &element : *current)
-            pending.emplace_back(&element, depth + 1);
-    }
-}
 
 const auto &projectFileFields()
 {
@@ -114,17 +98,19 @@ QList<ProjectFolder> readFoldersAtDepth(const Json &json, std::string_view key, 
 
 ProjectFolder readFolderAtDepth(const Json &json, int depth)
 {
-    jsonio::requireObject(json, "folder");
-    if (depth > kMaxFolderDepth)
-        throw JsonFormatError(
-            "'children' nests folders deeper than " + std::to_string(kMaxFolderDepth) + " levels");
-    for (const auto &[key, member] : json.items()) {
-        if (key != "children")
-            requireNestingWithin(member, key);
-    }
-    ProjectFolder folder = recordfields::readFields(json, projectFolderFields());
-    folder.children = readFoldersAtDepth(json, "children", depth + 1);
-    return folder;
+    return jsonio::readNamingRecord("ProjectFolder", json, [&]() -> ProjectFolder {
+        jsonio::requireObject(json, "folder");
+        if (depth > kMaxFolderDepth)
+            throw JsonFormatError("'children' nests folders deeper than "
+                + std::to_string(kMaxFolderDepth) + " levels");
+        for (const auto &[key, member] : json.items()) {
+            if (key != "children")
+                jsonio::requireNestingWithin(member, key);
+        }
+        ProjectFolder folder = recordfields::readFields(json, projectFolderFields());
+        folder.children = readFoldersAtDepth(json, "children", depth + 1);
+        return folder;
+    });
 }
 
 QList<ProjectFolder> readTopFolders(const Json &json, std::string_view key)
@@ -149,9 +135,11 @@ const auto &projectFilesResponseFields()
 
 ProjectFile ProjectFile::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "file");
-    requireNestingWithin(json, "file");
-    return recordfields::readFields(json, projectFileFields());
+    return jsonio::readNamingRecord("ProjectFile", json, [&]() -> ProjectFile {
+        jsonio::requireObject(json, "file");
+        jsonio::requireNestingWithin(json, "file");
+        return recordfields::readFields(json, projectFileFields());
+    });
 }
 
 Json ProjectFile::toJson() const
@@ -202,8 +190,10 @@ ProjectFilesResponse ProjectFilesResponse::copyWith(
 
 ProjectFilesResponse ProjectFilesResponse::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "files reply");
-    return recordfields::readFields(json, projectFilesResponseFields());
+    return jsonio::readNamingRecord("ProjectFilesResponse", json, [&]() -> ProjectFilesResponse {
+        jsonio::requireObject(json, "files reply");
+        return recordfields::readFields(json, projectFilesResponseFields());
+    });
 }
 
 Json ProjectFilesResponse::toJson() const

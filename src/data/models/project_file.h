@@ -28,8 +28,8 @@ inline constexpr std::array<jsonio::EnumName<ProjectFileType>, 7> kProjectFileTy
     { ProjectFileType::Other, "other" },
 } };
 
-// Folders nest at most this deep, and a value inside a file or folder at most this many levels:
-// deeper input is refused as malformed before it can exhaust the stack.
+// Folders nest at most this deep: a deeper tree is refused as malformed before it can exhaust the
+// stack.
 inline constexpr int kMaxFolderDepth = 100;
 
 // One stored file of a project, activity, business account, client or piece.

@@ -1,5 +1,7 @@
 #include "data/models/quote_pdf_settings.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"
@@ -137,8 +139,11 @@ QuotePdfSettings QuotePdfSettings::copyWith(
 
 QuotePdfSettings QuotePdfSettings::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "quote PDF settings");
-    return recordfields::readFields(json, quotePdfSettingsFields());
+    return jsonio::readNamingRecord("QuotePdfSettings", json, [&]() -> QuotePdfSettings {
+        jsonio::requireObject(json, "quote PDF settings");
+        jsonio::requireNestingWithin(json, "quote PDF settings");
+        return recordfields::readFields(json, quotePdfSettingsFields());
+    });
 }
 
 Json QuotePdfSettings::toJson() const

@@ -1,6 +1,7 @@
 #include "data/models/review.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/client_read.h"
 #include "data/models/lenient_ids.h"
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,7 @@ const auto &reviewFields()
 ReviewCompany ReviewCompany::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "reviewer");
-    return recordfields::readFields(json, reviewCompanyFields());
+    return clientread::readNamed(json, reviewCompanyFields());
 }
 
 Json ReviewCompany::toJson() const
@@ -69,7 +70,7 @@ std::size_t qHash(const ReviewCompany &value, std::size_t seed)
 Review Review::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "review");
-    return recordfields::readFields(json, reviewFields());
+    return clientread::readNamed(json, reviewFields());
 }
 
 Json Review::toJson() const

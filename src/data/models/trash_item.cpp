@@ -1,6 +1,7 @@
 #include "data/models/trash_item.h"
 
 #include "core/utils/json_io.h"
+#include "data/models/client_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -28,23 +29,27 @@ std::optional<TrashDeletedBy> readDeletedBy(const Json &object, std::string_view
 
 TrashDeletedBy TrashDeletedBy::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "deleted_by");
-    return {
-        .id = jsonio::readIdText(json, "id"),
-        .name = jsonio::readStringOr(json, "name", QString()),
-    };
+    jsonio::requireObject(json, "TrashDeletedBy");
+    return clientread::readNamed("TrashDeletedBy", json, [&json] {
+        return TrashDeletedBy {
+            .id = jsonio::readIdText(json, "id"),
+            .name = jsonio::readStringOr(json, "name", QString()),
+        };
+    });
 }
 
 TrashItem TrashItem::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "trash item");
-    return {
-        .id = jsonio::readIdText(json, "id"),
-        .type = jsonio::readStringOr(json, "type", QString()),
-        .title = shownText(json, "title").value_or(u"\u2014"_s),
-        .subtitle = shownText(json, "subtitle"),
-        .thumbnailUrl = jsonio::readOptionalString(json, "thumbnail_url"),
-        .deletedAt = jsonio::readLenientDateTime(json, "deleted_at"),
-        .deletedBy = readDeletedBy(json, "deleted_by"),
-    };
+    jsonio::requireObject(json, "TrashItem");
+    return clientread::readNamed("TrashItem", json, [&json] {
+        return TrashItem {
+            .id = jsonio::readIdText(json, "id"),
+            .type = jsonio::readStringOr(json, "type", QString()),
+            .title = shownText(json, "title").value_or(u"\u2014"_s),
+            .subtitle = shownText(json, "subtitle"),
+            .thumbnailUrl = jsonio::readOptionalString(json, "thumbnail_url"),
+            .deletedAt = jsonio::readLenientDateTime(json, "deleted_at"),
+            .deletedBy = readDeletedBy(json, "deleted_by"),
+        };
+    });
 }

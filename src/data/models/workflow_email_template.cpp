@@ -1,35 +1,41 @@
 #include "data/models/workflow_email_template.h"
 
+#include "data/models/json_nesting.h"
+#include "data/models/record_failure.h"
+
 #include "core/utils/json_io.h"
 
 using jsonio::Json;
 
 WorkflowEmailTemplate WorkflowEmailTemplate::fromJson(const Json &json)
 {
-    using namespace jsonio;
-    requireObject(json, "workflow e-mail template");
-    WorkflowEmailTemplate emailTemplate {
-        .id = readString(json, "id"),
-        .name = readString(json, "name"),
-        .slug = readString(json, "slug"),
-        .subject = readString(json, "subject"),
-        .bodyHtml = readString(json, "body_html"),
-        .bodyText = readOptionalString(json, "body_text"),
-        .triggerEvent = readString(json, "trigger_event"),
-        .isActive = readBoolOr(json, "is_active", true),
-        .isSystem = readBoolOr(json, "is_system", false),
-        .sortOrder = readStrictIntOr(json, "sort_order", 0),
-        .replyToMode = readOptionalString(json, "reply_to_mode"),
-        .replyToEmail = readOptionalString(json, "reply_to_email"),
-        .createdAt = readOptionalDateTime(json, "created_at"),
-    };
-    // Checked, though the template keeps none of them; any values of variables will do.
-    readOptionalString(json, "company_id");
-    const Json *variables = find(json, "available_variables");
-    if (variables && !variables->is_object())
-        failType("available_variables", "an object");
-    readOptionalDateTime(json, "updated_at");
-    return emailTemplate;
+    return jsonio::readNamingRecord("WorkflowEmailTemplate", json, [&]() -> WorkflowEmailTemplate {
+        using namespace jsonio;
+        requireObject(json, "workflow e-mail template");
+        requireNestingWithin(json, "workflow e-mail template");
+        WorkflowEmailTemplate emailTemplate {
+            .id = readString(json, "id"),
+            .name = readString(json, "name"),
+            .slug = readString(json, "slug"),
+            .subject = readString(json, "subject"),
+            .bodyHtml = readString(json, "body_html"),
+            .bodyText = readOptionalString(json, "body_text"),
+            .triggerEvent = readString(json, "trigger_event"),
+            .isActive = readBoolOr(json, "is_active", true),
+            .isSystem = readBoolOr(json, "is_system", false),
+            .sortOrder = readStrictIntOr(json, "sort_order", 0),
+            .replyToMode = readOptionalString(json, "reply_to_mode"),
+            .replyToEmail = readOptionalString(json, "reply_to_email"),
+            .createdAt = readOptionalDateTime(json, "created_at"),
+        };
+        // Checked, though the template keeps none of them; any values of variables will do.
+        readOptionalString(json, "company_id");
+        const Json *variables = find(json, "available_variables");
+        if (variables && !variables->is_object())
+            failType("available_variables", "an object");
+        readOptionalDateTime(json, "updated_at");
+        return emailTemplate;
+    });
 }
 
 Json WorkflowEmailTemplate::toJson() const

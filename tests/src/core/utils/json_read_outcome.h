@@ -3,6 +3,7 @@
 // How a reader ended, for tables of read cases.
 
 #include "core/utils/json_failures.h"
+#include "core/utils/json_io.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

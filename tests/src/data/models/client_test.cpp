@@ -100,17 +100,39 @@ INSTANTIATE_TEST_SUITE_P(Json, ClientRead,
             Outcome::Missing }),
     CaseName());
 
-TEST(Client, AnUnknownTypeNamesTheValueAndTheAcceptedOnes)
+// A failure names the record, the key and the value, also from inside a nested record.
+struct NamedFailureCase {
+    const char *name;
+    const char *key;
+    Json value;
+    std::vector<const char *> named;
+};
+
+class ClientFailure : public testing::TestWithParam<NamedFailureCase> { };
+
+TEST_P(ClientFailure, NamesTheRecordTheKeyAndTheValue)
 {
     try {
-        Client::fromJson(minimalWith("type", "vendor"));
-        FAIL() << "read a client of an unknown type";
-    } catch (const JsonArgumentError &error) {
+        Client::fromJson(minimalWith(GetParam().key, GetParam().value));
+        FAIL() << "read a client with a bad " << GetParam().key;
+    } catch (const JsonReadError &error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find("vendor"), std::string::npos) << message;
-        EXPECT_NE(message.find("dealer, customer"), std::string::npos) << message;
+        for (const char *part : GetParam().named)
+            EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Json, ClientFailure,
+    testing::Values(NamedFailureCase { "unknownType", "type", "vendor",
+                        { "Client", "'type'", "vendor", "dealer, customer" } },
+        NamedFailureCase { "phoneNumber", "phone", 5551234, { "Client", "'phone'", "5551234" } },
+        NamedFailureCase {
+            "countBoolean", "jobs_count", true, { "Client", "'jobs_count'", "true" } },
+        NamedFailureCase { "dateNotIso", "locked_at", "soon", { "Client", "'locked_at'", "soon" } },
+        NamedFailureCase { "nestedContact", "contacts",
+            Json::parse(R"([{"id":"p","company_id":"co","first_name":7}])"),
+            { "Client", "Contact", "'first_name'", "7" } }),
+    CaseName());
 
 // How a numeric or id field reads a value, and what a save then writes under its key: what the
 // field could not read goes back as it arrived.

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -110,6 +113,43 @@ TEST(JobRecordsRobustness, AFolderTreeAHundredThousandLevelsDeepIsAFormatFailure
     for (int level = 0; level < 100000; ++level)
         metadata = &((*metadata)["a"] = Json::object());
     EXPECT_EQ(outcomeOf([&] { ProjectFile::fromJson(file); }), Outcome::Format);
+}
+
+struct DeepValueCase {
+    const char *reader;
+    const char *key;
+};
+
+// Every reader refuses a value nested 100,000 levels deep under one of its keys (an opaque
+// member, a lenient one or an id read in its text form) as malformed.
+TEST(JobRecordsRobustness, AValueAHundredThousandLevelsDeepIsAFormatFailure)
+{
+    const DeepValueCase cases[] = { { "JobWorkflowSettings", "checklist_item_styles" },
+        { "CrmWorkflowSettings", "automatic_transitions" },
+        { "ProjectChecklist", "deposit_amount" }, { "ProjectFile", "account_id" },
+        { "QuotePdfSettings", "element_styles" }, { "DocumentTemplate", "id" },
+        { "CompanyFormDocument", "id" }, { "DeadlineReminder", "metadata" },
+        { "DailySummary", "overdue_projects" }, { "InstallSignOff", "project" },
+        { "InstallSignOffTemplate", "sort_order" }, { "Contract", "created_by" },
+        { "ContractTemplate", "available_variables" },
+        { "WorkflowEmailTemplate", "available_variables" }, { "ProjectEstimate", "line_items" } };
+    Json deep;
+    Json *cursor = &deep;
+    for (int level = 0; level < 100000; ++level) {
+        *cursor = Json::array({ nullptr });
+        cursor = &(*cursor)[0];
+    }
+    const std::vector<RecordReader> readers = jobReaders();
+    for (const DeepValueCase &c : cases) {
+        const auto found = std::find_if(readers.begin(), readers.end(),
+            [&](const RecordReader &r) { return std::string_view(r.name) == c.reader; });
+        ASSERT_NE(found, readers.end()) << c.reader;
+        Json json = found->seed;
+        json[c.key].swap(deep); // moved in and out: a copy would recurse as deep
+        const Outcome outcome = outcomeOf([&] { found->read(json); });
+        json[c.key].swap(deep);
+        EXPECT_EQ(outcome, Outcome::Format) << c.reader << " with a deep " << c.key;
+    }
 }
 
 } // namespace

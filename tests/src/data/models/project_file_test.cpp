@@ -94,6 +94,21 @@ TEST(ProjectFilesResponse, ReadsTheTreeAndFailsWhollyOnOneBadFile)
         Outcome::Argument);
 }
 
+TEST(ProjectFilesResponse, AFailureNamesTheRecordsTheKeyAndTheValue)
+{
+    Json bad = Json::parse(kProjectFileJson);
+    bad["size"] = "1536";
+    try {
+        ProjectFilesResponse::fromJson(projectFolderChain(2, bad));
+        FAIL() << "a size given as a text must fail the reading";
+    } catch (const JsonReadError &failure) {
+        EXPECT_EQ(failure.kind(), JsonFailureKind::Type);
+        EXPECT_STREQ(failure.what(),
+            "ProjectFilesResponse: ProjectFolder: ProjectFolder: ProjectFile: 'size' must be a "
+            "number (value: \"1536\")");
+    }
+}
+
 TEST(ProjectFilesResponse, FolderTreesAndValuesAreBoundedInDepth)
 {
     const Json file = Json::parse(kProjectFileJson);

@@ -1,10 +1,13 @@
 // The project family's readers, fed thousands of damaged versions of their JSON, must end in a
 // record or in one of the agreed read failures: never a crash and never another kind of exception.
 
+#include "data/models/kanban_card_field_pref.h"
+#include "data/models/kanban_field_style.h"
 #include "data/models/kanban_stage.h"
 #include "data/models/project.h"
 #include "data/models/project_extensions.h"
 #include "data/models/project_phase.h"
+#include "data/models/project_table_column_pref.h"
 #include "data/models/project_type.h"
 
 #include "src/data/models/record_fuzzing.h"
@@ -53,6 +56,12 @@ std::vector<RecordReader> projectReaders()
         reader<ProjectType>("ProjectType", Json::parse(R"({"id":"t","company_id":"c",
             "name":"kitchen","icon":"kitchen","color":"teal","is_system":true,"sort_order":1,
             "created_at":"2024-01-01T00:00:00Z"})")),
+        reader<KanbanFieldStyle>("KanbanFieldStyle", Json::parse(R"({"sizeScale":"huge",
+            "colorHex":"#112233","weight":"bold","bgHex":"#FFFFFF"})")),
+        reader<KanbanCardFieldPref>("KanbanCardFieldPref",
+            Json::parse(R"({"key":"client","zone":"header","visible":true,"order":2})")),
+        reader<ProjectTableColumnPref>(
+            "ProjectTableColumnPref", Json::parse(R"({"key":"value","visible":false,"order":1})")),
         reader<DrawingSummary>("DrawingSummary", Json::parse(R"({"total_area_sqft":"12.5",
             "observations":"o","material":{"name":"Quartz"},"area_summaries":[{"id":"a",
             "name":"Kitchen","total_area_sqft":12.5,"material_name":"m","area_type":"main"}],

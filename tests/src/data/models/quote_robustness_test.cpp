@@ -2,6 +2,9 @@
 // record or in one of the agreed read failures: never a crash and never another kind of exception.
 
 #include "data/models/project_activity.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_summary.h"
+#include "data/models/quote.h"
 #include "data/models/quote_approval_history.h"
 #include "data/models/quote_deposit_payment.h"
 #include "data/models/quote_line_item.h"
@@ -21,6 +24,29 @@ namespace {
 std::vector<RecordReader> quoteReaders()
 {
     return {
+        reader<Quote>(
+            "Quote", Json::parse(R"({"id":"q","company_id":"c","project_id":4,"status":"sent",
+                "subtotal":"10","valid_until":"2024-05-01T00:00:00Z",
+                "line_items":[{"name":"Top","qty":1}],"optional_items":[{"a":1}],
+                "deposit_amount":"5","pending_deposit_payment":{"id":"d"},
+                "installments_schedule":[{"amount":1}],"views":[{"id":"v"}],
+                "follow_up_settings":{"enabled":true},"approval_status":"pending",
+                "approved_by":3,"price_overrides":{"a":"1","b":2},
+                "custom_items":[{"id":"x"}],"material_options":[{"name":"m","lines":[{}]}],
+                "area_ids":["a"],"client_access_token":"t","commission_type":"inclusive",
+                "commission_rate_type":"fixed","commission_per_item":[{"a":1}],
+                "salesperson":{"id":"u","name":"A"},
+                "project":{"id":"p","company_id":"c","client":{"id":"k","company_id":"c",
+                "name":"N"}},"orders":[{"id":"o"}],
+                "payments":[{"id":"p"}],"contracts":[{"id":"c","title":"t"}]})")),
+        reader<ProjectDetailsBundle>(
+            "ProjectDetailsBundle", Json::parse(R"({"project":{"id":"p","company_id":"c"},
+                "summary":{"stage_warnings":[{"type":"t"}]},
+                "activities":[{"type":"note","title":"t"}],
+                "quotes":[{"id":"q","company_id":"c","line_items":[{}]}]})")),
+        reader<ProjectSummary>(
+            "ProjectSummary", Json::parse(R"({"stage_warnings":[{"type":"t","label":"l","met":true,
+                "req_key":"k","skipped":false}]})")),
         reader<QuoteDepositPayment>("QuoteDepositPayment",
             Json::parse(R"({"id":"d1","number":"DP-1","amount":"250.00","status":"pending",
                 "payment_date":"2024-05-01","is_deposit":true,"payment_url":"https://p/x",

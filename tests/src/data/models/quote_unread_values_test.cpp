@@ -1,6 +1,7 @@
 // A value that a lenient field of the quote records could not read still gives the field its
 // fallback, and a save writes the value back exactly as it arrived.
 
+#include "data/models/quote.h"
 #include "data/models/quote_deposit_payment.h"
 #include "data/models/quote_line_item.h"
 #include "data/models/quote_material_option.h"
@@ -38,6 +39,27 @@ TEST_P(QuoteUnreadValues, AreWrittenBackAsTheyArrived)
 
 INSTANTIATE_TEST_SUITE_P(Records, QuoteUnreadValues,
     testing::Values(
+        QuoteUnreadCase { "quoteSubtotalWithThousandsComma", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","subtotal":"1,250.00"})", "subtotal", R"("1,250.00")" },
+        QuoteUnreadCase { "quoteSubtotalReadable", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","subtotal":" 1250.5 "})", "subtotal", "1250.5" },
+        QuoteUnreadCase { "quoteOverridesLosingAnEntry", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","price_overrides":{"a":1,"b":"x"}})", "price_overrides",
+            R"({"a":1,"b":"x"})" },
+        QuoteUnreadCase { "quoteOverridesAsList", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","unit_price_overrides":[1]})", "unit_price_overrides",
+            "[1]" },
+        QuoteUnreadCase { "quoteOverridesAllReadable", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","price_overrides":{"a":"2"}})", "price_overrides",
+            R"({"a":2.0})" },
+        QuoteUnreadCase { "quoteDepositAmountWord", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","deposit_amount":"half"})", "deposit_amount",
+            R"("half")" },
+        QuoteUnreadCase { "quoteCommissionBoolean", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","commission_amount":false})", "commission_amount",
+            "false" },
+        QuoteUnreadCase { "quoteAbsentStaysAbsent", quoteWrittenBack<Quote>,
+            R"({"id":"q","company_id":"c","custom_tax_rate":null})", "custom_tax_rate", "null" },
         QuoteUnreadCase { "depositAmountWithThousandsComma", quoteWrittenBack<QuoteDepositPayment>,
             R"({"id":"d1","amount":"1,250.00"})", "amount", R"("1,250.00")" },
         QuoteUnreadCase { "depositAmountReadable", quoteWrittenBack<QuoteDepositPayment>,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/models/project.h"
+
+#include <QString>
+
+class AppLocalizations;
+
+// The texts by which screens show projects, their stages, priorities, kanban stages and types,
+// in the catalogue's language.
+
+QString getLabel(ProjectStage stage, const AppLocalizations &l10n);
+QString getLabel(ProjectPriority priority, const AppLocalizations &l10n);
+// The system stages show the catalogue's name, whatever the company called them.
+QString getLocalizedName(const KanbanStage &stage, const AppLocalizations &l10n);
+QString getLocalizedName(const ProjectType &type, const AppLocalizations &l10n);
+
+// The custom title, else the area names, else the types, else the project's name.
+QString getLocalizedTitle(const Project &project, const AppLocalizations &l10n);
+// "[code] title — client • account" for pickers and lists.
+QString getDisplayLabel(const Project &project, const AppLocalizations &l10n);
+QString stageDisplayName(const Project &project, const AppLocalizations &l10n);
