@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class AppLocalizations;
 struct Invoice;
 enum class InvoiceStatus;
@@ -10,5 +12,7 @@ enum class InvoiceStatus;
 QString invoiceStatusLabel(InvoiceStatus status, const AppLocalizations &l10n);
 // What an invoice shows as its status: "Overpaid", "Issued" or its status's
 // label.
-QString invoiceStatusLabel(const Invoice &invoice,
-                           const AppLocalizations &l10n);
+QString invoiceStatusLabel(const Invoice &invoice, const AppLocalizations &l10n);
+// The invoice's project stage: the kanban stage's name in the catalogue's language, else the
+// stage label the invoice carries, which may be absent.
+std::optional<QString> projectStageName(const Invoice &invoice, const AppLocalizations &l10n);

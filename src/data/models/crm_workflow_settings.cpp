@@ -36,11 +36,10 @@ const auto &crmWorkflowSettingsFields()
     using namespace recordfields;
     using R = CrmWorkflowSettings;
     static const auto fields = describe("CrmWorkflowSettings",
-            field("automatic_transitions", &R::automaticTransitions, readTransitionRules),
-            field("restrict_salesperson_pm_roles", &R::restrictSalespersonPmRoles, readBoolOr,
-                    false),
-            field("account_first_projects", &R::accountFirstProjects, readBoolOr, false),
-            field("hide_project_values", &R::hideProjectValues, readBoolOr, false));
+        field("automatic_transitions", &R::automaticTransitions, readTransitionRules),
+        field("restrict_salesperson_pm_roles", &R::restrictSalespersonPmRoles, readBoolOr, false),
+        field("account_first_projects", &R::accountFirstProjects, readBoolOr, false),
+        field("hide_project_values", &R::hideProjectValues, readBoolOr, false));
     return fields;
 }
 

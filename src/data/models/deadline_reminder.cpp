@@ -34,17 +34,15 @@ const auto &reminderRemindableFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ReminderRemindable;
-    static const auto fields = describe("ReminderRemindable",
-            field("id", &R::id, readString),
-            field("type", &R::type, readString),
-            field("title", &R::title, readOptionalString),
-            field("number", &R::number, readOptionalString),
-            field("client_name", &R::clientName, readOptionalString),
-            field("stage", &R::stage, readOptionalString),
-            field("status", &R::status, readOptionalString),
-            field("deadline", &R::deadline, readOptionalDateTime),
-            field("valid_until", &R::validUntil, readOptionalDateTime),
-            field("total", &R::total, readOptionalDouble));
+    static const auto fields = describe("ReminderRemindable", field("id", &R::id, readString),
+        field("type", &R::type, readString), field("title", &R::title, readOptionalString),
+        field("number", &R::number, readOptionalString),
+        field("client_name", &R::clientName, readOptionalString),
+        field("stage", &R::stage, readOptionalString),
+        field("status", &R::status, readOptionalString),
+        field("deadline", &R::deadline, readOptionalDateTime),
+        field("valid_until", &R::validUntil, readOptionalDateTime),
+        field("total", &R::total, readOptionalDouble));
     return fields;
 }
 
@@ -53,31 +51,28 @@ const auto &deadlineReminderFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = DeadlineReminder;
-    static const auto fields = describe("DeadlineReminder",
-            field("id", &R::id, readString),
-            field("company_id", &R::companyId, readString),
-            field("remindable_type", &R::remindableType, readString),
-            field("remindable_id", &R::remindableId, readString),
-            field("type", &R::type, readReminderType)
-                    .as(enumNames("ReminderType", kReminderTypeNames)),
-            field("type_label", &R::typeLabel, readOptionalString),
-            field("remind_date", &R::remindDate, readDateTime),
-            field("remind_time", &R::remindTime, readOptionalString),
-            enumField("status", &R::status, enumNames("ReminderStatus", kReminderStatusNames),
-                    ReminderStatus::Pending),
-            field("title", &R::title, readString),
-            field("message", &R::message, readString),
-            field("channels", &R::channels, readReminderChannels),
-            field("user_id", &R::userId, readOptionalInt),
-            field("sent_at", &R::sentAt, readOptionalDateTime),
-            field("error_message", &R::errorMessage, readOptionalString),
-            field("is_recurring", &R::isRecurring, readBoolOr, false),
-            field("recurrence_rule", &R::recurrenceRule, readOptionalString),
-            field("recurrence_end_date", &R::recurrenceEndDate, readOptionalDateTime),
-            field("metadata", &R::metadata, readOptionalObject),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-            field("remindable", &R::remindable, readOptionalRecord<ReminderRemindable>));
+    static const auto fields = describe("DeadlineReminder", field("id", &R::id, readString),
+        field("company_id", &R::companyId, readString),
+        field("remindable_type", &R::remindableType, readString),
+        field("remindable_id", &R::remindableId, readString),
+        field("type", &R::type, readReminderType).as(enumNames("ReminderType", kReminderTypeNames)),
+        field("type_label", &R::typeLabel, readOptionalString),
+        field("remind_date", &R::remindDate, readDateTime),
+        field("remind_time", &R::remindTime, readOptionalString),
+        enumField("status", &R::status, enumNames("ReminderStatus", kReminderStatusNames),
+            ReminderStatus::Pending),
+        field("title", &R::title, readString), field("message", &R::message, readString),
+        field("channels", &R::channels, readReminderChannels),
+        field("user_id", &R::userId, readOptionalInt),
+        field("sent_at", &R::sentAt, readOptionalDateTime),
+        field("error_message", &R::errorMessage, readOptionalString),
+        field("is_recurring", &R::isRecurring, readBoolOr, false),
+        field("recurrence_rule", &R::recurrenceRule, readOptionalString),
+        field("recurrence_end_date", &R::recurrenceEndDate, readOptionalDateTime),
+        field("metadata", &R::metadata, readOptionalObject),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("remindable", &R::remindable, readOptionalRecord<ReminderRemindable>));
     return fields;
 }
 
@@ -86,13 +81,11 @@ const auto &summaryProjectFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SummaryProject;
-    static const auto fields = describe("SummaryProject",
-            field("id", &R::id, readString),
-            field("title", &R::title, readString),
-            field("client", &R::client, readString),
-            field("deadline", &R::deadline, readOptionalString),
-            field("days_overdue", &R::daysOverdue, readOptionalInt),
-            field("days_until", &R::daysUntil, readOptionalInt));
+    static const auto fields = describe("SummaryProject", field("id", &R::id, readString),
+        field("title", &R::title, readString), field("client", &R::client, readString),
+        field("deadline", &R::deadline, readOptionalString),
+        field("days_overdue", &R::daysOverdue, readOptionalInt),
+        field("days_until", &R::daysUntil, readOptionalInt));
     return fields;
 }
 
@@ -101,15 +94,13 @@ const auto &summaryQuoteFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SummaryQuote;
-    static const auto fields = describe("SummaryQuote",
-            field("id", &R::id, readString),
-            field("number", &R::number, readOptionalString),
-            field("client", &R::client, readString),
-            field("total", &R::total, readDoubleOr, 0.0),
-            field("valid_until", &R::validUntil, readOptionalString),
-            field("sent_at", &R::sentAt, readOptionalString),
-            field("days_until", &R::daysUntil, readOptionalInt),
-            field("days_without_response", &R::daysWithoutResponse, readOptionalInt));
+    static const auto fields = describe("SummaryQuote", field("id", &R::id, readString),
+        field("number", &R::number, readOptionalString), field("client", &R::client, readString),
+        field("total", &R::total, readDoubleOr, 0.0),
+        field("valid_until", &R::validUntil, readOptionalString),
+        field("sent_at", &R::sentAt, readOptionalString),
+        field("days_until", &R::daysUntil, readOptionalInt),
+        field("days_without_response", &R::daysWithoutResponse, readOptionalInt));
     return fields;
 }
 
@@ -119,12 +110,11 @@ const auto &dailySummaryFields()
     using namespace recordfields;
     using R = DailySummary;
     static const auto fields = describe("DailySummary",
-            field("overdue_projects", &R::overdueProjects, readRecordList<SummaryProject>),
-            field("due_today_projects", &R::dueTodayProjects, readRecordList<SummaryProject>),
-            field("upcoming_projects", &R::upcomingProjects, readRecordList<SummaryProject>),
-            field("expiring_quotes", &R::expiringQuotes, readRecordList<SummaryQuote>),
-            field("quotes_needing_followup", &R::quotesNeedingFollowup,
-                    readRecordList<SummaryQuote>));
+        field("overdue_projects", &R::overdueProjects, readRecordList<SummaryProject>),
+        field("due_today_projects", &R::dueTodayProjects, readRecordList<SummaryProject>),
+        field("upcoming_projects", &R::upcomingProjects, readRecordList<SummaryProject>),
+        field("expiring_quotes", &R::expiringQuotes, readRecordList<SummaryQuote>),
+        field("quotes_needing_followup", &R::quotesNeedingFollowup, readRecordList<SummaryQuote>));
     return fields;
 }
 

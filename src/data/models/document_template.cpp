@@ -15,15 +15,13 @@ const auto &documentTemplateFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = DocumentTemplate;
-    static const auto fields = describe("DocumentTemplate",
-            field("id", &R::id, readIdText),
-            field("doc_type", &R::docType, readString),
-            field("name", &R::name, readString),
-            field("is_default", &R::isDefault, readBoolOr, false),
-            field("sort_order", &R::sortOrder, readIntOr, 0),
-            field("settings", &R::settings, readRecordOrDefault<QuotePdfSettings>),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime));
+    static const auto fields = describe("DocumentTemplate", field("id", &R::id, readIdText),
+        field("doc_type", &R::docType, readString), field("name", &R::name, readString),
+        field("is_default", &R::isDefault, readBoolOr, false),
+        field("sort_order", &R::sortOrder, readIntOr, 0),
+        field("settings", &R::settings, readRecordOrDefault<QuotePdfSettings>),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

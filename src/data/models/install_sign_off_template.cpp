@@ -14,17 +14,14 @@ const auto &installSignOffTemplateFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = InstallSignOffTemplate;
-    static const auto fields = describe("InstallSignOffTemplate",
-            field("id", &R::id, readIdText),
-            field("company_id", &R::companyId, readIdText),
-            field("name", &R::name, readString),
-            field("slug", &R::slug, readString),
-            field("body_html", &R::bodyHtml, readString),
-            field("available_variables", &R::availableVariables, readOptionalStringList),
-            field("is_active", &R::isActive, readBoolOr, true),
-            lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime));
+    static const auto fields = describe("InstallSignOffTemplate", field("id", &R::id, readIdText),
+        field("company_id", &R::companyId, readIdText), field("name", &R::name, readString),
+        field("slug", &R::slug, readString), field("body_html", &R::bodyHtml, readString),
+        field("available_variables", &R::availableVariables, readOptionalStringList),
+        field("is_active", &R::isActive, readBoolOr, true),
+        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

@@ -35,11 +35,9 @@ const auto &customStageFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = CustomStage;
-    static const auto fields = describe("CustomStage",
-            field("id", &R::id, readString),
-            field("name", &R::name, readString),
-            field("color", &R::color, readString),
-            field("order", &R::order, readInt));
+    static const auto fields = describe("CustomStage", field("id", &R::id, readString),
+        field("name", &R::name, readString), field("color", &R::color, readString),
+        field("order", &R::order, readInt));
     return fields;
 }
 
@@ -61,8 +59,8 @@ const auto &checklistSettingsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ChecklistSettings;
-    static const auto fields = describe("ChecklistSettings",
-            field("show_default_items", &R::showDefaultItems, readBoolOr, false));
+    static const auto fields = describe(
+        "ChecklistSettings", field("show_default_items", &R::showDefaultItems, readBoolOr, false));
     return fields;
 }
 
@@ -72,17 +70,15 @@ const auto &jobWorkflowSettingsFields()
     using namespace recordfields;
     using R = JobWorkflowSettings;
     static const auto fields = describe("JobWorkflowSettings",
-            field("custom_stages", &R::customStages, readRecordList<CustomStage>),
-            field("auto_schedule_rules", &R::autoScheduleRules,
-                    readRecordOrDefault<AutoScheduleRules>),
-            field("checklist_settings", &R::checklistSettings,
-                    readRecordOrDefault<ChecklistSettings>),
-            field("checklist_templates", &R::checklistTemplates, readChecklistTemplates),
-            field("checklist_category_order", &R::checklistCategoryOrder, readStringList),
-            field("checklist_category_stages", &R::checklistCategoryStages, readCategoryTexts),
-            field("checklist_category_icons", &R::checklistCategoryIcons, readCategoryTexts),
-            field("checklist_category_colors", &R::checklistCategoryColors, readCategoryTexts),
-            field("checklist_item_styles", &R::checklistItemStyles, readChecklistItemStyles));
+        field("custom_stages", &R::customStages, readRecordList<CustomStage>),
+        field("auto_schedule_rules", &R::autoScheduleRules, readRecordOrDefault<AutoScheduleRules>),
+        field("checklist_settings", &R::checklistSettings, readRecordOrDefault<ChecklistSettings>),
+        field("checklist_templates", &R::checklistTemplates, readChecklistTemplates),
+        field("checklist_category_order", &R::checklistCategoryOrder, readStringList),
+        field("checklist_category_stages", &R::checklistCategoryStages, readCategoryTexts),
+        field("checklist_category_icons", &R::checklistCategoryIcons, readCategoryTexts),
+        field("checklist_category_colors", &R::checklistCategoryColors, readCategoryTexts),
+        field("checklist_item_styles", &R::checklistItemStyles, readChecklistItemStyles));
     return fields;
 }
 

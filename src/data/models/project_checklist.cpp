@@ -38,29 +38,26 @@ const auto &customChecklistItemFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = CustomChecklistItem;
-    static const auto fields = describe("CustomChecklistItem",
-            field("id", &R::id, readString),
-            field("name", &R::name, readString),
-            field("completed", &R::completed, readBoolOr, false),
-            field("deadline", &R::deadline, readOptionalString),
-            field("category", &R::category, readOptionalString),
-            field("created_at", &R::createdAt, readOptionalString),
-            field("created_by_id", &R::createdById, readOptionalIdText),
-            field("created_by_name", &R::createdByName, readOptionalString),
-            field("assigned_to_id", &R::assignedToId, readOptionalIdText),
-            field("assigned_to_name", &R::assignedToName, readOptionalString),
-            field("assigned_to_avatar", &R::assignedToAvatar, readOptionalString),
-            field("completed_at", &R::completedAt, readOptionalDateTime),
-            field("completed_by_id", &R::completedById, readOptionalIdText),
-            field("completed_by_name", &R::completedByName, readOptionalString),
-            field("ignored", &R::ignored, readBoolOr, false),
-            field("ignored_at", &R::ignoredAt, readOptionalString),
-            field("ignored_by_id", &R::ignoredById, readOptionalIdText),
-            field("ignored_by_name", &R::ignoredByName, readOptionalString),
-            field("icon", &R::icon, readOptionalString),
-            field("color", &R::color, readOptionalString),
-            field("options", &R::options, readOptionalStringList),
-            field("selected_option", &R::selectedOption, readOptionalString));
+    static const auto fields = describe("CustomChecklistItem", field("id", &R::id, readString),
+        field("name", &R::name, readString), field("completed", &R::completed, readBoolOr, false),
+        field("deadline", &R::deadline, readOptionalString),
+        field("category", &R::category, readOptionalString),
+        field("created_at", &R::createdAt, readOptionalString),
+        field("created_by_id", &R::createdById, readOptionalIdText),
+        field("created_by_name", &R::createdByName, readOptionalString),
+        field("assigned_to_id", &R::assignedToId, readOptionalIdText),
+        field("assigned_to_name", &R::assignedToName, readOptionalString),
+        field("assigned_to_avatar", &R::assignedToAvatar, readOptionalString),
+        field("completed_at", &R::completedAt, readOptionalDateTime),
+        field("completed_by_id", &R::completedById, readOptionalIdText),
+        field("completed_by_name", &R::completedByName, readOptionalString),
+        field("ignored", &R::ignored, readBoolOr, false),
+        field("ignored_at", &R::ignoredAt, readOptionalString),
+        field("ignored_by_id", &R::ignoredById, readOptionalIdText),
+        field("ignored_by_name", &R::ignoredByName, readOptionalString),
+        field("icon", &R::icon, readOptionalString), field("color", &R::color, readOptionalString),
+        field("options", &R::options, readOptionalStringList),
+        field("selected_option", &R::selectedOption, readOptionalString));
     return fields;
 }
 
@@ -69,10 +66,9 @@ const auto &checklistItemAssigneeFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ChecklistItemAssignee;
-    static const auto fields = describe("ChecklistItemAssignee",
-            field("id", &R::id, readString),
-            field("name", &R::name, readOptionalString),
-            field("avatar", &R::avatar, readOptionalString));
+    static const auto fields = describe("ChecklistItemAssignee", field("id", &R::id, readString),
+        field("name", &R::name, readOptionalString),
+        field("avatar", &R::avatar, readOptionalString));
     return fields;
 }
 
@@ -93,16 +89,15 @@ const auto &checklistHistoryEntryFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ChecklistHistoryEntry;
-    static const auto fields = describe("ChecklistHistoryEntry",
-            field("id", &R::id, readString),
-            field("field_name", &R::fieldName, readString),
-            field("field_label", &R::fieldLabel, readString),
-            field("old_value", &R::oldValue, readOptionalBool),
-            field("new_value", &R::newValue, readHistoryNewValue),
-            field("changed_at", &R::changedAt, readDateTime),
-            field("changed_by_id", &R::changedById, textFormOrEmpty),
-            field("changed_by_name", &R::changedByName, readString),
-            field("changed_by_avatar", &R::changedByAvatar, readOptionalString));
+    static const auto fields = describe("ChecklistHistoryEntry", field("id", &R::id, readString),
+        field("field_name", &R::fieldName, readString),
+        field("field_label", &R::fieldLabel, readString),
+        field("old_value", &R::oldValue, readOptionalBool),
+        field("new_value", &R::newValue, readHistoryNewValue),
+        field("changed_at", &R::changedAt, readDateTime),
+        field("changed_by_id", &R::changedById, textFormOrEmpty),
+        field("changed_by_name", &R::changedByName, readString),
+        field("changed_by_avatar", &R::changedByAvatar, readOptionalString));
     return fields;
 }
 
@@ -111,48 +106,47 @@ const auto &projectChecklistFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ProjectChecklist;
-    static const auto fields = describe("ProjectChecklist",
-            field("id", &R::id, readString),
-            field("project_id", &R::projectId, readString),
-            field("deposit_received", &R::depositReceived, readBoolOr, false),
-            field("deposit_received_at", &R::depositReceivedAt, readOptionalDateTime),
-            field("deposit_received_by_id", &R::depositReceivedById, readOptionalIdText),
-            field("deposit_received_by_name", &R::depositReceivedByName, readOptionalString),
-            lenientField("deposit_amount", &R::depositAmount, readLenientReal),
-            field("material_ordered", &R::materialOrdered, readBoolOr, false),
-            field("material_ordered_at", &R::materialOrderedAt, readOptionalDateTime),
-            field("material_ordered_by_id", &R::materialOrderedById, readOptionalIdText),
-            field("material_ordered_by_name", &R::materialOrderedByName, readOptionalString),
-            field("material_order_reference", &R::materialOrderReference, readOptionalString),
-            field("material_received", &R::materialReceived, readBoolOr, false),
-            field("material_received_at", &R::materialReceivedAt, readOptionalDateTime),
-            field("material_received_by_id", &R::materialReceivedById, readOptionalIdText),
-            field("material_received_by_name", &R::materialReceivedByName, readOptionalString),
-            field("stock_material", &R::stockMaterial, readBoolOr, false),
-            field("stock_material_notes", &R::stockMaterialNotes, readOptionalString),
-            field("tearout_required", &R::tearoutRequired, readBoolOr, false),
-            field("tearout_completed", &R::tearoutCompleted, readBoolOr, false),
-            field("tearout_completed_at", &R::tearoutCompletedAt, readOptionalDateTime),
-            field("tearout_completed_by_id", &R::tearoutCompletedById, readOptionalIdText),
-            field("tearout_completed_by_name", &R::tearoutCompletedByName, readOptionalString),
-            field("plumbing_disconnect", &R::plumbingDisconnect, readBoolOr, false),
-            field("plumbing_reconnect", &R::plumbingReconnect, readBoolOr, false),
-            enumField("room_type", &R::roomType, enumNames("RoomType", kRoomTypeNames)),
-            field("material_type", &R::materialType, readOptionalString),
-            field("material_color", &R::materialColor, readOptionalString),
-            field("sqft", &R::sqft, readOptionalDouble),
-            field("edge_type", &R::edgeType, readOptionalString),
-            field("sink_type", &R::sinkType, readOptionalString),
-            field("sink_model", &R::sinkModel, readOptionalString),
-            field("sink_in_stock", &R::sinkInStock, readBoolOr, false),
-            field("faucet_info", &R::faucetInfo, readOptionalString),
-            field("custom_items", &R::customItems, readOptionalRecordList<CustomChecklistItem>),
-            field("item_assignees", &R::itemAssignees, readChecklistAssignees),
-            field("ignored_items", &R::ignoredItems, readIgnoredChecklistItems),
-            field("history", &R::history, readOptionalRecordList<ChecklistHistoryEntry>),
-            field("notes", &R::notes, readOptionalString),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime));
+    static const auto fields = describe("ProjectChecklist", field("id", &R::id, readString),
+        field("project_id", &R::projectId, readString),
+        field("deposit_received", &R::depositReceived, readBoolOr, false),
+        field("deposit_received_at", &R::depositReceivedAt, readOptionalDateTime),
+        field("deposit_received_by_id", &R::depositReceivedById, readOptionalIdText),
+        field("deposit_received_by_name", &R::depositReceivedByName, readOptionalString),
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal),
+        field("material_ordered", &R::materialOrdered, readBoolOr, false),
+        field("material_ordered_at", &R::materialOrderedAt, readOptionalDateTime),
+        field("material_ordered_by_id", &R::materialOrderedById, readOptionalIdText),
+        field("material_ordered_by_name", &R::materialOrderedByName, readOptionalString),
+        field("material_order_reference", &R::materialOrderReference, readOptionalString),
+        field("material_received", &R::materialReceived, readBoolOr, false),
+        field("material_received_at", &R::materialReceivedAt, readOptionalDateTime),
+        field("material_received_by_id", &R::materialReceivedById, readOptionalIdText),
+        field("material_received_by_name", &R::materialReceivedByName, readOptionalString),
+        field("stock_material", &R::stockMaterial, readBoolOr, false),
+        field("stock_material_notes", &R::stockMaterialNotes, readOptionalString),
+        field("tearout_required", &R::tearoutRequired, readBoolOr, false),
+        field("tearout_completed", &R::tearoutCompleted, readBoolOr, false),
+        field("tearout_completed_at", &R::tearoutCompletedAt, readOptionalDateTime),
+        field("tearout_completed_by_id", &R::tearoutCompletedById, readOptionalIdText),
+        field("tearout_completed_by_name", &R::tearoutCompletedByName, readOptionalString),
+        field("plumbing_disconnect", &R::plumbingDisconnect, readBoolOr, false),
+        field("plumbing_reconnect", &R::plumbingReconnect, readBoolOr, false),
+        enumField("room_type", &R::roomType, enumNames("RoomType", kRoomTypeNames)),
+        field("material_type", &R::materialType, readOptionalString),
+        field("material_color", &R::materialColor, readOptionalString),
+        field("sqft", &R::sqft, readOptionalDouble),
+        field("edge_type", &R::edgeType, readOptionalString),
+        field("sink_type", &R::sinkType, readOptionalString),
+        field("sink_model", &R::sinkModel, readOptionalString),
+        field("sink_in_stock", &R::sinkInStock, readBoolOr, false),
+        field("faucet_info", &R::faucetInfo, readOptionalString),
+        field("custom_items", &R::customItems, readOptionalRecordList<CustomChecklistItem>),
+        field("item_assignees", &R::itemAssignees, readChecklistAssignees),
+        field("ignored_items", &R::ignoredItems, readIgnoredChecklistItems),
+        field("history", &R::history, readOptionalRecordList<ChecklistHistoryEntry>),
+        field("notes", &R::notes, readOptionalString),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

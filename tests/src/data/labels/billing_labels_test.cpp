@@ -50,4 +50,35 @@ TEST(InvoiceStatusLabel, FollowsTheCataloguesLanguage)
     EXPECT_EQ(invoiceStatusLabel(InvoiceStatus::Paid, AppLocalizations(u"es"_s)), u"Pagada"_s);
 }
 
+struct StageNameCase {
+    const char *name;
+    const char *extra;
+    std::optional<QString> shown;
+};
+
+class InvoiceProjectStageName : public testing::TestWithParam<StageNameCase> { };
+
+TEST_P(InvoiceProjectStageName, TheKanbanStagesNameElseTheStageLabel)
+{
+    Json json = Json::parse(R"({"id":"i1","company_id":"c1","invoice_number":"INV-1",
+        "issue_date":"2025-03-01","due_date":"2025-03-31","currency":"USD","status":"draft",
+        "created_at":"2025-03-01","updated_at":"2025-03-01"})");
+    json.update(Json::parse(std::string("{") + GetParam().extra + "}"));
+    EXPECT_EQ(
+        projectStageName(Invoice::fromJson(json), AppLocalizations(u"en"_s)), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoices, InvoiceProjectStageName,
+    testing::Values(StageNameCase { "systemStage",
+                        R"("project_kanban_stage":{"id":"k","company_id":"c1","name":"Measure",
+                            "slug":"template"},"project_stage_label":"Old")",
+                        u"Field measure"_s },
+        StageNameCase { "companyStage",
+            R"("project_kanban_stage":{"id":"k","company_id":"c1","name":"Sealing",
+                "slug":"sealing"})",
+            u"Sealing"_s },
+        StageNameCase { "labelOnly", R"("project_stage_label":"Installed")", u"Installed"_s },
+        StageNameCase { "neither", "", std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace billinglabelstest
