@@ -1,6 +1,7 @@
 #include "data/models/order.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/billing_read.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -53,6 +54,93 @@ const auto &paymentRecordFields()
         field("is_deposit", &R::isDeposit, readBoolOr, false),
         field("installment_number", &R::installmentNumber, readOptionalInt),
         field("via_quickbooks", &R::viaQuickBooks, readBoolOr, false).named("viaQuickBooks"));
+    return fields;
+}
+
+// Amounts within a cent count as equal: an order is fully invoiced, an invoice fully paid.
+constexpr double kMoneyTolerance = 0.01;
+
+// The list of objects under the key, kept as they came; nothing when the key is absent or null.
+std::optional<QList<OpaqueJson>> readOptionalObjects(const Json &object, std::string_view key)
+{
+    if (!jsonio::find(object, key))
+        return std::nullopt;
+    return jsonio::readObjectList(object, key);
+}
+
+const auto &orderFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Order;
+    static const auto fields = describe("Order", field("id", &R::id, readString),
+        field("company_id", &R::companyId, readString),
+        field("created_by", &R::createdBy, readOptionalInt),
+        field("project_id", &R::projectId, readString),
+        field("quote_id", &R::quoteId, readOptionalString),
+        field("number", &R::number, readOptionalString),
+        field("name", &R::name, readOptionalString),
+        field("currency", &R::currency, readStringOr, u"USD"_s),
+        lenientField("subtotal", &R::subtotal, readLenientRealOrZero),
+        lenientField("tax", &R::tax, readLenientRealOrZero),
+        lenientField("discount_amount", &R::discountAmount, readLenientRealOrZero),
+        lenientField("total", &R::total, readLenientRealOrZero),
+        enumField("payment_status", &R::paymentStatus,
+            enumNames("OrderPaymentStatus", kOrderPaymentStatusNames), OrderPaymentStatus::Unpaid),
+        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero),
+        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero),
+        field("payment_due_date", &R::paymentDueDate, readOptionalDateTime),
+        field("payments", &R::payments, readOptionalRecordList<PaymentRecord>),
+        field("quote_deposit_payment", &R::quoteDepositPayment,
+            readOptionalRecord<QuoteDepositPayment>),
+        enumField("quickbooks_status", &R::quickbooksStatus,
+            enumNames("QuickBooksStatus", kQuickBooksStatusNames), QuickBooksStatus::NotExported),
+        field("quickbooks_id", &R::quickbooksId, readOptionalString),
+        field("quickbooks_exported_at", &R::quickbooksExportedAt, readOptionalDateTime),
+        field("quickbooks_error", &R::quickbooksError, readOptionalString),
+        field("sale_date", &R::saleDate, readOptionalDateTime),
+        field("price_list", &R::priceList, readOptionalString),
+        field("salesperson", &R::salesperson, readOptionalString),
+        field("line_items", &R::lineItems, readOptionalObjects),
+        lenientField("sqft", &R::sqft, readLenientReal),
+        field("notes", &R::notes, readOptionalString),
+        field("po_number", &R::poNumber, readOptionalString),
+        field("drawing_snapshot", &R::drawingSnapshot, readOptionalObject),
+        field("lead_name", &R::leadName, readOptionalString),
+        field("account_name", &R::accountName, readOptionalString),
+        field("bill_to_type", &R::billToType, readStringOr, u"client"_s),
+        field("bill_to_account_id", &R::billToAccountId, readOptionalString),
+        field("bill_to_account", &R::billToAccount, readOptionalObject),
+        field("payment_terms", &R::paymentTerms, readOptionalString),
+        field("deposit_required", &R::depositRequired, readBoolOr, false),
+        lenientField("deposit_percentage", &R::depositPercentage, readLenientReal),
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal),
+        field("installments_count", &R::installmentsCount, readOptionalInt),
+        field("tax_allocation_strategy", &R::taxAllocationStrategy, readOptionalString),
+        field("effective_tax_allocation_strategy", &R::effectiveTaxAllocationStrategy,
+            readOptionalString),
+        field("invoice_display_mode", &R::invoiceDisplayMode, readOptionalString),
+        enumField(
+            "status", &R::status, enumNames("OrderStatus", kOrderStatusNames), OrderStatus::Active),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("commission_enabled", &R::commissionEnabled, readBoolOr, false),
+        enumField("commission_type", &R::commissionType,
+            enumNames("CommissionType", kCommissionTypeNames)),
+        enumField("commission_rate_type", &R::commissionRateType,
+            enumNames("CommissionRateType", kCommissionRateTypeNames)),
+        lenientField("commission_percentage", &R::commissionPercentage, readLenientReal),
+        lenientField("commission_fixed_amount", &R::commissionFixedAmount, readLenientReal),
+        lenientField("commission_amount", &R::commissionAmount, readLenientReal),
+        field("commission_visible_to_customer", &R::commissionVisibleToCustomer, readBoolOr, false),
+        field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
+        field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
+        field("commission_per_item", &R::commissionPerItem, readOptionalObjects),
+        field("project", &R::project, readOptionalRecord<Project>),
+        field("quote", &R::quoteSummary, readOptionalRecord<QuoteSummary>).named("quoteSummary"),
+        field("invoice", &R::invoice, readOptionalRecord<Invoice>),
+        field("invoices", &R::invoices, readRecordList<Invoice>),
+        field("creator", &R::creator, readOptionalRecord<User>));
     return fields;
 }
 
@@ -116,8 +204,7 @@ std::optional<quint32> orderPaymentStatusColorOf(QStringView status)
 
 QuoteSummary QuoteSummary::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "quote summary");
-    return recordfields::readFields(json, quoteSummaryFields());
+    return billingread::readNamed(json, quoteSummaryFields());
 }
 
 Json QuoteSummary::toJson() const
@@ -137,8 +224,7 @@ std::size_t qHash(const QuoteSummary &value, std::size_t seed)
 
 PaymentRecord PaymentRecord::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "payment");
-    return recordfields::readFields(json, paymentRecordFields());
+    return billingread::readNamed(json, paymentRecordFields());
 }
 
 Json PaymentRecord::toJson() const
@@ -156,10 +242,86 @@ std::size_t qHash(const PaymentRecord &value, std::size_t seed)
     return recordfields::hashFields(value, seed, paymentRecordFields());
 }
 
+QList<Invoice> Order::relatedInvoices() const
+{
+    if (!invoices.isEmpty())
+        return invoices;
+    if (invoice)
+        return { *invoice };
+    return {};
+}
+
+QList<Invoice> Order::activeInvoices() const
+{
+    QList<Invoice> active;
+    for (const Invoice &one : relatedInvoices()) {
+        if (one.status != InvoiceStatus::Cancelled)
+            active.append(one);
+    }
+    return active;
+}
+
+bool Order::isMultiInvoiceBilling() const
+{
+    const auto strategy
+        = effectiveTaxAllocationStrategy ? effectiveTaxAllocationStrategy : taxAllocationStrategy;
+    return strategy == u"last_invoice"_s;
+}
+
+bool Order::canCreateInvoice() const
+{
+    const QList<Invoice> active = activeInvoices();
+    if (isMultiInvoiceBilling())
+        return active.isEmpty();
+    double invoiced = 0;
+    for (const Invoice &one : active)
+        invoiced += one.total;
+    return invoiced < total - kMoneyTolerance;
+}
+
+std::optional<Invoice> Order::unpaidInvoiceForPayment() const
+{
+    for (const Invoice &one : activeInvoices()) {
+        if (one.status != InvoiceStatus::Paid && one.balanceDue() > kMoneyTolerance)
+            return one;
+    }
+    return std::nullopt;
+}
+
+QString Order::displayName() const
+{
+    if (number)
+        return *number;
+    if (name)
+        return *name;
+    if (project && project->title)
+        return *project->title;
+    return u"Order "_s + id;
+}
+
+Order Order::fromJson(const Json &json)
+{
+    return billingread::readNamed(json, orderFields());
+}
+
+Json Order::toJson() const
+{
+    return recordfields::writeFields(*this, orderFields());
+}
+
+QString Order::toText() const
+{
+    return recordfields::textFields(*this, orderFields());
+}
+
+std::size_t qHash(const Order &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, orderFields());
+}
+
 OrderMonthStats OrderMonthStats::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "month figures");
-    return recordfields::readFields(json, orderMonthStatsFields());
+    return billingread::readNamed(json, orderMonthStatsFields());
 }
 
 Json OrderMonthStats::toJson() const
@@ -179,8 +341,7 @@ std::size_t qHash(const OrderMonthStats &value, std::size_t seed)
 
 OrderStats OrderStats::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "order figures");
-    return recordfields::readFields(json, orderStatsFields());
+    return billingread::readNamed(json, orderStatsFields());
 }
 
 Json OrderStats::toJson() const

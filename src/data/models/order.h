@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/enums/commission_type.h"
 #include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
+#include "data/models/invoice.h"
+#include "data/models/project.h"
+#include "data/models/quote_deposit_payment.h"
+#include "data/models/team_member.h"
+#include "data/models/user.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -102,6 +109,92 @@ struct PaymentRecord {
 };
 
 std::size_t qHash(const PaymentRecord &value, std::size_t seed = 0);
+
+// The company's order for a project, made on the backend from an accepted quote.
+struct Order {
+    QString id;
+    QString companyId;
+    std::optional<qint64> createdBy;
+    QString projectId;
+    std::optional<QString> quoteId;
+    std::optional<QString> number;
+    std::optional<QString> name;
+    QString currency = QStringLiteral("USD");
+    double subtotal = 0;
+    double tax = 0;
+    double discountAmount = 0;
+    double total = 0;
+    OrderPaymentStatus paymentStatus = OrderPaymentStatus::Unpaid;
+    double amountPaid = 0;
+    double balanceDue = 0;
+    std::optional<DateTime> paymentDueDate;
+    std::optional<QList<PaymentRecord>> payments;
+    std::optional<QuoteDepositPayment> quoteDepositPayment;
+    QuickBooksStatus quickbooksStatus = QuickBooksStatus::NotExported;
+    std::optional<QString> quickbooksId;
+    std::optional<DateTime> quickbooksExportedAt;
+    std::optional<QString> quickbooksError;
+    std::optional<DateTime> saleDate;
+    std::optional<QString> priceList;
+    std::optional<QString> salesperson;
+    std::optional<QList<OpaqueJson>> lineItems;
+    std::optional<double> sqft;
+    std::optional<QString> notes;
+    std::optional<QString> poNumber;
+    std::optional<OpaqueJson> drawingSnapshot;
+    std::optional<QString> leadName;
+    std::optional<QString> accountName;
+    QString billToType = QStringLiteral("client");
+    std::optional<QString> billToAccountId;
+    std::optional<OpaqueJson> billToAccount;
+    std::optional<QString> paymentTerms;
+    bool depositRequired = false;
+    std::optional<double> depositPercentage;
+    std::optional<double> depositAmount;
+    std::optional<qint64> installmentsCount;
+    std::optional<QString> taxAllocationStrategy;
+    std::optional<QString> effectiveTaxAllocationStrategy;
+    std::optional<QString> invoiceDisplayMode;
+    OrderStatus status = OrderStatus::Active;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
+    bool commissionEnabled = false;
+    std::optional<CommissionType> commissionType;
+    std::optional<CommissionRateType> commissionRateType;
+    std::optional<double> commissionPercentage;
+    std::optional<double> commissionFixedAmount;
+    std::optional<double> commissionAmount;
+    bool commissionVisibleToCustomer = false;
+    std::optional<QString> commissionRecipientType;
+    std::optional<QString> commissionRecipientId;
+    std::optional<QList<OpaqueJson>> commissionPerItem;
+    std::optional<Project> project;
+    std::optional<QuoteSummary> quoteSummary;
+    std::optional<Invoice> invoice;
+    QList<Invoice> invoices;
+    std::optional<User> creator;
+    // Amounts that arrived in a form the record could not read, written back as they came.
+    OpaqueJson unread;
+
+    // The order's invoices: the list when it has any, else the single invoice of the older form.
+    [[nodiscard]] QList<Invoice> relatedInvoices() const;
+    // The related invoices that are not cancelled, in their order.
+    [[nodiscard]] QList<Invoice> activeInvoices() const;
+    // Tax on the last invoice: the user makes only the first invoice, the backend the others.
+    [[nodiscard]] bool isMultiInvoiceBilling() const;
+    [[nodiscard]] bool canCreateInvoice() const;
+    // The first active invoice, not paid, that still has more than 0.01 outstanding.
+    [[nodiscard]] std::optional<Invoice> unpaidInvoiceForPayment() const;
+    // The number, else the name, else the project's title, else "Order " and the id.
+    [[nodiscard]] QString displayName() const;
+
+    static Order fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const Order &) const = default;
+};
+
+std::size_t qHash(const Order &value, std::size_t seed = 0);
 
 struct OrderMonthStats {
     qint64 orders = 0;

@@ -17,9 +17,37 @@ using jsonio::Json;
 
 namespace {
 
+Json orderSeed()
+{
+    Json order = Json::parse(R"({"id":"o","company_id":"c","created_by":7,"project_id":"p",
+        "subtotal":"100","total":110.5,"payment_status":"partial","amount_paid":"50",
+        "payment_due_date":"2024-06-01T00:00:00Z","payments":[{"id":"p","amount":"50",
+        "date":"2024-05-01"}],"quickbooks_status":"exported","line_items":[{"sku":"B"}],
+        "sqft":"42","drawing_snapshot":{"a":1},"bill_to_account":{"id":"a"},
+        "deposit_percentage":30,"installments_count":3,"status":"on_hold",
+        "commission_type":"inclusive","commission_rate_type":"both",
+        "commission_per_item":[{"line":0}],"project":{"id":"p","company_id":"c","title":"Kitchen"},
+        "quote":{"id":"q","total":"110.5","sent_at":"2024-05-01T00:00:00Z"}})");
+    order["quote_deposit_payment"] = QuoteDepositPayment { .id = QStringLiteral("d") }.toJson();
+    order["invoice"] = Invoice {}.toJson();
+    order["invoices"] = Json::array({ Invoice {}.toJson() });
+    order["creator"] = User { .id = QStringLiteral("u") }.toJson();
+    return order;
+}
+
 std::vector<RecordReader> orderReaders()
 {
     return {
+        { "Order", orderSeed(),
+            [](const Json &json) {
+                const Order order = Order::fromJson(json);
+                (void)order.toJson();
+                (void)order.toText();
+                (void)qHash(order);
+                (void)order.canCreateInvoice();
+                (void)order.unpaidInvoiceForPayment();
+                (void)order.displayName();
+            } },
         reader<OrderFulfillment>("OrderFulfillment", Json::parse(R"({"order":{"id":"o",
             "sent_at":"2024-05-01T10:00:00Z"},"boxes":[{"box":0,"qty":2,"mods":["FE"]}],
             "deliveries":[{"id":"d","photos":["a"],"items":[{"box":0,"qty":1,
