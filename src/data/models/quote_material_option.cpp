@@ -17,7 +17,8 @@ QString trimmedArea(const QString &name)
 {
     qsizetype begin = 0;
     qsizetype end = name.size();
-    const auto blank = [&](qsizetype i) { return name[i].isSpace() || name[i] == kAreaByteOrderMark; };
+    const auto blank
+        = [&](qsizetype i) { return name[i].isSpace() || name[i] == kAreaByteOrderMark; };
     while (begin < end && blank(begin))
         ++begin;
     while (end > begin && blank(end - 1))

@@ -7,7 +7,8 @@ using jsonio::Json;
 namespace {
 
 // An empty list is kept empty; only an absent one takes the defaults.
-QStringList readWorkflowTextList(const Json &json, std::string_view key, const QStringList &fallback)
+QStringList readWorkflowTextList(
+    const Json &json, std::string_view key, const QStringList &fallback)
 {
     return jsonio::readOptionalStringList(json, key).value_or(fallback);
 }
