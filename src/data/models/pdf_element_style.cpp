@@ -1,7 +1,7 @@
 #include "data/models/pdf_element_style.h"
 
 #include "core/utils/json_nesting.h"
-#include "data/models/record_failure.h"
+#include "core/utils/record_failure.h"
 
 #include "core/utils/record_fields.h"
 

@@ -1,7 +1,7 @@
 #include "data/models/quote_pdf_settings.h"
 
 #include "core/utils/json_nesting.h"
-#include "data/models/record_failure.h"
+#include "core/utils/record_failure.h"
 #include "data/models/text_key_map_json.h"
 
 #include "core/utils/record_fields.h"

@@ -1,3 +1,4 @@
+#include "core/utils/json_failures.h"
 #include "core/utils/record_fields.h"
 
 #include <gtest/gtest.h>
@@ -125,15 +126,16 @@ Json nestedArrays(int levels)
 
 TEST(LenientFields, AValueNestedBeyondAHundredLevelsIsAFormatFailureNotACrash)
 {
-    const std::string hundredLevels = R"({"count":)" + nestedArrays(100).dump() + "}";
-    EXPECT_EQ(written(read(hundredLevels.c_str()))["count"], nestedArrays(100));
+    // The record's own object is the first level.
+    const std::string hundredLevels = R"({"count":)" + nestedArrays(99).dump() + "}";
+    EXPECT_EQ(written(read(hundredLevels.c_str()))["count"], nestedArrays(99));
     Json deep = Json::object();
     deep["count"] = nestedArrays(100000);
-    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), jsonio::JsonFormatError);
+    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), JsonFormatError);
     deep = Json::object();
     deep["tags"] = nestedArrays(100000);
-    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), jsonio::JsonFormatError);
-    EXPECT_THROW(OpaqueJson { nestedArrays(100000) }, jsonio::JsonFormatError);
+    EXPECT_THROW(recordfields::readFields(deep, sampleFields()), JsonFormatError);
+    EXPECT_THROW(OpaqueJson { nestedArrays(100000) }, JsonFormatError);
 }
 
 } // namespace

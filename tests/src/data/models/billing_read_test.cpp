@@ -158,10 +158,16 @@ INSTANTIATE_TEST_SUITE_P(Records, BillingReadFailure,
             { "PaymentPlan", "Installment", "'due_date'" }, {} },
         FailureCase { "longValueShortened",
             [] {
+                Payment::fromJson(paymentWith(
+                    "payment_date", ("\"" + std::string(200, 'x') + "\"").c_str()));
+            },
+            { "Payment", "'payment_date'", "..." }, { std::string(100, 'x') } },
+        FailureCase { "listShownByItsKind",
+            [] {
                 Payment::fromJson(
                     paymentWith("notes", ("[\"" + std::string(200, 'x') + "\"]").c_str()));
             },
-            { "Payment", "'notes'", "..." }, { std::string(100, 'x') } },
+            { "Payment", "'notes'", "(value: a list)" }, { "xxx" } },
         FailureCase { "secretText",
             [] {
                 QbPaymentTransaction::fromJson(Json::parse(R"({"type":"charge",
