@@ -5,6 +5,7 @@
 #include "data/models/commission_payable.h"
 #include "data/models/document_template.h"
 #include "data/models/facility.h"
+#include "data/models/invoice.h"
 #include "data/models/order.h"
 #include "data/models/payment.h"
 #include "data/models/project.h"
@@ -28,7 +29,7 @@ using backendtest::Reply;
 namespace {
 
 // The keys the server owns: its id, the company and the stamps.
-const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at" };
+const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at" };
 
 Json withoutServerKeys(Json json)
 {
@@ -40,7 +41,7 @@ Json withoutServerKeys(Json json)
 Json withServerKeysOf(Json json, const Json &stored)
 {
     for (const char *key : kServerKeys)
-        json[key] = stored[key];
+        json[key] = stored.value(key, Json());
     return json;
 }
 
@@ -138,6 +139,24 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
                 "total":"2,400.00","status":"active","payment_status":"partial"})"),
         family<DocumentTemplate>("documentTemplate", u"document-templates"_s,
             R"({"id":7,"doc_type":"quote","name":"Standard","settings":{"logo":true}})"),
+        family<Invoice>("invoiceWithLinesAndPlan", u"invoices"_s,
+            R"({"id":"i1","company_id":"c1","invoice_number":"INV-1","issue_date":"2025-03-01",
+                "due_date":"2025-03-31","currency":"USD","status":"sent","total":"1.080,50",
+                "line_items":[{"description":"Top","quantity":2,"unit_price":"500.00",
+                    "total":1000,"unit":"sqft","tax_category":"material","is_taxable":true}],
+                "payment_plan":{"id":"pl","invoice_id":"i1","total_installments":2,
+                    "frequency":"monthly","start_date":"2025-03-01T00:00:00.000Z",
+                    "status":"active","installments":[{"id":"a","installment_number":1,
+                        "due_date":"2025-04-01T00:00:00.000Z","amount":540.25,
+                        "status":"pending","created_at":"2025-03-01T00:00:00.000Z",
+                        "updated_at":"2025-03-01T00:00:00.000Z"}],
+                    "created_at":"2025-03-01T00:00:00.000Z",
+                    "updated_at":"2025-03-01T00:00:00.000Z"},
+                "created_at":"2025-03-01T10:00:00Z","updated_at":"2025-03-01T10:00:00Z"})"),
+        family<CommissionPayable>("commission", u"commissions"_s,
+            R"({"recipient_type":"team_member","recipient_name":"Ana",
+                "commission_type":"inclusive","commission_rate_type":"percentage",
+                "commission_amount":"125.50"})"),
         family<Payment>("payment", u"payments"_s,
             R"({"id":"p1","company_id":"c1","payment_method":"Cash","payment_date":"2024-03-01",
                 "status":"completed","amount":"150.00","created_at":"2024-03-01T10:00:00Z",
