@@ -23,7 +23,7 @@ Json activityObject(int index)
 {
     const std::string id = std::to_string(index);
     Json project = Json::parse(R"({"company_id":"c1","client_id":"k1","title":"Kitchen remodel",
-        "description":"Full kitchen with island","status":"in_production","stage":"production",
+        "description":"Full kitchen with island","status":"active","stage":"production",
         "kanban_order":3,"priority":"high","tags":["island","quartz"],"address":"12 Oak Street",
         "city":"Springfield","state":"IL","zip_code":"62701","latitude":39.78,
         "longitude":-89.65,"estimated_value":"18250.50","quotes_count":2,
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     });
 
     const double megabytes = double(bytes.size()) / (1024.0 * 1024.0);
-    std::printf("reply: %.2f MB, %zu activities with their project (%zu read)\n", megabytes,
-        count, kept);
+    std::printf(
+        "reply: %.2f MB, %zu activities with their project (%zu read)\n", megabytes, count, kept);
     std::printf("plain parse:           %8.1f ms  (%6.1f MB/s)\n", parse, megabytes / parse * 1000);
     std::printf("parse and read records: %7.1f ms  (%6.1f MB/s), %.2fx the plain parse\n", records,
         megabytes / records * 1000, records / parse);

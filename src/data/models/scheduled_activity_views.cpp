@@ -37,7 +37,7 @@ seconds between(qint64 fromMicroseconds, qint64 toMicroseconds)
     return seconds((__int128(toMicroseconds) - fromMicroseconds) / 1000000);
 }
 
-bool isOneOf(Status status, std::initializer_list<Status> statuses)
+bool statusIsOneOf(Status status, std::initializer_list<Status> statuses)
 {
     return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
 }
@@ -71,7 +71,7 @@ bool ScheduledActivity::isOverdue(const AppClock &clock) const
 {
     if (isCarriedOverDay || !scheduledDate)
         return false;
-    if (isOneOf(status, { Status::Completed, Status::Cancelled }))
+    if (statusIsOneOf(status, { Status::Completed, Status::Cancelled }))
         return false;
     if (status == Status::Confirmed && !typeTracksTime)
         return false;
@@ -81,7 +81,7 @@ bool ScheduledActivity::isOverdue(const AppClock &clock) const
 bool ScheduledActivity::awaitsConfirmation() const
 {
     return scheduledDate
-        && !isOneOf(
+        && !statusIsOneOf(
             status, { Status::Confirmed, Status::Completed, Status::Cancelled, Status::InProgress })
         && !checkedInAt && !travelStartedAt;
 }
@@ -89,7 +89,7 @@ bool ScheduledActivity::awaitsConfirmation() const
 bool ScheduledActivity::canToggleConfirmation() const
 {
     return scheduledDate
-        && !isOneOf(status, { Status::Completed, Status::Cancelled, Status::InProgress })
+        && !statusIsOneOf(status, { Status::Completed, Status::Cancelled, Status::InProgress })
         && !checkedInAt && !travelStartedAt;
 }
 

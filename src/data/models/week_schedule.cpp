@@ -63,7 +63,7 @@ qint64 readUserId(const Json &object, std::string_view key)
     return numbertext::parseWhole(jsonio::textForm(*value)).value_or(0);
 }
 
-std::optional<OpaqueJson> readWorkHours(const Json &object, std::string_view key)
+std::optional<OpaqueJson> readMemberWorkHours(const Json &object, std::string_view key)
 {
     const Json *value = optionalOfKind(object, key, &Json::is_object, "an object");
     return value ? std::optional(OpaqueJson(*value)) : std::nullopt;
@@ -81,7 +81,7 @@ MemberSchedule MemberSchedule::fromJson(const Json &json)
         member.memberId = jsonio::textFormOrEmpty(json, "member_id");
         member.name = jsonio::textFormOrEmpty(json, "name");
         member.avatar = jsonio::readOptionalString(json, "avatar");
-        member.workHours = readWorkHours(json, "work_hours");
+        member.workHours = readMemberWorkHours(json, "work_hours");
         member.facilityName = jsonio::readOptionalString(json, "facility_name");
         member.departmentName = jsonio::readOptionalString(json, "department_name");
         member.departmentColor = jsonio::readOptionalString(json, "department_color");
