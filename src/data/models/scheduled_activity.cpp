@@ -18,7 +18,7 @@ struct SignatureForm {
 };
 
 // No type gives the first; a text outside the built-in types is a company's own type.
-ScheduledActivityType readActivityType(const Json &object, std::string_view key)
+ScheduledActivityType readScheduledActivityType(const Json &object, std::string_view key)
 {
     const Json *value = jsonio::find(object, key);
     if (!value)
@@ -53,7 +53,7 @@ const auto &scheduledActivityFields()
         field("area_ids", &R::areaIds, readStringList),
         lenientField("assigned_to", &R::assignedTo, readNumericWhole),
         field("created_by", &R::createdBy, readOptionalInt),
-        field("type", &R::type, readActivityType)
+        field("type", &R::type, readScheduledActivityType)
             .as(enumNames("ScheduledActivityType", kScheduledActivityTypeNames)),
         field("type", &R::typeKey, readOptionalString).named("typeKey").notWritten(),
         field("type_tracks_time", &R::typeTracksTime, readBoolOr, true).notWritten(),

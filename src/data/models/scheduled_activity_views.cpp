@@ -4,6 +4,7 @@
 #include "core/utils/json_io.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using std::chrono::seconds;
@@ -23,13 +24,20 @@ qint64 microsecondsOf(const QDateTime &moment)
     return moment.toMSecsSinceEpoch() * 1000;
 }
 
+// Held within the 64-bit range, so that dates at the ends of the calendar give no overflow.
+qint64 saturated(__int128 value)
+{
+    return qint64(std::clamp<__int128>(
+        value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+}
+
 // Whole seconds from `from` to `to`, cut toward zero.
 seconds between(qint64 fromMicroseconds, qint64 toMicroseconds)
 {
-    return seconds((toMicroseconds - fromMicroseconds) / 1000000);
+    return seconds((__int128(toMicroseconds) - fromMicroseconds) / 1000000);
 }
 
-bool isOneOf(Status status, std::initializer_list<Status> statuses)
+bool statusIsOneOf(Status status, std::initializer_list<Status> statuses)
 {
     return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
 }
@@ -63,7 +71,7 @@ bool ScheduledActivity::isOverdue(const AppClock &clock) const
 {
     if (isCarriedOverDay || !scheduledDate)
         return false;
-    if (isOneOf(status, { Status::Completed, Status::Cancelled }))
+    if (statusIsOneOf(status, { Status::Completed, Status::Cancelled }))
         return false;
     if (status == Status::Confirmed && !typeTracksTime)
         return false;
@@ -73,7 +81,7 @@ bool ScheduledActivity::isOverdue(const AppClock &clock) const
 bool ScheduledActivity::awaitsConfirmation() const
 {
     return scheduledDate
-        && !isOneOf(
+        && !statusIsOneOf(
             status, { Status::Confirmed, Status::Completed, Status::Cancelled, Status::InProgress })
         && !checkedInAt && !travelStartedAt;
 }
@@ -81,7 +89,7 @@ bool ScheduledActivity::awaitsConfirmation() const
 bool ScheduledActivity::canToggleConfirmation() const
 {
     return scheduledDate
-        && !isOneOf(status, { Status::Completed, Status::Cancelled, Status::InProgress })
+        && !statusIsOneOf(status, { Status::Completed, Status::Cancelled, Status::InProgress })
         && !checkedInAt && !travelStartedAt;
 }
 
@@ -120,10 +128,10 @@ QString ScheduledActivity::typeKeyOrName() const
 
 seconds ScheduledActivity::totalPausedDuration(const AppClock &clock) const
 {
-    seconds paused(totalPausedSeconds);
+    __int128 paused = totalPausedSeconds;
     if (pausedAt && !checkedOutAt)
-        paused += between(pausedAt->microsecondsSinceEpoch(), microsecondsOf(clock.now()));
-    return paused;
+        paused += between(pausedAt->microsecondsSinceEpoch(), microsecondsOf(clock.now())).count();
+    return seconds(saturated(paused));
 }
 
 seconds ScheduledActivity::workedDuration(const AppClock &clock) const
@@ -132,9 +140,9 @@ seconds ScheduledActivity::workedDuration(const AppClock &clock) const
         return seconds(0);
     const qint64 end
         = checkedOutAt ? checkedOutAt->microsecondsSinceEpoch() : microsecondsOf(clock.now());
-    const seconds worked
-        = between(checkedInAt->microsecondsSinceEpoch(), end) - totalPausedDuration(clock);
-    return std::max(worked, seconds(0));
+    const __int128 worked = __int128(between(checkedInAt->microsecondsSinceEpoch(), end).count())
+        - totalPausedDuration(clock).count();
+    return seconds(saturated(std::max<__int128>(worked, 0)));
 }
 
 QString ScheduledActivity::fullAddress() const

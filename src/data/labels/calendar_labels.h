@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/models/daily_route.h"
+#include "data/models/scheduled_activity.h"
+
+#include <QString>
+
+#include <optional>
+
+class AppLocalizations;
+
+// The display names of calendar activity types, booking states and live states, and of route
+// states, in the catalogue's language.
+QString activityTypeLabel(const AppLocalizations &l10n, ScheduledActivityType type);
+QString activityStatusLabel(const AppLocalizations &l10n, ScheduledActivityStatus status);
+QString activityCurrentStateLabel(const AppLocalizations &l10n, ActivityCurrentState state);
+// From the application's catalogue; English before one is installed.
+QString dailyRouteStatusLabel(DailyRouteStatus status);
+
+// "09:00 - 11:00" on the user's clock: to the end time, else to the start plus the duration
+// (wrapping past midnight), else the start alone. Nothing without a start time.
+std::optional<QString> activityTimeRange(const ScheduledActivity &activity);
+// The same span for the short activity of a route stop, which has no end time.
+std::optional<QString> routeStopTimeRange(const RouteStopActivity &activity);

@@ -1,0 +1,80 @@
+#include "data/labels/calendar_labels.h"
+
+#include "l10n/app_localizations.h"
+#include "ui/clock_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TimeRangeCase {
+    const char *name;
+    std::optional<QString> start;
+    std::optional<QString> end;
+    std::optional<qint64> duration;
+    std::optional<QString> on24;
+    std::optional<QString> on12;
+};
+
+class ActivityTimeRange : public testing::TestWithParam<TimeRangeCase> {
+protected:
+    void TearDown() override { ui::setAlwaysUse24HourFormat(true); }
+};
+
+TEST_P(ActivityTimeRange, FollowsTheUsersClock)
+{
+    const auto &c = GetParam();
+    ScheduledActivity activity;
+    activity.scheduledTime = c.start;
+    activity.endTime = c.end;
+    activity.durationMinutes = c.duration;
+    const RouteStopActivity stop { .scheduledTime = c.start, .durationMinutes = c.duration };
+    ui::setAlwaysUse24HourFormat(true);
+    EXPECT_EQ(activityTimeRange(activity), c.on24);
+    if (!c.end)
+        EXPECT_EQ(routeStopTimeRange(stop), c.on24);
+    ui::setAlwaysUse24HourFormat(false);
+    EXPECT_EQ(activityTimeRange(activity), c.on12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ActivityTimeRange,
+    testing::Values(TimeRangeCase { "pastMidnight", u"22:30"_s, std::nullopt, 120,
+                        u"22:30 - 00:30"_s, u"10:30 PM - 12:30 AM"_s },
+        TimeRangeCase { "endTimeWins", u"22:30"_s, u"23:00"_s, 120, u"22:30 - 23:00"_s,
+            u"10:30 PM - 11:00 PM"_s },
+        TimeRangeCase { "withinTheHour", u"09:30"_s, std::nullopt, 45, u"09:30 - 10:15"_s,
+            u"9:30 AM - 10:15 AM"_s },
+        TimeRangeCase {
+            "noon", u"12:15"_s, std::nullopt, 30, u"12:15 - 12:45"_s, u"12:15 PM - 12:45 PM"_s },
+        TimeRangeCase {
+            "secondsFollow", u"07:30:00"_s, std::nullopt, std::nullopt, u"07:30"_s, u"7:30 AM"_s },
+        TimeRangeCase {
+            "startOnly", u"09:00"_s, std::nullopt, std::nullopt, u"09:00"_s, u"9:00 AM"_s },
+        TimeRangeCase { "noColon", u"9"_s, std::nullopt, 60, u"9"_s, u"9"_s },
+        TimeRangeCase { "notAnHour", u"ab:cd"_s, std::nullopt, 60, u"ab:cd"_s, u"ab:cd"_s },
+        TimeRangeCase { "noStart", std::nullopt, u"10:00"_s, 60, std::nullopt, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CalendarLabels, NameTypesStatesAndRoutesInTheCataloguesLanguage)
+{
+    const AppLocalizations english(u"en"_s);
+    const AppLocalizations portuguese(u"pt"_s);
+    EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Template), u"Field measure"_s);
+    EXPECT_EQ(activityTypeLabel(portuguese, ScheduledActivityType::Layout), u"Layout"_s);
+    EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Pickup), u"Customer Pickup"_s);
+    EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Custom), u"Custom"_s);
+    EXPECT_EQ(
+        activityStatusLabel(english, ScheduledActivityStatus::AutoSchedule), u"Auto-Schedule"_s);
+    EXPECT_EQ(
+        activityStatusLabel(portuguese, ScheduledActivityStatus::InProgress), u"Em andamento"_s);
+    EXPECT_EQ(activityCurrentStateLabel(english, ActivityCurrentState::OnSite), u"On Site"_s);
+    EXPECT_EQ(activityCurrentStateLabel(english, ActivityCurrentState::Overdue), u"Overdue"_s);
+    EXPECT_EQ(
+        activityCurrentStateLabel(english, ActivityCurrentState::Unconfirmed), u"Unconfirmed"_s);
+    EXPECT_EQ(dailyRouteStatusLabel(DailyRouteStatus::Draft), u"Draft"_s);
+    EXPECT_EQ(dailyRouteStatusLabel(DailyRouteStatus::InProgress), u"In Progress"_s);
+}
+
+} // namespace
