@@ -10,6 +10,7 @@
 #include "data/models/payment.h"
 #include "data/models/project.h"
 #include "data/models/quote.h"
+#include "data/models/scheduled_activity.h"
 #include "data/models/service_area.h"
 #include "data/models/task.h"
 
@@ -157,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
             R"({"recipient_type":"team_member","recipient_name":"Ana",
                 "commission_type":"inclusive","commission_rate_type":"percentage",
                 "commission_amount":"125.50"})"),
+        family<ScheduledActivity>("activityWithChecklist", u"scheduled-activities"_s,
+            R"({"id":"a","company_id":"c","project_id":"p","type":"countertop_sealing",
+                "status":"confirmed","scheduled_date":"2024-05-03T00:00:00.000",
+                "scheduled_time":"09:00","duration_minutes":120,"latitude":39.78,
+                "longitude":-89.65,"total_paused_seconds":300,
+                "checklist_items":[{"id":"i","activity_id":"a","title":"Level","sort_order":2},
+                    {"id":"j","activity_id":"a","title":"Seal","sort_order":"x"}]})"),
         family<Payment>("payment", u"payments"_s,
             R"({"id":"p1","company_id":"c1","payment_method":"Cash","payment_date":"2024-03-01",
                 "status":"completed","amount":"150.00","created_at":"2024-03-01T10:00:00Z",

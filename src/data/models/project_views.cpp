@@ -1,5 +1,7 @@
 #include "data/models/project.h"
 
+#include "core/utils/json_qstring.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QRegularExpression>
