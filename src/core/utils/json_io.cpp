@@ -329,4 +329,11 @@ QList<OpaqueJson> readObjectList(const Json &object, std::string_view key)
     return objects;
 }
 
+std::optional<QList<OpaqueJson>> readOptionalObjectList(const Json &object, std::string_view key)
+{
+    if (!find(object, key))
+        return std::nullopt;
+    return readObjectList(object, key);
+}
+
 } // namespace jsonio

@@ -74,6 +74,8 @@ std::optional<QStringList> readOptionalStringList(const Json &object, std::strin
 std::optional<OpaqueJson> readOptionalObject(const Json &object, std::string_view key);
 // Absent or null gives an empty list; every element must be an object, kept unchanged.
 QList<OpaqueJson> readObjectList(const Json &object, std::string_view key);
+// The same, with none for absent or null.
+std::optional<QList<OpaqueJson>> readOptionalObjectList(const Json &object, std::string_view key);
 
 template <typename Record>
 std::optional<Record> readOptionalRecord(const Json &object, std::string_view key)

@@ -60,14 +60,6 @@ const auto &paymentRecordFields()
 // Amounts within a cent count as equal: an order is fully invoiced, an invoice fully paid.
 constexpr double kMoneyTolerance = 0.01;
 
-// The list of objects under the key, kept as they came; nothing when the key is absent or null.
-std::optional<QList<OpaqueJson>> readOptionalObjects(const Json &object, std::string_view key)
-{
-    if (!jsonio::find(object, key))
-        return std::nullopt;
-    return jsonio::readObjectList(object, key);
-}
-
 const auto &orderFields()
 {
     using namespace jsonio;
@@ -101,7 +93,7 @@ const auto &orderFields()
         field("sale_date", &R::saleDate, readOptionalDateTime),
         field("price_list", &R::priceList, readOptionalString),
         field("salesperson", &R::salesperson, readOptionalString),
-        field("line_items", &R::lineItems, readOptionalObjects),
+        field("line_items", &R::lineItems, readOptionalObjectList),
         lenientField("sqft", &R::sqft, readLenientReal),
         field("notes", &R::notes, readOptionalString),
         field("po_number", &R::poNumber, readOptionalString),
@@ -135,7 +127,7 @@ const auto &orderFields()
         field("commission_visible_to_customer", &R::commissionVisibleToCustomer, readBoolOr, false),
         field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
         field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
-        field("commission_per_item", &R::commissionPerItem, readOptionalObjects),
+        field("commission_per_item", &R::commissionPerItem, readOptionalObjectList),
         field("project", &R::project, readOptionalRecord<Project>),
         field("quote", &R::quoteSummary, readOptionalRecord<QuoteSummary>).named("quoteSummary"),
         field("invoice", &R::invoice, readOptionalRecord<Invoice>),

@@ -81,6 +81,46 @@ quint32 projectActivityTypeColor(ProjectActivityType type)
     return 0xFF9E9E9E;
 }
 
+const char *projectActivityTypeIconName(ProjectActivityType type)
+{
+    switch (type) {
+    case ProjectActivityType::ProjectCreated:
+        return "folder_open";
+    case ProjectActivityType::ProjectApproved:
+        return "check_circle_outline";
+    case ProjectActivityType::StageChange:
+        return "arrow_forward";
+    case ProjectActivityType::Note:
+        return "chat_bubble_outline";
+    case ProjectActivityType::DrawingAdded:
+        return "architecture";
+    case ProjectActivityType::DrawingUpdated:
+        return "edit";
+    case ProjectActivityType::QuoteCreated:
+        return "receipt_long";
+    case ProjectActivityType::QuoteSent:
+        return "send";
+    case ProjectActivityType::QuoteApproved:
+        return "check_circle";
+    case ProjectActivityType::QuoteRejected:
+    case ProjectActivityType::ActivityCancelled:
+        return "cancel";
+    case ProjectActivityType::MeasurementScheduled:
+        return "calendar_today";
+    case ProjectActivityType::InstallationScheduled:
+        return "home_repair_service";
+    case ProjectActivityType::ActivityReinstated:
+        return "restart_alt";
+    case ProjectActivityType::PriorityChanged:
+        return "flag";
+    case ProjectActivityType::Assigned:
+        return "person_add";
+    case ProjectActivityType::FileUploaded:
+        return "attach_file";
+    }
+    return "chat_bubble_outline";
+}
+
 ProjectActivity ProjectActivity::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "project activity");

@@ -55,6 +55,8 @@ inline constexpr std::array<jsonio::EnumName<ProjectActivityType>, 17> kProjectA
 
 // The timeline colour of a kind of entry, 0xAARRGGBB.
 quint32 projectActivityTypeColor(ProjectActivityType type);
+// The name of the icon the timeline shows for an entry of this kind without a user.
+const char *projectActivityTypeIconName(ProjectActivityType type);
 
 // One entry of a project's activity log, as the backend wrote it.
 struct ProjectActivity {

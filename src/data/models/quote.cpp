@@ -23,14 +23,6 @@ QString readQuoteProjectId(const Json &json, std::string_view key)
     return jsonio::textFormOrEmpty(json, key);
 }
 
-// Absent or null stays none rather than an empty list.
-std::optional<QList<OpaqueJson>> readQuoteObjectListOrNone(const Json &json, std::string_view key)
-{
-    if (!jsonio::find(json, key))
-        return std::nullopt;
-    return jsonio::readObjectList(json, key);
-}
-
 const auto &quoteFields()
 {
     using namespace jsonio;
@@ -78,7 +70,7 @@ const auto &quoteFields()
         field("pending_deposit_payment", &R::pendingDepositPayment,
             readOptionalRecord<QuoteDepositPayment>),
         field("installments_count", &R::installmentsCount, readOptionalInt),
-        field("installments_schedule", &R::installmentsSchedule, readQuoteObjectListOrNone),
+        field("installments_schedule", &R::installmentsSchedule, readOptionalObjectList),
         field("payment_due_date", &R::paymentDueDate, readOptionalDateTime),
         field("tax_allocation_strategy", &R::taxAllocationStrategy, readOptionalString),
         field("invoice_display_mode", &R::invoiceDisplayMode, readOptionalString),
@@ -144,7 +136,7 @@ const auto &quoteFields()
         field("commission_visible_to_customer", &R::commissionVisibleToCustomer, readBoolOr, false),
         field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
         field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
-        field("commission_per_item", &R::commissionPerItem, readQuoteObjectListOrNone),
+        field("commission_per_item", &R::commissionPerItem, readOptionalObjectList),
         field("project", &R::project, readOptionalRecord<Project>),
         field("salesperson_id", &R::salespersonId, readOptionalIdText),
         field("salesperson", &R::salesperson, readOptionalRecord<User>),
