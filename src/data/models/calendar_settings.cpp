@@ -2,6 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "data/models/calendar_record_failure.h"
+#include "data/models/text_key_map_json.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -51,9 +52,9 @@ const Json &requiredObject(const Json &object, std::string_view key)
     return *value;
 }
 
-KeyedMap<WorkHours> readWorkHours(const Json &object, std::string_view key)
+TextKeyMap<WorkHours> readWorkHours(const Json &object, std::string_view key)
 {
-    KeyedMap<WorkHours> days;
+    TextKeyMap<WorkHours> days;
     for (const auto &[day, hours] : requiredObject(object, key).items()) {
         if (!hours.is_object())
             jsonio::failType(key, "a map of objects");
@@ -62,9 +63,9 @@ KeyedMap<WorkHours> readWorkHours(const Json &object, std::string_view key)
     return days;
 }
 
-KeyedMap<qint64> readDurations(const Json &object, std::string_view key)
+TextKeyMap<qint64> readDurations(const Json &object, std::string_view key)
 {
-    KeyedMap<qint64> durations;
+    TextKeyMap<qint64> durations;
     for (const auto &[type, minutes] : requiredObject(object, key).items()) {
         if (!minutes.is_number_integer())
             jsonio::failType(key, "a map of whole numbers");

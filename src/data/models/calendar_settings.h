@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/opaque_json.h"
-#include "data/models/keyed_map.h"
+#include "data/models/text_key_map.h"
 
 #include <QList>
 #include <QString>
@@ -47,9 +47,9 @@ std::size_t qHash(const Holiday &value, std::size_t seed = 0);
 
 // The company's configuration of its calendar and field work.
 struct CalendarSettings {
-    KeyedMap<WorkHours> workHours;
+    TextKeyMap<WorkHours> workHours;
     qint64 timeSlotDuration = 30;
-    KeyedMap<qint64> defaultDurations;
+    TextKeyMap<qint64> defaultDurations;
     QStringList blockedDays;
     QList<Holiday> holidays;
     bool autoScheduleEnabled = true;
@@ -82,9 +82,9 @@ struct CalendarSettings {
     // Each given field replaces the old one; for the optional ones, a field given as nothing
     // clears it while one not given is kept.
     struct Changes {
-        std::optional<KeyedMap<WorkHours>> workHours;
+        std::optional<TextKeyMap<WorkHours>> workHours;
         std::optional<qint64> timeSlotDuration;
-        std::optional<KeyedMap<qint64>> defaultDurations;
+        std::optional<TextKeyMap<qint64>> defaultDurations;
         std::optional<QStringList> blockedDays;
         std::optional<QList<Holiday>> holidays;
         std::optional<bool> autoScheduleEnabled;

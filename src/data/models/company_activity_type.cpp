@@ -1,6 +1,7 @@
 #include "data/models/company_activity_type.h"
 
 #include "data/models/calendar_record_failure.h"
+#include "data/models/text_key_map_json.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -27,20 +28,9 @@ const auto &companyActivityTypeFields()
     return fields;
 }
 
-KeyedMap<QString> readColors(const Json &object, std::string_view key)
+TextKeyMap<QString> readColors(const Json &object, std::string_view key)
 {
-    KeyedMap<QString> colors;
-    const Json *value = jsonio::find(object, key);
-    if (!value)
-        return colors;
-    if (!value->is_object())
-        jsonio::failType(key, "an object");
-    for (const auto &[type, color] : value->items()) {
-        if (!color.is_string())
-            jsonio::failType(key, "a map of texts");
-        colors.insert(QString::fromStdString(type), color.get<QString>());
-    }
-    return colors;
+    return jsonio::readTextKeyMap<QString>(object, key, jsonio::textMember);
 }
 
 const auto &activityColorSettingsFields()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/opaque_json.h"
-#include "data/models/keyed_map.h"
+#include "data/models/text_key_map.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,7 +45,7 @@ std::size_t qHash(const CompanyActivityType &value, std::size_t seed = 0);
 
 // The company's colour for each activity type key.
 struct ActivityColorSettings {
-    KeyedMap<QString> colors;
+    TextKeyMap<QString> colors;
 
     static ActivityColorSettings fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -48,6 +48,17 @@ public:
         return nullptr;
     }
     [[nodiscard]] bool contains(QStringView key) const { return value(key) != nullptr; }
+    // Sets a key's value: an existing key keeps its place, a new one goes last.
+    void insert(const QString &key, V value)
+    {
+        for (Entry &entry : _entries) {
+            if (entry.first == key) {
+                entry.second = std::move(value);
+                return;
+            }
+        }
+        _entries.append({ key, std::move(value) });
+    }
 
     // Defined in text_key_map_json.h, for the .cpp files that write a map.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
