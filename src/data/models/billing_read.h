@@ -64,18 +64,6 @@ std::optional<Record> readEmbedded(const Json &object, std::string_view key, con
 jsonio::Lenient<std::optional<OpaqueJson>> readLenientObject(
     const Json &object, std::string_view key);
 
-// Gives a field of a copy its new value, when there is one; the value that could not be read
-// under its key is no longer written back, even when the new value equals what it read as.
-template <typename Record, typename T>
-void applyChange(
-    Record &record, T Record::*member, const std::optional<T> &change, std::string_view key)
-{
-    if (!change)
-        return;
-    record.*member = *change;
-    jsonio::forgetUnread(record.unread, key);
-}
-
 // A field of which the text form shows only whether it is there.
 struct PresenceForm {
     template <typename T> Json write(const T &value) const { return jsonio::write(value); }

@@ -136,15 +136,15 @@ std::size_t qHash(const Invoice &value, std::size_t seed)
 
 Invoice Invoice::copyWith(const Changes &changes) const
 {
-    using billingread::applyChange;
     Invoice copy = *this;
-    applyChange(copy, &Invoice::parentOrderTotal, changes.parentOrderTotal, "parent_order_total");
-    applyChange(copy, &Invoice::subtotal, changes.subtotal, "subtotal");
-    applyChange(copy, &Invoice::tax, changes.tax, "tax");
-    applyChange(copy, &Invoice::discountAmount, changes.discountAmount, "discount_amount");
-    applyChange(copy, &Invoice::total, changes.total, "total");
-    applyChange(copy, &Invoice::totalPaid, changes.totalPaid, "total_paid");
-    applyChange(copy, &Invoice::balanceDueRaw, changes.balanceDueRaw, "balance_due");
+    jsonio::giveChange(
+        copy.unread, copy.parentOrderTotal, changes.parentOrderTotal, "parent_order_total");
+    jsonio::giveChange(copy.unread, copy.subtotal, changes.subtotal, "subtotal");
+    jsonio::giveChange(copy.unread, copy.tax, changes.tax, "tax");
+    jsonio::giveChange(copy.unread, copy.discountAmount, changes.discountAmount, "discount_amount");
+    jsonio::giveChange(copy.unread, copy.total, changes.total, "total");
+    jsonio::giveChange(copy.unread, copy.totalPaid, changes.totalPaid, "total_paid");
+    jsonio::giveChange(copy.unread, copy.balanceDueRaw, changes.balanceDueRaw, "balance_due");
     return copy;
 }
 

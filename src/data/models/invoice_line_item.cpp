@@ -59,9 +59,9 @@ std::size_t qHash(const InvoiceLineItem &value, std::size_t seed)
 InvoiceLineItem InvoiceLineItem::copyWith(const Changes &changes) const
 {
     InvoiceLineItem copy = *this;
-    billingread::applyChange(copy, &InvoiceLineItem::quantity, changes.quantity, "quantity");
-    billingread::applyChange(copy, &InvoiceLineItem::price, changes.price, "unit_price");
-    billingread::applyChange(copy, &InvoiceLineItem::total, changes.total, "total");
+    jsonio::giveChange(copy.unread, copy.quantity, changes.quantity, "quantity");
+    jsonio::giveChange(copy.unread, copy.price, changes.price, "unit_price");
+    jsonio::giveChange(copy.unread, copy.total, changes.total, "total");
     return copy;
 }
 

@@ -110,10 +110,9 @@ bool Payment::isQuickBooksOnly() const
 Payment Payment::copyWith(const Changes &changes) const
 {
     Payment copy = *this;
-    billingread::applyChange(copy, &Payment::amount, changes.amount, "amount");
-    billingread::applyChange(
-        copy, &Payment::refundedAmount, changes.refundedAmount, "refunded_amount");
-    billingread::applyChange(
-        copy, &Payment::surchargeAmount, changes.surchargeAmount, "surcharge_amount");
+    jsonio::giveChange(copy.unread, copy.amount, changes.amount, "amount");
+    jsonio::giveChange(copy.unread, copy.refundedAmount, changes.refundedAmount, "refunded_amount");
+    jsonio::giveChange(
+        copy.unread, copy.surchargeAmount, changes.surchargeAmount, "surcharge_amount");
     return copy;
 }

@@ -88,14 +88,14 @@ std::size_t qHash(const PaymentPlan &value, std::size_t seed)
 Installment Installment::copyWith(const Changes &changes) const
 {
     Installment copy = *this;
-    billingread::applyChange(copy, &Installment::amount, changes.amount, "amount");
+    jsonio::giveChange(copy.unread, copy.amount, changes.amount, "amount");
     return copy;
 }
 
 PaymentPlan PaymentPlan::copyWith(const Changes &changes) const
 {
     PaymentPlan copy = *this;
-    billingread::applyChange(
-        copy, &PaymentPlan::installmentAmount, changes.installmentAmount, "installment_amount");
+    jsonio::giveChange(
+        copy.unread, copy.installmentAmount, changes.installmentAmount, "installment_amount");
     return copy;
 }

@@ -323,12 +323,8 @@ Project Project::copyWith(const Changes &changes) const
 {
     Project copy = *this;
     // A field given a value no longer writes back what could not be read of it.
-    const auto give = [&copy](auto &member, const auto &change, const char *key) {
-        if (!change)
-            return;
-        member = *change;
-        if (key)
-            jsonio::forgetUnread(copy.unread, key);
+    const auto give = [&copy](auto &member, const auto &change, std::string_view key) {
+        jsonio::giveChange(copy.unread, member, change, key);
     };
     give(copy.id, changes.id, "id");
     give(copy.code, changes.code, "code");
@@ -355,7 +351,7 @@ Project Project::copyWith(const Changes &changes) const
     give(copy.kanbanStageId, changes.kanbanStageId, "kanban_stage_id");
     give(copy.kanbanStage, changes.kanbanStage, "kanban_stage");
     give(copy.phases, changes.phases, "phases");
-    give(copy.activePhase, changes.activePhase, nullptr);
+    give(copy.activePhase, changes.activePhase, {});
     give(copy.kanbanOrder, changes.kanbanOrder, "kanban_order");
     give(copy.stageLabel, changes.stageLabel, "stage_label");
     give(copy.stageChangedAt, changes.stageChangedAt, "stage_changed_at");

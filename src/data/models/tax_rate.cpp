@@ -65,7 +65,6 @@ QString formatTaxPercent(double value)
 TaxRate TaxRate::copyWith(const Changes &changes) const
 {
     TaxRate copy = *this;
-    billingread::applyChange(
-        copy, &TaxRate::taxPercentage, changes.taxPercentage, "tax_percentage");
+    jsonio::giveChange(copy.unread, copy.taxPercentage, changes.taxPercentage, "tax_percentage");
     return copy;
 }
