@@ -97,6 +97,10 @@ TEST(UnreadValueWrittenBack, AFieldGivenANewValueWritesTheNewValue)
     EXPECT_EQ(settings.copyWith({ .dailyInstallCapacity = std::optional<qint64>(3) })
                   .toJson()["daily_install_capacity"],
         Json(3));
+    // Given the very value the unreadable text read as, the field writes that value.
+    EXPECT_EQ(settings.copyWith({ .dailyInstallCapacity = std::optional<qint64>() })
+                  .toJson()["daily_install_capacity"],
+        Json());
 }
 
 TEST(UnreadValueWrittenBack, ATaskKeepsADateItCouldNotRead)
