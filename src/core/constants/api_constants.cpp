@@ -49,6 +49,16 @@ QString ApiConstants::onboardingSettings(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/onboarding"_s;
 }
 
+QString ApiConstants::companySettingsSection(const QString &companyId, const QString &section)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/settings/"_s + section;
+}
+
+QString ApiConstants::companySettingsHoliday(const QString &companyId, const QString &date)
+{
+    return companySettingsSection(companyId, u"calendar/holidays/"_s) + pathSegment(date);
+}
+
 QString ApiConstants::companyDocumentTemplates(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/document-templates"_s;
