@@ -11,7 +11,8 @@
 #include "data/models/quote_pdf_settings.h"
 #include "data/models/quote_workflow_settings.h"
 #include "data/models/shop_settings.h"
-#include "data/repositories/settings_failure.h"
+#include "data/repositories/repository_failure.h"
+#include "data/repositories/repository_request.h"
 #include "data/repositories/settings_reply.h"
 
 #include "http/client.h"
@@ -27,17 +28,18 @@ QCoro::Task<Result> fetchSection(std::shared_ptr<http::Client> client, QString c
     QString section, http::Query query, Read read, QString prefix,
     std::optional<Result> whenNotFound = std::nullopt)
 {
-    std::exception_ptr failure;
-    try {
-        const QString path = ApiConstants::companySettingsSection(companyId, section);
-        const http::Response response = co_await client->get(path, query);
-        co_return read(response.data);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (whenNotFound && settingsfailure::replyStatus(failure) == 404)
-        co_return *whenNotFound;
-    settingsfailure::rethrowWithPrefix(failure, prefix);
+    return requestAndRead<Result>(
+        std::move(client),
+        [=] {
+            return RepositoryRequest { "GET",
+                ApiConstants::companySettingsSection(companyId, section), {}, query };
+        },
+        read,
+        [=](const std::exception_ptr &failure) -> Result {
+            if (whenNotFound && repositoryfailure::replyStatus(failure) == 404)
+                return *whenNotFound;
+            repositoryfailure::rethrowWithPrefix(failure, prefix);
+        });
 }
 
 ActivityColorSettings readActivityColors(const Json &body)

@@ -11,7 +11,8 @@
 #include "data/models/quote_pdf_settings.h"
 #include "data/models/quote_workflow_settings.h"
 #include "data/models/text_key_map_json.h"
-#include "data/repositories/settings_failure.h"
+#include "data/repositories/repository_failure.h"
+#include "data/repositories/repository_request.h"
 #include "data/repositories/settings_reply.h"
 
 #include "http/client.h"
@@ -24,44 +25,23 @@ namespace {
 // What a refused save (422) tells the user instead of the operation's prefix.
 enum class RefusalText { None, FieldMessages, BodyMessage };
 
-struct SectionWrite {
-    QByteArray method;
-    QString path;
-    Json body;
-    http::Query query;
-};
-
-QCoro::Task<http::Response> sendWrite(http::Client &client, const SectionWrite &write)
-{
-    if (write.method == "POST")
-        co_return co_await client.post(write.path, write.body, write.query);
-    if (write.method == "DELETE")
-        co_return co_await client.deleteRequest(write.path, {}, write.query);
-    co_return co_await client.put(write.path, write.body, write.query);
-}
-
 // Sends one save; `read` turns the reply into the result.
 template <typename Result, typename Read>
 QCoro::Task<Result> saveSection(std::shared_ptr<http::Client> client,
-    std::function<SectionWrite()> build, Read read, QString prefix,
+    std::function<RepositoryRequest()> build, Read read, QString prefix,
     RefusalText refusal = RefusalText::None)
 {
-    std::exception_ptr failure;
-    try {
-        const SectionWrite write = build();
-        const http::Response response = co_await sendWrite(*client, write);
-        co_return read(response.data);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::optional<QString> refused;
-    if (refusal == RefusalText::FieldMessages)
-        refused = settingsfailure::fieldMessages(failure);
-    else if (refusal == RefusalText::BodyMessage)
-        refused = settingsfailure::bodyMessage(failure);
-    if (refused)
-        throw AppException(*refused);
-    settingsfailure::rethrowWithPrefix(failure, prefix);
+    return requestAndRead<Result>(std::move(client), std::move(build), read,
+        [=](const std::exception_ptr &failure) -> Result {
+            std::optional<QString> refused;
+            if (refusal == RefusalText::FieldMessages)
+                refused = repositoryfailure::fieldMessages(failure);
+            else if (refusal == RefusalText::BodyMessage)
+                refused = repositoryfailure::bodyMessage(failure);
+            if (refused)
+                throw AppException(*refused);
+            repositoryfailure::rethrowWithPrefix(failure, prefix);
+        });
 }
 
 struct Nothing { };
@@ -91,7 +71,7 @@ QCoro::Task<ActivityColorSettings> SettingsRepository::updateActivityColorSettin
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"activity-colors"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"activity-colors"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update activity color settings: "_s, RefusalText::BodyMessage);
@@ -104,7 +84,7 @@ QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::updateKanbanCardSt
     co_return co_await saveSection<TextKeyMap<KanbanFieldStyle>>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"kanban-card-styles"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"kanban-card-styles"_s),
                 Json { { "styles", styles.toJson() } } };
         },
         settingsreply::readCardFieldStyles, u"Failed to update kanban card styles: "_s,
@@ -117,7 +97,7 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
     co_return co_await saveSection<CalendarSettings>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"calendar"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"calendar"_s),
                 withFacility(settings.toJson(), facilityId) };
         },
         settingsreply::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
@@ -129,7 +109,7 @@ QCoro::Task<> SettingsRepository::addHoliday(
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "POST", sectionPath(companyId, u"calendar/holidays"_s),
+            return RepositoryRequest { "POST", sectionPath(companyId, u"calendar/holidays"_s),
                 withFacility(holiday.toJson(), facilityId) };
         },
         ignoreReply, u"Failed to add holiday: "_s);
@@ -144,8 +124,8 @@ QCoro::Task<> SettingsRepository::removeHoliday(
             http::Query query;
             if (facilityId)
                 query.append({ u"facility_id"_s, *facilityId });
-            return SectionWrite { "DELETE", ApiConstants::companySettingsHoliday(companyId, date),
-                Json(), query };
+            return RepositoryRequest { "DELETE",
+                ApiConstants::companySettingsHoliday(companyId, date), {}, query };
         },
         ignoreReply, u"Failed to remove holiday: "_s);
 }
@@ -156,7 +136,7 @@ QCoro::Task<JobWorkflowSettings> SettingsRepository::updateJobWorkflowSettings(
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"job-workflow"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"job-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update job workflow settings: "_s);
@@ -169,7 +149,7 @@ QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
     co_return co_await saveSection<QuotePdfSettings>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"quote-pdf"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-pdf"_s),
                 settings.toJson() };
         },
         settingsreply::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
@@ -182,7 +162,7 @@ QCoro::Task<> SettingsRepository::updateQuoteWorkflowSettings(
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"quote-workflow"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update quote workflow settings: "_s);
@@ -194,7 +174,7 @@ QCoro::Task<> SettingsRepository::updateCrmWorkflowSettings(
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"crm-workflow"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"crm-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update CRM workflow settings: "_s);
@@ -206,7 +186,8 @@ QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
     co_return co_await saveSection<InvoiceSettings>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"invoice"_s), settings.toJson() };
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"invoice"_s),
+                settings.toJson() };
         },
         settingsreply::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
 }
@@ -216,7 +197,7 @@ QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString comp
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"notifications"_s), body };
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s), body };
         },
         ignoreReply, u"Failed to update company notification settings: "_s);
 }
@@ -231,7 +212,7 @@ QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
             for (const QString &recipient : std::as_const(recipients))
                 addresses.push_back(recipient.toStdString());
             const Json entry { { "enabled", enabled }, { "recipients", addresses } };
-            return SectionWrite { "PUT", sectionPath(companyId, u"notifications"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s),
                 Json { { "payment_received", entry } } };
         },
         ignoreReply, u"Failed to update payment notification settings: "_s);
@@ -242,7 +223,7 @@ QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyI
     co_return co_await saveSection<Json>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
         },
         settingsreply::readPlainSection, u"Failed to update quote widget settings: "_s);
 }
@@ -252,7 +233,7 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, Q
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "POST", sectionPath(companyId, u"onboarding/dismiss-item"_s),
+            return RepositoryRequest { "POST", sectionPath(companyId, u"onboarding/dismiss-item"_s),
                 Json { { "item_key", itemKey.toStdString() } } };
         },
         ignoreReply, u"Failed to dismiss setup checklist item: "_s);
@@ -263,7 +244,7 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
     co_await saveSection<Nothing>(
         _client,
         [&] {
-            return SectionWrite { "PUT", sectionPath(companyId, u"onboarding"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
                 Json { { "setup_checklist_dismissed", true } } };
         },
         ignoreReply, u"Failed to dismiss setup checklist: "_s);
@@ -277,7 +258,7 @@ QCoro::Task<> SettingsRepository::saveFeatureInterests(QString companyId, QStrin
             Json keys = Json::array();
             for (const QString &key : std::as_const(interests))
                 keys.push_back(key.toStdString());
-            return SectionWrite { "PUT", sectionPath(companyId, u"onboarding"_s),
+            return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
                 Json { { "feature_interests", keys } } };
         },
         ignoreReply, u"Failed to save feature interests: "_s);

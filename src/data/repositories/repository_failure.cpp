@@ -1,4 +1,4 @@
-#include "data/repositories/settings_failure.h"
+#include "data/repositories/repository_failure.h"
 
 #include "core/errors/app_exception.h"
 
@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace settingsfailure {
+namespace repositoryfailure {
 
 namespace {
 
@@ -64,6 +64,17 @@ void rethrowWithPrefix(const std::exception_ptr &failure, const QString &prefix)
     }
 }
 
+void rethrowTyped(const std::exception_ptr &failure, const QString &prefix)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        std::rethrow_exception(AppException::fromDioException(transport));
+    } catch (...) {
+        rethrowWithPrefix(failure, prefix);
+    }
+}
+
 std::optional<QString> fieldMessages(const std::exception_ptr &failure)
 {
     const std::optional<Json> body = validationBody(failure);
@@ -97,4 +108,4 @@ std::optional<QString> bodyMessage(const std::exception_ptr &failure)
     return QString::fromStdString(message->get<std::string>());
 }
 
-} // namespace settingsfailure
+} // namespace repositoryfailure
