@@ -614,7 +614,47 @@ QString ApiConstants::orderDisableQuickbooks(const QString &orderId)
 
 QString ApiConstants::invoiceSharePdf(const QString &invoiceId)
 {
-    return u"/invoices/"_s + pathSegment(invoiceId) + u"/share-pdf"_s;
+    return invoiceAction(invoiceId, u"share-pdf"_s);
+}
+
+QString ApiConstants::invoiceById(const QString &invoiceId)
+{
+    return u"/invoices/"_s + pathSegment(invoiceId);
+}
+
+QString ApiConstants::invoiceAction(const QString &invoiceId, const QString &action)
+{
+    return invoiceById(invoiceId) + u'/' + action;
+}
+
+QString ApiConstants::invoiceFromOrder(const QString &orderId)
+{
+    return u"/invoices/from-order/"_s + pathSegment(orderId);
+}
+
+QString ApiConstants::paymentById(const QString &paymentId)
+{
+    return u"/payments/"_s + pathSegment(paymentId);
+}
+
+QString ApiConstants::paymentAction(const QString &paymentId, const QString &action)
+{
+    return paymentById(paymentId) + u'/' + action;
+}
+
+QString ApiConstants::paymentPlanInstallments(const QString &planId)
+{
+    return u"/payment-plans/"_s + pathSegment(planId) + u"/installments"_s;
+}
+
+QString ApiConstants::installmentById(const QString &installmentId)
+{
+    return u"/installments/"_s + pathSegment(installmentId);
+}
+
+QString ApiConstants::installmentAction(const QString &installmentId, const QString &action)
+{
+    return installmentById(installmentId) + u'/' + action;
 }
 
 QString ApiConstants::commissionById(const QString &commissionId)

@@ -148,6 +148,15 @@ public:
     static QString orderRetryQuickbooks(const QString &orderId);
     static QString orderDisableQuickbooks(const QString &orderId);
     static QString invoiceSharePdf(const QString &invoiceId);
+    static QString invoiceById(const QString &invoiceId);
+    /// `action` is the code's own fixed path below the record ("send", "payment-link").
+    static QString invoiceAction(const QString &invoiceId, const QString &action);
+    static QString invoiceFromOrder(const QString &orderId);
+    static QString paymentById(const QString &paymentId);
+    static QString paymentAction(const QString &paymentId, const QString &action);
+    static QString paymentPlanInstallments(const QString &planId);
+    static QString installmentById(const QString &installmentId);
+    static QString installmentAction(const QString &installmentId, const QString &action);
     static QString commissionById(const QString &commissionId);
     static QString commissionApprove(const QString &commissionId);
     static QString commissionCancel(const QString &commissionId);

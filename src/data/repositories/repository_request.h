@@ -24,6 +24,14 @@ struct RepositoryRequest {
     http::Query query = {};
 };
 
+// What a request whose reply is not read gives.
+struct IgnoredReply { };
+
+inline IgnoredReply ignoreReply(const nlohmann::ordered_json &)
+{
+    return {};
+}
+
 QCoro::Task<http::Response> sendRepositoryRequest(
     http::Client &client, const RepositoryRequest &request);
 

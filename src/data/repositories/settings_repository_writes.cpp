@@ -12,6 +12,7 @@
 #include "data/models/quote_workflow_settings.h"
 #include "data/models/text_key_map_json.h"
 #include "data/repositories/repository_failure.h"
+#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
 #include "data/repositories/settings_reply.h"
 
@@ -44,13 +45,6 @@ QCoro::Task<Result> saveSection(std::shared_ptr<http::Client> client,
         });
 }
 
-struct Nothing { };
-
-Nothing ignoreReply(const Json &)
-{
-    return {};
-}
-
 QString sectionPath(const QString &companyId, const QString &section)
 {
     return ApiConstants::companySettingsSection(companyId, section);
@@ -68,7 +62,7 @@ Json withFacility(Json body, const std::optional<QString> &facilityId)
 QCoro::Task<ActivityColorSettings> SettingsRepository::updateActivityColorSettings(
     QString companyId, ActivityColorSettings settings)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"activity-colors"_s),
@@ -100,13 +94,13 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"calendar"_s),
                 withFacility(settings.toJson(), facilityId) };
         },
-        settingsreply::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
+        repositoryreply::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
 }
 
 QCoro::Task<> SettingsRepository::addHoliday(
     QString companyId, Holiday holiday, std::optional<QString> facilityId)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST", sectionPath(companyId, u"calendar/holidays"_s),
@@ -118,7 +112,7 @@ QCoro::Task<> SettingsRepository::addHoliday(
 QCoro::Task<> SettingsRepository::removeHoliday(
     QString companyId, QString date, std::optional<QString> facilityId)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             http::Query query;
@@ -133,7 +127,7 @@ QCoro::Task<> SettingsRepository::removeHoliday(
 QCoro::Task<JobWorkflowSettings> SettingsRepository::updateJobWorkflowSettings(
     QString companyId, JobWorkflowSettings settings)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"job-workflow"_s),
@@ -152,14 +146,14 @@ QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-pdf"_s),
                 settings.toJson() };
         },
-        settingsreply::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
+        repositoryreply::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
         RefusalText::FieldMessages);
 }
 
 QCoro::Task<> SettingsRepository::updateQuoteWorkflowSettings(
     QString companyId, QuoteWorkflowSettings settings)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-workflow"_s),
@@ -171,7 +165,7 @@ QCoro::Task<> SettingsRepository::updateQuoteWorkflowSettings(
 QCoro::Task<> SettingsRepository::updateCrmWorkflowSettings(
     QString companyId, CrmWorkflowSettings settings)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"crm-workflow"_s),
@@ -189,12 +183,12 @@ QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"invoice"_s),
                 settings.toJson() };
         },
-        settingsreply::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
+        repositoryreply::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
 }
 
 QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString companyId, Json body)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s), body };
@@ -205,7 +199,7 @@ QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString comp
 QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
     QString companyId, bool enabled, QStringList recipients)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             Json addresses = Json::array();
@@ -225,12 +219,12 @@ QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyI
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
         },
-        settingsreply::readPlainSection, u"Failed to update quote widget settings: "_s);
+        repositoryreply::dataOrEmptyObject, u"Failed to update quote widget settings: "_s);
 }
 
 QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, QString itemKey)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST", sectionPath(companyId, u"onboarding/dismiss-item"_s),
@@ -241,7 +235,7 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, Q
 
 QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
@@ -252,7 +246,7 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
 
 QCoro::Task<> SettingsRepository::saveFeatureInterests(QString companyId, QStringList interests)
 {
-    co_await saveSection<Nothing>(
+    co_await saveSection<IgnoredReply>(
         _client,
         [&] {
             Json keys = Json::array();

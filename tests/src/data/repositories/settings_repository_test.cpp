@@ -20,7 +20,7 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace {
+namespace settingsrepositorytest {
 
 const QString kSettingsPath = u"/api/v1/companies/c1/settings/"_s;
 
@@ -424,4 +424,4 @@ TEST_F(SettingsRepositoryTest, OnboardingBodiesSayWhatTheyChange)
             { "payment_received", { { "enabled", true }, { "recipients", { "a@b.test" } } } } }));
 }
 
-} // namespace
+} // namespace settingsrepositorytest
