@@ -367,6 +367,41 @@ QString ApiConstants::projectJobHeaderPdf(const QString &projectId)
     return u"/projects/"_s + pathSegment(projectId) + u"/job-header-pdf"_s;
 }
 
+QString ApiConstants::projectTypeById(const QString &projectTypeId)
+{
+    return u"/project-types/"_s + pathSegment(projectTypeId);
+}
+
+QString ApiConstants::projectEstimates(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/estimates"_s;
+}
+
+QString ApiConstants::projectEstimateById(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId);
+}
+
+QString ApiConstants::projectEstimatePayments(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/payments"_s;
+}
+
+QString ApiConstants::projectEstimateExportQuickbooks(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/export-quickbooks"_s;
+}
+
+QString ApiConstants::projectEstimateAccept(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/accept"_s;
+}
+
+QString ApiConstants::projectEstimateSend(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/send"_s;
+}
+
 QString ApiConstants::projectInventoryFiles(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/inventory-files"_s;

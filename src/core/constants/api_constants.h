@@ -92,6 +92,13 @@ public:
     static QString projectReorder(const QString &projectId);
     static QString projectGenerateCode(const QString &projectId);
     static QString projectJobHeaderPdf(const QString &projectId);
+    static QString projectTypeById(const QString &projectTypeId);
+    static QString projectEstimates(const QString &projectId);
+    static QString projectEstimateById(const QString &estimateId);
+    static QString projectEstimatePayments(const QString &estimateId);
+    static QString projectEstimateExportQuickbooks(const QString &estimateId);
+    static QString projectEstimateAccept(const QString &estimateId);
+    static QString projectEstimateSend(const QString &estimateId);
     static QString projectInventoryFiles(const QString &projectId);
     static QString projectDrawings(const QString &projectId);
     static QString drawingById(const QString &drawingId);

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "data/datasources/crm_datasource.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/json_failures.h"
+
+#include "../../core/network/network_fixture.h"
+
+#include "http/interceptor.h"
+
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace crmtest {
+
+using Json = nlohmann::ordered_json;
+
+/// The path of every request as it leaves the client, still percent-encoded: the scripted server
+/// records paths decoded, where an encoded "/" and a real one look alike.
+class EncodedPaths final : public http::Interceptor {
+public:
+    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
+    {
+        paths.append(options.uri().path(QUrl::FullyEncoded));
+        co_return http::RequestStep::next(std::move(options));
+    }
+
+    QStringList paths;
+};
+
+inline const Json kClient = Json::parse(R"({"id":"c1","company_id":"co1","name":"Ann"})");
+inline const Json kAccount = Json::parse(R"({"id":"a1","name":"Oak Builders"})");
+inline const Json kContact = Json::parse(R"({"id":"k1","company_id":"co1","first_name":"Bo"})");
+inline const Json kProject = Json::parse(R"({"id":"p1","company_id":"co1","title":"Kitchen"})");
+
+using Call = std::function<void(CrmDataSource &)>;
+
+/// One request as the data source sends it: what the test scripts and what it expects to see.
+struct RequestCase {
+    const char *name;
+    QByteArray method;
+    QString path;
+    Json reply;
+    Call call;
+    QStringList query;
+    // The JSON body as it must be written, keys in order; empty: no body at all.
+    std::string body;
+};
+
+/// A reply of a shape the operation does not read, and the failure's kind.
+struct ShapeCase {
+    const char *name;
+    QByteArray method;
+    QString path;
+    const char *reply;
+    Call call;
+    JsonFailureKind kind = JsonFailureKind::Type;
+};
+
+/// An operation with a value of the caller's in its path.
+struct PathCase {
+    const char *name;
+    // The call with the hostile value in place of one id.
+    std::function<void(CrmDataSource &, const QString &)> call;
+    // The encoded path below the base, with %1 for the value's segment.
+    QString path;
+};
+
+inline void PrintTo(const RequestCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+inline void PrintTo(const ShapeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+inline void PrintTo(const PathCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+/// A value that must never change which resource a path names, and the one segment it becomes;
+/// an empty segment means no request may be sent at all.
+struct HostileValue {
+    QString value;
+    QString segment;
+};
+
+inline const std::vector<HostileValue> kHostilePathValues {
+    { QStringLiteral("../x"), QStringLiteral("..%2Fx") },
+    { QStringLiteral("a/b"), QStringLiteral("a%2Fb") },
+    { QStringLiteral("?x"), QStringLiteral("%3Fx") },
+    { QStringLiteral("#"), QStringLiteral("%23") },
+    { QStringLiteral("%2e"), QStringLiteral("%252e") },
+    { QString(), QString() },
+    { QStringLiteral("null"), QString() },
+    { QStringLiteral(".."), QString() },
+    { QString::fromUtf16(u"a\u00e7\u00e3o"), QStringLiteral("a%C3%A7%C3%A3o") },
+};
+
+/// A local date-time, as a form holds it.
+inline DateTime localMoment(const char *text)
+{
+    return *DateTime::parse(QString::fromLatin1(text));
+}
+
+/// The CRM data source over the shared client and a scripted server.
+class CrmScriptedTest : public nettest::SharedClientTest {
+protected:
+    CrmScriptedTest() { client->addInterceptor(encoded); }
+
+    /// The keys of a recorded JSON body, in the order they were sent.
+    static std::vector<std::string> bodyKeys(const testsupport::RecordedRequest &request)
+    {
+        std::vector<std::string> keys;
+        for (const auto &[key, value] : request.json().items())
+            keys.push_back(key);
+        return keys;
+    }
+
+    /// The names of a recorded multipart form's fields, in the order they were sent.
+    static QStringList partNames(const testsupport::RecordedRequest &request)
+    {
+        QStringList names;
+        for (const auto &part : request.parts)
+            names.append(part.name);
+        return names;
+    }
+
+    /// The query of a recorded request as name=value pairs, in the order they were sent.
+    static QStringList queryPairs(const testsupport::RecordedRequest &request)
+    {
+        QStringList pairs;
+        for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded))
+            pairs.append(name + u'=' + value);
+        return pairs;
+    }
+
+    const testsupport::RecordedRequest &lastRequest() const { return server.requests().last(); }
+
+    void expectRequest(const RequestCase &c)
+    {
+        server.script(c.method, QStringLiteral("/api/v1") + c.path,
+            testsupport::ScriptedReply::json(200, c.reply));
+        c.call(crm);
+
+        ASSERT_EQ(server.requests().size(), 1);
+        const auto &request = lastRequest();
+        EXPECT_EQ(request.method, c.method);
+        EXPECT_EQ(request.path, QStringLiteral("/api/v1") + c.path);
+        EXPECT_EQ(queryPairs(request), c.query);
+        if (c.body.empty())
+            EXPECT_TRUE(request.body.isEmpty()) << request.body.toStdString();
+        else
+            EXPECT_EQ(request.json().dump(), c.body);
+    }
+
+    void expectShapeFailure(const ShapeCase &c)
+    {
+        server.script(c.method, QStringLiteral("/api/v1") + c.path,
+            testsupport::ScriptedReply::bytes(200, c.reply, "application/json"));
+        try {
+            c.call(crm);
+            ADD_FAILURE() << "the reply was read";
+        } catch (const JsonReadError &failure) {
+            EXPECT_EQ(failure.kind(), c.kind) << failure.what();
+        }
+    }
+
+    void expectPathsGuarded(const PathCase &c)
+    {
+        for (const HostileValue &hostile : kHostilePathValues) {
+            SCOPED_TRACE(hostile.value.toStdString());
+            encoded->paths.clear();
+            try {
+                c.call(crm, hostile.value);
+            } catch (const std::exception &) {
+                // Nothing is scripted here, so every request fails; only its path counts.
+            }
+            if (hostile.segment.isEmpty())
+                EXPECT_TRUE(encoded->paths.isEmpty());
+            else
+                EXPECT_EQ(encoded->paths,
+                    QStringList { QStringLiteral("/api/v1") + c.path.arg(hostile.segment) });
+        }
+    }
+
+    std::shared_ptr<EncodedPaths> encoded = std::make_shared<EncodedPaths>();
+    CrmDataSource crm { std::make_shared<ApiClient>(client, context) };
+};
+
+/// The scripted CRM data source with one case of a table.
+template <typename Case>
+class CrmCaseTest : public CrmScriptedTest, public testing::WithParamInterface<Case> { };
+
+/// The case's name as the test's name.
+inline const auto kCaseName = [](const auto &info) { return std::string(info.param.name); };
+
+} // namespace crmtest
