@@ -20,6 +20,7 @@ public:
     static QString companyReviews(const QString &companyId);
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
+    static QString chatWidgetSettings(const QString &companyId);
     static QString onboardingSettings(const QString &companyId);
     static QString companyDocumentTemplates(const QString &companyId);
     static QString companyDocumentTemplate(const QString &companyId, const QString &templateId);
@@ -30,6 +31,8 @@ public:
     static QString companyMedia(const QString &companyId);
     static QString companyMediaById(const QString &companyId, int mediaId);
     static QString companyPortalPreviewToken(const QString &companyId);
+    static QString companyNextDocumentNumbers(const QString &companyId);
+    static QString companyResubmit(const QString &companyId);
 
     // Team, roles, invitations and departments
     static QString companyTeam(const QString &companyId);
