@@ -44,6 +44,11 @@ QString ApiConstants::smsSettings(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/sms"_s;
 }
 
+QString ApiConstants::chatWidgetSettings(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/settings/chat-widget"_s;
+}
+
 QString ApiConstants::onboardingSettings(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/onboarding"_s;
@@ -100,6 +105,16 @@ QString ApiConstants::companyMediaById(const QString &companyId, int mediaId)
 QString ApiConstants::companyPortalPreviewToken(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/portal-preview-token"_s;
+}
+
+QString ApiConstants::companyNextDocumentNumbers(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/next-document-numbers"_s;
+}
+
+QString ApiConstants::companyResubmit(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/resubmit"_s;
 }
 
 QString ApiConstants::companyTeam(const QString &companyId)

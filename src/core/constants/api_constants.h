@@ -20,6 +20,7 @@ public:
     static QString companyReviews(const QString &companyId);
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
+    static QString chatWidgetSettings(const QString &companyId);
     static QString onboardingSettings(const QString &companyId);
     /// `section` is the code's own fixed path below the settings ("calendar/holidays").
     static QString companySettingsSection(const QString &companyId, const QString &section);
@@ -33,6 +34,8 @@ public:
     static QString companyMedia(const QString &companyId);
     static QString companyMediaById(const QString &companyId, int mediaId);
     static QString companyPortalPreviewToken(const QString &companyId);
+    static QString companyNextDocumentNumbers(const QString &companyId);
+    static QString companyResubmit(const QString &companyId);
 
     // Team, roles, invitations and departments
     static QString companyTeam(const QString &companyId);
