@@ -811,6 +811,36 @@ QString ApiConstants::removeGroupParticipant(
         + pathSegment(participantId);
 }
 
+QString ApiConstants::conversationMarkRead(const QString &conversationId)
+{
+    return u"/conversations/"_s + pathSegment(conversationId) + u"/mark-read"_s;
+}
+
+QString ApiConstants::conversationTyping(const QString &conversationId)
+{
+    return u"/conversations/"_s + pathSegment(conversationId) + u"/typing"_s;
+}
+
+QString ApiConstants::projectMessages(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages"_s;
+}
+
+QString ApiConstants::projectMessagesUnreadCount(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages/unread-count"_s;
+}
+
+QString ApiConstants::projectMessagesMarkRead(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages/mark-read"_s;
+}
+
+QString ApiConstants::projectTyping(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/typing"_s;
+}
+
 QString ApiConstants::notificationById(const QString &notificationId)
 {
     return u"/notifications/"_s + pathSegment(notificationId);
@@ -853,6 +883,12 @@ QString ApiConstants::supportTicketAttachmentDownload(
         + pathSegment(attachmentId) + u"/download"_s;
 }
 
+QString ApiConstants::supportTicketMessageById(const QString &ticketId, const QString &messageId)
+{
+    return u"/support/tickets/"_s + pathSegment(ticketId) + u"/messages/"_s
+        + pathSegment(messageId);
+}
+
 QString ApiConstants::supportChatActionConfirm(const QString &actionId)
 {
     return u"/support/chat/actions/"_s + pathSegment(actionId) + u"/confirm"_s;
@@ -866,6 +902,11 @@ QString ApiConstants::supportChatActionCancel(const QString &actionId)
 QString ApiConstants::supportChatReset(const QString &sessionId)
 {
     return u"/support/chat/sessions/"_s + pathSegment(sessionId) + u"/reset"_s;
+}
+
+QString ApiConstants::accessRequestDecide(const QString &accessRequestId)
+{
+    return u"/access-requests/"_s + pathSegment(accessRequestId) + u"/decide"_s;
 }
 
 QString ApiConstants::changelogInteractionComment(const QString &version)

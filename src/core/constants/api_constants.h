@@ -192,6 +192,12 @@ public:
     static QString addGroupParticipant(const QString &conversationId);
     static QString removeGroupParticipant(
         const QString &conversationId, const QString &participantId);
+    static QString conversationMarkRead(const QString &conversationId);
+    static QString conversationTyping(const QString &conversationId);
+    static QString projectMessages(const QString &projectId);
+    static QString projectMessagesUnreadCount(const QString &projectId);
+    static QString projectMessagesMarkRead(const QString &projectId);
+    static QString projectTyping(const QString &projectId);
     static QString notificationById(const QString &notificationId);
     static QString markNotificationAsRead(const QString &notificationId);
     static QString supportTicketById(const QString &ticketId);
@@ -201,9 +207,11 @@ public:
     static QString supportTicketResolve(const QString &ticketId);
     static QString supportTicketAttachmentDownload(
         const QString &ticketId, const QString &attachmentId);
+    static QString supportTicketMessageById(const QString &ticketId, const QString &messageId);
     static QString supportChatActionConfirm(const QString &actionId);
     static QString supportChatActionCancel(const QString &actionId);
     static QString supportChatReset(const QString &sessionId);
+    static QString accessRequestDecide(const QString &accessRequestId);
     static QString changelogInteractionComment(const QString &version);
     static QString changelogInteractionReaction(const QString &version);
 
