@@ -779,6 +779,96 @@ QString ApiConstants::reminderReschedule(const QString &reminderId)
     return u"/reminders/"_s + pathSegment(reminderId) + u"/reschedule"_s;
 }
 
+QString ApiConstants::catalogItemById(const QString &itemId)
+{
+    return u"/catalog/items/"_s + pathSegment(itemId);
+}
+
+QString ApiConstants::catalogManufacturerById(const QString &manufacturerId)
+{
+    return u"/catalog/manufacturers/"_s + pathSegment(manufacturerId);
+}
+
+QString ApiConstants::catalogLineById(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId);
+}
+
+QString ApiConstants::catalogLineRates(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId) + u"/rates"_s;
+}
+
+QString ApiConstants::catalogLineSwatchImage(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId) + u"/swatch-image"_s;
+}
+
+QString ApiConstants::catalogLaborRateById(const QString &laborRateId)
+{
+    return u"/catalog/labor-rates/"_s + pathSegment(laborRateId);
+}
+
+QString ApiConstants::catalogEntityById(const QString &kind, const QString &entityId)
+{
+    return u"/catalog/"_s + pathSegment(kind) + u'/' + pathSegment(entityId);
+}
+
+QString ApiConstants::quoteCatalogPricing(const QString &quoteId)
+{
+    return u"/quotes/"_s + pathSegment(quoteId) + u"/catalog-pricing"_s;
+}
+
+QString ApiConstants::projectLayout(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/layout"_s;
+}
+
+QString ApiConstants::projectLayoutCopy(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/copy"_s;
+}
+
+QString ApiConstants::projectLayoutImportProKitchen(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/import/prokitchen"_s;
+}
+
+QString ApiConstants::projectLayoutAiRender(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/ai-render"_s;
+}
+
+QString ApiConstants::projectLayoutPresentation(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/presentation"_s;
+}
+
+QString ApiConstants::projectLayoutShare(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/share"_s;
+}
+
+QString ApiConstants::projectLayoutShareSend(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/share/send"_s;
+}
+
+QString ApiConstants::projectLayoutMaterialPrices(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/material-prices"_s;
+}
+
+QString ApiConstants::projectLayoutCountertopSheet(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/countertop-sheet"_s;
+}
+
+QString ApiConstants::projectDesignTime(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/design-time"_s;
+}
+
 QString ApiConstants::conversationMessages(const QString &conversationId)
 {
     return u"/conversations/"_s + pathSegment(conversationId) + u"/messages"_s;

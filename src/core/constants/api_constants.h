@@ -184,6 +184,26 @@ public:
     static QString reminderCancel(const QString &reminderId);
     static QString reminderReschedule(const QString &reminderId);
 
+    // Catalog, kitchen layout and design time
+    static QString catalogItemById(const QString &itemId);
+    static QString catalogManufacturerById(const QString &manufacturerId);
+    static QString catalogLineById(const QString &lineId);
+    static QString catalogLineRates(const QString &lineId);
+    static QString catalogLineSwatchImage(const QString &lineId);
+    static QString catalogLaborRateById(const QString &laborRateId);
+    static QString catalogEntityById(const QString &kind, const QString &entityId);
+    static QString quoteCatalogPricing(const QString &quoteId);
+    static QString projectLayout(const QString &projectId);
+    static QString projectLayoutCopy(const QString &projectId);
+    static QString projectLayoutImportProKitchen(const QString &projectId);
+    static QString projectLayoutAiRender(const QString &projectId);
+    static QString projectLayoutPresentation(const QString &projectId);
+    static QString projectLayoutShare(const QString &projectId);
+    static QString projectLayoutShareSend(const QString &projectId);
+    static QString projectLayoutMaterialPrices(const QString &projectId);
+    static QString projectLayoutCountertopSheet(const QString &projectId);
+    static QString projectDesignTime(const QString &projectId);
+
     // Conversations, notifications, support and changelog
     static QString conversationMessages(const QString &conversationId);
     static QString archiveConversation(const QString &conversationId);
