@@ -2,6 +2,7 @@
 
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/rights.h"
 #include "backend/session.h"
 
 #include <QDir>
@@ -28,6 +29,12 @@ Api::Api(const QString &dataFolder, Log log)
     , _companies(_db, _records, _uploads, _resources)
     , _accounts(_db, _hasher, _companies, _log)
     , _emailVerification(_db, _log)
+    , _admin(_db)
+    , _outbox(_records, _log)
+    , _team(_db, _records, _outbox)
+    , _fieldWork(_db, _records, _resources)
+    , _settings(_db, _records, _resources)
+    , _messages(_db, _records)
 {
 }
 
@@ -101,6 +108,18 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     const QString method = QString::fromLatin1(request.method);
     const QString fullPath = u"/"_s + path.join(u'/');
     const QString &first = path.at(0);
+
+    if (auto answer = _admin.handle(session, request, path))
+        return respond(std::move(*answer));
+    checkRecordRights(session, request, path);
+    if (auto answer = _team.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _fieldWork.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _settings.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
 
     if (first == u"storage") {
         if (path.size() == 2 && path.at(1) == u"upload" && request.method == "POST")

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "backend/accounts.h"
+#include "backend/admin.h"
 #include "backend/companies.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
+#include "backend/field_work.h"
 #include "backend/http_types.h"
+#include "backend/messages.h"
+#include "backend/outbox.h"
 #include "backend/password_hasher.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/settings.h"
+#include "backend/team.h"
 #include "backend/uploads.h"
 
 #include <functional>
@@ -23,6 +29,8 @@ public:
     Api(const QString &dataFolder, Log log);
 
     void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
+    /// The accounts that may open /admin (their e-mail addresses).
+    void setOperators(const QStringList &emails) { _admin.setOperators(emails); }
 
     /// Answers one request through `respond`, now or (for password hashing) later.
     void dispatch(Request request, const Responder &respond);
@@ -40,6 +48,12 @@ private:
     Companies _companies;
     Accounts _accounts;
     EmailVerification _emailVerification;
+    Admin _admin;
+    Outbox _outbox;
+    Team _team;
+    FieldWork _fieldWork;
+    Settings _settings;
+    Messages _messages;
 };
 
 } // namespace backend

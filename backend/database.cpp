@@ -82,6 +82,46 @@ CREATE TABLE email_verifications (
     expires_at INTEGER NOT NULL
 );
 )sql",
+    R"sql(
+ALTER TABLE memberships ADD COLUMN details TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE memberships ADD COLUMN blocked_at TEXT;
+CREATE TABLE invitations (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    email TEXT NOT NULL COLLATE NOCASE,
+    role TEXT NOT NULL,
+    details TEXT NOT NULL,
+    token_hash BLOB NOT NULL UNIQUE,
+    invited_by INTEGER,
+    created_at TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    accepted_at TEXT,
+    accepted_by INTEGER,
+    cancelled_at TEXT
+);
+CREATE INDEX invitations_company ON invitations(company_id);
+CREATE TABLE secrets (
+    kind TEXT NOT NULL,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    record_id INTEGER NOT NULL,
+    hash BLOB NOT NULL,
+    expires_at INTEGER,
+    PRIMARY KEY (kind, record_id)
+);
+CREATE INDEX secrets_hash ON secrets(hash);
+CREATE TABLE read_marks (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    thread TEXT NOT NULL,
+    last_message_id INTEGER NOT NULL,
+    PRIMARY KEY (user_id, thread)
+);
+CREATE TABLE typing (
+    thread TEXT NOT NULL,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (thread, user_id)
+);
+)sql",
 };
 
 } // namespace

@@ -59,6 +59,9 @@ int main(int argc, char **argv)
                       u"8787"_s});
     parser.addOption({u"data"_s, u"Folder of the database and the uploaded files."_s,
                       u"folder"_s});
+    parser.addOption({u"operator"_s,
+                      u"Lets the account with this e-mail address open /admin; repeatable."_s,
+                      u"email"_s});
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -89,6 +92,7 @@ int main(int argc, char **argv)
 
     try {
         backend::Api api(data, logLine);
+        api.setOperators(parser.values(u"operator"_s));
         backend::Server server(api, backend::ConnectionLimits{}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 
 #include "backend/json_text.h"
+#include "backend/path_check.h"
 
 #include <QElapsedTimer>
 #include <QHttpServerRequest>
@@ -108,6 +109,11 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
              + u' ' + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
     };
 
+    if (hasDotOrEmptySegment(httpRequest.url().path(QUrl::FullyEncoded))) {
+        respond(ApiError(400, "invalid_path", "The path has an empty or a dot segment.")
+                    .toResponse());
+        return true;
+    }
     const auto segments = apiSegments(httpRequest.url());
     if (!segments) {
         respond(ApiError::notFound().toResponse());

@@ -70,7 +70,8 @@ std::optional<std::pair<QString, Json>> membershipOf(Database &db, std::int64_t 
                                                      std::int64_t companyId)
 {
     auto found = db.prepare(
-        "SELECT role, permissions FROM memberships WHERE user_id = ? AND company_id = ?");
+        "SELECT role, permissions FROM memberships WHERE user_id = ? AND company_id = ? "
+        "AND blocked_at IS NULL");
     found.bind(1, userId).bind(2, companyId);
     if (!found.step())
         return std::nullopt;

@@ -25,6 +25,17 @@ BackendProcess::BackendProcess(QString dataFolder)
     start();
 }
 
+BackendProcess::BackendProcess(QString dataFolder, QStringList extraArguments)
+    : _dataFolder(std::move(dataFolder))
+    , _extraArguments(std::move(extraArguments))
+{
+    if (_dataFolder.isEmpty()) {
+        _ownFolder = std::make_unique<testsupport::TemporaryDataFolder>();
+        _dataFolder = _ownFolder->path();
+    }
+    start();
+}
+
 BackendProcess::~BackendProcess()
 {
     stop();
@@ -33,7 +44,9 @@ BackendProcess::~BackendProcess()
 void BackendProcess::start()
 {
     _process.start(QString::fromUtf8(TORVANEL_BACKEND),
-                   {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _dataFolder});
+                   QStringList{u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s,
+                               _dataFolder}
+                       + _extraArguments);
     if (!_process.waitForStarted(10000))
         throw std::runtime_error("the backend did not start");
     const bool listening = testsupport::waitUntil([&] { return _process.canReadLine(); },
@@ -148,6 +161,18 @@ QString BackendProcess::ownerWithCompany(const QString &email, const QString &co
     if (reply.status != 201)
         throw std::runtime_error("company set-up failed: " + reply.bytes.toStdString());
     return token;
+}
+
+QString BackendProcess::invitationToken(const QString &email)
+{
+    const QString text = QString::fromUtf8(log());
+    const QString marker = u"invitation to "_s + email + u": "_s;
+    const qsizetype at = text.lastIndexOf(marker);
+    if (at < 0)
+        return {};
+    const QString prefix = u"/invitations/"_s;
+    const qsizetype start = text.indexOf(prefix, at) + prefix.size();
+    return text.mid(start, text.indexOf(u"/accept"_s, start) - start);
 }
 
 void BackendProcess::stop(bool kill)

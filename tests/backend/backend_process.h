@@ -37,6 +37,8 @@ class BackendProcess {
 public:
     /// Starts the program over `dataFolder` (a folder of its own when empty).
     explicit BackendProcess(QString dataFolder = {});
+    /// Starts the program with further command-line arguments (for example `--operator`).
+    BackendProcess(QString dataFolder, QStringList extraArguments);
     ~BackendProcess();
 
     [[nodiscard]] QString dataFolder() const { return _dataFolder; }
@@ -57,6 +59,8 @@ public:
     QString registerUser(const QString &email, const QString &password = QStringLiteral("secret-pass"));
     /// Registers a user who sets up a company; gives the token.
     QString ownerWithCompany(const QString &email, const QString &companyName);
+    /// The invitation token that the program wrote to its log for `email` (the latest one).
+    QString invitationToken(const QString &email);
 
     /// Stops the program with SIGTERM (clean) or SIGKILL (as a crash would).
     void stop(bool kill = false);
@@ -68,6 +72,7 @@ private:
 
     std::unique_ptr<testsupport::TemporaryDataFolder> _ownFolder;
     QString _dataFolder;
+    QStringList _extraArguments;
     QProcess _process;
     quint16 _port = 0;
     QByteArray _log;

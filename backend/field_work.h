@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+class Resources;
+
+/// The calendar's activities in the field: the crew's actions (start, travel, check-in, pause,
+/// resume, check-out, complete, reopen, cancel, confirm, signature) stamping their times, the
+/// checklist, internal notes that only their author may change, rescheduling with its calendar
+/// warnings, the cascade of a project's following activities, and install sign-offs.
+class FieldWork {
+public:
+    FieldWork(Database &db, Records &records, Resources &resources)
+        : _db(db)
+        , _records(records)
+        , _resources(resources)
+    { }
+
+    /// Answers the field-work paths under /activities, /checklist-items and
+    /// /install-sign-offs; nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response action(
+        const Session &session, std::int64_t id, const QString &word, const Request &request);
+    Response reschedule(const Session &session, std::int64_t id, const Request &request);
+    Response cascade(const Session &session, std::int64_t id, const Request &request);
+    Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);
+    Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
+    Response internalNotes(
+        const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
+    Response signOffOf(const Session &session, std::int64_t activityId);
+    Response createSignOff(const Session &session, const Request &request);
+    Response sign(const Session &session, std::int64_t signOffId, const Request &request);
+
+    Json activity(std::int64_t companyId, std::int64_t id);
+    std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
+        const Json &activity, const std::string &date, const Json &time);
+
+    Database &_db;
+    Records &_records;
+    Resources &_resources;
+};
+
+} // namespace backend

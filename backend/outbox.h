@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace backend {
+
+/// One message the service would send.
+struct OutgoingMail {
+    std::string type; // "quote", "invoice", "invitation", "custom", "test", "code", ...
+    std::string recipient; // an e-mail address, or a phone number for a text message
+    std::string subject;
+    std::string body;
+    Json projectId; // text or null
+    Json clientId; // text or null
+};
+
+/// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one
+/// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
+/// nothing was delivered to anybody.
+class Outbox {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    Outbox(Records &records, Log log)
+        : _records(records)
+        , _log(std::move(log))
+    { }
+
+    /// Logs the message and adds its e-mail log entry; gives the entry.
+    Json send(std::int64_t companyId, const OutgoingMail &mail);
+
+private:
+    Records &_records;
+    Log _log;
+};
+
+} // namespace backend

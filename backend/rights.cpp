@@ -1,0 +1,62 @@
+#include "backend/rights.h"
+
+#include "backend/session.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+struct GuardedPath {
+    QByteArrayView method; // empty: every method
+    QStringList prefix; // the leading segments; "{id}" stands for any record id
+    std::size_t length; // the path's exact number of segments
+    const char *permission;
+};
+
+const GuardedPath kGuardedPaths[] = {
+    { "DELETE", { u"projects"_s, u"{id}"_s }, 2, "projects.delete" },
+    { "POST", { u"catalog"_s, u"price"_s }, 2, "pricing.view_prices" },
+    { "POST", { u"catalog"_s, u"price-compare"_s }, 2, "pricing.view_prices" },
+    { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },
+    { "", { u"catalog"_s, u"labor-rates"_s }, 2, "pricing.view_costs" },
+    { "", { u"catalog"_s, u"starter"_s, u"rates"_s }, 3, "pricing.view_costs" },
+};
+
+bool matches(const GuardedPath &guarded, const Request &request, const QStringList &path)
+{
+    if (!guarded.method.empty() && request.method != guarded.method)
+        return false;
+    if (std::size_t(path.size()) != guarded.length)
+        return false;
+    for (qsizetype i = 0; i < guarded.prefix.size(); ++i) {
+        const QString &want = guarded.prefix.at(i);
+        if (want == u"{id}" ? !parseId(path.at(i)) : path.at(i) != want)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void requirePermission(const Session &session, const std::string &key)
+{
+    if (grants(session.role, session.permissions, key))
+        return;
+    ApiError error(403, "permission_denied", "You do not have permission to do this.");
+    error.extra["required_permission"] = key;
+    throw error;
+}
+
+void checkRecordRights(const Session &session, const Request &request, const QStringList &path)
+{
+    if (!session.companyId)
+        return;
+    for (const GuardedPath &guarded : kGuardedPaths) {
+        if (matches(guarded, request, path))
+            requirePermission(session, guarded.permission);
+    }
+}
+
+} // namespace backend

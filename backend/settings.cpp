@@ -1,0 +1,224 @@
+#include "backend/settings.h"
+
+#include "backend/json_text.h"
+#include "backend/resources.h"
+#include "backend/session.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kCompanyCalendar = "settings/calendar";
+
+} // namespace
+
+std::optional<Response> Settings::handle(
+    const Session &session, const Request &request, const QStringList &path)
+{
+    if (path.at(0) == u"clients" && path.size() >= 3 && path.at(2) == u"addresses"
+        && path.size() <= 4) {
+        if (const auto clientId = parseId(path.at(1)))
+            return address(session, *clientId, request, path.mid(3));
+        return std::nullopt;
+    }
+    if (path.at(0) != u"companies" || path.size() < 4 || path.at(2) != u"settings")
+        return std::nullopt;
+    const auto companyId = parseId(path.at(1));
+    if (!companyId || !membershipOf(_db, session.userId, *companyId))
+        throw ApiError::notFound();
+    const QStringList rest = path.mid(3);
+    if (rest.at(0) == u"calendar")
+        return calendar(*companyId, request, rest.mid(1));
+    if (rest == QStringList { u"kanban-card-styles"_s })
+        return cardStyles(*companyId, request);
+    if (rest == QStringList { u"onboarding"_s, u"dismiss-item"_s } && request.method == "POST")
+        return dismissItem(*companyId, request);
+    return std::nullopt;
+}
+
+std::optional<Json> Settings::load(std::int64_t companyId, const std::string &name)
+{
+    auto read = _db.prepare(
+        "SELECT data FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
+    read.bind(1, companyId).bind(2, name);
+    std::optional<Json> stored;
+    if (read.step())
+        stored = parseStored(read.bytes(0));
+    read.run();
+    return stored;
+}
+
+void Settings::store(std::int64_t companyId, const std::string &name, const Json &data)
+{
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+}
+
+std::string Settings::calendarName(std::int64_t companyId, const QString &facilityId)
+{
+    if (facilityId.isEmpty())
+        return kCompanyCalendar;
+    const auto id = parseId(facilityId);
+    if (!id || !_records.find({ companyId, "facilities", std::nullopt }, *id))
+        throw ApiError::notFound();
+    return "settings/calendar/facilities/" + std::to_string(*id);
+}
+
+Response Settings::calendar(std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    const Json body = request.method == "GET" || request.method == "DELETE"
+        ? Json::object()
+        : parseObjectBody(request.body);
+    QString facility = request.queryValue(u"facility_id"_s);
+    if (const auto given = body.find("facility_id"); given != body.end() && given->is_string())
+        facility = fromStd(given->get<std::string>());
+    const std::string name = calendarName(companyId, facility);
+
+    if (rest.isEmpty()) {
+        if (request.method == "GET") {
+            // A facility without calendar settings of its own follows the company's.
+            auto stored = load(companyId, name);
+            if (!stored && name != kCompanyCalendar)
+                stored = load(companyId, kCompanyCalendar);
+            if (!stored)
+                throw ApiError::notFound();
+            return Response::ok(*stored);
+        }
+        if (request.method != "PUT" && request.method != "PATCH")
+            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+        Json data = load(companyId, name).value_or(Json::object());
+        for (const auto &[key, value] : body.items()) {
+            if (key != "facility_id")
+                data[key] = value;
+        }
+        store(companyId, name, data);
+        return Response::ok(data);
+    }
+    if (rest.at(0) != u"holidays" || rest.size() > 2)
+        throw ApiError::notImplemented(
+            QString::fromLatin1(request.method), u"/settings/calendar/"_s + rest.join(u'/'));
+    Json data = load(companyId, name).value_or(Json::object());
+    Json holidays = data.value("holidays", Json::array());
+    if (!holidays.is_array())
+        holidays = Json::array();
+    if (rest.size() == 1 && request.method == "POST") {
+        FieldReader reader(body);
+        const auto date = reader.requiredText("date", 10);
+        reader.requiredText("name");
+        reader.throwIfFailed();
+        if (!QDate::fromString(fromStd(*date), Qt::ISODate).isValid())
+            throw ApiError::validation({ { "date", "The date is not a valid date." } });
+        Json holiday = body;
+        holiday.erase("facility_id");
+        Json kept = Json::array();
+        for (const Json &entry : holidays) {
+            if (!entry.is_object() || entry.value("date", std::string()) != *date)
+                kept.push_back(entry);
+        }
+        kept.push_back(holiday);
+        data["holidays"] = kept;
+        store(companyId, name, data);
+        return Response::ok(holiday, 201);
+    }
+    if (rest.size() == 2 && request.method == "DELETE") {
+        const std::string date = toStd(rest.at(1));
+        Json kept = Json::array();
+        for (const Json &entry : holidays) {
+            if (!entry.is_object() || entry.value("date", std::string()) != date)
+                kept.push_back(entry);
+        }
+        if (kept.size() == holidays.size())
+            throw ApiError::notFound();
+        data["holidays"] = kept;
+        store(companyId, name, data);
+        return Response::message(u"Holiday removed"_s);
+    }
+    throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+}
+
+Response Settings::cardStyles(std::int64_t companyId, const Request &request)
+{
+    const std::string name = "settings/kanban-card-styles";
+    if (request.method == "GET") {
+        const auto stored = load(companyId, name);
+        if (!stored)
+            throw ApiError::notFound();
+        return Response::ok(*stored);
+    }
+    if (request.method != "PUT" && request.method != "PATCH")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    const Json body = parseObjectBody(request.body);
+    const auto styles = body.find("styles");
+    if (styles == body.end() || !styles->is_object())
+        throw ApiError::validation({ { "styles", "The styles must be an object." } });
+    Json stored = Json::object();
+    for (const auto &[key, style] : styles->items()) {
+        if (!style.is_object())
+            throw ApiError::validation({ { "styles", "Each style must be an object." } });
+        stored[key] = style;
+    }
+    const Json data = Json { { "card_field_styles", stored } };
+    store(companyId, name, data);
+    return Response::ok(data);
+}
+
+Response Settings::dismissItem(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto key = reader.requiredText("item_key", 100);
+    reader.throwIfFailed();
+    Json data = load(companyId, "settings/onboarding").value_or(Json::object());
+    Json dismissed = data.value("dismissed_items", Json::array());
+    if (!dismissed.is_array())
+        dismissed = Json::array();
+    if (std::find(dismissed.begin(), dismissed.end(), Json(*key)) == dismissed.end())
+        dismissed.push_back(*key);
+    data["dismissed_items"] = dismissed;
+    store(companyId, "settings/onboarding", data);
+    return Response::ok(data);
+}
+
+Response Settings::address(
+    const Session &session, std::int64_t clientId, const Request &request, const QStringList &rest)
+{
+    const std::int64_t companyId = requireCompany(session);
+    if (!_records.find({ companyId, "clients", std::nullopt }, clientId))
+        throw ApiError::notFound();
+    const RecordScope scope { companyId, "clients/addresses", clientId };
+    const bool write
+        = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+    Response response;
+    if (rest.isEmpty()) {
+        response = _resources.collection(scope, request);
+    } else {
+        const auto id = parseId(rest.at(0));
+        if (!id)
+            throw ApiError::notFound();
+        response = _resources.item(scope, *id, request);
+    }
+    if (!write)
+        return response;
+    // The address just written keeps its flags; any other address of the client loses them.
+    const Json &saved = response.body["data"];
+    ListQuery query;
+    query.limit = 1000;
+    for (const char *flag : { "is_primary", "is_billing" }) {
+        if (saved.value(flag, false) != true)
+            continue;
+        for (const Json &other : _records.list(scope, query).items) {
+            if (other["id"] != saved["id"] && other.value(flag, false) == true)
+                _records.update(
+                    scope, std::stoll(other["id"].get<std::string>()), Json { { flag, false } });
+        }
+    }
+    return response;
+}
+
+} // namespace backend

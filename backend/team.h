@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/outbox.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The people of a company: members with their roles, permissions and work settings;
+/// invitations (a random token, mailed, accepted once and only by the invited address);
+/// ownership transfer; the permission catalogue; the next document numbers.
+class Team {
+public:
+    Team(Database &db, Records &records, Outbox &outbox)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+    { }
+
+    /// Answers the team paths (under /companies/{id}, /invitations, /user/pending-invitations,
+    /// /permissions/catalog); nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response companyPath(const Session &session, std::int64_t companyId, const Request &request,
+        const QStringList &rest);
+    Response members(std::int64_t companyId);
+    Response invite(const Session &session, std::int64_t companyId, const Request &request);
+    Response updateMember(const Session &session, std::int64_t companyId, std::int64_t userId,
+        const Request &request);
+    Response removeMember(std::int64_t companyId, std::int64_t userId);
+    Response setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked);
+    Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
+    Response invitations(std::int64_t companyId);
+    Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
+    Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);
+    Response myInvitations(const Session &session);
+    Response accept(const Session &session, const QString &token);
+    Response catalog(const Session &session);
+    Response nextNumbers(std::int64_t companyId);
+
+    std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
+    Json invitationJson(Statement &row);
+    void mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+};
+
+} // namespace backend

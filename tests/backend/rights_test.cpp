@@ -1,0 +1,142 @@
+#include "backend_process.h"
+
+#include "support/wait.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Ann owns "Oak"; Bob joined it as a plain member; both may be signed in.
+class Rights : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        oak = QString::fromStdString(
+            backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"].get<std::string>());
+        bob = backend.registerUser(u"bob@example.com"_s);
+        backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
+            Json { { "email", "bob@example.com" }, { "role", "member" } }, ann);
+        backend.send("POST",
+            u"/invitations/"_s + backend.invitationToken(u"bob@example.com"_s) + u"/accept"_s, {},
+            bob);
+    }
+
+    BackendProcess backend { QString(), QStringList { u"--operator"_s, u"ops@example.com"_s } };
+    QString ann, bob, oak;
+};
+
+struct GuardCase {
+    const char *name;
+    const char *method;
+    const char *path; // "{project}" and "{company}" are filled in
+    const char *permission;
+};
+
+class Guards : public Rights, public testing::WithParamInterface<GuardCase> { };
+
+TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
+{
+    const GuardCase &c = GetParam();
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"];
+    QString path = QString::fromUtf8(c.path);
+    path.replace(u"{project}"_s, QString::fromStdString(project)).replace(u"{company}"_s, oak);
+    const QByteArray body
+        = c.method == QByteArrayView("GET") || c.method == QByteArrayView("DELETE")
+        ? QByteArray()
+        : QByteArray("{\"name\":\"x\"}");
+
+    const Reply refused = backend.send(c.method, path, body, bob);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.json["error_code"], "permission_denied");
+    EXPECT_EQ(refused.json["required_permission"], c.permission);
+    EXPECT_EQ(backend.get(u"/projects/"_s + QString::fromStdString(project), ann).status, 200);
+    EXPECT_NE(backend.send(c.method, path, body, ann).status, 403);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Guards,
+    testing::Values(
+        GuardCase { "DeleteProject", "DELETE", "/projects/{project}", "projects.delete" },
+        GuardCase { "EditCompany", "PUT", "/companies/{company}", "company.edit" },
+        GuardCase { "InviteToTeam", "POST", "/companies/{company}/team", "team.invite" },
+        GuardCase { "SeePrices", "POST", "/catalog/price", "pricing.view_prices" },
+        GuardCase { "SeeCosts", "GET", "/catalog/labor-rates", "pricing.view_costs" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Rights, TheBackOfficeIsOpenToOperatorsOnly)
+{
+    EXPECT_EQ(backend.get(u"/admin/dashboard"_s, ann).status, 403);
+    const QString ops = backend.registerUser(u"ops@example.com"_s);
+    const Reply dashboard = backend.get(u"/admin/dashboard"_s, ops);
+    ASSERT_EQ(dashboard.status, 200);
+    EXPECT_EQ(dashboard.data()["companies_count"], 1);
+    const Reply companies = backend.get(u"/admin/companies?search=oa"_s, ops);
+    ASSERT_EQ(companies.data().size(), 1u);
+    EXPECT_EQ(companies.data()[0]["team_members_count"], 2);
+    EXPECT_EQ(backend.get(u"/admin/companies/"_s + oak, ops).data()["name"], "Oak");
+    EXPECT_EQ(backend.get(u"/admin/users?search=bob"_s, ops).json["meta"]["total"], 1);
+    EXPECT_EQ(backend.send("POST", u"/admin/users/1/impersonate"_s, {}, ops).status, 501);
+}
+
+TEST(BackOffice, IsClosedWhenNoOperatorIsNamed)
+{
+    BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    EXPECT_EQ(backend.get(u"/admin/dashboard"_s, ann).status, 403);
+    EXPECT_EQ(backend.get(u"/admin/companies"_s, ann).status, 403);
+}
+
+QByteArray rawStatusLine(BackendProcess &backend, const QByteArray &path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(u"127.0.0.1"_s, QUrl(backend.baseUrl()).port());
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    testsupport::waitUntil([&] {
+        socket.waitForReadyRead(50);
+        return socket.canReadLine() || socket.state() != QAbstractSocket::ConnectedState;
+    });
+    return socket.readLine().trimmed();
+}
+
+struct PathCase {
+    const char *name;
+    QByteArray path;
+    QByteArray statusLine;
+};
+
+class OddPaths : public testing::TestWithParam<PathCase> {
+protected:
+    static void SetUpTestSuite() { shared = new BackendProcess(); }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+};
+
+TEST_P(OddPaths, AreRefusedBeforeAnyRoute)
+{
+    EXPECT_EQ(rawStatusLine(*shared, GetParam().path), GetParam().statusLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddPaths,
+    testing::Values(
+        PathCase { "DotDot", "/api/v1/clients/../companies", "HTTP/1.1 400 Bad Request" },
+        PathCase { "Dot", "/api/v1/./clients", "HTTP/1.1 400 Bad Request" },
+        PathCase { "EncodedDotDot", "/api/v1/clients/%2e%2E/x", "HTTP/1.1 400 Bad Request" },
+        PathCase { "EncodedDot", "/api/v1/clients/%2E", "HTTP/1.1 400 Bad Request" },
+        PathCase { "DoubleSlash", "/api/v1//clients", "HTTP/1.1 400 Bad Request" },
+        PathCase { "TrailingSlash", "/api/v1/clients/", "HTTP/1.1 400 Bad Request" },
+        PathCase { "DotsInAName", "/api/v1/clients/a..b", "HTTP/1.1 401 Unauthorized" },
+        PathCase { "Plain", "/api/v1/clients", "HTTP/1.1 401 Unauthorized" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

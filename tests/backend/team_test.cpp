@@ -1,0 +1,280 @@
+#include "backend_process.h"
+
+#include "support/wait.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString companyOf(BackendProcess &backend, const QString &token)
+{
+    return QString::fromStdString(
+        backend.get(u"/auth/user"_s, token).data()["user"]["company"]["id"].get<std::string>());
+}
+
+QString login(BackendProcess &backend, const QString &email)
+{
+    const Reply reply = backend.json("POST", u"/auth/login"_s,
+        Json { { "email", email.toStdString() }, { "password", "secret-pass" } });
+    return QString::fromStdString(reply.data()["token"].get<std::string>());
+}
+
+// Ann owns "Oak" and has invited Bob as a plain member, who accepted; Cat owns "Elm".
+class Team : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        oak = companyOf(backend, ann);
+        bob = backend.registerUser(u"bob@example.com"_s);
+        invite(u"bob@example.com"_s, "member");
+        const Reply accepted = backend.send("POST",
+            u"/invitations/"_s + backend.invitationToken(u"bob@example.com"_s) + u"/accept"_s, {},
+            bob);
+        ASSERT_EQ(accepted.status, 200) << accepted.bytes.toStdString();
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    }
+
+    Reply invite(const QString &email, const char *role, const QString &token = {})
+    {
+        return backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
+            Json { { "email", email.toStdString() }, { "role", role } },
+            token.isEmpty() ? ann : token);
+    }
+
+    BackendProcess backend;
+    QString ann, bob, cat, oak;
+};
+
+TEST_F(Team, AnAcceptedInvitationMakesAMemberWithTheInvitedRole)
+{
+    const Json members = backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1]["email"], "bob@example.com");
+    EXPECT_EQ(members[1]["role"], "member");
+    EXPECT_EQ(members[1]["permissions"]["projects.delete"], false);
+    EXPECT_EQ(backend.get(u"/auth/user"_s, bob).data()["user"]["company"]["id"], oak.toStdString());
+    // The token travels only in the mail; what is stored and listed never holds it.
+    const QString token = backend.invitationToken(u"bob@example.com"_s);
+    EXPECT_FALSE(backend.get(u"/email-logs"_s, ann).bytes.isEmpty());
+    EXPECT_FALSE(backend.get(u"/companies/"_s + oak + u"/invitations"_s, ann)
+                     .bytes.contains(token.toUtf8()));
+}
+
+struct AcceptCase {
+    const char *name;
+    const char *invitee; // the address invited
+    const char *acceptor; // who presents the token
+    bool twice; // the token was used once already
+    int status;
+};
+
+class Acceptance : public Team, public testing::WithParamInterface<AcceptCase> { };
+
+TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
+{
+    const AcceptCase &c = GetParam();
+    const QString invitee = QString::fromUtf8(c.invitee);
+    const QString acceptorToken = backend.registerUser(QString::fromUtf8(c.acceptor));
+    ASSERT_EQ(invite(invitee, "sales").status, 201);
+    const QString token = backend.invitationToken(invitee);
+    const QString path = u"/invitations/"_s + token + u"/accept"_s;
+    if (c.twice)
+        ASSERT_EQ(backend.send("POST", path, {}, acceptorToken).status, 200);
+    const Reply reply = backend.send("POST", path, {}, acceptorToken);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const std::size_t expected = c.status == 200 || c.twice ? 3u : 2u;
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data().size(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Acceptance,
+    testing::Values(
+        AcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
+        AcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
+        AcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
+        AcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Team, AnUnknownOrCancelledTokenIsNotFound)
+{
+    const QString dan = backend.registerUser(u"dan@example.com"_s);
+    const Reply invited = invite(u"dan@example.com"_s, "sales");
+    const QString token = backend.invitationToken(u"dan@example.com"_s);
+    EXPECT_EQ(
+        backend.send("POST", u"/invitations/"_s + token + u"x/accept"_s, {}, dan).status, 404);
+    const std::string id = invited.data()["invitation"]["id"];
+    // Another company cannot cancel it; its owner cancels it, and the token is dead.
+    EXPECT_EQ(
+        backend
+            .send("DELETE",
+                u"/companies/"_s + oak + u"/invitations/"_s + QString::fromStdString(id), {}, cat)
+            .status,
+        404);
+    EXPECT_EQ(
+        backend
+            .send("DELETE",
+                u"/companies/"_s + oak + u"/invitations/"_s + QString::fromStdString(id), {}, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.send("POST", u"/invitations/"_s + token + u"/accept"_s, {}, dan).status, 404);
+}
+
+TEST_F(Team, AResentInvitationOnlyAcceptsTheNewToken)
+{
+    const QString dan = backend.registerUser(u"dan@example.com"_s);
+    const std::string id = invite(u"dan@example.com"_s, "sales").data()["invitation"]["id"];
+    const QString first = backend.invitationToken(u"dan@example.com"_s);
+    ASSERT_EQ(backend
+                  .send("POST",
+                      u"/companies/"_s + oak + u"/invitations/"_s + QString::fromStdString(id)
+                          + u"/resend"_s,
+                      {}, ann)
+                  .status,
+        200);
+    const QString second = backend.invitationToken(u"dan@example.com"_s);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(backend.send("POST", u"/invitations/"_s + first + u"/accept"_s, {}, dan).status, 404);
+    EXPECT_EQ(
+        backend.send("POST", u"/invitations/"_s + second + u"/accept"_s, {}, dan).status, 200);
+}
+
+TEST_F(Team, TwoSessionsAcceptingTheSameInvitationAtOnceLetExactlyOneWin)
+{
+    backend.registerUser(u"dan@example.com"_s);
+    ASSERT_EQ(invite(u"dan@example.com"_s, "sales").status, 201);
+    const QString path
+        = u"/invitations/"_s + backend.invitationToken(u"dan@example.com"_s) + u"/accept"_s;
+    QNetworkAccessManager first, second;
+    QList<QNetworkReply *> replies;
+    for (QNetworkAccessManager *client : { &first, &second }) {
+        QNetworkRequest request(QUrl(backend.baseUrl() + path));
+        request.setRawHeader(
+            "Authorization", "Bearer " + login(backend, u"dan@example.com"_s).toUtf8());
+        replies.append(client->post(request, QByteArray()));
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return replies[0]->isFinished() && replies[1]->isFinished(); }));
+    std::multiset<int> statuses;
+    for (QNetworkReply *reply : replies)
+        statuses.insert(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    EXPECT_EQ(statuses, (std::multiset<int> { 200, 409 }));
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data().size(), 3u);
+}
+
+struct MemberActionCase {
+    const char *name;
+    const char *method;
+    const char *suffix; // after /companies/{oak}/team/{bob}
+    Json body;
+};
+
+class MemberActions : public Team, public testing::WithParamInterface<MemberActionCase> { };
+
+// Bob is a plain member: he may do none of these; another company's owner finds nothing;
+// the owner may.
+TEST_P(MemberActions, NeedTheTeamPermissionsAndStayInTheCompany)
+{
+    const MemberActionCase &c = GetParam();
+    const QString bobId = QString::fromStdString(
+        backend.get(u"/auth/user"_s, bob).data()["user"]["id"].get<std::string>());
+    const QString path = u"/companies/"_s + oak + u"/team/"_s + bobId + QString::fromUtf8(c.suffix);
+    const QByteArray body = QByteArray::fromStdString(c.body.is_null() ? "" : c.body.dump());
+    EXPECT_EQ(backend.send(c.method, path, body, bob).status, 403);
+    EXPECT_EQ(backend.send(c.method, path, body, cat).status, 404);
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data()[1]["role"], "member");
+    EXPECT_EQ(backend.send(c.method, path, body, ann).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberActions,
+    testing::Values(MemberActionCase { "ChangeRole", "PUT", "", Json { { "role", "admin" } } },
+        MemberActionCase { "Block", "PATCH", "/block", Json() },
+        MemberActionCase { "Remove", "DELETE", "", Json() },
+        MemberActionCase { "TransferOwnership", "POST", "/transfer-ownership", Json() }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Team, OwnershipMovesWholeAndTheOwnerCannotBeRemovedOrBlocked)
+{
+    const QString bobId = QString::fromStdString(
+        backend.get(u"/auth/user"_s, bob).data()["user"]["id"].get<std::string>());
+    const QString annId = QString::fromStdString(
+        backend.get(u"/auth/user"_s, ann).data()["user"]["id"].get<std::string>());
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    EXPECT_EQ(backend.send("DELETE", team + annId, {}, ann).status, 422);
+    EXPECT_EQ(backend.send("PATCH", team + annId + u"/block"_s, {}, ann).status, 422);
+
+    const Reply moved = backend.send("POST", team + bobId + u"/transfer-ownership"_s, {}, ann);
+    ASSERT_EQ(moved.status, 200);
+    EXPECT_EQ(moved.data()["role"], "owner");
+    const Json company = backend.get(u"/auth/user"_s, ann).data()["user"]["company"];
+    EXPECT_EQ(company["user_role"], "admin");
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak, ann).data()["user_id"], bobId.toStdString());
+    // The former owner cannot take it back.
+    EXPECT_EQ(backend.send("POST", team + annId + u"/transfer-ownership"_s, {}, ann).status, 403);
+}
+
+TEST_F(Team, ABlockedMemberLosesTheCompany)
+{
+    const QString bobId = QString::fromStdString(
+        backend.get(u"/auth/user"_s, bob).data()["user"]["id"].get<std::string>());
+    ASSERT_EQ(
+        backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/block"_s, {}, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 403);
+    ASSERT_EQ(
+        backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/unblock"_s, {}, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 200);
+}
+
+TEST_F(Team, InvitationsAreRefusedForBadRolesMembersAndRepeats)
+{
+    EXPECT_EQ(invite(u"dan@example.com"_s, "owner").status, 422);
+    EXPECT_EQ(invite(u"dan@example.com"_s, "wizard").status, 422);
+    EXPECT_EQ(invite(u"bob@example.com"_s, "sales").status, 422);
+    EXPECT_EQ(invite(u"dan@example.com"_s, "sales").status, 201);
+    EXPECT_EQ(invite(u"dan@example.com"_s, "sales").status, 422);
+    EXPECT_EQ(invite(u"eve@example.com"_s, "sales", bob).status, 403);
+    EXPECT_EQ(backend
+                  .json("POST", u"/companies/"_s + oak + u"/team"_s,
+                      Json { { "email", "x@example.com" }, { "role", "sales" } }, cat)
+                  .status,
+        404);
+}
+
+TEST_F(Team, PendingInvitationsAreListedForTheInvitedAddressOnly)
+{
+    const QString dan = backend.registerUser(u"dan@example.com"_s);
+    invite(u"dan@example.com"_s, "finance");
+    const Json mine = backend.get(u"/user/pending-invitations"_s, dan).data()["invitations"];
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["company"]["name"], "Oak");
+    EXPECT_EQ(mine[0]["role"], "finance");
+    EXPECT_TRUE(backend.get(u"/user/pending-invitations"_s, cat).data()["invitations"].empty());
+}
+
+TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
+{
+    const Json catalog = backend.get(u"/permissions/catalog"_s, ann).data();
+    EXPECT_EQ(catalog["built_in_roles"].size(), 8u);
+    EXPECT_FALSE(catalog["groups"].empty());
+    backend.json("POST", u"/quotes"_s, Json { { "title", "A" } }, ann);
+    backend.json("POST", u"/quotes"_s, Json { { "title", "B" } }, ann);
+    const Json numbers
+        = backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, ann).data();
+    EXPECT_EQ(numbers["next_quote_number"], 3);
+    EXPECT_EQ(numbers["next_invoice_number"], 1);
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
+}
+
+} // namespace
