@@ -1108,3 +1108,18 @@ QString ApiConstants::trashRestore(const QString &type, const QString &itemId)
 {
     return u"/trash/"_s + pathSegment(type) + u"/"_s + pathSegment(itemId) + u"/restore"_s;
 }
+
+QString ApiConstants::taskById(const QString &taskId)
+{
+    return u"/tasks/"_s + pathSegment(taskId);
+}
+
+QString ApiConstants::taskAction(const QString &taskId, const QString &action)
+{
+    return taskById(taskId) + u'/' + action;
+}
+
+QString ApiConstants::taskComment(const QString &taskId, const QString &commentId)
+{
+    return taskAction(taskId, u"comments"_s) + u'/' + pathSegment(commentId);
+}

@@ -174,6 +174,12 @@ public:
     static QString paymentGatewayById(const QString &gatewayId);
     static QString paymentGatewayTest(const QString &gatewayId);
 
+    // Tasks
+    static QString taskById(const QString &taskId);
+    /// `action` is the code's own fixed path below the task ("photos", "comments").
+    static QString taskAction(const QString &taskId, const QString &action);
+    static QString taskComment(const QString &taskId, const QString &commentId);
+
     // Facilities and reminders
     static QString facilityById(const QString &facilityId);
     static QString facilityToggleActive(const QString &facilityId);

@@ -22,6 +22,16 @@ const Json &requiredData(const Json &body)
     return *data;
 }
 
+const Json &requiredDataList(const Json &body)
+{
+    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    if (!data)
+        jsonio::failMissing("data");
+    if (!data->is_array())
+        jsonio::failType("data", "a list");
+    return *data;
+}
+
 Json dataOrEmptyObject(const Json &body)
 {
     const Json *data = optionalData(body);
