@@ -5,6 +5,8 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_client_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/client_files.h"
+#include "data/models/client_storage.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -5,6 +5,11 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_project_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/project_activity.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/project_summary.h"
+#include "data/models/stage_update_result.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
