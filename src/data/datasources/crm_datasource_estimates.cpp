@@ -32,9 +32,7 @@ Json estimatePaymentBody(const EstimatePayment &payment)
 
 QList<StageWarning> readSkippedStageWarnings(const Json &body)
 {
-    jsonio::requireObject(body, "reply body");
-    const Json *data = jsonio::find(body, "data");
-    const Json &result = data && data->is_object() ? *data : body;
+    const Json &result = crmreply::dataObjectOrBody(body);
     return crmreply::readEach(
         crmreply::objectList(result, "stage_warnings"), StageWarning::fromJson);
 }
