@@ -4,19 +4,6 @@
 #include "data/datasources/crm_client_requests.h"
 #include "data/datasources/crm_control_requests.h"
 #include "data/datasources/crm_project_requests.h"
-#include "data/models/account_grouping.h"
-#include "data/models/account_type_item.h"
-#include "data/models/client_files.h"
-#include "data/models/client_storage.h"
-#include "data/models/deadline_reminder.h"
-#include "data/models/project_activity.h"
-#include "data/models/project_details_bundle.h"
-#include "data/models/project_estimate.h"
-#include "data/models/project_pending_warning.h"
-#include "data/models/project_summary.h"
-#include "data/models/project_type.h"
-#include "data/models/stage_update_result.h"
-#include "data/models/visualizer_photo_session.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +12,21 @@
 #include <memory>
 
 class ApiClient;
+struct AccountGroupingResult;
+struct AccountTypeItem;
+struct ClientFilesResponse;
+struct ClientStorage;
+struct DailySummary;
+struct DeadlineReminder;
+struct ProjectActivity;
+struct ProjectDetailsBundle;
+struct ProjectEstimate;
+struct ProjectPendingWarning;
+struct ProjectSummary;
+struct ProjectType;
+struct StageUpdateResult;
+struct StageWarning;
+struct VisualizerPhotoSession;
 
 /// Clients, accounts, projects, their files, quotes, orders and payments on the backend.
 class CrmDataSource : public BaseDataSource {

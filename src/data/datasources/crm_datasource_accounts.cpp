@@ -4,6 +4,8 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_client_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/account_grouping.h"
+#include "data/models/account_type_item.h"
 
 #include <cmath>
 

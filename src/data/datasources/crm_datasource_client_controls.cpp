@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/account_type_item.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -5,6 +5,8 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_client_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/client_files.h"
+#include "data/models/client_storage.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -53,23 +55,6 @@ http::Query clientPageQuery(const ClientPageQuery &query)
     return pairs;
 }
 
-// A whole number of `meta`, or `fallback` when it is absent or null; a fraction is refused.
-int pageMetaNumber(const Json *meta, std::string_view key, int fallback)
-{
-    const Json *value = meta ? jsonio::find(*meta, key) : nullptr;
-    if (!value)
-        return fallback;
-    if (!value->is_number_integer())
-        jsonio::failType(key, "a whole number");
-    return int(value->get<qint64>());
-}
-
-const Json *pageMeta(const Json &body)
-{
-    const Json *meta = jsonio::find(body, "meta");
-    return meta ? &jsonio::requireObject(*meta, "meta") : nullptr;
-}
-
 Client readLoggedClient(const Json &body)
 {
     const Json &object = crmreply::namedRecord(body, "client");
@@ -116,9 +101,9 @@ QCoro::Task<PaginatedClients> CrmDataSource::getClientsPaginated(ClientPageQuery
         PaginatedClients page;
         page.data = crmreply::readEach(crmreply::dataList(response.data), Client::fromJson);
         page.page = query.page;
-        const Json *meta = pageMeta(response.data);
-        page.lastPage = pageMetaNumber(meta, "last_page", 1);
-        page.total = pageMetaNumber(meta, "total", int(page.data.size()));
+        const Json *meta = crmreply::pageMeta(response.data);
+        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
+        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
 }

@@ -4,6 +4,10 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/deadline_reminder.h"
+#include "data/models/project_estimate.h"
+#include "data/models/stage_warning.h"
+#include "data/models/visualizer_photo_session.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -28,9 +32,7 @@ Json estimatePaymentBody(const EstimatePayment &payment)
 
 QList<StageWarning> readSkippedStageWarnings(const Json &body)
 {
-    jsonio::requireObject(body, "reply body");
-    const Json *data = jsonio::find(body, "data");
-    const Json &result = data && data->is_object() ? *data : body;
+    const Json &result = crmreply::dataObjectOrBody(body);
     return crmreply::readEach(
         crmreply::objectList(result, "stage_warnings"), StageWarning::fromJson);
 }

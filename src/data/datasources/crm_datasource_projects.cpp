@@ -5,6 +5,11 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_project_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/project_activity.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/project_summary.h"
+#include "data/models/stage_update_result.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -69,22 +74,9 @@ QList<Project> readProjectList(const Json &body)
     });
 }
 
-// A whole number of `meta`, or `fallback` when `meta` or the value is absent.
-int projectPageNumber(const Json *meta, std::string_view key, int fallback)
-{
-    const Json *value = meta ? jsonio::find(*meta, key) : nullptr;
-    if (!value)
-        return fallback;
-    if (!value->is_number_integer())
-        jsonio::failType(key, "a whole number");
-    return int(value->get<qint64>());
-}
-
 StageUpdateResult readStageUpdate(const Json &body)
 {
-    jsonio::requireObject(body, "reply body");
-    const Json *data = jsonio::find(body, "data");
-    const Json &result = data && data->is_object() ? *data : body;
+    const Json &result = crmreply::dataObjectOrBody(body);
     Project::fromJson(crmreply::memberOrSelf(result, "project"));
     return { .actionResults = crmreply::readEach(
                  crmreply::objectList(result, "action_results"), ActionResult::fromJson) };
@@ -115,12 +107,10 @@ QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQu
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
         page.data = crmreply::readEach(crmreply::dataList(response.data), Project::fromJson);
-        const Json *meta = jsonio::find(response.data, "meta");
-        if (meta)
-            jsonio::requireObject(*meta, "meta");
-        page.currentPage = projectPageNumber(meta, "current_page", query.page);
-        page.lastPage = projectPageNumber(meta, "last_page", 1);
-        page.total = projectPageNumber(meta, "total", int(page.data.size()));
+        const Json *meta = crmreply::pageMeta(response.data);
+        page.currentPage = crmreply::pageNumber(meta, "current_page", query.page);
+        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
+        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
 }

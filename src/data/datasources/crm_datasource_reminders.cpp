@@ -4,6 +4,8 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/models/deadline_reminder.h"
+#include "data/models/project_type.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

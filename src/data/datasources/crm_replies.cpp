@@ -56,6 +56,23 @@ const Json &objectList(const Json &object, std::string_view key)
     return *list;
 }
 
+const Json *pageMeta(const Json &body)
+{
+    jsonio::requireObject(body, "reply body");
+    const Json *meta = jsonio::find(body, "meta");
+    return meta ? &jsonio::requireObject(*meta, "meta") : nullptr;
+}
+
+int pageNumber(const Json *meta, std::string_view key, int fallback)
+{
+    const Json *value = meta ? jsonio::find(*meta, key) : nullptr;
+    if (!value)
+        return fallback;
+    if (!value->is_number_integer())
+        jsonio::failType(key, "a whole number");
+    return int(value->get<qint64>());
+}
+
 QString dateText(const DateTime &moment)
 {
     return moment.toIso8601().section(u'T', 0, 0);

@@ -30,6 +30,11 @@ const Json &dataList(const Json &body);
 // `object`'s member `key` as a list of objects; absent or null is an empty list.
 const Json &objectList(const Json &object, std::string_view key);
 
+// The body's `meta`, an object, or null when it is absent or null.
+const Json *pageMeta(const Json &body);
+// A whole number of `meta`, or `fallback` when `meta` or the value is absent; a fraction fails.
+int pageNumber(const Json *meta, std::string_view key, int fallback);
+
 // Each element of `list`, which must be an object, read by `read`, in the list's order.
 template <typename Read> auto readEach(const Json &list, Read read) -> QList<decltype(read(list))>
 {

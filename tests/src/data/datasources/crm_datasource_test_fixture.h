@@ -4,6 +4,19 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
+#include "data/models/account_grouping.h"
+#include "data/models/account_type_item.h"
+#include "data/models/client_files.h"
+#include "data/models/client_storage.h"
+#include "data/models/deadline_reminder.h"
+#include "data/models/project_activity.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_estimate.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/project_summary.h"
+#include "data/models/project_type.h"
+#include "data/models/stage_update_result.h"
+#include "data/models/visualizer_photo_session.h"
 
 #include "../../core/network/network_fixture.h"
 
