@@ -6,6 +6,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
+#include "../../core/utils/captured_log.h"
 #include "datasource_request_probe.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,39 @@ TEST_F(LayoutShareTest, SharingSendsTheSceneAndItsLifetime)
     EXPECT_FALSE(state.email);
     EXPECT_FALSE(state.smsAvailable) << "only JSON true makes SMS available";
 }
+
+struct ShareLinkReplyCase {
+    const char *name;
+    const char *reply;
+};
+
+class ShareLinkNeverLogged : public LayoutShareTest,
+                             public testing::WithParamInterface<ShareLinkReplyCase> { };
+
+TEST_P(ShareLinkNeverLogged, NotInTheLogNorInAFailure)
+{
+    CapturedLog log("default");
+    server.script("POST", u"/api/v1/projects/P/layout/share"_s,
+        ScriptedReply::bytes(200, GetParam().reply, "application/json"));
+    QString shown;
+    try {
+        shown = awaitTask(shares.share(u"P"_s, Json::object(), 30)).toText();
+    } catch (const std::exception &failure) {
+        shown = QString::fromUtf8(failure.what());
+    }
+    EXPECT_FALSE(shown.contains(u"tok-31337"_s)) << shown.toStdString();
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(u"tok-31337"_s)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ShareLinkNeverLogged,
+    testing::Values(
+        ShareLinkReplyCase { "published", R"({"data":{"share":{"url":"https://k/s/tok-31337"}}})" },
+        ShareLinkReplyCase { "unreadableCount",
+            R"({"data":{"share":{"url":"https://k/s/tok-31337","view_count":"many"}}})" },
+        ShareLinkReplyCase { "unreadableClient",
+            R"({"data":{"share":{"url":"https://k/s/tok-31337"},"client":"tok-31337"}})" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct SendCase {
     const char *name;
