@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
+
+namespace {
 
 const std::string kSourceReply = R"({"data":{"id":"s1","name":"Site","endpoint_url":"https://x"}})";
 

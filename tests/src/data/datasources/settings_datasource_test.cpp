@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
 
-const QString kEmail = u"/companies/c1/settings/email-template"_s;
-const QString kSms = u"/companies/c1/settings/sms"_s;
+namespace {
+
+const QString kEmailTemplatePath = u"/companies/c1/settings/email-template"_s;
+const QString kSmsPath = u"/companies/c1/settings/sms"_s;
 
 class SettingsTest : public nettest::SharedClientTest {
 protected:
@@ -63,93 +63,97 @@ TEST_P(SettingsRequest, SendsItsMethodPathAndBody)
         EXPECT_EQ(request.json().dump(), Json::parse(c.body).dump());
 }
 
-const std::string kSaved = R"({"success":true,"data":{"settings":{}}})";
+const std::string kSettingsSaved = R"({"success":true,"data":{"settings":{}}})";
 
 INSTANTIATE_TEST_SUITE_P(Operations, SettingsRequest,
     testing::Values(
         SettingsRequestCase { "wrapper",
             [](SettingsDataSource &s) { return dstest::discard(s.getEmailWrapper(u"c1"_s)); },
-            "GET", kEmail + u"/wrapper"_s, "", "{}" },
+            "GET", kEmailTemplatePath + u"/wrapper"_s, "", "{}" },
         SettingsRequestCase { "emailSettings",
             [](SettingsDataSource &s) { return dstest::discard(s.getEmailSettings(u"c1"_s)); },
-            "GET", kEmail, "", R"({"settings":{},"defaults":{}})" },
+            "GET", kEmailTemplatePath, "", R"({"settings":{},"defaults":{}})" },
         SettingsRequestCase { "sms",
             [](SettingsDataSource &s) { return dstest::discard(s.getSmsSettings(u"c1"_s)); }, "GET",
-            kSms, "", "{}" },
+            kSmsPath, "", "{}" },
         SettingsRequestCase { "previewWithoutSettingsHasNoBody",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.getEmailPreview(u"c1"_s, std::nullopt));
             },
-            "POST", kEmail + u"/preview"_s, "", "{}" },
+            "POST", kEmailTemplatePath + u"/preview"_s, "", "{}" },
         SettingsRequestCase { "previewSendsTheSettingsUnderTheirKey",
             [](SettingsDataSource &s) {
                 return dstest::discard(
                     s.getEmailPreview(u"c1"_s, Json { { "header_text_color", "#000" } }));
             },
-            "POST", kEmail + u"/preview"_s, R"({"settings":{"header_text_color":"#000"}})", "{}" },
+            "POST", kEmailTemplatePath + u"/preview"_s,
+            R"({"settings":{"header_text_color":"#000"}})", "{}" },
         SettingsRequestCase { "updateSendsTheMapItself",
             [](SettingsDataSource &s) {
                 return dstest::discard(
                     s.updateEmailSettings(u"c1"_s, Json { { "custom_css", "p{}" } }));
             },
-            "PUT", kEmail, R"({"custom_css":"p{}"})", kSaved },
+            "PUT", kEmailTemplatePath, R"({"custom_css":"p{}"})", kSettingsSaved },
         SettingsRequestCase { "resetHasNoBody",
             [](SettingsDataSource &s) { return dstest::discard(s.resetEmailSettings(u"c1"_s)); },
-            "POST", kEmail + u"/reset"_s, "", kSaved },
+            "POST", kEmailTemplatePath + u"/reset"_s, "", kSettingsSaved },
         SettingsRequestCase { "removeLogo",
             [](SettingsDataSource &s) { return dstest::discard(s.removeEmailLogo(u"c1"_s)); },
-            "DELETE", kEmail + u"/logo"_s, "", "" },
+            "DELETE", kEmailTemplatePath + u"/logo"_s, "", "" },
         SettingsRequestCase { "testEmail",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.sendTestEmail(u"c1"_s, u"a@b.c"_s));
             },
-            "POST", kEmail + u"/send-test"_s, R"({"email":"a@b.c"})", R"({"success":true})" },
+            "POST", kEmailTemplatePath + u"/send-test"_s, R"({"email":"a@b.c"})",
+            R"({"success":true})" },
         SettingsRequestCase { "smtpSendsTheMapItself",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.updateSmtpSettings(
                     u"c1"_s, Json { { "host", "mail.x" }, { "password", "pw" } }));
             },
-            "PUT", kEmail + u"/smtp"_s, R"({"host":"mail.x","password":"pw"})",
+            "PUT", kEmailTemplatePath + u"/smtp"_s, R"({"host":"mail.x","password":"pw"})",
             R"({"smtp":{"configured":true}})" },
         SettingsRequestCase { "smtpTestHasNoBody",
             [](SettingsDataSource &s) { return dstest::discard(s.testSmtpSettings(u"c1"_s)); },
-            "POST", kEmail + u"/smtp/test"_s, "", "" },
+            "POST", kEmailTemplatePath + u"/smtp/test"_s, "", "" },
         SettingsRequestCase { "smtpDelete",
             [](SettingsDataSource &s) { return dstest::discard(s.deleteSmtpSettings(u"c1"_s)); },
-            "DELETE", kEmail + u"/smtp"_s, "", "" },
+            "DELETE", kEmailTemplatePath + u"/smtp"_s, "", "" },
         SettingsRequestCase { "smsUpdate",
             [](SettingsDataSource &s) {
                 return dstest::discard(
                     s.updateSmsSettings(u"c1"_s, true, { u"quote_sent"_s, u"job_done"_s }));
             },
-            "PUT", kSms, R"({"enabled":true,"events":["quote_sent","job_done"]})", "{}" },
+            "PUT", kSmsPath, R"({"enabled":true,"events":["quote_sent","job_done"]})", "{}" },
         SettingsRequestCase { "smsTest",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.sendTestSms(u"c1"_s, u"+15550100"_s));
             },
-            "POST", kSms + u"/send-test"_s, R"({"phone":"+15550100"})", R"({"success":true})" },
+            "POST", kSmsPath + u"/send-test"_s, R"({"phone":"+15550100"})", R"({"success":true})" },
         SettingsRequestCase { "sandboxRequest",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.requestSandboxVerification(u"c1"_s, u"+15550100"_s));
             },
-            "POST", kSms + u"/sandbox/request-verification"_s, R"({"phone":"+15550100"})", "" },
+            "POST", kSmsPath + u"/sandbox/request-verification"_s, R"({"phone":"+15550100"})", "" },
         SettingsRequestCase { "sandboxConfirm",
             [](SettingsDataSource &s) {
                 return dstest::discard(
                     s.confirmSandboxVerification(u"c1"_s, u"+15550100"_s, u"123456"_s));
             },
-            "POST", kSms + u"/sandbox/confirm-verification"_s,
+            "POST", kSmsPath + u"/sandbox/confirm-verification"_s,
             R"({"phone":"+15550100","code":"123456"})", "{}" },
         SettingsRequestCase { "sandboxRemoveCarriesTheNumberInItsBody",
             [](SettingsDataSource &s) {
                 return dstest::discard(s.removeSandboxVerifiedNumber(u"c1"_s, u"+15550100"_s));
             },
-            "DELETE", kSms + u"/sandbox/verified-numbers"_s, R"({"phone":"+15550100"})", "{}" }),
+            "DELETE", kSmsPath + u"/sandbox/verified-numbers"_s, R"({"phone":"+15550100"})",
+            "{}" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, TheLogoGoesAsOneFilePart)
 {
-    reply("POST", kEmail + u"/upload-logo"_s, 200, R"({"success":true,"url":"https://x/l.png"})");
+    reply("POST", kEmailTemplatePath + u"/upload-logo"_s, 200,
+        R"({"success":true,"url":"https://x/l.png"})");
     EXPECT_EQ(
         awaitTask(settings.uploadEmailLogo(u"c1"_s, "png", u"l.png"_s)), u"https://x/l.png"_s);
     const auto &request = server.requests().first();
@@ -191,66 +195,66 @@ TEST_P(SettingsReply, ReadsTheReplyOrFailsAsItShould)
     }
 }
 
-QCoro::Task<QString> wrapper(SettingsDataSource &s)
+QCoro::Task<QString> settingsWrapperRead(SettingsDataSource &s)
 {
     return s.getEmailWrapper(u"c1"_s);
 }
-QCoro::Task<QString> preview(SettingsDataSource &s)
+QCoro::Task<QString> settingsPreviewRead(SettingsDataSource &s)
 {
     return s.getEmailPreview(u"c1"_s, std::nullopt);
 }
-QCoro::Task<QString> logo(SettingsDataSource &s)
+QCoro::Task<QString> settingsLogoRead(SettingsDataSource &s)
 {
     return s.uploadEmailLogo(u"c1"_s, "b", u"l.png"_s);
 }
-QCoro::Task<QString> testEmail(SettingsDataSource &s)
+QCoro::Task<QString> settingsTestEmailRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const QString to = u"a@b.c"_s;
     co_await s.sendTestEmail(company, to);
     co_return u"sent"_s;
 }
-QCoro::Task<QString> testSms(SettingsDataSource &s)
+QCoro::Task<QString> settingsTestSmsRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const QString phone = u"+1555"_s;
     co_await s.sendTestSms(company, phone);
     co_return u"sent"_s;
 }
-QCoro::Task<QString> emailSettingsCss(SettingsDataSource &s)
+QCoro::Task<QString> settingsEmailSettingsCssRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const EmailSettingsResponse response = co_await s.getEmailSettings(company);
     co_return response.settings.customCss.value_or(u"none"_s);
 }
-QCoro::Task<QString> savedCss(SettingsDataSource &s)
+QCoro::Task<QString> settingsSavedCssRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const Json changes = Json::object();
     const EmailSettings saved = co_await s.updateEmailSettings(company, changes);
     co_return saved.customCss.value_or(u"none"_s);
 }
-QCoro::Task<QString> smsShown(SettingsDataSource &s)
+QCoro::Task<QString> settingsSmsShownRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const Json shown = co_await s.getSmsSettings(company);
     co_return QString::fromStdString(shown.dump());
 }
-QCoro::Task<QString> smsSaved(SettingsDataSource &s)
+QCoro::Task<QString> settingsSmsSavedRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const QStringList events { u"e"_s };
     const Json saved = co_await s.updateSmsSettings(company, true, events);
     co_return QString::fromStdString(saved.dump());
 }
-QCoro::Task<QString> verified(SettingsDataSource &s)
+QCoro::Task<QString> settingsVerifiedRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const QString phone = u"+1555"_s;
     const QStringList numbers = co_await s.removeSandboxVerifiedNumber(company, phone);
     co_return numbers.join(u',');
 }
-QCoro::Task<QString> confirmed(SettingsDataSource &s)
+QCoro::Task<QString> settingsConfirmedRead(SettingsDataSource &s)
 {
     const QString company = u"c1"_s;
     const QString phone = u"+1555"_s;
@@ -259,93 +263,102 @@ QCoro::Task<QString> confirmed(SettingsDataSource &s)
     co_return numbers.join(u',');
 }
 
-ScriptedReply jsonText(const char *body)
+ScriptedReply settingsJsonReply(const char *body)
 {
     return ScriptedReply::bytes(200, body, "application/json");
 }
 
-const QString kWrapper = kEmail + u"/wrapper"_s;
-const QString kPreview = kEmail + u"/preview"_s;
-const QString kLogo = kEmail + u"/upload-logo"_s;
-const QString kTestEmail = kEmail + u"/send-test"_s;
-const QString kTestSms = kSms + u"/send-test"_s;
-const QString kVerified = kSms + u"/sandbox/verified-numbers"_s;
-const QString kConfirm = kSms + u"/sandbox/confirm-verification"_s;
+const QString kWrapperPath = kEmailTemplatePath + u"/wrapper"_s;
+const QString kPreviewPath = kEmailTemplatePath + u"/preview"_s;
+const QString kLogoPath = kEmailTemplatePath + u"/upload-logo"_s;
+const QString kTestEmailPath = kEmailTemplatePath + u"/send-test"_s;
+const QString kTestSmsPath = kSmsPath + u"/send-test"_s;
+const QString kVerifiedPath = kSmsPath + u"/sandbox/verified-numbers"_s;
+const QString kConfirmPath = kSmsPath + u"/sandbox/confirm-verification"_s;
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsReply,
     testing::Values(
-        SettingsReplyCase { "wrapperWithoutHtml", wrapper, "GET", kWrapper,
-            jsonText(R"({"success":true,"data":{"css":"x"},"html":"outer"})"), QString() },
-        SettingsReplyCase { "wrapperNotAnObject", wrapper, "GET", kWrapper, jsonText("[]"), {},
-            u"Invalid wrapper response format"_s },
-        SettingsReplyCase { "wrapperHtmlNotText", wrapper, "GET", kWrapper,
-            jsonText(R"({"html":1})"), {}, {}, true },
-        SettingsReplyCase { "previewInData", preview, "POST", kPreview,
-            jsonText(R"({"success":true,"data":{"html":"<p>Hi</p>"}})"), u"<p>Hi</p>"_s },
-        SettingsReplyCase {
-            "previewHtmlNull", preview, "POST", kPreview, jsonText(R"({"html":null})"), QString() },
-        SettingsReplyCase { "previewText", preview, "POST", kPreview,
+        SettingsReplyCase { "wrapperWithoutHtml", settingsWrapperRead, "GET", kWrapperPath,
+            settingsJsonReply(R"({"success":true,"data":{"css":"x"},"html":"outer"})"), QString() },
+        SettingsReplyCase { "wrapperNotAnObject", settingsWrapperRead, "GET", kWrapperPath,
+            settingsJsonReply("[]"), {}, u"Invalid wrapper response format"_s },
+        SettingsReplyCase { "wrapperHtmlNotText", settingsWrapperRead, "GET", kWrapperPath,
+            settingsJsonReply(R"({"html":1})"), {}, {}, true },
+        SettingsReplyCase { "previewInData", settingsPreviewRead, "POST", kPreviewPath,
+            settingsJsonReply(R"({"success":true,"data":{"html":"<p>Hi</p>"}})"), u"<p>Hi</p>"_s },
+        SettingsReplyCase { "previewHtmlNull", settingsPreviewRead, "POST", kPreviewPath,
+            settingsJsonReply(R"({"html":null})"), QString() },
+        SettingsReplyCase { "previewText", settingsPreviewRead, "POST", kPreviewPath,
             ScriptedReply::bytes(200, "<p>Hi</p>", "text/html"), {},
             u"Invalid preview response format"_s },
-        SettingsReplyCase { "logoUrlAtTheTop", logo, "POST", kLogo,
-            jsonText(R"({"success":true,"url":"u1"})"), u"u1"_s },
-        SettingsReplyCase { "logoUrlInData", logo, "POST", kLogo,
-            jsonText(R"({"success":true,"data":{"url":"u2"},"url":"u1"})"), u"u2"_s },
-        SettingsReplyCase { "logoRefused", logo, "POST", kLogo,
-            jsonText(R"({"success":false,"url":"u1"})"), {}, u"Failed to upload logo"_s },
-        SettingsReplyCase { "logoText", logo, "POST", kLogo,
+        SettingsReplyCase { "logoUrlAtTheTop", settingsLogoRead, "POST", kLogoPath,
+            settingsJsonReply(R"({"success":true,"url":"u1"})"), u"u1"_s },
+        SettingsReplyCase { "logoUrlInData", settingsLogoRead, "POST", kLogoPath,
+            settingsJsonReply(R"({"success":true,"data":{"url":"u2"},"url":"u1"})"), u"u2"_s },
+        SettingsReplyCase { "logoRefused", settingsLogoRead, "POST", kLogoPath,
+            settingsJsonReply(R"({"success":false,"url":"u1"})"), {}, u"Failed to upload logo"_s },
+        SettingsReplyCase { "logoText", settingsLogoRead, "POST", kLogoPath,
             ScriptedReply::bytes(200, "ok", "text/plain"), {}, u"Failed to upload logo"_s },
-        SettingsReplyCase { "logoUrlNotText", logo, "POST", kLogo,
-            jsonText(R"({"success":true,"url":7})"), {}, {}, true },
-        SettingsReplyCase { "testEmailRefusedWithMessage", testEmail, "POST", kTestEmail,
-            jsonText(R"({"success":false,"message":"Mailbox full"})"), {}, u"Mailbox full"_s },
-        SettingsReplyCase { "testEmailWithoutSuccess", testEmail, "POST", kTestEmail,
-            jsonText(R"({"queued":true})"), {}, u"Failed to send test email"_s },
-        SettingsReplyCase { "testEmailEmptyBody", testEmail, "POST", kTestEmail,
+        SettingsReplyCase { "logoUrlNotText", settingsLogoRead, "POST", kLogoPath,
+            settingsJsonReply(R"({"success":true,"url":7})"), {}, {}, true },
+        SettingsReplyCase { "testEmailRefusedWithMessage", settingsTestEmailRead, "POST",
+            kTestEmailPath, settingsJsonReply(R"({"success":false,"message":"Mailbox full"})"), {},
+            u"Mailbox full"_s },
+        SettingsReplyCase { "testEmailWithoutSuccess", settingsTestEmailRead, "POST",
+            kTestEmailPath, settingsJsonReply(R"({"queued":true})"), {},
+            u"Failed to send test email"_s },
+        SettingsReplyCase { "testEmailEmptyBody", settingsTestEmailRead, "POST", kTestEmailPath,
             ScriptedReply::bytes(200, "", "application/json"), u"sent"_s },
-        SettingsReplyCase {
-            "testEmailListBody", testEmail, "POST", kTestEmail, jsonText("[]"), u"sent"_s },
-        SettingsReplyCase { "testEmailPageThatIsNoJsonIsNotSent", testEmail, "POST", kTestEmail,
-            ScriptedReply::bytes(200, "<html>Gateway</html>", "text/html"), {}, {}, true },
-        SettingsReplyCase { "testSmsRefusedWithoutMessage", testSms, "POST", kTestSms,
-            jsonText(R"({"success":false})"), {}, u"Failed to send test SMS"_s },
-        SettingsReplyCase { "emailSettingsInEnvelope", emailSettingsCss, "GET", kEmail,
-            jsonText(
+        SettingsReplyCase { "testEmailListBody", settingsTestEmailRead, "POST", kTestEmailPath,
+            settingsJsonReply("[]"), u"sent"_s },
+        SettingsReplyCase { "testEmailPageThatIsNoJsonIsNotSent", settingsTestEmailRead, "POST",
+            kTestEmailPath, ScriptedReply::bytes(200, "<html>Gateway</html>", "text/html"), {}, {},
+            true },
+        SettingsReplyCase { "testSmsRefusedWithoutMessage", settingsTestSmsRead, "POST",
+            kTestSmsPath, settingsJsonReply(R"({"success":false})"), {},
+            u"Failed to send test SMS"_s },
+        SettingsReplyCase { "emailSettingsInEnvelope", settingsEmailSettingsCssRead, "GET",
+            kEmailTemplatePath,
+            settingsJsonReply(
                 R"({"success":true,"data":{"settings":{"custom_css":"in"},"defaults":{}},"settings":{"custom_css":"out"},"defaults":{}})"),
             u"in"_s },
-        SettingsReplyCase { "emailSettingsArray", emailSettingsCss, "GET", kEmail, jsonText("[]"),
-            {}, u"Invalid email settings response format"_s },
-        SettingsReplyCase { "savedSettingsMissing", savedCss, "PUT", kEmail,
-            jsonText(R"({"success":true,"data":{"defaults":{}}})"), {},
+        SettingsReplyCase { "emailSettingsArray", settingsEmailSettingsCssRead, "GET",
+            kEmailTemplatePath, settingsJsonReply("[]"), {},
             u"Invalid email settings response format"_s },
-        SettingsReplyCase { "savedSettingsAtTheTop", savedCss, "PUT", kEmail,
-            jsonText(R"({"settings":{"custom_css":"top"}})"), u"top"_s },
-        SettingsReplyCase { "smsDataWithoutSuccess", smsShown, "GET", kSms,
-            jsonText(R"({"data":{"enabled":true}})"), uR"({"enabled":true})"_s },
-        SettingsReplyCase { "smsWithoutData", smsShown, "GET", kSms,
-            jsonText(R"({"enabled":false})"), uR"({"enabled":false})"_s },
-        SettingsReplyCase { "smsDataNotAnObject", smsShown, "GET", kSms,
-            jsonText(R"({"data":[1]})"), {}, {}, true },
-        SettingsReplyCase { "smsText", smsShown, "GET", kSms,
+        SettingsReplyCase { "savedSettingsMissing", settingsSavedCssRead, "PUT", kEmailTemplatePath,
+            settingsJsonReply(R"({"success":true,"data":{"defaults":{}}})"), {},
+            u"Invalid email settings response format"_s },
+        SettingsReplyCase { "savedSettingsAtTheTop", settingsSavedCssRead, "PUT",
+            kEmailTemplatePath, settingsJsonReply(R"({"settings":{"custom_css":"top"}})"),
+            u"top"_s },
+        SettingsReplyCase { "smsDataWithoutSuccess", settingsSmsShownRead, "GET", kSmsPath,
+            settingsJsonReply(R"({"data":{"enabled":true}})"), uR"({"enabled":true})"_s },
+        SettingsReplyCase { "smsWithoutData", settingsSmsShownRead, "GET", kSmsPath,
+            settingsJsonReply(R"({"enabled":false})"), uR"({"enabled":false})"_s },
+        SettingsReplyCase { "smsDataNotAnObject", settingsSmsShownRead, "GET", kSmsPath,
+            settingsJsonReply(R"({"data":[1]})"), {}, {}, true },
+        SettingsReplyCase { "smsText", settingsSmsShownRead, "GET", kSmsPath,
             ScriptedReply::bytes(200, "x", "text/plain"), {},
             u"Invalid SMS settings response format"_s },
-        SettingsReplyCase { "smsSavedDirectlyInData", smsSaved, "PUT", kSms,
-            jsonText(R"({"success":true,"data":{"enabled":true}})"), uR"({"enabled":true})"_s },
-        SettingsReplyCase { "smsSavedUnderSettings", smsSaved, "PUT", kSms,
-            jsonText(R"({"data":{"settings":{"events":[]},"other":1}})"), uR"({"events":[]})"_s },
-        SettingsReplyCase { "lastNumberRemoved", verified, "DELETE", kVerified,
-            jsonText(R"({"data":{"sandbox_verified_numbers":[]}})"), QString() },
-        SettingsReplyCase { "numbersWithoutData", verified, "DELETE", kVerified,
-            jsonText(R"({"success":true})"), QString() },
-        SettingsReplyCase { "numbersAsDataList", confirmed, "POST", kConfirm,
-            jsonText(R"({"data":["+1","+2"]})"), u"+1,+2"_s },
-        SettingsReplyCase { "numberNotText", confirmed, "POST", kConfirm,
-            jsonText(R"({"data":{"sandbox_verified_numbers":[5]}})"), {}, {}, true }),
+        SettingsReplyCase { "smsSavedDirectlyInData", settingsSmsSavedRead, "PUT", kSmsPath,
+            settingsJsonReply(R"({"success":true,"data":{"enabled":true}})"),
+            uR"({"enabled":true})"_s },
+        SettingsReplyCase { "smsSavedUnderSettings", settingsSmsSavedRead, "PUT", kSmsPath,
+            settingsJsonReply(R"({"data":{"settings":{"events":[]},"other":1}})"),
+            uR"({"events":[]})"_s },
+        SettingsReplyCase { "lastNumberRemoved", settingsVerifiedRead, "DELETE", kVerifiedPath,
+            settingsJsonReply(R"({"data":{"sandbox_verified_numbers":[]}})"), QString() },
+        SettingsReplyCase { "numbersWithoutData", settingsVerifiedRead, "DELETE", kVerifiedPath,
+            settingsJsonReply(R"({"success":true})"), QString() },
+        SettingsReplyCase { "numbersAsDataList", settingsConfirmedRead, "POST", kConfirmPath,
+            settingsJsonReply(R"({"data":["+1","+2"]})"), u"+1,+2"_s },
+        SettingsReplyCase { "numberNotText", settingsConfirmedRead, "POST", kConfirmPath,
+            settingsJsonReply(R"({"data":{"sandbox_verified_numbers":[5]}})"), {}, {}, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AMissingSmtpObjectIsATypeFailure)
 {
-    reply("PUT", kEmail + u"/smtp"_s, 200, R"({"data":{"configured":true}})");
+    reply("PUT", kEmailTemplatePath + u"/smtp"_s, 200, R"({"data":{"configured":true}})");
     EXPECT_THROW(awaitTask(settings.updateSmtpSettings(u"c1"_s, Json::object())), JsonReadError);
 }
 
@@ -357,7 +370,7 @@ TEST_F(SettingsTest, TheMailServerPasswordIsNeverLeftBehind)
     const QString password = QString::fromStdString(secret);
     const Json smtp { { "host", "mail.shop.test" }, { "username", "shop" }, { "password", secret },
         { "smtp_password", secret } };
-    const QString path = u"/api/v1"_s + kEmail + u"/smtp"_s;
+    const QString path = u"/api/v1"_s + kEmailTemplatePath + u"/smtp"_s;
     server.script("PUT", path,
         ScriptedReply::json(200,
             { { "data",

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
+
+namespace {
 
 class PreferencesTest : public nettest::SharedClientTest {
 protected:
