@@ -13,12 +13,6 @@ using Json = nlohmann::ordered_json;
 
 const QString kInvalidCompany = u"Invalid company response format"_s;
 
-const Json *companyPresent(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
 // The body's `data` object, which must be there.
 Json companyDataObject(const Json &body)
 {
@@ -53,7 +47,7 @@ Json companyWithLogoUrl(const Json &company)
     return copy;
 }
 
-Json customRoleBody(const CustomRoleInput &role)
+Json companyCustomRoleBody(const CustomRoleInput &role)
 {
     Json permissions = Json::object();
     for (auto it = role.permissionsMap.cbegin(); it != role.permissionsMap.cend(); ++it)
@@ -78,7 +72,7 @@ Json companyUploadedMedia(const Json &body)
 {
     if (!body.is_object() || !jsonio::isTrue(body, "success"))
         companyFailWithMessage(body, u"Upload failed"_s);
-    const Json *data = companyPresent(body, "data");
+    const Json *data = jsonio::find(body, "data");
     const Json &content = data ? *data : body;
     const Json *media = jsonio::find(content, "media");
     return jsonio::requireObject(media ? *media : content, "media");
@@ -215,27 +209,21 @@ QCoro::Task<> CompanyDataSource::deleteMedia(QString companyId, int mediaId)
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::createCustomRole(
     QString companyId, CustomRoleInput role)
 {
-    const QString path = ApiConstants::companyRoles(companyId);
-    co_return co_await saveCustomRole(u"POST"_s, path, role);
+    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+        const QString path = ApiConstants::companyRoles(companyId);
+        const Json body = companyCustomRoleBody(role);
+        const http::Response response = co_await _client->post(path, body);
+        co_return companyDataObject(response.data);
+    });
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::updateCustomRole(
     QString companyId, QString roleId, CustomRoleInput role)
 {
-    const QString path = ApiConstants::companyRoleById(companyId, roleId);
-    co_return co_await saveCustomRole(u"PUT"_s, path, role);
-}
-
-QCoro::Task<BaseDataSource::Json> CompanyDataSource::saveCustomRole(
-    QString method, QString path, CustomRoleInput role)
-{
     co_return co_await apiCall([&]() -> QCoro::Task<Json> {
-        const Json body = customRoleBody(role);
-        if (method == u"PUT"_s) {
-            const http::Response response = co_await _client->put(path, body);
-            co_return companyDataObject(response.data);
-        }
-        const http::Response response = co_await _client->post(path, body);
+        const QString path = ApiConstants::companyRoleById(companyId, roleId);
+        const Json body = companyCustomRoleBody(role);
+        const http::Response response = co_await _client->put(path, body);
         co_return companyDataObject(response.data);
     });
 }
@@ -293,9 +281,9 @@ Company CompanyDataSource::parseCompanyResponse(const Json &body)
 {
     if (!body.is_object())
         throw AppException(kInvalidCompany);
-    const Json *company = companyPresent(body, "company");
+    const Json *company = jsonio::find(body, "company");
     if (!company)
-        company = companyPresent(body, "data");
+        company = jsonio::find(body, "data");
     if (!company)
         company = &body;
     if (!company->is_object())

@@ -63,7 +63,5 @@ public:
     static Company parseCompanyResponse(const Json &body);
 
 private:
-    QCoro::Task<Json> saveCustomRole(QString method, QString path, CustomRoleInput role);
-
     std::shared_ptr<ApiClient> _client;
 };

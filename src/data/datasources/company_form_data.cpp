@@ -10,28 +10,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString formFieldText(const Json &value)
+// Flags as "1" and "0", null as an empty text, nested objects and lists as their JSON text.
+QString companyFormFieldText(const Json &value)
 {
     if (value.is_boolean())
         return value.get<bool>() ? u"1"_s : u"0"_s;
     if (value.is_null())
         return QString();
+    if (value.is_object() || value.is_array())
+        return QString::fromStdString(value.dump());
     return jsonio::textForm(value);
-}
-
-void addFormFields(http::FormData &form, const QString &name, const Json &value)
-{
-    if (value.is_object()) {
-        for (const auto &[key, inner] : value.items())
-            addFormFields(form, name + u'[' + QString::fromStdString(key) + u']', inner);
-        return;
-    }
-    if (value.is_array()) {
-        for (std::size_t index = 0; index < value.size(); ++index)
-            addFormFields(form, name + u'[' + QString::number(index) + u']', value[index]);
-        return;
-    }
-    form.addField(name, formFieldText(value));
 }
 
 void addCompanyFile(http::FormData &form, const QString &part, const CompanyUploadFile &file,
@@ -70,7 +58,7 @@ http::FormData buildCompanyFormData(const Json &fields, const CompanyLogoChanges
         copy["_method"] = *methodOverride;
     http::FormData form;
     for (const auto &[key, value] : copy.items())
-        addFormFields(form, QString::fromStdString(key), value);
+        form.addField(QString::fromStdString(key), companyFormFieldText(value));
     if (files.removeDashboardLogo)
         form.addField(u"remove_dashboard_logo"_s, u"1"_s);
     if (files.logo)

@@ -29,7 +29,7 @@ struct CompanyLogoChanges {
 [[nodiscard]] QByteArray companyFileContentType(const QString &fileName);
 
 /// The company's fields as a multipart form: booleans as "1" and "0", nested objects and lists
-/// under bracketed names, null as an empty text, `_method` when the form stands in for another
+/// as their JSON text, null as an empty text, `_method` when the form stands in for another
 /// method, then the logo files.
 [[nodiscard]] http::FormData buildCompanyFormData(const nlohmann::ordered_json &fields,
     const CompanyLogoChanges &files, const std::optional<QString> &methodOverride);

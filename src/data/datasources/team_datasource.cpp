@@ -14,13 +14,6 @@ using Json = nlohmann::ordered_json;
 const QString kInvalidTeamMember = u"Invalid team member response format"_s;
 const QString kInvalidInvitation = u"Invalid invitation response format"_s;
 
-// The value under a key when it is present and not null.
-const Json *teamPresent(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
 // An envelope's `data` object, or the body itself.
 const Json &teamEnvelopeContent(const Json &body)
 {
@@ -37,9 +30,9 @@ QList<Record> teamKeyedList(const Json &body, const char *first, const char *sec
 {
     const Json *list = &body;
     if (body.is_object()) {
-        list = teamPresent(body, first);
+        list = jsonio::find(body, first);
         if (!list)
-            list = teamPresent(body, second);
+            list = jsonio::find(body, second);
     }
     QList<Record> records;
     if (!list || !list->is_array())
@@ -56,7 +49,7 @@ const Json *teamUserList(const Json &body, const char *key)
         return nullptr;
     const auto data = body.find("data");
     const Json &content = data != body.end() && data->is_object() ? *data : body;
-    const Json *list = teamPresent(content, key);
+    const Json *list = jsonio::find(content, key);
     return list && list->is_array() ? list : nullptr;
 }
 
@@ -430,9 +423,9 @@ TeamMember TeamDataSource::parseTeamMemberResponse(const Json &body)
     if (!body.is_object())
         throw AppException(kInvalidTeamMember);
     const Json &content = teamEnvelopeContent(body);
-    const Json *member = teamPresent(content, "member");
+    const Json *member = jsonio::find(content, "member");
     if (!member)
-        member = teamPresent(content, "data");
+        member = jsonio::find(content, "data");
     if (!member)
         member = &content;
     if (!member->is_object())
@@ -450,14 +443,14 @@ InvitationResult TeamDataSource::parseInvitationResponse(const Json &body)
     if (!message)
         message = jsonio::readOptionalString(content, "message");
     if (type == u"added"_s) {
-        const Json *member = teamPresent(content, "member");
+        const Json *member = jsonio::find(content, "member");
         return { .type = InvitationType::Added,
             .message = message.value_or(QString()),
             .member = member && member->is_object() ? std::optional(TeamMember::fromJson(*member))
                                                     : std::nullopt };
     }
     if (type == u"invited"_s) {
-        const Json *invitation = teamPresent(content, "invitation");
+        const Json *invitation = jsonio::find(content, "invitation");
         return { .type = InvitationType::Invited,
             .message = message.value_or(QString()),
             .invitation = invitation && invitation->is_object()

@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
+
+namespace {
 
 const std::string kCompanyReply = R"({"success":true,"data":{"id":"c1","name":"Shop"}})";
 const std::string kDepartmentReply = R"({"data":{"id":"d1","name":"Install"}})";
@@ -74,7 +74,7 @@ TEST_P(CompanyRequest, SendsItsMethodPathQueryAndBody)
         EXPECT_EQ(request.json().dump(), Json::parse(c.body).dump());
 }
 
-const std::string kRoleReply = R"({"data":{"id":"r2"}})";
+const std::string kCompanyRoleReply = R"({"data":{"id":"r2"}})";
 
 CustomRoleInput sampleRole()
 {
@@ -143,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Operations, CompanyRequest,
             },
             "POST", u"/companies/c1/roles"_s, {},
             R"({"name":"Installer","description":"Fits cabinets","permissions_map":{"jobs.view":true},"metadata":{"color":"red"}})",
-            kRoleReply },
+            kCompanyRoleReply },
         CompanyRequestCase { "updateRole",
             [](CompanyDataSource &s, DepartmentDatasource &) {
                 return dstest::discard(s.updateCustomRole(u"c1"_s, u"r1"_s, sampleRole()));
             },
             "PUT", u"/companies/c1/roles/r1"_s, {},
             R"({"name":"Installer","description":"Fits cabinets","permissions_map":{"jobs.view":true},"metadata":{"color":"red"}})",
-            kRoleReply },
+            kCompanyRoleReply },
         CompanyRequestCase { "deleteRole",
             [](CompanyDataSource &s, DepartmentDatasource &) {
                 return dstest::discard(s.deleteCustomRole(u"c1"_s, u"r1"_s));
@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, CompanyRequest,
             [](CompanyDataSource &s, DepartmentDatasource &) {
                 return dstest::discard(s.duplicateRole(u"c1"_s, u"Copy"_s, u"r1"_s));
             },
-            "POST", u"/companies/c1/roles/r1/duplicate"_s, {}, R"({"name":"Copy"})", kRoleReply },
+            "POST", u"/companies/c1/roles/r1/duplicate"_s, {}, R"({"name":"Copy"})",
+            kCompanyRoleReply },
         CompanyRequestCase { "portalPreviewHasNoBody",
             [](CompanyDataSource &s, DepartmentDatasource &) {
                 return dstest::discard(s.getPortalPreviewToken(u"c1"_s));
@@ -253,8 +254,9 @@ TEST_F(CompanyDataSourceTest, LogosTravelAsFilePartsAfterTheFields)
             .dashboardLogo = CompanyUploadFile { "pdf-bytes", u"BRAND.PDF"_s } }));
     const auto &request = server.requests().last();
     EXPECT_EQ(fieldNames(),
-        (QStringList { u"address[city]"_s, u"tags[0]"_s, u"tags[1]"_s, u"_method"_s, u"logo"_s,
-            u"dashboard_logo"_s }));
+        (QStringList { u"address"_s, u"tags"_s, u"_method"_s, u"logo"_s, u"dashboard_logo"_s }));
+    EXPECT_EQ(request.part(u"address"_s)->data, R"({"city":"Porto"})");
+    EXPECT_EQ(request.part(u"tags"_s)->data, R"(["a","b"])");
     EXPECT_EQ(request.part(u"logo"_s)->fileName, u"logo.jpg"_s);
     EXPECT_EQ(request.part(u"logo"_s)->contentType, "image/jpeg");
     EXPECT_EQ(request.part(u"logo"_s)->data, "png-bytes");
@@ -284,12 +286,12 @@ TEST_F(CompanyDataSourceTest, MediaGoesWithItsCollectionAndContentType)
         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 }
 
-struct ContentTypeCase {
+struct CompanyContentTypeCase {
     QString fileName;
     QByteArray type;
 };
 
-class CompanyFileContentType : public testing::TestWithParam<ContentTypeCase> { };
+class CompanyFileContentType : public testing::TestWithParam<CompanyContentTypeCase> { };
 
 TEST_P(CompanyFileContentType, FollowsTheExtensionInAnyCase)
 {
@@ -297,11 +299,11 @@ TEST_P(CompanyFileContentType, FollowsTheExtensionInAnyCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CompanyFileContentType,
-    testing::Values(ContentTypeCase { u"a.JPEG"_s, "image/jpeg" },
-        ContentTypeCase { u"notes.v2.txt"_s, "text/plain" },
-        ContentTypeCase { u"doc"_s, "application/msword" },
-        ContentTypeCase { u"README"_s, "application/octet-stream" },
-        ContentTypeCase { u"archive.zip"_s, "application/octet-stream" }));
+    testing::Values(CompanyContentTypeCase { u"a.JPEG"_s, "image/jpeg" },
+        CompanyContentTypeCase { u"notes.v2.txt"_s, "text/plain" },
+        CompanyContentTypeCase { u"doc"_s, "application/msword" },
+        CompanyContentTypeCase { u"README"_s, "application/octet-stream" },
+        CompanyContentTypeCase { u"archive.zip"_s, "application/octet-stream" }));
 
 // --- Replies ---------------------------------------------------------------------------------
 
@@ -392,61 +394,62 @@ TEST_P(CompanyFailure, EndsInTheRightFailure)
     }
 }
 
-QCoro::Task<> getFiles(CompanyDataSource &s, DepartmentDatasource &)
+QCoro::Task<> companyFilesCall(CompanyDataSource &s, DepartmentDatasource &)
 {
     return dstest::discard(s.getFiles(u"c1"_s));
 }
-QCoro::Task<> upload(CompanyDataSource &s, DepartmentDatasource &)
+QCoro::Task<> companyUploadCall(CompanyDataSource &s, DepartmentDatasource &)
 {
     return dstest::discard(s.uploadMedia(u"c1"_s, u"logos"_s, "b", u"a.png"_s));
 }
-QCoro::Task<> deleteMedia(CompanyDataSource &s, DepartmentDatasource &)
+QCoro::Task<> companyDeleteMediaCall(CompanyDataSource &s, DepartmentDatasource &)
 {
     return dstest::discard(s.deleteMedia(u"c1"_s, 3));
 }
-QCoro::Task<> catalog(CompanyDataSource &s, DepartmentDatasource &)
+QCoro::Task<> companyCatalogCall(CompanyDataSource &s, DepartmentDatasource &)
 {
     return dstest::discard(s.fetchPermissionCatalog(std::nullopt));
 }
-QCoro::Task<> createRole(CompanyDataSource &s, DepartmentDatasource &)
+QCoro::Task<> companyCreateRoleCall(CompanyDataSource &s, DepartmentDatasource &)
 {
     return dstest::discard(s.createCustomRole(u"c1"_s, sampleRole()));
 }
-QCoro::Task<> departmentList(CompanyDataSource &, DepartmentDatasource &d)
+QCoro::Task<> departmentListCall(CompanyDataSource &, DepartmentDatasource &d)
 {
     return dstest::discard(d.getDepartments());
 }
 
-const QString kFiles = u"/companies/c1/files"_s;
-const QString kMedia = u"/companies/c1/media"_s;
+const QString kCompanyFilesPath = u"/companies/c1/files"_s;
+const QString kCompanyMediaPath = u"/companies/c1/media"_s;
 
 INSTANTIATE_TEST_SUITE_P(Replies, CompanyFailure,
-    testing::Values(CompanyFailureCase { "filesWithoutSuccess", getFiles, "GET", kFiles, 200,
-                        R"({"data":{"total_files":3}})", u"Invalid files response format"_s },
-        CompanyFailureCase { "filesWithSuccessFalse", getFiles, "GET", kFiles, 200,
-            R"({"success":false,"data":{}})", u"Invalid files response format"_s },
-        CompanyFailureCase { "filesForbidden", getFiles, "GET", kFiles, 403,
+    testing::Values(
+        CompanyFailureCase { "filesWithoutSuccess", companyFilesCall, "GET", kCompanyFilesPath, 200,
+            R"({"data":{"total_files":3}})", u"Invalid files response format"_s },
+        CompanyFailureCase { "filesWithSuccessFalse", companyFilesCall, "GET", kCompanyFilesPath,
+            200, R"({"success":false,"data":{}})", u"Invalid files response format"_s },
+        CompanyFailureCase { "filesForbidden", companyFilesCall, "GET", kCompanyFilesPath, 403,
             R"({"message":"Not allowed"})", u"Not allowed"_s },
-        CompanyFailureCase { "uploadRefusedWithoutMessage", upload, "POST", kMedia, 200,
-            R"({"success":false})", u"Upload failed"_s },
-        CompanyFailureCase { "uploadRefusedWithMessage", upload, "POST", kMedia, 200,
-            R"({"success":false,"message":"Too big"})", u"Too big"_s },
-        CompanyFailureCase {
-            "uploadTextReply", upload, "POST", kMedia, 200, R"("ok")", u"Upload failed"_s },
-        CompanyFailureCase { "uploadMessageNotText", upload, "POST", kMedia, 200,
-            R"({"success":false,"message":5})", std::nullopt },
-        CompanyFailureCase { "deleteWithoutSuccess", deleteMedia, "DELETE",
+        CompanyFailureCase { "uploadRefusedWithoutMessage", companyUploadCall, "POST",
+            kCompanyMediaPath, 200, R"({"success":false})", u"Upload failed"_s },
+        CompanyFailureCase { "uploadRefusedWithMessage", companyUploadCall, "POST",
+            kCompanyMediaPath, 200, R"({"success":false,"message":"Too big"})", u"Too big"_s },
+        CompanyFailureCase { "uploadTextReply", companyUploadCall, "POST", kCompanyMediaPath, 200,
+            R"("ok")", u"Upload failed"_s },
+        CompanyFailureCase { "uploadMessageNotText", companyUploadCall, "POST", kCompanyMediaPath,
+            200, R"({"success":false,"message":5})", std::nullopt },
+        CompanyFailureCase { "deleteWithoutSuccess", companyDeleteMediaCall, "DELETE",
             u"/companies/c1/media/3"_s, 200, R"({"data":null})", u"Delete failed"_s },
-        CompanyFailureCase { "deleteRefusedWithMessage", deleteMedia, "DELETE",
+        CompanyFailureCase { "deleteRefusedWithMessage", companyDeleteMediaCall, "DELETE",
             u"/companies/c1/media/3"_s, 200, R"({"success":false,"message":"In use"})",
             u"In use"_s },
-        CompanyFailureCase { "catalogDataNotAnObject", catalog, "GET", u"/permissions/catalog"_s,
-            200, R"({"data":[1]})", std::nullopt },
-        CompanyFailureCase { "roleWithoutData", createRole, "POST", u"/companies/c1/roles"_s, 200,
-            R"({"success":true})", std::nullopt },
-        CompanyFailureCase { "departmentsDataNotAList", departmentList, "GET", u"/departments"_s,
-            200, R"({"data":{"id":"d1"}})", std::nullopt },
-        CompanyFailureCase { "departmentElementNotAnObject", departmentList, "GET",
+        CompanyFailureCase { "catalogDataNotAnObject", companyCatalogCall, "GET",
+            u"/permissions/catalog"_s, 200, R"({"data":[1]})", std::nullopt },
+        CompanyFailureCase { "roleWithoutData", companyCreateRoleCall, "POST",
+            u"/companies/c1/roles"_s, 200, R"({"success":true})", std::nullopt },
+        CompanyFailureCase { "departmentsDataNotAList", departmentListCall, "GET",
+            u"/departments"_s, 200, R"({"data":{"id":"d1"}})", std::nullopt },
+        CompanyFailureCase { "departmentElementNotAnObject", departmentListCall, "GET",
             u"/departments"_s, 200, R"({"data":["d1"]})", std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -455,7 +458,7 @@ TEST_F(CompanyDataSourceTest, RepliesThatSucceedWithLittleInThem)
     reply("DELETE", u"/companies/c1/media/3"_s, 200, "");
     reply("GET", u"/permissions/catalog"_s, 200, R"({"success":true})");
     reply("POST", u"/companies/c1/request-deletion"_s, 200, R"({"data":null})");
-    reply("POST", kMedia, 200, R"({"success":true,"data":null,"id":9})");
+    reply("POST", kCompanyMediaPath, 200, R"({"success":true,"data":null,"id":9})");
     EXPECT_NO_THROW(awaitTask(company.deleteMedia(u"c1"_s, 3)));
     EXPECT_EQ(awaitTask(company.fetchPermissionCatalog(std::nullopt)), Json::object());
     EXPECT_EQ(awaitTask(company.requestCompanyDeletion(u"c1"_s)), Json::object());

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 
-namespace {
-
 using Json = nlohmann::ordered_json;
 
-const char *const kMember = R"({"id":"m1","role":"admin"})";
-const char *const kInvitation
+namespace {
+
+const char *const kMemberJson = R"({"id":"m1","role":"admin"})";
+const char *const kInvitationJson
     = R"({"id":"i1","company_id":"c1","email":"a@b.c","role":"sales","expires_at":"2030-01-01T00:00:00Z"})";
 
 class TeamDataSourceTest : public nettest::SharedClientTest {
@@ -66,7 +66,7 @@ TEST_P(TeamRequest, SendsItsMethodPathQueryAndBody)
         EXPECT_EQ(request.json().dump(), Json::parse(c.body).dump());
 }
 
-const std::string kMemberReply = std::string(R"({"member":)") + kMember + "}";
+const std::string kMemberReply = std::string(R"({"member":)") + kMemberJson + "}";
 
 INSTANTIATE_TEST_SUITE_P(Operations, TeamRequest,
     testing::Values(
@@ -262,29 +262,29 @@ TEST_P(TeamListReply, ReadsItsListFromTheRightPlace)
     EXPECT_EQ(awaitTask(c.count(team)), c.expected);
 }
 
-QCoro::Task<qsizetype> countMembers(TeamDataSource &s)
+QCoro::Task<qsizetype> teamCountMembers(TeamDataSource &s)
 {
     const QString company = u"c1"_s;
     const QList<TeamMember> members = co_await s.getTeamMembers(company);
     co_return members.size();
 }
-QCoro::Task<qsizetype> countInvitations(TeamDataSource &s)
+QCoro::Task<qsizetype> teamCountInvitations(TeamDataSource &s)
 {
     const QString company = u"c1"_s;
     const QList<TeamInvitation> invitations = co_await s.getPendingInvitations(company);
     co_return invitations.size();
 }
-QCoro::Task<qsizetype> countMine(TeamDataSource &s)
+QCoro::Task<qsizetype> teamCountMine(TeamDataSource &s)
 {
     const Json invitations = co_await s.getMyPendingInvitations();
     co_return qsizetype(invitations.size());
 }
-QCoro::Task<qsizetype> countCompanies(TeamDataSource &s)
+QCoro::Task<qsizetype> teamCountCompanies(TeamDataSource &s)
 {
     const QList<UserCompany> companies = co_await s.getUserCompanies();
     co_return companies.size();
 }
-QCoro::Task<qsizetype> countOverrides(TeamDataSource &s)
+QCoro::Task<qsizetype> teamCountOverrides(TeamDataSource &s)
 {
     const QString company = u"c1"_s;
     const QString from = u"2024-05-01"_s;
@@ -293,44 +293,45 @@ QCoro::Task<qsizetype> countOverrides(TeamDataSource &s)
     co_return overrides.size();
 }
 
-const std::string kTwoMembers = std::string("[") + kMember + "," + kMember + "]";
-const std::string kCompany = R"({"id":"c1","name":"Shop","role":"owner"})";
-const QString kTeam = u"/companies/c1/team"_s;
-const QString kInvitations = u"/companies/c1/invitations"_s;
-const QString kOverrides = u"/companies/c1/team/day-overrides"_s;
+const std::string kTwoMembers = std::string("[") + kMemberJson + "," + kMemberJson + "]";
+const std::string kUserCompanyJson = R"({"id":"c1","name":"Shop","role":"owner"})";
+const QString kTeamPath = u"/companies/c1/team"_s;
+const QString kTeamInvitationsPath = u"/companies/c1/invitations"_s;
+const QString kTeamOverridesPath = u"/companies/c1/team/day-overrides"_s;
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TeamListReply,
-    testing::Values(TeamListCase { "membersFromMembersWhenDataIsNull", countMembers, "GET", kTeam,
-                        R"({"data":null,"members":)" + kTwoMembers + "}", 2 },
-        TeamListCase { "membersDataObjectIsNoList", countMembers, "GET", kTeam,
+    testing::Values(TeamListCase { "membersFromMembersWhenDataIsNull", teamCountMembers, "GET",
+                        kTeamPath, R"({"data":null,"members":)" + kTwoMembers + "}", 2 },
+        TeamListCase { "membersDataObjectIsNoList", teamCountMembers, "GET", kTeamPath,
             R"({"data":{"members":)" + kTwoMembers + "}}", 0 },
-        TeamListCase { "membersBareList", countMembers, "GET", kTeam, kTwoMembers, 2 },
-        TeamListCase { "membersPreferData", countMembers, "GET", kTeam,
-            R"({"data":[)" + std::string(kMember) + R"(],"members":)" + kTwoMembers + "}", 1 },
+        TeamListCase { "membersBareList", teamCountMembers, "GET", kTeamPath, kTwoMembers, 2 },
+        TeamListCase { "membersPreferData", teamCountMembers, "GET", kTeamPath,
+            R"({"data":[)" + std::string(kMemberJson) + R"(],"members":)" + kTwoMembers + "}", 1 },
         TeamListCase {
-            "memberElementNotAnObject", countMembers, "GET", kTeam, R"({"data":[7]})", -1 },
-        TeamListCase { "membersTextBody", countMembers, "GET", kTeam, R"("oops")", 0 },
-        TeamListCase { "invitationsPreferInvitations", countInvitations, "GET", kInvitations,
-            R"({"invitations":[)" + std::string(kInvitation) + R"(],"data":[]})", 1 },
-        TeamListCase { "myInvitationsInsideData", countMine, "GET", u"/user/pending-invitations"_s,
-            R"({"data":{"invitations":[{"id":1},{"id":2}]}})", 2 },
-        TeamListCase { "myInvitationsAtTheTop", countMine, "GET", u"/user/pending-invitations"_s,
-            R"({"data":[],"invitations":[{"id":1}]})", 1 },
-        TeamListCase { "myInvitationsBareListIsNotRead", countMine, "GET",
+            "memberElementNotAnObject", teamCountMembers, "GET", kTeamPath, R"({"data":[7]})", -1 },
+        TeamListCase { "membersTextBody", teamCountMembers, "GET", kTeamPath, R"("oops")", 0 },
+        TeamListCase { "invitationsPreferInvitations", teamCountInvitations, "GET",
+            kTeamInvitationsPath,
+            R"({"invitations":[)" + std::string(kInvitationJson) + R"(],"data":[]})", 1 },
+        TeamListCase { "myInvitationsInsideData", teamCountMine, "GET",
+            u"/user/pending-invitations"_s, R"({"data":{"invitations":[{"id":1},{"id":2}]}})", 2 },
+        TeamListCase { "myInvitationsAtTheTop", teamCountMine, "GET",
+            u"/user/pending-invitations"_s, R"({"data":[],"invitations":[{"id":1}]})", 1 },
+        TeamListCase { "myInvitationsBareListIsNotRead", teamCountMine, "GET",
             u"/user/pending-invitations"_s, R"([{"id":1}])", 0 },
-        TeamListCase { "myInvitationNotAnObject", countMine, "GET", u"/user/pending-invitations"_s,
-            R"({"invitations":["x"]})", -1 },
-        TeamListCase { "companiesInsideData", countCompanies, "GET", u"/user/companies"_s,
-            R"({"success":true,"data":{"companies":[)" + kCompany + "]}}", 1 },
-        TeamListCase { "companiesBareList", countCompanies, "GET", u"/user/companies"_s,
-            "[" + kCompany + "]", 0 },
-        TeamListCase { "overridesFromData", countOverrides, "GET", kOverrides,
+        TeamListCase { "myInvitationNotAnObject", teamCountMine, "GET",
+            u"/user/pending-invitations"_s, R"({"invitations":["x"]})", -1 },
+        TeamListCase { "companiesInsideData", teamCountCompanies, "GET", u"/user/companies"_s,
+            R"({"success":true,"data":{"companies":[)" + kUserCompanyJson + "]}}", 1 },
+        TeamListCase { "companiesBareList", teamCountCompanies, "GET", u"/user/companies"_s,
+            "[" + kUserCompanyJson + "]", 0 },
+        TeamListCase { "overridesFromData", teamCountOverrides, "GET", kTeamOverridesPath,
             R"({"data":[{"date":"2024-05-03"},{"date":"2024-05-04"}]})", 2 },
-        TeamListCase {
-            "overridesNullData", countOverrides, "GET", kOverrides, R"({"data":null})", 0 },
-        TeamListCase { "overridesBareList", countOverrides, "GET", kOverrides,
+        TeamListCase { "overridesNullData", teamCountOverrides, "GET", kTeamOverridesPath,
+            R"({"data":null})", 0 },
+        TeamListCase { "overridesBareList", teamCountOverrides, "GET", kTeamOverridesPath,
             R"([{"date":"2024-05-03"}])", 1 },
-        TeamListCase { "overridesDataObjectFails", countOverrides, "GET", kOverrides,
+        TeamListCase { "overridesDataObjectFails", teamCountOverrides, "GET", kTeamOverridesPath,
             R"({"data":{"date":"2024-05-03"}})", -1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -448,7 +449,7 @@ TEST_F(TeamDataSourceTest, AppliedPermissionsCountIsWholeAndZeroWhenAbsent)
 
 TEST_F(TeamDataSourceTest, TransportFailuresArriveTyped)
 {
-    reply("GET", kTeam, 404, R"({"message":"No such company"})");
+    reply("GET", kTeamPath, 404, R"({"message":"No such company"})");
     reply("DELETE", u"/companies/c1/team/m1"_s, 403, R"({"message":"Not yours"})");
     EXPECT_THROW(awaitTask(team.getTeamMembers(u"c1"_s)), NotFoundException);
     try {
