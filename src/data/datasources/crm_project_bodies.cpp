@@ -16,13 +16,15 @@ QString decimalText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-void addGiven(http::FormData &form, const QString &name, const std::optional<QString> &value)
+void addFieldWhenGiven(
+    http::FormData &form, const QString &name, const std::optional<QString> &value)
 {
     if (value)
         form.addField(name, *value);
 }
 
-void addGiven(http::FormData &form, const QString &name, const std::optional<double> &value)
+void addFieldWhenGiven(
+    http::FormData &form, const QString &name, const std::optional<double> &value)
 {
     if (value)
         form.addField(name, decimalText(*value));
@@ -30,11 +32,11 @@ void addGiven(http::FormData &form, const QString &name, const std::optional<dou
 
 // The given value, else an empty text when `clear` asks the backend to forget it.
 template <typename T>
-void addGivenOrEmpty(
+void addFieldOrEmpty(
     http::FormData &form, const QString &name, const std::optional<T> &value, bool clear)
 {
     if (value)
-        addGiven(form, name, value);
+        addFieldWhenGiven(form, name, value);
     else if (clear)
         form.addField(name, QString());
 }
@@ -53,46 +55,46 @@ QString projectSurchargeText(const QString &choice)
 
 void addTitleAndNotes(http::FormData &form, const ProjectFormFields &fields)
 {
-    addGiven(form, u"title"_s, fields.title);
-    addGiven(form, u"custom_type_name"_s, fields.customTypeName);
-    addGiven(form, u"description"_s, fields.description);
-    addGiven(form, u"internal_notes"_s, fields.internalNotes);
+    addFieldWhenGiven(form, u"title"_s, fields.title);
+    addFieldWhenGiven(form, u"custom_type_name"_s, fields.customTypeName);
+    addFieldWhenGiven(form, u"description"_s, fields.description);
+    addFieldWhenGiven(form, u"internal_notes"_s, fields.internalNotes);
 }
 
 void addPeople(http::FormData &form, const ProjectFormFields &fields)
 {
-    addGiven(form, u"source"_s, fields.source);
-    addGiven(form, u"assigned_to"_s, fields.assignedTo);
-    addGiven(form, u"salesperson_id"_s, fields.salespersonId);
-    addGiven(form, u"facility_id"_s, fields.facilityId);
-    addGiven(form, u"address"_s, fields.address);
-    addGiven(form, u"address_line_2"_s, fields.addressLine2);
-    addGiven(form, u"city"_s, fields.city);
-    addGiven(form, u"state"_s, fields.state);
-    addGiven(form, u"zip_code"_s, fields.zipCode);
+    addFieldWhenGiven(form, u"source"_s, fields.source);
+    addFieldWhenGiven(form, u"assigned_to"_s, fields.assignedTo);
+    addFieldWhenGiven(form, u"salesperson_id"_s, fields.salespersonId);
+    addFieldWhenGiven(form, u"facility_id"_s, fields.facilityId);
+    addFieldWhenGiven(form, u"address"_s, fields.address);
+    addFieldWhenGiven(form, u"address_line_2"_s, fields.addressLine2);
+    addFieldWhenGiven(form, u"city"_s, fields.city);
+    addFieldWhenGiven(form, u"state"_s, fields.state);
+    addFieldWhenGiven(form, u"zip_code"_s, fields.zipCode);
 }
 
 void addGeo(http::FormData &form, const ProjectFormFields &fields, bool clear)
 {
-    addGivenOrEmpty(form, u"latitude"_s, fields.latitude, clear);
-    addGivenOrEmpty(form, u"longitude"_s, fields.longitude, clear);
-    addGivenOrEmpty(form, u"place_id"_s, fields.placeId, clear);
-    addGivenOrEmpty(form, u"formatted_address"_s, fields.formattedAddress, clear);
+    addFieldOrEmpty(form, u"latitude"_s, fields.latitude, clear);
+    addFieldOrEmpty(form, u"longitude"_s, fields.longitude, clear);
+    addFieldOrEmpty(form, u"place_id"_s, fields.placeId, clear);
+    addFieldOrEmpty(form, u"formatted_address"_s, fields.formattedAddress, clear);
 }
 
 void addSiteContactsAndOrder(http::FormData &form, const ProjectFormFields &fields)
 {
     if (fields.siteContacts)
         form.addField(u"site_contacts"_s, siteContactsText(*fields.siteContacts));
-    addGiven(form, u"purchase_order"_s, fields.purchaseOrder);
+    addFieldWhenGiven(form, u"purchase_order"_s, fields.purchaseOrder);
 }
 
 void addBilling(http::FormData &form, const ProjectFormFields &fields, bool clearPricingTier)
 {
-    addGiven(form, u"bill_to_type"_s, fields.billToType);
-    addGiven(form, u"bill_to_account_id"_s, fields.billToAccountId);
-    addGiven(form, u"account_id"_s, fields.accountId);
-    addGivenOrEmpty(form, u"pricing_tier_id"_s, fields.pricingTierId, clearPricingTier);
+    addFieldWhenGiven(form, u"bill_to_type"_s, fields.billToType);
+    addFieldWhenGiven(form, u"bill_to_account_id"_s, fields.billToAccountId);
+    addFieldWhenGiven(form, u"account_id"_s, fields.accountId);
+    addFieldOrEmpty(form, u"pricing_tier_id"_s, fields.pricingTierId, clearPricingTier);
     if (fields.surchargeOverride)
         form.addField(u"surcharge_override"_s, projectSurchargeText(*fields.surchargeOverride));
 }
@@ -130,18 +132,18 @@ http::FormData newProject(const NewProject &project)
     if (project.clientId && !project.clientId->isEmpty())
         form.addField(u"client_id"_s, *project.clientId);
     addTitleAndNotes(form, fields);
-    addGiven(form, u"length_cm"_s, project.lengthCm);
-    addGiven(form, u"width_cm"_s, project.widthCm);
-    addGiven(form, u"height_cm"_s, project.heightCm);
-    addGiven(form, u"thickness_cm"_s, project.thicknessCm);
-    addGiven(form, u"priority"_s, fields.priority);
+    addFieldWhenGiven(form, u"length_cm"_s, project.lengthCm);
+    addFieldWhenGiven(form, u"width_cm"_s, project.widthCm);
+    addFieldWhenGiven(form, u"height_cm"_s, project.heightCm);
+    addFieldWhenGiven(form, u"thickness_cm"_s, project.thicknessCm);
+    addFieldWhenGiven(form, u"priority"_s, fields.priority);
     if (fields.deadline)
         form.addField(u"deadline"_s, crmreply::dateText(*fields.deadline));
     addPeople(form, fields);
-    addGiven(form, u"country"_s, project.country);
+    addFieldWhenGiven(form, u"country"_s, project.country);
     addGeo(form, fields, false);
-    addGiven(form, u"contact_name"_s, project.contactName);
-    addGiven(form, u"contact_phone"_s, project.contactPhone);
+    addFieldWhenGiven(form, u"contact_name"_s, project.contactName);
+    addFieldWhenGiven(form, u"contact_phone"_s, project.contactPhone);
     addSiteContactsAndOrder(form, fields);
     addBilling(form, fields, false);
     addProjectTypes(form, fields.projectTypeIds);
@@ -155,14 +157,14 @@ http::FormData projectUpdate(const ProjectUpdate &update)
     if (!update.clientId.isEmpty())
         form.addField(u"client_id"_s, update.clientId);
     addTitleAndNotes(form, fields);
-    addGiven(form, u"status"_s, update.status);
-    addGiven(form, u"priority"_s, fields.priority);
+    addFieldWhenGiven(form, u"status"_s, update.status);
+    addFieldWhenGiven(form, u"priority"_s, fields.priority);
     form.addField(
         u"deadline"_s, fields.deadline ? crmreply::dateText(*fields.deadline) : QString());
     addPeople(form, fields);
     addGeo(form, fields, update.clearAddressGeo);
     addSiteContactsAndOrder(form, fields);
-    addGiven(form, u"code"_s, update.code);
+    addFieldWhenGiven(form, u"code"_s, update.code);
     addBilling(form, fields, update.clearPricingTier);
     form.addField(u"_method"_s, u"PUT"_s);
     addProjectTypes(form, fields.projectTypeIds);
@@ -172,8 +174,8 @@ http::FormData projectUpdate(const ProjectUpdate &update)
 http::FormData projectNotes(const ProjectNotesUpdate &update)
 {
     http::FormData form;
-    addGiven(form, u"description"_s, update.description);
-    addGiven(form, u"internal_notes"_s, update.internalNotes);
+    addFieldWhenGiven(form, u"description"_s, update.description);
+    addFieldWhenGiven(form, u"internal_notes"_s, update.internalNotes);
     form.addField(u"_method"_s, u"PUT"_s);
     return form;
 }
