@@ -16,7 +16,8 @@ bool isPendingTextFilled(const std::optional<QString> &text)
     return text && !text->isEmpty();
 }
 
-std::optional<QString> joinedPendingParts(std::initializer_list<const std::optional<QString> *> parts)
+std::optional<QString> joinedPendingParts(
+    std::initializer_list<const std::optional<QString> *> parts)
 {
     QStringList filled;
     for (const std::optional<QString> *part : parts) {
@@ -139,7 +140,8 @@ std::optional<QString> PendingActionAddress::oneLine() const
 
 bool PendingActionAddress::hasAddress() const
 {
-    return isPendingTextFilled(formatted) || isPendingTextFilled(address) || isPendingTextFilled(city);
+    return isPendingTextFilled(formatted) || isPendingTextFilled(address)
+        || isPendingTextFilled(city);
 }
 
 PendingActionAddress PendingActionAddress::fromJson(const Json &json)
