@@ -462,6 +462,26 @@ QString ApiConstants::activityAuditLogs(const QString &activityId)
     return u"/scheduled_activities/"_s + pathSegment(activityId) + u"/audit-logs"_s;
 }
 
+QString ApiConstants::projectPunchItems(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/punch-items"_s;
+}
+
+QString ApiConstants::projectPunchItemById(const QString &projectId, const QString &itemId)
+{
+    return projectPunchItems(projectId) + u"/"_s + pathSegment(itemId);
+}
+
+QString ApiConstants::companyCamProjectLink(const QString &projectId)
+{
+    return u"/companycam/projects/"_s + pathSegment(projectId) + u"/link"_s;
+}
+
+QString ApiConstants::companyCamPullPhotos(const QString &projectId)
+{
+    return u"/companycam/projects/"_s + pathSegment(projectId) + u"/pull-photos"_s;
+}
+
 QString ApiConstants::projectFiles(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/files"_s;
@@ -660,6 +680,42 @@ QString ApiConstants::orderRetryQuickbooks(const QString &orderId)
 QString ApiConstants::orderDisableQuickbooks(const QString &orderId)
 {
     return u"/orders/"_s + pathSegment(orderId) + u"/disable-quickbooks"_s;
+}
+
+QString ApiConstants::orderFulfillment(const QString &orderId)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/fulfillment"_s;
+}
+
+QString ApiConstants::orderFulfillmentExport(const QString &orderId, const QString &format)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/fulfillment/export."_s + pathSegment(format);
+}
+
+QString ApiConstants::orderDeliveries(const QString &orderId)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/deliveries"_s;
+}
+
+QString ApiConstants::deliveryClaims(const QString &orderId, const QString &deliveryId)
+{
+    return orderDeliveries(orderId) + u"/"_s + pathSegment(deliveryId) + u"/claims"_s;
+}
+
+QString ApiConstants::deliveryClaimById(
+    const QString &orderId, const QString &deliveryId, const QString &claimId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/"_s + pathSegment(claimId);
+}
+
+QString ApiConstants::deliveryClaimsEmailPreview(const QString &orderId, const QString &deliveryId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/email-preview"_s;
+}
+
+QString ApiConstants::deliveryClaimsSend(const QString &orderId, const QString &deliveryId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/send"_s;
 }
 
 QString ApiConstants::invoiceSharePdf(const QString &invoiceId)

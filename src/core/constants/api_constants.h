@@ -111,6 +111,10 @@ public:
     static QString projectFilesBulkDelete(const QString &projectId);
     static QString activityRootFolder(const QString &activityId);
     static QString activityAuditLogs(const QString &activityId);
+    static QString projectPunchItems(const QString &projectId);
+    static QString projectPunchItemById(const QString &projectId, const QString &itemId);
+    static QString companyCamProjectLink(const QString &projectId);
+    static QString companyCamPullPhotos(const QString &projectId);
 
     // Files and folders
     static QString projectFiles(const QString &projectId);
@@ -157,6 +161,14 @@ public:
     static QString orderExportQuickbooks(const QString &orderId);
     static QString orderRetryQuickbooks(const QString &orderId);
     static QString orderDisableQuickbooks(const QString &orderId);
+    static QString orderFulfillment(const QString &orderId);
+    static QString orderFulfillmentExport(const QString &orderId, const QString &format);
+    static QString orderDeliveries(const QString &orderId);
+    static QString deliveryClaims(const QString &orderId, const QString &deliveryId);
+    static QString deliveryClaimById(
+        const QString &orderId, const QString &deliveryId, const QString &claimId);
+    static QString deliveryClaimsEmailPreview(const QString &orderId, const QString &deliveryId);
+    static QString deliveryClaimsSend(const QString &orderId, const QString &deliveryId);
     static QString invoiceSharePdf(const QString &invoiceId);
     static QString invoiceById(const QString &invoiceId);
     /// `action` is the code's own fixed path below the record ("send", "payment-link").

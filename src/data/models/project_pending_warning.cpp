@@ -2,15 +2,38 @@
 
 #include "core/utils/record_fields.h"
 
+#include <QStringList>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
 using jsonio::Json;
 
 namespace {
 
-// The record under `key` when it is an object; none for anything else.
-template <typename Record>
-std::optional<Record> readPendingPartOrNone(const Json &object, std::string_view key)
+bool isPendingTextFilled(const std::optional<QString> &text)
 {
-    const Json *value = jsonio::find(object, key);
+    return text && !text->isEmpty();
+}
+
+std::optional<QString> joinedPendingParts(
+    std::initializer_list<const std::optional<QString> *> parts)
+{
+    QStringList filled;
+    for (const std::optional<QString> *part : parts) {
+        if (isPendingTextFilled(*part))
+            filled.append(**part);
+    }
+    if (filled.isEmpty())
+        return std::nullopt;
+    return filled.join(u", "_s);
+}
+
+// A value that is not an object reads as none, like an absent one.
+template <typename Record>
+std::optional<Record> readPendingObject(const Json &json, std::string_view key)
+{
+    const Json *value = jsonio::find(json, key);
     if (!value || !value->is_object())
         return std::nullopt;
     return Record::fromJson(*value);
@@ -69,9 +92,9 @@ const auto &projectPendingWarningFields()
             field("stage_name", &R::stageName, readOptionalString),
             field("stage_color", &R::stageColor, readOptionalString),
             field("warnings", &R::warnings, readRecordList<StageWarning>),
-            field("address", &R::address, readPendingPartOrNone<PendingActionAddress>),
-            field("client_contact", &R::clientContact, readPendingPartOrNone<PendingActionContact>),
-            field("dates", &R::dates, readPendingPartOrNone<PendingActionDates>));
+            field("address", &R::address, readPendingObject<PendingActionAddress>),
+            field("client_contact", &R::clientContact, readPendingObject<PendingActionContact>),
+            field("dates", &R::dates, readPendingObject<PendingActionDates>));
     return fields;
 }
 
@@ -79,24 +102,63 @@ const auto &projectPendingWarningFields()
 
 PendingActionDates PendingActionDates::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "pending action dates");
+    jsonio::requireObject(json, "dates");
     return recordfields::readFields(json, pendingActionDatesFields());
+}
+
+std::optional<QString> PendingActionContact::bestPhone() const
+{
+    if (isPendingTextFilled(phone))
+        return phone;
+    if (isPendingTextFilled(cell))
+        return cell;
+    return std::nullopt;
+}
+
+bool PendingActionContact::hasContact() const
+{
+    return isPendingTextFilled(email) || bestPhone().has_value();
+}
+
+std::optional<QString> PendingActionContact::oneLineAddress() const
+{
+    return joinedPendingParts({ &address, &city, &state, &zipCode });
 }
 
 PendingActionContact PendingActionContact::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "pending action contact");
+    jsonio::requireObject(json, "client_contact");
     return recordfields::readFields(json, pendingActionContactFields());
+}
+
+std::optional<QString> PendingActionAddress::oneLine() const
+{
+    if (isPendingTextFilled(formatted))
+        return formatted;
+    return joinedPendingParts({ &address, &city, &state, &zipCode });
+}
+
+bool PendingActionAddress::hasAddress() const
+{
+    return isPendingTextFilled(formatted) || isPendingTextFilled(address)
+        || isPendingTextFilled(city);
 }
 
 PendingActionAddress PendingActionAddress::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "pending action address");
+    jsonio::requireObject(json, "address");
     return recordfields::readFields(json, pendingActionAddressFields());
+}
+
+std::optional<QString> ProjectPendingWarning::bestAddressLine() const
+{
+    if (address && address->hasAddress())
+        return address->oneLine();
+    return clientContact ? clientContact->oneLineAddress() : std::nullopt;
 }
 
 ProjectPendingWarning ProjectPendingWarning::fromJson(const Json &json)
 {
-    jsonio::requireObject(json, "project pending warning");
+    jsonio::requireObject(json, "pending warning");
     return recordfields::readFields(json, projectPendingWarningFields());
 }

@@ -10,17 +10,18 @@
 
 #include <optional>
 
-// When a project with pending stage requirements was created, last changed stage and is to be
-// installed; a text that is no date reads as none.
+// The moments that tell how long a project has waited on the dashboard's pending actions.
 struct PendingActionDates {
     std::optional<DateTime> createdAt;
     std::optional<DateTime> stageChangedAt;
     std::optional<DateTime> scheduledInstallationAt;
 
     static PendingActionDates fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const PendingActionDates &) const = default;
 };
 
-// How to reach the client of a project with pending stage requirements.
+// The client's contact for a project with pending actions. A text is filled when present and
+// not empty; blanks count as filled.
 struct PendingActionContact {
     std::optional<QString> email;
     std::optional<QString> phone;
@@ -30,10 +31,18 @@ struct PendingActionContact {
     std::optional<QString> state;
     std::optional<QString> zipCode;
 
+    // The phone when filled, else the cell phone when filled.
+    [[nodiscard]] std::optional<QString> bestPhone() const;
+    // Whether the client can be written to or called.
+    [[nodiscard]] bool hasContact() const;
+    // The filled parts of the address, city, state and ZIP code, joined by ", ".
+    [[nodiscard]] std::optional<QString> oneLineAddress() const;
+
     static PendingActionContact fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const PendingActionContact &) const = default;
 };
 
-// The job site of a project with pending stage requirements.
+// The job-site address of a project with pending actions.
 struct PendingActionAddress {
     std::optional<QString> address;
     std::optional<QString> city;
@@ -43,11 +52,16 @@ struct PendingActionAddress {
     std::optional<QString> contactName;
     std::optional<QString> contactPhone;
 
+    // The formatted address when filled, else the filled parts joined by ", ".
+    [[nodiscard]] std::optional<QString> oneLine() const;
+    // A state or ZIP code alone does not say where the job is.
+    [[nodiscard]] bool hasAddress() const;
+
     static PendingActionAddress fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const PendingActionAddress &) const = default;
 };
 
-// A project whose stage has requirements that are not met yet, as the dashboard lists it. The
-// address, contact and dates are none when the reply holds anything but an object for them.
+// A project whose kanban stage has requirements still unmet, as the dashboard lists it.
 struct ProjectPendingWarning {
     QString projectId;
     QString projectName;
@@ -58,6 +72,9 @@ struct ProjectPendingWarning {
     std::optional<PendingActionAddress> address;
     std::optional<PendingActionContact> clientContact;
     std::optional<PendingActionDates> dates;
+
+    // The job site on one line when it says where the job is, else the client's address.
+    [[nodiscard]] std::optional<QString> bestAddressLine() const;
 
     static ProjectPendingWarning fromJson(const nlohmann::ordered_json &json);
 };
