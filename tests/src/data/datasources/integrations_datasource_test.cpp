@@ -210,8 +210,9 @@ TEST_P(SecretCarrying, LeavesTheSecretNowhere)
     } catch (const std::exception &failure) {
         watch.see(QString::fromUtf8(failure.what()));
     }
-    if (c.status >= 500)
+    if (c.status >= 500) {
         ASSERT_FALSE(watch.written().isEmpty()) << "the server failure reached the tickets";
+    }
     EXPECT_FALSE(watch.leaked(kPlainToken)) << watch.written().join(u'\n').toStdString();
     EXPECT_FALSE(watch.leaked(kSigningSecret)) << watch.written().join(u'\n').toStdString();
 }
