@@ -22,7 +22,7 @@ namespace {
 
 const Json kAudit
     = Json::parse(R"({"id":1,"event":"updated","created_at":"2026-03-05T10:00:00Z"})");
-const Json kEmail = Json::parse(
+const Json kLoggedEmail = Json::parse(
     R"({"id":"e1","recipient_email":"ann@example.com","type":"invoice","status":"sent","created_at":"2026-03-05T10:00:00Z"})");
 const Json kNoList { { "data", Json::array() } };
 
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, HistoryRequests,
                 {} } },
         HistoryShapeCase { "emailDetail",
             [](auto &t) { awaitTask(t.emails.getEmailDetail(u"e1"_s)); },
-            Json { { "data", kEmail } }, { "GET", u"/api/v1/email-logs/e1"_s, {}, {}, {} } },
+            Json { { "data", kLoggedEmail } }, { "GET", u"/api/v1/email-logs/e1"_s, {}, {}, {} } },
         HistoryShapeCase { "resend", [](auto &t) { awaitTask(t.emails.resendEmail(u"e1"_s)); },
             Json::object(), { "POST", u"/api/v1/email-logs/e1/resend"_s, {}, {}, {} } },
         HistoryShapeCase { "invoiceTexts", [](auto &t) { awaitTask(t.sms.getSmsLogs(u"p1"_s)); },
