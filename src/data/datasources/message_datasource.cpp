@@ -4,7 +4,6 @@
 #include "core/network/api_client.h"
 #include "core/network/debug_log.h"
 #include "core/utils/json_io.h"
-#include "core/utils/path_ids.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/message_reply_normalizer.h"
 #include "data/datasources/reply_members.h"

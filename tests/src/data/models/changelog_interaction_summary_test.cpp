@@ -10,13 +10,13 @@ using jsonio::Json;
 
 namespace {
 
-struct CountCase {
+struct SummaryCountCase {
     const char *name;
     const char *json;
     qint64 likes;
 };
 
-class SummaryCount : public testing::TestWithParam<CountCase> { };
+class SummaryCount : public testing::TestWithParam<SummaryCountCase> { };
 
 // Counts arrive as integers, reals or texts; what cannot be read as a whole number counts 0.
 TEST_P(SummaryCount, IsReadLeniently)
@@ -26,13 +26,14 @@ TEST_P(SummaryCount, IsReadLeniently)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SummaryCount,
-    testing::Values(CountCase { "integer", R"({"likes_count":7})", 7 },
-        CountCase { "realCutTowardZero", R"({"likes_count":7.9})", 7 },
-        CountCase { "negativeReal", R"({"likes_count":-2.5})", -2 },
-        CountCase { "text", R"({"likes_count":"12"})", 12 },
-        CountCase { "textThatIsNoNumber", R"({"likes_count":"many"})", 0 },
-        CountCase { "absent", R"({})", 0 }, CountCase { "null", R"({"likes_count":null})", 0 },
-        CountCase { "boolean", R"({"likes_count":true})", 0 }),
+    testing::Values(SummaryCountCase { "integer", R"({"likes_count":7})", 7 },
+        SummaryCountCase { "realCutTowardZero", R"({"likes_count":7.9})", 7 },
+        SummaryCountCase { "negativeReal", R"({"likes_count":-2.5})", -2 },
+        SummaryCountCase { "text", R"({"likes_count":"12"})", 12 },
+        SummaryCountCase { "textThatIsNoNumber", R"({"likes_count":"many"})", 0 },
+        SummaryCountCase { "absent", R"({})", 0 },
+        SummaryCountCase { "null", R"({"likes_count":null})", 0 },
+        SummaryCountCase { "boolean", R"({"likes_count":true})", 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ChangelogInteractionSummary, ReadsTheVersionAsTextAndTheUsersOwnPart)
