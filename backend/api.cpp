@@ -28,6 +28,12 @@ Api::Api(const QString &dataFolder, Log log)
     , _companies(_db, _records, _uploads, _resources)
     , _accounts(_db, _hasher, _companies, _log)
     , _emailVerification(_db, _log)
+    , _quotes(_db, _records)
+    , _orders(_db, _records)
+    , _invoices(_db, _records)
+    , _payments(_db, _records)
+    , _paymentPlans(_db, _records)
+    , _salesReports(_db, _records)
 {
 }
 
@@ -125,6 +131,30 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
                                                "preferences/" + toStd(path.at(2)), request));
         }
         throw ApiError::notImplemented(method, fullPath);
+    }
+    if (first == u"quotes") {
+        if (auto answer = _quotes.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"orders") {
+        if (auto answer = _orders.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"invoices") {
+        if (auto answer = _invoices.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"payments") {
+        if (auto answer = _payments.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"payment-plans" || first == u"installments") {
+        if (auto answer = _paymentPlans.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"analytics") {
+        if (auto answer = _salesReports.handle(session, request, path))
+            return respond(std::move(*answer));
     }
     respond(_resources.handle(session, request, path));
 }

@@ -5,9 +5,15 @@
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/http_types.h"
+#include "backend/invoices.h"
+#include "backend/orders.h"
 #include "backend/password_hasher.h"
+#include "backend/payment_plans.h"
+#include "backend/payments.h"
+#include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/sales_reports.h"
 #include "backend/uploads.h"
 
 #include <functional>
@@ -40,6 +46,12 @@ private:
     Companies _companies;
     Accounts _accounts;
     EmailVerification _emailVerification;
+    Quotes _quotes;
+    Orders _orders;
+    Invoices _invoices;
+    Payments _payments;
+    PaymentPlans _paymentPlans;
+    SalesReports _salesReports;
 };
 
 } // namespace backend
