@@ -11,7 +11,7 @@ using salestest::SalesShop;
 namespace {
 
 // One backend for the tables of this file; Ann's company blocks orders until the deposit.
-SalesShop &shop()
+SalesShop &orderShop()
 {
     static SalesShop *shared = [] {
         auto *created = new SalesShop();
@@ -49,7 +49,7 @@ class OrderFromQuote : public testing::TestWithParam<FromQuoteCase> { };
 TEST_P(OrderFromQuote, MakesTheOrderOrRefusesInTheShapeTheClientReads)
 {
     const FromQuoteCase &c = GetParam();
-    SalesShop &s = shop();
+    SalesShop &s = orderShop();
     Json quoteFields = c.quote;
     if (!c.client.is_null())
         quoteFields["client_id"]
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderFromQuote,
 
 TEST(OrderFromQuoteRefusal, ASecondOrderNamesTheFirstAndCreditCountsOpenBalances)
 {
-    SalesShop &s = shop();
+    SalesShop &s = orderShop();
     const QString client = idOf(s.backend.json(
         "POST", u"/clients"_s, Json { { "name", "Fir" }, { "credit_limit", 1500 } }, s.ann));
     const QString firstQuote
@@ -151,7 +151,7 @@ TEST(OrderFromQuoteRefusal, ASecondOrderNamesTheFirstAndCreditCountsOpenBalances
 
 TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)
 {
-    SalesShop &s = shop();
+    SalesShop &s = orderShop();
     const QString quoteId = s.quote(kDepositQuote);
     s.quoteAction(quoteId, "mark-accepted");
     ASSERT_EQ(s.quoteAction(quoteId, "record-deposit",
@@ -183,7 +183,7 @@ class OrderPayments : public testing::TestWithParam<PaymentCase> { };
 TEST_P(OrderPayments, SetThePaidAmountBalanceAndPaymentStatus)
 {
     const PaymentCase &c = GetParam();
-    SalesShop &s = shop();
+    SalesShop &s = orderShop();
     const QString orderId = s.order(kTotal);
     const QString path = u"/orders/"_s + orderId + u"/record-payment"_s;
     Reply last;
@@ -253,7 +253,7 @@ class OrderOfAnotherCompany : public testing::TestWithParam<ForeignOrderCase> { 
 TEST_P(OrderOfAnotherCompany, IsAbsentAndStaysUnchanged)
 {
     const ForeignOrderCase &c = GetParam();
-    SalesShop &s = shop();
+    SalesShop &s = orderShop();
     const QString orderId = s.order(kTotal);
     const Json before = s.backend.get(u"/orders/"_s + orderId, s.ann).data();
     const QString quoteId = QString::fromStdString(before["quote_id"].get<std::string>());

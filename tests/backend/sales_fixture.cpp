@@ -53,6 +53,36 @@ Reply SalesShop::quoteAction(const QString &id, const char *action, const Json &
     return backend.json("POST", u"/quotes/"_s + id + u'/' + QString::fromUtf8(action), body, ann);
 }
 
+QString SalesShop::invoice(Json fields)
+{
+    const Json defaults { { "status", "sent" }, { "total", 1000 }, { "currency", "EUR" } };
+    for (const auto &[key, value] : defaults.items()) {
+        if (!fields.contains(key))
+            fields[key] = value;
+    }
+    return idOf(backend.json("POST", u"/invoices"_s, fields, ann));
+}
+
+Json SalesShop::invoiceRecord(const QString &id)
+{
+    return backend.get(u"/invoices/"_s + id, ann).data();
+}
+
+Reply SalesShop::pay(const QString &invoiceId, const Json &amount, const Json &more)
+{
+    Json body { { "invoice_id", invoiceId.toStdString() }, { "amount", amount },
+        { "payment_method", "Cash" }, { "payment_date", "2026-06-01" }, { "status", "completed" } };
+    for (const auto &[key, value] : more.items())
+        body[key] = value;
+    return backend.json("POST", u"/payments"_s, body, ann);
+}
+
+QString SalesShop::companyOf(const QString &token)
+{
+    return QString::fromStdString(
+        backend.get(u"/auth/user"_s, token).data()["user"]["company"]["id"].get<std::string>());
+}
+
 QString SalesShop::order(Json quoteFields, const Json &orderBody)
 {
     const QString quoteId = quote(std::move(quoteFields));

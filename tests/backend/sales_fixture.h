@@ -32,6 +32,14 @@ struct SalesShop {
     Json quoteRecord(const QString &id);
     /// POSTs `body` to /quotes/{id}/{action} as Ann.
     Reply quoteAction(const QString &id, const char *action, const Json &body = Json::object());
+    /// A new invoice of Ann's, issued (status sent) unless `fields` says otherwise.
+    QString invoice(Json fields = Json::object());
+    /// Ann's invoice `id` as it is stored now.
+    Json invoiceRecord(const QString &id);
+    /// Records a payment of `amount` on Ann's invoice; gives the reply.
+    Reply pay(const QString &invoiceId, const Json &amount, const Json &more = Json::object());
+    /// The id of the current company of the user of `token`.
+    QString companyOf(const QString &token);
     /// An accepted quote of Ann's turned into an active order; gives the order's id.
     QString order(Json quoteFields = Json::object(), const Json &orderBody = Json::object());
 };
