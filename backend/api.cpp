@@ -34,6 +34,10 @@ Api::Api(const QString &dataFolder, Log log)
     , _payments(_db, _records)
     , _paymentPlans(_db, _records)
     , _salesReports(_db, _records)
+    , _clientRecords(_db, _records)
+    , _projectRecords(_db, _records)
+    , _globalSearch(_records)
+    , _trash(_db, _records)
 {
 }
 
@@ -154,6 +158,22 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (first == u"analytics") {
         if (auto answer = _salesReports.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"clients" || first == u"accounts") {
+        if (auto answer = _clientRecords.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"projects") {
+        if (auto answer = _projectRecords.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"global-search") {
+        if (auto answer = _globalSearch.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"trash") {
+        if (auto answer = _trash.handle(session, request, path))
             return respond(std::move(*answer));
     }
     respond(_resources.handle(session, request, path));

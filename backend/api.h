@@ -1,19 +1,23 @@
 #pragma once
 
 #include "backend/accounts.h"
+#include "backend/client_records.h"
 #include "backend/companies.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
+#include "backend/global_search.h"
 #include "backend/http_types.h"
 #include "backend/invoices.h"
 #include "backend/orders.h"
 #include "backend/password_hasher.h"
+#include "backend/project_records.h"
 #include "backend/payment_plans.h"
 #include "backend/payments.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
 #include "backend/sales_reports.h"
+#include "backend/trash.h"
 #include "backend/uploads.h"
 
 #include <functional>
@@ -52,6 +56,10 @@ private:
     Payments _payments;
     PaymentPlans _paymentPlans;
     SalesReports _salesReports;
+    ClientRecords _clientRecords;
+    ProjectRecords _projectRecords;
+    GlobalSearch _globalSearch;
+    Trash _trash;
 };
 
 } // namespace backend

@@ -203,21 +203,7 @@ std::optional<Response> Invoices::list(std::int64_t companyId, const Request &re
         if (overdue ? isOverdue(invoice) : isOutstanding(invoice))
             matching.push_back(std::move(invoice));
     }
-    bool ok = false;
-    const std::int64_t page = std::max<qlonglong>(1, request.queryValue(u"page"_s).toLongLong(&ok));
-    std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);
-    perPage = ok ? std::clamp<std::int64_t>(perPage, 1, 100) : 15;
-    const std::int64_t total = std::int64_t(matching.size());
-    Json items = Json::array();
-    for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-        items.push_back(std::move(matching[std::size_t(i)]));
-    Response response;
-    response.body = Json { { "success", true }, { "data", std::move(items) },
-        { "meta",
-            { { "current_page", page },
-                { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
-                { "per_page", perPage }, { "total", total } } } };
-    return response;
+    return pageOf(std::move(matching), request);
 }
 
 Response Invoices::read(std::int64_t companyId, std::int64_t invoiceId)

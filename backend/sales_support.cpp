@@ -6,7 +6,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace backend {
 
@@ -165,6 +168,25 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
     if (int(digits.size()) < kind.width)
         digits.insert(0, std::size_t(kind.width) - digits.size(), '0');
     return DocumentNumber { next, kind.prefix + year + "-" + digits };
+}
+
+Response pageOf(std::vector<Json> items, const Request &request)
+{
+    bool ok = false;
+    const std::int64_t page = std::max<qlonglong>(1, request.queryValue(u"page"_s).toLongLong(&ok));
+    std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);
+    perPage = ok ? std::clamp<std::int64_t>(perPage, 1, 100) : 15;
+    const auto total = std::int64_t(items.size());
+    Json data = Json::array();
+    for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
+        data.push_back(std::move(items[std::size_t(i)]));
+    Response response;
+    response.body = Json { { "success", true }, { "data", std::move(data) },
+        { "meta",
+            { { "current_page", page },
+                { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
+                { "per_page", perPage }, { "total", total } } } };
+    return response;
 }
 
 ApiError refusal(const std::string &field, const std::string &message)

@@ -73,6 +73,10 @@ struct DocumentNumber {
 /// configured start. Runs inside the request's transaction, so two requests never share one.
 DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind);
 
+/// One page of `items` as the collections answer it: `page` and `per_page` from the query
+/// (15 a page unless asked, at most 100), with `meta`.
+Response pageOf(std::vector<Json> items, const Request &request);
+
 /// A 422 refusal with one field error.
 ApiError refusal(const std::string &field, const std::string &message);
 

@@ -55,16 +55,18 @@ TEST_P(OrderFromQuote, MakesTheOrderOrRefusesInTheShapeTheClientReads)
         quoteFields["client_id"]
             = idOf(s.backend.json("POST", u"/clients"_s, c.client, s.ann)).toStdString();
     const QString quoteId = s.quote(quoteFields);
-    if (c.accept)
+    if (c.accept) {
         ASSERT_EQ(s.quoteAction(quoteId, "mark-accepted").status, 200);
+    }
 
     const Reply reply = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, c.body, s.ann);
     ASSERT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const Json orders = s.backend.get(u"/orders?quote_id="_s + quoteId, s.ann).data();
     if (c.status != 201) {
         EXPECT_EQ(reply.json["success"], false);
-        if (*c.marker)
+        if (*c.marker) {
             EXPECT_EQ(reply.json[c.marker], true) << reply.bytes.toStdString();
+        }
         EXPECT_TRUE(orders.empty());
         return;
     }
@@ -194,8 +196,9 @@ TEST_P(OrderPayments, SetThePaidAmountBalanceAndPaymentStatus)
     EXPECT_EQ(order["amount_paid"], c.paid);
     EXPECT_EQ(order["balance_due"], 1000.0 - c.paid);
     EXPECT_EQ(order["payment_status"], c.paymentStatus);
-    if (c.lastStatus == 200)
+    if (c.lastStatus == 200) {
         EXPECT_EQ(last.data(), order);
+    }
 }
 
 Json pay(Json amount, Json method = "cash")

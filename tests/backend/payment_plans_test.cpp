@@ -57,8 +57,9 @@ TEST_P(PaymentPlanSetUp, SplitsTheBalanceIntoDatedInstalments)
         EXPECT_EQ(installments[i]["amount"], c.amounts[i]);
         EXPECT_EQ(installments[i]["installment_number"], i + 1);
         EXPECT_EQ(installments[i]["status"], "pending");
-        if (i < c.dueDates.size())
+        if (i < c.dueDates.size()) {
             EXPECT_EQ(installments[i]["due_date"], c.dueDates[i]);
+        }
     }
 }
 

@@ -47,8 +47,9 @@ TEST_P(PaymentRecording, SumsThePaymentsIntoTheInvoice)
     for (const Json &payment : c.payments)
         last = s.pay(invoice, payment["amount"], payment);
     ASSERT_EQ(last.status, c.lastStatus) << last.bytes.toStdString();
-    if (*c.field)
+    if (*c.field) {
         EXPECT_TRUE(last.json["errors"].contains(c.field)) << last.bytes.toStdString();
+    }
     const Json stored = s.invoiceRecord(invoice);
     EXPECT_EQ(stored["total_paid"], c.totalPaid);
     EXPECT_EQ(stored["balance_due"], 1000.0 - c.totalPaid);
@@ -105,8 +106,9 @@ TEST_P(PaymentRefund, LowersWhatTheInvoiceHasReceived)
     for (const Json &refund : c.refunds)
         last = s.backend.json("POST", path, Json { { "amount", refund } }, s.ann);
     ASSERT_EQ(last.status, c.lastStatus) << last.bytes.toStdString();
-    if (c.lastStatus == 200)
+    if (c.lastStatus == 200) {
         EXPECT_EQ(last.data()["payment"]["id"], payment.toStdString());
+    }
     EXPECT_EQ(s.backend.get(u"/payments/"_s + payment, s.ann).data()["status"], c.paymentStatus);
     EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], c.totalPaid);
     EXPECT_EQ(s.invoiceRecord(invoice)["status"], c.invoiceStatus);

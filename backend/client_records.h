@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The company's clients and accounts beyond their stored fields: the tag filter of the
+/// client list and the filter options it offers, and the grouping of loose clients into
+/// accounts by the domain of their e-mail addresses.
+class ClientRecords {
+public:
+    ClientRecords(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+    { }
+
+    /// Answers a client or account action; nothing when `path` names none.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    std::optional<Response> listByTags(std::int64_t companyId, const Request &request);
+    Response filterOptions(std::int64_t companyId);
+    Response groupingSuggestions(std::int64_t companyId);
+    Response groupClients(std::int64_t companyId, const Json &body);
+
+    std::vector<Json> all(std::int64_t companyId, const char *collection);
+
+    Database &_db;
+    Records &_records;
+};
+
+} // namespace backend
