@@ -38,6 +38,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _projectRecords(_db, _records)
     , _globalSearch(_records)
     , _trash(_db, _records)
+    , _dailySummary(_records)
 {
 }
 
@@ -174,6 +175,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (first == u"trash") {
         if (auto answer = _trash.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"reminders") {
+        if (auto answer = _dailySummary.handle(session, request, path))
             return respond(std::move(*answer));
     }
     respond(_resources.handle(session, request, path));

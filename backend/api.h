@@ -3,6 +3,7 @@
 #include "backend/accounts.h"
 #include "backend/client_records.h"
 #include "backend/companies.h"
+#include "backend/daily_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/global_search.h"
@@ -60,6 +61,7 @@ private:
     ProjectRecords _projectRecords;
     GlobalSearch _globalSearch;
     Trash _trash;
+    DailySummary _dailySummary;
 };
 
 } // namespace backend

@@ -65,7 +65,15 @@ std::optional<Response> ClientRecords::handle(
             return listByTags(companyId, request);
         if (path.size() == 2 && path.at(1) == u"filter-options" && request.method == "GET")
             return filterOptions(companyId);
-        return std::nullopt;
+        static const QStringList kControls = { u"po-required"_s, u"credit-limit"_s, u"lock"_s,
+            u"unlock"_s, u"deactivate"_s, u"reactivate"_s, u"portal-access"_s };
+        const auto id = path.size() == 3 ? parseId(path.at(1)) : std::nullopt;
+        const bool remove
+            = path.size() == 3 && path.at(2) == u"credit-limit" && request.method == "DELETE";
+        if (!id || !kControls.contains(path.at(2)) || (request.method != "POST" && !remove))
+            return std::nullopt;
+        requireRecord(_records, scopeOf(companyId, "clients"), *id);
+        return control(session, *id, path.at(2), request);
     }
     if (path.size() == 2 && path.at(1) == u"grouping-suggestions" && request.method == "GET")
         return groupingSuggestions(companyId);
@@ -130,6 +138,55 @@ Response ClientRecords::filterOptions(std::int64_t companyId)
     for (const auto &[key, spelling] : tags)
         tagList.push_back(spelling);
     return Response::ok(Json { { "tags", std::move(tagList) }, { "sources", Json(sources) } });
+}
+
+Response ClientRecords::control(
+    const Session &session, std::int64_t clientId, const QString &word, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const std::string now = nowText();
+    const std::int64_t user = session.userId;
+    auto reason = [&body] {
+        const std::string text
+            = QString::fromStdString(textOf(body, "reason")).trimmed().toStdString();
+        return text.empty() ? Json() : Json(text);
+    };
+    auto flag = [&body](const char *key) {
+        const auto found = body.find(key);
+        if (found == body.end() || !found->is_boolean())
+            throw refusal(key, std::string("The ") + key + " field must be true or false.");
+        return found->get<bool>();
+    };
+    Json changes;
+    if (word == u"po-required") {
+        changes = Json { { "po_required", flag("po_required") } };
+    } else if (word == u"portal-access") {
+        changes = Json { { "portal_enabled", flag("enabled") } };
+    } else if (word == u"credit-limit" && request.method == "DELETE") {
+        changes = Json { { "credit_limit", nullptr }, { "credit_limit_enabled", false },
+            { "credit_limit_notes", nullptr }, { "credit_limit_approved_at", nullptr },
+            { "credit_limit_approved_by", nullptr } };
+    } else if (word == u"credit-limit") {
+        const auto limit = numberOf(body, "credit_limit");
+        if (!limit || *limit < 0)
+            throw refusal("credit_limit", "The credit limit must be a number of zero or more.");
+        changes = Json { { "credit_limit", cents(*limit) }, { "credit_limit_enabled", true },
+            { "credit_limit_notes", body.value("notes", Json()) },
+            { "credit_limit_approved_at", now }, { "credit_limit_approved_by", user } };
+    } else if (word == u"lock" || word == u"unlock") {
+        const bool lock = word == u"lock";
+        changes = Json { { "is_locked", lock }, { "locked_at", lock ? Json(now) : Json() },
+            { "locked_by", lock ? Json(user) : Json() },
+            { "locked_reason", lock ? reason() : Json() } };
+    } else {
+        const bool deactivate = word == u"deactivate";
+        changes
+            = Json { { "is_active", !deactivate }, { "status", deactivate ? "inactive" : "active" },
+                  { "deactivated_at", deactivate ? Json(now) : Json() },
+                  { "deactivation_reason", deactivate ? reason() : Json() } };
+    }
+    return Response::ok(
+        *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
 }
 
 Response ClientRecords::groupingSuggestions(std::int64_t companyId)

@@ -12,8 +12,9 @@ namespace backend {
 struct Session;
 
 /// The company's clients and accounts beyond their stored fields: the tag filter of the
-/// client list and the filter options it offers, and the grouping of loose clients into
-/// accounts by the domain of their e-mail addresses.
+/// client list and the filter options it offers, a client's controls (purchase orders, credit
+/// limit, lock, deactivation, portal access), and the grouping of loose clients into accounts
+/// by the domain of their e-mail addresses.
 class ClientRecords {
 public:
     ClientRecords(Database &db, Records &records)
@@ -28,6 +29,8 @@ public:
 private:
     std::optional<Response> listByTags(std::int64_t companyId, const Request &request);
     Response filterOptions(std::int64_t companyId);
+    Response control(
+        const Session &session, std::int64_t clientId, const QString &word, const Request &request);
     Response groupingSuggestions(std::int64_t companyId);
     Response groupClients(std::int64_t companyId, const Json &body);
 

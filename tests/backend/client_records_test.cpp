@@ -181,3 +181,70 @@ INSTANTIATE_TEST_SUITE_P(Backend, AccountGroupClients,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct ControlCase {
+    const char *name;
+    const char *method;
+    const char *action; // after /clients/{id}/
+    Json body;
+    int status;
+    Json expected; // members of the stored client afterwards
+};
+
+class ClientControl : public testing::TestWithParam<ControlCase> { };
+
+TEST_P(ClientControl, ChangesTheStoredClientOrRefuses)
+{
+    const ControlCase &c = GetParam();
+    static SalesShop *s = new SalesShop();
+    const QString client = idOf(s->backend.json("POST", u"/clients"_s,
+        Json { { "name", "Ash" }, { "status", "active" }, { "po_required", false },
+            { "credit_limit", 900 } },
+        s->ann));
+    const QString path = u"/clients/"_s + client;
+    const Json before = s->backend.get(path, s->ann).data();
+    const QString action = path + u'/' + QString::fromUtf8(c.action);
+    EXPECT_EQ(s->backend.json(c.method, action, c.body, s->bob).status, 404);
+    EXPECT_EQ(s->backend.get(path, s->ann).data(), before) << "another company changes nothing";
+
+    const Reply reply = s->backend.json(c.method, action, c.body, s->ann);
+    ASSERT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json stored = s->backend.get(path, s->ann).data();
+    if (c.status != 200) {
+        EXPECT_EQ(stored, before);
+        return;
+    }
+    EXPECT_EQ(reply.data(), stored);
+    for (const auto &[key, value] : c.expected.items())
+        EXPECT_EQ(stored[key], value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, ClientControl,
+    testing::Values(ControlCase { "requirePurchaseOrders", "POST", "po-required",
+                        Json { { "po_required", true } }, 200, Json { { "po_required", true } } },
+        ControlCase { "purchaseOrdersAsText", "POST", "po-required",
+            Json { { "po_required", "yes" } }, 422, Json::object() },
+        ControlCase { "setCreditLimit", "POST", "credit-limit",
+            Json { { "credit_limit", 1500.5 }, { "notes", "Approved by Al" } }, 200,
+            Json { { "credit_limit", 1500.5 }, { "credit_limit_notes", "Approved by Al" },
+                { "credit_limit_enabled", true } } },
+        ControlCase { "negativeCreditLimit", "POST", "credit-limit",
+            Json { { "credit_limit", -1 } }, 422, Json::object() },
+        ControlCase { "removeCreditLimit", "DELETE", "credit-limit", Json::object(), 200,
+            Json { { "credit_limit", nullptr }, { "credit_limit_enabled", false } } },
+        ControlCase { "lock", "POST", "lock", Json { { "reason", "Unpaid bills" } }, 200,
+            Json { { "is_locked", true }, { "locked_reason", "Unpaid bills" } } },
+        ControlCase { "unlock", "POST", "unlock", Json::object(), 200,
+            Json { { "is_locked", false }, { "locked_at", nullptr } } },
+        ControlCase { "deactivate", "POST", "deactivate", Json::object(), 200,
+            Json { { "status", "inactive" }, { "is_active", false },
+                { "deactivation_reason", nullptr } } },
+        ControlCase { "reactivate", "POST", "reactivate", Json::object(), 200,
+            Json { { "status", "active" }, { "is_active", true } } },
+        ControlCase { "portalAccess", "POST", "portal-access", Json { { "enabled", true } }, 200,
+            Json { { "portal_enabled", true } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
