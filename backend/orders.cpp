@@ -52,6 +52,13 @@ std::optional<Response> Orders::handle(
 {
     if (path.size() == 2 && path.at(1) == u"stats" && request.method == "GET")
         return stats(requireCompany(session));
+    if (path.size() == 2 && (request.method == "PUT" || request.method == "PATCH")) {
+        const auto id = parseId(path.at(1));
+        if (!id)
+            return std::nullopt;
+        requireRecord(_records, scopeOf(requireCompany(session), kOrders), *id);
+        return update(*session.companyId, *id, parseObjectBody(request.body));
+    }
     if (path.size() != 3 || request.method != "POST")
         return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
@@ -218,6 +225,19 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
             { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
+    return Response::ok(settleOrder(_records, companyId, orderId));
+}
+
+Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
+{
+    // What is paid follows the payments; the rest of the order is the client's to change.
+    Json changes = body;
+    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status" })
+        changes.erase(key);
+    if (const auto total = changes.find("total"); total != changes.end() && !total->is_string()
+        && (!total->is_number() || total->get<double>() < 0))
+        throw refusal("total", "The total must be a number of zero or more.");
+    _records.update(scopeOf(companyId, kOrders), orderId, changes);
     return Response::ok(settleOrder(_records, companyId, orderId));
 }
 

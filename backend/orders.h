@@ -29,6 +29,7 @@ public:
 private:
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
     Response stats(std::int64_t companyId);
 

@@ -244,6 +244,25 @@ TEST(OrderLife, ACancelledOrderTakesNoPaymentAndLeavesTheStatistics)
     EXPECT_EQ(s.backend.get(u"/orders/stats"_s, s.bob).data()["total_orders"], 0);
 }
 
+TEST(OrderChanges, KeepWhatIsPaidFollowingThePayments)
+{
+    SalesShop &s = orderShop();
+    const QString orderId = s.order(kTotal);
+    const QString path = u"/orders/"_s + orderId;
+    s.backend.json("POST", path + u"/record-payment"_s, pay(400), s.ann);
+    const Reply changed = s.backend.json("PATCH", path,
+        Json { { "notes", "Rush" }, { "amount_paid", 1000 }, { "payment_status", "paid" },
+            { "total", 500 } },
+        s.ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    EXPECT_EQ(changed.data()["notes"], "Rush");
+    EXPECT_EQ(changed.data()["amount_paid"], 400.0);
+    EXPECT_EQ(changed.data()["balance_due"], 100.0);
+    EXPECT_EQ(changed.data()["payment_status"], "partial");
+    EXPECT_EQ(s.backend.json("PATCH", path, Json { { "total", -5 } }, s.ann).status, 422);
+    EXPECT_EQ(s.backend.get(path, s.ann).data()["total"], 500);
+}
+
 struct ForeignOrderCase {
     const char *name;
     const char *method;
