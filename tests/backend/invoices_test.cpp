@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 using salestest::idOf;
 using salestest::Json;
@@ -44,6 +46,20 @@ TEST(InvoiceNumbers, FollowEachCompanysSequenceAndItsConfiguredStart)
         200);
     EXPECT_EQ(s.invoiceRecord(s.invoice())["invoice_number"], "INV-" + thisYear() + "-0500");
     EXPECT_EQ(s.invoiceRecord(s.invoice())["invoice_number"], "INV-" + thisYear() + "-0501");
+}
+
+TEST(InvoiceNumbers, InvoicesMadeAtOnceNeverShareANumber)
+{
+    SalesShop s;
+    const auto replies = salestest::sendAtOnce(
+        s.backend, "POST", u"/invoices"_s, Json { { "total", 10 } }, s.ann, 6);
+    std::set<std::string> numbers;
+    for (const Reply &reply : replies) {
+        ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        numbers.insert(reply.data()["invoice_number"].get<std::string>());
+    }
+    EXPECT_EQ(numbers.size(), replies.size());
+    EXPECT_TRUE(numbers.contains("INV-" + thisYear() + "-0006"));
 }
 
 struct CreateCase {
