@@ -165,7 +165,7 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         if (auto answer = _clientRecords.handle(session, request, path))
             return respond(std::move(*answer));
     }
-    if (first == u"projects") {
+    if (first == u"projects" || first == u"phases") {
         if (auto answer = _projectRecords.handle(session, request, path))
             return respond(std::move(*answer));
     }

@@ -70,6 +70,10 @@ std::optional<Response> ProjectRecords::handle(
     const Session &session, const Request &request, const QStringList &path)
 {
     const std::int64_t companyId = requireCompany(session);
+    if (path.at(0) == u"phases") {
+        const auto phaseId = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
+        return phaseId ? phase(companyId, *phaseId, request) : std::nullopt;
+    }
     if (path.size() == 1) {
         if (request.method == "POST")
             checkCode(companyId, request, std::nullopt);
@@ -234,6 +238,57 @@ Response ProjectRecords::split(std::int64_t companyId, std::int64_t projectId, c
                 { "deadline_at", project.value("deadline", Json()) }, { "sort_order", ++order } });
     }
     return Response::ok(Json(_records.list(phases, query).items), 201);
+}
+
+std::optional<Response> ProjectRecords::phase(
+    std::int64_t companyId, std::int64_t phaseId, const Request &request)
+{
+    // A phase hangs on its project; /phases/{id} names it without the project.
+    auto parent = _db.prepare("SELECT parent_id FROM records WHERE company_id = ? AND id = ? "
+                              "AND collection = 'projects/phases' AND deleted_at IS NULL");
+    parent.bind(1, companyId).bind(2, phaseId);
+    std::optional<std::int64_t> projectId;
+    if (parent.step())
+        projectId = parent.integer(0);
+    parent.run();
+    if (!projectId)
+        throw ApiError::notFound();
+    const RecordScope scope { companyId, "projects/phases", *projectId };
+    if (request.method == "GET")
+        return Response::ok(requireRecord(_records, scope, phaseId));
+    if (request.method == "DELETE") {
+        _records.remove(scope, phaseId);
+        return Response::message(u"Deleted"_s);
+    }
+    if (request.method != "PUT" && request.method != "PATCH")
+        return std::nullopt;
+    Json changes = parseObjectBody(request.body);
+    if (changes.contains("name")
+        && QString::fromStdString(textOf(changes, "name")).trimmed().isEmpty())
+        throw refusal("name", "A phase needs a name.");
+    if (changes.contains("kanban_stage_id")) {
+        const auto stageId = idOf(changes, "kanban_stage_id");
+        const auto stage
+            = stageId ? _records.find(scopeOf(companyId, "kanban-stages"), *stageId) : std::nullopt;
+        if (!stage)
+            throw refusal("kanban_stage_id", "The stage does not exist.");
+        changes["stage"] = stage->value("slug", Json("lead"));
+    }
+    if (changes.contains("area_ids")) {
+        const std::vector<std::string> areas = textList(changes, "area_ids");
+        ListQuery query;
+        query.limit = 1000;
+        for (const Json &other :
+            _records.list(RecordScope { companyId, "projects/phases", *projectId }, query).items) {
+            if (recordId(other) == phaseId)
+                continue;
+            for (const std::string &area : textList(other, "area_ids")) {
+                if (std::find(areas.begin(), areas.end(), area) != areas.end())
+                    throw refusal("area_ids", "An area belongs to one phase only.");
+            }
+        }
+    }
+    return Response::ok(*_records.update(scope, phaseId, changes));
 }
 
 Json ProjectRecords::summaryOf(std::int64_t companyId, std::int64_t projectId)

@@ -13,8 +13,8 @@ struct Session;
 
 /// What a project carries beyond its stored fields: a code unique within the company (given
 /// or generated from the company's prefix), notes written with their activity-log entry, the
-/// split of a project into phases, and its summary and details bundle counted from the
-/// records that hang on it.
+/// split of a project into phases (and a phase's change and removal), and its summary and details
+/// bundle counted from the records that hang on it.
 class ProjectRecords {
 public:
     ProjectRecords(Database &db, Records &records)
@@ -33,6 +33,8 @@ private:
     Response generateCode(std::int64_t companyId, std::int64_t projectId);
     Response addNote(const Session &session, std::int64_t projectId, const Json &body);
     Response split(std::int64_t companyId, std::int64_t projectId, const Json &body);
+    std::optional<Response> phase(
+        std::int64_t companyId, std::int64_t phaseId, const Request &request);
     Response summary(std::int64_t companyId, std::int64_t projectId);
     Response detailsBundle(std::int64_t companyId, std::int64_t projectId);
 

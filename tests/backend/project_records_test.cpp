@@ -186,3 +186,75 @@ TEST(ProjectSummary, CountsTheRecordsThatHangOnTheProject)
 }
 
 } // namespace
+
+namespace {
+
+struct PhaseChangeCase {
+    const char *name;
+    const char *method;
+    Json body; // "{stage}" as kanban_stage_id stands for the company's "design" stage
+    bool asBob;
+    int status;
+    Json expected; // members of the phase afterwards; null when it is gone
+};
+
+class ProjectPhaseChange : public testing::TestWithParam<PhaseChangeCase> { };
+
+TEST_P(ProjectPhaseChange, ChangesOrRemovesThePhaseOfItsProject)
+{
+    const PhaseChangeCase &c = GetParam();
+    static SalesShop *s = new SalesShop();
+    const QString project = s->project();
+    const QString phases = u"/projects/"_s + project + u"/phases"_s;
+    const Json made = s->backend
+                          .json("POST", phases,
+                              Json { { "phases",
+                                  Json::array({ phase("A", Json::array({ "a1" })),
+                                      phase("B", Json::array({ "b1" })) }) } },
+                              s->ann)
+                          .data();
+    const QString id = QString::fromStdString(made[0]["id"].get<std::string>());
+    std::string design;
+    const Json stages = s->backend.get(u"/kanban-stages?all=true"_s, s->ann).data();
+    for (const Json &stage : stages) {
+        if (stage["slug"] == "design")
+            design = stage["id"];
+    }
+    Json body = c.body;
+    if (body.value("kanban_stage_id", Json()) == "{stage}")
+        body["kanban_stage_id"] = design;
+    const Reply reply
+        = s->backend.json(c.method, u"/phases/"_s + id, body, c.asBob ? s->bob : s->ann);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json stored = s->backend.get(phases, s->ann).data();
+    if (c.expected.is_null()) {
+        EXPECT_EQ(stored.size(), 1u);
+        return;
+    }
+    ASSERT_EQ(stored.size(), 2u);
+    for (const auto &[key, value] : c.expected.items())
+        EXPECT_EQ(stored[0][key], value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, ProjectPhaseChange,
+    testing::Values(
+        PhaseChangeCase { "moveOnTheBoard", "PATCH", Json { { "kanban_stage_id", "{stage}" } },
+            false, 200, Json { { "stage", "design" } } },
+        PhaseChangeCase { "unknownStage", "PATCH", Json { { "kanban_stage_id", "999999" } }, false,
+            422, Json { { "stage", "lead" } } },
+        PhaseChangeCase { "edit", "PATCH",
+            Json { { "name", "Island" }, { "area_ids", Json::array({ "a1", "a2" }) },
+                { "shape_ids", Json::array() }, { "total_sqft", nullptr } },
+            false, 200,
+            Json { { "name", "Island" }, { "area_ids", Json::array({ "a1", "a2" }) } } },
+        PhaseChangeCase { "takeAnotherPhasesArea", "PATCH",
+            Json { { "area_ids", Json::array({ "b1" }) } }, false, 422,
+            Json { { "area_ids", Json::array({ "a1" }) } } },
+        PhaseChangeCase { "remove", "DELETE", Json::object(), false, 200, nullptr },
+        PhaseChangeCase { "anotherCompanyMoves", "PATCH", Json { { "name", "Theirs" } }, true, 404,
+            Json { { "name", "A" } } },
+        PhaseChangeCase { "anotherCompanyRemoves", "DELETE", Json::object(), true, 404,
+            Json { { "name", "A" } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
