@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/database.h"
 #include "backend/http_types.h"
 #include "backend/records.h"
 
@@ -17,9 +16,8 @@ struct Session;
 /// by the domain of their e-mail addresses.
 class ClientRecords {
 public:
-    ClientRecords(Database &db, Records &records)
-        : _db(db)
-        , _records(records)
+    explicit ClientRecords(Records &records)
+        : _records(records)
     { }
 
     /// Answers a client or account action; nothing when `path` names none.
@@ -36,7 +34,6 @@ private:
 
     std::vector<Json> all(std::int64_t companyId, const char *collection);
 
-    Database &_db;
     Records &_records;
 };
 

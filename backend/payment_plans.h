@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/database.h"
 #include "backend/http_types.h"
 #include "backend/records.h"
 
@@ -16,9 +15,8 @@ struct Session;
 /// and deleting one, and linking a payment of the invoice to one.
 class PaymentPlans {
 public:
-    PaymentPlans(Database &db, Records &records)
-        : _db(db)
-        , _records(records)
+    explicit PaymentPlans(Records &records)
+        : _records(records)
     { }
 
     /// Answers an action under /payment-plans or /installments; nothing when `path` names none.
@@ -38,7 +36,6 @@ private:
     Json renumber(std::int64_t companyId, std::int64_t planId);
     Json planWithInstallments(std::int64_t companyId, std::int64_t planId);
 
-    Database &_db;
     Records &_records;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/database.h"
 #include "backend/http_types.h"
 #include "backend/records.h"
 
@@ -15,9 +14,8 @@ struct Session;
 /// counts toward (its invoice, its order); refunds; the payment statistics.
 class Payments {
 public:
-    Payments(Database &db, Records &records)
-        : _db(db)
-        , _records(records)
+    explicit Payments(Records &records)
+        : _records(records)
     { }
 
     /// Answers a payment action under /payments; nothing when `path` names none.
@@ -35,7 +33,6 @@ private:
     std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,
         const std::optional<Json> &current);
 
-    Database &_db;
     Records &_records;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/database.h"
 #include "backend/http_types.h"
 #include "backend/records.h"
 
@@ -15,9 +14,8 @@ struct Session;
 /// tax rate and by customer) and the revenue and paid-by-customer sections of the reports set.
 class SalesReports {
 public:
-    SalesReports(Database &db, Records &records)
-        : _db(db)
-        , _records(records)
+    explicit SalesReports(Records &records)
+        : _records(records)
     { }
 
     /// Answers GET /analytics/sales-tax and /analytics/reports; nothing for other paths.
@@ -31,7 +29,6 @@ private:
     std::vector<Json> issuedInvoices(
         std::int64_t companyId, const std::string &from, const std::string &to);
 
-    Database &_db;
     Records &_records;
 };
 
