@@ -2,18 +2,29 @@
 
 #include "backend/accounts.h"
 #include "backend/admin.h"
+#include "backend/client_records.h"
 #include "backend/companies.h"
+#include "backend/daily_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
+#include "backend/global_search.h"
 #include "backend/http_types.h"
+#include "backend/invoices.h"
 #include "backend/messages.h"
+#include "backend/orders.h"
 #include "backend/outbox.h"
 #include "backend/password_hasher.h"
+#include "backend/payment_plans.h"
+#include "backend/payments.h"
+#include "backend/project_records.h"
+#include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/sales_reports.h"
 #include "backend/settings.h"
 #include "backend/team.h"
+#include "backend/trash.h"
 #include "backend/uploads.h"
 
 #include <functional>
@@ -54,6 +65,17 @@ private:
     FieldWork _fieldWork;
     Settings _settings;
     Messages _messages;
+    Quotes _quotes;
+    Orders _orders;
+    Invoices _invoices;
+    Payments _payments;
+    PaymentPlans _paymentPlans;
+    SalesReports _salesReports;
+    ClientRecords _clientRecords;
+    ProjectRecords _projectRecords;
+    GlobalSearch _globalSearch;
+    Trash _trash;
+    DailySummary _dailySummary;
 };
 
 } // namespace backend
