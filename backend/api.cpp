@@ -35,6 +35,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _fieldWork(_db, _records, _resources)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
+    , _tasks(_db, _records, _resources)
 {
 }
 
@@ -119,6 +120,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));
 
     if (first == u"storage") {

@@ -13,6 +13,7 @@
 #include "backend/records.h"
 #include "backend/resources.h"
 #include "backend/settings.h"
+#include "backend/tasks.h"
 #include "backend/team.h"
 #include "backend/uploads.h"
 
@@ -54,6 +55,7 @@ private:
     FieldWork _fieldWork;
     Settings _settings;
     Messages _messages;
+    Tasks _tasks;
 };
 
 } // namespace backend
