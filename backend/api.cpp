@@ -36,6 +36,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
     , _tasks(_db, _records, _resources)
+    , _secrets(_db, _records, _outbox)
 {
 }
 
@@ -114,6 +115,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (auto answer = _team.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _secrets.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _fieldWork.handle(session, request, path))
         return respond(std::move(*answer));

@@ -12,6 +12,7 @@
 #include "backend/password_hasher.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/secrets.h"
 #include "backend/settings.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
@@ -56,6 +57,7 @@ private:
     Settings _settings;
     Messages _messages;
     Tasks _tasks;
+    Secrets _secrets;
 };
 
 } // namespace backend
