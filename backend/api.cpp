@@ -37,6 +37,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _messages(_db, _records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
+    , _sending(_db, _records, _outbox, _log)
 {
 }
 
@@ -113,10 +114,14 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
 
     if (auto answer = _admin.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _outsideServices.handle(session, request, path))
+        return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (auto answer = _team.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _secrets.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _sending.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _fieldWork.handle(session, request, path))
         return respond(std::move(*answer));

@@ -9,10 +9,12 @@
 #include "backend/http_types.h"
 #include "backend/messages.h"
 #include "backend/outbox.h"
+#include "backend/outside_services.h"
 #include "backend/password_hasher.h"
 #include "backend/records.h"
 #include "backend/resources.h"
 #include "backend/secrets.h"
+#include "backend/sending.h"
 #include "backend/settings.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
@@ -58,6 +60,8 @@ private:
     Messages _messages;
     Tasks _tasks;
     Secrets _secrets;
+    Sending _sending;
+    OutsideServices _outsideServices;
 };
 
 } // namespace backend

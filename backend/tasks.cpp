@@ -140,14 +140,8 @@ Response Tasks::create(const Session &session, const Request &request)
     FieldReader reader(fields);
     reader.requiredText("title");
     reader.throwIfFailed();
-    const auto person = findPerson(_db, session.userId);
-    if (!fields.contains("status"))
-        fields["status"] = "pending";
-    if (!fields.contains("assigned_to"))
-        fields["assigned_to"] = std::to_string(session.userId);
+    // Who made a task is the server's fact, like its id and times.
     fields["created_by"] = std::to_string(session.userId);
-    fields["creator"]
-        = person ? Json { { "name", person->name }, { "avatar", person->avatar } } : Json();
     return Response::ok(_records.insert(taskScope(companyId), fields), 201);
 }
 
