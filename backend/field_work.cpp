@@ -100,6 +100,18 @@ std::string textOf(const Json &record, const char *key)
     return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// The refusal a broken calendar rule gets: the client shows the warnings and may send the
+// same change again with `force_schedule`.
+ApiError calendarWarning(const std::vector<std::string> &warnings)
+{
+    ApiError warning(422, "calendar_warning", warnings.front());
+    warning.extra["calendar_warning"] = true;
+    Json errors = Json::object();
+    errors["schedule"] = warnings;
+    warning.extra["errors"] = errors;
+    return warning;
+}
+
 const char *const kDefaultSignOffBody
     = "<p>I, {{client_name}}, confirm that the installation of {{project_title}} on "
       "{{activity_date}} was completed by {{company_name}}.</p>";
@@ -126,6 +138,13 @@ std::optional<Response> FieldWork::handle(
         if (const auto id = parseId(path.at(1)))
             return toggleItem(session, *id, request);
         throw ApiError::notFound();
+    }
+    if (first == u"activities" && path.size() <= 2
+        && (method == "POST" || method == "PUT" || method == "PATCH")) {
+        const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
+        if (path.size() == 2 && (!id || method == "POST"))
+            return std::nullopt;
+        return book(session, id, request);
     }
     if (first != u"activities" || path.size() < 3)
         return std::nullopt;
@@ -307,6 +326,32 @@ std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std
     return warnings;
 }
 
+Response FieldWork::book(
+    const Session &session, std::optional<std::int64_t> id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json fields = _resources.readBody(request, companyId, "activities");
+    const bool force = fields.value("force_schedule", false) == true;
+    fields.erase("force_schedule");
+    Json planned = id ? activity(companyId, *id) : Json::object();
+    for (const auto &[key, value] : fields.items())
+        planned[key] = value;
+    const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
+        || fields.contains("assigned_to");
+    const Json date = planned.value("scheduled_date", Json());
+    if (moves && !force && date.is_string()) {
+        const auto warnings = calendarWarnings(companyId, id.value_or(0), planned,
+            date.get<std::string>().substr(0, 10), planned.value("scheduled_time", Json()));
+        if (!warnings.empty())
+            throw calendarWarning(warnings);
+    }
+    if (id)
+        return Response::ok(*_records.update(activities(companyId), *id, fields));
+    Response response = Response::ok(_records.insert(activities(companyId), fields), 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
 Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
@@ -322,14 +367,8 @@ Response FieldWork::reschedule(const Session &session, std::int64_t id, const Re
                                                       : current.value("scheduled_time", Json());
     if (body.value("force_schedule", false) != true) {
         const auto warnings = calendarWarnings(companyId, id, current, *date, time);
-        if (!warnings.empty()) {
-            ApiError warning(422, "calendar_warning", warnings.front());
-            warning.extra["calendar_warning"] = true;
-            Json errors = Json::object();
-            errors["schedule"] = warnings;
-            warning.extra["errors"] = errors;
-            throw warning;
-        }
+        if (!warnings.empty())
+            throw calendarWarning(warnings);
     }
     Json changes = Json { { "scheduled_date", *date }, { "scheduled_time", time },
         { "rolled_from_date", nullptr }, { "change_reason", body.value("change_reason", Json()) },

@@ -32,6 +32,9 @@ public:
 private:
     Response action(
         const Session &session, std::int64_t id, const QString &word, const Request &request);
+    /// Books (POST /activities) or changes (PUT, PATCH /activities/{id}) an activity, with the
+    /// calendar warnings of a new slot unless `force_schedule` is true.
+    Response book(const Session &session, std::optional<std::int64_t> id, const Request &request);
     Response reschedule(const Session &session, std::int64_t id, const Request &request);
     Response cascade(const Session &session, std::int64_t id, const Request &request);
     Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);

@@ -210,7 +210,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
     if (!kInvitableRoles.contains(*role))
         throw ApiError::validation({ { "role", "The selected role is invalid." } });
     if (const auto person = findPersonByEmail(_db, *email);
-        person && membershipOf(_db, person->id, companyId)) {
+        person && member(companyId, person->id)) {
         throw ApiError::validation({ { "email", "This person is already a member of the team." } });
     }
     auto pending
@@ -467,7 +467,8 @@ Response Team::accept(const Session &session, const QString &token)
     const auto me = findPerson(_db, session.userId);
     if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
         throw refusal(403, "forbidden", "This invitation was sent to another address.");
-    if (membershipOf(_db, session.userId, companyId))
+    // A blocked member is still a member: unblocking, not a new invitation, lets them back.
+    if (member(companyId, session.userId))
         throw refusal(409, "already_member", "You are already a member of this company.");
 
     auto claim = _db.prepare("UPDATE invitations SET accepted_at = ?, accepted_by = ? "

@@ -297,4 +297,36 @@ TEST_F(FieldWork, ASignOffEscapesWhatUsersTypedAndIsSignedOnce)
         "accepted");
 }
 
+TEST_F(FieldWork, BookingAndEditingWarnAboutTheSlotUnlessForced)
+{
+    backend.json("POST",
+        u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar/holidays"_s,
+        Json { { "date", "2026-03-10" }, { "name", "Founders day" } }, ann);
+    const Json onHoliday = Json { { "type", "measure" }, { "scheduled_date", "2026-03-10" },
+        { "scheduled_time", "08:00" } };
+    const Reply warned = backend.json("POST", u"/activities"_s, onHoliday, ann);
+    EXPECT_EQ(warned.status, 422);
+    EXPECT_EQ(warned.json.value("calendar_warning", false), true);
+    Json forced = onHoliday;
+    forced["force_schedule"] = true;
+    const Reply booked = backend.json("POST", u"/activities"_s, forced, ann);
+    ASSERT_EQ(booked.status, 201);
+    EXPECT_FALSE(booked.data().contains("force_schedule"));
+
+    const QString other = addActivity("2026-03-03", "09:00");
+    const Reply clash = backend.json(
+        "PUT", u"/activities/"_s + other, Json { { "scheduled_date", "2026-03-02" } }, ann);
+    EXPECT_EQ(clash.status, 422);
+    EXPECT_EQ(stored(other)["scheduled_date"], "2026-03-03");
+    // A change that does not move the activity is not checked.
+    EXPECT_EQ(backend
+                  .json("PATCH", u"/activities/"_s + activity,
+                      Json { { "notes", "Bring a ladder" } }, ann)
+                  .status,
+        200);
+    EXPECT_EQ(
+        backend.json("PUT", u"/activities/"_s + activity, Json { { "notes", "x" } }, cat).status,
+        404);
+}
+
 } // namespace
