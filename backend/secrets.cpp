@@ -119,14 +119,9 @@ std::optional<Response> Secrets::handle(
     const bool previewPath = path.size() == 3 && path.at(2) == u"portal-preview-token";
     if (!smtpPath && !previewPath)
         return std::nullopt;
-    if (!companyId || !membershipOf(_db, session.userId, *companyId))
+    if (!companyId)
         throw ApiError::notFound();
-    Session acting = session;
-    const auto membership = membershipOf(_db, session.userId, *companyId);
-    acting.companyId = companyId;
-    acting.role = membership->first;
-    acting.permissions = membership->second;
-    requirePermission(acting, "company.edit");
+    requirePermission(memberSession(_db, session, *companyId), "company.edit");
     if (previewPath && request.method == "POST")
         return previewToken(*companyId);
     if (smtpPath)

@@ -86,12 +86,15 @@ std::optional<Response> Team::handle(
         return catalog(session);
     }
     static const std::set<QString> kWords
-        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s };
+        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s, u"roles"_s };
     if (first != u"companies" || path.size() < 3 || !kWords.contains(path.at(2)))
         return std::nullopt;
     const auto companyId = parseId(path.at(1));
-    if (!companyId || !membershipOf(_db, session.userId, *companyId))
+    if (!companyId)
         throw ApiError::notFound();
+    if (path.at(2) == u"roles")
+        return roles(memberSession(_db, session, *companyId), *companyId, request, path.mid(3));
+    memberSession(_db, session, *companyId);
     return companyPath(session, *companyId, request, path.mid(2));
 }
 
@@ -101,11 +104,7 @@ Response Team::companyPath(
     const QByteArray &method = request.method;
     const QString &word = rest.at(0);
     // The rights checked below are those of the membership in the company of the path.
-    Session acting = session;
-    const auto membership = membershipOf(_db, session.userId, companyId);
-    acting.companyId = companyId;
-    acting.role = membership->first;
-    acting.permissions = membership->second;
+    const Session acting = memberSession(_db, session, companyId);
 
     if (word == u"next-document-numbers" && rest.size() == 1 && method == "GET")
         return nextNumbers(companyId);
@@ -530,6 +529,53 @@ Response Team::catalog(const Session &session)
     return Response::ok(Json { { "dependencies", Json::object() },
         { "locked_permissions", Json::array({ "company.delete" }) }, { "groups", groups },
         { "built_in_roles", builtIn }, { "custom_roles", custom } });
+}
+
+std::optional<Response> Team::roles(
+    const Session &acting, std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    if (request.method == "GET")
+        return std::nullopt; // the company's roles collection serves reads
+    requirePermission(acting, "team.edit_roles");
+    const RecordScope scope { companyId, "companies/roles", companyId };
+    if (rest.isEmpty()) {
+        if (request.method != "POST")
+            return std::nullopt;
+        Json fields = parseObjectBody(request.body);
+        FieldReader reader(fields);
+        reader.requiredText("name");
+        reader.throwIfFailed();
+        fields["is_system"] = false;
+        Response response = Response::ok(_records.insert(scope, fields), 201);
+        response.body["message"] = "Created";
+        return response;
+    }
+    const auto id = parseId(rest.at(0));
+    const auto role = id ? _records.find(scope, *id) : std::nullopt;
+    if (!role)
+        throw ApiError::notFound();
+    if (rest.size() == 2 && rest.at(1) == u"duplicate" && request.method == "POST") {
+        const Json body = parseObjectBody(request.body);
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name");
+        reader.throwIfFailed();
+        Json copy = *role;
+        for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
+            copy.erase(key);
+        copy["name"] = *name;
+        copy["is_system"] = false;
+        return Response::ok(_records.insert(scope, copy), 201);
+    }
+    if (rest.size() != 1)
+        return std::nullopt;
+    if (role->value("is_system", false) == true)
+        throw refusal(422, "validation_error", "A built-in role cannot be changed or deleted.");
+    if (request.method == "PUT" || request.method == "PATCH") {
+        Json changes = parseObjectBody(request.body);
+        changes.erase("is_system");
+        return Response::ok(*_records.update(scope, *id, changes));
+    }
+    return std::nullopt;
 }
 
 Response Team::nextNumbers(std::int64_t companyId)

@@ -44,6 +44,10 @@ private:
     Response myInvitations(const Session &session);
     Response accept(const Session &session, const QString &token);
     Response catalog(const Session &session);
+    /// Role changes need `team.edit_roles`; built-in roles stay as seeded. Nothing for the
+    /// reads and deletions of custom roles, which the company's roles collection serves.
+    std::optional<Response> roles(const Session &acting, std::int64_t companyId,
+        const Request &request, const QStringList &rest);
     Response nextNumbers(std::int64_t companyId);
 
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);

@@ -279,4 +279,36 @@ TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
 }
 
+TEST_F(Team, BuiltInRolesStayAsSeededAndCustomRolesNeedTheRight)
+{
+    const QString roles = u"/companies/"_s + oak + u"/roles"_s;
+    const Json seeded = backend.get(roles + u"?all=true"_s, ann).data();
+    const QString admin = QString::fromStdString(seeded[1]["id"].get<std::string>());
+    const Json custom
+        = Json { { "name", "Estimator" }, { "permissions_map", { { "crm.view_quotes", true } } } };
+
+    EXPECT_EQ(backend.json("POST", roles, custom, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", roles, custom, cat).status, 404);
+    EXPECT_EQ(
+        backend.json("PUT", roles + u'/' + admin, Json { { "name", "Boss" } }, ann).status, 422);
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + admin, {}, ann).status, 422);
+    EXPECT_EQ(backend.get(roles + u'/' + admin, ann).data()["name"], "Admin");
+
+    const Reply copy = backend.json(
+        "POST", roles + u'/' + admin + u"/duplicate"_s, Json { { "name", "Admin copy" } }, ann);
+    ASSERT_EQ(copy.status, 201);
+    EXPECT_EQ(copy.data()["is_system"], false);
+    EXPECT_EQ(copy.data()["permissions_map"], seeded[1]["permissions_map"]);
+    Json sneaky = custom;
+    sneaky["is_system"] = true;
+    const Reply created = backend.json("POST", roles, sneaky, ann);
+    ASSERT_EQ(created.status, 201);
+    EXPECT_EQ(created.data()["is_system"], false);
+    const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
+    EXPECT_EQ(backend.json("PUT", roles + u'/' + id, Json { { "name", "Senior estimator" } }, ann)
+                  .data()["name"],
+        "Senior estimator");
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + id, {}, ann).status, 200);
+}
+
 } // namespace
