@@ -155,15 +155,27 @@ TEST_F(FieldWork, OnlyTheAuthorChangesAnInternalNote)
 {
     const QString bob = backend.memberOf(ann, u"bob@example.com"_s, u"admin"_s);
     const QString notes = u"/activities/"_s + activity + u"/internal-notes"_s;
-    const Reply created = backend.json("POST", notes, Json { { "body", "Gate code 1234" } }, ann);
-    ASSERT_EQ(created.status, 201);
+    // The client sends a new note as a form: its text and any attached files.
+    const Reply created = backend.form(notes, { { u"body"_s, u"Gate code 1234"_s } },
+        { { u"attachments[]"_s, u"gate.jpg"_s, "image/jpeg", "jpegbytes" },
+            { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" } },
+        ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toStdString());
+    const Json attached = created.data()["attachments"];
+    ASSERT_EQ(attached.size(), 2u);
+    EXPECT_EQ(attached[0]["original_name"], "gate.jpg");
+    EXPECT_EQ(attached[0]["is_image"], true);
+    EXPECT_EQ(attached[1]["is_image"], false);
     const QString note = notes + u'/' + text(created.data()["id"]);
 
     EXPECT_EQ(backend.json("PATCH", note, Json { { "body", "changed" } }, bob).status, 403);
     EXPECT_EQ(backend.send("DELETE", note, {}, bob).status, 403);
     EXPECT_EQ(backend.json("PATCH", note, Json { { "body", "x" } }, cat).status, 404);
-    EXPECT_EQ(backend.get(notes, bob).data()[0]["body"], "Gate code 1234");
+    const Json seenByBob = backend.get(notes, bob).data()[0];
+    EXPECT_EQ(seenByBob["body"], "Gate code 1234");
+    EXPECT_EQ(seenByBob["can_edit"], false);
+    EXPECT_EQ(backend.get(notes, ann).data()[0]["can_edit"], true);
     // The client sends its edit as a form with `_method`.
     const Reply edited = backend.form(
         note, { { u"_method"_s, u"PATCH"_s }, { u"body"_s, u"Gate 99"_s } }, {}, ann);
