@@ -33,6 +33,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _outbox(_records, _log)
     , _team(_db, _records, _outbox)
     , _fieldWork(_db, _records, _resources, _uploads)
+    , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
     , _tasks(_db, _records, _resources)
@@ -124,6 +125,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _sending.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _fieldWork.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _calendar.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));

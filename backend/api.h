@@ -2,6 +2,7 @@
 
 #include "backend/accounts.h"
 #include "backend/admin.h"
+#include "backend/calendar.h"
 #include "backend/companies.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
@@ -56,6 +57,7 @@ private:
     Outbox _outbox;
     Team _team;
     FieldWork _fieldWork;
+    Calendar _calendar;
     Settings _settings;
     Messages _messages;
     Tasks _tasks;

@@ -341,4 +341,58 @@ TEST_F(FieldWork, BookingAndEditingWarnAboutTheSlotUnlessForced)
         404);
 }
 
+TEST_F(FieldWork, TheCalendarAndTheWeekScheduleShowTheCompanysDays)
+{
+    addActivity("2026-03-03", "08:00", Json { { "assigned_to", 999 } });
+    addActivity("2026-03-20", "08:00");
+    backend.json("POST", u"/activities"_s,
+        Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "07:00" } }, cat);
+    const QString range = u"start_date=2026-03-01&end_date=2026-03-07"_s;
+
+    const Json days = backend.get(u"/activities/calendar?"_s + range, ann).data()["calendar"];
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days["2026-03-02"]["activities"].size(), 1u);
+    EXPECT_EQ(days["2026-03-03"]["activities"].size(), 1u);
+    EXPECT_TRUE(days["2026-03-01"]["activities"].empty());
+    const Json mine
+        = backend.get(u"/activities/calendar?assigned_to=1&"_s + range, ann).data()["calendar"];
+    EXPECT_TRUE(mine["2026-03-03"]["activities"].empty());
+    EXPECT_EQ(mine["2026-03-02"]["activities"][0]["id"], activity.toStdString());
+    EXPECT_EQ(backend.get(u"/activities/calendar?start_date=2026-03-07&end_date=2026-03-01"_s, ann)
+                  .status,
+        422);
+
+    const Json week = backend.get(u"/activities/schedule?"_s + range, ann).data();
+    EXPECT_EQ(week["days"].size(), 7u);
+    ASSERT_EQ(week["members"].size(), 1u);
+    EXPECT_EQ(week["members"][0]["by_date"]["2026-03-02"].size(), 1u);
+    EXPECT_EQ(week["unassigned"]["2026-03-03"].size(), 1u);
+    EXPECT_EQ(week["meta"]["start_date"], "2026-03-01");
+}
+
+TEST_F(FieldWork, PhotosAreGroupedByKindAndStayInTheirCompany)
+{
+    const QString photos = u"/activities/"_s + activity + u"/photos"_s;
+    const Reply uploaded = backend.form(photos, { { u"type"_s, u"before"_s } },
+        { { u"photo"_s, u"wall.jpg"_s, "image/jpeg", "jpegbytes" } }, ann);
+    ASSERT_EQ(uploaded.status, 201) << uploaded.bytes.toStdString();
+    EXPECT_EQ(backend.form(photos, { { u"type"_s, u"after"_s } }, {}, ann).status, 422);
+    EXPECT_EQ(backend
+                  .form(photos, { { u"type"_s, u"after"_s } },
+                      { { u"photo"_s, u"x.jpg"_s, "image/jpeg", "x" } }, cat)
+                  .status,
+        404);
+    const Json groups = backend.get(photos, ann).data();
+    ASSERT_EQ(groups["before"].size(), 1u);
+    EXPECT_FALSE(groups.contains("after"));
+    const Json byProject
+        = backend.get(u"/projects/"_s + project + u"/activity-photos"_s, ann).data();
+    ASSERT_EQ(byProject.size(), 1u);
+    EXPECT_EQ(byProject[0]["photos"].size(), 1u);
+    const QString photo = u"/activity-photos/"_s + text(uploaded.data()["id"]);
+    EXPECT_EQ(backend.send("DELETE", photo, {}, cat).status, 404);
+    EXPECT_EQ(backend.send("DELETE", photo, {}, ann).status, 200);
+    EXPECT_TRUE(backend.get(photos, ann).data().empty());
+}
+
 } // namespace
