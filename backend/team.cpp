@@ -131,8 +131,17 @@ Response Team::companyPath(
             requirePermission(acting, "team.invite");
             return invite(acting, companyId, request);
         }
+    } else if (rest.size() == 2 && rest.at(1) == u"day-overrides" && method == "GET") {
+        requirePermission(acting, "team.view");
+        return _dayOverrides.list(companyId, request);
     } else if (const auto userId = parseId(rest.at(1))) {
         const QString action = rest.size() == 3 ? rest.at(2) : QString();
+        if (rest.size() >= 3 && rest.at(2) == u"day-overrides") {
+            if (!member(companyId, *userId))
+                throw ApiError::notFound();
+            requirePermission(acting, "team.edit");
+            return _dayOverrides.change(companyId, *userId, request, rest.mid(3));
+        }
         if (rest.size() == 2 && (method == "PUT" || method == "PATCH")) {
             requirePermission(acting, "team.edit");
             return updateMember(acting, companyId, *userId, request);

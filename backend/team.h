@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/database.h"
+#include "backend/day_overrides.h"
 #include "backend/http_types.h"
 #include "backend/outbox.h"
 #include "backend/records.h"
@@ -21,6 +22,7 @@ public:
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _dayOverrides(records)
     { }
 
     /// Answers the team paths (under /companies/{id}, /invitations, /user/pending-invitations,
@@ -57,6 +59,7 @@ private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    DayOverrides _dayOverrides;
 };
 
 } // namespace backend

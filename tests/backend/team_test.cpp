@@ -311,4 +311,35 @@ TEST_F(Team, BuiltInRolesStayAsSeededAndCustomRolesNeedTheRight)
     EXPECT_EQ(backend.send("DELETE", roles + u'/' + id, {}, ann).status, 200);
 }
 
+TEST_F(Team, DayOverridesAreOnePerMemberAndDate)
+{
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    const QString mine = team + backend.userId(bob) + u"/day-overrides"_s;
+    const Json late = Json { { "date", "2026-04-06" }, { "enabled", true }, { "start", "10:00" },
+        { "end", "18:00" } };
+    ASSERT_EQ(backend.json("POST", mine, late, ann).data()["override"]["start"], "10:00");
+    Json earlier = late;
+    earlier["start"] = "07:00";
+    backend.json("POST", mine, earlier, ann);
+    const Json bulk = backend
+                          .json("POST", mine + u"/bulk"_s,
+                              Json { { "start_date", "2026-04-06" }, { "end_date", "2026-04-08" },
+                                  { "enabled", false } },
+                              ann)
+                          .data();
+    EXPECT_EQ(bulk.size(), 3u);
+    const Json listed
+        = backend.get(team + u"day-overrides?start_date=2026-04-01&end_date=2026-04-07"_s, ann)
+              .data();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["enabled"], false);
+
+    EXPECT_EQ(backend.json("POST", mine, late, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", mine, late, cat).status, 404);
+    EXPECT_EQ(backend.json("POST", mine, Json { { "date", "someday" } }, ann).status, 422);
+    EXPECT_EQ(backend.json("POST", team + u"999/day-overrides"_s, late, ann).status, 404);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 404);
+}
+
 } // namespace
