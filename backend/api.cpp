@@ -32,6 +32,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _admin(_db)
     , _outbox(_records, _log)
     , _team(_db, _records, _outbox)
+    , _accessRequests(_db, _records)
     , _fieldWork(_db, _records, _resources, _uploads)
     , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
@@ -119,6 +120,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (auto answer = _team.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _accessRequests.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _secrets.handle(session, request, path))
         return respond(std::move(*answer));

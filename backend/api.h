@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/access_requests.h"
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
@@ -56,6 +57,7 @@ private:
     Admin _admin;
     Outbox _outbox;
     Team _team;
+    AccessRequests _accessRequests;
     FieldWork _fieldWork;
     Calendar _calendar;
     Settings _settings;
