@@ -32,7 +32,9 @@ Api::Api(const QString &dataFolder, Log log)
     , _admin(_db)
     , _outbox(_records, _log)
     , _team(_db, _records, _outbox)
-    , _fieldWork(_db, _records, _resources)
+    , _accessRequests(_db, _records)
+    , _fieldWork(_db, _records, _resources, _uploads)
+    , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
     , _quotes(_db, _records)
@@ -46,6 +48,9 @@ Api::Api(const QString &dataFolder, Log log)
     , _globalSearch(_records)
     , _trash(_db, _records)
     , _dailySummary(_records)
+    , _tasks(_db, _records, _resources)
+    , _secrets(_db, _records, _outbox)
+    , _sending(_db, _records, _outbox, _log)
 {
 }
 
@@ -122,14 +127,26 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
 
     if (auto answer = _admin.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _outsideServices.handle(session, request, path))
+        return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (auto answer = _team.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _accessRequests.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _secrets.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _sending.handle(session, request, path))
+        return respond(std::move(*answer));
     if (auto answer = _fieldWork.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _calendar.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));
 
     if (first == u"storage") {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/access_requests.h"
 #include "backend/accounts.h"
 #include "backend/admin.h"
+#include "backend/calendar.h"
 #include "backend/client_records.h"
 #include "backend/companies.h"
 #include "backend/daily_summary.h"
@@ -14,6 +16,7 @@
 #include "backend/messages.h"
 #include "backend/orders.h"
 #include "backend/outbox.h"
+#include "backend/outside_services.h"
 #include "backend/password_hasher.h"
 #include "backend/payment_plans.h"
 #include "backend/payments.h"
@@ -22,7 +25,10 @@
 #include "backend/records.h"
 #include "backend/resources.h"
 #include "backend/sales_reports.h"
+#include "backend/secrets.h"
+#include "backend/sending.h"
 #include "backend/settings.h"
+#include "backend/tasks.h"
 #include "backend/team.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
@@ -62,7 +68,9 @@ private:
     Admin _admin;
     Outbox _outbox;
     Team _team;
+    AccessRequests _accessRequests;
     FieldWork _fieldWork;
+    Calendar _calendar;
     Settings _settings;
     Messages _messages;
     Quotes _quotes;
@@ -76,6 +84,10 @@ private:
     GlobalSearch _globalSearch;
     Trash _trash;
     DailySummary _dailySummary;
+    Tasks _tasks;
+    Secrets _secrets;
+    Sending _sending;
+    OutsideServices _outsideServices;
 };
 
 } // namespace backend

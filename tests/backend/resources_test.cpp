@@ -226,7 +226,7 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction, testing::Values(
-    ActionCase{"sendQuote", "POST", "/quotes/12/send"},
+    ActionCase{"previewQuoteEmail", "POST", "/quotes/12/email-preview"},
     ActionCase{"jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf"},
     ActionCase{"duplicateProject", "POST", "/projects/{project}/duplicate"},
     ActionCase{"clientExport", "GET", "/clients/export"},

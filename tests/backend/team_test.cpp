@@ -230,6 +230,8 @@ TEST_F(Team, ABlockedMemberLosesTheCompany)
             .status,
         200);
     EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 403);
+    // Being blocked is not leaving: a new invitation cannot bring the member back.
+    EXPECT_EQ(invite(u"bob@example.com"_s, "sales").status, 422);
     ASSERT_EQ(
         backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/unblock"_s, {}, ann)
             .status,
@@ -275,6 +277,69 @@ TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
     EXPECT_EQ(numbers["next_quote_number"], 3);
     EXPECT_EQ(numbers["next_invoice_number"], 1);
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
+}
+
+TEST_F(Team, BuiltInRolesStayAsSeededAndCustomRolesNeedTheRight)
+{
+    const QString roles = u"/companies/"_s + oak + u"/roles"_s;
+    const Json seeded = backend.get(roles + u"?all=true"_s, ann).data();
+    const QString admin = QString::fromStdString(seeded[1]["id"].get<std::string>());
+    const Json custom
+        = Json { { "name", "Estimator" }, { "permissions_map", { { "crm.view_quotes", true } } } };
+
+    EXPECT_EQ(backend.json("POST", roles, custom, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", roles, custom, cat).status, 404);
+    EXPECT_EQ(
+        backend.json("PUT", roles + u'/' + admin, Json { { "name", "Boss" } }, ann).status, 422);
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + admin, {}, ann).status, 422);
+    EXPECT_EQ(backend.get(roles + u'/' + admin, ann).data()["name"], "Admin");
+
+    const Reply copy = backend.json(
+        "POST", roles + u'/' + admin + u"/duplicate"_s, Json { { "name", "Admin copy" } }, ann);
+    ASSERT_EQ(copy.status, 201);
+    EXPECT_EQ(copy.data()["is_system"], false);
+    EXPECT_EQ(copy.data()["permissions_map"], seeded[1]["permissions_map"]);
+    Json sneaky = custom;
+    sneaky["is_system"] = true;
+    const Reply created = backend.json("POST", roles, sneaky, ann);
+    ASSERT_EQ(created.status, 201);
+    EXPECT_EQ(created.data()["is_system"], false);
+    const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
+    EXPECT_EQ(backend.json("PUT", roles + u'/' + id, Json { { "name", "Senior estimator" } }, ann)
+                  .data()["name"],
+        "Senior estimator");
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + id, {}, ann).status, 200);
+}
+
+TEST_F(Team, DayOverridesAreOnePerMemberAndDate)
+{
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    const QString mine = team + backend.userId(bob) + u"/day-overrides"_s;
+    const Json late = Json { { "date", "2026-04-06" }, { "enabled", true }, { "start", "10:00" },
+        { "end", "18:00" } };
+    ASSERT_EQ(backend.json("POST", mine, late, ann).data()["override"]["start"], "10:00");
+    Json earlier = late;
+    earlier["start"] = "07:00";
+    backend.json("POST", mine, earlier, ann);
+    const Json bulk = backend
+                          .json("POST", mine + u"/bulk"_s,
+                              Json { { "start_date", "2026-04-06" }, { "end_date", "2026-04-08" },
+                                  { "enabled", false } },
+                              ann)
+                          .data();
+    EXPECT_EQ(bulk.size(), 3u);
+    const Json listed
+        = backend.get(team + u"day-overrides?start_date=2026-04-01&end_date=2026-04-07"_s, ann)
+              .data();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["enabled"], false);
+
+    EXPECT_EQ(backend.json("POST", mine, late, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", mine, late, cat).status, 404);
+    EXPECT_EQ(backend.json("POST", mine, Json { { "date", "someday" } }, ann).status, 422);
+    EXPECT_EQ(backend.json("POST", team + u"999/day-overrides"_s, late, ann).status, 404);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 404);
 }
 
 } // namespace
