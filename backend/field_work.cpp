@@ -1,5 +1,7 @@
 #include "backend/field_work.h"
 
+#include "backend/sales_support.h"
+
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/people.h"
@@ -94,12 +96,6 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
-}
-
-std::string textOf(const Json &record, const char *key)
-{
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 // The refusal a broken calendar rule gets: the client shows the warnings and may send the

@@ -70,7 +70,7 @@ TEST_F(Team, AnAcceptedInvitationMakesAMemberWithTheInvitedRole)
                      .bytes.contains(token.toUtf8()));
 }
 
-struct AcceptCase {
+struct InvitationAcceptCase {
     const char *name;
     const char *invitee; // the address invited
     const char *acceptor; // who presents the token
@@ -78,18 +78,19 @@ struct AcceptCase {
     int status;
 };
 
-class Acceptance : public Team, public testing::WithParamInterface<AcceptCase> { };
+class Acceptance : public Team, public testing::WithParamInterface<InvitationAcceptCase> { };
 
 TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 {
-    const AcceptCase &c = GetParam();
+    const InvitationAcceptCase &c = GetParam();
     const QString invitee = QString::fromUtf8(c.invitee);
     const QString acceptorToken = backend.registerUser(QString::fromUtf8(c.acceptor));
     ASSERT_EQ(invite(invitee, "sales").status, 201);
     const QString token = backend.invitationToken(invitee);
     const QString path = u"/invitations/"_s + token + u"/accept"_s;
-    if (c.twice)
+    if (c.twice) {
         ASSERT_EQ(backend.send("POST", path, {}, acceptorToken).status, 200);
+    }
     const Reply reply = backend.send("POST", path, {}, acceptorToken);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const std::size_t expected = c.status == 200 || c.twice ? 3u : 2u;
@@ -98,10 +99,10 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Acceptance,
     testing::Values(
-        AcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
-        AcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
-        AcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
-        AcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
+        InvitationAcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
+        InvitationAcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Team, AnUnknownOrCancelledTokenIsNotFound)

@@ -263,8 +263,9 @@ TEST_P(AllItemsPaging, StopsAtTheFirstShortPageOrTheCap)
     EXPECT_EQ(server.requests().size(), GetParam().requests);
     EXPECT_EQ(items.size(), GetParam().items);
     EXPECT_EQ(decodedQuery(server.requests().first()), u"line_id=L&kind=base&per_page=500"_s);
-    if (server.requests().size() > 1)
+    if (server.requests().size() > 1) {
         EXPECT_EQ(decodedQuery(server.requests()[1]), u"line_id=L&kind=base&per_page=500&page=2"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AllItemsPaging,
