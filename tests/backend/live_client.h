@@ -17,8 +17,8 @@ class LiveClientTest : public nettest::SharedClientTest {
 protected:
     LiveClientTest()
     {
-        ownerToken = backend.ownerWithCompany(QStringLiteral("owner@shop.test"),
-            QStringLiteral("Oak Cabinets"));
+        ownerToken = backend.ownerWithCompany(
+            QStringLiteral("owner@shop.test"), QStringLiteral("Oak Cabinets"));
         companyId = backend.companyId(ownerToken);
         live = makeSharedClient(backend.baseUrl(), context);
         signIn(ownerToken);

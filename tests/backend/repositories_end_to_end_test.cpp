@@ -29,15 +29,14 @@ protected:
 
 TEST_F(RepositoriesEndToEnd, APaymentSettlesTheInvoiceItIsRecordedAgainst)
 {
-    const Invoice created = awaitTask(billing.createInvoice(
-        Json { { "status", "sent" }, { "total", 1000 }, { "currency", "EUR" },
-            { "issue_date", "2026-06-01" }, { "due_date", "2026-07-01" } }));
+    const Invoice created
+        = awaitTask(billing.createInvoice(Json { { "status", "sent" }, { "total", 1000 },
+            { "currency", "EUR" }, { "issue_date", "2026-06-01" }, { "due_date", "2026-07-01" } }));
     EXPECT_FALSE(created.invoiceNumber.isEmpty());
 
-    const Payment payment = awaitTask(billing.createPayment(
-        Json { { "invoice_id", created.id.toStdString() }, { "amount", 400 },
-            { "payment_method", "Cash" }, { "payment_date", "2026-06-02" },
-            { "status", "completed" } }));
+    const Payment payment = awaitTask(billing.createPayment(Json {
+        { "invoice_id", created.id.toStdString() }, { "amount", 400 }, { "payment_method", "Cash" },
+        { "payment_date", "2026-06-02" }, { "status", "completed" } }));
     Invoice invoice = awaitTask(billing.getInvoice(created.id));
     EXPECT_DOUBLE_EQ(invoice.totalPaid, 400);
     EXPECT_DOUBLE_EQ(invoice.balanceDue(), 600);
@@ -45,10 +44,9 @@ TEST_F(RepositoriesEndToEnd, APaymentSettlesTheInvoiceItIsRecordedAgainst)
 
     // More than the balance is refused, and the refusal arrives typed.
     try {
-        awaitTask(billing.createPayment(
-            Json { { "invoice_id", created.id.toStdString() }, { "amount", 601 },
-                { "payment_method", "Cash" }, { "payment_date", "2026-06-02" },
-                { "status", "completed" } }));
+        awaitTask(billing.createPayment(Json { { "invoice_id", created.id.toStdString() },
+            { "amount", 601 }, { "payment_method", "Cash" }, { "payment_date", "2026-06-02" },
+            { "status", "completed" } }));
         FAIL() << "an overpayment was taken";
     } catch (const AppException &refused) {
         EXPECT_EQ(refused.statusCode(), 422);
@@ -78,8 +76,8 @@ TEST_F(RepositoriesEndToEnd, SettingsAreSavedAndReadBack)
     EXPECT_EQ(stored.timeSlotDuration, 45);
     EXPECT_EQ(awaitTask(settings.getCalendarSettings(companyId)).timeSlotDuration, 45);
 
-    awaitTask(settings.addHoliday(companyId,
-        Holiday::fromJson({ { "date", "2026-12-25" }, { "name", "Christmas" } })));
+    awaitTask(settings.addHoliday(
+        companyId, Holiday::fromJson({ { "date", "2026-12-25" }, { "name", "Christmas" } })));
     awaitTask(settings.removeHoliday(companyId, u"2026-12-25"_s));
 }
 
