@@ -5,6 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
+#include "../../core/utils/captured_log.h"
 
 #include <functional>
 
@@ -188,5 +189,67 @@ TEST_F(CrmApprovalTest, ASupersedeRefusalCarriesTheExistingPayment)
         EXPECT_EQ(*failure.existingPayment(), existing);
     }
 }
+
+} // namespace
+
+namespace {
+
+// Accept and share links let anyone open the quote: whatever becomes of the call, the link never
+// reaches the log or the failure's text.
+struct LinkCase {
+    const char *name;
+    std::function<QCoro::Task<QString>(CrmDataSource &)> call;
+    QByteArray method;
+    QString path;
+    ScriptedReply reply;
+};
+
+class CrmLinksStayPrivate : public CrmApprovalTest,
+                            public testing::WithParamInterface<LinkCase> { };
+
+const char *const kLink = "https://portal.example/q/8f3a9c1d2e";
+
+TEST_P(CrmLinksStayPrivate, WhateverTheReply)
+{
+    const LinkCase &c = GetParam();
+    server.script(c.method, u"/api/v1"_s + c.path, c.reply);
+    CapturedLog log("default");
+    QString failureText;
+    try {
+        EXPECT_EQ(awaitTask(c.call(crm)), QString::fromLatin1(kLink));
+    } catch (const AppException &failure) {
+        failureText = failure.message();
+    } catch (const std::exception &failure) {
+        failureText = QString::fromUtf8(failure.what());
+    }
+    EXPECT_FALSE(failureText.contains(u"8f3a9c1d2e"_s)) << failureText.toStdString();
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(u"8f3a9c1d2e"_s)) << line.toStdString();
+}
+
+QCoro::Task<QString> acceptLink(CrmDataSource &crm)
+{
+    return crm.getQuoteAcceptLink(u"q1"_s);
+}
+
+QCoro::Task<QString> sharePdf(CrmDataSource &crm)
+{
+    return crm.shareQuotePdf(u"q1"_s, { .fileName = u"Q.pdf"_s, .pdf = "%PDF" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, CrmLinksStayPrivate,
+    testing::Values(LinkCase { "acceptLinkGiven", acceptLink, "POST", u"/quotes/q1/share-link"_s,
+                        ScriptedReply::json(200, { { "data", { { "url", kLink } } } }) },
+        LinkCase { "acceptLinkInAListFails", acceptLink, "POST", u"/quotes/q1/share-link"_s,
+            ScriptedReply::json(200, { { "data", { { "url", Json::array({ kLink }) } } } }) },
+        LinkCase { "acceptLinkInARefusal", acceptLink, "POST", u"/quotes/q1/share-link"_s,
+            ScriptedReply::json(500, { { "message", "Could not share" }, { "url", kLink } }) },
+        LinkCase { "shareLinkGiven", sharePdf, "POST", u"/quotes/q1/share-pdf"_s,
+            ScriptedReply::json(200, { { "url", kLink } }) },
+        LinkCase { "shareLinkUnderAnotherEnvelopeFails", sharePdf, "POST",
+            u"/quotes/q1/share-pdf"_s, ScriptedReply::json(200, { { "data", kLink } }) },
+        LinkCase { "shareLinkInARefusal", sharePdf, "POST", u"/quotes/q1/share-pdf"_s,
+            ScriptedReply::json(422, { { "error", "Too large" }, { "url", kLink } }) }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
