@@ -17,9 +17,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const Json kQuote { { "id", "q1" }, { "company_id", "co1" }, { "project_id", "p1" } };
-const Json kOrder { { "id", "o1" }, { "company_id", "co1" }, { "project_id", "p1" } };
-const Json kOrderWithLink { { "id", "o1" }, { "company_id", "co1" }, { "project_id", "p1" },
+const Json kApprovalQuote { { "id", "q1" }, { "company_id", "co1" }, { "project_id", "p1" } };
+const Json kApprovalOrder { { "id", "o1" }, { "company_id", "co1" }, { "project_id", "p1" } };
+const Json kApprovalOrderWithLink { { "id", "o1" }, { "company_id", "co1" }, { "project_id", "p1" },
     { "url", "https://accept/q1" } };
 
 class CrmApprovalTest : public nettest::SharedClientTest {
@@ -29,7 +29,7 @@ protected:
 
 // What each request sends: its method, path and body, or no body at all.
 
-struct ShapeCase {
+struct ApprovalShapeCase {
     const char *name;
     std::function<QCoro::Task<>(CrmDataSource &)> call;
     QByteArray method;
@@ -37,19 +37,21 @@ struct ShapeCase {
     const char *body; // nullptr: no body
 };
 
-class CrmApprovalShapes : public CrmApprovalTest, public testing::WithParamInterface<ShapeCase> { };
+class CrmApprovalShapes : public CrmApprovalTest,
+                          public testing::WithParamInterface<ApprovalShapeCase> { };
 
-template <typename Start> std::function<QCoro::Task<>(CrmDataSource &)> ignoring(Start start)
+template <typename Start> std::function<QCoro::Task<>(CrmDataSource &)> ignoringResult(Start start)
 {
     return [start](CrmDataSource &crm) -> QCoro::Task<> { co_await start(crm); };
 }
 
 TEST_P(CrmApprovalShapes, SendTheirBody)
 {
-    const ShapeCase &c = GetParam();
+    const ApprovalShapeCase &c = GetParam();
     server.script(c.method, u"/api/v1"_s + c.path,
-        ScriptedReply::json(
-            200, { { "success", true }, { "data", kOrderWithLink }, { "quote", kQuote } }));
+        ScriptedReply::json(200,
+            { { "success", true }, { "data", kApprovalOrderWithLink },
+                { "quote", kApprovalQuote } }));
     awaitTask(c.call(crm));
     const auto &request = server.requests().last();
     EXPECT_EQ(request.method, c.method);
@@ -60,82 +62,85 @@ TEST_P(CrmApprovalShapes, SendTheirBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
-    testing::Values(ShapeCase { "submitWithNothing", ignoring([](CrmDataSource &crm) {
-                                   return crm.submitQuoteForApproval(
-                                       u"q1"_s, std::nullopt, std::nullopt);
-                               }),
+    testing::Values(ApprovalShapeCase { "submitWithNothing", ignoringResult([](CrmDataSource &crm) {
+                                           return crm.submitQuoteForApproval(
+                                               u"q1"_s, std::nullopt, std::nullopt);
+                                       }),
                         "POST", u"/quotes/q1/submit-for-approval"_s, "{}" },
-        ShapeCase { "submitCommentBeforeApprover", ignoring([](CrmDataSource &crm) {
-                       return crm.submitQuoteForApproval(u"q1"_s, u"u9"_s, u"Please"_s);
-                   }),
+        ApprovalShapeCase { "submitCommentBeforeApprover", ignoringResult([](CrmDataSource &crm) {
+                               return crm.submitQuoteForApproval(u"q1"_s, u"u9"_s, u"Please"_s);
+                           }),
             "POST", u"/quotes/q1/submit-for-approval"_s,
             R"({"comment":"Please","approver_id":"u9"})" },
-        ShapeCase { "approveWithoutComment",
-            ignoring([](CrmDataSource &crm) { return crm.approveQuote(u"q1"_s, std::nullopt); }),
+        ApprovalShapeCase { "approveWithoutComment", ignoringResult([](CrmDataSource &crm) {
+                               return crm.approveQuote(u"q1"_s, std::nullopt);
+                           }),
             "POST", u"/quotes/q1/approve"_s, "{}" },
-        ShapeCase { "approveWithEmptyComment",
-            ignoring([](CrmDataSource &crm) { return crm.approveQuote(u"q1"_s, QString()); }),
+        ApprovalShapeCase { "approveWithEmptyComment",
+            ignoringResult([](CrmDataSource &crm) { return crm.approveQuote(u"q1"_s, QString()); }),
             "POST", u"/quotes/q1/approve"_s, R"({"comment":""})" },
-        ShapeCase { "reject",
-            ignoring([](CrmDataSource &crm) { return crm.rejectQuote(u"q1"_s, u"Too high"_s); }),
+        ApprovalShapeCase { "reject", ignoringResult([](CrmDataSource &crm) {
+                               return crm.rejectQuote(u"q1"_s, u"Too high"_s);
+                           }),
             "POST", u"/quotes/q1/reject"_s, R"({"comment":"Too high"})" },
-        ShapeCase { "acceptWithNothingSet",
-            ignoring([](CrmDataSource &crm) { return crm.markQuoteAsAccepted(u"q1"_s, {}); }),
+        ApprovalShapeCase { "acceptWithNothingSet",
+            ignoringResult([](CrmDataSource &crm) { return crm.markQuoteAsAccepted(u"q1"_s, {}); }),
             "POST", u"/quotes/q1/mark-accepted"_s, "{}" },
-        ShapeCase { "acceptEverythingInOrder", ignoring([](CrmDataSource &crm) {
-                       return crm.markQuoteAsAccepted(u"q1"_s,
-                           { .notes = u""_s,
-                               .skipClientNotification = true,
-                               .skipRequestDeposit = true,
-                               .confirmSupersede = true,
-                               .paymentAction = u"refund"_s,
-                               .refundDifference = true,
-                               .activityOverrides = Json::array({ { { "type", "install" } } }) });
-                   }),
+        ApprovalShapeCase { "acceptEverythingInOrder", ignoringResult([](CrmDataSource &crm) {
+                               return crm.markQuoteAsAccepted(u"q1"_s,
+                                   { .notes = u""_s,
+                                       .skipClientNotification = true,
+                                       .skipRequestDeposit = true,
+                                       .confirmSupersede = true,
+                                       .paymentAction = u"refund"_s,
+                                       .refundDifference = true,
+                                       .activityOverrides
+                                       = Json::array({ { { "type", "install" } } }) });
+                           }),
             "POST", u"/quotes/q1/mark-accepted"_s,
             R"({"notes":"","skip_client_notification":true,"skip_request_deposit":true,"confirm_supersede":true,"payment_action":"refund","refund_difference":true,"activity_overrides":[{"type":"install"}]})" },
-        ShapeCase { "cancelAcceptanceWithoutReason", ignoring([](CrmDataSource &crm) {
-                       return crm.cancelQuoteAcceptance(u"q1"_s, QString());
-                   }),
+        ApprovalShapeCase { "cancelAcceptanceWithoutReason", ignoringResult([](CrmDataSource &crm) {
+                               return crm.cancelQuoteAcceptance(u"q1"_s, QString());
+                           }),
             "POST", u"/quotes/q1/cancel-acceptance"_s, R"({"confirm_cancel_with_orders":true})" },
-        ShapeCase { "cancelAcceptanceWithReason", ignoring([](CrmDataSource &crm) {
-                       return crm.cancelQuoteAcceptance(u"q1"_s, u"Changed mind"_s);
-                   }),
+        ApprovalShapeCase { "cancelAcceptanceWithReason", ignoringResult([](CrmDataSource &crm) {
+                               return crm.cancelQuoteAcceptance(u"q1"_s, u"Changed mind"_s);
+                           }),
             "POST", u"/quotes/q1/cancel-acceptance"_s,
             R"({"reason":"Changed mind","confirm_cancel_with_orders":true})" },
-        ShapeCase { "updateOrderAsGiven",
-            ignoring([](CrmDataSource &crm) {
+        ApprovalShapeCase { "updateOrderAsGiven",
+            ignoringResult([](CrmDataSource &crm) {
                 return crm.updateOrder(u"o1"_s, Json { { "notes", "x" }, { "po", nullptr } });
             }),
             "PATCH", u"/orders/o1"_s, R"({"notes":"x","po":null})" },
-        ShapeCase { "cancelOrderSendsAnEmptyObject",
-            ignoring([](CrmDataSource &crm) { return crm.cancelOrder(u"o1"_s); }), "POST",
+        ApprovalShapeCase { "cancelOrderSendsAnEmptyObject",
+            ignoringResult([](CrmDataSource &crm) { return crm.cancelOrder(u"o1"_s); }), "POST",
             u"/orders/o1/cancel"_s, "{}" },
-        ShapeCase { "exportHasNoBody",
-            ignoring([](CrmDataSource &crm) { return crm.exportToQuickBooks(u"o1"_s); }), "POST",
-            u"/orders/o1/export-quickbooks"_s, nullptr },
-        ShapeCase { "retryHasNoBody",
-            ignoring([](CrmDataSource &crm) { return crm.retryQuickBooksExport(u"o1"_s); }), "POST",
-            u"/orders/o1/retry-quickbooks"_s, nullptr },
-        ShapeCase { "disableHasNoBody",
-            ignoring([](CrmDataSource &crm) { return crm.disableQuickBooksExport(u"o1"_s); }),
+        ApprovalShapeCase { "exportHasNoBody",
+            ignoringResult([](CrmDataSource &crm) { return crm.exportToQuickBooks(u"o1"_s); }),
+            "POST", u"/orders/o1/export-quickbooks"_s, nullptr },
+        ApprovalShapeCase { "retryHasNoBody",
+            ignoringResult([](CrmDataSource &crm) { return crm.retryQuickBooksExport(u"o1"_s); }),
+            "POST", u"/orders/o1/retry-quickbooks"_s, nullptr },
+        ApprovalShapeCase { "disableHasNoBody",
+            ignoringResult([](CrmDataSource &crm) { return crm.disableQuickBooksExport(u"o1"_s); }),
             "POST", u"/orders/o1/disable-quickbooks"_s, nullptr },
-        ShapeCase { "acceptLinkHasNoBody",
-            ignoring([](CrmDataSource &crm) { return crm.getQuoteAcceptLink(u"q1"_s); }), "POST",
-            u"/quotes/q1/share-link"_s, nullptr },
-        ShapeCase { "depositPreviewHasNoBody",
-            ignoring([](CrmDataSource &crm) { return crm.depositRequestPreview(u"q1"_s); }), "POST",
-            u"/quotes/q1/deposit-request-preview"_s, nullptr },
-        ShapeCase { "deleteOrder",
-            ignoring([](CrmDataSource &crm) { return crm.deleteOrder(u"o1"_s); }), "DELETE",
+        ApprovalShapeCase { "acceptLinkHasNoBody",
+            ignoringResult([](CrmDataSource &crm) { return crm.getQuoteAcceptLink(u"q1"_s); }),
+            "POST", u"/quotes/q1/share-link"_s, nullptr },
+        ApprovalShapeCase { "depositPreviewHasNoBody",
+            ignoringResult([](CrmDataSource &crm) { return crm.depositRequestPreview(u"q1"_s); }),
+            "POST", u"/quotes/q1/deposit-request-preview"_s, nullptr },
+        ApprovalShapeCase { "deleteOrder",
+            ignoringResult([](CrmDataSource &crm) { return crm.deleteOrder(u"o1"_s); }), "DELETE",
             u"/orders/o1"_s, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CrmApprovalTest, AnOrderReadsAlikeFromAnEnvelopeAndFromTheBody)
 {
     server.script("GET", u"/api/v1/orders/o1"_s,
-        ScriptedReply::json(200, { { "success", true }, { "data", kOrder } }));
-    server.script("GET", u"/api/v1/orders/o2"_s, ScriptedReply::json(200, kOrder));
+        ScriptedReply::json(200, { { "success", true }, { "data", kApprovalOrder } }));
+    server.script("GET", u"/api/v1/orders/o2"_s, ScriptedReply::json(200, kApprovalOrder));
     EXPECT_EQ(awaitTask(crm.getOrder(u"o1"_s)), awaitTask(crm.getOrder(u"o2"_s)));
 }
 
@@ -196,7 +201,7 @@ namespace {
 
 // Accept and share links let anyone open the quote: whatever becomes of the call, the link never
 // reaches the log or the failure's text.
-struct LinkCase {
+struct QuoteLinkCase {
     const char *name;
     std::function<QCoro::Task<QString>(CrmDataSource &)> call;
     QByteArray method;
@@ -205,18 +210,18 @@ struct LinkCase {
 };
 
 class CrmLinksStayPrivate : public CrmApprovalTest,
-                            public testing::WithParamInterface<LinkCase> { };
+                            public testing::WithParamInterface<QuoteLinkCase> { };
 
-const char *const kLink = "https://portal.example/q/8f3a9c1d2e";
+const char *const kQuoteLink = "https://portal.example/q/8f3a9c1d2e";
 
 TEST_P(CrmLinksStayPrivate, WhateverTheReply)
 {
-    const LinkCase &c = GetParam();
+    const QuoteLinkCase &c = GetParam();
     server.script(c.method, u"/api/v1"_s + c.path, c.reply);
     CapturedLog log("default");
     QString failureText;
     try {
-        EXPECT_EQ(awaitTask(c.call(crm)), QString::fromLatin1(kLink));
+        EXPECT_EQ(awaitTask(c.call(crm)), QString::fromLatin1(kQuoteLink));
     } catch (const AppException &failure) {
         failureText = failure.message();
     } catch (const std::exception &failure) {
@@ -227,29 +232,31 @@ TEST_P(CrmLinksStayPrivate, WhateverTheReply)
         EXPECT_FALSE(line.contains(u"8f3a9c1d2e"_s)) << line.toStdString();
 }
 
-QCoro::Task<QString> acceptLink(CrmDataSource &crm)
+QCoro::Task<QString> quoteAcceptLink(CrmDataSource &crm)
 {
     return crm.getQuoteAcceptLink(u"q1"_s);
 }
 
-QCoro::Task<QString> sharePdf(CrmDataSource &crm)
+QCoro::Task<QString> quotePdfLink(CrmDataSource &crm)
 {
     return crm.shareQuotePdf(u"q1"_s, { .fileName = u"Q.pdf"_s, .pdf = "%PDF" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CrmLinksStayPrivate,
-    testing::Values(LinkCase { "acceptLinkGiven", acceptLink, "POST", u"/quotes/q1/share-link"_s,
-                        ScriptedReply::json(200, { { "data", { { "url", kLink } } } }) },
-        LinkCase { "acceptLinkInAListFails", acceptLink, "POST", u"/quotes/q1/share-link"_s,
-            ScriptedReply::json(200, { { "data", { { "url", Json::array({ kLink }) } } } }) },
-        LinkCase { "acceptLinkInARefusal", acceptLink, "POST", u"/quotes/q1/share-link"_s,
-            ScriptedReply::json(500, { { "message", "Could not share" }, { "url", kLink } }) },
-        LinkCase { "shareLinkGiven", sharePdf, "POST", u"/quotes/q1/share-pdf"_s,
-            ScriptedReply::json(200, { { "url", kLink } }) },
-        LinkCase { "shareLinkUnderAnotherEnvelopeFails", sharePdf, "POST",
-            u"/quotes/q1/share-pdf"_s, ScriptedReply::json(200, { { "data", kLink } }) },
-        LinkCase { "shareLinkInARefusal", sharePdf, "POST", u"/quotes/q1/share-pdf"_s,
-            ScriptedReply::json(422, { { "error", "Too large" }, { "url", kLink } }) }),
+    testing::Values(
+        QuoteLinkCase { "acceptLinkGiven", quoteAcceptLink, "POST", u"/quotes/q1/share-link"_s,
+            ScriptedReply::json(200, { { "data", { { "url", kQuoteLink } } } }) },
+        QuoteLinkCase { "acceptLinkInAListFails", quoteAcceptLink, "POST",
+            u"/quotes/q1/share-link"_s,
+            ScriptedReply::json(200, { { "data", { { "url", Json::array({ kQuoteLink }) } } } }) },
+        QuoteLinkCase { "acceptLinkInARefusal", quoteAcceptLink, "POST", u"/quotes/q1/share-link"_s,
+            ScriptedReply::json(500, { { "message", "Could not share" }, { "url", kQuoteLink } }) },
+        QuoteLinkCase { "shareLinkGiven", quotePdfLink, "POST", u"/quotes/q1/share-pdf"_s,
+            ScriptedReply::json(200, { { "url", kQuoteLink } }) },
+        QuoteLinkCase { "shareLinkUnderAnotherEnvelopeFails", quotePdfLink, "POST",
+            u"/quotes/q1/share-pdf"_s, ScriptedReply::json(200, { { "data", kQuoteLink } }) },
+        QuoteLinkCase { "shareLinkInARefusal", quotePdfLink, "POST", u"/quotes/q1/share-pdf"_s,
+            ScriptedReply::json(422, { { "error", "Too large" }, { "url", kQuoteLink } }) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

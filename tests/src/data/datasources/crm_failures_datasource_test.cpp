@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-template <typename Failure> bool failsAs(const std::exception &failure)
+template <typename Failure> bool failsAsCrm(const std::exception &failure)
 {
     return dynamic_cast<const Failure *>(&failure) != nullptr;
 }
@@ -49,23 +49,23 @@ INSTANTIATE_TEST_SUITE_P(Replies, CrmOrderFailures,
                         ScriptedReply::json(422,
                             { { "error_code", "ORDER_ALREADY_EXISTS" }, { "order_id", "o7" },
                                 { "message", "An order already exists" } }),
-                        failsAs<OrderAlreadyExistsException> },
+                        failsAsCrm<OrderAlreadyExistsException> },
         OrderFailureCase { "poNumberMissing", ScriptedReply::json(422, { { "po_required", true } }),
-            failsAs<PoNumberRequiredException> },
+            failsAsCrm<PoNumberRequiredException> },
         OrderFailureCase { "depositMissing",
             ScriptedReply::json(
                 422, { { "deposit_required", true }, { "requires_deposit_override", true } }),
-            failsAs<DepositRequiredException> },
+            failsAsCrm<DepositRequiredException> },
         OrderFailureCase { "overTheCreditLimit",
             ScriptedReply::json(422, { { "requires_approval", true }, { "credit_limit", 100 } }),
-            failsAs<CreditLimitExceededException> },
+            failsAsCrm<CreditLimitExceededException> },
         OrderFailureCase { "quoteGone", ScriptedReply::json(404, { { "message", "No quote" } }),
-            failsAs<NotFoundException> },
-        OrderFailureCase { "connectionLost", ScriptedReply::drop(), failsAs<AppException> },
+            failsAsCrm<NotFoundException> },
+        OrderFailureCase { "connectionLost", ScriptedReply::drop(), failsAsCrm<AppException> },
         OrderFailureCase { "orderNotAnObject",
-            ScriptedReply::json(201, { { "data", Json::array() } }), failsAs<JsonTypeError> },
-        OrderFailureCase {
-            "bodyNotAnObject", ScriptedReply::json(201, Json::array()), failsAs<JsonTypeError> }),
+            ScriptedReply::json(201, { { "data", Json::array() } }), failsAsCrm<JsonTypeError> },
+        OrderFailureCase { "bodyNotAnObject", ScriptedReply::json(201, Json::array()),
+            failsAsCrm<JsonTypeError> }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

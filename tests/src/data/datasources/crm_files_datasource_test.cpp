@@ -16,9 +16,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const Json kFile { { "id", "f1" }, { "name", "plan.pdf" }, { "original_name", "plan.pdf" },
+const Json kStoredFile { { "id", "f1" }, { "name", "plan.pdf" }, { "original_name", "plan.pdf" },
     { "url", "https://files.example/f1" } };
-const Json kFolder { { "id", "d1" }, { "name", "Plans" } };
+const Json kStoredFolder { { "id", "d1" }, { "name", "Plans" } };
 
 class CrmFilesTest : public nettest::SharedClientTest {
 protected:
@@ -29,20 +29,21 @@ protected:
 
 // Which owner's container each request goes to.
 
-struct OwnerCase {
+struct FileOwnerCase {
     const char *name;
     FileOwner owner;
     QString files; // the owner's files, then "/x1" for one of them
     QString folders; // the owner's folders, then "/x1" for one of them
 };
 
-class CrmFileOwners : public CrmFilesTest, public testing::WithParamInterface<OwnerCase> { };
+class CrmFileOwners : public CrmFilesTest, public testing::WithParamInterface<FileOwnerCase> { };
 
 TEST_P(CrmFileOwners, PicksTheFirstOwnerGiven)
 {
-    const OwnerCase &c = GetParam();
+    const FileOwnerCase &c = GetParam();
     server.script("GET", u"/api/v1/*"_s, ScriptedReply::json(200, { { "data", Json::object() } }));
-    server.script("POST", u"/api/v1/*"_s, ScriptedReply::json(201, { { "folder", kFolder } }));
+    server.script(
+        "POST", u"/api/v1/*"_s, ScriptedReply::json(201, { { "folder", kStoredFolder } }));
     server.script("DELETE", u"/api/v1/*"_s, ScriptedReply::json(200, Json::object()));
 
     awaitTask(crm.getProjectFiles(c.owner));
@@ -59,20 +60,20 @@ TEST_P(CrmFileOwners, PicksTheFirstOwnerGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, CrmFileOwners,
-    testing::Values(OwnerCase { "project", { .projectId = u"p1"_s }, u"/projects/p1/files"_s,
+    testing::Values(FileOwnerCase { "project", { .projectId = u"p1"_s }, u"/projects/p1/files"_s,
                         u"/projects/p1/folders"_s },
-        OwnerCase { "activity", { .projectId = u"p1"_s, .activityId = u"a1"_s },
+        FileOwnerCase { "activity", { .projectId = u"p1"_s, .activityId = u"a1"_s },
             u"/activities/a1/files"_s, u"/activities/a1/folders"_s },
-        OwnerCase { "account",
+        FileOwnerCase { "account",
             { .projectId = u"p1"_s, .accountId = u"b1"_s, .activityId = u"a1"_s },
             u"/accounts/b1/files"_s, u"/accounts/b1/folders"_s },
-        OwnerCase { "clientBeforeAccount",
+        FileOwnerCase { "clientBeforeAccount",
             { .projectId = u"p1"_s, .clientId = u"c1"_s, .accountId = u"b1"_s },
             u"/clients/c1/documents"_s, u"/clients/c1/document-folders"_s },
-        OwnerCase { "pieceFirstButNeverForFolders",
+        FileOwnerCase { "pieceFirstButNeverForFolders",
             { .projectId = u"p1"_s, .pieceId = u"k1"_s, .clientId = u"c1"_s },
             u"/pieces/k1/files"_s, u"/clients/c1/document-folders"_s },
-        OwnerCase { "pieceAloneLeavesFoldersToTheProject",
+        FileOwnerCase { "pieceAloneLeavesFoldersToTheProject",
             { .projectId = u"p1"_s, .pieceId = u"k1"_s }, u"/pieces/k1/files"_s,
             u"/projects/p1/folders"_s }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -97,8 +98,8 @@ class CrmFileUpdates : public CrmFilesTest, public testing::WithParamInterface<F
 
 TEST_P(CrmFileUpdates, SendsOnlyWhatChanges)
 {
-    server.script(
-        "PUT", u"/api/v1/projects/p1/files/f1"_s, ScriptedReply::json(200, { { "file", kFile } }));
+    server.script("PUT", u"/api/v1/projects/p1/files/f1"_s,
+        ScriptedReply::json(200, { { "file", kStoredFile } }));
     ProjectFileUpdate update = GetParam().update;
     update.fileId = u"f1"_s;
 
@@ -154,7 +155,7 @@ class CrmFolderUpdates : public CrmFilesTest,
 TEST_P(CrmFolderUpdates, SendsOnlyWhatChanges)
 {
     server.script("PUT", u"/api/v1/accounts/b1/folders/d1"_s,
-        ScriptedReply::json(200, { { "data", kFolder } }));
+        ScriptedReply::json(200, { { "data", kStoredFolder } }));
     ProjectFolderUpdate update = GetParam().update;
     update.folderId = u"d1"_s;
 
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, CrmFolderUpdates,
 TEST_F(CrmFilesTest, ANewFolderSendsItsParentOnlyWhenGiven)
 {
     server.script("POST", u"/api/v1/projects/p1/folders"_s,
-        ScriptedReply::json(201, { { "data", kFolder } }));
+        ScriptedReply::json(201, { { "data", kStoredFolder } }));
     awaitTask(crm.createProjectFolder({ .projectId = u"p1"_s }, u"Plans"_s, std::nullopt));
     EXPECT_EQ(lastBody(), uR"({"name":"Plans"})"_s);
     awaitTask(crm.createProjectFolder({ .projectId = u"p1"_s }, u"Sub"_s, u"d1"_s));
@@ -182,9 +183,9 @@ TEST_F(CrmFilesTest, ANewFolderSendsItsParentOnlyWhenGiven)
 TEST_F(CrmFilesTest, AnActivityFolderComesFromTheActivityOrFromItsProject)
 {
     server.script("POST", u"/api/v1/activities/a1/root-folder"_s,
-        ScriptedReply::json(200, { { "folder", kFolder } }));
+        ScriptedReply::json(200, { { "folder", kStoredFolder } }));
     server.script("POST", u"/api/v1/projects/p1/activity-folder"_s,
-        ScriptedReply::json(200, { { "data", kFolder } }));
+        ScriptedReply::json(200, { { "data", kStoredFolder } }));
 
     awaitTask(crm.getOrCreateActivityFolder(u"a1"_s, std::nullopt));
     EXPECT_TRUE(server.requests().last().body.isEmpty());
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Extensions, CrmUploadTypes,
 TEST_F(CrmFilesTest, AnUploadSendsTheFolderFirstAndEveryFileInOrder)
 {
     server.script("POST", u"/api/v1/clients/c1/documents"_s,
-        ScriptedReply::json(201, { { "data", Json::array({ kFile }) } }));
+        ScriptedReply::json(201, { { "data", Json::array({ kStoredFile }) } }));
     const QList<ProjectFile> stored
         = awaitTask(crm.uploadProjectFiles({ { "one", u"a.png"_s }, { "two", u"b.pdf"_s } },
             { .projectId = u"p1"_s, .clientId = u"c1"_s }, u"d1"_s));
@@ -268,9 +269,10 @@ TEST_P(CrmUploadReplies, ReadTheStoredFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrmUploadReplies,
-    testing::Values(
-        UploadReplyCase { "dataList", { { "data", Json::array({ kFile, kFile }) } }, 2 },
-        UploadReplyCase { "dataFiles", { { "data", { { "files", Json::array({ kFile }) } } } }, 1 },
+    testing::Values(UploadReplyCase { "dataList",
+                        { { "data", Json::array({ kStoredFile, kStoredFile }) } }, 2 },
+        UploadReplyCase {
+            "dataFiles", { { "data", { { "files", Json::array({ kStoredFile }) } } } }, 1 },
         UploadReplyCase { "dataWithoutFiles", { { "data", Json::object() } }, 0 },
         UploadReplyCase { "dataText", { { "data", "stored" } }, 0 }),
     [](const auto &info) { return std::string(info.param.name); });

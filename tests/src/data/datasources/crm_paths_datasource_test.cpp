@@ -17,12 +17,12 @@ namespace {
 
 // Every path of the CRM's files, quotes and orders with a value in it, the value standing for
 // "{}".
-struct PathUse {
+struct CrmPathUse {
     QString path;
     std::function<QCoro::Task<>(CrmDataSource &, const QString &)> call;
 };
 
-template <typename Start> PathUse pathUse(const char16_t *path, Start start)
+template <typename Start> CrmPathUse crmPathUse(const char16_t *path, Start start)
 {
     return { QString::fromUtf16(path),
         [start](CrmDataSource &crm, const QString &value) -> QCoro::Task<> {
@@ -30,154 +30,156 @@ template <typename Start> PathUse pathUse(const char16_t *path, Start start)
         } };
 }
 
-QList<PathUse> pathUses()
+QList<CrmPathUse> crmPathUses()
 {
     static CrashReporting reporting;
     using V = const QString &;
     using Crm = CrmDataSource &;
     return {
-        pathUse(u"/projects/{}/files", [](Crm crm, V v) { return crm.getProjectFiles({ v }); }),
-        pathUse(u"/projects/p1/files/{}",
+        crmPathUse(u"/projects/{}/files", [](Crm crm, V v) { return crm.getProjectFiles({ v }); }),
+        crmPathUse(u"/projects/p1/files/{}",
             [](Crm crm, V v) { return crm.deleteProjectFile({ u"p1"_s }, v); }),
-        pathUse(u"/projects/{}/folders",
+        crmPathUse(u"/projects/{}/folders",
             [](Crm crm, V v) { return crm.createProjectFolder({ v }, u"A"_s, std::nullopt); }),
-        pathUse(u"/projects/p1/folders/{}",
+        crmPathUse(u"/projects/p1/folders/{}",
             [](Crm crm, V v) { return crm.deleteProjectFolder({ u"p1"_s }, v); }),
-        pathUse(u"/pieces/{}/files",
+        crmPathUse(u"/pieces/{}/files",
             [](Crm crm, V v) {
                 return crm.getProjectFiles({ u"p1"_s, v });
             }),
-        pathUse(u"/pieces/k1/files/{}",
+        crmPathUse(u"/pieces/k1/files/{}",
             [](Crm crm, V v) {
                 return crm.deleteProjectFile({ u"p1"_s, u"k1"_s }, v);
             }),
-        pathUse(u"/clients/{}/documents",
+        crmPathUse(u"/clients/{}/documents",
             [](Crm crm, V v) {
                 return crm.getProjectFiles({ u"p1"_s, std::nullopt, v });
             }),
-        pathUse(u"/clients/c1/documents/{}",
+        crmPathUse(u"/clients/c1/documents/{}",
             [](Crm crm, V v) {
                 return crm.updateProjectFile({ u"p1"_s, std::nullopt, u"c1"_s }, { .fileId = v });
             }),
-        pathUse(u"/clients/{}/document-folders",
+        crmPathUse(u"/clients/{}/document-folders",
             [](Crm crm, V v) {
                 return crm.createProjectFolder({ u"p1"_s, std::nullopt, v }, u"A"_s, std::nullopt);
             }),
-        pathUse(u"/clients/c1/document-folders/{}",
+        crmPathUse(u"/clients/c1/document-folders/{}",
             [](Crm crm, V v) {
                 return crm.deleteProjectFolder({ u"p1"_s, std::nullopt, u"c1"_s }, v);
             }),
-        pathUse(u"/accounts/{}/files",
+        crmPathUse(u"/accounts/{}/files",
             [](Crm crm, V v) {
                 return crm.getProjectFiles({ u"p1"_s, std::nullopt, std::nullopt, v });
             }),
-        pathUse(u"/accounts/b1/files/{}",
+        crmPathUse(u"/accounts/b1/files/{}",
             [](Crm crm, V v) {
                 return crm.deleteProjectFile({ u"p1"_s, std::nullopt, std::nullopt, u"b1"_s }, v);
             }),
-        pathUse(u"/accounts/{}/folders",
+        crmPathUse(u"/accounts/{}/folders",
             [](Crm crm, V v) {
                 return crm.createProjectFolder(
                     { u"p1"_s, std::nullopt, std::nullopt, v }, u"A"_s, std::nullopt);
             }),
-        pathUse(u"/accounts/b1/folders/{}",
+        crmPathUse(u"/accounts/b1/folders/{}",
             [](Crm crm, V v) {
                 return crm.updateProjectFolder(
                     { u"p1"_s, std::nullopt, std::nullopt, u"b1"_s }, { .folderId = v });
             }),
-        pathUse(u"/activities/{}/files",
+        crmPathUse(u"/activities/{}/files",
             [](Crm crm, V v) {
                 return crm.getProjectFiles(
                     { u"p1"_s, std::nullopt, std::nullopt, std::nullopt, v });
             }),
-        pathUse(u"/activities/a1/files/{}",
+        crmPathUse(u"/activities/a1/files/{}",
             [](Crm crm, V v) {
                 return crm.deleteProjectFile(
                     { u"p1"_s, std::nullopt, std::nullopt, std::nullopt, u"a1"_s }, v);
             }),
-        pathUse(u"/activities/{}/folders",
+        crmPathUse(u"/activities/{}/folders",
             [](Crm crm, V v) {
                 return crm.createProjectFolder(
                     { u"p1"_s, std::nullopt, std::nullopt, std::nullopt, v }, u"A"_s, std::nullopt);
             }),
-        pathUse(u"/activities/a1/folders/{}",
+        crmPathUse(u"/activities/a1/folders/{}",
             [](Crm crm, V v) {
                 return crm.deleteProjectFolder(
                     { u"p1"_s, std::nullopt, std::nullopt, std::nullopt, u"a1"_s }, v);
             }),
-        pathUse(u"/projects/{}/inventory-files",
+        crmPathUse(u"/projects/{}/inventory-files",
             [](Crm crm, V v) { return crm.getProjectInventoryFiles(v); }),
-        pathUse(u"/activities/{}/root-folder",
+        crmPathUse(u"/activities/{}/root-folder",
             [](Crm crm, V v) { return crm.getOrCreateActivityFolder(v, std::nullopt); }),
-        pathUse(u"/projects/{}/activity-folder",
+        crmPathUse(u"/projects/{}/activity-folder",
             [](Crm crm, V v) { return crm.getOrCreateActivityFolder(u"a1"_s, v); }),
-        pathUse(u"/projects/{}/files/bulk-delete",
+        crmPathUse(u"/projects/{}/files/bulk-delete",
             [](Crm crm, V v) { return crm.deleteProjectFilesBulk({ u"f1"_s }, v); }),
-        pathUse(u"/projects/{}/drawings", [](Crm crm, V v) { return crm.getProjectDrawings(v); }),
-        pathUse(u"/drawings/{}",
+        crmPathUse(
+            u"/projects/{}/drawings", [](Crm crm, V v) { return crm.getProjectDrawings(v); }),
+        crmPathUse(u"/drawings/{}",
             [](Crm crm, V v) {
                 return crm.updateDrawing(v, CrmDataSource::Json::object(), reporting);
             }),
-        pathUse(u"/quotes/{}", [](Crm crm, V v) { return crm.getQuote(v); }),
-        pathUse(u"/quotes/{}/approval-history",
+        crmPathUse(u"/quotes/{}", [](Crm crm, V v) { return crm.getQuote(v); }),
+        crmPathUse(u"/quotes/{}/approval-history",
             [](Crm crm, V v) { return crm.getQuoteApprovalHistory(v); }),
-        pathUse(u"/quotes/{}/send", [](Crm crm, V v) { return crm.sendQuote(v, {}); }),
-        pathUse(u"/quotes/{}/share-pdf", [](Crm crm, V v) { return crm.shareQuotePdf(v, {}); }),
-        pathUse(u"/quotes/{}/follow-ups",
+        crmPathUse(u"/quotes/{}/send", [](Crm crm, V v) { return crm.sendQuote(v, {}); }),
+        crmPathUse(u"/quotes/{}/share-pdf", [](Crm crm, V v) { return crm.shareQuotePdf(v, {}); }),
+        crmPathUse(u"/quotes/{}/follow-ups",
             [](Crm crm, V v) { return crm.setQuoteFollowUpsStopped(v, true); }),
-        pathUse(u"/quotes/{}/record-deposit",
+        crmPathUse(u"/quotes/{}/record-deposit",
             [](Crm crm, V v) { return crm.recordManualQuoteDeposit(v, {}); }),
-        pathUse(u"/quotes/{}/deposit-request",
+        crmPathUse(u"/quotes/{}/deposit-request",
             [](Crm crm, V v) { return crm.sendDepositRequest(v, {}, QString()); }),
-        pathUse(
+        crmPathUse(
             u"/orders/from-quote/{}", [](Crm crm, V v) { return crm.createOrderFromQuote(v, {}); }),
-        pathUse(u"/orders/{}/record-payment",
+        crmPathUse(u"/orders/{}/record-payment",
             [](Crm crm, V v) { return crm.recordPayment(1, u"cash"_s, v, std::nullopt); }),
-        pathUse(u"/projects/{}/send-payment-link",
+        crmPathUse(u"/projects/{}/send-payment-link",
             [](Crm crm, V v) { return crm.sendPaymentLink(1, std::nullopt, v); }),
-        pathUse(u"/quotes/{}/submit-for-approval",
+        crmPathUse(u"/quotes/{}/submit-for-approval",
             [](Crm crm, V v) { return crm.submitQuoteForApproval(v, std::nullopt, std::nullopt); }),
-        pathUse(
+        crmPathUse(
             u"/quotes/{}/approve", [](Crm crm, V v) { return crm.approveQuote(v, std::nullopt); }),
-        pathUse(u"/quotes/{}/reject", [](Crm crm, V v) { return crm.rejectQuote(v, u"No"_s); }),
-        pathUse(u"/quotes/{}/mark-accepted",
+        crmPathUse(u"/quotes/{}/reject", [](Crm crm, V v) { return crm.rejectQuote(v, u"No"_s); }),
+        crmPathUse(u"/quotes/{}/mark-accepted",
             [](Crm crm, V v) { return crm.markQuoteAsAccepted(v, {}); }),
-        pathUse(u"/quotes/{}/cancel-acceptance",
+        crmPathUse(u"/quotes/{}/cancel-acceptance",
             [](Crm crm, V v) { return crm.cancelQuoteAcceptance(v, std::nullopt); }),
-        pathUse(u"/quotes/{}/share-link", [](Crm crm, V v) { return crm.getQuoteAcceptLink(v); }),
-        pathUse(u"/quotes/{}/deposit-request-preview",
+        crmPathUse(
+            u"/quotes/{}/share-link", [](Crm crm, V v) { return crm.getQuoteAcceptLink(v); }),
+        crmPathUse(u"/quotes/{}/deposit-request-preview",
             [](Crm crm, V v) { return crm.depositRequestPreview(v); }),
-        pathUse(u"/orders/{}", [](Crm crm, V v) { return crm.getOrder(v); }),
-        pathUse(u"/orders/{}/cancel", [](Crm crm, V v) { return crm.cancelOrder(v); }),
-        pathUse(u"/orders/{}/export-quickbooks",
+        crmPathUse(u"/orders/{}", [](Crm crm, V v) { return crm.getOrder(v); }),
+        crmPathUse(u"/orders/{}/cancel", [](Crm crm, V v) { return crm.cancelOrder(v); }),
+        crmPathUse(u"/orders/{}/export-quickbooks",
             [](Crm crm, V v) { return crm.exportToQuickBooks(v); }),
-        pathUse(u"/orders/{}/retry-quickbooks",
+        crmPathUse(u"/orders/{}/retry-quickbooks",
             [](Crm crm, V v) { return crm.retryQuickBooksExport(v); }),
-        pathUse(u"/orders/{}/disable-quickbooks",
+        crmPathUse(u"/orders/{}/disable-quickbooks",
             [](Crm crm, V v) { return crm.disableQuickBooksExport(v); }),
     };
 }
 
-struct HostileValue {
+struct CrmHostileValue {
     const char *name;
     QString value;
     std::optional<QString> encoded; // none: refused before any request
 };
 
 class CrmHostilePaths : public nettest::SharedClientTest,
-                        public testing::WithParamInterface<HostileValue> {
+                        public testing::WithParamInterface<CrmHostileValue> {
 protected:
     CrmDataSource crm { std::make_shared<ApiClient>(client, context) };
 };
 
 TEST_P(CrmHostilePaths, StayOneSegmentOrAreNeverSent)
 {
-    const HostileValue &hostile = GetParam();
+    const CrmHostileValue &hostile = GetParam();
     const auto sent = datasourcetest::SentRequestLog::attachTo(*client);
     for (const QByteArray method : { "GET", "POST", "PUT", "PATCH", "DELETE" })
         server.script(method, u"/api/v1/*"_s, ScriptedReply::json(200, { { "success", true } }));
 
-    for (const PathUse &use : pathUses()) {
+    for (const CrmPathUse &use : crmPathUses()) {
         SCOPED_TRACE(use.path.toStdString());
         const qsizetype before = sent->sent.size();
         // A reply of another shape than the operation reads may fail it; only the path and
@@ -202,14 +204,15 @@ TEST_P(CrmHostilePaths, StayOneSegmentOrAreNeverSent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CrmHostilePaths,
-    testing::Values(HostileValue { "parentThenName", u"../x"_s, u"..%2Fx"_s },
-        HostileValue { "slash", u"a/b"_s, u"a%2Fb"_s },
-        HostileValue { "query", u"?x"_s, u"%3Fx"_s }, HostileValue { "fragment", u"#"_s, u"%23"_s },
-        HostileValue { "encodedDot", u"%2e"_s, u"%252e"_s },
-        HostileValue { "nonAscii", u"ünï"_s, u"%C3%BCn%C3%AF"_s },
-        HostileValue { "empty", QString(), std::nullopt },
-        HostileValue { "nullText", u"null"_s, std::nullopt },
-        HostileValue { "parent", u".."_s, std::nullopt }),
+    testing::Values(CrmHostileValue { "parentThenName", u"../x"_s, u"..%2Fx"_s },
+        CrmHostileValue { "slash", u"a/b"_s, u"a%2Fb"_s },
+        CrmHostileValue { "query", u"?x"_s, u"%3Fx"_s },
+        CrmHostileValue { "fragment", u"#"_s, u"%23"_s },
+        CrmHostileValue { "encodedDot", u"%2e"_s, u"%252e"_s },
+        CrmHostileValue { "nonAscii", u"ünï"_s, u"%C3%BCn%C3%AF"_s },
+        CrmHostileValue { "empty", QString(), std::nullopt },
+        CrmHostileValue { "nullText", u"null"_s, std::nullopt },
+        CrmHostileValue { "parent", u".."_s, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

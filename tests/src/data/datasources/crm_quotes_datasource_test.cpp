@@ -16,12 +16,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json quote(const char *id)
+Json quoteJson(const char *id)
 {
     return { { "id", id }, { "company_id", "co1" }, { "project_id", "p1" } };
 }
 
-Json order(const char *id)
+Json orderJson(const char *id)
 {
     return { { "id", id }, { "company_id", "co1" }, { "project_id", "p1" } };
 }
@@ -59,11 +59,11 @@ struct QuotePagingCase {
 class CrmQuotePaging : public CrmQuotesTest,
                        public testing::WithParamInterface<QuotePagingCase> { };
 
-Json page(const Json &lastPage, int count = 1)
+Json quotePage(const Json &lastPage, int count = 1)
 {
     Json quotes = Json::array();
     for (int i = 0; i < count; ++i)
-        quotes.push_back(quote("q"));
+        quotes.push_back(quoteJson("q"));
     return { { "data", quotes }, { "meta", { { "last_page", lastPage } } } };
 }
 
@@ -85,17 +85,18 @@ TEST_P(CrmQuotePaging, StopsAtTheLastPageAnEmptyPageOrTheCap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CrmQuotePaging,
-    testing::Values(QuotePagingCase { "threeFullPages", { page(3, 2) }, 3, 6, false },
-        QuotePagingCase { "noMeta", { { { "data", Json::array({ quote("q") }) } } }, 1, 1, false },
-        QuotePagingCase { "emptySecondPageOfFive", { page(5), page(5, 0) }, 2, 1, false },
-        QuotePagingCase { "realLastPage", { page(2.9) }, 2, 2, false },
-        QuotePagingCase { "exactlyFiftyPages", { page(50) }, 50, 50, false },
-        QuotePagingCase { "eightyPagesAreCutAtFifty", { page(80) }, 50, 50, true }),
+    testing::Values(QuotePagingCase { "threeFullPages", { quotePage(3, 2) }, 3, 6, false },
+        QuotePagingCase {
+            "noMeta", { { { "data", Json::array({ quoteJson("q") }) } } }, 1, 1, false },
+        QuotePagingCase { "emptySecondPageOfFive", { quotePage(5), quotePage(5, 0) }, 2, 1, false },
+        QuotePagingCase { "realLastPage", { quotePage(2.9) }, 2, 2, false },
+        QuotePagingCase { "exactlyFiftyPages", { quotePage(50) }, 50, 50, false },
+        QuotePagingCase { "eightyPagesAreCutAtFifty", { quotePage(80) }, 50, 50, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CrmQuotesTest, QuoteFiltersFollowThePage)
 {
-    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, page(1)));
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(1)));
     awaitTask(crm.getQuotes({}));
     awaitTask(crm.getQuotes({ .clientId = u"c1"_s, .projectId = u"p1"_s, .status = u"sent"_s }));
     EXPECT_EQ(queryOf(0), (QStringList { u"page=1"_s, u"per_page=100"_s }));
@@ -106,7 +107,7 @@ TEST_F(CrmQuotesTest, QuoteFiltersFollowThePage)
 
 TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
 {
-    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, page(3)));
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(3)));
     server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(500, { { "message", "down" } }));
     EXPECT_THROW(awaitTask(crm.getQuotes({})), AppException);
 }
@@ -114,7 +115,7 @@ TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
 TEST_F(CrmQuotesTest, OrdersAskForTheFirstPageOnlyWithoutAPageSize)
 {
     server.script("GET", u"/api/v1/orders"_s,
-        ScriptedReply::json(200, { { "data", Json::array({ order("o1") }) } }));
+        ScriptedReply::json(200, { { "data", Json::array({ orderJson("o1") }) } }));
     EXPECT_EQ(awaitTask(crm.getOrders({})).size(), 1);
     awaitTask(crm.getOrders({ .clientId = u"c1"_s,
         .paymentStatus = u"paid"_s,
@@ -128,35 +129,35 @@ TEST_F(CrmQuotesTest, OrdersAskForTheFirstPageOnlyWithoutAPageSize)
 
 // The bodies of quote writes.
 
-struct DraftCase {
+struct QuoteDraftCase {
     const char *name;
     QuoteDraft draft;
     const char *body;
 };
 
-class CrmQuoteDrafts : public CrmQuotesTest, public testing::WithParamInterface<DraftCase> { };
+class CrmQuoteDrafts : public CrmQuotesTest, public testing::WithParamInterface<QuoteDraftCase> { };
 
 TEST_P(CrmQuoteDrafts, SendOnlyWhatIsGiven)
 {
     server.script(
-        "POST", u"/api/v1/quotes"_s, ScriptedReply::json(201, { { "quote", quote("q1") } }));
+        "POST", u"/api/v1/quotes"_s, ScriptedReply::json(201, { { "quote", quoteJson("q1") } }));
     EXPECT_EQ(awaitTask(crm.createQuote(GetParam().draft)).id, u"q1"_s);
     EXPECT_EQ(lastBody(), QString::fromUtf8(GetParam().body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CrmQuoteDrafts,
-    testing::Values(DraftCase { "nothing", {}, "{}" },
-        DraftCase { "emptyAreasAreNotSent", { .areaIds = Json::array() }, "{}" },
-        DraftCase { "areasSentAsBuilt", { .areaIds = Json::array({ 3, "a4" }) },
+    testing::Values(QuoteDraftCase { "nothing", {}, "{}" },
+        QuoteDraftCase { "emptyAreasAreNotSent", { .areaIds = Json::array() }, "{}" },
+        QuoteDraftCase { "areasSentAsBuilt", { .areaIds = Json::array({ 3, "a4" }) },
             R"({"area_ids":[3,"a4"]})" },
-        DraftCase {
+        QuoteDraftCase {
             "salespersonAsNumber", { .salespersonId = u"17"_s }, R"({"salesperson_id":17})" },
-        DraftCase { "salespersonNotANumber", { .salespersonId = u"x7"_s, .assignedTo = u""_s },
+        QuoteDraftCase { "salespersonNotANumber", { .salespersonId = u"x7"_s, .assignedTo = u""_s },
             R"({"salesperson_id":null,"assigned_to":null})" },
-        DraftCase { "validUntilIsTheLocalDate",
+        QuoteDraftCase { "validUntilIsTheLocalDate",
             { .validUntil = quoteMoment("2025-12-31T23:30:00") },
             R"({"valid_until":"2025-12-31"})" },
-        DraftCase { "inOrder",
+        QuoteDraftCase { "inOrder",
             { .projectId = u"p1"_s,
                 .clientId = u"c1"_s,
                 .billToType = u"account"_s,
@@ -169,73 +170,76 @@ INSTANTIATE_TEST_SUITE_P(Bodies, CrmQuoteDrafts,
             R"({"project_id":"p1","client_id":"c1","bill_to_type":"account","name":"Kitchen","total":12.5,"line_items":[{"sku":"B24"}],"deposit_required":true,"installments_count":2,"group_cutout_line_items":false})" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct ChangesCase {
+struct QuoteChangesCase {
     const char *name;
     QuoteChanges changes;
     const char *body;
 };
 
-class CrmQuoteChanges : public CrmQuotesTest, public testing::WithParamInterface<ChangesCase> { };
+class CrmQuoteChanges : public CrmQuotesTest,
+                        public testing::WithParamInterface<QuoteChangesCase> { };
 
 TEST_P(CrmQuoteChanges, SendWhatChangesAndClearsWhatIsAsked)
 {
     server.script(
-        "PUT", u"/api/v1/quotes/q1"_s, ScriptedReply::json(200, { { "data", quote("q1") } }));
+        "PUT", u"/api/v1/quotes/q1"_s, ScriptedReply::json(200, { { "data", quoteJson("q1") } }));
     awaitTask(crm.updateQuote(u"q1"_s, GetParam().changes));
     EXPECT_EQ(lastBody(), QString::fromUtf8(GetParam().body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CrmQuoteChanges,
-    testing::Values(ChangesCase { "nothing", {}, "{}" },
-        ChangesCase { "clearProject", { .clearProject = true }, R"({"project_id":null})" },
-        ChangesCase { "givenProjectWinsOverClearing",
+    testing::Values(QuoteChangesCase { "nothing", {}, "{}" },
+        QuoteChangesCase { "clearProject", { .clearProject = true }, R"({"project_id":null})" },
+        QuoteChangesCase { "givenProjectWinsOverClearing",
             { .projectId = u"p2"_s, .clearProject = true }, R"({"project_id":"p2"})" },
-        ChangesCase { "clearSalespersonAndAssignee",
+        QuoteChangesCase { "clearSalespersonAndAssignee",
             { .clearSalesperson = true, .clearAssigned = true },
             R"({"salesperson_id":null,"assigned_to":null})" },
-        ChangesCase { "billToClientClearsTheAccount", { .billToType = u"client"_s },
+        QuoteChangesCase { "billToClientClearsTheAccount", { .billToType = u"client"_s },
             R"({"bill_to_type":"client","bill_to_account_id":null})" },
-        ChangesCase { "billToAccountWithoutAccount", { .billToType = u"account"_s },
+        QuoteChangesCase { "billToAccountWithoutAccount", { .billToType = u"account"_s },
             R"({"bill_to_type":"account"})" },
-        ChangesCase { "clearDiscountWinsOverValues",
+        QuoteChangesCase { "clearDiscountWinsOverValues",
             { .clearDiscount = true, .discountValue = 10, .discountAppliesToTax = true },
             R"({"discount_type":null,"discount_value":null,"discount_amount":null,"discount_preset_id":null,"discount_applies_to_tax":null})" },
-        ChangesCase { "discountValues",
+        QuoteChangesCase { "discountValues",
             { .discountType = u"percent"_s, .discountAppliesToTax = false },
             R"({"discount_type":"percent","discount_applies_to_tax":false})" },
-        ChangesCase { "clearDueDateWinsOverDate",
+        QuoteChangesCase { "clearDueDateWinsOverDate",
             { .clearPaymentDueDate = true, .paymentDueDate = quoteMoment("2025-05-05T10:00:00") },
             R"({"payment_due_date":null})" },
-        ChangesCase { "clearTaxAllocationWinsOverValue",
+        QuoteChangesCase { "clearTaxAllocationWinsOverValue",
             { .clearTaxAllocationStrategy = true, .taxAllocationStrategy = u"even"_s },
             R"({"tax_allocation_strategy":null})" },
-        ChangesCase { "depositPaidOn",
+        QuoteChangesCase { "depositPaidOn",
             { .depositPaid = true, .depositPaidAt = quoteMoment("2025-02-03T23:59:00") },
             R"({"deposit_paid":true,"deposit_paid_at":"2025-02-03"})" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct SendingCase {
+struct QuoteSendingCase {
     const char *name;
     QuoteSending sending;
     const char *body;
 };
 
-class CrmQuoteSending : public CrmQuotesTest, public testing::WithParamInterface<SendingCase> { };
+class CrmQuoteSending : public CrmQuotesTest,
+                        public testing::WithParamInterface<QuoteSendingCase> { };
 
 TEST_P(CrmQuoteSending, SendsWhatIsNotEmpty)
 {
     server.script("POST", u"/api/v1/quotes/q1/send"_s,
-        ScriptedReply::json(200, { { "quote", quote("q1") } }));
+        ScriptedReply::json(200, { { "quote", quoteJson("q1") } }));
     awaitTask(crm.sendQuote(u"q1"_s, GetParam().sending));
     EXPECT_EQ(lastBody(), QString::fromUtf8(GetParam().body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CrmQuoteSending,
-    testing::Values(SendingCase { "blanksLeftOut", { .customMessage = u"   "_s, .sendLink = true },
-                        R"({"send_pdf":false,"send_link":true})" },
-        SendingCase { "storedLocale", { .sendPdf = true, .locale = u"pt-BR"_s },
+    testing::Values(
+        QuoteSendingCase { "blanksLeftOut", { .customMessage = u"   "_s, .sendLink = true },
+            R"({"send_pdf":false,"send_link":true})" },
+        QuoteSendingCase { "storedLocale", { .sendPdf = true, .locale = u"pt-BR"_s },
             R"({"send_pdf":true,"send_link":false,"locale":"pt-BR"})" },
-        SendingCase { "everything",
+        QuoteSendingCase { "everything",
             { .cc = { u"b@x.io"_s },
                 .customMessage = u"  Hello \n"_s,
                 .email = u" a@x.io"_s,
@@ -250,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, CrmQuoteSending,
 TEST_F(CrmQuotesTest, AManualDepositSendsItsFieldsInOrderAndReadsTheQuoteInData)
 {
     server.script("POST", u"/api/v1/quotes/q1/record-deposit"_s,
-        ScriptedReply::json(200, { { "data", { { "quote", quote("q1") }, { "payment", 1 } } } }));
+        ScriptedReply::json(
+            200, { { "data", { { "quote", quoteJson("q1") }, { "payment", 1 } } } }));
     const Quote stored = awaitTask(crm.recordManualQuoteDeposit(u"q1"_s,
         { .amount = 250,
             .paymentMethod = u"check"_s,
@@ -276,7 +281,7 @@ TEST_F(CrmQuotesTest, ADepositRequestWithoutRecipientsSendsAnEmptyObject)
 TEST_F(CrmQuotesTest, AnOrderFromAQuoteSendsFlagsOnlyWhenSet)
 {
     server.script("POST", u"/api/v1/orders/from-quote/q1"_s,
-        ScriptedReply::json(201, { { "success", true }, { "data", order("o1") } }));
+        ScriptedReply::json(201, { { "success", true }, { "data", orderJson("o1") } }));
     EXPECT_EQ(
         awaitTask(crm.createOrderFromQuote(u"q1"_s, { .paymentTerms = u"net30"_s })).id, u"o1"_s);
     EXPECT_EQ(lastBody(), uR"({"payment_terms":"net30","deposit_required":false})"_s);
@@ -297,7 +302,7 @@ TEST_F(CrmQuotesTest, AnOrderFromAQuoteSendsFlagsOnlyWhenSet)
 TEST_F(CrmQuotesTest, PaymentsAndPaymentLinksSendTheirReferenceOnlyWhenGiven)
 {
     server.script(
-        "POST", u"/api/v1/orders/o1/record-payment"_s, ScriptedReply::json(200, order("o1")));
+        "POST", u"/api/v1/orders/o1/record-payment"_s, ScriptedReply::json(200, orderJson("o1")));
     server.script("POST", u"/api/v1/projects/p1/send-payment-link"_s,
         ScriptedReply::json(200, { { "success", true }, { "data", nullptr }, { "url", "u" } }));
 
@@ -376,10 +381,10 @@ TEST_P(CrmQuoteReplies, FindTheQuoteUnderItsKeyThenDataThenTheBody)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrmQuoteReplies,
     testing::Values(QuoteReplyCase { "quoteWinsOverData",
-                        { { "quote", quote("a") }, { "data", quote("b") } }, "a" },
+                        { { "quote", quoteJson("a") }, { "data", quoteJson("b") } }, "a" },
         QuoteReplyCase {
-            "nullQuoteFallsToData", { { "quote", nullptr }, { "data", quote("b") } }, "b" },
-        QuoteReplyCase { "bareBody", quote("c"), "c" },
+            "nullQuoteFallsToData", { { "quote", nullptr }, { "data", quoteJson("b") } }, "b" },
+        QuoteReplyCase { "bareBody", quoteJson("c"), "c" },
         QuoteReplyCase { "quoteNotAnObject", { { "quote", Json::array() } }, "" },
         QuoteReplyCase { "dataNotAnObject", { { "data", "q" } }, "" }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -406,14 +411,14 @@ TEST_F(CrmQuotesTest, OrderStatisticsAreEmptyWhenTheBackendSendsNone)
     EXPECT_EQ(awaitTask(crm.getOrdersStats()), Json::object());
 }
 
-struct SearchCase {
+struct GlobalSearchCase {
     const char *name;
     Json reply;
     qsizetype clients;
     std::optional<qint64> metaTotal;
 };
 
-class CrmSearch : public CrmQuotesTest, public testing::WithParamInterface<SearchCase> { };
+class CrmSearch : public CrmQuotesTest, public testing::WithParamInterface<GlobalSearchCase> { };
 
 const Json kClientHit { { "id", "c1" }, { "type", "client" }, { "title", "Ann" } };
 const Json kMeta { { "query", "ann" }, { "total", 1 }, { "counts", Json::object() } };
@@ -429,18 +434,19 @@ TEST_P(CrmSearch, ReadsOnlyASuccessfulReply)
 
 INSTANTIATE_TEST_SUITE_P(Replies, CrmSearch,
     testing::Values(
-        SearchCase { "notASuccess",
+        GlobalSearchCase { "notASuccess",
             { { "success", false }, { "data", { { "clients", Json::array({ kClientHit }) } } } }, 0,
             std::nullopt },
-        SearchCase { "successAsText",
+        GlobalSearchCase { "successAsText",
             { { "success", "true" }, { "data", { { "clients", Json::array({ kClientHit }) } } } },
             0, std::nullopt },
-        SearchCase { "nullData", { { "success", true }, { "data", nullptr } }, 0, std::nullopt },
-        SearchCase { "flat",
+        GlobalSearchCase {
+            "nullData", { { "success", true }, { "data", nullptr } }, 0, std::nullopt },
+        GlobalSearchCase { "flat",
             { { "success", true },
                 { "data", { { "clients", Json::array({ kClientHit }) }, { "meta", kMeta } } } },
             1, 1 },
-        SearchCase { "nestedTakesTheOuterMeta",
+        GlobalSearchCase { "nestedTakesTheOuterMeta",
             { { "success", true },
                 { "data",
                     { { "data", { { "clients", Json::array({ kClientHit, kClientHit }) } } },

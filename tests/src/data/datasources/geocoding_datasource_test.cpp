@@ -96,16 +96,17 @@ TEST_P(GeocodingReplies, FindTheAddress)
         server.requests().last().json(), Json({ { "latitude", 1.5 }, { "longitude", -2.25 } }));
 }
 
-const Json kAddress { { "formatted_address", "Here" } };
+const Json kReverseAddress { { "formatted_address", "Here" } };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GeocodingReplies,
     testing::Values(
-        ReverseCase {
-            "inData", { { "success", true }, { "data", { { "address", kAddress } } } }, u"Here"_s },
+        ReverseCase { "inData",
+            { { "success", true }, { "data", { { "address", kReverseAddress } } } }, u"Here"_s },
         ReverseCase { "nullDataFallsToTheBody",
-            { { "success", true }, { "data", nullptr }, { "address", kAddress } }, u"Here"_s },
+            { { "success", true }, { "data", nullptr }, { "address", kReverseAddress } },
+            u"Here"_s },
         ReverseCase { "withoutSuccessDataIsNotLookedAt",
-            { { "data", { { "address", kAddress } } } }, std::nullopt },
+            { { "data", { { "address", kReverseAddress } } } }, std::nullopt },
         ReverseCase { "noAddress", { { "success", false } }, std::nullopt },
         ReverseCase {
             "dataNotAnObject", { { "success", true }, { "data", "x" } }, std::nullopt, true },
