@@ -10,7 +10,6 @@
 #include "data/models/quote.h"
 #include "data/models/quote_approval_history.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
