@@ -308,10 +308,11 @@ QCoro::Task<QuoteList> CrmDataSource::getQuotes(QuoteFilters filters)
         for (int page = 1;; ++page) {
             const http::Query query = crmquotes::quotePageQuery(page, filters);
             const http::Response response = co_await _client->get(path, query);
-            const QList<Quote> quotes = crmquotes::quotesOf(response.data);
-            result.quotes.append(quotes);
+            QList<Quote> quotes = crmquotes::quotesOf(response.data);
+            const bool emptyPage = quotes.isEmpty();
+            result.quotes.append(std::move(quotes));
             const qint64 last = crmquotes::lastPage(response.data);
-            if (page >= last || quotes.isEmpty())
+            if (page >= last || emptyPage)
                 break;
             if (page == crmquotes::kLastQuotePage) {
                 result.truncated = true;
