@@ -223,10 +223,11 @@ TEST_P(BillingNumbers, ReadAndWrittenBackAsAgreed)
     if (expect.outcome != Outcome::Value)
         return;
     const std::optional<double> read = field.read(json);
-    if (expect.value || field.kind == Kind::Money)
+    if (expect.value || field.kind == Kind::Money) {
         EXPECT_EQ(read, expect.value.value_or(0));
-    else if (form.name != std::string("null"))
+    } else if (form.name != std::string("null")) {
         EXPECT_EQ(read, expect.value);
+    }
     if (!field.written)
         return;
     const Json written = field.written(json);

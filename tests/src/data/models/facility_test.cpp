@@ -73,8 +73,9 @@ TEST_P(FacilityCount, ReadsNumbersAndNumericTexts)
     const FacilityCountCase &c = GetParam();
     const auto json = Json::parse(std::string(R"({"pieces_count":)") + c.value + "}");
     ASSERT_EQ(outcomeOf([&] { FacilityStats::fromJson(json); }), c.outcome);
-    if (c.outcome == Outcome::Value)
+    if (c.outcome == Outcome::Value) {
         EXPECT_EQ(FacilityStats::fromJson(json).piecesCount, c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, FacilityCount,

@@ -69,8 +69,9 @@ TEST_P(KanbanApplyStyle, ChangesSizeColourAndWeight)
         style = KanbanFieldStyle::fromJson(Json::parse(c.style));
     const KanbanTextStyle styled = applyKanbanFieldStyle(c.base, style);
     ASSERT_TRUE(styled.fontSize.has_value() == c.expected.fontSize.has_value());
-    if (styled.fontSize)
+    if (styled.fontSize) {
         EXPECT_DOUBLE_EQ(*styled.fontSize, *c.expected.fontSize);
+    }
     EXPECT_EQ(styled.color, c.expected.color);
     EXPECT_EQ(styled.weight, c.expected.weight);
 }
