@@ -793,6 +793,31 @@ QString ApiConstants::paymentGatewayTest(const QString &gatewayId)
     return u"/payment-gateways/"_s + pathSegment(gatewayId) + u"/test"_s;
 }
 
+QString ApiConstants::activityAction(const QString &activityId, const QString &action)
+{
+    return u"/activities/"_s + pathSegment(activityId) + u'/' + action;
+}
+
+QString ApiConstants::activityInternalNote(const QString &activityId, const QString &noteId)
+{
+    return activityAction(activityId, u"internal-notes"_s) + u'/' + pathSegment(noteId);
+}
+
+QString ApiConstants::activityPhotoById(const QString &photoId)
+{
+    return u"/activity-photos/"_s + pathSegment(photoId);
+}
+
+QString ApiConstants::checklistItemToggle(const QString &itemId)
+{
+    return u"/checklist-items/"_s + pathSegment(itemId) + u"/toggle"_s;
+}
+
+QString ApiConstants::projectActivityPhotos(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/activity-photos"_s;
+}
+
 QString ApiConstants::facilityById(const QString &facilityId)
 {
     return u"/facilities/"_s + pathSegment(facilityId);

@@ -192,6 +192,14 @@ public:
     static QString taskAction(const QString &taskId, const QString &action);
     static QString taskComment(const QString &taskId, const QString &commentId);
 
+    // Activities, their photos, checklist items and internal notes
+    /// `action` is the code's own fixed path below the activity ("check-in", "checklist/items").
+    static QString activityAction(const QString &activityId, const QString &action);
+    static QString activityInternalNote(const QString &activityId, const QString &noteId);
+    static QString activityPhotoById(const QString &photoId);
+    static QString checklistItemToggle(const QString &itemId);
+    static QString projectActivityPhotos(const QString &projectId);
+
     // Facilities and reminders
     static QString facilityById(const QString &facilityId);
     static QString facilityToggleActive(const QString &facilityId);

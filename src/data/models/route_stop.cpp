@@ -1,6 +1,7 @@
 #include "data/models/route_stop.h"
 
 #include "core/utils/json_io.h"
+#include "data/models/google_calendar_event.h"
 #include "data/models/scheduled_activity.h"
 #include "data/models/scheduled_activity_type_style.h"
 
@@ -11,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDirectionsAddress = u"https://www.google.com/maps/dir/?api=1&destination="_s;
+constexpr quint32 kGoogleEventColor = 0xFF4285F4;
 
 struct Coordinates {
     std::optional<double> latitude;
@@ -103,6 +105,24 @@ RouteStop RouteStop::fromActivity(const ScheduledActivity &activity)
         .clientPhone = client ? client->phone : std::nullopt,
         .notes = activity.notes,
         .activityId = activity.id,
+    };
+}
+
+RouteStop RouteStop::fromGoogleEvent(const GoogleCalendarEvent &event)
+{
+    return {
+        .id = u"gcal_"_s + event.id,
+        .source = RouteStopSource::GoogleCalendar,
+        .title = event.title,
+        .subtitle = event.description,
+        .address = event.location,
+        .scheduledTime = event.startTime(),
+        .endTime = event.endTime(),
+        .durationMinutes = event.durationMinutes(),
+        .color = kGoogleEventColor,
+        .icon = u"event"_s,
+        .googleEventId = event.id,
+        .htmlLink = event.htmlLink,
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct GoogleCalendarEvent;
 struct ScheduledActivity;
 
 enum class RouteStopSource { Internal, GoogleCalendar };
@@ -47,6 +48,8 @@ struct RouteStop {
     // Both coordinates come from one place: the activity when it has both, else its project
     // when that has both, else none.
     static RouteStop fromActivity(const ScheduledActivity &activity);
+    // A mirrored event has no coordinates; only its location text leads there.
+    static RouteStop fromGoogleEvent(const GoogleCalendarEvent &event);
     [[nodiscard]] std::optional<GeoPoint> geoPoint() const;
     // Directions to the coordinates, else to the address; none without either.
     [[nodiscard]] std::optional<QString> navigationUrl() const;

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace http {
+class Client;
+}
+
+struct ActivityChecklistItem;
+struct ActivityInternalNote;
+struct ActivityPhoto;
+struct CascadePlan;
+struct Order;
+struct ProjectActivityPhotoGroup;
+struct RepositoryRequest;
+struct ScheduledActivity;
+
+// Which activities a list asks for; each value is sent only when given.
+struct ActivityListFilter {
+    std::optional<QString> type;
+    std::optional<QString> assignedTo;
+    std::optional<QStringList> salespersonIds;
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    std::optional<QString> accountId;
+    std::optional<QString> q;
+    std::optional<int> perPage;
+    bool paginate = false;
+};
+
+// A file attached to an internal note, held in memory until it is sent.
+struct InternalNoteFile {
+    QByteArray bytes;
+    QString filename;
+};
+
+// Groups in the order the backend sent them.
+using ActivityPhotoGroups = QList<std::pair<QString, QList<ActivityPhoto>>>;
+using ChecklistPhases = QList<std::pair<QString, QList<ActivityChecklistItem>>>;
+
+// Where a cascade reschedule moves the activity, and which confirmed followers go along.
+struct CascadeRequest {
+    QString newDate; // yyyy-MM-dd
+    std::optional<QString> newTime;
+    QString mode;
+    bool dryRun = true;
+    QStringList includeConfirmedIds;
+};
+
+// Scheduled activities on the backend: the calendar, the field workflow of a crew on site, photos,
+// checklist, internal notes and the week schedule. Failures reach the caller as they happened:
+// the HTTP client's own (a 422 carries the schedule warnings of its body), or the type failure of
+// a reply of the wrong shape.
+class CalendarRepository {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit CalendarRepository(std::shared_ptr<http::Client> client);
+
+    // Dates in the API's date form; empty id lists are not sent.
+    QCoro::Task<Json> getCalendar(QString startDate, QString endDate,
+        std::optional<QStringList> assignedTo = std::nullopt,
+        std::optional<QStringList> salespersonIds = std::nullopt);
+    QCoro::Task<QList<ScheduledActivity>> getActivities(ActivityListFilter filter = {});
+    QCoro::Task<Json> getSchedule(QString startDate, QString endDate);
+    QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
+    QCoro::Task<Order> getOrder(QString orderId);
+
+    QCoro::Task<ScheduledActivity> createActivity(Json fields);
+    // One update object per moved activity, sent as they are.
+    QCoro::Task<> batchReschedule(Json updates);
+    QCoro::Task<ScheduledActivity> startTravel(QString activityId);
+    QCoro::Task<ScheduledActivity> checkIn(
+        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
+    QCoro::Task<ScheduledActivity> checkOut(QString activityId, std::optional<double> latitude,
+        std::optional<double> longitude, bool skipSignOff = false);
+    QCoro::Task<ScheduledActivity> pauseActivity(QString activityId);
+    QCoro::Task<ScheduledActivity> resumeActivity(QString activityId);
+    // `signature` is the image as the signature pad encodes it.
+    QCoro::Task<ScheduledActivity> saveSignature(
+        QString activityId, QString customerName, QString signature);
+    QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
+
+    QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);
+    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(
+        QString activityId, QByteArray bytes, QString fileName, QString photoType);
+    QCoro::Task<> deleteActivityPhoto(QString photoId);
+    QCoro::Task<ChecklistPhases> getActivityChecklist(QString activityId);
+    QCoro::Task<ActivityChecklistItem> addChecklistItem(QString activityId, QString title);
+    QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(
+        QString itemId, std::optional<QString> note = std::nullopt);
+    QCoro::Task<QList<ActivityInternalNote>> listInternalNotes(QString activityId);
+    QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
+        QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt);
+    QCoro::Task<ActivityInternalNote> updateInternalNote(
+        QString activityId, QString noteId, std::optional<QString> body);
+    QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
+
+private:
+    // The reply's body.
+    QCoro::Task<Json> send(RepositoryRequest request);
+
+    std::shared_ptr<http::Client> _client;
+};
