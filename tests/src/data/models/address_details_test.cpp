@@ -93,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, PostalCodeInText,
         PostalCodeCase {
             "brazilianWinsOverAnEarlierZip", u"Suite 99999, 12345-678"_s, u"12345-678"_s },
         PostalCodeCase { "sixDigitsAreNoCode", u"Route 123456"_s, std::nullopt },
-        PostalCodeCase { "blank", u"  "_s, std::nullopt },
+        PostalCodeCase { "zip", u"1 Main St, Beverly Hills, CA 90210, USA"_s, u"90210"_s },
+        PostalCodeCase { "eightDigitsWithoutHyphen", u"Rua X, 10, 01310100"_s, std::nullopt },
+        PostalCodeCase {
+            "houseNumberBeforeZipWins", u"12345 Ranch Rd, Austin, TX 78701"_s, u"12345"_s },
+        PostalCodeCase { "partOfALongerNumber", u"Lot 1234567"_s, std::nullopt },
+        PostalCodeCase { "blank", u" \t "_s, std::nullopt },
         PostalCodeCase { "none", std::nullopt, std::nullopt }),
     CaseName {});
 

@@ -11,7 +11,7 @@
 #include "data/models/scheduled_activity.h"
 
 #include "../../core/network/network_fixture.h"
-#include "../datasources/datasource_request_probe.h"
+#include "../datasources/datasource_probe.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -73,25 +73,25 @@ class CalendarRequestShape : public CalendarRepositoryTest,
 TEST_P(CalendarRequestShape, SendsTheAgreedRequest)
 {
     const ShapeCase &c = GetParam();
-    requestprobe::answerEverything(server, { { "data", kActivity } });
+    dstest::answerEverything(server, { { "data", kActivity } });
     awaitTask(c.call(repository));
 
     const auto &request = only();
     EXPECT_EQ(request.method, c.method);
     EXPECT_EQ(request.path, u"/api/v1"_s + c.path);
-    EXPECT_EQ(requestprobe::decodedQuery(request), c.query);
+    EXPECT_EQ(dstest::decodedQuery(request), c.query);
     switch (c.sent) {
     case Sent::Nothing:
         EXPECT_TRUE(request.body.isEmpty()) << request.body.toStdString();
         break;
     case Sent::Json:
         EXPECT_EQ(request.json(), c.body);
-        EXPECT_EQ(requestprobe::bodyKeys(request).size(), c.body.size());
+        EXPECT_EQ(dstest::bodyKeys(request).size(), c.body.size());
         {
             std::vector<std::string> expectedKeys;
             for (const auto &[key, value] : c.body.items())
                 expectedKeys.push_back(key);
-            EXPECT_EQ(requestprobe::bodyKeys(request), expectedKeys);
+            EXPECT_EQ(dstest::bodyKeys(request), expectedKeys);
         }
         break;
     case Sent::Form: {
@@ -600,7 +600,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, CalendarPathValue,
 
 TEST_F(CalendarRepositoryTest, ARefusedIdSendsNothing)
 {
-    requestprobe::answerEverything(server, { { "data", kActivity } });
+    dstest::answerEverything(server, { { "data", kActivity } });
     for (const QString &id : { u""_s, u"null"_s, u".."_s }) {
         EXPECT_THROW(awaitTask(repository.startTravel(id)), AppException);
         EXPECT_THROW(awaitTask(repository.deleteInternalNote(u"a1"_s, id)), AppException);

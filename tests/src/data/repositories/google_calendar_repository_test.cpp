@@ -5,7 +5,7 @@
 #include "data/models/google_calendar_event.h"
 
 #include "../../core/network/network_fixture.h"
-#include "../datasources/datasource_request_probe.h"
+#include "../datasources/datasource_probe.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -57,7 +57,7 @@ class GoogleCalendarRequestShape : public GoogleCalendarRepositoryTest,
 TEST_P(GoogleCalendarRequestShape, NamesTheCompanyOnlyWhenSet)
 {
     const ShapeCase &c = GetParam();
-    requestprobe::answerEverything(server, { { "data", Json::object() } });
+    dstest::answerEverything(server, { { "data", Json::object() } });
     awaitTask(c.call(withCompany));
     awaitTask(c.call(withoutCompany));
 
@@ -69,7 +69,7 @@ TEST_P(GoogleCalendarRequestShape, NamesTheCompanyOnlyWhenSet)
         SCOPED_TRACE(i == 0 ? "with company" : "without company");
         EXPECT_EQ(requests[i].method, c.method);
         EXPECT_EQ(requests[i].path, u"/api/v1"_s + c.path);
-        EXPECT_EQ(requestprobe::decodedQuery(requests[i]), expected[i].first);
+        EXPECT_EQ(dstest::decodedQuery(requests[i]), expected[i].first);
         if (expected[i].second.is_null()) {
             EXPECT_TRUE(requests[i].body.isEmpty());
             continue;
