@@ -115,10 +115,8 @@ void expectOneSegmentOrRefused(testsupport::ScriptedServer &server, const QStrin
 /// The keys of a request's JSON body, in the order they were sent.
 inline std::vector<std::string> bodyKeys(const testsupport::RecordedRequest &request)
 {
-    // Held here: the items of a temporary would outlive it inside the loop.
-    const Json body = request.json();
     std::vector<std::string> keys;
-    for (const auto &[key, value] : body.items())
+    for (const auto &[key, value] : request.json().items())
         keys.push_back(key);
     return keys;
 }
