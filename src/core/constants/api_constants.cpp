@@ -117,6 +117,21 @@ QString ApiConstants::companyResubmit(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/resubmit"_s;
 }
 
+QString ApiConstants::companyTaxRates(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/tax-rates"_s;
+}
+
+QString ApiConstants::companyTaxRateById(const QString &companyId, const QString &taxRateId)
+{
+    return companyTaxRates(companyId) + u'/' + pathSegment(taxRateId);
+}
+
+QString ApiConstants::companyTaxRatesStateBase(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/tax-rates-state-base"_s;
+}
+
 QString ApiConstants::companyTeam(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/team"_s;
@@ -460,6 +475,16 @@ QString ApiConstants::activityRootFolder(const QString &activityId)
 QString ApiConstants::activityAuditLogs(const QString &activityId)
 {
     return u"/scheduled_activities/"_s + pathSegment(activityId) + u"/audit-logs"_s;
+}
+
+QString ApiConstants::activityInstallSignOff(const QString &activityId)
+{
+    return u"/activities/"_s + pathSegment(activityId) + u"/install-sign-off"_s;
+}
+
+QString ApiConstants::installSignOffSign(const QString &signOffId)
+{
+    return u"/install-sign-offs/"_s + pathSegment(signOffId) + u"/sign"_s;
 }
 
 QString ApiConstants::projectPunchItems(const QString &projectId)

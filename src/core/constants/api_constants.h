@@ -36,6 +36,9 @@ public:
     static QString companyPortalPreviewToken(const QString &companyId);
     static QString companyNextDocumentNumbers(const QString &companyId);
     static QString companyResubmit(const QString &companyId);
+    static QString companyTaxRates(const QString &companyId);
+    static QString companyTaxRateById(const QString &companyId, const QString &taxRateId);
+    static QString companyTaxRatesStateBase(const QString &companyId);
 
     // Team, roles, invitations and departments
     static QString companyTeam(const QString &companyId);
@@ -111,6 +114,8 @@ public:
     static QString projectFilesBulkDelete(const QString &projectId);
     static QString activityRootFolder(const QString &activityId);
     static QString activityAuditLogs(const QString &activityId);
+    static QString activityInstallSignOff(const QString &activityId);
+    static QString installSignOffSign(const QString &signOffId);
     static QString projectPunchItems(const QString &projectId);
     static QString projectPunchItemById(const QString &projectId, const QString &itemId);
     static QString companyCamProjectLink(const QString &projectId);

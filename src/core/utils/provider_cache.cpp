@@ -13,6 +13,7 @@ const QStringList &userScopedProviderNames()
         u"localeProvider"_s,
         u"userCompaniesProvider"_s,
         u"companyDetailsProvider"_s,
+        u"companyRepositoryProvider"_s,
         u"permissionCatalogProvider"_s,
         u"accountTypesProvider"_s,
         u"accountsProvider"_s,

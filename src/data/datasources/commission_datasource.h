@@ -19,18 +19,18 @@ public:
     explicit CommissionDatasource(std::shared_ptr<ApiClient> client);
 
     /// The first 20 only; no further page is fetched.
-    QCoro::Task<QList<CommissionPayable>> getCommissions(std::optional<QString> status);
-    QCoro::Task<CommissionPayable> getCommission(QString id);
+    virtual QCoro::Task<QList<CommissionPayable>> getCommissions(std::optional<QString> status);
+    virtual QCoro::Task<CommissionPayable> getCommission(QString id);
     /// Plain dates (year-month-day), each sent only when given.
-    QCoro::Task<CommissionSummary> getSummary(
+    virtual QCoro::Task<CommissionSummary> getSummary(
         std::optional<QString> dateFrom, std::optional<QString> dateTo);
-    QCoro::Task<CommissionPayable> approve(QString id);
-    QCoro::Task<CommissionPayable> cancel(QString id);
+    virtual QCoro::Task<CommissionPayable> approve(QString id);
+    virtual QCoro::Task<CommissionPayable> cancel(QString id);
     /// `payment` is sent as it stands: `amount`, and `payment_method` and `payment_reference`
     /// when chosen.
-    QCoro::Task<CommissionPayable> markPaid(QString id, Json payment);
-    QCoro::Task<CommissionPayable> createManual(Json commission);
-    QCoro::Task<> deleteCommission(QString id);
+    virtual QCoro::Task<CommissionPayable> markPaid(QString id, Json payment);
+    virtual QCoro::Task<CommissionPayable> createManual(Json commission);
+    virtual QCoro::Task<> deleteCommission(QString id);
 
 private:
     QCoro::Task<CommissionPayable> putWithoutBody(QString path);

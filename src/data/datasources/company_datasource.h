@@ -30,34 +30,37 @@ class CompanyDataSource : public BaseDataSource {
 public:
     explicit CompanyDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<Company> getCompany(QString companyId);
-    QCoro::Task<CompanyFilesResponse> getFiles(QString companyId);
+    virtual QCoro::Task<Company> getCompany(QString companyId);
+    virtual QCoro::Task<CompanyFilesResponse> getFiles(QString companyId);
     /// The server's permission catalogue, for one company when an id is given.
-    QCoro::Task<Json> fetchPermissionCatalog(std::optional<QString> companyId);
-    QCoro::Task<SubdomainCheckResult> checkSubdomain(
+    virtual QCoro::Task<Json> fetchPermissionCatalog(std::optional<QString> companyId);
+    virtual QCoro::Task<SubdomainCheckResult> checkSubdomain(
         std::optional<QString> companyName, std::optional<QString> subdomain);
     /// With a logo the company goes as a multipart form.
-    QCoro::Task<Company> createCompany(Json data, std::optional<CompanyUploadFile> logo = {});
+    virtual QCoro::Task<Company> createCompany(
+        Json data, std::optional<CompanyUploadFile> logo = {});
     /// Sets the members of `data` on the company and answers the company as stored; with a
     /// logo change the same fields go as a multipart form that stands in for the PUT.
-    QCoro::Task<Company> updateCompany(QString companyId, Json data, CompanyLogoChanges logos = {});
+    virtual QCoro::Task<Company> updateCompany(
+        QString companyId, Json data, CompanyLogoChanges logos = {});
     /// The backend's answer to the request, an empty object when it gives none.
-    QCoro::Task<Json> requestCompanyDeletion(QString companyId);
-    QCoro::Task<> cancelCompanyDeletion(QString companyId);
+    virtual QCoro::Task<Json> requestCompanyDeletion(QString companyId);
+    virtual QCoro::Task<> cancelCompanyDeletion(QString companyId);
     /// The stored media object.
-    QCoro::Task<Json> uploadMedia(
+    virtual QCoro::Task<Json> uploadMedia(
         QString companyId, QString collection, QByteArray bytes, QString fileName);
-    QCoro::Task<> deleteMedia(QString companyId, int mediaId);
-    QCoro::Task<Json> createCustomRole(QString companyId, CustomRoleInput role);
-    QCoro::Task<Json> updateCustomRole(QString companyId, QString roleId, CustomRoleInput role);
-    QCoro::Task<> deleteCustomRole(QString companyId, QString roleId);
+    virtual QCoro::Task<> deleteMedia(QString companyId, int mediaId);
+    virtual QCoro::Task<Json> createCustomRole(QString companyId, CustomRoleInput role);
+    virtual QCoro::Task<Json> updateCustomRole(
+        QString companyId, QString roleId, CustomRoleInput role);
+    virtual QCoro::Task<> deleteCustomRole(QString companyId, QString roleId);
     /// The new role.
-    QCoro::Task<Json> duplicateRole(QString companyId, QString name, QString roleId);
+    virtual QCoro::Task<Json> duplicateRole(QString companyId, QString name, QString roleId);
     /// The whole reply; its `url` opens the client portal as the company's clients see it.
-    QCoro::Task<Json> getPortalPreviewToken(QString companyId);
+    virtual QCoro::Task<Json> getPortalPreviewToken(QString companyId);
     /// The numbers the backend will give to the next documents.
-    QCoro::Task<Json> getNextDocumentNumbers(QString companyId);
-    QCoro::Task<Company> resubmitForApproval(QString companyId);
+    virtual QCoro::Task<Json> getNextDocumentNumbers(QString companyId);
+    virtual QCoro::Task<Company> resubmitForApproval(QString companyId);
 
     /// The company of a reply: under `company`, else under `data`, else the body itself.
     static Company parseCompanyResponse(const Json &body);

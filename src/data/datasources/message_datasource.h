@@ -63,7 +63,7 @@ public:
     QCoro::Task<QList<Message>> getMessages(QString conversationId);
     QCoro::Task<QList<Message>> getProjectMessages(QString projectId, bool internal);
     QCoro::Task<> markConversationAsRead(QString conversationId);
-    QCoro::Task<> markProjectAsRead(QString projectId, bool internal);
+    virtual QCoro::Task<> markProjectAsRead(QString projectId, bool internal);
 
     /// A typing read that fails in transport gives "not typing" instead of a failure.
     QCoro::Task<TypingStatus> getTypingStatus(QString conversationId);
@@ -78,8 +78,9 @@ public:
     QCoro::Task<Message> sendProjectMessage(QString projectId, OutgoingMessage message);
     QCoro::Task<Message> sendProjectMediaMessage(QString projectId, OutgoingMedia media);
 
-    QCoro::Task<Conversation> startConversation(QString message, std::optional<QString> userId,
-        ConversationType type, std::optional<QString> otherCompanyId = std::nullopt);
+    virtual QCoro::Task<Conversation> startConversation(QString message,
+        std::optional<QString> userId, ConversationType type,
+        std::optional<QString> otherCompanyId = std::nullopt);
     QCoro::Task<Conversation> startGroupConversation(
         QString message, std::optional<QString> name, QStringList userIds);
     QCoro::Task<Conversation> archiveConversation(QString conversationId);

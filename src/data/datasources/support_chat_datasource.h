@@ -32,22 +32,22 @@ class SupportChatDataSource : public BaseDataSource {
 public:
     explicit SupportChatDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<SupportChatSessionBundle> getOrCreateSession(
+    virtual QCoro::Task<SupportChatSessionBundle> getOrCreateSession(
         QString kind, std::optional<QString> sessionId);
     /// The messages after `after`, a message id the caller holds.
-    QCoro::Task<SupportChatSessionBundle> pollMessages(
+    virtual QCoro::Task<SupportChatSessionBundle> pollMessages(
         QString kind, QString sessionId, std::optional<QString> after);
     /// `attachments` are the descriptions `uploadAttachment` gave.
-    QCoro::Task<SupportChatSendResult> sendMessage(
+    virtual QCoro::Task<SupportChatSendResult> sendMessage(
         QString content, QList<Json> attachments, QString kind);
     /// The uploaded file's description.
-    QCoro::Task<Json> uploadAttachment(QByteArray bytes, QString fileName, QString kind);
+    virtual QCoro::Task<Json> uploadAttachment(QByteArray bytes, QString fileName, QString kind);
     /// The chat message the action produced, when the reply carries one, also with a refusal.
-    QCoro::Task<std::optional<SupportChatMessage>> confirmAction(QString actionId);
-    QCoro::Task<std::optional<SupportChatMessage>> cancelAction(QString actionId);
-    QCoro::Task<SupportChatSession> resetSession(QString sessionId);
-    QCoro::Task<SupportChatSessionBundle> startHumanChat();
-    QCoro::Task<> endHumanChat();
+    virtual QCoro::Task<std::optional<SupportChatMessage>> confirmAction(QString actionId);
+    virtual QCoro::Task<std::optional<SupportChatMessage>> cancelAction(QString actionId);
+    virtual QCoro::Task<SupportChatSession> resetSession(QString sessionId);
+    virtual QCoro::Task<SupportChatSessionBundle> startHumanChat();
+    virtual QCoro::Task<> endHumanChat();
 
 private:
     QCoro::Task<SupportChatSessionBundle> getBundle(QString path, http::Query query);

@@ -43,19 +43,20 @@ class SupportDataSource : public BaseDataSource {
 public:
     explicit SupportDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<TicketListPage> getTickets(qint64 page, std::optional<QString> status);
-    QCoro::Task<SupportTicket> getTicket(QString ticketId);
+    virtual QCoro::Task<TicketListPage> getTickets(qint64 page, std::optional<QString> status);
+    virtual QCoro::Task<SupportTicket> getTicket(QString ticketId);
     /// Keep `ticket` in a named local while awaiting.
-    QCoro::Task<SupportTicket> createTicket(NewTicket ticket);
-    QCoro::Task<> addMessage(QString ticketId, QString message, std::optional<QString> status,
-        QList<PendingAttachment> attachments);
-    QCoro::Task<> rateTicket(QString ticketId, qint64 rating, std::optional<QString> comment);
-    QCoro::Task<> reopenTicket(QString ticketId, std::optional<QString> reason);
-    QCoro::Task<> resolveTicket(QString ticketId);
+    virtual QCoro::Task<SupportTicket> createTicket(NewTicket ticket);
+    virtual QCoro::Task<> addMessage(QString ticketId, QString message,
+        std::optional<QString> status, QList<PendingAttachment> attachments);
+    virtual QCoro::Task<> rateTicket(
+        QString ticketId, qint64 rating, std::optional<QString> comment);
+    virtual QCoro::Task<> reopenTicket(QString ticketId, std::optional<QString> reason);
+    virtual QCoro::Task<> resolveTicket(QString ticketId);
     /// Writes the attachment into `localPath` and gives that path.
-    QCoro::Task<QString> downloadAttachment(
+    virtual QCoro::Task<QString> downloadAttachment(
         QString ticketId, QString attachmentId, QString localPath);
-    QCoro::Task<> deleteMessage(QString ticketId, QString messageId);
+    virtual QCoro::Task<> deleteMessage(QString ticketId, QString messageId);
 
 private:
     std::shared_ptr<ApiClient> _client;

@@ -86,35 +86,35 @@ class TeamDataSource : public BaseDataSource {
 public:
     explicit TeamDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<QList<TeamMember>> getTeamMembers(QString companyId);
-    QCoro::Task<QList<TeamInvitation>> getPendingInvitations(QString companyId);
+    virtual QCoro::Task<QList<TeamMember>> getTeamMembers(QString companyId);
+    virtual QCoro::Task<QList<TeamInvitation>> getPendingInvitations(QString companyId);
     /// The invitations addressed to the signed-in user, as a list of objects.
-    QCoro::Task<Json> getMyPendingInvitations();
-    QCoro::Task<QList<UserCompany>> getUserCompanies();
+    virtual QCoro::Task<Json> getMyPendingInvitations();
+    virtual QCoro::Task<QList<UserCompany>> getUserCompanies();
     /// Dates as YYYY-MM-DD.
-    QCoro::Task<QList<MemberDayOverride>> getDayOverrides(
+    virtual QCoro::Task<QList<MemberDayOverride>> getDayOverrides(
         QString companyId, QString startDate, QString endDate);
 
-    QCoro::Task<> setCurrentCompany(QString companyId);
-    QCoro::Task<InvitationResult> inviteTeamMember(QString companyId, TeamInvite invite);
-    QCoro::Task<TeamMember> createMemberWithUser(QString companyId, NewTeamMember member);
-    QCoro::Task<TeamMember> updateTeamMember(
+    virtual QCoro::Task<> setCurrentCompany(QString companyId);
+    virtual QCoro::Task<InvitationResult> inviteTeamMember(QString companyId, TeamInvite invite);
+    virtual QCoro::Task<TeamMember> createMemberWithUser(QString companyId, NewTeamMember member);
+    virtual QCoro::Task<TeamMember> updateTeamMember(
         QString companyId, QString memberId, TeamMemberUpdate update);
-    QCoro::Task<> removeTeamMember(QString companyId, QString memberId);
-    QCoro::Task<TeamMember> transferOwnership(QString companyId, QString memberId);
-    QCoro::Task<TeamMember> blockTeamMember(QString companyId, QString memberId);
-    QCoro::Task<TeamMember> unblockTeamMember(QString companyId, QString memberId);
+    virtual QCoro::Task<> removeTeamMember(QString companyId, QString memberId);
+    virtual QCoro::Task<TeamMember> transferOwnership(QString companyId, QString memberId);
+    virtual QCoro::Task<TeamMember> blockTeamMember(QString companyId, QString memberId);
+    virtual QCoro::Task<TeamMember> unblockTeamMember(QString companyId, QString memberId);
     /// How many members of the department received the member's permissions.
-    QCoro::Task<qint64> applyPermissionsToDepartment(QString companyId, QString memberId);
-    QCoro::Task<> cancelInvitation(QString companyId, QString invitationId);
-    QCoro::Task<> resendInvitation(QString companyId, QString invitationId);
-    QCoro::Task<> acceptInvitationByToken(QString token);
-    QCoro::Task<MemberDayOverride> upsertDayOverride(
+    virtual QCoro::Task<qint64> applyPermissionsToDepartment(QString companyId, QString memberId);
+    virtual QCoro::Task<> cancelInvitation(QString companyId, QString invitationId);
+    virtual QCoro::Task<> resendInvitation(QString companyId, QString invitationId);
+    virtual QCoro::Task<> acceptInvitationByToken(QString token);
+    virtual QCoro::Task<MemberDayOverride> upsertDayOverride(
         QString companyId, QString memberId, DayOverrideInput day);
     /// Marks every day of the range as a day off and answers the overrides that now exist.
-    QCoro::Task<QList<MemberDayOverride>> bulkUpsertDayOverride(
+    virtual QCoro::Task<QList<MemberDayOverride>> bulkUpsertDayOverride(
         QString companyId, QString memberId, QString startDate, QString endDate);
-    QCoro::Task<> deleteDayOverride(QString companyId, QString memberId, QString date);
+    virtual QCoro::Task<> deleteDayOverride(QString companyId, QString memberId, QString date);
 
     /// The member of a reply: `member`, else `data`, else the object itself, inside an
     /// envelope's `data` when there is one.

@@ -61,7 +61,7 @@ TEST_F(ResetRegistry, AHolderResetsThroughItsOwnReference)
 TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
 {
     const QStringList &names = userScopedProviderNames();
-    EXPECT_EQ(names.size(), 69);
+    EXPECT_EQ(names.size(), 70);
     EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     EXPECT_EQ(names.first(), u"userSettingsProvider"_s);
     EXPECT_EQ(names.indexOf(u"localeProvider"_s), 1);
@@ -73,7 +73,8 @@ TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
 TEST(ResetList, TheHoldersBuiltSoFarAreRegistered)
 {
     for (const QString &name : { u"localeProvider"_s, u"internalConversationsProvider"_s,
-             u"externalConversationsProvider"_s, u"notificationsNotifierProvider"_s })
+             u"externalConversationsProvider"_s, u"notificationsNotifierProvider"_s,
+             u"companyRepositoryProvider"_s })
         EXPECT_TRUE(ProviderRegistry::contains(name)) << name.toStdString();
 }
 
