@@ -154,6 +154,10 @@ Response Team::companyPath(
             requirePermission(acting, "team.block");
             return setBlocked(companyId, *userId, action == u"block");
         }
+        if (action == u"apply-permissions-to-department" && method == "POST") {
+            requirePermission(acting, "team.edit_permissions");
+            return applyToDepartment(companyId, *userId);
+        }
         if (action == u"transfer-ownership" && method == "POST")
             return transferOwnership(acting, companyId, *userId);
     }
@@ -382,6 +386,26 @@ Response Team::transferOwnership(
         = _db.prepare("UPDATE companies SET data = json_set(data, '$.user_id', ?) WHERE id = ?");
     owner.bind(1, std::to_string(userId)).bind(2, companyId).run();
     return Response::ok(*member(companyId, userId));
+}
+
+Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
+{
+    const auto source = member(companyId, userId);
+    if (!source)
+        throw ApiError::notFound();
+    const Json department = (*source)["department_id"];
+    if (department.is_null())
+        throw refusal(422, "validation_error", "This member belongs to no department.");
+    // The owner's rights are not a department's to change.
+    auto write = _db.prepare(
+        "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id != ? "
+        "AND role != 'owner' AND CAST(json_extract(details, '$.department_id') AS TEXT) = ?");
+    write.bind(1, dumpJson((*source)["permissions"]))
+        .bind(2, companyId)
+        .bind(3, userId)
+        .bind(4, department.is_string() ? department.get<std::string>() : department.dump())
+        .run();
+    return Response::ok(Json { { "updated", _db.changes() } });
 }
 
 Response Team::invitations(std::int64_t companyId)

@@ -40,6 +40,8 @@ private:
     Response removeMember(std::int64_t companyId, std::int64_t userId);
     Response setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked);
     Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
+    /// Gives the member's permissions to the other members of the member's department.
+    Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
     Response invitations(std::int64_t companyId);
     Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
     Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);

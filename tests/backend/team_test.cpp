@@ -342,4 +342,30 @@ TEST_F(Team, DayOverridesAreOnePerMemberAndDate)
     EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 404);
 }
 
+TEST_F(Team, AMembersPermissionsSpreadToTheDepartmentOnly)
+{
+    const QString dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
+    const QString eve = backend.memberOf(ann, u"eve@example.com"_s, u"member"_s);
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    backend.json("PUT", team + backend.userId(dan), Json { { "department_id", "7" } }, ann);
+    backend.json("PUT", team + backend.userId(bob),
+        Json { { "department_id", "7" }, { "permissions", { { "projects.delete", true } } } }, ann);
+    const QString apply = team + backend.userId(bob) + u"/apply-permissions-to-department"_s;
+    EXPECT_EQ(backend.send("POST", apply, {}, bob).status, 403);
+    const Reply applied = backend.send("POST", apply, {}, ann);
+    ASSERT_EQ(applied.status, 200);
+    EXPECT_EQ(applied.data()["updated"], 1);
+    auto mayDelete = [&](const QString &token) {
+        return backend.get(u"/auth/user"_s, token)
+            .data()["user"]["company"]["user_permissions"]["projects.delete"];
+    };
+    EXPECT_EQ(mayDelete(dan), true);
+    EXPECT_EQ(mayDelete(eve), false);
+    EXPECT_EQ(backend
+                  .send("POST", team + backend.userId(eve) + u"/apply-permissions-to-department"_s,
+                      {}, ann)
+                  .status,
+        422);
+}
+
 } // namespace
