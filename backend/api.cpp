@@ -37,6 +37,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
+    , _changelogInteractions(_db)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
     , _sending(_db, _records, _outbox, _log)
@@ -134,6 +135,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _changelogInteractions.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));

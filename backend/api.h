@@ -4,6 +4,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/changelog_interactions.h"
 #include "backend/companies.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
@@ -62,6 +63,7 @@ private:
     Calendar _calendar;
     Settings _settings;
     Messages _messages;
+    ChangelogInteractions _changelogInteractions;
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;
