@@ -227,9 +227,9 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction, testing::Values(
     ActionCase{"previewQuoteEmail", "POST", "/quotes/12/email-preview"},
-    ActionCase{"generateCode", "POST", "/projects/{project}/generate-code"},
-    ActionCase{"projectSummary", "GET", "/projects/{project}/summary"},
-    ActionCase{"clientFilterOptions", "GET", "/clients/filter-options"},
+    ActionCase{"jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf"},
+    ActionCase{"duplicateProject", "POST", "/projects/{project}/duplicate"},
+    ActionCase{"clientExport", "GET", "/clients/export"},
     ActionCase{"socialLogin", "POST", "/auth/social/login"},
     ActionCase{"tooDeep", "GET", "/projects/{project}/files/1/versions"}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -70,7 +70,7 @@ TEST_F(Team, AnAcceptedInvitationMakesAMemberWithTheInvitedRole)
                      .bytes.contains(token.toUtf8()));
 }
 
-struct AcceptCase {
+struct InvitationAcceptCase {
     const char *name;
     const char *invitee; // the address invited
     const char *acceptor; // who presents the token
@@ -78,11 +78,11 @@ struct AcceptCase {
     int status;
 };
 
-class Acceptance : public Team, public testing::WithParamInterface<AcceptCase> { };
+class Acceptance : public Team, public testing::WithParamInterface<InvitationAcceptCase> { };
 
 TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 {
-    const AcceptCase &c = GetParam();
+    const InvitationAcceptCase &c = GetParam();
     const QString invitee = QString::fromUtf8(c.invitee);
     const QString acceptorToken = backend.registerUser(QString::fromUtf8(c.acceptor));
     ASSERT_EQ(invite(invitee, "sales").status, 201);
@@ -97,11 +97,13 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Acceptance,
-    testing::Values(
-        AcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
-        AcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
-        AcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
-        AcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
+    testing::Values(InvitationAcceptCase { "ByTheInvitedAddress", "dan@example.com",
+                        "dan@example.com", false, 200 },
+        InvitationAcceptCase {
+            "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase {
+            "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
+        InvitationAcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Team, AnUnknownOrCancelledTokenIsNotFound)

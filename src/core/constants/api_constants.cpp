@@ -44,9 +44,24 @@ QString ApiConstants::smsSettings(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/sms"_s;
 }
 
+QString ApiConstants::chatWidgetSettings(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/settings/chat-widget"_s;
+}
+
 QString ApiConstants::onboardingSettings(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/onboarding"_s;
+}
+
+QString ApiConstants::companySettingsSection(const QString &companyId, const QString &section)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/settings/"_s + section;
+}
+
+QString ApiConstants::companySettingsHoliday(const QString &companyId, const QString &date)
+{
+    return companySettingsSection(companyId, u"calendar/holidays/"_s) + pathSegment(date);
 }
 
 QString ApiConstants::companyDocumentTemplates(const QString &companyId)
@@ -90,6 +105,16 @@ QString ApiConstants::companyMediaById(const QString &companyId, int mediaId)
 QString ApiConstants::companyPortalPreviewToken(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/portal-preview-token"_s;
+}
+
+QString ApiConstants::companyNextDocumentNumbers(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/next-document-numbers"_s;
+}
+
+QString ApiConstants::companyResubmit(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/resubmit"_s;
 }
 
 QString ApiConstants::companyTeam(const QString &companyId)
@@ -357,6 +382,41 @@ QString ApiConstants::projectJobHeaderPdf(const QString &projectId)
     return u"/projects/"_s + pathSegment(projectId) + u"/job-header-pdf"_s;
 }
 
+QString ApiConstants::projectTypeById(const QString &projectTypeId)
+{
+    return u"/project-types/"_s + pathSegment(projectTypeId);
+}
+
+QString ApiConstants::projectEstimates(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/estimates"_s;
+}
+
+QString ApiConstants::projectEstimateById(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId);
+}
+
+QString ApiConstants::projectEstimatePayments(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/payments"_s;
+}
+
+QString ApiConstants::projectEstimateExportQuickbooks(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/export-quickbooks"_s;
+}
+
+QString ApiConstants::projectEstimateAccept(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/accept"_s;
+}
+
+QString ApiConstants::projectEstimateSend(const QString &estimateId)
+{
+    return u"/project-estimates/"_s + pathSegment(estimateId) + u"/send"_s;
+}
+
 QString ApiConstants::projectInventoryFiles(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/inventory-files"_s;
@@ -400,6 +460,26 @@ QString ApiConstants::activityRootFolder(const QString &activityId)
 QString ApiConstants::activityAuditLogs(const QString &activityId)
 {
     return u"/scheduled_activities/"_s + pathSegment(activityId) + u"/audit-logs"_s;
+}
+
+QString ApiConstants::projectPunchItems(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/punch-items"_s;
+}
+
+QString ApiConstants::projectPunchItemById(const QString &projectId, const QString &itemId)
+{
+    return projectPunchItems(projectId) + u"/"_s + pathSegment(itemId);
+}
+
+QString ApiConstants::companyCamProjectLink(const QString &projectId)
+{
+    return u"/companycam/projects/"_s + pathSegment(projectId) + u"/link"_s;
+}
+
+QString ApiConstants::companyCamPullPhotos(const QString &projectId)
+{
+    return u"/companycam/projects/"_s + pathSegment(projectId) + u"/pull-photos"_s;
 }
 
 QString ApiConstants::projectFiles(const QString &projectId)
@@ -602,9 +682,85 @@ QString ApiConstants::orderDisableQuickbooks(const QString &orderId)
     return u"/orders/"_s + pathSegment(orderId) + u"/disable-quickbooks"_s;
 }
 
+QString ApiConstants::orderFulfillment(const QString &orderId)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/fulfillment"_s;
+}
+
+QString ApiConstants::orderFulfillmentExport(const QString &orderId, const QString &format)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/fulfillment/export."_s + pathSegment(format);
+}
+
+QString ApiConstants::orderDeliveries(const QString &orderId)
+{
+    return u"/orders/"_s + pathSegment(orderId) + u"/deliveries"_s;
+}
+
+QString ApiConstants::deliveryClaims(const QString &orderId, const QString &deliveryId)
+{
+    return orderDeliveries(orderId) + u"/"_s + pathSegment(deliveryId) + u"/claims"_s;
+}
+
+QString ApiConstants::deliveryClaimById(
+    const QString &orderId, const QString &deliveryId, const QString &claimId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/"_s + pathSegment(claimId);
+}
+
+QString ApiConstants::deliveryClaimsEmailPreview(const QString &orderId, const QString &deliveryId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/email-preview"_s;
+}
+
+QString ApiConstants::deliveryClaimsSend(const QString &orderId, const QString &deliveryId)
+{
+    return deliveryClaims(orderId, deliveryId) + u"/send"_s;
+}
+
 QString ApiConstants::invoiceSharePdf(const QString &invoiceId)
 {
-    return u"/invoices/"_s + pathSegment(invoiceId) + u"/share-pdf"_s;
+    return invoiceAction(invoiceId, u"share-pdf"_s);
+}
+
+QString ApiConstants::invoiceById(const QString &invoiceId)
+{
+    return u"/invoices/"_s + pathSegment(invoiceId);
+}
+
+QString ApiConstants::invoiceAction(const QString &invoiceId, const QString &action)
+{
+    return invoiceById(invoiceId) + u'/' + action;
+}
+
+QString ApiConstants::invoiceFromOrder(const QString &orderId)
+{
+    return u"/invoices/from-order/"_s + pathSegment(orderId);
+}
+
+QString ApiConstants::paymentById(const QString &paymentId)
+{
+    return u"/payments/"_s + pathSegment(paymentId);
+}
+
+QString ApiConstants::paymentAction(const QString &paymentId, const QString &action)
+{
+    return paymentById(paymentId) + u'/' + action;
+}
+
+QString ApiConstants::paymentPlanInstallments(const QString &planId)
+{
+    return u"/payment-plans/"_s + pathSegment(planId) + u"/installments"_s;
+}
+
+QString ApiConstants::installmentById(const QString &installmentId)
+{
+    return u"/installments/"_s + pathSegment(installmentId);
+}
+
+QString ApiConstants::installmentAction(const QString &installmentId, const QString &action)
+{
+    return installmentById(installmentId) + u'/' + action;
 }
 
 QString ApiConstants::commissionById(const QString &commissionId)
@@ -679,6 +835,96 @@ QString ApiConstants::reminderReschedule(const QString &reminderId)
     return u"/reminders/"_s + pathSegment(reminderId) + u"/reschedule"_s;
 }
 
+QString ApiConstants::catalogItemById(const QString &itemId)
+{
+    return u"/catalog/items/"_s + pathSegment(itemId);
+}
+
+QString ApiConstants::catalogManufacturerById(const QString &manufacturerId)
+{
+    return u"/catalog/manufacturers/"_s + pathSegment(manufacturerId);
+}
+
+QString ApiConstants::catalogLineById(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId);
+}
+
+QString ApiConstants::catalogLineRates(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId) + u"/rates"_s;
+}
+
+QString ApiConstants::catalogLineSwatchImage(const QString &lineId)
+{
+    return u"/catalog/lines/"_s + pathSegment(lineId) + u"/swatch-image"_s;
+}
+
+QString ApiConstants::catalogLaborRateById(const QString &laborRateId)
+{
+    return u"/catalog/labor-rates/"_s + pathSegment(laborRateId);
+}
+
+QString ApiConstants::catalogEntityById(const QString &kind, const QString &entityId)
+{
+    return u"/catalog/"_s + pathSegment(kind) + u'/' + pathSegment(entityId);
+}
+
+QString ApiConstants::quoteCatalogPricing(const QString &quoteId)
+{
+    return u"/quotes/"_s + pathSegment(quoteId) + u"/catalog-pricing"_s;
+}
+
+QString ApiConstants::projectLayout(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/layout"_s;
+}
+
+QString ApiConstants::projectLayoutCopy(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/copy"_s;
+}
+
+QString ApiConstants::projectLayoutImportProKitchen(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/import/prokitchen"_s;
+}
+
+QString ApiConstants::projectLayoutAiRender(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/ai-render"_s;
+}
+
+QString ApiConstants::projectLayoutPresentation(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/presentation"_s;
+}
+
+QString ApiConstants::projectLayoutShare(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/share"_s;
+}
+
+QString ApiConstants::projectLayoutShareSend(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/share/send"_s;
+}
+
+QString ApiConstants::projectLayoutMaterialPrices(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/material-prices"_s;
+}
+
+QString ApiConstants::projectLayoutCountertopSheet(const QString &projectId)
+{
+    return projectLayout(projectId) + u"/countertop-sheet"_s;
+}
+
+QString ApiConstants::projectDesignTime(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/design-time"_s;
+}
+
 QString ApiConstants::conversationMessages(const QString &conversationId)
 {
     return u"/conversations/"_s + pathSegment(conversationId) + u"/messages"_s;
@@ -709,6 +955,36 @@ QString ApiConstants::removeGroupParticipant(
 {
     return u"/conversations/"_s + pathSegment(conversationId) + u"/participants/"_s
         + pathSegment(participantId);
+}
+
+QString ApiConstants::conversationMarkRead(const QString &conversationId)
+{
+    return u"/conversations/"_s + pathSegment(conversationId) + u"/mark-read"_s;
+}
+
+QString ApiConstants::conversationTyping(const QString &conversationId)
+{
+    return u"/conversations/"_s + pathSegment(conversationId) + u"/typing"_s;
+}
+
+QString ApiConstants::projectMessages(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages"_s;
+}
+
+QString ApiConstants::projectMessagesUnreadCount(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages/unread-count"_s;
+}
+
+QString ApiConstants::projectMessagesMarkRead(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/messages/mark-read"_s;
+}
+
+QString ApiConstants::projectTyping(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/typing"_s;
 }
 
 QString ApiConstants::notificationById(const QString &notificationId)
@@ -753,6 +1029,12 @@ QString ApiConstants::supportTicketAttachmentDownload(
         + pathSegment(attachmentId) + u"/download"_s;
 }
 
+QString ApiConstants::supportTicketMessageById(const QString &ticketId, const QString &messageId)
+{
+    return u"/support/tickets/"_s + pathSegment(ticketId) + u"/messages/"_s
+        + pathSegment(messageId);
+}
+
 QString ApiConstants::supportChatActionConfirm(const QString &actionId)
 {
     return u"/support/chat/actions/"_s + pathSegment(actionId) + u"/confirm"_s;
@@ -766,6 +1048,11 @@ QString ApiConstants::supportChatActionCancel(const QString &actionId)
 QString ApiConstants::supportChatReset(const QString &sessionId)
 {
     return u"/support/chat/sessions/"_s + pathSegment(sessionId) + u"/reset"_s;
+}
+
+QString ApiConstants::accessRequestDecide(const QString &accessRequestId)
+{
+    return u"/access-requests/"_s + pathSegment(accessRequestId) + u"/decide"_s;
 }
 
 QString ApiConstants::changelogInteractionComment(const QString &version)
@@ -876,4 +1163,19 @@ QString ApiConstants::trashDeleters(const QString &type)
 QString ApiConstants::trashRestore(const QString &type, const QString &itemId)
 {
     return u"/trash/"_s + pathSegment(type) + u"/"_s + pathSegment(itemId) + u"/restore"_s;
+}
+
+QString ApiConstants::taskById(const QString &taskId)
+{
+    return u"/tasks/"_s + pathSegment(taskId);
+}
+
+QString ApiConstants::taskAction(const QString &taskId, const QString &action)
+{
+    return taskById(taskId) + u'/' + action;
+}
+
+QString ApiConstants::taskComment(const QString &taskId, const QString &commentId)
+{
+    return taskAction(taskId, u"comments"_s) + u'/' + pathSegment(commentId);
 }

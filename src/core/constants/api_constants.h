@@ -20,7 +20,11 @@ public:
     static QString companyReviews(const QString &companyId);
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
+    static QString chatWidgetSettings(const QString &companyId);
     static QString onboardingSettings(const QString &companyId);
+    /// `section` is the code's own fixed path below the settings ("calendar/holidays").
+    static QString companySettingsSection(const QString &companyId, const QString &section);
+    static QString companySettingsHoliday(const QString &companyId, const QString &date);
     static QString companyDocumentTemplates(const QString &companyId);
     static QString companyDocumentTemplate(const QString &companyId, const QString &templateId);
     static QString companyDocumentTemplateDefault(
@@ -30,6 +34,8 @@ public:
     static QString companyMedia(const QString &companyId);
     static QString companyMediaById(const QString &companyId, int mediaId);
     static QString companyPortalPreviewToken(const QString &companyId);
+    static QString companyNextDocumentNumbers(const QString &companyId);
+    static QString companyResubmit(const QString &companyId);
 
     // Team, roles, invitations and departments
     static QString companyTeam(const QString &companyId);
@@ -89,6 +95,13 @@ public:
     static QString projectReorder(const QString &projectId);
     static QString projectGenerateCode(const QString &projectId);
     static QString projectJobHeaderPdf(const QString &projectId);
+    static QString projectTypeById(const QString &projectTypeId);
+    static QString projectEstimates(const QString &projectId);
+    static QString projectEstimateById(const QString &estimateId);
+    static QString projectEstimatePayments(const QString &estimateId);
+    static QString projectEstimateExportQuickbooks(const QString &estimateId);
+    static QString projectEstimateAccept(const QString &estimateId);
+    static QString projectEstimateSend(const QString &estimateId);
     static QString projectInventoryFiles(const QString &projectId);
     static QString projectDrawings(const QString &projectId);
     static QString drawingById(const QString &drawingId);
@@ -98,6 +111,10 @@ public:
     static QString projectFilesBulkDelete(const QString &projectId);
     static QString activityRootFolder(const QString &activityId);
     static QString activityAuditLogs(const QString &activityId);
+    static QString projectPunchItems(const QString &projectId);
+    static QString projectPunchItemById(const QString &projectId, const QString &itemId);
+    static QString companyCamProjectLink(const QString &projectId);
+    static QString companyCamPullPhotos(const QString &projectId);
 
     // Files and folders
     static QString projectFiles(const QString &projectId);
@@ -144,13 +161,36 @@ public:
     static QString orderExportQuickbooks(const QString &orderId);
     static QString orderRetryQuickbooks(const QString &orderId);
     static QString orderDisableQuickbooks(const QString &orderId);
+    static QString orderFulfillment(const QString &orderId);
+    static QString orderFulfillmentExport(const QString &orderId, const QString &format);
+    static QString orderDeliveries(const QString &orderId);
+    static QString deliveryClaims(const QString &orderId, const QString &deliveryId);
+    static QString deliveryClaimById(
+        const QString &orderId, const QString &deliveryId, const QString &claimId);
+    static QString deliveryClaimsEmailPreview(const QString &orderId, const QString &deliveryId);
+    static QString deliveryClaimsSend(const QString &orderId, const QString &deliveryId);
     static QString invoiceSharePdf(const QString &invoiceId);
+    static QString invoiceById(const QString &invoiceId);
+    /// `action` is the code's own fixed path below the record ("send", "payment-link").
+    static QString invoiceAction(const QString &invoiceId, const QString &action);
+    static QString invoiceFromOrder(const QString &orderId);
+    static QString paymentById(const QString &paymentId);
+    static QString paymentAction(const QString &paymentId, const QString &action);
+    static QString paymentPlanInstallments(const QString &planId);
+    static QString installmentById(const QString &installmentId);
+    static QString installmentAction(const QString &installmentId, const QString &action);
     static QString commissionById(const QString &commissionId);
     static QString commissionApprove(const QString &commissionId);
     static QString commissionCancel(const QString &commissionId);
     static QString commissionMarkPaid(const QString &commissionId);
     static QString paymentGatewayById(const QString &gatewayId);
     static QString paymentGatewayTest(const QString &gatewayId);
+
+    // Tasks
+    static QString taskById(const QString &taskId);
+    /// `action` is the code's own fixed path below the task ("photos", "comments").
+    static QString taskAction(const QString &taskId, const QString &action);
+    static QString taskComment(const QString &taskId, const QString &commentId);
 
     // Facilities and reminders
     static QString facilityById(const QString &facilityId);
@@ -162,6 +202,26 @@ public:
     static QString reminderCancel(const QString &reminderId);
     static QString reminderReschedule(const QString &reminderId);
 
+    // Catalog, kitchen layout and design time
+    static QString catalogItemById(const QString &itemId);
+    static QString catalogManufacturerById(const QString &manufacturerId);
+    static QString catalogLineById(const QString &lineId);
+    static QString catalogLineRates(const QString &lineId);
+    static QString catalogLineSwatchImage(const QString &lineId);
+    static QString catalogLaborRateById(const QString &laborRateId);
+    static QString catalogEntityById(const QString &kind, const QString &entityId);
+    static QString quoteCatalogPricing(const QString &quoteId);
+    static QString projectLayout(const QString &projectId);
+    static QString projectLayoutCopy(const QString &projectId);
+    static QString projectLayoutImportProKitchen(const QString &projectId);
+    static QString projectLayoutAiRender(const QString &projectId);
+    static QString projectLayoutPresentation(const QString &projectId);
+    static QString projectLayoutShare(const QString &projectId);
+    static QString projectLayoutShareSend(const QString &projectId);
+    static QString projectLayoutMaterialPrices(const QString &projectId);
+    static QString projectLayoutCountertopSheet(const QString &projectId);
+    static QString projectDesignTime(const QString &projectId);
+
     // Conversations, notifications, support and changelog
     static QString conversationMessages(const QString &conversationId);
     static QString archiveConversation(const QString &conversationId);
@@ -170,6 +230,12 @@ public:
     static QString addGroupParticipant(const QString &conversationId);
     static QString removeGroupParticipant(
         const QString &conversationId, const QString &participantId);
+    static QString conversationMarkRead(const QString &conversationId);
+    static QString conversationTyping(const QString &conversationId);
+    static QString projectMessages(const QString &projectId);
+    static QString projectMessagesUnreadCount(const QString &projectId);
+    static QString projectMessagesMarkRead(const QString &projectId);
+    static QString projectTyping(const QString &projectId);
     static QString notificationById(const QString &notificationId);
     static QString markNotificationAsRead(const QString &notificationId);
     static QString supportTicketById(const QString &ticketId);
@@ -179,9 +245,11 @@ public:
     static QString supportTicketResolve(const QString &ticketId);
     static QString supportTicketAttachmentDownload(
         const QString &ticketId, const QString &attachmentId);
+    static QString supportTicketMessageById(const QString &ticketId, const QString &messageId);
     static QString supportChatActionConfirm(const QString &actionId);
     static QString supportChatActionCancel(const QString &actionId);
     static QString supportChatReset(const QString &sessionId);
+    static QString accessRequestDecide(const QString &accessRequestId);
     static QString changelogInteractionComment(const QString &version);
     static QString changelogInteractionReaction(const QString &version);
 

@@ -64,7 +64,9 @@ bool isReportedServerError(int status, const QString &path, const nlohmann::orde
 
 bool carriesPaymentDetails(const QString &path)
 {
-    return path.contains(u"/payments"_s) || path.contains(u"/charge"_s);
+    // A gateway's settings are its credentials, under keys of the gateway's own naming.
+    return path.contains(u"/payments"_s) || path.contains(u"/charge"_s)
+        || path.contains(u"/payment-gateways"_s);
 }
 
 std::optional<nlohmann::ordered_json> reportableBody(const http::RequestOptions &request)

@@ -102,6 +102,11 @@ QString DateTime::toIso8601() const
     return format(u'T');
 }
 
+QString DateTime::toIsoDate() const
+{
+    return toIso8601().section(u'T', 0, 0);
+}
+
 QString DateTime::toText() const
 {
     return format(u' ');

@@ -30,6 +30,8 @@ public:
 
     // 2024-03-01T10:00:00.000Z; microseconds only when they are not zero.
     [[nodiscard]] QString toIso8601() const;
+    // 2024-03-01: the calendar date the value holds, in its own zone (the ISO text before "T").
+    [[nodiscard]] QString toIsoDate() const;
     // 2024-03-01 10:00:00.000Z, the form records print in their text form.
     [[nodiscard]] QString toText() const;
 

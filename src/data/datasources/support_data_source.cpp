@@ -1,18 +1,16 @@
 #include "data/datasources/support_data_source.h"
 
-#include "core/errors/app_exception.h"
+#include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/support_data_source_provider.h"
-
-#include "http/failure.h"
-
-#include <QMimeDatabase>
+#include "data/datasources/form_files.h"
+#include "data/datasources/reply_members.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 void addOptional(http::FormData &form, const QString &name, const std::optional<QString> &value)
 {
@@ -20,16 +18,18 @@ void addOptional(http::FormData &form, const QString &name, const std::optional<
         form.addField(name, *value);
 }
 
-QByteArray contentTypeOf(const QString &fileName)
+void addAttachments(http::FormData &form, const QList<PendingAttachment> &attachments)
 {
-    return QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name().toUtf8();
+    for (const PendingAttachment &attachment : attachments) {
+        form.addFile(u"attachments[]"_s,
+            http::FormFile::fromBytes(
+                attachment.bytes, attachment.fileName, contentTypeOf(attachment.fileName)));
+    }
 }
 
-SupportTicket ticketOf(const nlohmann::ordered_json &reply)
+SupportTicket ticketOf(const Json &reply)
 {
-    static const nlohmann::ordered_json kNone;
-    const nlohmann::ordered_json *data = reply.is_object() ? jsonio::find(reply, "data") : nullptr;
-    return SupportTicket::fromJson(jsonio::requireObject(data ? *data : kNone, "data"));
+    return SupportTicket::fromJson(replymembers::dataObject(reply));
 }
 
 http::FormData ticketForm(const NewTicket &ticket)
@@ -44,12 +44,37 @@ http::FormData ticketForm(const NewTicket &ticket)
     addOptional(form, u"expected_behavior"_s, ticket.expectedBehavior);
     addOptional(form, u"actual_behavior"_s, ticket.actualBehavior);
     addOptional(form, u"app_context"_s, ticket.appContext);
-    for (const PendingAttachment &attachment : ticket.attachments) {
-        form.addFile(u"attachments[]"_s,
-            http::FormFile::fromBytes(
-                attachment.bytes, attachment.fileName, contentTypeOf(attachment.fileName)));
-    }
+    addAttachments(form, ticket.attachments);
     return form;
+}
+
+const Json *ticketListIn(const Json &object)
+{
+    const Json *list = jsonio::find(object, "data");
+    return list && list->is_array() ? list : nullptr;
+}
+
+// The tickets may stand in `data.data` or in `data`; the numbers beside the list.
+TicketListPage ticketPageOf(const Json &reply)
+{
+    jsonio::requireObject(reply, "reply body");
+    const Json *data = jsonio::find(reply, "data");
+    const Json &container = data && data->is_object() ? *data : reply;
+    TicketListPage page;
+    const Json *list = ticketListIn(container);
+    if (!list)
+        list = ticketListIn(reply);
+    if (list) {
+        for (const Json &element : *list)
+            page.tickets.append(SupportTicket::fromJson(element));
+    }
+    const Json &pagination = replymembers::objectMemberOrEmpty(container, "pagination");
+    const Json &counts = replymembers::objectMemberOrEmpty(container, "counts");
+    page.total = jsonio::readStrictIntOr(pagination, "total", 0);
+    page.totalPages = jsonio::readStrictIntOr(pagination, "total_pages", 1);
+    page.openCount = jsonio::readStrictIntOr(counts, "open", 0);
+    page.closedCount = jsonio::readStrictIntOr(counts, "closed", 0);
+    return page;
 }
 
 } // namespace
@@ -58,21 +83,96 @@ SupportDataSource::SupportDataSource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))
 { }
 
-QCoro::Task<SupportTicket> SupportDataSource::createTicket(NewTicket ticket)
+QCoro::Task<TicketListPage> SupportDataSource::getTickets(
+    qint64 page, std::optional<QString> status)
 {
-    std::shared_ptr<ApiClient> client = _client;
-    http::Response response;
-    try {
-        http::FormData form = ticketForm(ticket);
-        response = co_await client->postFormData(u"/support/tickets"_s, std::move(form));
-    } catch (const http::Failure &failure) {
-        std::rethrow_exception(AppException::fromDioException(failure));
-    }
-    const SupportTicket created = ticketOf(response.data);
-    co_return created;
+    co_return co_await apiCall([&]() -> QCoro::Task<TicketListPage> {
+        http::Query query { { u"page"_s, QString::number(page) } };
+        if (status)
+            query.append({ u"status"_s, *status });
+        const http::Response response = co_await _client->get(u"/support/tickets"_s, query);
+        co_return ticketPageOf(response.data);
+    });
 }
 
-std::shared_ptr<SupportDataSource> buildSupportDataSource(state::Ref &ref)
+QCoro::Task<SupportTicket> SupportDataSource::getTicket(QString ticketId)
 {
-    return std::make_shared<SupportDataSource>(ref.watch(apiClientProvider));
+    co_return co_await apiCall([&]() -> QCoro::Task<SupportTicket> {
+        const QString path = ApiConstants::supportTicketById(ticketId);
+        const http::Response response = co_await _client->get(path);
+        co_return ticketOf(response.data);
+    });
+}
+
+QCoro::Task<SupportTicket> SupportDataSource::createTicket(NewTicket ticket)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<SupportTicket> {
+        http::FormData form = ticketForm(ticket);
+        const http::Response response
+            = co_await _client->postFormData(u"/support/tickets"_s, std::move(form));
+        co_return ticketOf(response.data);
+    });
+}
+
+QCoro::Task<> SupportDataSource::addMessage(QString ticketId, QString message,
+    std::optional<QString> status, QList<PendingAttachment> attachments)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::supportTicketMessages(ticketId);
+        http::FormData form;
+        form.addField(u"message"_s, message);
+        addOptional(form, u"status"_s, status);
+        addAttachments(form, attachments);
+        co_await _client->postFormData(path, std::move(form));
+    });
+}
+
+QCoro::Task<> SupportDataSource::rateTicket(
+    QString ticketId, qint64 rating, std::optional<QString> comment)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::supportTicketRate(ticketId);
+        Json body = Json::object();
+        body["rating"] = rating;
+        if (comment)
+            body["comment"] = *comment;
+        co_await _client->post(path, body);
+    });
+}
+
+QCoro::Task<> SupportDataSource::reopenTicket(QString ticketId, std::optional<QString> reason)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::supportTicketReopen(ticketId);
+        Json body = Json::object();
+        if (reason)
+            body["reason"] = *reason;
+        co_await _client->post(path, body);
+    });
+}
+
+QCoro::Task<> SupportDataSource::resolveTicket(QString ticketId)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::supportTicketResolve(ticketId);
+        co_await _client->post(path);
+    });
+}
+
+QCoro::Task<QString> SupportDataSource::downloadAttachment(
+    QString ticketId, QString attachmentId, QString localPath)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QString> {
+        const QString path = ApiConstants::supportTicketAttachmentDownload(ticketId, attachmentId);
+        co_await _client->download(path, localPath);
+        co_return localPath;
+    });
+}
+
+QCoro::Task<> SupportDataSource::deleteMessage(QString ticketId, QString messageId)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::supportTicketMessageById(ticketId, messageId);
+        co_await _client->deleteRequest(path);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/base_datasource.h"
 #include "data/models/pending_attachment.h"
 #include "data/models/support_ticket.h"
 
@@ -27,13 +28,34 @@ struct NewTicket {
     QList<PendingAttachment> attachments;
 };
 
-/// Support tickets on the backend.
-class SupportDataSource {
+/// One page of the user's tickets with the open and closed counts of all of them.
+struct TicketListPage {
+    QList<SupportTicket> tickets;
+    qint64 total = 0;
+    qint64 totalPages = 1;
+    qint64 openCount = 0;
+    qint64 closedCount = 0;
+};
+
+/// Support tickets on the backend: the list, one ticket, new tickets and messages, rating,
+/// reopening and resolving, attachments.
+class SupportDataSource : public BaseDataSource {
 public:
     explicit SupportDataSource(std::shared_ptr<ApiClient> client);
 
+    QCoro::Task<TicketListPage> getTickets(qint64 page, std::optional<QString> status);
+    QCoro::Task<SupportTicket> getTicket(QString ticketId);
     /// Keep `ticket` in a named local while awaiting.
     QCoro::Task<SupportTicket> createTicket(NewTicket ticket);
+    QCoro::Task<> addMessage(QString ticketId, QString message, std::optional<QString> status,
+        QList<PendingAttachment> attachments);
+    QCoro::Task<> rateTicket(QString ticketId, qint64 rating, std::optional<QString> comment);
+    QCoro::Task<> reopenTicket(QString ticketId, std::optional<QString> reason);
+    QCoro::Task<> resolveTicket(QString ticketId);
+    /// Writes the attachment into `localPath` and gives that path.
+    QCoro::Task<QString> downloadAttachment(
+        QString ticketId, QString attachmentId, QString localPath);
+    QCoro::Task<> deleteMessage(QString ticketId, QString messageId);
 
 private:
     std::shared_ptr<ApiClient> _client;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/network/dio_provider.h"
 #include "data/datasources/support_data_source.h"
 
 #include "state/providers.h"
 
 #include <memory>
 
-std::shared_ptr<SupportDataSource> buildSupportDataSource(state::Ref &ref);
-
-inline const auto supportDataSourceProvider = state::provider(buildSupportDataSource);
+inline const auto supportDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<SupportDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

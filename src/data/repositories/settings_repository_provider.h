@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/settings_datasource_provider.h"
+#include "core/network/dio_provider.h"
 #include "data/repositories/settings_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto settingsRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<SettingsRepository> {
-        return std::make_shared<SettingsRepository>(ref.watch(settingsDataSourceProvider));
+        return std::make_shared<SettingsRepository>(ref.watch(dioProvider));
     },
-    state::Lifetime::KeepAlive);
+    state::Lifetime::AutoDispose);

@@ -283,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Statuses, ServerErrors,
         ServerErrorCase { "paymentsBodyLeftOut", "POST", u"/invoices/4/payments"_s, 500,
             { { "message", "x" } }, true, false },
         ServerErrorCase {
-            "chargeBodyLeftOut", "POST", u"/charge"_s, 500, { { "message", "x" } }, true, false }),
+            "chargeBodyLeftOut", "POST", u"/charge"_s, 500, { { "message", "x" } }, true, false },
+        ServerErrorCase { "gatewaySettingsLeftOut", "PUT", u"/payment-gateways/stripe"_s, 500,
+            { { "message", "x" } }, true, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AuthInterceptorTest, RelayedRequestBodiesCarryNoSecrets)

@@ -1,0 +1,129 @@
+#include "data/datasources/companycam_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_reading.h"
+#include "data/datasources/secret_failure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+CompanyCamProject companyCamProjectOf(const Json &json)
+{
+    const Json *id = jsonio::find(json, "id");
+    return CompanyCamProject {
+        .id = id ? jsonio::textForm(*id) : u"null"_s,
+        .name = jsonio::readStringOr(json, "name", QString()),
+        .address = jsonio::readOptionalString(json, "address"),
+    };
+}
+
+qint64 strictInteger(const Json &object, std::string_view key)
+{
+    const Json *value = jsonio::find(object, key);
+    if (!value || !value->is_number_integer())
+        jsonio::failType(key, "an integer");
+    return value->get<qint64>();
+}
+
+} // namespace
+
+CompanyCamDataSource::CompanyCamDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
+        const http::Response response = co_await _client->get(u"/companycam/status"_s);
+        const Json &data = replyreading::dataObject(response.data);
+        co_return CompanyCamStatus {
+            .companyName = jsonio::readOptionalString(data, "cc_company_name"),
+            .connected = jsonio::isTrue(data, "connected"),
+            .oauthAvailable = jsonio::isTrue(data, "oauth_available"),
+        };
+    });
+}
+
+QCoro::Task<QString> CompanyCamDataSource::authUrl()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<QString> {
+        const http::Response response = co_await _client->get(u"/companycam/auth-url"_s);
+        co_return jsonio::readString(replyreading::dataObject(response.data), "url");
+    });
+}
+
+QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
+{
+    try {
+        co_await apiCall([this, &accessToken]() -> QCoro::Task<> {
+            Json body = Json::object();
+            body["access_token"] = accessToken;
+            co_await _client->post(u"/companycam/connect-token"_s, body);
+        });
+    } catch (const AppException &) {
+        std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), { accessToken }));
+    }
+}
+
+QCoro::Task<> CompanyCamDataSource::disconnect()
+{
+    co_await apiCall(
+        [this]() -> QCoro::Task<> { co_await _client->post(u"/companycam/disconnect"_s); });
+}
+
+QCoro::Task<std::optional<QString>> CompanyCamDataSource::linkedProject(QString projectId)
+{
+    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<std::optional<QString>> {
+        const http::Response response
+            = co_await _client->get(ApiConstants::companyCamProjectLink(projectId));
+        co_return jsonio::readOptionalString(
+            replyreading::dataObject(response.data), "companycam_project_id");
+    });
+}
+
+QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QString query)
+{
+    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
+        const http::Query parameters { { u"query"_s, query } };
+        const http::Response response
+            = co_await _client->get(u"/companycam/projects"_s, parameters);
+        QList<CompanyCamProject> projects;
+        for (const Json &element : replyreading::dataList(response.data))
+            projects.append(companyCamProjectOf(element));
+        co_return projects;
+    });
+}
+
+QCoro::Task<> CompanyCamDataSource::link(
+    QString projectId, std::optional<QString> companyCamProjectId)
+{
+    co_await apiCall([this, &projectId, &companyCamProjectId]() -> QCoro::Task<> {
+        const QString path = ApiConstants::companyCamProjectLink(projectId);
+        Json body = Json::object();
+        if (companyCamProjectId)
+            body["companycam_project_id"] = *companyCamProjectId;
+        co_await _client->post(path, body);
+    });
+}
+
+QCoro::Task<> CompanyCamDataSource::unlink(QString projectId)
+{
+    co_await apiCall([this, &projectId]() -> QCoro::Task<> {
+        co_await _client->deleteRequest(ApiConstants::companyCamProjectLink(projectId));
+    });
+}
+
+QCoro::Task<qint64> CompanyCamDataSource::pullPhotos(QString projectId)
+{
+    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<qint64> {
+        const http::Response response
+            = co_await _client->post(ApiConstants::companyCamPullPhotos(projectId));
+        co_return strictInteger(replyreading::dataObject(response.data), "imported");
+    });
+}

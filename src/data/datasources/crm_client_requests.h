@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/enums/commission_type.h"
+#include "data/models/account.h"
+#include "data/models/client.h"
+#include "data/models/team_member.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Which clients the client list asks for. A search always asks for one page, even with `all`.
+struct ClientListQuery {
+    std::optional<QString> accountId;
+    bool all = true;
+    bool includeInactive = false;
+    std::optional<int> perPage;
+    std::optional<QString> search;
+};
+
+// One page of the client list with its filters; empty texts and an empty tag list filter nothing
+// (the status excepted: a given status is sent even when empty).
+struct ClientPageQuery {
+    int page = 1;
+    std::optional<QString> search;
+    std::optional<QString> source;
+    std::optional<QString> status;
+    QStringList tags;
+    std::optional<QString> type;
+};
+
+// The values of the client form. A value left empty is not sent; the clearing flags of
+// `ClientUpdate` ask the backend to forget a value instead.
+struct ClientFields {
+    QString name;
+    std::optional<QString> priceListId;
+    std::optional<QString> defaultPricingTierId;
+    std::optional<double> discountPercentage;
+    std::optional<ClientType> type;
+    std::optional<DealerType> dealerType;
+    std::optional<QString> accountId;
+    std::optional<QString> accountName;
+    std::optional<QString> email;
+    std::optional<QString> locale;
+    std::optional<QString> phone;
+    std::optional<QString> cell;
+    std::optional<QString> address;
+    std::optional<QString> addressLine2;
+    std::optional<QString> city;
+    std::optional<QString> state;
+    std::optional<QString> zipCode;
+    std::optional<QString> country;
+    std::optional<QString> notes;
+    std::optional<QString> source;
+    std::optional<QStringList> tags;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<QString> placeId;
+    std::optional<QString> formattedAddress;
+    std::optional<bool> poRequired;
+    std::optional<bool> taxExempt;
+    // "inherit" follows the company's setting, "on" charges, anything else does not.
+    std::optional<QString> surchargeOverride;
+    std::optional<double> creditLimit;
+    std::optional<bool> creditLimitEnabled;
+    std::optional<QString> creditLimitNotes;
+    std::optional<QString> avatarUrl;
+    std::optional<bool> commissionEnabled;
+    std::optional<CommissionType> commissionType;
+    std::optional<CommissionRateType> commissionRateType;
+    std::optional<double> commissionPercentage;
+    std::optional<double> commissionFixedAmount;
+    std::optional<bool> commissionVisibleToCustomer;
+    std::optional<QString> commissionNotes;
+};
+
+struct NewClient {
+    ClientFields fields;
+    // Asks the backend to create an account for the new client as well.
+    bool createAccount = false;
+};
+
+struct ClientUpdate {
+    QString id;
+    ClientFields fields;
+    // Kept unless given, or cleared with `clearDealerTypeCustom`.
+    std::optional<QString> dealerTypeCustom;
+    bool clearDealerTypeCustom = false;
+    bool clearAccount = false;
+    bool clearAvatar = false;
+    bool clearPricingTier = false;
+    // Sends the locale even when none is given, so that the backend forgets it.
+    bool sendLocale = false;
+};
+
+// The values of the account form.
+struct AccountFields {
+    QString name;
+    std::optional<QString> type;
+    std::optional<QString> status;
+    std::optional<QString> email;
+    std::optional<QString> locale;
+    std::optional<QString> phone;
+    std::optional<QString> cell;
+    std::optional<QString> fax;
+    std::optional<QString> website;
+    std::optional<QString> taxId;
+    std::optional<QString> notes;
+    std::optional<QString> address;
+    std::optional<QString> addressLine2;
+    std::optional<QString> city;
+    std::optional<QString> state;
+    std::optional<QString> zipCode;
+    std::optional<QString> country;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<QString> placeId;
+    std::optional<QString> formattedAddress;
+    bool poRequired = false;
+    bool taxExempt = false;
+    std::optional<QString> surchargeOverride;
+    std::optional<QString> avatarUrl;
+    std::optional<QString> defaultTaxRateId;
+    std::optional<double> discountPercentage;
+    std::optional<QString> accountPaymentTerms;
+    std::optional<QString> defaultPriceListId;
+    bool lockPriceList = false;
+    // Sent as a whole number; anything else is sent as none.
+    std::optional<QString> defaultProjectManagerId;
+    bool creditLimitEnabled = false;
+    std::optional<double> creditLimit;
+    std::optional<QString> creditLimitNotes;
+    bool defaultCommissionEnabled = false;
+    std::optional<QString> defaultCommissionType;
+    std::optional<QString> defaultCommissionRateType;
+    std::optional<double> defaultCommissionPercentage;
+    std::optional<double> defaultCommissionFixedAmount;
+};
+
+struct NewAccount {
+    AccountFields fields;
+    // Asks the backend to create a client for the new account as well.
+    bool createClient = false;
+};
+
+struct AccountUpdate {
+    QString id;
+    AccountFields fields;
+    bool clearAvatar = false;
+    bool clearCreditLimit = false;
+    bool clearPriceList = false;
+    bool sendLocale = false;
+};
+
+// A contact person of an account.
+struct AccountContactFields {
+    QString firstName;
+    std::optional<QString> lastName;
+    std::optional<QString> title;
+    std::optional<QString> email;
+    std::optional<QString> phone;
+    std::optional<QString> cell;
+    bool receiveQuotes = true;
+    bool receiveInvoices = true;
+    std::optional<QString> notes;
+};
+
+// Clients to group under an account: an existing one, or a new one of the given name and type.
+struct ClientGrouping {
+    std::optional<QString> accountId;
+    QStringList clientIds;
+    std::optional<QString> name;
+    std::optional<QString> type;
+};
+
+// One page of the client list.
+struct PaginatedClients {
+    QList<Client> data;
+    int page = 1;
+    int lastPage = 1;
+    int total = 0;
+};
+
+// The values the client list offers in its source and tag filters.
+struct ClientFilterOptions {
+    QStringList sources;
+    QStringList tags;
+};

@@ -1,0 +1,152 @@
+#include "data/datasources/crm_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "data/datasources/crm_client_bodies.h"
+#include "data/datasources/crm_replies.h"
+#include "data/models/account_grouping.h"
+#include "data/models/account_type_item.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json clientGroupingBody(const ClientGrouping &grouping)
+{
+    Json body = Json::object();
+    body["client_ids"] = jsonio::write(grouping.clientIds);
+    if (grouping.accountId)
+        body["account_id"] = *grouping.accountId;
+    if (grouping.name)
+        body["name"] = *grouping.name;
+    if (grouping.type)
+        body["type"] = *grouping.type;
+    return body;
+}
+
+// `linked` of the reply's `data`, cut to a whole number; `sent` when the reply does not say.
+int linkedClientCount(const Json &body, int sent)
+{
+    jsonio::requireObject(body, "reply body");
+    const Json *data = jsonio::find(body, "data");
+    if (!data)
+        return sent;
+    const Json *linked = jsonio::find(jsonio::requireObject(*data, "data"), "linked");
+    if (!linked)
+        return sent;
+    if (!linked->is_number())
+        jsonio::failType("linked", "a number");
+    return int(std::trunc(linked->get<double>()));
+}
+
+} // namespace
+
+QCoro::Task<QList<Account>> CrmDataSource::getAccounts()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<QList<Account>> {
+        const QString path = u"/accounts"_s;
+        const http::Query pairs { { u"all"_s, u"true"_s } };
+        const http::Response response = co_await _client->get(path, pairs);
+        co_return crmreply::readEach(crmreply::dataList(response.data), Account::fromJson);
+    });
+}
+
+QCoro::Task<Account> CrmDataSource::getAccount(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<Account> {
+        const QString path = ApiConstants::accountById(id);
+        const http::Response response = co_await _client->get(path);
+        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+    });
+}
+
+QCoro::Task<QList<Contact>> CrmDataSource::getAccountContacts(QString accountId)
+{
+    co_return co_await apiCall([this, &accountId]() -> QCoro::Task<QList<Contact>> {
+        const QString path = ApiConstants::accountContacts(accountId);
+        const http::Response response = co_await _client->get(path);
+        const Json &data = crmreply::dataOrBody(response.data);
+        co_return crmreply::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
+    });
+}
+
+QCoro::Task<QList<AccountTypeItem>> CrmDataSource::getAccountTypes()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
+        const QString path = u"/account-types"_s;
+        const http::Response response = co_await _client->get(path);
+        co_return crmreply::readEach(crmreply::dataList(response.data), AccountTypeItem::fromJson);
+    });
+}
+
+QCoro::Task<AccountGroupingResult> CrmDataSource::getAccountGroupingSuggestions()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
+        const QString path = u"/accounts/grouping-suggestions"_s;
+        const http::Response response = co_await _client->get(path);
+        co_return AccountGroupingResult::fromJson(crmreply::dataObject(response.data));
+    });
+}
+
+QCoro::Task<Account> CrmDataSource::createAccount(NewAccount account)
+{
+    co_return co_await apiCall([this, &account]() -> QCoro::Task<Account> {
+        const QString path = u"/accounts"_s;
+        const Json body = crmbody::newAccount(account);
+        const http::Response response = co_await _client->post(path, body);
+        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+    });
+}
+
+QCoro::Task<Account> CrmDataSource::updateAccount(AccountUpdate update)
+{
+    co_return co_await apiCall([this, &update]() -> QCoro::Task<Account> {
+        const QString path = ApiConstants::accountById(update.id);
+        const Json body = crmbody::accountUpdate(update);
+        const http::Response response = co_await _client->put(path, body);
+        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+    });
+}
+
+QCoro::Task<void> CrmDataSource::deleteAccount(QString id)
+{
+    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::accountById(id);
+        co_await _client->deleteRequest(path);
+    });
+}
+
+QCoro::Task<Contact> CrmDataSource::createAccountContact(
+    QString accountId, AccountContactFields contact)
+{
+    co_return co_await apiCall([this, &accountId, &contact]() -> QCoro::Task<Contact> {
+        const QString path = ApiConstants::accountContacts(accountId);
+        const Json body = crmbody::accountContact(contact);
+        const http::Response response = co_await _client->post(path, body);
+        co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
+    });
+}
+
+QCoro::Task<Contact> CrmDataSource::updateAccountContact(
+    QString accountId, QString contactId, AccountContactFields contact)
+{
+    co_return co_await apiCall([this, &accountId, &contactId, &contact]() -> QCoro::Task<Contact> {
+        const QString path = ApiConstants::accountContactById(accountId, contactId);
+        const Json body = crmbody::accountContact(contact);
+        const http::Response response = co_await _client->put(path, body);
+        co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
+    });
+}
+
+QCoro::Task<int> CrmDataSource::groupClientsIntoAccount(ClientGrouping grouping)
+{
+    co_return co_await apiCall([this, &grouping]() -> QCoro::Task<int> {
+        const QString path = u"/accounts/group-clients"_s;
+        const Json body = clientGroupingBody(grouping);
+        const http::Response response = co_await _client->post(path, body);
+        co_return linkedClientCount(response.data, int(grouping.clientIds.size()));
+    });
+}

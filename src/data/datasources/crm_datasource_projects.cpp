@@ -1,0 +1,268 @@
+#include "data/datasources/crm_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/network/debug_log.h"
+#include "data/datasources/crm_project_bodies.h"
+#include "data/datasources/crm_replies.h"
+#include "data/models/project_activity.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/project_summary.h"
+#include "data/models/stage_update_result.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+http::Query projectListQuery(const ProjectListQuery &query)
+{
+    http::Query pairs { { u"page"_s, u"1"_s } };
+    if (query.perPage)
+        pairs.append({ u"per_page"_s, QString::number(*query.perPage) });
+    if (query.clientId)
+        pairs.append({ u"client_id"_s, *query.clientId });
+    if (query.accountId)
+        pairs.append({ u"account_id"_s, *query.accountId });
+    if (query.search)
+        pairs.append({ u"search"_s, *query.search });
+    return pairs;
+}
+
+http::Query projectPageQuery(const ProjectPageQuery &query)
+{
+    http::Query pairs { { u"page"_s, QString::number(query.page) } };
+    if (query.search && !query.search->isEmpty())
+        pairs.append({ u"search"_s, *query.search });
+    if (query.clientId)
+        pairs.append({ u"client_id"_s, *query.clientId });
+    if (query.status)
+        pairs.append({ u"status"_s, *query.status });
+    return pairs;
+}
+
+QString jsonTypeName(const Json &value)
+{
+    return QString::fromUtf8(value.type_name());
+}
+
+// What a project that could not be read held, for the debug log: its id and title, the failure,
+// and each plain value.
+void logUnreadableProject(const Json &item, const std::exception &failure)
+{
+    debugLog(
+        u"[CRM] project %1 (%2) could not be read: %3"_s.arg(jsonio::textFormOrEmpty(item, "id"),
+            jsonio::textFormOrEmpty(item, "title"), QString::fromUtf8(failure.what())));
+    for (const auto &[key, value] : item.items()) {
+        if (value.is_null() || value.is_object() || value.is_array())
+            continue;
+        debugLog(u"[CRM]   %1: %2 = %3"_s.arg(
+            QString::fromStdString(key), jsonTypeName(value), jsonio::textForm(value)));
+    }
+}
+
+QList<Project> readProjectList(const Json &body)
+{
+    return crmreply::readEach(crmreply::dataList(body), [](const Json &item) {
+        try {
+            return Project::fromJson(item);
+        } catch (const std::exception &failure) {
+            logUnreadableProject(item, failure);
+            throw;
+        }
+    });
+}
+
+StageUpdateResult readStageUpdate(const Json &body)
+{
+    const Json &result = crmreply::dataObjectOrBody(body);
+    Project::fromJson(crmreply::memberOrSelf(result, "project"));
+    return { .actionResults = crmreply::readEach(
+                 crmreply::objectList(result, "action_results"), ActionResult::fromJson) };
+}
+
+Project readProject(const Json &body)
+{
+    return Project::fromJson(crmreply::namedRecord(body, "project"));
+}
+
+} // namespace
+
+QCoro::Task<QList<Project>> CrmDataSource::getProjects(ProjectListQuery query)
+{
+    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<Project>> {
+        const QString path = u"/projects"_s;
+        const http::Query pairs = projectListQuery(query);
+        const http::Response response = co_await _client->get(path, pairs);
+        co_return readProjectList(response.data);
+    });
+}
+
+QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQuery query)
+{
+    co_return co_await apiCall([this, &query]() -> QCoro::Task<PaginatedProjects> {
+        const QString path = u"/projects"_s;
+        const http::Query pairs = projectPageQuery(query);
+        const http::Response response = co_await _client->get(path, pairs);
+        PaginatedProjects page;
+        page.data = crmreply::readEach(crmreply::dataList(response.data), Project::fromJson);
+        const Json *meta = crmreply::pageMeta(response.data);
+        page.currentPage = crmreply::pageNumber(meta, "current_page", query.page);
+        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
+        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
+        co_return page;
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::getProject(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectById(id);
+        const http::Response response = co_await _client->get(path);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<ProjectSummary> CrmDataSource::getProjectSummary(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectSummary> {
+        const QString path = ApiConstants::projectSummary(id);
+        const http::Response response = co_await _client->get(path);
+        co_return ProjectSummary::fromJson(crmreply::dataObjectOrBody(response.data));
+    });
+}
+
+QCoro::Task<ProjectDetailsBundle> CrmDataSource::getProjectDetailsBundle(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectDetailsBundle> {
+        const QString path = ApiConstants::projectDetailsBundle(id);
+        const http::Response response = co_await _client->get(path);
+        co_return ProjectDetailsBundle::fromJson(crmreply::dataObjectOrBody(response.data));
+    });
+}
+
+QCoro::Task<QList<ProjectPendingWarning>> CrmDataSource::getPendingWarnings(int limit, int offset)
+{
+    co_return co_await apiCall(
+        [this, limit, offset]() -> QCoro::Task<QList<ProjectPendingWarning>> {
+            const QString path = u"/projects/pending-warnings"_s;
+            http::Query pairs { { u"limit"_s, QString::number(limit) } };
+            if (offset > 0)
+                pairs.append({ u"offset"_s, QString::number(offset) });
+            const http::Response response = co_await _client->get(path, pairs);
+            jsonio::requireObject(response.data, "reply body");
+            const Json *data = jsonio::find(response.data, "data");
+            if (!data || !data->is_array())
+                jsonio::failType("data", "a list");
+            co_return crmreply::readEach(*data, ProjectPendingWarning::fromJson);
+        });
+}
+
+QCoro::Task<QByteArray> CrmDataSource::exportJobHeaderPdf(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<QByteArray> {
+        const QString path = ApiConstants::projectJobHeaderPdf(id);
+        const http::Query pairs;
+        http::RequestOptions options;
+        options.responseType = http::ResponseType::Bytes;
+        const http::Response response = co_await _client->get(path, pairs, options);
+        co_return response.body;
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::createProject(NewProject project)
+{
+    co_return co_await apiCall([this, &project]() -> QCoro::Task<Project> {
+        const QString path = u"/projects"_s;
+        const http::FormData form = crmbody::newProject(project);
+        const http::Response response = co_await _client->postFormData(path, form);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::updateProject(ProjectUpdate update)
+{
+    co_return co_await apiCall([this, &update]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectById(update.id);
+        const http::FormData form = crmbody::projectUpdate(update);
+        const http::Response response = co_await _client->postFormData(path, form);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::patchProject(Json fields, QString id)
+{
+    co_return co_await apiCall([this, &fields, &id]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectById(id);
+        const http::Response response = co_await _client->put(path, fields);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::updateProjectNotes(ProjectNotesUpdate update)
+{
+    co_return co_await apiCall([this, &update]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectById(update.id);
+        const http::FormData form = crmbody::projectNotes(update);
+        const http::Response response = co_await _client->postFormData(path, form);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<ProjectActivity> CrmDataSource::addProjectNote(QString note, QString projectId)
+{
+    co_return co_await apiCall([this, &note, &projectId]() -> QCoro::Task<ProjectActivity> {
+        const QString path = ApiConstants::projectAddNote(projectId);
+        const Json body { { "note", note } };
+        const http::Response response = co_await _client->post(path, body);
+        co_return ProjectActivity::fromJson(crmreply::namedRecord(response.data, "activity"));
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::generateProjectCode(QString id)
+{
+    co_return co_await apiCall([this, &id]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectGenerateCode(id);
+        const http::Response response = co_await _client->post(path);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<Project> CrmDataSource::patchProjectCode(QString code, QString id)
+{
+    co_return co_await apiCall([this, &code, &id]() -> QCoro::Task<Project> {
+        const QString path = ApiConstants::projectById(id);
+        const Json body { { "code", code } };
+        const http::Response response = co_await _client->put(path, body);
+        co_return readProject(response.data);
+    });
+}
+
+QCoro::Task<StageUpdateResult> CrmDataSource::updateProjectStage(StageChange change)
+{
+    co_return co_await apiCall([this, &change]() -> QCoro::Task<StageUpdateResult> {
+        const QString path = ApiConstants::projectUpdateStage(change.projectId);
+        const Json body = crmbody::stageChange(change);
+        const http::Response response = co_await _client->patch(path, body);
+        co_return readStageUpdate(response.data);
+    });
+}
+
+QCoro::Task<StageUpdateResult> CrmDataSource::reorderProject(ProjectReorder reorder)
+{
+    co_return co_await apiCall([this, &reorder]() -> QCoro::Task<StageUpdateResult> {
+        const QString path = ApiConstants::projectReorder(reorder.projectId);
+        const Json body = crmbody::projectReorder(reorder);
+        const http::Response response = co_await _client->patch(path, body);
+        co_return readStageUpdate(response.data);
+    });
+}
+
+QCoro::Task<void> CrmDataSource::deleteProject(QString id)
+{
+    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::projectById(id);
+        co_await _client->deleteRequest(path);
+    });
+}

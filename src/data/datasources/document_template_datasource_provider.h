@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/datasources/document_template_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto documentTemplateDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<DocumentTemplateDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

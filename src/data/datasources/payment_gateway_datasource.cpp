@@ -1,0 +1,95 @@
+#include "data/datasources/payment_gateway_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_reading.h"
+#include "data/datasources/secret_failure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json gatewayTestResultOf(const Json &body)
+{
+    jsonio::requireObject(body, "reply");
+    const auto data = body.find("data");
+    if (data == body.end() || !data->is_object())
+        return body;
+    Json result = *data;
+    for (const char *key : { "message", "success" }) {
+        if (const Json *value = jsonio::find(body, key))
+            result[key] = *value;
+    }
+    return result;
+}
+
+} // namespace
+
+PaymentGatewayDatasource::PaymentGatewayDatasource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways()
+{
+    co_return co_await apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
+        const http::Response response = co_await _client->get(u"/payment-gateways"_s);
+        co_return replyreading::readEach<PaymentGatewayConfig>(
+            replyreading::dataList(response.data));
+    });
+}
+
+QCoro::Task<> PaymentGatewayDatasource::configureGateway(QString gateway, Json settings)
+{
+    co_await sendSettings(false, gateway, settings);
+}
+
+QCoro::Task<> PaymentGatewayDatasource::updateGateway(QString gateway, Json settings)
+{
+    co_await sendSettings(true, gateway, settings);
+}
+
+QCoro::Task<Json> PaymentGatewayDatasource::testGateway(
+    QString gateway, std::optional<Json> credentials, QString environment)
+{
+    const QStringList secrets = credentials ? secretTextsOf(*credentials) : QStringList();
+    try {
+        co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+            const QString path = ApiConstants::paymentGatewayTest(gateway);
+            Json body = Json::object();
+            if (credentials && !credentials->empty())
+                body["credentials"] = *credentials;
+            body["environment"] = environment;
+            const http::Response response = co_await _client->post(path, body);
+            co_return gatewayTestResultOf(response.data);
+        });
+    } catch (const AppException &) {
+        std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), secrets));
+    }
+}
+
+QCoro::Task<> PaymentGatewayDatasource::disconnectGateway(QString gateway)
+{
+    co_await apiCall([this, &gateway]() -> QCoro::Task<> {
+        co_await _client->deleteRequest(ApiConstants::paymentGatewayById(gateway));
+    });
+}
+
+QCoro::Task<> PaymentGatewayDatasource::sendSettings(bool replace, QString gateway, Json settings)
+{
+    const QStringList secrets = secretTextsOf(settings);
+    try {
+        co_await apiCall([&]() -> QCoro::Task<> {
+            const QString path = ApiConstants::paymentGatewayById(gateway);
+            if (replace)
+                co_await _client->put(path, settings);
+            else
+                co_await _client->post(path, settings);
+        });
+    } catch (const AppException &) {
+        std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), secrets));
+    }
+}

@@ -1,0 +1,22 @@
+#include "data/datasources/sms_log_datasource.h"
+
+#include "core/network/api_client.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+SmsLogDataSource::SmsLogDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<SmsLog>> SmsLogDataSource::getSmsLogs(QString projectId)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QList<SmsLog>> {
+        const http::Query query { { u"project_id"_s, projectId }, { u"type"_s, u"invoice"_s } };
+        const http::Response response = co_await _client->get(u"/sms-logs"_s, query);
+        QList<SmsLog> logs;
+        for (const Json &element : replymembers::dataListOrEmpty(response.data))
+            logs.append(SmsLog::fromJson(element));
+        co_return logs;
+    });
+}

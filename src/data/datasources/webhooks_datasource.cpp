@@ -1,0 +1,115 @@
+#include "data/datasources/webhooks_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json webhookBody(const QString &name, const QString &url, const QStringList &events)
+{
+    Json body = Json::object();
+    body["name"] = name;
+    body["url"] = url;
+    body["events"] = jsonio::write(events);
+    return body;
+}
+
+} // namespace
+
+WebhooksDataSource::WebhooksDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QList<Webhook>> {
+        const http::Response response = co_await _client->get(u"/webhooks"_s);
+        QList<Webhook> webhooks;
+        for (const Json &element : replymembers::dataList(response.data))
+            webhooks.append(Webhook::fromJson(element));
+        co_return webhooks;
+    });
+}
+
+QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
+        const http::Response response = co_await _client->get(u"/webhooks/events"_s);
+        QList<WebhookEvent> events;
+        for (const Json &element : replymembers::dataList(response.data))
+            events.append(WebhookEvent::fromJson(element));
+        co_return events;
+    });
+}
+
+QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
+    QString name, QString url, QStringList events)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<WebhookCreateResult> {
+        const Json body = webhookBody(name, url, events);
+        const http::Response response = co_await _client->post(u"/webhooks"_s, body);
+        co_return WebhookCreateResult::fromJson(replymembers::dataObject(response.data));
+    });
+}
+
+QCoro::Task<> WebhooksDataSource::updateWebhook(
+    QString webhookId, QString name, QString url, QStringList events)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::webhookById(webhookId);
+        const Json body = webhookBody(name, url, events);
+        co_await _client->put(path, body);
+    });
+}
+
+QCoro::Task<> WebhooksDataSource::deleteWebhook(QString webhookId)
+{
+    co_await apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::webhookById(webhookId);
+        co_await _client->deleteRequest(path);
+    });
+}
+
+QCoro::Task<QString> WebhooksDataSource::rotateSecret(QString webhookId)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QString> {
+        const QString path = ApiConstants::webhookRotateSecret(webhookId);
+        const http::Response response = co_await _client->post(path);
+        co_return jsonio::readString(replymembers::dataObject(response.data), "secret");
+    });
+}
+
+QCoro::Task<> WebhooksDataSource::sendTest(QString webhookId)
+{
+    const QString path = ApiConstants::webhookTest(webhookId);
+    co_await postWithoutBody(path);
+}
+
+QCoro::Task<QList<WebhookDelivery>> WebhooksDataSource::getDeliveries(QString webhookId)
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QList<WebhookDelivery>> {
+        const QString path = ApiConstants::webhookDeliveries(webhookId);
+        const http::Response response = co_await _client->get(path);
+        QList<WebhookDelivery> deliveries;
+        for (const Json &element : replymembers::dataList(replymembers::dataObject(response.data)))
+            deliveries.append(WebhookDelivery::fromJson(element));
+        co_return deliveries;
+    });
+}
+
+QCoro::Task<> WebhooksDataSource::replay(QString deliveryId)
+{
+    const QString path = ApiConstants::webhookReplay(deliveryId);
+    co_await postWithoutBody(path);
+}
+
+QCoro::Task<> WebhooksDataSource::postWithoutBody(QString path)
+{
+    co_await apiCall([&]() -> QCoro::Task<> { co_await _client->post(path); });
+}

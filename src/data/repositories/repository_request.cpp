@@ -1,0 +1,17 @@
+#include "data/repositories/repository_request.h"
+
+#include "http/client.h"
+
+QCoro::Task<http::Response> sendRepositoryRequest(
+    http::Client &client, const RepositoryRequest &request)
+{
+    if (request.method == "GET")
+        co_return co_await client.get(request.path, request.query);
+    if (request.method == "POST")
+        co_return co_await client.post(request.path, request.body, request.query);
+    if (request.method == "DELETE")
+        co_return co_await client.deleteRequest(request.path, request.body, request.query);
+    if (request.method == "PATCH")
+        co_return co_await client.patch(request.path, request.body, request.query);
+    co_return co_await client.put(request.path, request.body, request.query);
+}
