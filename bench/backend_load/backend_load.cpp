@@ -233,7 +233,9 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     QProcess backend;
     backend.setProcessChannelMode(QProcess::SeparateChannels);
-    backend.setStandardErrorFile(QProcess::nullDevice());
+    // BACKEND_LOAD_LOG names a file for the backend's log (one line per request with its time).
+    const QString logFile = qEnvironmentVariable("BACKEND_LOAD_LOG");
+    backend.setStandardErrorFile(logFile.isEmpty() ? QProcess::nullDevice() : logFile);
     backend.start(QString::fromUtf8(TORVANEL_BACKEND),
                   {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path()});
     if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
