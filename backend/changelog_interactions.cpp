@@ -12,7 +12,7 @@ namespace {
 constexpr qsizetype kLongestVersion = 32;
 constexpr std::size_t kLongestComment = 2000;
 
-std::int64_t countOf(Database &db, const char *sql, const std::string &version)
+std::int64_t tally(Database &db, const char *sql, const std::string &version)
 {
     auto count = db.prepare(sql);
     count.bind(1, version);
@@ -59,17 +59,17 @@ Json ChangelogInteractions::summary(std::int64_t userId, const std::string &vers
     mine.run();
     return Json { { "version", version },
         { "likes_count",
-            countOf(_db,
+            tally(_db,
                 "SELECT COUNT(*) FROM changelog_interactions WHERE version = ? AND reaction = "
                 "'like'",
                 version) },
         { "dislikes_count",
-            countOf(_db,
+            tally(_db,
                 "SELECT COUNT(*) FROM changelog_interactions WHERE version = ? "
                 "AND reaction = 'dislike'",
                 version) },
         { "comments_count",
-            countOf(_db,
+            tally(_db,
                 "SELECT COUNT(*) FROM changelog_interactions WHERE version = ? "
                 "AND comment IS NOT NULL",
                 version) },
