@@ -13,6 +13,7 @@
 #include "backend/field_work.h"
 #include "backend/global_search.h"
 #include "backend/http_types.h"
+#include "backend/member_accounts.h"
 #include "backend/invoices.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -70,6 +71,7 @@ private:
     Outbox _outbox;
     Team _team;
     AccessRequests _accessRequests;
+    MemberAccounts _memberAccounts;
     FieldWork _fieldWork;
     Calendar _calendar;
     Settings _settings;

@@ -408,6 +408,27 @@ Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
     return Response::ok(Json { { "updated", _db.changes() } });
 }
 
+bool Team::isInvitableRole(const std::string &role)
+{
+    return kInvitableRoles.contains(role);
+}
+
+Json Team::addMember(
+    std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body)
+{
+    auto join = _db.prepare(
+        "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    join.bind(1, companyId)
+        .bind(2, userId)
+        .bind(3, role)
+        .bind(4, dumpJson(permissionsFor(role, body.value("permissions", Json()))))
+        .bind(5, nowText())
+        .bind(6, dumpJson(pickDetails(body)))
+        .run();
+    return *member(companyId, userId);
+}
+
 Response Team::invitations(std::int64_t companyId)
 {
     auto read = _db.prepare(

@@ -370,4 +370,32 @@ TEST_F(Team, AMembersPermissionsSpreadToTheDepartmentOnly)
         422);
 }
 
+TEST_F(Team, AManagerCreatesAMemberWithAnAccountOfTheirOwn)
+{
+    const QString create = u"/companies/"_s + oak + u"/team/create-with-user"_s;
+    const Json fields = Json { { "name", "Fay" }, { "email", "fay@example.com" },
+        { "password", "fay-secret-1" }, { "role", "fabricator" }, { "facility_ids", Json::array() },
+        { "time_clock_only", true } };
+    EXPECT_EQ(backend.json("POST", create, fields, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", create, fields, cat).status, 404);
+    Json shortPassword = fields;
+    shortPassword["password"] = "short";
+    EXPECT_EQ(backend.json("POST", create, shortPassword, ann).status, 422);
+    Json taken = fields;
+    taken["email"] = "bob@example.com";
+    EXPECT_EQ(backend.json("POST", create, taken, ann).status, 422);
+
+    const Reply created = backend.json("POST", create, fields, ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    EXPECT_EQ(created.data()["role"], "fabricator");
+    EXPECT_EQ(created.data()["time_clock_only"], true);
+    EXPECT_FALSE(created.bytes.contains("fay-secret-1"));
+    const Reply login = backend.json("POST", u"/auth/login"_s,
+        Json { { "email", "fay@example.com" }, { "password", "fay-secret-1" } });
+    ASSERT_EQ(login.status, 200);
+    const QString fay = QString::fromStdString(login.data()["token"].get<std::string>());
+    EXPECT_EQ(backend.companyId(fay), oak);
+    EXPECT_EQ(backend.json("POST", create, fields, ann).status, 422);
+}
+
 } // namespace
