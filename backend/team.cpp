@@ -3,6 +3,7 @@
 #include "backend/json_text.h"
 #include "backend/people.h"
 #include "backend/rights.h"
+#include "backend/sales_support.h"
 #include "backend/seeds.h"
 #include "backend/session.h"
 
@@ -634,23 +635,13 @@ std::optional<Response> Team::roles(
 
 Response Team::nextNumbers(std::int64_t companyId)
 {
-    auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const Json company = parseStored(read.bytes(0));
-    read.run();
+    // The numbers the quotes, orders and invoices being created next will get.
     Json numbers = Json::object();
-    for (const std::string kind : { "quote", "order", "invoice", "payment" }) {
-        // Numbers are never given twice, so deleted documents still count.
-        auto count
-            = _db.prepare("SELECT COUNT(*) FROM records WHERE company_id = ? AND collection = ?");
-        count.bind(1, companyId).bind(2, kind + "s");
-        count.step();
-        const auto used = count.integer(0);
-        count.run();
-        const Json start = company.value(kind + "_number_start", Json(1));
-        numbers["next_" + kind + "_number"]
-            = (start.is_number_integer() ? start.get<std::int64_t>() : 1) + used;
+    for (const auto &[name, kind] : { std::pair { "quote", &kQuoteNumbers },
+             std::pair { "order", &kOrderNumbers }, std::pair { "invoice", &kInvoiceNumbers } }) {
+        const DocumentNumber next = nextDocumentNumber(_db, companyId, *kind);
+        numbers[std::string("next_") + name + "_number"] = next.sequence;
+        numbers[std::string("next_") + name + "_reference"] = next.text;
     }
     return Response::ok(numbers);
 }
