@@ -33,10 +33,12 @@ Api::Api(const QString &dataFolder, Log log)
     , _outbox(_records, _log)
     , _team(_db, _records, _outbox)
     , _accessRequests(_db, _records)
+    , _memberAccounts(_db, _hasher, _team)
     , _fieldWork(_db, _records, _resources, _uploads)
     , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
+    , _changelogInteractions(_db)
     , _quotes(_db, _records)
     , _orders(_db, _records)
     , _invoices(_db, _records)
@@ -130,6 +132,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _outsideServices.handle(session, request, path))
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);
+    if (MemberAccounts::handles(request, path))
+        return _memberAccounts.create(session, request, path, respond);
     if (auto answer = _team.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _accessRequests.handle(session, request, path))
@@ -145,6 +149,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _changelogInteractions.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));

@@ -4,6 +4,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
 #include "backend/companies.h"
 #include "backend/daily_summary.h"
@@ -12,6 +13,7 @@
 #include "backend/field_work.h"
 #include "backend/global_search.h"
 #include "backend/http_types.h"
+#include "backend/member_accounts.h"
 #include "backend/invoices.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -69,10 +71,12 @@ private:
     Outbox _outbox;
     Team _team;
     AccessRequests _accessRequests;
+    MemberAccounts _memberAccounts;
     FieldWork _fieldWork;
     Calendar _calendar;
     Settings _settings;
     Messages _messages;
+    ChangelogInteractions _changelogInteractions;
     Quotes _quotes;
     Orders _orders;
     Invoices _invoices;

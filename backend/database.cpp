@@ -122,6 +122,16 @@ CREATE TABLE typing (
     PRIMARY KEY (thread, user_id)
 );
 )sql",
+    R"sql(
+CREATE TABLE changelog_interactions (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    version TEXT NOT NULL,
+    reaction TEXT,
+    comment TEXT,
+    PRIMARY KEY (user_id, version)
+);
+CREATE INDEX changelog_interactions_version ON changelog_interactions(version);
+)sql",
 };
 
 } // namespace

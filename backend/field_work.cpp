@@ -1,7 +1,5 @@
 #include "backend/field_work.h"
 
-#include "backend/sales_support.h"
-
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/people.h"
@@ -96,6 +94,12 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+std::string textIn(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 // The refusal a broken calendar rule gets: the client shows the warnings and may send the
@@ -389,7 +393,7 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
     reader.throwIfFailed();
     const QDate newDate = QDate::fromString(fromStd(*date), Qt::ISODate);
     const QDate oldDate
-        = QDate::fromString(fromStd(textOf(moved, "scheduled_date")).left(10), Qt::ISODate);
+        = QDate::fromString(fromStd(textIn(moved, "scheduled_date")).left(10), Qt::ISODate);
     if (!newDate.isValid())
         throw ApiError::validation(
             { { "scheduled_date", "The scheduled date is not a valid date." } });
@@ -413,25 +417,25 @@ Response FieldWork::cascade(const Session &session, std::int64_t id, const Reque
         query.limit = 1000;
         for (Json &other : _records.list(activities(companyId), query).items) {
             const QDate when
-                = QDate::fromString(fromStd(textOf(other, "scheduled_date")).left(10), Qt::ISODate);
+                = QDate::fromString(fromStd(textIn(other, "scheduled_date")).left(10), Qt::ISODate);
             if (idOf(other) != id && when.isValid() && when >= oldDate)
                 followers.push_back(std::move(other));
         }
     }
     std::stable_sort(followers.begin(), followers.end(), [](const Json &a, const Json &b) {
-        return textOf(a, "scheduled_date") < textOf(b, "scheduled_date");
+        return textIn(a, "scheduled_date") < textIn(b, "scheduled_date");
     });
 
     Json changes = Json::array();
     Json skipped = Json::array();
     for (const Json &follower : followers) {
         const QDate when
-            = QDate::fromString(fromStd(textOf(follower, "scheduled_date")).left(10), Qt::ISODate);
+            = QDate::fromString(fromStd(textIn(follower, "scheduled_date")).left(10), Qt::ISODate);
         const bool confirmed = isSet(follower, "confirmed_at");
         const std::string status = statusOf(follower);
         Json entry = Json { { "id", follower["id"] }, { "type", follower.value("type", Json("")) },
             { "label", follower.value("title", follower.value("type", Json(""))) },
-            { "old_date", textOf(follower, "scheduled_date") },
+            { "old_date", textIn(follower, "scheduled_date") },
             { "new_date", toStd(when.addDays(shift).toString(Qt::ISODate)) },
             { "old_time", follower.value("scheduled_time", Json()) },
             { "new_time", follower.value("scheduled_time", Json()) }, { "status", status },
@@ -635,11 +639,11 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
 
     Json project = Json::object();
     Json client = Json::object();
-    if (const auto projectId = parseId(fromStd(textOf(target, "project_id")))) {
+    if (const auto projectId = parseId(fromStd(textIn(target, "project_id")))) {
         if (auto found = _records.find({ companyId, "projects", std::nullopt }, *projectId))
             project = std::move(*found);
     }
-    if (const auto clientId = parseId(fromStd(textOf(project, "client_id")))) {
+    if (const auto clientId = parseId(fromStd(textIn(project, "client_id")))) {
         if (auto found = _records.find({ companyId, "clients", std::nullopt }, *clientId))
             client = std::move(*found);
     }
@@ -654,13 +658,13 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
     const auto page
         = _records.list({ companyId, "install-sign-off-templates", std::nullopt }, templates);
     const Json templ = page.items.empty() ? Json() : page.items.front();
-    std::string html = templ.is_object() ? textOf(templ, "body_html") : kDefaultSignOffBody;
+    std::string html = templ.is_object() ? textIn(templ, "body_html") : kDefaultSignOffBody;
     // Every value comes from what users typed, so it is escaped before it joins the HTML.
     const std::pair<const char *, std::string> variables[]
-        = { { "{{client_name}}", textOf(client, "name") },
-              { "{{project_title}}", textOf(project, "title") },
-              { "{{project_code}}", textOf(project, "code") },
-              { "{{activity_date}}", textOf(target, "scheduled_date") },
+        = { { "{{client_name}}", textIn(client, "name") },
+              { "{{project_title}}", textIn(project, "title") },
+              { "{{project_code}}", textIn(project, "code") },
+              { "{{activity_date}}", textIn(target, "scheduled_date") },
               { "{{company_name}}", companyName } };
     for (const auto &[name, value] : variables)
         html = replaceAll(html, name, escapeHtml(value));

@@ -19,7 +19,7 @@ RecordScope taskScope(std::int64_t companyId)
 }
 
 // A user id as a task holds it: a number or its text.
-std::string idText(const Json &value)
+std::string userIdText(const Json &value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -63,12 +63,12 @@ std::optional<Response> Tasks::handle(
             return stats(session);
         Json picked = Json::array();
         for (Json &task : all(companyId)) {
-            const bool mine = idText(task.value("assigned_to", Json())) == me;
+            const bool mine = userIdText(task.value("assigned_to", Json())) == me;
             if (path.at(1) == u"today" && mine && isOpen(task) && !dueDay(task).empty()
                 && dueDay(task) <= today()) {
                 picked.push_back(std::move(task));
             } else if (path.at(1) == u"requested" && !mine
-                && idText(task.value("created_by", Json())) == me) {
+                && userIdText(task.value("created_by", Json())) == me) {
                 picked.push_back(std::move(task));
             }
         }
@@ -103,12 +103,12 @@ Response Tasks::list(const Session &session, const Request &request)
     const bool everyone = request.queryValue(u"all"_s) == u"true";
     std::vector<Json> kept;
     for (Json &task : all(companyId)) {
-        const std::string assignee = idText(task.value("assigned_to", Json()));
-        const std::string creator = idText(task.value("created_by", Json()));
+        const std::string assignee = userIdText(task.value("assigned_to", Json()));
+        const std::string creator = userIdText(task.value("created_by", Json()));
         if (!statuses.isEmpty()
             && !statuses.contains(fromStd(task.value("status", std::string("pending")))))
             continue;
-        if (!project.isEmpty() && idText(task.value("project_id", Json())) != toStd(project))
+        if (!project.isEmpty() && userIdText(task.value("project_id", Json())) != toStd(project))
             continue;
         if (createdByMe ? creator != me : !everyone && assignee != me && creator != me)
             continue;
@@ -173,7 +173,7 @@ Response Tasks::stats(const Session &session)
     std::int64_t pending = 0, inProgress = 0, completedToday = 0, overdue = 0, snoozed = 0,
                  total = 0;
     for (const Json &task : all(companyId)) {
-        if (idText(task.value("assigned_to", Json())) != me)
+        if (userIdText(task.value("assigned_to", Json())) != me)
             continue;
         ++total;
         const std::string status = task.value("status", std::string("pending"));

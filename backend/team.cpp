@@ -3,6 +3,7 @@
 #include "backend/json_text.h"
 #include "backend/people.h"
 #include "backend/rights.h"
+#include "backend/sales_support.h"
 #include "backend/seeds.h"
 #include "backend/session.h"
 
@@ -153,6 +154,10 @@ Response Team::companyPath(
         if ((action == u"block" || action == u"unblock") && method == "PATCH") {
             requirePermission(acting, "team.block");
             return setBlocked(companyId, *userId, action == u"block");
+        }
+        if (action == u"apply-permissions-to-department" && method == "POST") {
+            requirePermission(acting, "team.edit_permissions");
+            return applyToDepartment(companyId, *userId);
         }
         if (action == u"transfer-ownership" && method == "POST")
             return transferOwnership(acting, companyId, *userId);
@@ -388,6 +393,47 @@ Response Team::transferOwnership(
     return Response::ok(*member(companyId, userId));
 }
 
+Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
+{
+    const auto source = member(companyId, userId);
+    if (!source)
+        throw ApiError::notFound();
+    const Json department = (*source)["department_id"];
+    if (department.is_null())
+        throw refusal(422, "validation_error", "This member belongs to no department.");
+    // The owner's rights are not a department's to change.
+    auto write = _db.prepare(
+        "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id != ? "
+        "AND role != 'owner' AND CAST(json_extract(details, '$.department_id') AS TEXT) = ?");
+    write.bind(1, dumpJson((*source)["permissions"]))
+        .bind(2, companyId)
+        .bind(3, userId)
+        .bind(4, department.is_string() ? department.get<std::string>() : department.dump())
+        .run();
+    return Response::ok(Json { { "updated", _db.changes() } });
+}
+
+bool Team::isInvitableRole(const std::string &role)
+{
+    return kInvitableRoles.contains(role);
+}
+
+Json Team::addMember(
+    std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body)
+{
+    auto join = _db.prepare(
+        "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    join.bind(1, companyId)
+        .bind(2, userId)
+        .bind(3, role)
+        .bind(4, dumpJson(permissionsFor(role, body.value("permissions", Json()))))
+        .bind(5, nowText())
+        .bind(6, dumpJson(pickDetails(body)))
+        .run();
+    return *member(companyId, userId);
+}
+
 Response Team::invitations(std::int64_t companyId)
 {
     auto read = _db.prepare(
@@ -593,23 +639,13 @@ std::optional<Response> Team::roles(
 
 Response Team::nextNumbers(std::int64_t companyId)
 {
-    auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
-    read.bind(1, companyId);
-    read.step();
-    const Json company = parseStored(read.bytes(0));
-    read.run();
+    // The numbers the quotes, orders and invoices being created next will get.
     Json numbers = Json::object();
-    for (const std::string kind : { "quote", "order", "invoice", "payment" }) {
-        // Numbers are never given twice, so deleted documents still count.
-        auto count
-            = _db.prepare("SELECT COUNT(*) FROM records WHERE company_id = ? AND collection = ?");
-        count.bind(1, companyId).bind(2, kind + "s");
-        count.step();
-        const auto used = count.integer(0);
-        count.run();
-        const Json start = company.value(kind + "_number_start", Json(1));
-        numbers["next_" + kind + "_number"]
-            = (start.is_number_integer() ? start.get<std::int64_t>() : 1) + used;
+    for (const auto &[name, kind] : { std::pair { "quote", &kQuoteNumbers },
+             std::pair { "order", &kOrderNumbers }, std::pair { "invoice", &kInvoiceNumbers } }) {
+        const DocumentNumber next = nextDocumentNumber(_db, companyId, *kind);
+        numbers[std::string("next_") + name + "_number"] = next.sequence;
+        numbers[std::string("next_") + name + "_reference"] = next.text;
     }
     return Response::ok(numbers);
 }

@@ -30,6 +30,13 @@ public:
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
 
+    /// Makes `userId` a member with `role` (an invitable one), the given permissions over the
+    /// role's defaults and the member settings found in `body`; gives the member.
+    Json addMember(
+        std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body);
+    /// Whether `role` may be given to someone joining a team.
+    static bool isInvitableRole(const std::string &role);
+
 private:
     Response companyPath(const Session &session, std::int64_t companyId, const Request &request,
         const QStringList &rest);
@@ -40,6 +47,8 @@ private:
     Response removeMember(std::int64_t companyId, std::int64_t userId);
     Response setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked);
     Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
+    /// Gives the member's permissions to the other members of the member's department.
+    Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
     Response invitations(std::int64_t companyId);
     Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
     Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);

@@ -2,9 +2,11 @@
 // connection, send a mix of list (50 %), create (30 %) and update (20 %) requests for 20 seconds.
 // Starts the backend itself over a temporary data folder and prints requests per second, the
 // error count and the latency percentiles. Usage: backend_load [clients] [seconds] [mix]
-// The mix "business" runs the field workflow instead: each client books an activity and takes
-// it through check-in, pause, resume, check-out and completion, with a checklist toggle, a
-// forced reschedule and the reads of a crew's phone (today's tasks, unread messages) between.
+// The mix "business" runs the shop's workflow instead: each client makes a quote and has it
+// approved, invoices and takes two payments, books an activity and takes it through check-in,
+// pause, resume, check-out and completion, with a checklist toggle, a forced reschedule and the
+// reads of a crew's phone (today's tasks, unread messages) between. The mix "field" runs the
+// activity's part of that turn alone.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,24 +30,36 @@ namespace {
 
 struct Totals {
     std::vector<double> latenciesMs;
+    std::map<std::size_t, std::vector<double>> byStep;   // business mix: latencies per step
     int errors = 0;
     std::vector<QByteArray> clientIds;   // records that updates may change
     bool business = false;
+    std::size_t firstStep = 0;   // where a business turn starts
 };
 
-// One turn of the field workflow; "{a}" is the client's current activity, "{i}" its checklist
-// item. The first step books a new activity, whose id the later steps use.
+// One step of the business turn. A step that creates a record keeps its id under `keeps`
+// ('q' quote, 'v' invoice, 'a' activity, 'i' checklist item); later steps name it as "{q}",
+// "{v}", "{a}" or "{i}".
 struct FieldStep {
     const char *method;
     const char *path;
     const char *body;
+    char keeps = 0;
 };
 
 const FieldStep kFieldSteps[] = {
+    {"POST", "/api/v1/quotes", R"({"title":"Bench kitchen","total":1000})", 'q'},
+    {"POST", "/api/v1/quotes/{q}/submit-for-approval", "{}"},
+    {"POST", "/api/v1/quotes/{q}/approve", R"({"comment":"Fine"})"},
+    {"POST", "/api/v1/invoices", R"({"total":100,"status":"sent"})", 'v'},
+    {"POST", "/api/v1/payments",
+     R"({"invoice_id":"{v}","amount":40,"payment_method":"cash","payment_date":"2026-05-04"})"},
+    {"POST", "/api/v1/payments",
+     R"({"invoice_id":"{v}","amount":60,"payment_method":"card","payment_date":"2026-05-05"})"},
     {"POST", "/api/v1/activities",
      R"({"type":"installation","status":"scheduled","scheduled_date":"2026-05-04",)"
-     R"("scheduled_time":"09:00"})"},
-    {"POST", "/api/v1/activities/{a}/checklist/items", R"({"title":"Level the base"})"},
+     R"("scheduled_time":"09:00"})", 'a'},
+    {"POST", "/api/v1/activities/{a}/checklist/items", R"({"title":"Level the base"})", 'i'},
     {"POST", "/api/v1/activities/{a}/reschedule",
      R"({"scheduled_date":"2026-05-05","force_schedule":true})"},
     {"GET", "/api/v1/tasks/today", ""},
@@ -75,6 +90,7 @@ public:
         , _token(std::move(token))
         , _totals(totals)
         , _stopping(stopping)
+        , _step(totals.firstStep)
     {
         QObject::connect(&_socket, &QTcpSocket::readyRead, [this] { onReadyRead(); });
         QObject::connect(&_socket, &QTcpSocket::connected, [this] { sendNext(); });
@@ -96,8 +112,7 @@ private:
             return;
         if (_totals.business) {
             const FieldStep &step = kFieldSteps[_step];
-            const QByteArray path = QByteArray(step.path).replace("{a}", _activity).replace("{i}", _item);
-            _socket.write(requestBytes(step.method, path, _token, step.body));
+            _socket.write(requestBytes(step.method, filled(step.path), _token, filled(step.body)));
             _busy = true;
             _clock.start();
             return;
@@ -139,13 +154,14 @@ private:
         _totals.latenciesMs.push_back(double(_clock.nsecsElapsed()) / 1e6);
         _busy = false;
         if (_totals.business) {
+            _totals.byStep[_step].push_back(_totals.latenciesMs.back());
             if (status < 200 || status > 299) {
                 ++_totals.errors;
-            } else if (_step <= 1) {
+            } else if (const char keeps = kFieldSteps[_step].keeps) {
                 const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-                (_step == 0 ? _activity : _item) = QByteArray::fromStdString(json["data"]["id"]);
+                _kept[keeps] = QByteArray::fromStdString(json["data"]["id"]);
             }
-            _step = (_step + 1) % std::size(kFieldSteps);
+            _step = _step + 1 < std::size(kFieldSteps) ? _step + 1 : _totals.firstStep;
         } else if (status < 200 || status > 299) {
             ++_totals.errors;
         } else if (status == 201) {
@@ -165,9 +181,17 @@ private:
     QElapsedTimer _clock;
     bool _busy = false;
     int _sent = 0;
-    std::size_t _step = 0;
-    QByteArray _activity;
-    QByteArray _item;
+    // The text with "{q}", "{v}", "{a}" and "{i}" replaced by the ids kept so far.
+    QByteArray filled(const char *text) const
+    {
+        QByteArray result(text);
+        for (const auto &[key, id] : _kept)
+            result.replace(QByteArray("{") + key + '}', id);
+        return result;
+    }
+
+    std::size_t _step;
+    std::map<char, QByteArray> _kept;
 };
 
 // A blocking request for the set-up steps.
@@ -203,12 +227,15 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const int clients = argc > 1 ? std::clamp(atoi(argv[1]), 1, 500) : 50;
     const int seconds = argc > 2 ? std::clamp(atoi(argv[2]), 1, 600) : 20;
-    const bool business = argc > 3 && QByteArrayView(argv[3]) == "business";
+    const QByteArrayView mix = argc > 3 ? QByteArrayView(argv[3]) : QByteArrayView("records");
+    const bool business = mix == "business" || mix == "field";
 
     QTemporaryDir data;
     QProcess backend;
     backend.setProcessChannelMode(QProcess::SeparateChannels);
-    backend.setStandardErrorFile(QProcess::nullDevice());
+    // BACKEND_LOAD_LOG names a file for the backend's log (one line per request with its time).
+    const QString logFile = qEnvironmentVariable("BACKEND_LOAD_LOG");
+    backend.setStandardErrorFile(logFile.isEmpty() ? QProcess::nullDevice() : logFile);
     backend.start(QString::fromUtf8(TORVANEL_BACKEND),
                   {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path()});
     if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
@@ -227,6 +254,11 @@ int main(int argc, char **argv)
 
     Totals totals;
     totals.business = business;
+    // The field part of the turn starts where the activity is booked.
+    if (mix == "field") {
+        while (QByteArrayView(kFieldSteps[totals.firstStep].path) != "/api/v1/activities")
+            ++totals.firstStep;
+    }
     for (int i = 0; i < 200; ++i) {
         const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
                                        R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
@@ -257,10 +289,14 @@ int main(int argc, char **argv)
 
     const auto &latencies = totals.latenciesMs;
     std::printf("mix %s, clients %d, duration %.1f s, requests %zu\n",
-                business ? "business" : "records", clients, elapsed, latencies.size());
+                mix.toByteArray().constData(), clients, elapsed, latencies.size());
     std::printf("requests per second %.0f\n", double(latencies.size()) / elapsed);
     std::printf("errors %d\n", totals.errors);
     std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(latencies, 0.5),
                 percentile(latencies, 0.99), percentile(latencies, 1.0));
+    for (const auto &[step, values] : totals.byStep) {
+        std::printf("  %-6s %-45s p50 %7.2f ms, p99 %7.2f ms\n", kFieldSteps[step].method,
+                    kFieldSteps[step].path, percentile(values, 0.5), percentile(values, 0.99));
+    }
     return totals.errors == 0 ? 0 : 2;
 }

@@ -51,14 +51,14 @@ protected:
     QString ann, cat, project, activity;
 };
 
-struct FieldStep {
+struct ActionStep {
     const char *action;
     int status;
 };
 
 struct SequenceCase {
     const char *name;
-    std::vector<FieldStep> steps;
+    std::vector<ActionStep> steps;
     const char *finalStatus;
 };
 
@@ -66,7 +66,7 @@ class FieldActions : public FieldWork, public testing::WithParamInterface<Sequen
 
 TEST_P(FieldActions, FollowTheActivitysState)
 {
-    for (const FieldStep &step : GetParam().steps) {
+    for (const ActionStep &step : GetParam().steps) {
         const Reply reply = act(activity, step.action);
         EXPECT_EQ(reply.status, step.status) << step.action << ": " << reply.bytes.toStdString();
     }

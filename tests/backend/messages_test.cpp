@@ -159,4 +159,36 @@ TEST_F(Messages, AProjectChannelCountsTeamAndClientMessagesApart)
     EXPECT_EQ(backend.get(u"/notifications"_s, bob).data()[0]["type"], "mention_in_project_chat");
 }
 
+TEST_F(Messages, ChangelogReactionsAreOnePerUserAndCountedForAll)
+{
+    const QString version = u"/changelog/interactions/2.4.0"_s;
+    backend.json("PUT", version + u"/reaction"_s, Json { { "reaction", "like" } }, ann);
+    backend.json("PUT", version + u"/reaction"_s, Json { { "reaction", "like" } }, cat);
+    const Json changed
+        = backend.json("PUT", version + u"/reaction"_s, Json { { "reaction", "dislike" } }, ann)
+              .data();
+    EXPECT_EQ(changed["likes_count"], 1);
+    EXPECT_EQ(changed["dislikes_count"], 1);
+    EXPECT_EQ(changed["user_reaction"], "dislike");
+    EXPECT_EQ(
+        backend.json("PUT", version + u"/reaction"_s, Json { { "reaction", "love" } }, ann).status,
+        422);
+    backend.json("PUT", version + u"/comment"_s, Json { { "comment", "  Nice  " } }, bob);
+    const Json cleared
+        = backend.json("PUT", version + u"/reaction"_s, Json { { "reaction", nullptr } }, ann)
+              .data();
+    EXPECT_TRUE(cleared["user_reaction"].is_null());
+    EXPECT_EQ(cleared["dislikes_count"], 0);
+
+    const Json summaries
+        = backend.get(u"/changelog/interactions?versions=2.4.0&versions=2.5.0"_s, bob).data();
+    EXPECT_EQ(summaries["2.4.0"]["comments_count"], 1);
+    EXPECT_EQ(summaries["2.4.0"]["user_comment"], "Nice");
+    EXPECT_EQ(summaries["2.5.0"]["likes_count"], 0);
+    // A blank comment removes it.
+    EXPECT_EQ(backend.json("PUT", version + u"/comment"_s, Json { { "comment", " " } }, bob)
+                  .data()["comments_count"],
+        0);
+}
+
 } // namespace

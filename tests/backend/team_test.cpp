@@ -88,9 +88,8 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
     ASSERT_EQ(invite(invitee, "sales").status, 201);
     const QString token = backend.invitationToken(invitee);
     const QString path = u"/invitations/"_s + token + u"/accept"_s;
-    if (c.twice) {
+    if (c.twice)
         ASSERT_EQ(backend.send("POST", path, {}, acceptorToken).status, 200);
-    }
     const Reply reply = backend.send("POST", path, {}, acceptorToken);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const std::size_t expected = c.status == 200 || c.twice ? 3u : 2u;
@@ -98,10 +97,12 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Acceptance,
-    testing::Values(
-        InvitationAcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
-        InvitationAcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
-        InvitationAcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
+    testing::Values(InvitationAcceptCase { "ByTheInvitedAddress", "dan@example.com",
+                        "dan@example.com", false, 200 },
+        InvitationAcceptCase {
+            "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase {
+            "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
         InvitationAcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -277,6 +278,13 @@ TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
         = backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, ann).data();
     EXPECT_EQ(numbers["next_quote_number"], 3);
     EXPECT_EQ(numbers["next_invoice_number"], 1);
+    // What is announced is what the next document gets.
+    EXPECT_EQ(backend.json("POST", u"/quotes"_s, Json { { "title", "C" } }, ann).data()["number"],
+        numbers["next_quote_reference"]);
+    backend.json("PUT", u"/companies/"_s + oak, Json { { "invoice_number_start", 500 } }, ann);
+    EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, ann)
+                  .data()["next_invoice_number"],
+        500);
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
 }
 
@@ -341,6 +349,60 @@ TEST_F(Team, DayOverridesAreOnePerMemberAndDate)
     EXPECT_EQ(backend.json("POST", team + u"999/day-overrides"_s, late, ann).status, 404);
     EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 200);
     EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 404);
+}
+
+TEST_F(Team, AMembersPermissionsSpreadToTheDepartmentOnly)
+{
+    const QString dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
+    const QString eve = backend.memberOf(ann, u"eve@example.com"_s, u"member"_s);
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    backend.json("PUT", team + backend.userId(dan), Json { { "department_id", "7" } }, ann);
+    backend.json("PUT", team + backend.userId(bob),
+        Json { { "department_id", "7" }, { "permissions", { { "projects.delete", true } } } }, ann);
+    const QString apply = team + backend.userId(bob) + u"/apply-permissions-to-department"_s;
+    EXPECT_EQ(backend.send("POST", apply, {}, bob).status, 403);
+    const Reply applied = backend.send("POST", apply, {}, ann);
+    ASSERT_EQ(applied.status, 200);
+    EXPECT_EQ(applied.data()["updated"], 1);
+    auto mayDelete = [&](const QString &token) {
+        return backend.get(u"/auth/user"_s, token)
+            .data()["user"]["company"]["user_permissions"]["projects.delete"];
+    };
+    EXPECT_EQ(mayDelete(dan), true);
+    EXPECT_EQ(mayDelete(eve), false);
+    EXPECT_EQ(backend
+                  .send("POST", team + backend.userId(eve) + u"/apply-permissions-to-department"_s,
+                      {}, ann)
+                  .status,
+        422);
+}
+
+TEST_F(Team, AManagerCreatesAMemberWithAnAccountOfTheirOwn)
+{
+    const QString create = u"/companies/"_s + oak + u"/team/create-with-user"_s;
+    const Json fields = Json { { "name", "Fay" }, { "email", "fay@example.com" },
+        { "password", "fay-secret-1" }, { "role", "fabricator" }, { "facility_ids", Json::array() },
+        { "time_clock_only", true } };
+    EXPECT_EQ(backend.json("POST", create, fields, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", create, fields, cat).status, 404);
+    Json shortPassword = fields;
+    shortPassword["password"] = "short";
+    EXPECT_EQ(backend.json("POST", create, shortPassword, ann).status, 422);
+    Json taken = fields;
+    taken["email"] = "bob@example.com";
+    EXPECT_EQ(backend.json("POST", create, taken, ann).status, 422);
+
+    const Reply created = backend.json("POST", create, fields, ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    EXPECT_EQ(created.data()["role"], "fabricator");
+    EXPECT_EQ(created.data()["time_clock_only"], true);
+    EXPECT_FALSE(created.bytes.contains("fay-secret-1"));
+    const Reply login = backend.json("POST", u"/auth/login"_s,
+        Json { { "email", "fay@example.com" }, { "password", "fay-secret-1" } });
+    ASSERT_EQ(login.status, 200);
+    const QString fay = QString::fromStdString(login.data()["token"].get<std::string>());
+    EXPECT_EQ(backend.companyId(fay), oak);
+    EXPECT_EQ(backend.json("POST", create, fields, ann).status, 422);
 }
 
 } // namespace
