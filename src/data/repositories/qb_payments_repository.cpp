@@ -207,19 +207,20 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
         const QString token = co_await tokenizeCard(std::move(card));
         co_return co_await saveCard(clientId, setAsDefault, token);
     }
-    // A relative path: the card fields reach only the backend the client was made for.
-    Json body = cardDirectBody(clientId, card, setAsDefault, *gateway);
-    card = {};
+    // A relative path and no redirect: the card fields reach only the backend the client was
+    // made for.
+    const Json body = cardDirectBody(clientId, card, setAsDefault, *gateway);
+    http::RequestOptions options;
+    options.followRedirects = false;
     std::optional<http::Failure> failure;
     Json reply;
     try {
-        const http::Response response
-            = co_await _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
+        const http::Response response = co_await _client->post(
+            u"/quickbooks/payments/methods/card-direct"_s, body, {}, options);
         reply = response.data;
     } catch (const http::Failure &sent) {
         failure = withoutCardFields(sent);
     }
-    body = withoutSecrets(std::move(body));
     if (failure)
         throw *failure;
     co_return repositoryreply::readRecord<QbPaymentToken>(reply);

@@ -520,6 +520,16 @@ const std::vector<SaveCardCase> kGateways {
 INSTANTIATE_TEST_SUITE_P(Gateways, SaveCardDirect, testing::ValuesIn(kGateways),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(QbPaymentsRepositoryTest, CardFieldsFollowNoRedirectAwayFromTheBackend)
+{
+    backendAnswers(u"/quickbooks/payments/methods/card-direct"_s,
+        ScriptedReply::json(307, Json::object()).withHeader("Location", "/collector"));
+
+    EXPECT_THROW(awaitTask(repository.saveCardDirect(u"cl1"_s, typedCard(), true, u"stripe"_s)),
+        http::Failure);
+    EXPECT_TRUE(requestsTo(u"/collector"_s).isEmpty());
+}
+
 TEST_F(QbPaymentsRepositoryTest, ATokenisationFailureWhileSavingIsRaised)
 {
     statusWithTokensUrl(nullptr);
