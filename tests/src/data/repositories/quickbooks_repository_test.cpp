@@ -593,6 +593,31 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReplyReading,
             nullptr, historyImportKeys, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(QuickBooksRepositoryTest, AnUnexpectedTaxCodeShapeIsLoggedOnlyWhenSomethingCame)
+{
+    server.script(
+        "GET", u"/api/v1/quickbooks/tax-codes"_s, ScriptedReply::json(200, { { "data", "x" } }));
+    server.script(
+        "GET", u"/api/v1/quickbooks/tax-codes"_s, ScriptedReply::json(200, Json::object()));
+    dstest::CapturedMessages log;
+
+    EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
+    EXPECT_EQ(log.all().count(u"Unexpected data format: string"_s), 1);
+    EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
+    EXPECT_EQ(log.all().count(u"Unexpected data format"_s), 1);
+}
+
+TEST_F(QuickBooksRepositoryTest, TheAuthorisationAddressIsRequired)
+{
+    server.script("GET", u"/api/v1/quickbooks/auth-url"_s,
+        ScriptedReply::json(200, { { "data", { { "authorization_url", "https://qb.test/a" } } } }));
+    server.script("GET", u"/api/v1/quickbooks/auth-url"_s,
+        ScriptedReply::json(200, { { "data", Json::object() } }));
+
+    EXPECT_EQ(awaitTask(repository.getAuthUrl()), u"https://qb.test/a"_s);
+    EXPECT_THROW(awaitTask(repository.getAuthUrl()), JsonReadError);
+}
+
 // --- Paths and failures ------------------------------------------------------------------
 
 TEST_F(QuickBooksRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
