@@ -55,6 +55,8 @@ struct RequestOptions {
     ProgressCallback onSendProgress;
     ProgressCallback onReceiveProgress;
     QString savePath; // when set, an accepted response's body is written to this file
+    bool followRedirects
+        = true; // false: a 3xx answer is the response, its Location is not followed
 
     /// The full URL: the base, the path and the percent-encoded query.
     [[nodiscard]] QUrl uri() const;

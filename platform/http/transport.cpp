@@ -81,6 +81,9 @@ QNetworkRequest networkRequestOf(const RequestOptions &options)
     // The backend works with bearer tokens only; cookies would leak state between users.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!options.followRedirects)
+        request.setAttribute(
+            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &[name, value] : options.headers.fields()) {
         // A line break would let a value (a screen name, a token) add headers of its own.
         if (value.contains('\r') || value.contains('\n') || name.contains('\r')

@@ -1215,6 +1215,61 @@ QString ApiConstants::trashRestore(const QString &type, const QString &itemId)
     return u"/trash/"_s + pathSegment(type) + u"/"_s + pathSegment(itemId) + u"/restore"_s;
 }
 
+QString ApiConstants::quickBooksCustomerSync(const QString &clientId)
+{
+    return u"/quickbooks/customers/"_s + pathSegment(clientId) + u"/sync"_s;
+}
+
+QString ApiConstants::clientQuickBooks(const QString &clientId, const QString &action)
+{
+    return clientById(clientId) + u"/quickbooks/"_s + action;
+}
+
+QString ApiConstants::projectQuickBooks(const QString &projectId, const QString &action)
+{
+    return projectById(projectId) + u"/quickbooks/"_s + action;
+}
+
+QString ApiConstants::quickBooksPendingChange(const QString &changeId, const QString &action)
+{
+    return u"/quickbooks/pending-changes/"_s + pathSegment(changeId) + u'/' + action;
+}
+
+QString ApiConstants::quickBooksRetryExport(const QString &entryId)
+{
+    return u"/quickbooks/retry/"_s + pathSegment(entryId);
+}
+
+QString ApiConstants::quickBooksMappingById(const QString &kind, const QString &mappingId)
+{
+    return u"/quickbooks/mappings/"_s + kind + u'/' + pathSegment(mappingId);
+}
+
+QString ApiConstants::quickBooksBrowse(const QString &entity)
+{
+    return u"/quickbooks/browse/"_s + pathSegment(entity);
+}
+
+QString ApiConstants::qbPaymentsClientMethods(const QString &clientId)
+{
+    return u"/quickbooks/payments/methods/"_s + pathSegment(clientId);
+}
+
+QString ApiConstants::qbPaymentsRefund(const QString &chargeId)
+{
+    return u"/quickbooks/payments/refund/"_s + pathSegment(chargeId);
+}
+
+QString ApiConstants::qbPaymentsMethodById(const QString &methodId)
+{
+    return u"/quickbooks/payments/methods/"_s + pathSegment(methodId);
+}
+
+QString ApiConstants::qbPaymentsMethodDefault(const QString &methodId)
+{
+    return qbPaymentsMethodById(methodId) + u"/default"_s;
+}
+
 QString ApiConstants::taskById(const QString &taskId)
 {
     return u"/tasks/"_s + pathSegment(taskId);

@@ -191,6 +191,23 @@ public:
     static QString paymentGatewayById(const QString &gatewayId);
     static QString paymentGatewayTest(const QString &gatewayId);
 
+    // QuickBooks and QuickBooks Payments
+    static QString quickBooksCustomerSync(const QString &clientId);
+    /// `action` is the code's own fixed path below the client's link ("sync", "import-history").
+    static QString clientQuickBooks(const QString &clientId, const QString &action);
+    /// `action` is the code's own fixed path below the project's link ("sync", "reconciliation").
+    static QString projectQuickBooks(const QString &projectId, const QString &action);
+    /// `action` is "approve" or "reject".
+    static QString quickBooksPendingChange(const QString &changeId, const QString &action);
+    static QString quickBooksRetryExport(const QString &entryId);
+    /// `kind` is the code's own fixed path of the mapping list ("customers", "tax-rates").
+    static QString quickBooksMappingById(const QString &kind, const QString &mappingId);
+    static QString quickBooksBrowse(const QString &entity);
+    static QString qbPaymentsClientMethods(const QString &clientId);
+    static QString qbPaymentsRefund(const QString &chargeId);
+    static QString qbPaymentsMethodById(const QString &methodId);
+    static QString qbPaymentsMethodDefault(const QString &methodId);
+
     // Tasks
     static QString taskById(const QString &taskId);
     /// `action` is the code's own fixed path below the task ("photos", "comments").

@@ -178,6 +178,27 @@ TEST_F(HttpClientTest, ZeroTimeOutMeansNoLimit)
     EXPECT_EQ(awaitTask(client.get(u"/slow"_s, {}, options)).statusCode, 200);
 }
 
+TEST_F(HttpClientTest, ARedirectIsFollowedUnlessTheRequestSaysNot)
+{
+    server.script("POST", u"/api/v1/moved"_s,
+        ScriptedReply::json(307, {}).withHeader("Location", "/api/v1/target"));
+    server.script("POST", u"/api/v1/target"_s, ScriptedReply::json(200, { { "at", "target" } }));
+
+    EXPECT_EQ(awaitTask(client.post(u"/moved"_s, nlohmann::ordered_json { { "a", 1 } })).data,
+        (nlohmann::ordered_json { { "at", "target" } }));
+    ASSERT_EQ(server.requests().size(), 2);
+
+    server.clearRequests();
+    http::RequestOptions options;
+    options.followRedirects = false;
+    const auto failure
+        = failureOf(client.post(u"/moved"_s, nlohmann::ordered_json { { "a", 1 } }, {}, options));
+    EXPECT_EQ(failure.kind(), http::FailureKind::BadResponse);
+    ASSERT_TRUE(failure.response().has_value());
+    EXPECT_EQ(failure.response()->statusCode, 307);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST_F(HttpClientTest, DroppedConnectionIsAConnectionError)
 {
     server.script("GET", u"/api/v1/drop"_s, ScriptedReply::drop());

@@ -1,0 +1,253 @@
+#include "data/repositories/quickbooks_repository.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/debug_log.h"
+#include "core/network/secret_redaction.h"
+#include "core/utils/json_io.h"
+#include "data/models/quickbooks_connection.h"
+#include "data/models/quickbooks_pending_change.h"
+#include "data/models/quickbooks_sync_log.h"
+#include "data/repositories/quickbooks_reply.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+#include "http/failure.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Settings keys the backend knows, with the names it knows them by.
+constexpr std::pair<const char *, const char *> kSyncSettingKeys[] {
+    { "auto_sync_enabled", "auto_sync_enabled" },
+    { "auto_sync_interval_minutes", "auto_sync_interval" },
+    { "sync_customers_on_connect", "sync_customers_on_connect" },
+    { "sync_products_on_connect", "sync_products_on_connect" },
+    { "auto_export_orders", "auto_export_invoices" },
+    { "auto_retry_failed", "auto_retry_failed" },
+    { "max_retry_attempts", "max_retry_attempts" },
+};
+
+Json syncSettingsBody(const Json &settings)
+{
+    Json body = Json::object();
+    if (!settings.is_object())
+        return body;
+    for (const auto &[key, sent] : kSyncSettingKeys) {
+        const auto found = settings.find(key);
+        if (found != settings.end())
+            body[sent] = *found;
+    }
+    return body;
+}
+
+template <typename Table, typename E> QString wireText(const Table &table, E value)
+{
+    return jsonio::writeEnum(table, value).template get<QString>();
+}
+
+http::Query syncHistoryQuery(const SyncHistoryFilter &filter)
+{
+    http::Query query;
+    if (filter.syncType)
+        query.append({ u"sync_type"_s, wireText(kQuickBooksSyncTypeNames, *filter.syncType) });
+    if (filter.direction)
+        query.append(
+            { u"direction"_s, wireText(kQuickBooksSyncDirectionNames, *filter.direction) });
+    if (filter.status)
+        query.append({ u"status"_s, wireText(kQuickBooksSyncStatusNames, *filter.status) });
+    query.append({ u"page"_s, u"1"_s });
+    query.append({ u"per_page"_s, u"20"_s });
+    return query;
+}
+
+void logExportQueueFailure(const std::exception &failure)
+{
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - ERROR: "_s
+        + QString::fromUtf8(failure.what()));
+    const auto *transport = dynamic_cast<const http::Failure *>(&failure);
+    if (!transport)
+        return;
+    const auto &reply = transport->response();
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Server error message: "_s
+        + (reply ? QString::fromStdString(withoutSecrets(reply->data).dump()) : u"null"_s));
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Status code: "_s
+        + (reply ? QString::number(reply->statusCode) : u"null"_s));
+}
+
+} // namespace
+
+QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> QuickBooksRepository::getData(QString path, http::Query query)
+{
+    const http::Response response = co_await _client->get(path, query);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::postForData(QString path)
+{
+    const http::Response response = co_await _client->post(path);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::runSync(QString path)
+{
+    const http::Response response = co_await _client->post(path);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
+{
+    const http::Response response = co_await _client->get(path);
+    co_return quickbooksreply::requiredObjectList(response.data);
+}
+
+QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
+{
+    const http::Response response = co_await _client->get(u"/quickbooks/status"_s);
+    co_return quickbooksreply::readConnection(response.data);
+}
+
+QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
+{
+    const http::Query query { { u"platform"_s, u"web"_s } };
+    const http::Response response = co_await _client->get(u"/quickbooks/auth-url"_s, query);
+    co_return jsonio::readString(repositoryreply::requiredData(response.data), "authorization_url");
+}
+
+QCoro::Task<> QuickBooksRepository::disconnect()
+{
+    co_await _client->post(u"/quickbooks/disconnect"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::getSyncSummary()
+{
+    co_return co_await getData(u"/quickbooks/sync-summary"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncAll()
+{
+    co_return co_await runSync(u"/quickbooks/sync-all"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncCustomers()
+{
+    co_return co_await runSync(u"/quickbooks/sync-customers"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncProducts()
+{
+    co_return co_await runSync(u"/quickbooks/sync-products"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importUpdates()
+{
+    co_return co_await runSync(u"/quickbooks/import-updates"_s);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncPreview()
+{
+    const http::Response response = co_await _client->get(u"/quickbooks/sync-preview"_s);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncExecute(
+    QStringList operations, std::optional<QStringList> orderIds)
+{
+    Json body = Json::object();
+    body["operations"] = jsonio::write(operations);
+    if (orderIds && !orderIds->isEmpty())
+        body["order_ids"] = jsonio::write(*orderIds);
+    const http::Response response = co_await _client->post(u"/quickbooks/sync-execute"_s, body);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
+{
+    co_await _client->put(u"/quickbooks/settings"_s, syncSettingsBody(settings));
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
+{
+    const QString path = ApiConstants::quickBooksCustomerSync(clientId);
+    const http::Response response = co_await _client->put(path);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncClient(QString clientId)
+{
+    co_return co_await postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QString entity)
+{
+    const QString path = ApiConstants::projectQuickBooks(projectId, u"sync"_s);
+    Json body = Json::object();
+    body["entity"] = entity;
+    const http::Response response = co_await _client->post(path, body);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
+{
+    const Json data = co_await getData(u"/quickbooks/pending-changes"_s);
+    co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
+}
+
+QCoro::Task<> QuickBooksRepository::approvePendingChange(QString changeId)
+{
+    co_await _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
+}
+
+QCoro::Task<> QuickBooksRepository::rejectPendingChange(QString changeId)
+{
+    co_await _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
+}
+
+QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChanges()
+{
+    const Json data = co_await runSync(u"/quickbooks/pending-changes/approve-all"_s);
+    co_return PendingChangesApproval { .applied
+        = quickbooksreply::asInt(data.value("applied", Json())),
+        .failed = quickbooksreply::asInt(data.value("failed", Json())) };
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
+{
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
+    std::exception_ptr failure;
+    try {
+        const http::Response response = co_await _client->get(u"/quickbooks/export-queue"_s);
+        debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
+            + QString::fromStdString(withoutSecrets(response.data).dump()));
+        co_return quickbooksreply::requiredObjectList(response.data);
+    } catch (const std::exception &thrown) {
+        logExportQueueFailure(thrown);
+        failure = std::current_exception();
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> QuickBooksRepository::retryExport(QString entryId)
+{
+    co_await _client->post(ApiConstants::quickBooksRetryExport(entryId));
+}
+
+QCoro::Task<> QuickBooksRepository::bulkExportOrders(QStringList orderIds)
+{
+    Json body = Json::object();
+    body["order_ids"] = jsonio::write(orderIds);
+    co_await _client->post(u"/quickbooks/bulk-export"_s, body);
+}
+
+QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncHistoryFilter filter)
+{
+    const http::Response response
+        = co_await _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
+    co_return quickbooksreply::readObjects<QuickBooksSyncLog>(
+        quickbooksreply::historyRows(response.data));
+}
