@@ -14,7 +14,7 @@ namespace {
 const char *const kQuotes = "quotes";
 const char *const kHistory = "quotes/approval-history";
 
-std::string userIdText(std::int64_t id)
+std::string approverIdText(std::int64_t id)
 {
     return std::to_string(id);
 }
@@ -143,7 +143,7 @@ Response Quotes::decide(
     if (textOf(quote, "approval_status") != "pending")
         throw quoteRefusal("approval_not_pending", "The quote is not awaiting approval.");
     const std::string now = nowText();
-    const std::string user = userIdText(session.userId);
+    const std::string user = approverIdText(session.userId);
     Json changes { { "approval_status", approve ? "approved" : "rejected" },
         { "is_pending_approval", false }, { "is_approved", approve }, { "is_rejected", !approve },
         { "can_submit_for_approval", !approve }, { "approval_notes", comment } };
@@ -223,14 +223,14 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
                 : "partially_refunded";
         }
         if (action == "carry_over")
-            changes["quote_id"] = userIdText(quoteId);
+            changes["quote_id"] = approverIdText(quoteId);
         if (!changes.empty())
             settleAfterPayment(_records, companyId, *_records.update(payments, paymentId, changes));
     }
     settleAfterPayment(_records, companyId, Json { { "quote_id", previous["id"] } });
     const std::int64_t previousId = recordId(previous);
     update(companyId, previousId,
-        Json { { "status", "superseded" }, { "superseded_by_id", userIdText(quoteId) } });
+        Json { { "status", "superseded" }, { "superseded_by_id", approverIdText(quoteId) } });
 }
 
 Response Quotes::cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body)
@@ -241,7 +241,7 @@ Response Quotes::cancelAcceptance(const Session &session, std::int64_t quoteId, 
         throw quoteRefusal("quote_not_accepted", "The quote is not accepted.");
     const RecordScope orders = scopeOf(companyId, "orders");
     std::vector<std::int64_t> openOrders;
-    for (const Json &order : recordsWhere(_records, orders, "quote_id", userIdText(quoteId))) {
+    for (const Json &order : recordsWhere(_records, orders, "quote_id", approverIdText(quoteId))) {
         if (textOf(order, "status") != "cancelled")
             openOrders.push_back(recordId(order));
     }
@@ -279,7 +279,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const std::string status = textOf(quote, "status");
     if (status == "superseded" || status == "rejected")
         throw quoteRefusal("quote_closed", "A deposit cannot be recorded on this quote.");
-    Json payment { { "quote_id", userIdText(quoteId) },
+    Json payment { { "quote_id", approverIdText(quoteId) },
         { "project_id", quote.value("project_id", Json()) },
         { "client_id", quote.value("client_id", Json()) }, { "amount", cents(*amount) },
         { "refunded_amount", 0 }, { "payment_method", *method },
@@ -301,7 +301,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
 void Quotes::log(const Session &session, std::int64_t quoteId, const char *action,
     const Json &comment, const std::string &label, Json metadata)
 {
-    Json entry { { "user_id", userIdText(session.userId) }, { "actor_type", "user" },
+    Json entry { { "user_id", approverIdText(session.userId) }, { "actor_type", "user" },
         { "actor_name", userName(_db, session.userId) }, { "action", action },
         { "action_label", label.empty() ? Json() : Json(label) },
         { "comment", comment.is_string() ? comment : Json() },

@@ -88,8 +88,9 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
     ASSERT_EQ(invite(invitee, "sales").status, 201);
     const QString token = backend.invitationToken(invitee);
     const QString path = u"/invitations/"_s + token + u"/accept"_s;
-    if (c.twice)
+    if (c.twice) {
         ASSERT_EQ(backend.send("POST", path, {}, acceptorToken).status, 200);
+    }
     const Reply reply = backend.send("POST", path, {}, acceptorToken);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const std::size_t expected = c.status == 200 || c.twice ? 3u : 2u;
