@@ -29,7 +29,7 @@ constexpr std::pair<const char *, const char *> kSyncSettingKeys[] {
     { "max_retry_attempts", "max_retry_attempts" },
 };
 
-Json syncSettingsBody(const Json &settings)
+Json quickBooksSyncSettingsBody(const Json &settings)
 {
     Json body = Json::object();
     if (!settings.is_object())
@@ -168,7 +168,7 @@ QCoro::Task<Json> QuickBooksRepository::syncExecute(
 
 QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
 {
-    co_await _client->put(u"/quickbooks/settings"_s, syncSettingsBody(settings));
+    co_await _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)

@@ -8,7 +8,7 @@
 #include "data/models/qb_payments_status.h"
 
 #include "../../core/network/network_fixture.h"
-#include "../datasources/datasource_test_support.h"
+#include "../datasources/datasource_probe.h"
 
 #include "http/interceptor.h"
 
@@ -117,16 +117,6 @@ public:
     QStringList tickets;
 };
 
-// The keys of a request's JSON body, in the order they were sent.
-std::vector<std::string> sentKeys(const testsupport::RecordedRequest &request)
-{
-    const Json body = request.json();
-    std::vector<std::string> keys;
-    for (const auto &[key, value] : body.items())
-        keys.push_back(key);
-    return keys;
-}
-
 // --- Tokenisation request ----------------------------------------------------------------
 
 struct CardCase {
@@ -153,7 +143,7 @@ TEST_P(CardTokenization, SendsTheCardAsTheServiceReadsIt)
     const auto sent = requestsTo(kTokensPath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().json(), (Json { { "card", GetParam().sent } }));
-    EXPECT_EQ(sentKeys(sent.first()), std::vector<std::string> { "card" });
+    EXPECT_EQ(dstest::bodyKeys(sent.first()), std::vector<std::string> { "card" });
     EXPECT_TRUE(sent.first().header("Authorization").isEmpty());
     EXPECT_TRUE(sent.first().header("X-Company-Id").isEmpty());
     EXPECT_EQ(sent.first().header("Content-Type"), "application/json");
@@ -554,7 +544,7 @@ TEST_F(QbPaymentsRepositoryTest, StripeCardAndSavedCardUpkeep)
 
     const auto &requests = server.requests();
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(sentKeys(requests[0]),
+    EXPECT_EQ(dstest::bodyKeys(requests[0]),
         (std::vector<std::string> {
             "client_id", "stripe_payment_method_id", "gateway", "set_as_default" }));
     EXPECT_EQ(requests[0].json()["gateway"], "stripe");
@@ -607,7 +597,7 @@ TEST_F(QbPaymentsRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
             [&](const QString &id) { awaitTask(repository.deletePaymentMethod(id)); } },
     };
     for (const auto &[pattern, call] : builders) {
-        for (const QString &value : dstest::kHostilePathValues) {
+        for (const QString &value : dstest::hostilePathValues()) {
             SCOPED_TRACE(pattern.toStdString() + " <- " + value.toStdString());
             dstest::expectOneSegmentOrRefused(server, pattern, value, call);
         }

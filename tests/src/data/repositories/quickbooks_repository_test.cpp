@@ -9,7 +9,7 @@
 #include "data/models/quickbooks_tax_mappings.h"
 
 #include "../../core/network/network_fixture.h"
-#include "../datasources/datasource_test_support.h"
+#include "../datasources/datasource_probe.h"
 
 #include <functional>
 
@@ -45,16 +45,6 @@ const Json kSyncLog { { "id", "l1" }, { "company_id", "c1" }, { "sync_type", "in
 Json categoryRow(const char *category)
 {
     return { { "category", category }, { "quickbooks_tax_code_id", "q1" } };
-}
-
-// The keys of a request's JSON body, in the order they were sent.
-std::vector<std::string> sentKeys(const testsupport::RecordedRequest &request)
-{
-    const Json body = request.json();
-    std::vector<std::string> keys;
-    for (const auto &[key, value] : body.items())
-        keys.push_back(key);
-    return keys;
 }
 
 using QueryItems = QList<std::pair<QString, QString>>;
@@ -95,8 +85,9 @@ TEST_P(ConnectionReading, TellsAConnectionFromNone)
     }
     const std::optional<QuickBooksConnection> connection = awaitTask(repository.getConnection());
     ASSERT_EQ(connection.has_value(), GetParam().id.has_value());
-    if (connection)
+    if (connection) {
         EXPECT_EQ(connection->id, *GetParam().id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ConnectionReading,
@@ -230,7 +221,7 @@ TEST_P(RequestShape, SendsMethodPathQueryAndBody)
     std::vector<std::string> keys;
     for (const auto &[key, value] : GetParam().body.items())
         keys.push_back(key);
-    EXPECT_EQ(sentKeys(request), keys);
+    EXPECT_EQ(dstest::bodyKeys(request), keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, RequestShape,
@@ -667,7 +658,7 @@ TEST_F(QuickBooksRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
             } },
     };
     for (const auto &[pattern, call] : builders) {
-        for (const QString &value : dstest::kHostilePathValues) {
+        for (const QString &value : dstest::hostilePathValues()) {
             SCOPED_TRACE(pattern.toStdString() + " <- " + value.toStdString());
             dstest::expectOneSegmentOrRefused(server, pattern, value, call);
         }
