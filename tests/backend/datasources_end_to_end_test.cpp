@@ -2,9 +2,12 @@
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/api_token_datasource.h"
+#include "data/datasources/crm_datasource.h"
 #include "data/datasources/team_datasource.h"
 #include "data/models/api_token.h"
 #include "data/models/api_token_results.h"
+#include "data/models/order.h"
+#include "data/models/quote.h"
 #include "data/models/team_member.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,95 @@ TEST_F(DataSourcesEndToEnd, AMemberWithoutTheRightIsRefused)
     signIn(member);
     ApiTokenDataSource tokens(apiClient());
     EXPECT_EQ(refusalOf(tokens.createToken(u"Mine"_s, std::nullopt, std::nullopt)), 403);
+}
+
+// A quote of the owner's company on a project of its own, for a client given as `client`.
+class QuoteFlowEndToEnd : public DataSourcesEndToEnd {
+protected:
+    QString newQuote(const Json &client = Json())
+    {
+        const Json project
+            = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ownerToken)
+                  .data();
+        Json quote { { "project_id", project["id"] }, { "total", 1000 }, { "currency", "EUR" },
+            { "status", "sent" } };
+        if (!client.is_null())
+            quote["client_id"]
+                = backend.json("POST", u"/clients"_s, client, ownerToken).data()["id"];
+        return QString::fromStdString(
+            backend.json("POST", u"/quotes"_s, quote, ownerToken).data()["id"].get<std::string>());
+    }
+
+    QString acceptedQuote(const Json &client = Json())
+    {
+        const QString id = newQuote(client);
+        awaitTask(crm.markQuoteAsAccepted(id, {}));
+        return id;
+    }
+
+    CrmDataSource crm { apiClient() };
+};
+
+TEST_F(QuoteFlowEndToEnd, AQuoteIsApprovedThenAcceptedThenOrderedOnce)
+{
+    const QString id = newQuote();
+    awaitTask(crm.submitQuoteForApproval(id, std::nullopt, u"Please check"_s));
+    awaitTask(crm.approveQuote(id, u"Fine"_s));
+    EXPECT_GE(awaitTask(crm.getQuoteApprovalHistory(id)).size(), 2);
+
+    const Quote accepted = awaitTask(crm.markQuoteAsAccepted(id, {}));
+    EXPECT_EQ(accepted.id, id);
+    const Order order = awaitTask(crm.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
+    EXPECT_EQ(order.quoteId, id);
+
+    try {
+        awaitTask(crm.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
+        FAIL() << "a second order was made";
+    } catch (const OrderAlreadyExistsException &exists) {
+        EXPECT_EQ(exists.statusCode(), 422);
+    }
+}
+
+TEST_F(QuoteFlowEndToEnd, EachOrderRefusalArrivesAsItsOwnFailure)
+{
+    const QString needsPo = acceptedQuote(Json { { "name", "Ash" }, { "po_required", true } });
+    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s })),
+        PoNumberRequiredException);
+    EXPECT_NO_THROW(awaitTask(
+        crm.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s, .poNumber = u"PO-7"_s })));
+
+    const QString overLimit = acceptedQuote(Json { { "name", "Elm" }, { "credit_limit", 800 } });
+    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(overLimit, { .paymentTerms = u"net_30"_s })),
+        CreditLimitExceededException);
+
+    backend.json("PUT", u"/companies/"_s + companyId + u"/settings/pricing"_s,
+        Json { { "enforce_deposit_before_order", true } }, ownerToken);
+    const QString noDeposit = newQuote();
+    backend.json("PUT", u"/quotes/"_s + noDeposit,
+        Json { { "deposit_required", true }, { "deposit_percentage", 25 } }, ownerToken);
+    awaitTask(crm.markQuoteAsAccepted(noDeposit, {}));
+    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(noDeposit, { .paymentTerms = u"net_30"_s })),
+        DepositRequiredException);
+}
+
+TEST_F(QuoteFlowEndToEnd, AcceptingASecondQuoteOfTheProjectAsksFirst)
+{
+    const QString first = acceptedQuote();
+    const Json project = backend.get(u"/quotes/"_s + first, ownerToken).data()["project_id"];
+    const Json quote { { "project_id", project }, { "total", 1200 }, { "currency", "EUR" },
+        { "status", "sent" } };
+    const QString second = QString::fromStdString(
+        backend.json("POST", u"/quotes"_s, quote, ownerToken).data()["id"].get<std::string>());
+
+    try {
+        awaitTask(crm.markQuoteAsAccepted(second, {}));
+        FAIL() << "the second quote was accepted without asking";
+    } catch (const AppException &conflict) {
+        EXPECT_EQ(conflict.statusCode(), 409);
+        EXPECT_TRUE(conflict.existingPayment().has_value());
+    }
+    awaitTask(crm.markQuoteAsAccepted(second, { .confirmSupersede = true }));
+    EXPECT_EQ(backend.get(u"/quotes/"_s + first, ownerToken).data()["status"], "superseded");
 }
 
 } // namespace datasourcesendtoend

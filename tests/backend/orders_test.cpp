@@ -44,9 +44,9 @@ struct FromQuoteCase {
     const char *marker; // the member of the refusal the client tells it by
 };
 
-class OrderFromQuote : public testing::TestWithParam<FromQuoteCase> { };
+class OrdersFromQuotes : public testing::TestWithParam<FromQuoteCase> { };
 
-TEST_P(OrderFromQuote, MakesTheOrderOrRefusesInTheShapeTheClientReads)
+TEST_P(OrdersFromQuotes, MakesTheOrderOrRefusesInTheShapeTheClientReads)
 {
     const FromQuoteCase &c = GetParam();
     SalesShop &s = orderShop();
@@ -86,7 +86,7 @@ const Json kTotal { { "total", 1000 } };
 const Json kDepositQuote { { "total", 1000 }, { "deposit_required", true },
     { "deposit_percentage", 25 } };
 
-INSTANTIATE_TEST_SUITE_P(Backend, OrderFromQuote,
+INSTANTIATE_TEST_SUITE_P(Backend, OrdersFromQuotes,
     testing::Values(FromQuoteCase { "acceptedQuote", nullptr, kTotal, true, kPlainOrder, 201, "" },
         FromQuoteCase { "draftQuote", nullptr, kTotal, false, kPlainOrder, 422, "" },
         FromQuoteCase { "purchaseOrderMissing", Json { { "name", "Ash" }, { "po_required", true } },
