@@ -32,9 +32,25 @@ Api::Api(const QString &dataFolder, Log log)
     , _admin(_db)
     , _outbox(_records, _log)
     , _team(_db, _records, _outbox)
-    , _fieldWork(_db, _records, _resources)
+    , _accessRequests(_db, _records)
+    , _fieldWork(_db, _records, _resources, _uploads)
+    , _calendar(_db, _records, _uploads)
     , _settings(_db, _records, _resources)
     , _messages(_db, _records)
+    , _quotes(_db, _records)
+    , _orders(_db, _records)
+    , _invoices(_db, _records)
+    , _payments(_records)
+    , _paymentPlans(_records)
+    , _salesReports(_records)
+    , _clientRecords(_records)
+    , _projectRecords(_db, _records)
+    , _globalSearch(_records)
+    , _trash(_db, _records)
+    , _dailySummary(_records)
+    , _tasks(_db, _records, _resources)
+    , _secrets(_db, _records, _outbox)
+    , _sending(_db, _records, _outbox, _log)
 {
 }
 
@@ -111,14 +127,26 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
 
     if (auto answer = _admin.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _outsideServices.handle(session, request, path))
+        return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (auto answer = _team.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _accessRequests.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _secrets.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _sending.handle(session, request, path))
+        return respond(std::move(*answer));
     if (auto answer = _fieldWork.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _calendar.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _settings.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _messages.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));
 
     if (first == u"storage") {
@@ -144,6 +172,50 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
                                                "preferences/" + toStd(path.at(2)), request));
         }
         throw ApiError::notImplemented(method, fullPath);
+    }
+    if (first == u"quotes") {
+        if (auto answer = _quotes.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"orders") {
+        if (auto answer = _orders.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"invoices") {
+        if (auto answer = _invoices.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"payments") {
+        if (auto answer = _payments.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"payment-plans" || first == u"installments") {
+        if (auto answer = _paymentPlans.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"analytics") {
+        if (auto answer = _salesReports.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"clients" || first == u"accounts") {
+        if (auto answer = _clientRecords.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"projects" || first == u"phases") {
+        if (auto answer = _projectRecords.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"global-search") {
+        if (auto answer = _globalSearch.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"trash") {
+        if (auto answer = _trash.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"reminders") {
+        if (auto answer = _dailySummary.handle(session, request, path))
+            return respond(std::move(*answer));
     }
     respond(_resources.handle(session, request, path));
 }

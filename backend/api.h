@@ -1,19 +1,36 @@
 #pragma once
 
+#include "backend/access_requests.h"
 #include "backend/accounts.h"
 #include "backend/admin.h"
+#include "backend/calendar.h"
+#include "backend/client_records.h"
 #include "backend/companies.h"
+#include "backend/daily_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
+#include "backend/global_search.h"
 #include "backend/http_types.h"
+#include "backend/invoices.h"
 #include "backend/messages.h"
+#include "backend/orders.h"
 #include "backend/outbox.h"
+#include "backend/outside_services.h"
 #include "backend/password_hasher.h"
+#include "backend/payment_plans.h"
+#include "backend/payments.h"
+#include "backend/project_records.h"
+#include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/sales_reports.h"
+#include "backend/secrets.h"
+#include "backend/sending.h"
 #include "backend/settings.h"
+#include "backend/tasks.h"
 #include "backend/team.h"
+#include "backend/trash.h"
 #include "backend/uploads.h"
 
 #include <functional>
@@ -51,9 +68,26 @@ private:
     Admin _admin;
     Outbox _outbox;
     Team _team;
+    AccessRequests _accessRequests;
     FieldWork _fieldWork;
+    Calendar _calendar;
     Settings _settings;
     Messages _messages;
+    Quotes _quotes;
+    Orders _orders;
+    Invoices _invoices;
+    Payments _payments;
+    PaymentPlans _paymentPlans;
+    SalesReports _salesReports;
+    ClientRecords _clientRecords;
+    ProjectRecords _projectRecords;
+    GlobalSearch _globalSearch;
+    Trash _trash;
+    DailySummary _dailySummary;
+    Tasks _tasks;
+    Secrets _secrets;
+    Sending _sending;
+    OutsideServices _outsideServices;
 };
 
 } // namespace backend

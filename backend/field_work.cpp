@@ -1,9 +1,13 @@
 #include "backend/field_work.h"
 
+#include "backend/sales_support.h"
+
 #include "backend/json_text.h"
+#include "backend/multipart.h"
 #include "backend/people.h"
 #include "backend/resources.h"
 #include "backend/session.h"
+#include "backend/uploads.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -94,10 +98,16 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     return text;
 }
 
-std::string textOf(const Json &record, const char *key)
+// The refusal a broken calendar rule gets: the client shows the warnings and may send the
+// same change again with `force_schedule`.
+ApiError calendarWarning(const std::vector<std::string> &warnings)
 {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+    ApiError warning(422, "calendar_warning", warnings.front());
+    warning.extra["calendar_warning"] = true;
+    Json errors = Json::object();
+    errors["schedule"] = warnings;
+    warning.extra["errors"] = errors;
+    return warning;
 }
 
 const char *const kDefaultSignOffBody
@@ -126,6 +136,13 @@ std::optional<Response> FieldWork::handle(
         if (const auto id = parseId(path.at(1)))
             return toggleItem(session, *id, request);
         throw ApiError::notFound();
+    }
+    if (first == u"activities" && path.size() <= 2
+        && (method == "POST" || method == "PUT" || method == "PATCH")) {
+        const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
+        if (path.size() == 2 && (!id || method == "POST"))
+            return std::nullopt;
+        return book(session, id, request);
     }
     if (first != u"activities" || path.size() < 3)
         return std::nullopt;
@@ -307,6 +324,32 @@ std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std
     return warnings;
 }
 
+Response FieldWork::book(
+    const Session &session, std::optional<std::int64_t> id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json fields = _resources.readBody(request, companyId, "activities");
+    const bool force = fields.value("force_schedule", false) == true;
+    fields.erase("force_schedule");
+    Json planned = id ? activity(companyId, *id) : Json::object();
+    for (const auto &[key, value] : fields.items())
+        planned[key] = value;
+    const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
+        || fields.contains("assigned_to");
+    const Json date = planned.value("scheduled_date", Json());
+    if (moves && !force && date.is_string()) {
+        const auto warnings = calendarWarnings(companyId, id.value_or(0), planned,
+            date.get<std::string>().substr(0, 10), planned.value("scheduled_time", Json()));
+        if (!warnings.empty())
+            throw calendarWarning(warnings);
+    }
+    if (id)
+        return Response::ok(*_records.update(activities(companyId), *id, fields));
+    Response response = Response::ok(_records.insert(activities(companyId), fields), 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
 Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
@@ -322,14 +365,8 @@ Response FieldWork::reschedule(const Session &session, std::int64_t id, const Re
                                                       : current.value("scheduled_time", Json());
     if (body.value("force_schedule", false) != true) {
         const auto warnings = calendarWarnings(companyId, id, current, *date, time);
-        if (!warnings.empty()) {
-            ApiError warning(422, "calendar_warning", warnings.front());
-            warning.extra["calendar_warning"] = true;
-            Json errors = Json::object();
-            errors["schedule"] = warnings;
-            warning.extra["errors"] = errors;
-            throw warning;
-        }
+        if (!warnings.empty())
+            throw calendarWarning(warnings);
     }
     Json changes = Json { { "scheduled_date", *date }, { "scheduled_time", time },
         { "rolled_from_date", nullptr }, { "change_reason", body.value("change_reason", Json()) },
@@ -494,32 +531,76 @@ Response FieldWork::internalNotes(
     const std::int64_t companyId = requireCompany(session);
     activity(companyId, id);
     const RecordScope notes { companyId, "activities/internal-notes", id };
-    if (rest.isEmpty()) {
-        if (request.method != "POST")
-            return _resources.collection(notes, request);
-        Json fields = _resources.readBody(request, companyId, notes.collection);
+    const std::string me = std::to_string(session.userId);
+    // Whether the reader may change a note is the reader's own answer, never stored.
+    auto forReader = [&](Json note) {
+        const bool mine = note.value("user_id", std::string()) == me;
+        note["can_edit"] = mine;
+        note["can_delete"] = mine;
+        return note;
+    };
+    if (rest.isEmpty() && request.method == "GET") {
+        ListQuery query;
+        query.limit = 1000;
+        Json list = Json::array();
+        for (Json &note : _records.list(notes, query).items)
+            list.push_back(forReader(std::move(note)));
+        return Response::ok(list);
+    }
+    if (rest.isEmpty() && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
-        fields["user_id"] = std::to_string(session.userId);
-        fields["user"] = person ? person->toJson() : Json();
-        Response response = Response::ok(_records.insert(notes, fields), 201);
-        return response;
+        Json fields = Json { { "body", noteBody(request).value_or("") },
+            { "attachments", attachments(companyId, request) }, { "user_id", me },
+            { "author_name", person ? person->name : std::string() } };
+        return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
     const auto noteId = rest.size() == 1 ? parseId(rest.at(0)) : std::nullopt;
-    if (!noteId)
-        throw ApiError::notFound();
-    const auto note = _records.find(notes, *noteId);
+    const auto note = noteId ? _records.find(notes, *noteId) : std::nullopt;
     if (!note)
         throw ApiError::notFound();
-    if (request.method != "GET"
-        && note->value("user_id", std::string()) != std::to_string(session.userId))
+    if (request.method == "GET")
+        return Response::ok(forReader(*note));
+    if (note->value("user_id", std::string()) != me)
         throw ApiError(403, "forbidden", "Only the author can change this note.");
     if (request.method == "PATCH" || request.method == "PUT") {
-        Json fields = _resources.readBody(request, companyId, notes.collection);
-        Json changes
-            = Json { { "body", fields.value("body", Json("")) }, { "edited_at", nowText() } };
-        return Response::ok(*_records.update(notes, *noteId, changes));
+        Json changes = Json { { "edited_at", nowText() } };
+        if (const auto body = noteBody(request))
+            changes["body"] = *body;
+        return Response::ok(forReader(*_records.update(notes, *noteId, changes)));
     }
     return _resources.item(notes, *noteId, request);
+}
+
+std::optional<std::string> FieldWork::noteBody(const Request &request)
+{
+    if (!request.form) {
+        const Json body = parseObjectBody(request.body);
+        const auto found = body.find("body");
+        return found != body.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                         : std::nullopt;
+    }
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == u"body")
+            return part.data.toStdString();
+    }
+    return std::nullopt;
+}
+
+Json FieldWork::attachments(std::int64_t companyId, const Request &request)
+{
+    Json list = Json::array();
+    if (!request.form)
+        return list;
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName || part.name != u"attachments[]")
+            continue;
+        const Json stored = _uploads.store(companyId, part, u"activity_notes"_s);
+        const std::string mime = stored.value("mime_type", std::string());
+        list.push_back(Json { { "url", stored["url"] }, { "original_name", stored["name"] },
+            { "mime_type", mime }, { "size", stored["size"] },
+            { "is_image", mime.starts_with("image/") } });
+    }
+    return list;
 }
 
 Response FieldWork::signOffOf(const Session &session, std::int64_t activityId)

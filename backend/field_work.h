@@ -11,6 +11,7 @@ namespace backend {
 
 struct Session;
 class Resources;
+class Uploads;
 
 /// The calendar's activities in the field: the crew's actions (start, travel, check-in, pause,
 /// resume, check-out, complete, reopen, cancel, confirm, signature) stamping their times, the
@@ -18,10 +19,11 @@ class Resources;
 /// warnings, the cascade of a project's following activities, and install sign-offs.
 class FieldWork {
 public:
-    FieldWork(Database &db, Records &records, Resources &resources)
+    FieldWork(Database &db, Records &records, Resources &resources, Uploads &uploads)
         : _db(db)
         , _records(records)
         , _resources(resources)
+        , _uploads(uploads)
     { }
 
     /// Answers the field-work paths under /activities, /checklist-items and
@@ -32,12 +34,19 @@ public:
 private:
     Response action(
         const Session &session, std::int64_t id, const QString &word, const Request &request);
+    /// Books (POST /activities) or changes (PUT, PATCH /activities/{id}) an activity, with the
+    /// calendar warnings of a new slot unless `force_schedule` is true.
+    Response book(const Session &session, std::optional<std::int64_t> id, const Request &request);
     Response reschedule(const Session &session, std::int64_t id, const Request &request);
     Response cascade(const Session &session, std::int64_t id, const Request &request);
     Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);
     Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
     Response internalNotes(
         const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
+    /// A note's text from a JSON body or a form's `body` field; nothing when none was sent.
+    std::optional<std::string> noteBody(const Request &request);
+    /// The form's `attachments[]` files, stored as uploads.
+    Json attachments(std::int64_t companyId, const Request &request);
     Response signOffOf(const Session &session, std::int64_t activityId);
     Response createSignOff(const Session &session, const Request &request);
     Response sign(const Session &session, std::int64_t signOffId, const Request &request);
@@ -49,6 +58,7 @@ private:
     Database &_db;
     Records &_records;
     Resources &_resources;
+    Uploads &_uploads;
 };
 
 } // namespace backend

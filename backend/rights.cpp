@@ -40,6 +40,18 @@ bool matches(const GuardedPath &guarded, const Request &request, const QStringLi
 
 } // namespace
 
+Session memberSession(Database &db, const Session &session, std::int64_t companyId)
+{
+    const auto membership = membershipOf(db, session.userId, companyId);
+    if (!membership)
+        throw ApiError::notFound();
+    Session acting = session;
+    acting.companyId = companyId;
+    acting.role = membership->first;
+    acting.permissions = membership->second;
+    return acting;
+}
+
 void requirePermission(const Session &session, const std::string &key)
 {
     if (grants(session.role, session.permissions, key))

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "backend/database.h"
 #include "backend/http_types.h"
+
+#include <cstdint>
 
 #include <string>
 
 namespace backend {
 
 struct Session;
+
+/// The session acting in `companyId` (a path's company, which may differ from the current
+/// one), with its role and permissions there; throws 404 when the user is no member of it.
+Session memberSession(Database &db, const Session &session, std::int64_t companyId);
 
 /// Throws 403 `permission_denied`, naming `key` as `required_permission`, when the session's
 /// membership in its current company lacks the permission.

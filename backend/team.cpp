@@ -86,12 +86,15 @@ std::optional<Response> Team::handle(
         return catalog(session);
     }
     static const std::set<QString> kWords
-        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s };
+        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s, u"roles"_s };
     if (first != u"companies" || path.size() < 3 || !kWords.contains(path.at(2)))
         return std::nullopt;
     const auto companyId = parseId(path.at(1));
-    if (!companyId || !membershipOf(_db, session.userId, *companyId))
+    if (!companyId)
         throw ApiError::notFound();
+    if (path.at(2) == u"roles")
+        return roles(memberSession(_db, session, *companyId), *companyId, request, path.mid(3));
+    memberSession(_db, session, *companyId);
     return companyPath(session, *companyId, request, path.mid(2));
 }
 
@@ -101,11 +104,7 @@ Response Team::companyPath(
     const QByteArray &method = request.method;
     const QString &word = rest.at(0);
     // The rights checked below are those of the membership in the company of the path.
-    Session acting = session;
-    const auto membership = membershipOf(_db, session.userId, companyId);
-    acting.companyId = companyId;
-    acting.role = membership->first;
-    acting.permissions = membership->second;
+    const Session acting = memberSession(_db, session, companyId);
 
     if (word == u"next-document-numbers" && rest.size() == 1 && method == "GET")
         return nextNumbers(companyId);
@@ -132,8 +131,17 @@ Response Team::companyPath(
             requirePermission(acting, "team.invite");
             return invite(acting, companyId, request);
         }
+    } else if (rest.size() == 2 && rest.at(1) == u"day-overrides" && method == "GET") {
+        requirePermission(acting, "team.view");
+        return _dayOverrides.list(companyId, request);
     } else if (const auto userId = parseId(rest.at(1))) {
         const QString action = rest.size() == 3 ? rest.at(2) : QString();
+        if (rest.size() >= 3 && rest.at(2) == u"day-overrides") {
+            if (!member(companyId, *userId))
+                throw ApiError::notFound();
+            requirePermission(acting, "team.edit");
+            return _dayOverrides.change(companyId, *userId, request, rest.mid(3));
+        }
         if (rest.size() == 2 && (method == "PUT" || method == "PATCH")) {
             requirePermission(acting, "team.edit");
             return updateMember(acting, companyId, *userId, request);
@@ -210,7 +218,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
     if (!kInvitableRoles.contains(*role))
         throw ApiError::validation({ { "role", "The selected role is invalid." } });
     if (const auto person = findPersonByEmail(_db, *email);
-        person && membershipOf(_db, person->id, companyId)) {
+        person && member(companyId, person->id)) {
         throw ApiError::validation({ { "email", "This person is already a member of the team." } });
     }
     auto pending
@@ -467,7 +475,8 @@ Response Team::accept(const Session &session, const QString &token)
     const auto me = findPerson(_db, session.userId);
     if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
         throw refusal(403, "forbidden", "This invitation was sent to another address.");
-    if (membershipOf(_db, session.userId, companyId))
+    // A blocked member is still a member: unblocking, not a new invitation, lets them back.
+    if (member(companyId, session.userId))
         throw refusal(409, "already_member", "You are already a member of this company.");
 
     auto claim = _db.prepare("UPDATE invitations SET accepted_at = ?, accepted_by = ? "
@@ -529,6 +538,53 @@ Response Team::catalog(const Session &session)
     return Response::ok(Json { { "dependencies", Json::object() },
         { "locked_permissions", Json::array({ "company.delete" }) }, { "groups", groups },
         { "built_in_roles", builtIn }, { "custom_roles", custom } });
+}
+
+std::optional<Response> Team::roles(
+    const Session &acting, std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    if (request.method == "GET")
+        return std::nullopt; // the company's roles collection serves reads
+    requirePermission(acting, "team.edit_roles");
+    const RecordScope scope { companyId, "companies/roles", companyId };
+    if (rest.isEmpty()) {
+        if (request.method != "POST")
+            return std::nullopt;
+        Json fields = parseObjectBody(request.body);
+        FieldReader reader(fields);
+        reader.requiredText("name");
+        reader.throwIfFailed();
+        fields["is_system"] = false;
+        Response response = Response::ok(_records.insert(scope, fields), 201);
+        response.body["message"] = "Created";
+        return response;
+    }
+    const auto id = parseId(rest.at(0));
+    const auto role = id ? _records.find(scope, *id) : std::nullopt;
+    if (!role)
+        throw ApiError::notFound();
+    if (rest.size() == 2 && rest.at(1) == u"duplicate" && request.method == "POST") {
+        const Json body = parseObjectBody(request.body);
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name");
+        reader.throwIfFailed();
+        Json copy = *role;
+        for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
+            copy.erase(key);
+        copy["name"] = *name;
+        copy["is_system"] = false;
+        return Response::ok(_records.insert(scope, copy), 201);
+    }
+    if (rest.size() != 1)
+        return std::nullopt;
+    if (role->value("is_system", false) == true)
+        throw refusal(422, "validation_error", "A built-in role cannot be changed or deleted.");
+    if (request.method == "PUT" || request.method == "PATCH") {
+        Json changes = parseObjectBody(request.body);
+        changes.erase("is_system");
+        return Response::ok(*_records.update(scope, *id, changes));
+    }
+    return std::nullopt;
 }
 
 Response Team::nextNumbers(std::int64_t companyId)

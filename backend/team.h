@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/database.h"
+#include "backend/day_overrides.h"
 #include "backend/http_types.h"
 #include "backend/outbox.h"
 #include "backend/records.h"
@@ -21,6 +22,7 @@ public:
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _dayOverrides(records)
     { }
 
     /// Answers the team paths (under /companies/{id}, /invitations, /user/pending-invitations,
@@ -44,6 +46,10 @@ private:
     Response myInvitations(const Session &session);
     Response accept(const Session &session, const QString &token);
     Response catalog(const Session &session);
+    /// Role changes need `team.edit_roles`; built-in roles stay as seeded. Nothing for the
+    /// reads and deletions of custom roles, which the company's roles collection serves.
+    std::optional<Response> roles(const Session &acting, std::int64_t companyId,
+        const Request &request, const QStringList &rest);
     Response nextNumbers(std::int64_t companyId);
 
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
@@ -53,6 +59,7 @@ private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    DayOverrides _dayOverrides;
 };
 
 } // namespace backend

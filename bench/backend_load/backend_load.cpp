@@ -1,7 +1,10 @@
 // Load on the backend stand-in: 50 clients on 127.0.0.1, each with its own keep-alive
 // connection, send a mix of list (50 %), create (30 %) and update (20 %) requests for 20 seconds.
 // Starts the backend itself over a temporary data folder and prints requests per second, the
-// error count and the latency percentiles. Usage: backend_load [clients] [seconds]
+// error count and the latency percentiles. Usage: backend_load [clients] [seconds] [mix]
+// The mix "business" runs the field workflow instead: each client books an activity and takes
+// it through check-in, pause, resume, check-out and completion, with a checklist toggle, a
+// forced reschedule and the reads of a crew's phone (today's tasks, unread messages) between.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +29,32 @@ struct Totals {
     std::vector<double> latenciesMs;
     int errors = 0;
     std::vector<QByteArray> clientIds;   // records that updates may change
+    bool business = false;
+};
+
+// One turn of the field workflow; "{a}" is the client's current activity, "{i}" its checklist
+// item. The first step books a new activity, whose id the later steps use.
+struct FieldStep {
+    const char *method;
+    const char *path;
+    const char *body;
+};
+
+const FieldStep kFieldSteps[] = {
+    {"POST", "/api/v1/activities",
+     R"({"type":"installation","status":"scheduled","scheduled_date":"2026-05-04",)"
+     R"("scheduled_time":"09:00"})"},
+    {"POST", "/api/v1/activities/{a}/checklist/items", R"({"title":"Level the base"})"},
+    {"POST", "/api/v1/activities/{a}/reschedule",
+     R"({"scheduled_date":"2026-05-05","force_schedule":true})"},
+    {"GET", "/api/v1/tasks/today", ""},
+    {"POST", "/api/v1/activities/{a}/check-in", R"({"latitude":38.7,"longitude":-9.1})"},
+    {"POST", "/api/v1/checklist-items/{i}/toggle", "{}"},
+    {"POST", "/api/v1/activities/{a}/pause", ""},
+    {"GET", "/api/v1/messages/unread-count", ""},
+    {"POST", "/api/v1/activities/{a}/resume", ""},
+    {"POST", "/api/v1/activities/{a}/check-out", "{}"},
+    {"POST", "/api/v1/activities/{a}/complete", R"({"force":true})"},
 };
 
 QByteArray requestBytes(const QByteArray &method, const QByteArray &path, const QByteArray &token,
@@ -65,6 +94,14 @@ private:
     {
         if (_stopping)
             return;
+        if (_totals.business) {
+            const FieldStep &step = kFieldSteps[_step];
+            const QByteArray path = QByteArray(step.path).replace("{a}", _activity).replace("{i}", _item);
+            _socket.write(requestBytes(step.method, path, _token, step.body));
+            _busy = true;
+            _clock.start();
+            return;
+        }
         const int pick = QRandomGenerator::global()->bounded(100);
         const QByteArray name = "Load client " + QByteArray::number(++_sent);
         if (pick < 50 || _totals.clientIds.empty()) {
@@ -101,7 +138,15 @@ private:
         _buffer.remove(0, headEnd + 4 + length);
         _totals.latenciesMs.push_back(double(_clock.nsecsElapsed()) / 1e6);
         _busy = false;
-        if (status < 200 || status > 299) {
+        if (_totals.business) {
+            if (status < 200 || status > 299) {
+                ++_totals.errors;
+            } else if (_step <= 1) {
+                const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+                (_step == 0 ? _activity : _item) = QByteArray::fromStdString(json["data"]["id"]);
+            }
+            _step = (_step + 1) % std::size(kFieldSteps);
+        } else if (status < 200 || status > 299) {
             ++_totals.errors;
         } else if (status == 201) {
             const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
@@ -120,6 +165,9 @@ private:
     QElapsedTimer _clock;
     bool _busy = false;
     int _sent = 0;
+    std::size_t _step = 0;
+    QByteArray _activity;
+    QByteArray _item;
 };
 
 // A blocking request for the set-up steps.
@@ -155,6 +203,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const int clients = argc > 1 ? std::clamp(atoi(argv[1]), 1, 500) : 50;
     const int seconds = argc > 2 ? std::clamp(atoi(argv[2]), 1, 600) : 20;
+    const bool business = argc > 3 && QByteArrayView(argv[3]) == "business";
 
     QTemporaryDir data;
     QProcess backend;
@@ -177,6 +226,7 @@ int main(int argc, char **argv)
     setUpCall(port, "POST", "/api/v1/companies", token, R"({"name":"Load shop"})");
 
     Totals totals;
+    totals.business = business;
     for (int i = 0; i < 200; ++i) {
         const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
                                        R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
@@ -206,8 +256,8 @@ int main(int argc, char **argv)
     backend.waitForFinished(10000);
 
     const auto &latencies = totals.latenciesMs;
-    std::printf("clients %d, duration %.1f s, requests %zu\n", clients, elapsed,
-                latencies.size());
+    std::printf("mix %s, clients %d, duration %.1f s, requests %zu\n",
+                business ? "business" : "records", clients, elapsed, latencies.size());
     std::printf("requests per second %.0f\n", double(latencies.size()) / elapsed);
     std::printf("errors %d\n", totals.errors);
     std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(latencies, 0.5),

@@ -175,6 +175,35 @@ QString BackendProcess::invitationToken(const QString &email)
     return text.mid(start, text.indexOf(u"/accept"_s, start) - start);
 }
 
+QString BackendProcess::memberOf(const QString &ownerToken, const QString &email,
+                                 const QString &role)
+{
+    const QString token = registerUser(email);
+    const Reply invited = json("POST", u"/companies/"_s + companyId(ownerToken) + u"/team"_s,
+                               Json{{"email", email.toStdString()}, {"role", role.toStdString()}},
+                               ownerToken);
+    if (invited.status != 201)
+        throw std::runtime_error("invitation failed: " + invited.bytes.toStdString());
+    const Reply accepted = send(
+        "POST", u"/invitations/"_s + invitationToken(email) + u"/accept"_s, {}, token);
+    if (accepted.status != 200)
+        throw std::runtime_error("acceptance failed: " + accepted.bytes.toStdString());
+    return token;
+}
+
+QString BackendProcess::userId(const QString &token)
+{
+    return QString::fromStdString(
+        get(u"/auth/user"_s, token).data()["user"]["id"].get<std::string>());
+}
+
+QString BackendProcess::companyId(const QString &token)
+{
+    const Json company = get(u"/auth/user"_s, token).data()["user"]["company"];
+    return company.is_object() ? QString::fromStdString(company["id"].get<std::string>())
+                               : QString();
+}
+
 void BackendProcess::stop(bool kill)
 {
     if (_process.state() == QProcess::NotRunning)

@@ -61,6 +61,12 @@ public:
     QString ownerWithCompany(const QString &email, const QString &companyName);
     /// The invitation token that the program wrote to its log for `email` (the latest one).
     QString invitationToken(const QString &email);
+    /// Registers `email` and lets it join the current company of `ownerToken` with `role`
+    /// through an invitation; gives the new member's token.
+    QString memberOf(const QString &ownerToken, const QString &email, const QString &role);
+    /// The id of the signed-in user, and of its current company.
+    QString userId(const QString &token);
+    QString companyId(const QString &token);
 
     /// Stops the program with SIGTERM (clean) or SIGKILL (as a crash would).
     void stop(bool kill = false);

@@ -30,7 +30,8 @@ using backendtest::Reply;
 namespace {
 
 // The keys the server owns: its id, the company and the stamps.
-const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at" };
+const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at",
+    "created_by" };
 
 Json withoutServerKeys(Json json)
 {

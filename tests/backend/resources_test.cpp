@@ -226,10 +226,10 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction, testing::Values(
-    ActionCase{"sendQuote", "POST", "/quotes/12/send"},
-    ActionCase{"generateCode", "POST", "/projects/{project}/generate-code"},
-    ActionCase{"projectSummary", "GET", "/projects/{project}/summary"},
-    ActionCase{"clientFilterOptions", "GET", "/clients/filter-options"},
+    ActionCase{"previewQuoteEmail", "POST", "/quotes/12/email-preview"},
+    ActionCase{"jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf"},
+    ActionCase{"duplicateProject", "POST", "/projects/{project}/duplicate"},
+    ActionCase{"clientExport", "GET", "/clients/export"},
     ActionCase{"socialLogin", "POST", "/auth/social/login"},
     ActionCase{"tooDeep", "GET", "/projects/{project}/files/1/versions"}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -72,6 +72,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "SeeCosts", "GET", "/catalog/labor-rates", "pricing.view_costs" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(Rights, AnApprovedAccessRequestGrantsThePermission)
+{
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"];
+    const QString path = u"/projects/"_s + QString::fromStdString(project);
+    ASSERT_EQ(backend.send("DELETE", path, {}, bob).status, 403);
+    EXPECT_EQ(
+        backend.json("POST", u"/access-requests"_s, Json { { "permission", "x.y" } }, bob).status,
+        422);
+    EXPECT_EQ(
+        backend.json("POST", u"/access-requests"_s, Json { { "permission", "team.view" } }, bob)
+            .status,
+        422); // already held
+    ASSERT_EQ(
+        backend
+            .json("POST", u"/access-requests"_s, Json { { "permission", "projects.delete" } }, bob)
+            .status,
+        201);
+    const Json asked = backend.get(u"/notifications"_s, ann).data()[0]["data"];
+    EXPECT_EQ(asked["accessRequestStatus"], "pending");
+    const QString decide
+        = u"/access-requests/"_s + QString::fromStdString(asked["accessRequestId"]) + u"/decide"_s;
+
+    EXPECT_EQ(backend.json("POST", decide, Json { { "approve", true } }, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", decide, Json { { "approve", "yes" } }, ann).status, 422);
+    ASSERT_EQ(backend.json("POST", decide, Json { { "approve", true } }, ann).status, 200);
+    EXPECT_EQ(backend.json("POST", decide, Json { { "approve", false } }, ann).status, 409);
+    EXPECT_EQ(
+        backend.get(u"/notifications"_s, ann).data()[0]["data"]["accessRequestStatus"], "approved");
+    EXPECT_EQ(backend.get(u"/notifications"_s, bob).data()[0]["type"], "access_request_decided");
+    EXPECT_EQ(backend.send("DELETE", path, {}, bob).status, 200);
+}
+
 TEST_F(Rights, TheBackOfficeIsOpenToOperatorsOnly)
 {
     EXPECT_EQ(backend.get(u"/admin/dashboard"_s, ann).status, 403);

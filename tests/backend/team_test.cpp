@@ -70,7 +70,7 @@ TEST_F(Team, AnAcceptedInvitationMakesAMemberWithTheInvitedRole)
                      .bytes.contains(token.toUtf8()));
 }
 
-struct AcceptCase {
+struct InvitationAcceptCase {
     const char *name;
     const char *invitee; // the address invited
     const char *acceptor; // who presents the token
@@ -78,18 +78,19 @@ struct AcceptCase {
     int status;
 };
 
-class Acceptance : public Team, public testing::WithParamInterface<AcceptCase> { };
+class Acceptance : public Team, public testing::WithParamInterface<InvitationAcceptCase> { };
 
 TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 {
-    const AcceptCase &c = GetParam();
+    const InvitationAcceptCase &c = GetParam();
     const QString invitee = QString::fromUtf8(c.invitee);
     const QString acceptorToken = backend.registerUser(QString::fromUtf8(c.acceptor));
     ASSERT_EQ(invite(invitee, "sales").status, 201);
     const QString token = backend.invitationToken(invitee);
     const QString path = u"/invitations/"_s + token + u"/accept"_s;
-    if (c.twice)
+    if (c.twice) {
         ASSERT_EQ(backend.send("POST", path, {}, acceptorToken).status, 200);
+    }
     const Reply reply = backend.send("POST", path, {}, acceptorToken);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const std::size_t expected = c.status == 200 || c.twice ? 3u : 2u;
@@ -98,10 +99,10 @@ TEST_P(Acceptance, IsRefusedUnlessTheInvitedAddressUsesItOnce)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Acceptance,
     testing::Values(
-        AcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
-        AcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
-        AcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
-        AcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
+        InvitationAcceptCase { "ByTheInvitedAddress", "dan@example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase { "AddressInOtherCase", "Dan@Example.com", "dan@example.com", false, 200 },
+        InvitationAcceptCase { "ByAnotherAddress", "dan@example.com", "eve@example.com", false, 403 },
+        InvitationAcceptCase { "ASecondTime", "dan@example.com", "dan@example.com", true, 409 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Team, AnUnknownOrCancelledTokenIsNotFound)
@@ -230,6 +231,8 @@ TEST_F(Team, ABlockedMemberLosesTheCompany)
             .status,
         200);
     EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 403);
+    // Being blocked is not leaving: a new invitation cannot bring the member back.
+    EXPECT_EQ(invite(u"bob@example.com"_s, "sales").status, 422);
     ASSERT_EQ(
         backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/unblock"_s, {}, ann)
             .status,
@@ -275,6 +278,69 @@ TEST_F(Team, TheCatalogueAndTheNextNumbersComeFromTheCompany)
     EXPECT_EQ(numbers["next_quote_number"], 3);
     EXPECT_EQ(numbers["next_invoice_number"], 1);
     EXPECT_EQ(backend.get(u"/companies/"_s + oak + u"/next-document-numbers"_s, cat).status, 404);
+}
+
+TEST_F(Team, BuiltInRolesStayAsSeededAndCustomRolesNeedTheRight)
+{
+    const QString roles = u"/companies/"_s + oak + u"/roles"_s;
+    const Json seeded = backend.get(roles + u"?all=true"_s, ann).data();
+    const QString admin = QString::fromStdString(seeded[1]["id"].get<std::string>());
+    const Json custom
+        = Json { { "name", "Estimator" }, { "permissions_map", { { "crm.view_quotes", true } } } };
+
+    EXPECT_EQ(backend.json("POST", roles, custom, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", roles, custom, cat).status, 404);
+    EXPECT_EQ(
+        backend.json("PUT", roles + u'/' + admin, Json { { "name", "Boss" } }, ann).status, 422);
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + admin, {}, ann).status, 422);
+    EXPECT_EQ(backend.get(roles + u'/' + admin, ann).data()["name"], "Admin");
+
+    const Reply copy = backend.json(
+        "POST", roles + u'/' + admin + u"/duplicate"_s, Json { { "name", "Admin copy" } }, ann);
+    ASSERT_EQ(copy.status, 201);
+    EXPECT_EQ(copy.data()["is_system"], false);
+    EXPECT_EQ(copy.data()["permissions_map"], seeded[1]["permissions_map"]);
+    Json sneaky = custom;
+    sneaky["is_system"] = true;
+    const Reply created = backend.json("POST", roles, sneaky, ann);
+    ASSERT_EQ(created.status, 201);
+    EXPECT_EQ(created.data()["is_system"], false);
+    const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
+    EXPECT_EQ(backend.json("PUT", roles + u'/' + id, Json { { "name", "Senior estimator" } }, ann)
+                  .data()["name"],
+        "Senior estimator");
+    EXPECT_EQ(backend.send("DELETE", roles + u'/' + id, {}, ann).status, 200);
+}
+
+TEST_F(Team, DayOverridesAreOnePerMemberAndDate)
+{
+    const QString team = u"/companies/"_s + oak + u"/team/"_s;
+    const QString mine = team + backend.userId(bob) + u"/day-overrides"_s;
+    const Json late = Json { { "date", "2026-04-06" }, { "enabled", true }, { "start", "10:00" },
+        { "end", "18:00" } };
+    ASSERT_EQ(backend.json("POST", mine, late, ann).data()["override"]["start"], "10:00");
+    Json earlier = late;
+    earlier["start"] = "07:00";
+    backend.json("POST", mine, earlier, ann);
+    const Json bulk = backend
+                          .json("POST", mine + u"/bulk"_s,
+                              Json { { "start_date", "2026-04-06" }, { "end_date", "2026-04-08" },
+                                  { "enabled", false } },
+                              ann)
+                          .data();
+    EXPECT_EQ(bulk.size(), 3u);
+    const Json listed
+        = backend.get(team + u"day-overrides?start_date=2026-04-01&end_date=2026-04-07"_s, ann)
+              .data();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["enabled"], false);
+
+    EXPECT_EQ(backend.json("POST", mine, late, bob).status, 403);
+    EXPECT_EQ(backend.json("POST", mine, late, cat).status, 404);
+    EXPECT_EQ(backend.json("POST", mine, Json { { "date", "someday" } }, ann).status, 422);
+    EXPECT_EQ(backend.json("POST", team + u"999/day-overrides"_s, late, ann).status, 404);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.send("DELETE", mine + u"/2026-04-06"_s, {}, ann).status, 404);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "core/network/api_client.h"
 #include "core/network/debug_log.h"
 #include "core/utils/json_io.h"
-#include "core/utils/path_ids.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/message_reply_normalizer.h"
 #include "data/datasources/reply_members.h"
@@ -266,28 +265,32 @@ QCoro::Task<> MessageDataSource::sendTyping(QString path)
 QCoro::Task<Message> MessageDataSource::sendMessage(QString conversationId, OutgoingMessage message)
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
-    co_return co_await postMessage(path, conversationMessageBody(message));
+    http::Body body = conversationMessageBody(message);
+    co_return co_await postMessage(path, std::move(body));
 }
 
 QCoro::Task<Message> MessageDataSource::sendMediaMessage(
     QString conversationId, OutgoingMedia media)
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
-    co_return co_await postMessage(path, mediaForm(media, false));
+    http::Body form = mediaForm(media, false);
+    co_return co_await postMessage(path, std::move(form));
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMessage(
     QString projectId, OutgoingMessage message)
 {
     const QString path = ApiConstants::projectMessages(projectId);
-    co_return co_await postMessage(path, projectMessageBody(message));
+    http::Body body = projectMessageBody(message);
+    co_return co_await postMessage(path, std::move(body));
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
     QString projectId, OutgoingMedia media)
 {
     const QString path = ApiConstants::projectMessages(projectId);
-    co_return co_await postMessage(path, mediaForm(media, true));
+    http::Body form = mediaForm(media, true);
+    co_return co_await postMessage(path, std::move(form));
 }
 
 QCoro::Task<Message> MessageDataSource::postMessage(QString path, http::Body body)

@@ -221,4 +221,61 @@ TEST_F(AuthRequests, LogoutNeverFails)
     EXPECT_NO_THROW(awaitTask(source.logout()));
 }
 
+TEST_F(AuthRequests, APasswordChangeSendsItsThreeTextsAndShowsTheFirstFieldError)
+{
+    server.script("POST", u"/api/v1/auth/change-password"_s,
+        ScriptedReply::json(422,
+            Json::parse(
+                R"({"message":"Invalid","errors":{"current_password":["Wrong password."]}})")));
+    try {
+        awaitTask(source.changePassword(u"old-pass"_s, u"new-pass"_s, u"new-pass"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const AppException &failure) {
+        EXPECT_EQ(failure.message(), u"Wrong password."_s);
+    }
+    EXPECT_EQ(bodyKeys(),
+        (std::vector<std::string> {
+            "current_password", "new_password", "new_password_confirmation" }));
+}
+
+struct DeletionCase {
+    const char *name;
+    const char *body;
+    const char *result; // none: a type failure
+};
+
+class AccountDeletion : public AuthRequests, public testing::WithParamInterface<DeletionCase> { };
+
+TEST_P(AccountDeletion, GivesTheScheduledDeletionOrAnEmptyObject)
+{
+    server.script("POST", u"/api/v1/auth/request-deletion"_s,
+        ScriptedReply::bytes(200, GetParam().body, "application/json"));
+    if (!GetParam().result) {
+        EXPECT_THROW(awaitTask(source.requestAccountDeletion()), JsonTypeError);
+        return;
+    }
+    EXPECT_EQ(awaitTask(source.requestAccountDeletion()), Json::parse(GetParam().result));
+    EXPECT_TRUE(server.requests().last().body.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, AccountDeletion,
+    testing::Values(
+        DeletionCase { "scheduled", R"({"data":{"deletion_scheduled_at":"2026-02-01"}})",
+            R"({"deletion_scheduled_at":"2026-02-01"})" },
+        DeletionCase { "withoutData", R"({"success":true})", "{}" },
+        DeletionCase { "noBody", "", "{}" },
+        DeletionCase { "dataNotAnObject", R"({"data":"soon"})", nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AuthRequests, CancellingTheDeletionSendsNoBody)
+{
+    server.script(
+        "POST", u"/api/v1/auth/cancel-deletion"_s, ScriptedReply::json(200, Json::object()));
+    awaitTask(source.cancelAccountDeletion());
+    EXPECT_TRUE(server.requests().last().body.isEmpty());
+    server.script(
+        "POST", u"/api/v1/auth/cancel-deletion"_s, ScriptedReply::json(429, Json::object()));
+    EXPECT_THROW(awaitTask(source.cancelAccountDeletion()), AppException);
+}
+
 } // namespace

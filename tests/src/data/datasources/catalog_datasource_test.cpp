@@ -5,11 +5,11 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
-using requestprobe::bodyKeys;
-using requestprobe::decodedQuery;
+using dstest::bodyKeys;
+using dstest::decodedQuery;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -263,8 +263,9 @@ TEST_P(AllItemsPaging, StopsAtTheFirstShortPageOrTheCap)
     EXPECT_EQ(server.requests().size(), GetParam().requests);
     EXPECT_EQ(items.size(), GetParam().items);
     EXPECT_EQ(decodedQuery(server.requests().first()), u"line_id=L&kind=base&per_page=500"_s);
-    if (server.requests().size() > 1)
+    if (server.requests().size() > 1) {
         EXPECT_EQ(decodedQuery(server.requests()[1]), u"line_id=L&kind=base&per_page=500&page=2"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AllItemsPaging,
@@ -460,15 +461,15 @@ TEST_P(CatalogHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
         { [&] { awaitTask(catalog.priceStarterByRun(1.0, value, std::nullopt, std::nullopt)); },
             u"/catalog/lines/{}/rates"_s },
     };
-    requestprobe::answerEverything(server, Json::object());
+    dstest::answerEverything(server, Json::object());
     for (const auto &[call, pattern] : operations) {
         SCOPED_TRACE(pattern.toStdString());
         server.clearRequests();
-        requestprobe::expectSegmentKept(server, call, value, pattern);
+        dstest::expectOneSegmentOrRefused(server, pattern, value, call);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, CatalogHostileSegment, testing::ValuesIn(requestprobe::hostileSegments()));
+    Values, CatalogHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, ClientReviewsHostilePath,
                 [](auto &s, const QString &v) { awaitTask(s.toggleFeatured(v)); } },
             ReviewPath { "delete", u"/client-reviews/{}"_s,
                 [](auto &s, const QString &v) { awaitTask(s.deleteReview(v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -8,7 +8,7 @@
 #include "core/utils/json_io.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, CompanyCamHostilePath,
                             [](auto &s, const QString &v) { awaitTask(s.unlink(v)); } },
             CompanyCamPath { "pullPhotos", u"/companycam/projects/{}/pull-photos"_s,
                 [](auto &s, const QString &v) { awaitTask(s.pullPhotos(v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -19,6 +19,7 @@
 #include "data/models/visualizer_photo_session.h"
 
 #include "../../core/network/network_fixture.h"
+#include "datasource_probe.h"
 
 #include "http/interceptor.h"
 
@@ -33,19 +34,6 @@
 namespace crmtest {
 
 using Json = nlohmann::ordered_json;
-
-/// The path of every request as it leaves the client, still percent-encoded: the scripted server
-/// records paths decoded, where an encoded "/" and a real one look alike.
-class EncodedPaths final : public http::Interceptor {
-public:
-    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
-    {
-        paths.append(options.uri().path(QUrl::FullyEncoded));
-        co_return http::RequestStep::next(std::move(options));
-    }
-
-    QStringList paths;
-};
 
 inline const Json kClient = Json::parse(R"({"id":"c1","company_id":"co1","name":"Ann"})");
 inline const Json kAccount = Json::parse(R"({"id":"a1","name":"Oak Builders"})");
@@ -100,25 +88,6 @@ inline void PrintTo(const PathCase &c, std::ostream *os)
     *os << c.name;
 }
 
-/// A value that must never change which resource a path names, and the one segment it becomes;
-/// an empty segment means no request may be sent at all.
-struct HostileValue {
-    QString value;
-    QString segment;
-};
-
-inline const std::vector<HostileValue> kHostilePathValues {
-    { QStringLiteral("../x"), QStringLiteral("..%2Fx") },
-    { QStringLiteral("a/b"), QStringLiteral("a%2Fb") },
-    { QStringLiteral("?x"), QStringLiteral("%3Fx") },
-    { QStringLiteral("#"), QStringLiteral("%23") },
-    { QStringLiteral("%2e"), QStringLiteral("%252e") },
-    { QString(), QString() },
-    { QStringLiteral("null"), QString() },
-    { QStringLiteral(".."), QString() },
-    { QString::fromUtf16(u"a\u00e7\u00e3o"), QStringLiteral("a%C3%A7%C3%A3o") },
-};
-
 /// A local date-time, as a form holds it.
 inline DateTime localMoment(const char *text)
 {
@@ -128,24 +97,15 @@ inline DateTime localMoment(const char *text)
 /// The CRM data source over the shared client and a scripted server.
 class CrmScriptedTest : public nettest::SharedClientTest {
 protected:
-    CrmScriptedTest() { client->addInterceptor(encoded); }
+    CrmScriptedTest() { client->addInterceptor(sent); }
 
-    /// The keys of a recorded JSON body, in the order they were sent.
     static std::vector<std::string> bodyKeys(const testsupport::RecordedRequest &request)
     {
-        std::vector<std::string> keys;
-        for (const auto &[key, value] : request.json().items())
-            keys.push_back(key);
-        return keys;
+        return dstest::bodyKeys(request);
     }
-
-    /// The names of a recorded multipart form's fields, in the order they were sent.
     static QStringList partNames(const testsupport::RecordedRequest &request)
     {
-        QStringList names;
-        for (const auto &part : request.parts)
-            names.append(part.name);
-        return names;
+        return dstest::partNames(request);
     }
 
     /// The query of a recorded request as name=value pairs, in the order they were sent.
@@ -190,23 +150,26 @@ protected:
 
     void expectPathsGuarded(const PathCase &c)
     {
-        for (const HostileValue &hostile : kHostilePathValues) {
+        for (const dstest::HostileValue &hostile : dstest::kHostileSegments) {
             SCOPED_TRACE(hostile.value.toStdString());
-            encoded->paths.clear();
+            sent->uris.clear();
             try {
                 c.call(crm, hostile.value);
             } catch (const std::exception &) {
                 // Nothing is scripted here, so every request fails; only its path counts.
             }
-            if (hostile.segment.isEmpty())
-                EXPECT_TRUE(encoded->paths.isEmpty());
+            QStringList paths;
+            for (const QUrl &uri : std::as_const(sent->uris))
+                paths.append(uri.path(QUrl::FullyEncoded));
+            if (hostile.refused())
+                EXPECT_TRUE(paths.isEmpty());
             else
-                EXPECT_EQ(encoded->paths,
-                    QStringList { QStringLiteral("/api/v1") + c.path.arg(hostile.segment) });
+                EXPECT_EQ(
+                    paths, QStringList { QStringLiteral("/api/v1") + c.path.arg(hostile.segment) });
         }
     }
 
-    std::shared_ptr<EncodedPaths> encoded = std::make_shared<EncodedPaths>();
+    std::shared_ptr<dstest::SentUriRecorder> sent = std::make_shared<dstest::SentUriRecorder>();
     CrmDataSource crm { std::make_shared<ApiClient>(client, context) };
 };
 

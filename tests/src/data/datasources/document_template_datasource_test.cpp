@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, DocumentTemplateHostilePath,
                 [](auto &s, const QString &v) { awaitTask(s.deleteTemplate(u"c1"_s, v)); } },
             TemplatePath { "templateOfDefault", u"/companies/c1/document-templates/{}/default"_s,
                 [](auto &s, const QString &v) { awaitTask(s.setDefault(u"c1"_s, v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -5,11 +5,11 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
-using requestprobe::bodyKeys;
-using requestprobe::decodedQuery;
+using dstest::bodyKeys;
+using dstest::decodedQuery;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -186,15 +186,15 @@ TEST_P(FacilityHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
         { [&] { awaitTask(facilities.deleteServiceArea(value, u"A"_s)); },
             u"/facilities/{}/service-areas/A"_s },
     };
-    requestprobe::answerEverything(server, Json::object());
+    dstest::answerEverything(server, Json::object());
     for (const auto &[call, pattern] : operations) {
         SCOPED_TRACE(pattern.toStdString());
         server.clearRequests();
-        requestprobe::expectSegmentKept(server, call, value, pattern);
+        dstest::expectOneSegmentOrRefused(server, pattern, value, call);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, FacilityHostileSegment, testing::ValuesIn(requestprobe::hostileSegments()));
+    Values, FacilityHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;

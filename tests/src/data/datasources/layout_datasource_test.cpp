@@ -6,12 +6,12 @@
 #include "features/layout/domain/layout_errors.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
+using dstest::bodyKeys;
+using dstest::decodedQuery;
 using layout::LayoutDocument;
-using requestprobe::bodyKeys;
-using requestprobe::decodedQuery;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -192,15 +192,15 @@ TEST_P(LayoutHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
         { [&] { awaitTask(layouts.aiRender(value, "x", {})); },
             u"/projects/{}/layout/ai-render"_s },
     };
-    requestprobe::answerEverything(server, Json::object());
+    dstest::answerEverything(server, Json::object());
     for (const auto &[call, pattern] : operations) {
         SCOPED_TRACE(pattern.toStdString());
         server.clearRequests();
-        requestprobe::expectSegmentKept(server, call, value, pattern);
+        dstest::expectOneSegmentOrRefused(server, pattern, value, call);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, LayoutHostileSegment, testing::ValuesIn(requestprobe::hostileSegments()));
+    Values, LayoutHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace

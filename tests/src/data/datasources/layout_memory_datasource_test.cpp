@@ -7,10 +7,10 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
-using requestprobe::bodyKeys;
+using dstest::bodyKeys;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -109,15 +109,15 @@ TEST_P(LayoutMemoryHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
         { [&] { awaitTask(sheets.remember(value, u"f@x.io"_s, 3)); },
             u"/projects/{}/layout/countertop-sheet"_s },
     };
-    requestprobe::answerEverything(server, Json::object());
+    dstest::answerEverything(server, Json::object());
     for (const auto &[call, pattern] : operations) {
         SCOPED_TRACE(pattern.toStdString());
         server.clearRequests();
-        requestprobe::expectSegmentKept(server, call, value, pattern);
+        dstest::expectOneSegmentOrRefused(server, pattern, value, call);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, LayoutMemoryHostileSegment, testing::ValuesIn(requestprobe::hostileSegments()));
+    Values, LayoutMemoryHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace

@@ -7,11 +7,11 @@
 
 #include "../../core/network/network_fixture.h"
 #include "../../core/utils/captured_log.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
-using requestprobe::bodyKeys;
-using requestprobe::decodedQuery;
+using dstest::bodyKeys;
+using dstest::decodedQuery;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -205,15 +205,15 @@ TEST_P(ShareHostileSegment, IsEncodedOrRefusedBeforeAnyRequest)
          },
             u"/projects/{}/design-time"_s },
     };
-    requestprobe::answerEverything(server, Json::object());
+    dstest::answerEverything(server, Json::object());
     for (const auto &[call, pattern] : operations) {
         SCOPED_TRACE(pattern.toStdString());
         server.clearRequests();
-        requestprobe::expectSegmentKept(server, call, value, pattern);
+        dstest::expectOneSegmentOrRefused(server, pattern, value, call);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ShareHostileSegment, testing::ValuesIn(requestprobe::hostileSegments()));
+    Values, ShareHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace

@@ -6,10 +6,10 @@
 
 #include "../../core/network/network_fixture.h"
 #include "../../core/utils/captured_log.h"
-#include "datasource_request_probe.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
-using requestprobe::bodyKeys;
+using dstest::bodyKeys;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;

@@ -252,6 +252,22 @@ TEST_F(MessageTest, AMediaFileTakesItsBaseNameAndTheTypeOfItsExtension)
     EXPECT_EQ(request.part(u"media"_s)->contentType, "image/jpeg");
 }
 
+TEST_F(MessageTest, AProjectMediaMessageSendsItsChannelAsADigit)
+{
+    server.script("POST", u"/api/v1/projects/p1/messages"_s, ScriptedReply::json(200, kMessage));
+    awaitTask(source.sendProjectMediaMessage(u"p1"_s,
+        { .filePath = file(u"photo.jpg"_s),
+            .type = u"audio"_s,
+            .content = u"listen"_s,
+            .durationSeconds = 12,
+            .isInternal = false }));
+    const auto &request = server.requests().first();
+    EXPECT_EQ(request.part(u"type"_s)->data, "audio");
+    EXPECT_EQ(request.part(u"content"_s)->data, "listen");
+    EXPECT_EQ(request.part(u"duration"_s)->data, "12");
+    EXPECT_EQ(request.part(u"is_internal"_s)->data, "0");
+}
+
 TEST_F(MessageTest, AFileThatCannotBeReadFailsBeforeAnyRequest)
 {
     const QString missing = file(u"gone.m4a"_s);

@@ -7,7 +7,7 @@
 #include "core/utils/json_io.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, PaymentGatewayHostilePath,
                 } },
             GatewayPath { "disconnect", u"/payment-gateways/{}"_s,
                 [](auto &s, const QString &v) { awaitTask(s.disconnectGateway(v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -6,7 +6,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, PunchHostilePath,
                 [](auto &s, const QString &v) { awaitTask(s.reopen(v, u"i1"_s)); } },
             PunchPath { "item", u"/projects/p1/punch-items/{}"_s,
                 [](auto &s, const QString &v) { awaitTask(s.remove(u"p1"_s, v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -8,6 +8,8 @@
 
 #include "support/http_message.h"
 
+#include "datasource_probe.h"
+
 #include "http/request_options.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +32,6 @@ struct Shape {
     std::optional<std::string> body;
     QStringList parts;
 };
-
-inline QStringList partNames(const testsupport::RecordedRequest &request)
-{
-    QStringList names;
-    for (const auto &part : request.parts)
-        names.append(part.name);
-    return names;
-}
 
 inline void expectShape(const testsupport::RecordedRequest &request, const Shape &shape)
 {

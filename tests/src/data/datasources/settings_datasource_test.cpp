@@ -7,7 +7,7 @@
 
 #include "../../core/network/network_fixture.h"
 #include "../../core/utils/captured_log.h"
-#include "sent_uri_recorder.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;

@@ -146,15 +146,19 @@ INSTANTIATE_TEST_SUITE_P(Replies, TicketPage,
             { {}, 0, 1, 0, 0 } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(SupportDataSourceTest, TicketNumbersOfTheWrongTypeAreATypeFailure)
+class TicketPageOfTheWrongType : public SupportDataSourceTest,
+                                 public testing::WithParamInterface<const char *> { };
+
+TEST_P(TicketPageOfTheWrongType, IsATypeFailure)
 {
-    for (const char *body : { R"({"pagination":{"total":"3"}})", R"({"counts":{"open":1.5}})",
-             R"({"pagination":[1]})", R"({"data":[7]})", R"([])" }) {
-        server.script("GET", u"/api/v1/support/tickets"_s,
-            ScriptedReply::bytes(200, body, "application/json"));
-        EXPECT_THROW(awaitTask(support.getTickets(1, std::nullopt)), JsonTypeError) << body;
-    }
+    server.script("GET", u"/api/v1/support/tickets"_s,
+        ScriptedReply::bytes(200, GetParam(), "application/json"));
+    EXPECT_THROW(awaitTask(support.getTickets(1, std::nullopt)), JsonTypeError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, TicketPageOfTheWrongType,
+    testing::Values(R"({"pagination":{"total":"3"}})", R"({"counts":{"open":1.5}})",
+        R"({"pagination":[1]})", R"({"data":[7]})", R"([])"));
 
 TEST_F(SupportDataSourceTest, AnAttachmentIsDownloadedIntoTheGivenFile)
 {

@@ -7,7 +7,7 @@
 
 #include "../../core/network/network_fixture.h"
 #include "../../core/utils/captured_log.h"
-#include "sent_uri_recorder.h"
+#include "datasource_probe.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -428,7 +428,7 @@ TEST_F(TeamDataSourceTest, ADayOverrideIsReadFromWhereverTheReplyNestsIt)
     reply("POST", path, 200, R"({"data":{"override":{"id":"o1","date":"2024-05-03"}}})");
     reply("POST", path, 200, R"({"data":{"id":"o2","date":"2024-05-03"}})");
     reply("POST", path, 200, R"({"id":"o3","date":"2024-05-03"})");
-    for (const QString id : { u"o1"_s, u"o2"_s, u"o3"_s })
+    for (const QString &id : { u"o1"_s, u"o2"_s, u"o3"_s })
         EXPECT_EQ(
             awaitTask(team.upsertDayOverride(u"c1"_s, u"m1"_s, { .date = u"2024-05-03"_s })).id,
             id);

@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "datasource_test_support.h"
+#include "datasource_probe.h"
 
 #include <functional>
 
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Builders, TrashHostilePath,
                 [](auto &s, const QString &v) { awaitTask(s.restore(v, u"7"_s)); } },
             TrashPath { "itemRestore", u"/trash/clients/{}/restore"_s,
                 [](auto &s, const QString &v) { awaitTask(s.restore(u"clients"_s, v)); } }),
-        testing::ValuesIn(dstest::kHostilePathValues)),
+        testing::ValuesIn(dstest::hostilePathValues())),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
     });

@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "sent_uri_recorder.h"
+#include "datasource_probe.h"
 
 #include <typeinfo>
 

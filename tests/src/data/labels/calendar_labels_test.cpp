@@ -33,8 +33,9 @@ TEST_P(ActivityTimeRange, FollowsTheUsersClock)
     const RouteStopActivity stop { .scheduledTime = c.start, .durationMinutes = c.duration };
     ui::setAlwaysUse24HourFormat(true);
     EXPECT_EQ(activityTimeRange(activity), c.on24);
-    if (!c.end)
+    if (!c.end) {
         EXPECT_EQ(routeStopTimeRange(stop), c.on24);
+    }
     ui::setAlwaysUse24HourFormat(false);
     EXPECT_EQ(activityTimeRange(activity), c.on12);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+class Uploads;
+
+/// The calendar's views of the stored activities: the days of a range, the week schedule of
+/// the team, and the activities' photos by kind.
+class Calendar {
+public:
+    Calendar(Database &db, Records &records, Uploads &uploads)
+        : _db(db)
+        , _records(records)
+        , _uploads(uploads)
+    { }
+
+    /// Answers GET /activities/calendar and /activities/schedule, the photos of an activity
+    /// (/activities/{id}/photos, DELETE /activity-photos/{id}) and of a project
+    /// (/projects/{id}/activity-photos); nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response days(std::int64_t companyId, const Request &request);
+    Response schedule(std::int64_t companyId, const Request &request);
+    Response photos(const Session &session, std::int64_t activityId, const Request &request);
+    Response deletePhoto(std::int64_t companyId, std::int64_t photoId);
+    Response projectPhotos(std::int64_t companyId, std::int64_t projectId);
+
+    /// The company's activities between two dates (both included), by scheduled date and time.
+    std::vector<Json> between(std::int64_t companyId, const QString &start, const QString &end);
+
+    Database &_db;
+    Records &_records;
+    Uploads &_uploads;
+};
+
+} // namespace backend

@@ -1,0 +1,280 @@
+#include "backend/client_records.h"
+
+#include "backend/json_text.h"
+#include "backend/sales_support.h"
+#include "backend/session.h"
+
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// Domains of public mail services: clients sharing one of them have nothing else in common.
+const std::set<std::string> kPublicMailDomains = { "gmail.com", "googlemail.com", "yahoo.com",
+    "hotmail.com", "outlook.com", "live.com", "msn.com", "icloud.com", "me.com", "aol.com",
+    "proton.me", "protonmail.com", "gmx.com", "mail.com", "yandex.com", "zoho.com", "uol.com.br",
+    "bol.com.br", "terra.com.br", "sapo.pt" };
+
+std::string domainOf(const std::string &email)
+{
+    const auto at = email.rfind('@');
+    if (at == std::string::npos || at + 1 >= email.size())
+        return {};
+    return QString::fromStdString(email.substr(at + 1)).trimmed().toLower().toStdString();
+}
+
+std::set<std::string> tagsOf(const Json &client)
+{
+    std::set<std::string> tags;
+    const auto found = client.find("tags");
+    if (found != client.end() && found->is_array()) {
+        for (const Json &tag : *found) {
+            if (tag.is_string())
+                tags.insert(QString::fromStdString(tag.get<std::string>())
+                                .trimmed()
+                                .toLower()
+                                .toStdString());
+        }
+    }
+    return tags;
+}
+
+// "oak-homes.co.uk" is proposed as "Oak Homes".
+std::string nameFromDomain(const std::string &domain)
+{
+    QString label = QString::fromStdString(domain).section(u'.', 0, 0);
+    label.replace(u'-', u' ');
+    QStringList words = label.split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word[0] = word[0].toUpper();
+    return words.join(u' ').toStdString();
+}
+
+} // namespace
+
+std::optional<Response> ClientRecords::handle(
+    const Session &session, const Request &request, const QStringList &path)
+{
+    const std::int64_t companyId = requireCompany(session);
+    if (path.at(0) == u"clients") {
+        if (path.size() == 1 && request.method == "GET")
+            return listByTags(companyId, request);
+        if (path.size() == 2 && path.at(1) == u"filter-options" && request.method == "GET")
+            return filterOptions(companyId);
+        static const QStringList kControls = { u"po-required"_s, u"credit-limit"_s, u"lock"_s,
+            u"unlock"_s, u"deactivate"_s, u"reactivate"_s, u"portal-access"_s };
+        const auto id = path.size() == 3 ? parseId(path.at(1)) : std::nullopt;
+        const bool remove
+            = path.size() == 3 && path.at(2) == u"credit-limit" && request.method == "DELETE";
+        if (!id || !kControls.contains(path.at(2)) || (request.method != "POST" && !remove))
+            return std::nullopt;
+        requireRecord(_records, scopeOf(companyId, "clients"), *id);
+        return control(session, *id, path.at(2), request);
+    }
+    if (path.size() == 2 && path.at(1) == u"grouping-suggestions" && request.method == "GET")
+        return groupingSuggestions(companyId);
+    if (path.size() == 2 && path.at(1) == u"group-clients" && request.method == "POST")
+        return groupClients(companyId, parseObjectBody(request.body));
+    return std::nullopt;
+}
+
+std::vector<Json> ClientRecords::all(std::int64_t companyId, const char *collection)
+{
+    ListQuery query;
+    query.limit = 100000;
+    return _records.list(scopeOf(companyId, collection), query).items;
+}
+
+std::optional<Response> ClientRecords::listByTags(std::int64_t companyId, const Request &request)
+{
+    std::set<std::string> wanted;
+    for (const QString &tag : request.queryValue(u"tags"_s).split(u',', Qt::SkipEmptyParts)) {
+        if (!tag.trimmed().isEmpty())
+            wanted.insert(tag.trimmed().toLower().toStdString());
+    }
+    if (wanted.empty())
+        return std::nullopt;
+    ListQuery query;
+    query.limit = 100000;
+    for (const char *key : { "status", "type", "source", "account_id" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty() && value != u"all")
+            query.equals.emplace_back(key, toStd(value));
+    }
+    query.search = toStd(request.queryValue(u"search"_s).trimmed().left(200));
+    // A client is listed when it carries any of the tags asked for.
+    std::vector<Json> matching;
+    for (Json &client : _records.list(scopeOf(companyId, "clients"), query).items) {
+        const std::set<std::string> tags = tagsOf(client);
+        if (std::any_of(wanted.begin(), wanted.end(),
+                [&tags](const std::string &tag) { return tags.contains(tag); }))
+            matching.push_back(std::move(client));
+    }
+    return pageOf(std::move(matching), request);
+}
+
+Response ClientRecords::filterOptions(std::int64_t companyId)
+{
+    std::map<std::string, std::string> tags; // lower case to the first spelling seen
+    std::set<std::string> sources;
+    for (const Json &client : all(companyId, "clients")) {
+        if (const auto found = client.find("tags"); found != client.end() && found->is_array()) {
+            for (const Json &tag : *found) {
+                const std::string text = tag.is_string()
+                    ? QString::fromStdString(tag.get<std::string>()).trimmed().toStdString()
+                    : std::string();
+                if (!text.empty())
+                    tags.emplace(QString::fromStdString(text).toLower().toStdString(), text);
+            }
+        }
+        if (const std::string source = textOf(client, "source"); !source.empty())
+            sources.insert(source);
+    }
+    Json tagList = Json::array();
+    for (const auto &[key, spelling] : tags)
+        tagList.push_back(spelling);
+    return Response::ok(Json { { "tags", std::move(tagList) }, { "sources", Json(sources) } });
+}
+
+Response ClientRecords::control(
+    const Session &session, std::int64_t clientId, const QString &word, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const std::string now = nowText();
+    const std::int64_t user = session.userId;
+    auto reason = [&body] {
+        const std::string text
+            = QString::fromStdString(textOf(body, "reason")).trimmed().toStdString();
+        return text.empty() ? Json() : Json(text);
+    };
+    auto flag = [&body](const char *key) {
+        const auto found = body.find(key);
+        if (found == body.end() || !found->is_boolean())
+            throw refusal(key, std::string("The ") + key + " field must be true or false.");
+        return found->get<bool>();
+    };
+    Json changes;
+    if (word == u"po-required") {
+        changes = Json { { "po_required", flag("po_required") } };
+    } else if (word == u"portal-access") {
+        changes = Json { { "portal_enabled", flag("enabled") } };
+    } else if (word == u"credit-limit" && request.method == "DELETE") {
+        changes = Json { { "credit_limit", nullptr }, { "credit_limit_enabled", false },
+            { "credit_limit_notes", nullptr }, { "credit_limit_approved_at", nullptr },
+            { "credit_limit_approved_by", nullptr } };
+    } else if (word == u"credit-limit") {
+        const auto limit = numberOf(body, "credit_limit");
+        if (!limit || *limit < 0)
+            throw refusal("credit_limit", "The credit limit must be a number of zero or more.");
+        changes = Json { { "credit_limit", cents(*limit) }, { "credit_limit_enabled", true },
+            { "credit_limit_notes", body.value("notes", Json()) },
+            { "credit_limit_approved_at", now }, { "credit_limit_approved_by", user } };
+    } else if (word == u"lock" || word == u"unlock") {
+        const bool lock = word == u"lock";
+        changes = Json { { "is_locked", lock }, { "locked_at", lock ? Json(now) : Json() },
+            { "locked_by", lock ? Json(user) : Json() },
+            { "locked_reason", lock ? reason() : Json() } };
+    } else {
+        const bool deactivate = word == u"deactivate";
+        changes
+            = Json { { "is_active", !deactivate }, { "status", deactivate ? "inactive" : "active" },
+                  { "deactivated_at", deactivate ? Json(now) : Json() },
+                  { "deactivation_reason", deactivate ? reason() : Json() } };
+    }
+    return Response::ok(
+        *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
+}
+
+Response ClientRecords::groupingSuggestions(std::int64_t companyId)
+{
+    std::map<std::string, Json> accountsByDomain;
+    for (const Json &account : all(companyId, "accounts")) {
+        std::string domain = domainOf(textOf(account, "email"));
+        if (domain.empty()) {
+            const QString site = QString::fromStdString(textOf(account, "website")).toLower();
+            domain = site.section(u"//"_s, -1).section(u'/', 0, 0).remove(u"www."_s).toStdString();
+        }
+        if (!domain.empty() && !kPublicMailDomains.contains(domain))
+            accountsByDomain.emplace(domain, account);
+    }
+    std::map<std::string, std::vector<Json>> loose;
+    int unassigned = 0;
+    for (const Json &client : all(companyId, "clients")) {
+        if (idOf(client, "account_id"))
+            continue;
+        ++unassigned;
+        const std::string domain = domainOf(textOf(client, "email"));
+        if (!domain.empty() && !kPublicMailDomains.contains(domain))
+            loose[domain].push_back(client);
+    }
+    Json suggestions = Json::array();
+    int groupable = 0;
+    for (const auto &[domain, clients] : loose) {
+        const auto account = accountsByDomain.find(domain);
+        // Two clients make a group; one client joins an account that already exists.
+        if (clients.size() < 2 && account == accountsByDomain.end())
+            continue;
+        groupable += int(clients.size());
+        Json members = Json::array();
+        for (const Json &client : clients)
+            members.push_back(
+                Json { { "id", client["id"] }, { "name", client.value("name", Json("")) },
+                    { "email", client.value("email", Json()) },
+                    { "phone", client.value("phone", Json()) } });
+        suggestions.push_back(Json { { "domain", domain },
+            { "suggested_name", nameFromDomain(domain) }, { "suggested_type", "contractor" },
+            { "existing_account",
+                account == accountsByDomain.end()
+                    ? Json()
+                    : Json { { "id", account->second["id"] },
+                        { "name", account->second.value("name", Json("")) } } },
+            { "client_count", clients.size() }, { "clients", std::move(members) } });
+    }
+    return Response::ok(Json { { "suggestions", suggestions },
+        { "meta",
+            { { "groupable_clients", groupable }, { "unassigned_clients", unassigned },
+                { "groups_total", suggestions.size() } } } });
+}
+
+Response ClientRecords::groupClients(std::int64_t companyId, const Json &body)
+{
+    const auto ids = body.find("client_ids");
+    if (ids == body.end() || !ids->is_array() || ids->empty())
+        throw refusal("client_ids", "Choose the clients to group.");
+    const RecordScope clients = scopeOf(companyId, "clients");
+    std::vector<std::int64_t> clientIds;
+    for (const Json &id : *ids) {
+        const auto parsed = idOf(Json { { "id", id } }, "id");
+        if (!parsed || !_records.find(clients, *parsed))
+            throw refusal("client_ids", "A client does not exist.");
+        clientIds.push_back(*parsed);
+    }
+    const RecordScope accounts = scopeOf(companyId, "accounts");
+    Json account;
+    if (body.contains("account_id") && !body["account_id"].is_null()) {
+        const auto accountId = idOf(body, "account_id");
+        const auto found = accountId ? _records.find(accounts, *accountId) : std::nullopt;
+        if (!found)
+            throw refusal("account_id", "The account does not exist.");
+        account = *found;
+    } else {
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name", 255);
+        reader.throwIfFailed();
+        const std::string type = textOf(body, "type");
+        account = _records.insert(accounts,
+            Json { { "name", *name }, { "type", type.empty() ? "contractor" : type },
+                { "status", "active" } });
+    }
+    for (const std::int64_t id : clientIds)
+        _records.update(clients, id,
+            Json { { "account_id", account["id"] },
+                { "account_name", account.value("name", Json()) } });
+    return Response::ok(Json { { "linked", clientIds.size() }, { "account", account } });
+}
+
+} // namespace backend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The life of a quote on the company's stored quotes: numbering, the internal approval
+/// (submit, approve, reject) with its history, the client's acceptance (superseding another
+/// accepted quote of the project only when confirmed) and its cancellation, and deposits.
+class Quotes {
+public:
+    Quotes(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+    { }
+
+    /// Answers a quote action under /quotes; nothing when `path` names none.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response create(const Session &session, const Request &request);
+    Response history(std::int64_t companyId, std::int64_t quoteId);
+    Response submit(const Session &session, std::int64_t quoteId, const Json &body);
+    Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
+    Response accept(const Session &session, std::int64_t quoteId, const Json &body);
+    Response cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body);
+    Response recordDeposit(const Session &session, std::int64_t quoteId, const Json &body);
+
+    void supersede(const Session &session, const Json &previous, std::int64_t quoteId,
+        const Json &body, double netPaid, double newTotal);
+    void log(const Session &session, std::int64_t quoteId, const char *action, const Json &comment,
+        const std::string &label = {}, Json metadata = nullptr);
+    Json update(std::int64_t companyId, std::int64_t quoteId, const Json &changes);
+
+    Database &_db;
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "backend/database.h"
+#include "backend/http_types.h"
+#include "backend/outbox.h"
+#include "backend/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The actions that send something: quotes and invoices to their clients, custom e-mails,
+/// resends, test messages and the verification codes of the text-message sandbox. Everything
+/// goes to the outbox (the log and the company's e-mail log); nothing reaches a real address,
+/// and no reply says otherwise.
+class Sending {
+public:
+    Sending(Database &db, Records &records, Outbox &outbox, Outbox::Log log)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+        , _log(std::move(log))
+    { }
+
+    /// Answers those paths; nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response sendDocument(
+        const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    Response custom(const Session &session, const Request &request);
+    Response resend(const Session &session, std::int64_t id);
+    Response companySetting(
+        std::int64_t companyId, const Request &request, const QStringList &rest);
+    Response requestCode(std::int64_t companyId, const Request &request);
+    Response confirmCode(std::int64_t companyId, const Request &request);
+    Response removeNumber(std::int64_t companyId, const Request &request);
+
+    Json loadDocument(std::int64_t companyId, const std::string &name);
+    void storeDocument(std::int64_t companyId, const std::string &name, const Json &data);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+    Outbox::Log _log;
+};
+
+} // namespace backend

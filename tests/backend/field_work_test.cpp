@@ -1,0 +1,398 @@
+#include "backend_process.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString text(const Json &value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+// Ann owns "Oak" with one project and an installation on it; Cat owns "Elm".
+class FieldWork : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        project = text(backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann)
+                           .data()["id"]);
+        activity = addActivity("2026-03-02", "09:00");
+    }
+
+    QString addActivity(const char *date, const char *time, Json extra = Json::object())
+    {
+        Json fields = Json { { "project_id", project.toStdString() }, { "type", "installation" },
+            { "status", "scheduled" }, { "scheduled_date", date }, { "scheduled_time", time },
+            { "assigned_to", 1 } };
+        for (const auto &[key, value] : extra.items())
+            fields[key] = value;
+        return text(backend.json("POST", u"/activities"_s, fields, ann).data()["id"]);
+    }
+
+    Reply act(const QString &id, const char *action, const Json &body = Json::object(),
+        const QString &token = {})
+    {
+        return backend.json("POST", u"/activities/"_s + id + u'/' + QString::fromUtf8(action), body,
+            token.isEmpty() ? ann : token);
+    }
+
+    Json stored(const QString &id) { return backend.get(u"/activities/"_s + id, ann).data(); }
+
+    BackendProcess backend;
+    QString ann, cat, project, activity;
+};
+
+struct FieldStep {
+    const char *action;
+    int status;
+};
+
+struct SequenceCase {
+    const char *name;
+    std::vector<FieldStep> steps;
+    const char *finalStatus;
+};
+
+class FieldActions : public FieldWork, public testing::WithParamInterface<SequenceCase> { };
+
+TEST_P(FieldActions, FollowTheActivitysState)
+{
+    for (const FieldStep &step : GetParam().steps) {
+        const Reply reply = act(activity, step.action);
+        EXPECT_EQ(reply.status, step.status) << step.action << ": " << reply.bytes.toStdString();
+    }
+    EXPECT_EQ(stored(activity)["status"], GetParam().finalStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldActions,
+    testing::Values(
+        SequenceCase { "StartedOnce", { { "start", 200 }, { "start", 422 } }, "in_progress" },
+        SequenceCase { "CheckOutNeedsCheckIn", { { "check-out", 422 } }, "scheduled" },
+        SequenceCase { "PauseNeedsCheckIn", { { "pause", 422 }, { "resume", 422 } }, "scheduled" },
+        SequenceCase { "TravelThenSite",
+            { { "travel", 200 }, { "check-in", 200 }, { "travel", 422 }, { "check-in", 422 } },
+            "in_progress" },
+        SequenceCase { "PausedOnce",
+            { { "check-in", 200 }, { "pause", 200 }, { "pause", 422 }, { "resume", 200 },
+                { "resume", 422 }, { "check-out", 200 }, { "check-out", 422 } },
+            "in_progress" },
+        SequenceCase { "CompletedIsClosedUntilReopened",
+            { { "complete", 200 }, { "check-in", 422 }, { "cancel", 422 }, { "reopen", 200 },
+                { "check-in", 200 } },
+            "in_progress" },
+        SequenceCase {
+            "CancelledCannotComplete", { { "cancel", 200 }, { "complete", 422 } }, "cancelled" },
+        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
+{
+    ASSERT_EQ(
+        act(activity, "check-in", Json { { "latitude", 38.7 }, { "longitude", -9.1 } }).status,
+        200);
+    ASSERT_EQ(act(activity, "pause").status, 200);
+    EXPECT_FALSE(stored(activity)["paused_at"].is_null());
+    QThread::msleep(1100);
+    ASSERT_EQ(act(activity, "resume").status, 200);
+    const Json resumed = stored(activity);
+    EXPECT_TRUE(resumed["paused_at"].is_null());
+    EXPECT_GE(resumed["total_paused_seconds"].get<int>(), 1);
+    ASSERT_EQ(act(activity, "pause").status, 200);
+    QThread::msleep(1100);
+    const Json out = act(activity, "check-out").data();
+    EXPECT_TRUE(out["paused_at"].is_null());
+    EXPECT_GE(out["total_paused_seconds"].get<int>(), 2);
+    EXPECT_FALSE(out["checked_out_at"].is_null());
+    EXPECT_EQ(out["check_in_latitude"], 38.7);
+}
+
+TEST_F(FieldWork, AnotherCompanysActivityIsNotFoundAndStaysUnchanged)
+{
+    for (const char *action : { "start", "check-in", "complete", "cancel", "reschedule" })
+        EXPECT_EQ(
+            act(activity, action, Json { { "scheduled_date", "2026-04-01" } }, cat).status, 404)
+            << action;
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity + u"/checklist"_s, cat).status, 404);
+    const Json unchanged = stored(activity);
+    EXPECT_EQ(unchanged["status"], "scheduled");
+    EXPECT_EQ(unchanged["scheduled_date"], "2026-03-02");
+}
+
+TEST_F(FieldWork, ChecklistItemsToggleAndAskForTheirNote)
+{
+    const QString base = u"/activities/"_s + activity + u"/checklist"_s;
+    const std::string plain
+        = backend.json("POST", base + u"/items"_s, Json { { "title", "Level" } }, ann).data()["id"];
+    const std::string noted
+        = backend
+              .json("POST", base + u"/items"_s,
+                  Json { { "title", "Damage" }, { "requires_note", true } }, ann)
+              .data()["id"];
+    const QString toggle = u"/checklist-items/"_s + QString::fromStdString(plain) + u"/toggle"_s;
+    EXPECT_EQ(backend.json("POST", toggle, Json::object(), ann).data()["is_completed"], true);
+    EXPECT_EQ(backend.json("POST", toggle, Json::object(), cat).status, 404);
+    EXPECT_EQ(backend.json("POST", toggle, Json::object(), ann).data()["is_completed"], false);
+    const QString toggleNoted
+        = u"/checklist-items/"_s + QString::fromStdString(noted) + u"/toggle"_s;
+    EXPECT_EQ(backend.json("POST", toggleNoted, Json::object(), ann).status, 422);
+    EXPECT_EQ(backend.json("POST", toggleNoted, Json { { "note", "Scratch" } }, ann).data()["note"],
+        "Scratch");
+    const Json list = backend.get(base, ann).data();
+    EXPECT_EQ(list["items"]["general"].size(), 2u);
+    EXPECT_EQ(list["completed"], 1);
+}
+
+TEST_F(FieldWork, OnlyTheAuthorChangesAnInternalNote)
+{
+    const QString bob = backend.memberOf(ann, u"bob@example.com"_s, u"admin"_s);
+    const QString notes = u"/activities/"_s + activity + u"/internal-notes"_s;
+    // The client sends a new note as a form: its text and any attached files.
+    const Reply created = backend.form(notes, { { u"body"_s, u"Gate code 1234"_s } },
+        { { u"attachments[]"_s, u"gate.jpg"_s, "image/jpeg", "jpegbytes" },
+            { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" } },
+        ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toStdString());
+    const Json attached = created.data()["attachments"];
+    ASSERT_EQ(attached.size(), 2u);
+    EXPECT_EQ(attached[0]["original_name"], "gate.jpg");
+    EXPECT_EQ(attached[0]["is_image"], true);
+    EXPECT_EQ(attached[1]["is_image"], false);
+    const QString note = notes + u'/' + text(created.data()["id"]);
+
+    EXPECT_EQ(backend.json("PATCH", note, Json { { "body", "changed" } }, bob).status, 403);
+    EXPECT_EQ(backend.send("DELETE", note, {}, bob).status, 403);
+    EXPECT_EQ(backend.json("PATCH", note, Json { { "body", "x" } }, cat).status, 404);
+    const Json seenByBob = backend.get(notes, bob).data()[0];
+    EXPECT_EQ(seenByBob["body"], "Gate code 1234");
+    EXPECT_EQ(seenByBob["can_edit"], false);
+    EXPECT_EQ(backend.get(notes, ann).data()[0]["can_edit"], true);
+    // The client sends its edit as a form with `_method`.
+    const Reply edited = backend.form(
+        note, { { u"_method"_s, u"PATCH"_s }, { u"body"_s, u"Gate 99"_s } }, {}, ann);
+    EXPECT_EQ(edited.status, 200);
+    EXPECT_EQ(edited.data()["body"], "Gate 99");
+    EXPECT_EQ(backend.send("DELETE", note, {}, ann).status, 200);
+}
+
+struct RescheduleCase {
+    const char *name;
+    const char *date;
+    const char *time;
+    bool force;
+    int status;
+    bool warns; // refused with calendar warnings rather than as invalid input
+};
+
+class Reschedule : public FieldWork, public testing::WithParamInterface<RescheduleCase> { };
+
+// A holiday on 2026-03-10, and the same crew busy on 2026-03-03 at 09:00.
+TEST_P(Reschedule, WarnsAboutHolidaysAndDoubleBookingsUnlessForced)
+{
+    const RescheduleCase &c = GetParam();
+    ASSERT_EQ(backend
+                  .json("POST",
+                      u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar/holidays"_s,
+                      Json { { "date", "2026-03-10" }, { "name", "Founders day" } }, ann)
+                  .status,
+        201);
+    addActivity("2026-03-03", "09:00");
+    Json body = Json { { "scheduled_date", c.date }, { "scheduled_time", c.time },
+        { "change_reason", "Client asked" } };
+    if (c.force)
+        body["force_schedule"] = true;
+    const Reply reply = act(activity, "reschedule", body);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.json.value("calendar_warning", false), c.warns);
+    if (c.status == 422) {
+        EXPECT_FALSE(reply.json["errors"].empty());
+        EXPECT_EQ(stored(activity)["scheduled_date"], "2026-03-02");
+    } else {
+        EXPECT_EQ(stored(activity)["scheduled_date"], c.date);
+        EXPECT_EQ(stored(activity)["change_reason"], "Client asked");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Reschedule,
+    testing::Values(RescheduleCase { "FreeDay", "2026-03-04", "09:00", false, 200, false },
+        RescheduleCase { "Holiday", "2026-03-10", "09:00", false, 422, true },
+        RescheduleCase { "HolidayForced", "2026-03-10", "09:00", true, 200, false },
+        RescheduleCase { "CrewBusy", "2026-03-03", "09:00", false, 422, true },
+        RescheduleCase { "CrewBusyForced", "2026-03-03", "09:00", true, 200, false },
+        RescheduleCase { "CrewFreeLater", "2026-03-03", "14:00", false, 200, false },
+        RescheduleCase { "NoDate", "", "09:00", false, 422, false },
+        RescheduleCase { "NotADate", "2026-02-30", "09:00", true, 422, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldWork, ACascadePreviewsThenMovesTheFollowersItMay)
+{
+    const QString follower = addActivity("2026-03-05", "10:00");
+    const QString confirmed
+        = addActivity("2026-03-09", "10:00", Json { { "confirmed_at", "2026-02-01" } });
+    const QString done = addActivity("2026-03-12", "10:00", Json { { "status", "completed" } });
+    addActivity("2026-02-20", "10:00"); // before the moved one: not a follower
+    const QString path = u"/activities/"_s + activity + u"/reschedule-cascade"_s;
+    Json body = Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" },
+        { "dry_run", true } };
+
+    const Json plan = backend.json("POST", path, body, ann).data();
+    ASSERT_EQ(plan["changes"].size(), 1u);
+    EXPECT_EQ(plan["changes"][0]["id"], follower.toStdString());
+    EXPECT_EQ(plan["changes"][0]["new_date"], "2026-03-07");
+    ASSERT_EQ(plan["skipped"].size(), 2u);
+    EXPECT_EQ(plan["skipped"][0]["is_confirmed"], true);
+    EXPECT_EQ(plan["skipped"][1]["is_confirmed"], false);
+    EXPECT_EQ(stored(follower)["scheduled_date"], "2026-03-05");
+
+    body["dry_run"] = false;
+    body["include_confirmed_ids"] = Json::array({ confirmed.toStdString() });
+    const Json applied = backend.json("POST", path, body, ann).data();
+    EXPECT_EQ(applied["changes"].size(), 2u);
+    EXPECT_EQ(stored(activity)["scheduled_date"], "2026-03-04");
+    EXPECT_EQ(stored(follower)["scheduled_date"], "2026-03-07");
+    EXPECT_EQ(stored(confirmed)["scheduled_date"], "2026-03-11");
+    EXPECT_EQ(stored(done)["scheduled_date"], "2026-03-12");
+
+    body["mode"] = "sideways";
+    EXPECT_EQ(backend.json("POST", path, body, ann).status, 422);
+    EXPECT_EQ(backend.json("POST", path, body, cat).status, 404);
+}
+
+TEST_F(FieldWork, ASignOffEscapesWhatUsersTypedAndIsSignedOnce)
+{
+    const std::string client
+        = backend.json("POST", u"/clients"_s, Json { { "name", "<b>Tom & Co</b>" } }, ann)
+              .data()["id"];
+    backend.json("PUT", u"/projects/"_s + project, Json { { "client_id", client } }, ann);
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity + u"/install-sign-off"_s, ann).status, 404);
+    const Json created = backend
+                             .json("POST", u"/install-sign-offs"_s,
+                                 Json { { "scheduled_activity_id", activity.toStdString() } }, ann)
+                             .data();
+    const std::string html = created["body_html"];
+    EXPECT_NE(html.find("&lt;b&gt;Tom &amp; Co&lt;/b&gt;"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>Tom"), std::string::npos);
+    EXPECT_EQ(backend
+                  .json("POST", u"/install-sign-offs"_s,
+                      Json { { "scheduled_activity_id", activity.toStdString() } }, ann)
+                  .status,
+        409);
+    EXPECT_EQ(backend
+                  .json("POST", u"/install-sign-offs"_s,
+                      Json { { "scheduled_activity_id", activity.toStdString() } }, cat)
+                  .status,
+        404);
+
+    const QString sign = u"/install-sign-offs/"_s + text(created["id"]) + u"/sign"_s;
+    const Json rejectedWithoutReason = Json { { "acceptance_type", "rejected" }, { "name", "Tom" },
+        { "signature", "data:image/png;base64,AA" }, { "satisfaction_confirmed", false } };
+    EXPECT_EQ(backend.json("POST", sign, rejectedWithoutReason, ann).status, 422);
+    const Json accepted = Json { { "acceptance_type", "accepted" }, { "name", "Tom" },
+        { "signature", "data:image/png;base64,AA" }, { "satisfaction_confirmed", true } };
+    EXPECT_EQ(backend.json("POST", sign, accepted, cat).status, 404);
+    const Reply signedOnce = backend.json("POST", sign, accepted, ann);
+    ASSERT_EQ(signedOnce.status, 200);
+    EXPECT_EQ(signedOnce.data()["is_signed"], true);
+    EXPECT_EQ(signedOnce.data()["signed_by_name"], "Tom");
+    EXPECT_EQ(backend.json("POST", sign, accepted, ann).status, 409);
+    EXPECT_EQ(
+        backend.get(u"/activities/"_s + activity + u"/install-sign-off"_s, ann).data()["status"],
+        "accepted");
+}
+
+TEST_F(FieldWork, BookingAndEditingWarnAboutTheSlotUnlessForced)
+{
+    backend.json("POST",
+        u"/companies/"_s + backend.companyId(ann) + u"/settings/calendar/holidays"_s,
+        Json { { "date", "2026-03-10" }, { "name", "Founders day" } }, ann);
+    const Json onHoliday = Json { { "type", "measure" }, { "scheduled_date", "2026-03-10" },
+        { "scheduled_time", "08:00" } };
+    const Reply warned = backend.json("POST", u"/activities"_s, onHoliday, ann);
+    EXPECT_EQ(warned.status, 422);
+    EXPECT_EQ(warned.json.value("calendar_warning", false), true);
+    Json forced = onHoliday;
+    forced["force_schedule"] = true;
+    const Reply booked = backend.json("POST", u"/activities"_s, forced, ann);
+    ASSERT_EQ(booked.status, 201);
+    EXPECT_FALSE(booked.data().contains("force_schedule"));
+
+    const QString other = addActivity("2026-03-03", "09:00");
+    const Reply clash = backend.json(
+        "PUT", u"/activities/"_s + other, Json { { "scheduled_date", "2026-03-02" } }, ann);
+    EXPECT_EQ(clash.status, 422);
+    EXPECT_EQ(stored(other)["scheduled_date"], "2026-03-03");
+    // A change that does not move the activity is not checked.
+    EXPECT_EQ(backend
+                  .json("PATCH", u"/activities/"_s + activity,
+                      Json { { "notes", "Bring a ladder" } }, ann)
+                  .status,
+        200);
+    EXPECT_EQ(
+        backend.json("PUT", u"/activities/"_s + activity, Json { { "notes", "x" } }, cat).status,
+        404);
+}
+
+TEST_F(FieldWork, TheCalendarAndTheWeekScheduleShowTheCompanysDays)
+{
+    addActivity("2026-03-03", "08:00", Json { { "assigned_to", 999 } });
+    addActivity("2026-03-20", "08:00");
+    backend.json("POST", u"/activities"_s,
+        Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "07:00" } }, cat);
+    const QString range = u"start_date=2026-03-01&end_date=2026-03-07"_s;
+
+    const Json days = backend.get(u"/activities/calendar?"_s + range, ann).data()["calendar"];
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days["2026-03-02"]["activities"].size(), 1u);
+    EXPECT_EQ(days["2026-03-03"]["activities"].size(), 1u);
+    EXPECT_TRUE(days["2026-03-01"]["activities"].empty());
+    const Json mine
+        = backend.get(u"/activities/calendar?assigned_to=1&"_s + range, ann).data()["calendar"];
+    EXPECT_TRUE(mine["2026-03-03"]["activities"].empty());
+    EXPECT_EQ(mine["2026-03-02"]["activities"][0]["id"], activity.toStdString());
+    EXPECT_EQ(backend.get(u"/activities/calendar?start_date=2026-03-07&end_date=2026-03-01"_s, ann)
+                  .status,
+        422);
+
+    const Json week = backend.get(u"/activities/schedule?"_s + range, ann).data();
+    EXPECT_EQ(week["days"].size(), 7u);
+    ASSERT_EQ(week["members"].size(), 1u);
+    EXPECT_EQ(week["members"][0]["by_date"]["2026-03-02"].size(), 1u);
+    EXPECT_EQ(week["unassigned"]["2026-03-03"].size(), 1u);
+    EXPECT_EQ(week["meta"]["start_date"], "2026-03-01");
+}
+
+TEST_F(FieldWork, PhotosAreGroupedByKindAndStayInTheirCompany)
+{
+    const QString photos = u"/activities/"_s + activity + u"/photos"_s;
+    const Reply uploaded = backend.form(photos, { { u"type"_s, u"before"_s } },
+        { { u"photo"_s, u"wall.jpg"_s, "image/jpeg", "jpegbytes" } }, ann);
+    ASSERT_EQ(uploaded.status, 201) << uploaded.bytes.toStdString();
+    EXPECT_EQ(backend.form(photos, { { u"type"_s, u"after"_s } }, {}, ann).status, 422);
+    EXPECT_EQ(backend
+                  .form(photos, { { u"type"_s, u"after"_s } },
+                      { { u"photo"_s, u"x.jpg"_s, "image/jpeg", "x" } }, cat)
+                  .status,
+        404);
+    const Json groups = backend.get(photos, ann).data();
+    ASSERT_EQ(groups["before"].size(), 1u);
+    EXPECT_FALSE(groups.contains("after"));
+    const Json byProject
+        = backend.get(u"/projects/"_s + project + u"/activity-photos"_s, ann).data();
+    ASSERT_EQ(byProject.size(), 1u);
+    EXPECT_EQ(byProject[0]["photos"].size(), 1u);
+    const QString photo = u"/activity-photos/"_s + text(uploaded.data()["id"]);
+    EXPECT_EQ(backend.send("DELETE", photo, {}, cat).status, 404);
+    EXPECT_EQ(backend.send("DELETE", photo, {}, ann).status, 200);
+    EXPECT_TRUE(backend.get(photos, ann).data().empty());
+}
+
+} // namespace

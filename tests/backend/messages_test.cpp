@@ -1,0 +1,162 @@
+#include "backend_process.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Ann owns "Oak" with Bob and Dan as members; Cat owns "Elm". Ann wrote to Bob.
+class Messages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
+        dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        const Reply started = backend.json("POST", u"/conversations"_s,
+            Json { { "user_id", backend.userId(bob).toStdString() }, { "message", "Hi Bob" },
+                { "type", "direct" } },
+            ann);
+        ASSERT_EQ(started.status, 201) << started.bytes.toStdString();
+        conversation = u"/conversations/"_s
+            + QString::fromStdString(started.data()["conversation"]["id"].get<std::string>());
+    }
+
+    int unread(const QString &token)
+    {
+        return backend.get(u"/messages/unread-count"_s, token).data()["count"].get<int>();
+    }
+
+    void say(const QString &token, const char *content)
+    {
+        ASSERT_EQ(
+            backend
+                .json("POST", conversation + u"/messages"_s, Json { { "content", content } }, token)
+                .status,
+            201);
+    }
+
+    BackendProcess backend;
+    QString ann, bob, dan, cat, conversation;
+};
+
+TEST_F(Messages, UnreadCountsFollowEachPersonsReadMark)
+{
+    EXPECT_EQ(unread(bob), 1);
+    EXPECT_EQ(unread(ann), 0);
+    ASSERT_EQ(backend.send("POST", conversation + u"/mark-read"_s, {}, bob).status, 200);
+    EXPECT_EQ(unread(bob), 0);
+    say(ann, "Are you there?");
+    say(ann, "Hello?");
+    EXPECT_EQ(unread(bob), 2);
+    say(bob, "Yes");
+    EXPECT_EQ(unread(bob), 0); // answering reads what came before
+    EXPECT_EQ(unread(ann), 1);
+    EXPECT_EQ(backend.get(u"/conversations"_s, ann).data()[0]["unread_count"], 1);
+}
+
+TEST_F(Messages, AConversationIsHiddenFromEveryoneOutsideIt)
+{
+    for (const QString &outsider : { dan, cat }) {
+        EXPECT_EQ(backend.get(conversation + u"/messages"_s, outsider).status, 404);
+        EXPECT_EQ(
+            backend
+                .json("POST", conversation + u"/messages"_s, Json { { "content", "x" } }, outsider)
+                .status,
+            404);
+        EXPECT_TRUE(backend.get(u"/conversations"_s, outsider).data().empty());
+    }
+    EXPECT_EQ(backend.get(conversation + u"/messages"_s, bob).data().size(), 1u);
+    EXPECT_EQ(
+        backend
+            .json("POST", u"/conversations"_s,
+                Json { { "user_id", backend.userId(cat).toStdString() }, { "message", "x" } }, ann)
+            .status,
+        422);
+    // Writing to Bob again continues the same conversation.
+    const Json again
+        = backend
+              .json("POST", u"/conversations"_s,
+                  Json { { "user_id", backend.userId(bob).toStdString() }, { "message", "Again" } },
+                  ann)
+              .data()["conversation"];
+    EXPECT_EQ(u"/conversations/"_s + QString::fromStdString(again["id"].get<std::string>()),
+        conversation);
+}
+
+TEST_F(Messages, ArchivingIsPerPerson)
+{
+    ASSERT_EQ(backend.send("POST", conversation + u"/archive"_s, {}, bob).status, 200);
+    EXPECT_TRUE(backend.get(u"/conversations"_s, bob).data().empty());
+    EXPECT_EQ(backend.get(u"/conversations?archived=1"_s, bob).data().size(), 1u);
+    EXPECT_EQ(backend.get(u"/conversations"_s, ann).data().size(), 1u);
+    EXPECT_EQ(unread(bob), 0);
+    backend.send("POST", conversation + u"/unarchive"_s, {}, bob);
+    EXPECT_EQ(backend.get(u"/conversations"_s, bob).data().size(), 1u);
+}
+
+TEST_F(Messages, TypingShowsToTheOthersAndExpires)
+{
+    ASSERT_EQ(backend.send("POST", conversation + u"/typing"_s, {}, ann).status, 200);
+    const Json seen = backend.get(conversation + u"/typing"_s, bob).data();
+    EXPECT_EQ(seen["is_typing"], true);
+    EXPECT_EQ(seen["user_name"], "Tester");
+    EXPECT_EQ(backend.get(conversation + u"/typing"_s, ann).data()["is_typing"], false);
+    QThread::sleep(7);
+    EXPECT_EQ(backend.get(conversation + u"/typing"_s, bob).data()["is_typing"], false);
+}
+
+TEST_F(Messages, NotificationsBelongToTheirUser)
+{
+    const Json mine = backend.get(u"/notifications"_s, bob).data();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["type"], "new_message");
+    EXPECT_TRUE(backend.get(u"/notifications"_s, ann).data().empty());
+    const QString id = QString::fromStdString(mine[0]["id"].get<std::string>());
+    EXPECT_EQ(backend.send("PUT", u"/notifications/"_s + id + u"/read"_s, {}, ann).status, 404);
+    EXPECT_EQ(backend.send("DELETE", u"/notifications/"_s + id, {}, cat).status, 404);
+    EXPECT_FALSE(backend.send("PUT", u"/notifications/"_s + id + u"/read"_s, {}, bob)
+                     .data()["read_at"]
+                     .is_null());
+    say(ann, "More");
+    ASSERT_EQ(backend.send("PUT", u"/notifications/read-all"_s, {}, bob).status, 200);
+    for (const Json &n : backend.get(u"/notifications"_s, bob).data())
+        EXPECT_FALSE(n["read_at"].is_null());
+    EXPECT_EQ(backend.send("DELETE", u"/notifications/"_s + id, {}, bob).status, 200);
+    EXPECT_EQ(backend.get(u"/notifications"_s, bob).data().size(), 1u);
+}
+
+TEST_F(Messages, AProjectChannelCountsTeamAndClientMessagesApart)
+{
+    const QString project = u"/projects/"_s
+        + QString::fromStdString(
+            backend.json("POST", u"/projects"_s, Json { { "title", "K" } }, ann)
+                .data()["id"]
+                .get<std::string>());
+    backend.json("POST", project + u"/messages"_s,
+        Json { { "content", "internal" }, { "is_internal", true } }, ann);
+    backend.json("POST", project + u"/messages"_s, Json { { "content", "to client" } }, ann);
+    backend.json("POST", project + u"/messages"_s,
+        Json { { "content", "@bob look" }, { "is_internal", true },
+            { "mentioned_user_ids", { backend.userId(bob).toStdString() } } },
+        ann);
+    const Json counts = backend.get(project + u"/messages/unread-count"_s, bob).data();
+    EXPECT_EQ(counts["count"], 3);
+    EXPECT_EQ(counts["team_count"], 2);
+    EXPECT_EQ(counts["client_count"], 1);
+    EXPECT_EQ(backend.get(project + u"/messages?is_internal=1"_s, bob).data().size(), 2u);
+    EXPECT_EQ(backend.get(project + u"/messages?is_internal=0"_s, bob).data().size(), 1u);
+    EXPECT_EQ(backend.get(project + u"/messages"_s, cat).status, 404);
+    backend.send("POST", project + u"/messages/mark-read"_s, {}, bob);
+    EXPECT_EQ(backend.get(project + u"/messages/unread-count"_s, bob).data()["count"], 0);
+    EXPECT_EQ(backend.get(u"/notifications"_s, bob).data()[0]["type"], "mention_in_project_chat");
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+// Shared by the tables of this file: each case works on quotes of its own.
+class QuoteSuite {
+public:
+    static SalesShop &shop()
+    {
+        static SalesShop *shared = new SalesShop();
+        return *shared;
+    }
+};
+
+struct Step {
+    const char *action;
+    Json body;
+};
+
+struct ApprovalCase {
+    const char *name;
+    std::vector<Step> before;
+    Step step;
+    int status;
+    const char *approvalStatus; // stored afterwards; "" for none
+};
+
+class QuoteApproval : public testing::TestWithParam<ApprovalCase> { };
+
+TEST_P(QuoteApproval, MovesTheStoredQuoteOrRefusesWithoutChangingIt)
+{
+    const ApprovalCase &c = GetParam();
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote();
+    for (const Step &step : c.before)
+        ASSERT_EQ(shop.quoteAction(id, step.action, step.body).status, 200) << step.action;
+    const Json before = shop.quoteRecord(id);
+
+    const Reply reply = shop.quoteAction(id, c.step.action, c.step.body);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json stored = shop.quoteRecord(id);
+    EXPECT_EQ(stored.value("approval_status", std::string()), c.approvalStatus);
+    if (c.status != 200) {
+        EXPECT_EQ(reply.json["success"], false);
+        EXPECT_EQ(stored, before) << "a refused action leaves the quote as it was";
+    } else {
+        EXPECT_EQ(reply.data()["approval_status"], c.approvalStatus);
+    }
+}
+
+const Json kNoBody = Json::object();
+const Step kSubmit { "submit-for-approval",
+    Json { { "comment", "Please check" }, { "approver_id", 7 } } };
+const Step kApprove { "approve", kNoBody };
+const Step kReject { "reject", Json { { "comment", "Too cheap" } } };
+const Step kAccept { "mark-accepted", kNoBody };
+
+INSTANTIATE_TEST_SUITE_P(Backend, QuoteApproval,
+    testing::Values(ApprovalCase { "submitDraft", {}, kSubmit, 200, "pending" },
+        ApprovalCase {
+            "submitWithoutBody", {}, { "submit-for-approval", kNoBody }, 200, "pending" },
+        ApprovalCase { "submitTwice", { kSubmit }, kSubmit, 422, "pending" },
+        ApprovalCase { "approvePending", { kSubmit }, kApprove, 200, "approved" },
+        ApprovalCase { "approveNeverSubmitted", {}, kApprove, 422, "" },
+        ApprovalCase { "approveTwice", { kSubmit, kApprove }, kApprove, 422, "approved" },
+        ApprovalCase { "rejectPending", { kSubmit }, kReject, 200, "rejected" },
+        ApprovalCase { "rejectWithoutComment", { kSubmit }, { "reject", kNoBody }, 422, "pending" },
+        ApprovalCase { "rejectWithBlankComment", { kSubmit },
+            { "reject", Json { { "comment", "  " } } }, 422, "pending" },
+        ApprovalCase { "resubmitAfterRejection", { kSubmit, kReject }, kSubmit, 200, "pending" },
+        ApprovalCase { "submitAcceptedQuote", { kAccept }, kSubmit, 422, "" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(QuoteHistory, LogsEveryStepNewestFirstWithItsActorAndComment)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote();
+    shop.quoteAction(
+        id, "submit-for-approval", Json { { "comment", "Check" }, { "approver_id", 3 } });
+    shop.quoteAction(id, "reject", Json { { "comment", "Redo" } });
+    shop.quoteAction(id, "submit-for-approval");
+    shop.quoteAction(id, "approve", Json { { "comment", "Fine" } });
+
+    const Reply reply = shop.backend.get(u"/quotes/"_s + id + u"/approval-history"_s, shop.ann);
+    ASSERT_EQ(reply.status, 200);
+    const Json history = reply.data()["history"];
+    ASSERT_EQ(history.size(), 5u);
+    const std::vector<std::string> actions
+        = { "approved", "submitted", "rejected", "submitted", "created" };
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(history[i]["action"], actions[i]);
+        EXPECT_EQ(history[i]["quote_id"], id.toStdString());
+        EXPECT_EQ(history[i]["actor_type"], "user");
+        EXPECT_EQ(history[i]["actor_name"], "Tester");
+    }
+    EXPECT_EQ(history[0]["comment"], "Fine");
+    EXPECT_EQ(history[2]["comment"], "Redo");
+    EXPECT_EQ(history[3]["metadata"]["approver_id"], 3);
+
+    const Json quote = shop.quoteRecord(id);
+    EXPECT_EQ(quote["approval_notes"], "Fine");
+    EXPECT_FALSE(quote["approved_by"].is_null());
+    EXPECT_EQ(quote["is_approved"], true);
+}
+
+TEST(QuoteNumbers, AreSequentialPerCompanyAndNeverGivenTwice)
+{
+    SalesShop shop;
+    const QString first = shop.quote();
+    const QString second = shop.quote();
+    shop.backend.send("DELETE", u"/quotes/"_s + second, {}, shop.ann);
+    const QString third = shop.quote();
+    const QString bobs = shop.quote(Json::object(), shop.bob);
+    const std::string year = shop.quoteRecord(first)["created_at"].get<std::string>().substr(0, 4);
+    EXPECT_EQ(shop.quoteRecord(first)["number"], "Q-" + year + "-00001");
+    EXPECT_EQ(shop.quoteRecord(third)["number"], "Q-" + year + "-00003");
+    EXPECT_EQ(
+        shop.backend.get(u"/quotes/"_s + bobs, shop.bob).data()["number"], "Q-" + year + "-00001");
+}
+
+struct AcceptCase {
+    const char *name;
+    double depositPaid; // recorded on the quote accepted first
+    Json confirmation; // the second acceptance's body once refused with 409
+    int confirmedStatus;
+    double carriedOver; // paid on the new quote afterwards
+    double refunded; // refunded of the first quote's deposit
+};
+
+class QuoteSupersede : public testing::TestWithParam<AcceptCase> { };
+
+TEST_P(QuoteSupersede, AsksFirstThenReplacesTheAcceptedQuoteOfTheProject)
+{
+    const AcceptCase &c = GetParam();
+    SalesShop &shop = QuoteSuite::shop();
+    const std::string project = shop.project().toStdString();
+    const QString first = shop.quote(Json { { "project_id", project }, { "total", 1000 } });
+    const QString second = shop.quote(Json { { "project_id", project }, { "total", 300 } });
+    ASSERT_EQ(shop.quoteAction(first, "mark-accepted").status, 200);
+    if (c.depositPaid > 0) {
+        ASSERT_EQ(shop.quoteAction(first, "record-deposit",
+                          Json { { "payment_method", "cash" }, { "payment_date", "2026-03-01" },
+                              { "export_quickbooks", false }, { "amount", c.depositPaid } })
+                      .status,
+            200);
+    }
+
+    const Reply asked = shop.quoteAction(second, "mark-accepted", Json { { "notes", "Signed" } });
+    ASSERT_EQ(asked.status, 409) << asked.bytes.toStdString();
+    EXPECT_EQ(asked.json["existing_payment"]["net_paid"], c.depositPaid);
+    EXPECT_EQ(asked.json["existing_payment"]["new_total"], 300.0);
+    EXPECT_EQ(asked.json["existing_payment"]["currency"], "EUR");
+    EXPECT_EQ(shop.quoteRecord(second)["status"], "draft");
+
+    const Reply confirmed = shop.quoteAction(second, "mark-accepted", c.confirmation);
+    ASSERT_EQ(confirmed.status, c.confirmedStatus) << confirmed.bytes.toStdString();
+    if (c.confirmedStatus != 200) {
+        EXPECT_EQ(shop.quoteRecord(first)["status"], "accepted");
+        EXPECT_EQ(shop.quoteRecord(second)["status"], "draft");
+        return;
+    }
+    EXPECT_EQ(confirmed.data()["status"], "accepted");
+    const Json previous = shop.quoteRecord(first);
+    EXPECT_EQ(previous["status"], "superseded");
+    EXPECT_EQ(previous["superseded_by_id"], second.toStdString());
+
+    double onNew = 0;
+    double refunded = 0;
+    for (const Json &payment : shop.backend.get(u"/payments?all=true"_s, shop.ann).data()) {
+        if (payment["quote_id"] == second.toStdString())
+            onNew += payment["amount"].get<double>() - payment["refunded_amount"].get<double>();
+        if (payment["quote_id"] == first.toStdString()
+            || payment["quote_id"] == second.toStdString())
+            refunded += payment["refunded_amount"].get<double>();
+    }
+    EXPECT_DOUBLE_EQ(onNew, c.carriedOver);
+    EXPECT_DOUBLE_EQ(refunded, c.refunded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, QuoteSupersede,
+    testing::Values(
+        AcceptCase { "nothingPaid", 0, Json { { "confirm_supersede", true } }, 200, 0, 0 },
+        AcceptCase { "carryOver", 200,
+            Json { { "confirm_supersede", true }, { "payment_action", "carry_over" } }, 200, 200,
+            0 },
+        AcceptCase { "carryOverRefundingTheExcess", 500,
+            Json { { "confirm_supersede", true }, { "payment_action", "carry_over" },
+                { "refund_difference", true } },
+            200, 300, 200 },
+        AcceptCase { "refund", 200,
+            Json { { "confirm_supersede", true }, { "payment_action", "refund" } }, 200, 0, 200 },
+        AcceptCase { "paidButNoChoice", 200, Json { { "confirm_supersede", true } }, 422, 0, 0 },
+        AcceptCase { "unknownChoice", 200,
+            Json { { "confirm_supersede", true }, { "payment_action", "keep" } }, 422, 0, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(QuoteAcceptance, AcceptingTwiceIsRefusedAndCancellingReopensTheQuote)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote();
+    const Reply accepted = shop.quoteAction(id, "mark-accepted", Json { { "notes", "By phone" } });
+    ASSERT_EQ(accepted.status, 200);
+    EXPECT_EQ(accepted.data()["acceptance_notes"], "By phone");
+    EXPECT_FALSE(accepted.data()["accepted_at"].is_null());
+    EXPECT_EQ(shop.quoteAction(id, "mark-accepted").status, 422);
+
+    const Reply cancelled = shop.quoteAction(id, "cancel-acceptance",
+        Json { { "reason", "Client changed mind" }, { "confirm_cancel_with_orders", true } });
+    ASSERT_EQ(cancelled.status, 200) << cancelled.bytes.toStdString();
+    EXPECT_EQ(cancelled.data()["status"], "draft");
+    EXPECT_TRUE(cancelled.data()["accepted_at"].is_null());
+    EXPECT_EQ(
+        shop.quoteAction(id, "cancel-acceptance", Json { { "confirm_cancel_with_orders", true } })
+            .status,
+        422);
+    const Json history
+        = shop.backend.get(u"/quotes/"_s + id + u"/approval-history"_s, shop.ann).data()["history"];
+    EXPECT_EQ(history[0]["comment"], "Client changed mind");
+}
+
+TEST(QuoteAcceptance, CancellingWithOrdersNeedsConfirmationAndCancelsThem)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    const QString orderId = shop.order();
+    const std::string quoteId
+        = shop.backend.get(u"/orders/"_s + orderId, shop.ann).data()["quote_id"];
+    const QString quote = QString::fromStdString(quoteId);
+
+    EXPECT_EQ(shop.quoteAction(quote, "cancel-acceptance", Json::object()).status, 422);
+    EXPECT_EQ(shop.backend.get(u"/orders/"_s + orderId, shop.ann).data()["status"], "active");
+    ASSERT_EQ(shop.quoteAction(
+                      quote, "cancel-acceptance", Json { { "confirm_cancel_with_orders", true } })
+                  .status,
+        200);
+    EXPECT_EQ(shop.backend.get(u"/orders/"_s + orderId, shop.ann).data()["status"], "cancelled");
+}
+
+TEST(QuoteAcceptance, TwoClientsAcceptingAtOnceLeaveExactlyOneWinner)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    for (int round = 0; round < 5; ++round) {
+        const QString id = shop.quote();
+        const auto replies = salestest::sendAtOnce(shop.backend, "POST",
+            u"/quotes/"_s + id + u"/mark-accepted"_s, Json::object(), shop.ann, 2);
+        int won = 0;
+        for (const Reply &reply : replies) {
+            won += reply.status == 200;
+            EXPECT_TRUE(reply.status == 200 || reply.status == 422) << reply.bytes.toStdString();
+        }
+        EXPECT_EQ(won, 1);
+        const Json history = shop.backend.get(u"/quotes/"_s + id + u"/approval-history"_s, shop.ann)
+                                 .data()["history"];
+        EXPECT_EQ(history.size(), 2u) << "one acceptance logged";
+    }
+}
+
+struct DepositCase {
+    const char *name;
+    Json body;
+    int status;
+    const char *field; // the field refused, "" on success
+};
+
+class QuoteDeposit : public testing::TestWithParam<DepositCase> { };
+
+TEST_P(QuoteDeposit, RecordsAPaymentOnTheQuoteOrNamesTheFieldRefused)
+{
+    const DepositCase &c = GetParam();
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote(
+        Json { { "total", 1000 }, { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Reply reply = shop.quoteAction(id, "record-deposit", c.body);
+    ASSERT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json payments = shop.backend.get(u"/payments?quote_id="_s + id, shop.ann).data();
+    if (c.status != 200) {
+        EXPECT_TRUE(reply.json["errors"].contains(c.field)) << reply.bytes.toStdString();
+        EXPECT_TRUE(payments.empty());
+        return;
+    }
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0]["is_deposit"], true);
+    EXPECT_EQ(payments[0]["status"], "completed");
+    const Json quote = reply.data()["quote"];
+    EXPECT_EQ(quote["deposit_paid"], payments[0]["amount"].get<double>() >= 300.0);
+    EXPECT_EQ(quote["deposit_payment_method"], c.body["payment_method"]);
+}
+
+Json deposit(Json amount, Json method = "check", Json date = "2026-04-02")
+{
+    return Json { { "payment_method", std::move(method) }, { "payment_date", std::move(date) },
+        { "export_quickbooks", false }, { "amount", std::move(amount) } };
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, QuoteDeposit,
+    testing::Values(DepositCase { "wholeDeposit", deposit(300), 200, "" },
+        DepositCase { "partOfTheDeposit", deposit(120.5), 200, "" },
+        DepositCase { "amountAsText", deposit("300.00"), 200, "" },
+        DepositCase { "zeroAmount", deposit(0), 422, "amount" },
+        DepositCase { "negativeAmount", deposit(-5), 422, "amount" },
+        DepositCase { "noMethod", deposit(300, ""), 422, "payment_method" },
+        DepositCase { "impossibleDate", deposit(300, "cash", "2026-02-30"), 422, "payment_date" },
+        DepositCase { "noDate", deposit(300, "cash", nullptr), 422, "payment_date" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ForeignCase {
+    const char *name;
+    const char *method;
+    const char *action; // after /quotes/{id}/; "" for the quote itself
+    Json body;
+};
+
+class QuoteOfAnotherCompany : public testing::TestWithParam<ForeignCase> { };
+
+TEST_P(QuoteOfAnotherCompany, IsAbsentAndStaysUnchanged)
+{
+    const ForeignCase &c = GetParam();
+    SalesShop &shop = QuoteSuite::shop();
+    const QString id = shop.quote();
+    shop.quoteAction(id, "submit-for-approval");
+    const Json before = shop.quoteRecord(id);
+    QString path = u"/quotes/"_s + id;
+    if (*c.action)
+        path += u'/' + QString::fromUtf8(c.action);
+    const Reply reply = shop.backend.json(c.method, path, c.body, shop.bob);
+    EXPECT_EQ(reply.status, 404) << reply.bytes.toStdString();
+    EXPECT_EQ(shop.quoteRecord(id), before);
+    EXPECT_EQ(shop.backend.get(u"/payments?quote_id="_s + id, shop.ann).data().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, QuoteOfAnotherCompany,
+    testing::Values(ForeignCase { "read", "GET", "", Json::object() },
+        ForeignCase { "history", "GET", "approval-history", Json::object() },
+        ForeignCase { "approve", "POST", "approve", Json::object() },
+        ForeignCase { "reject", "POST", "reject", Json { { "comment", "no" } } },
+        ForeignCase { "submit", "POST", "submit-for-approval", Json::object() },
+        ForeignCase { "accept", "POST", "mark-accepted", Json { { "confirm_supersede", true } } },
+        ForeignCase { "cancelAcceptance", "POST", "cancel-acceptance", Json::object() },
+        ForeignCase { "deposit", "POST", "record-deposit", deposit(10) }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

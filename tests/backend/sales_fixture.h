@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend_process.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace salestest {
+
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+/// The id text of the record a reply carries in `data`.
+QString idOf(const Reply &reply);
+
+/// One backend shared by a suite, with two companies: Ann's, where the cases work, and Bob's,
+/// whose owner must never see or change Ann's records.
+struct SalesShop {
+    BackendProcess backend;
+    QString ann;
+    QString bob;
+
+    SalesShop();
+
+    /// A new project of Ann's company (or of the company of `token`).
+    QString project(const QString &token = {});
+    /// A new quote of Ann's company on a new project unless `fields` names one.
+    QString quote(Json fields = Json::object(), const QString &token = {});
+    /// Ann's quote `id` as it is stored now.
+    Json quoteRecord(const QString &id);
+    /// POSTs `body` to /quotes/{id}/{action} as Ann.
+    Reply quoteAction(const QString &id, const char *action, const Json &body = Json::object());
+    /// A new invoice of Ann's, issued (status sent) unless `fields` says otherwise.
+    QString invoice(Json fields = Json::object());
+    /// Ann's invoice `id` as it is stored now.
+    Json invoiceRecord(const QString &id);
+    /// Records a payment of `amount` on Ann's invoice; gives the reply.
+    Reply pay(const QString &invoiceId, const Json &amount, const Json &more = Json::object());
+    /// The id of the current company of the user of `token`.
+    QString companyOf(const QString &token);
+    /// An accepted quote of Ann's turned into an active order; gives the order's id.
+    QString order(Json quoteFields = Json::object(), const Json &orderBody = Json::object());
+};
+
+/// Sends the same request from `clients` separate HTTP clients at once and gives every reply.
+std::vector<Reply> sendAtOnce(BackendProcess &backend, const QByteArray &method,
+    const QString &path, const Json &body, const QString &token, int clients);
+
+} // namespace salestest

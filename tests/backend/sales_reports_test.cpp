@@ -1,0 +1,153 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+Json line(const char *description, double total, bool taxable)
+{
+    return Json { { "description", description }, { "quantity", 1 }, { "unit_price", total },
+        { "total", total }, { "is_taxable", taxable } };
+}
+
+// Invoices of one company for the reports: two customers, a tax rate, a draft and a
+// cancelled invoice that count for nothing, and an invoice outside the custom period.
+class SalesReportsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s = new SalesShop();
+        const QString company = s->companyOf(s->ann);
+        rate = idOf(s->backend.json("POST", u"/companies/"_s + company + u"/tax-rates"_s,
+            Json { { "name", "State" }, { "tax_percentage", 8.0 }, { "state", "NY" },
+                { "is_active", true } },
+            s->ann));
+        ash = idOf(s->backend.json(
+            "POST", u"/clients"_s, Json { { "name", "Ash" }, { "contact_name", "Al" } }, s->ann));
+        church = idOf(s->backend.json(
+            "POST", u"/clients"_s, Json { { "name", "Church" }, { "tax_exempt", true } }, s->ann));
+        const QString first = s->invoice(Json { { "client_id", ash.toStdString() },
+            { "tax_rate_id", rate.toStdString() }, { "issue_date", "2026-03-05" },
+            { "subtotal", 1000 }, { "tax", 64 }, { "total", 1064 },
+            { "line_items",
+                Json::array({ line("Top", 800, true), line("Delivery", 200, false) }) } });
+        s->pay(first, 1064);
+        s->invoice(Json { { "client_id", church.toStdString() }, { "issue_date", "2026-03-20" },
+            { "subtotal", 500 }, { "tax", 0 }, { "total", 500 },
+            { "line_items", Json::array({ line("Sink", 500, false) }) } });
+        s->invoice(Json { { "client_id", ash.toStdString() }, { "issue_date", "2026-03-06" },
+            { "status", "draft" }, { "tax", 10 }, { "total", 110 } });
+        const QString cancelled = s->invoice(Json {
+            { "client_id", ash.toStdString() }, { "issue_date", "2026-03-07" }, { "total", 90 } });
+        s->backend.json(
+            "PUT", u"/invoices/"_s + cancelled, Json { { "status", "cancelled" } }, s->ann);
+        s->invoice(Json { { "client_id", ash.toStdString() }, { "issue_date", "2026-05-01" },
+            { "tax", 5 }, { "total", 105 } });
+    }
+    static void TearDownTestSuite() { delete s; }
+
+    static Json report(const char *what, const QString &query, const QString &token = {})
+    {
+        const Reply reply = s->backend.get(
+            u"/analytics/"_s + QString::fromUtf8(what) + query, token.isEmpty() ? s->ann : token);
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return reply.data();
+    }
+
+    static inline SalesShop *s = nullptr;
+    static inline QString rate;
+    static inline QString ash;
+    static inline QString church;
+};
+
+const QString kMarch
+    = u"?period=custom&start_date=2026-03-01T00:00:00.000&end_date=2026-03-31T23:59:59.000"_s;
+
+TEST_F(SalesReportsTest, SalesTaxCountsIssuedInvoicesOfThePeriodByRateAndCustomer)
+{
+    const Json tax = report("sales-tax", kMarch);
+    EXPECT_EQ(tax["summary"],
+        (Json { { "orders", 2 }, { "total_sales", 1500.0 }, { "taxable_sales", 800.0 },
+            { "non_taxable_sales", 700.0 }, { "tax", 64.0 } }));
+    ASSERT_EQ(tax["by_rate"].size(), 2u);
+    Json state;
+    for (const Json &row : tax["by_rate"])
+        if (row["name"] == "State")
+            state = row;
+    EXPECT_EQ(state["rate"], 8.0);
+    EXPECT_EQ(state["state"], "NY");
+    EXPECT_EQ(state["orders"], 1);
+    EXPECT_EQ(state["taxable_sales"], 800.0);
+    EXPECT_EQ(state["tax"], 64.0);
+
+    ASSERT_EQ(tax["by_customer"].size(), 2u);
+    for (const Json &row : tax["by_customer"]) {
+        if (row["name"] == "Church") {
+            EXPECT_EQ(row["tax_exempt"], true);
+            EXPECT_EQ(row["non_taxable_sales"], 500.0);
+        } else {
+            EXPECT_EQ(row["name"], "Ash");
+            EXPECT_EQ(row["contact_name"], "Al");
+            EXPECT_EQ(row["tax_exempt"], false);
+            EXPECT_EQ(row["tax"], 64.0);
+        }
+    }
+}
+
+TEST_F(SalesReportsTest, ReportsSumRevenueAndWhatEachCustomerPaid)
+{
+    const Json reports = report("reports", kMarch);
+    const Json revenue = reports["revenue"];
+    EXPECT_EQ(revenue["orders_count"], 2);
+    EXPECT_EQ(revenue["total_revenue"], 1564.0);
+    EXPECT_EQ(revenue["paid"], 1064.0);
+    EXPECT_EQ(revenue["unpaid"], 500.0);
+    EXPECT_EQ(revenue["balance_due"], 500.0);
+    EXPECT_EQ(revenue["by_month"],
+        (Json::array({ Json { { "month", "2026-03" }, { "amount", 1564.0 } } })));
+    ASSERT_EQ(reports["paid_by_customer"].size(), 1u);
+    const Json paid = reports["paid_by_customer"][0];
+    EXPECT_EQ(paid["client_id"], ash.toStdString());
+    EXPECT_EQ(paid["total_paid"], 1064.0);
+    EXPECT_EQ(paid["invoice_count"], 1);
+
+    EXPECT_EQ(report("reports", u"?period=all"_s)["revenue"]["orders_count"], 3);
+    EXPECT_EQ(report("reports", u"?period=all"_s, s->bob)["revenue"]["orders_count"], 0);
+}
+
+struct PeriodCase {
+    const char *name;
+    const char *query;
+    int status;
+};
+
+class SalesReportPeriod : public SalesReportsTest,
+                          public testing::WithParamInterface<PeriodCase> { };
+
+TEST_P(SalesReportPeriod, IsKnownOrRefused)
+{
+    const PeriodCase &c = GetParam();
+    for (const char *what : { "sales-tax", "reports" }) {
+        const Reply reply = s->backend.get(
+            u"/analytics/"_s + QString::fromUtf8(what) + QString::fromUtf8(c.query), s->ann);
+        EXPECT_EQ(reply.status, c.status) << what << ": " << reply.bytes.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, SalesReportPeriod,
+    testing::Values(PeriodCase { "month", "?period=month", 200 },
+        PeriodCase { "twelveMonths", "?period=12months", 200 },
+        PeriodCase { "yesterday", "?period=yesterday", 200 },
+        PeriodCase { "unknown", "?period=decade", 422 }, PeriodCase { "none", "", 422 },
+        PeriodCase { "customWithoutEnd", "?period=custom&start_date=2026-01-01", 422 },
+        PeriodCase {
+            "customBackwards", "?period=custom&start_date=2026-02-01&end_date=2026-01-01", 422 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "backend_process.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Ann owns "Oak" with Bob as a plain member; Cat owns "Elm".
+class Secrets : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        oak = backend.companyId(ann);
+    }
+
+    // Whether any file the program keeps (database, its journal, uploads) holds `secret`.
+    bool storedAnywhere(const std::string &secret)
+    {
+        const QByteArray needle = QByteArray::fromStdString(secret);
+        const QStringList files = QDir(backend.dataFolder()).entryList(QDir::Files);
+        return std::any_of(files.begin(), files.end(), [&](const QString &name) {
+            QFile file(QDir(backend.dataFolder()).filePath(name));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(needle);
+        });
+    }
+
+    BackendProcess backend;
+    QString ann, bob, cat, oak;
+};
+
+TEST_F(Secrets, AnApiTokenIsShownOnceAndKeptOnlyAsAHash)
+{
+    const Reply created = backend.json("POST", u"/api-tokens"_s,
+        Json { { "name", "Zapier" }, { "permissions", { "clients:read" } },
+            { "expires_in_days", 30 } },
+        ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    const std::string plain = created.data()["plain_token"];
+    EXPECT_GE(plain.size(), 40u);
+    const std::string other
+        = backend.json("POST", u"/api-tokens"_s, Json { { "name", "Other" } }, ann)
+              .data()["plain_token"];
+    EXPECT_NE(plain, other);
+    EXPECT_FALSE(
+        backend.get(u"/api-tokens"_s, ann).bytes.contains(QByteArray::fromStdString(plain)));
+    EXPECT_FALSE(storedAnywhere(plain));
+    EXPECT_FALSE(created.data()["token"]["expires_at"].is_null());
+
+    const QString id = QString::fromStdString(created.data()["token"]["id"].get<std::string>());
+    EXPECT_EQ(backend.send("POST", u"/api-tokens/"_s + id + u"/revoke"_s, {}, cat).status, 404);
+    const Reply revoked = backend.send("POST", u"/api-tokens/"_s + id + u"/revoke"_s, {}, ann);
+    EXPECT_EQ(revoked.data()["is_active"], false);
+}
+
+struct RefusedCase {
+    const char *name;
+    const char *path;
+    Json body;
+    const char *field;
+};
+
+class RefusedSecrets : public Secrets, public testing::WithParamInterface<RefusedCase> { };
+
+TEST_P(RefusedSecrets, NameTheFieldAndStoreNothing)
+{
+    const RefusedCase &c = GetParam();
+    const QString path = QString::fromUtf8(c.path);
+    const Reply reply = backend.json("POST", path, c.body, ann);
+    EXPECT_EQ(reply.status, 422);
+    EXPECT_TRUE(reply.json["errors"].contains(c.field)) << reply.bytes.toStdString();
+    EXPECT_TRUE(backend.get(path, ann).data().empty());
+    EXPECT_EQ(backend.json("POST", path, c.body, bob).status, 403);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSecrets,
+    testing::Values(
+        RefusedCase { "TokenWithoutName", "/api-tokens", Json { { "name", "" } }, "name" },
+        RefusedCase { "TokenWithUnknownScope", "/api-tokens",
+            Json { { "name", "x" }, { "permissions", { "everything" } } }, "permissions" },
+        RefusedCase { "TokenForever", "/api-tokens",
+            Json { { "name", "x" }, { "expires_in_days", 0 } }, "expires_in_days" },
+        RefusedCase { "HookToFtp", "/webhooks",
+            Json { { "name", "x" }, { "url", "ftp://example.com" },
+                { "events", { "quote.approved" } } },
+            "url" },
+        RefusedCase { "HookToNowhere", "/webhooks",
+            Json {
+                { "name", "x" }, { "url", "not an address" }, { "events", { "quote.approved" } } },
+            "url" },
+        RefusedCase { "HookWithoutEvents", "/webhooks",
+            Json {
+                { "name", "x" }, { "url", "https://example.com/h" }, { "events", Json::array() } },
+            "events" },
+        RefusedCase { "HookWithUnknownEvent", "/webhooks",
+            Json { { "name", "x" }, { "url", "https://example.com/h" },
+                { "events", { "moon.landed" } } },
+            "events" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Secrets, AWebhookSecretIsShownOnceAndRotated)
+{
+    const Reply created = backend.json("POST", u"/webhooks"_s,
+        Json { { "name", "ERP" }, { "url", "https://erp.example.com/hook" },
+            { "events", { "order.created" } } },
+        ann);
+    ASSERT_EQ(created.status, 201);
+    const std::string first = created.data()["secret"];
+    const QString id = QString::fromStdString(created.data()["webhook"]["id"].get<std::string>());
+    const std::string second
+        = backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, ann)
+              .data()["secret"];
+    EXPECT_NE(first, second);
+    const QByteArray listed = backend.get(u"/webhooks"_s, ann).bytes;
+    EXPECT_FALSE(listed.contains(QByteArray::fromStdString(first)));
+    EXPECT_FALSE(listed.contains(QByteArray::fromStdString(second)));
+    EXPECT_FALSE(storedAnywhere(first));
+    EXPECT_FALSE(storedAnywhere(second));
+    EXPECT_EQ(
+        backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, cat).status, 404);
+    EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann).status, 501);
+}
+
+TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
+{
+    const std::string password = "hunter2-mail-password";
+    const Reply saved
+        = backend.json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
+            Json { { "host", "smtp.example.com" }, { "port", 587 }, { "username", "shop" },
+                { "password", password } },
+            ann);
+    ASSERT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.data()["password_set"], true);
+    EXPECT_FALSE(saved.bytes.contains(QByteArray::fromStdString(password)));
+    EXPECT_FALSE(backend.get(u"/companies/"_s + oak + u"/settings/email-template"_s, ann)
+                     .bytes.contains(QByteArray::fromStdString(password)));
+    EXPECT_EQ(backend
+                  .json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
+                      Json { { "host", "x" } }, bob)
+                  .status,
+        403);
+
+    const std::string key = "sk_live_51abcdefSECRET";
+    const Reply gateway = backend.json("POST", u"/payment-gateways/stripe"_s,
+        Json { { "credentials", { { "secret_key", key } } }, { "environment", "production" } },
+        ann);
+    ASSERT_EQ(gateway.status, 200);
+    EXPECT_EQ(gateway.data()["is_configured"], true);
+    const QByteArray listed = backend.get(u"/payment-gateways"_s, ann).bytes;
+    EXPECT_FALSE(listed.contains(QByteArray::fromStdString(key)));
+    EXPECT_FALSE(listed.contains("SECRET"));
+    EXPECT_EQ(
+        backend.json("POST", u"/payment-gateways/stripe/test"_s, Json::object(), ann).status, 501);
+    EXPECT_EQ(backend.json("POST", u"/payment-gateways/bitpay"_s, Json::object(), ann).status, 404);
+}
+
+TEST_F(Secrets, LinksAreRandomExpiringAndStayInTheirCompany)
+{
+    const std::string project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "K" } }, ann).data()["id"];
+    const QString share = u"/projects/"_s + QString::fromStdString(project) + u"/layout/share"_s;
+    const Json first = backend.send("POST", share, {}, ann).data();
+    const Json second = backend.send("POST", share, {}, ann).data();
+    EXPECT_NE(first["url"], second["url"]);
+    EXPECT_FALSE(first["expires_at"].is_null());
+    EXPECT_EQ(backend.send("POST", share, {}, cat).status, 404);
+
+    const std::string client
+        = backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Tom" }, { "email", "tom@example.com" } }, ann)
+              .data()["id"];
+    const std::string silent
+        = backend.json("POST", u"/clients"_s, Json { { "name", "Mute" } }, ann).data()["id"];
+    const Json magic
+        = backend
+              .send("POST",
+                  u"/clients/"_s + QString::fromStdString(client) + u"/generate-magic-link"_s, {},
+                  ann)
+              .data();
+    EXPECT_FALSE(magic["url"].get<std::string>().empty());
+    EXPECT_FALSE(magic["expires_at"].is_null());
+    EXPECT_EQ(backend
+                  .send("POST",
+                      u"/clients/"_s + QString::fromStdString(silent) + u"/send-magic-link-email"_s,
+                      {}, ann)
+                  .status,
+        422);
+    EXPECT_EQ(backend
+                  .send("POST",
+                      u"/clients/"_s + QString::fromStdString(client) + u"/generate-magic-link"_s,
+                      {}, cat)
+                  .status,
+        404);
+
+    const Json feed = backend.get(u"/calendar-feed"_s, ann).data();
+    EXPECT_EQ(backend.get(u"/calendar-feed"_s, ann).data()["url"], feed["url"]);
+    EXPECT_NE(backend.send("POST", u"/calendar-feed"_s, {}, ann).data()["url"], feed["url"]);
+    EXPECT_NE(backend.get(u"/calendar-feed"_s, bob).data()["url"], feed["url"]);
+}
+
+} // namespace

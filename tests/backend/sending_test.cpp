@@ -1,0 +1,198 @@
+#include "backend_process.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString createdId(const Reply &reply)
+{
+    return QString::fromStdString(reply.data()["id"].get<std::string>());
+}
+
+// Ann owns "Oak" with a client who has an address and a quote for him; Cat owns "Elm".
+class Sending : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        client = createdId(backend.json("POST", u"/clients"_s,
+            Json { { "name", "Tom" }, { "email", "tom@example.com" } }, ann));
+        quote = createdId(backend.json("POST", u"/quotes"_s,
+            Json { { "client_id", client.toStdString() }, { "quote_number", "Q-7" } }, ann));
+    }
+
+    Json emailLog(const QString &token) { return backend.get(u"/email-logs"_s, token).data(); }
+
+    BackendProcess backend;
+    QString ann, cat, client, quote;
+};
+
+TEST_F(Sending, AQuoteGoesToTheLogsAndIsNeverReportedDelivered)
+{
+    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_pdf", true }, { "send_link", true }, { "cc", { "boss@example.com" } } },
+        ann);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    EXPECT_NE(sent.json["message"].get<std::string>().find("no mail"), std::string::npos);
+    const Json log = emailLog(ann);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0]["recipient_email"], "tom@example.com");
+    EXPECT_EQ(log[0]["status"], "queued");
+    EXPECT_TRUE(log[0]["sent_at"].is_null());
+    EXPECT_EQ(log[0]["client_id"], client.toStdString());
+    EXPECT_EQ(log[1]["recipient_email"], "boss@example.com");
+    EXPECT_TRUE(
+        backend.log().contains("mail not delivered (local backend), quote to tom@example.com"));
+}
+
+struct RefusedSend {
+    const char *name;
+    const char *path; // "{quote}" is filled in
+    Json body;
+    bool asOtherCompany;
+    int status;
+};
+
+class RefusedSends : public Sending, public testing::WithParamInterface<RefusedSend> { };
+
+TEST_P(RefusedSends, LeaveNoTrace)
+{
+    const RefusedSend &c = GetParam();
+    backend.json("PUT", u"/clients/"_s + client, Json { { "email", nullptr } }, ann);
+    const QString path = QString::fromUtf8(c.path).replace(u"{quote}"_s, quote);
+    const Reply reply = backend.json("POST", path, c.body, c.asOtherCompany ? cat : ann);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    EXPECT_TRUE(emailLog(ann).empty());
+    EXPECT_TRUE(emailLog(cat).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSends,
+    testing::Values(RefusedSend { "QuoteOfAnotherCompany", "/quotes/{quote}/send",
+                        Json { { "email", "x@example.com" } }, true, 404 },
+        RefusedSend { "QuoteWithoutAddress", "/quotes/{quote}/send", Json::object(), false, 422 },
+        RefusedSend { "QuoteToABadAddress", "/quotes/{quote}/send",
+            Json { { "email", "tom at home" } }, false, 422 },
+        RefusedSend { "CustomToABadAddress", "/email-logs/send",
+            Json { { "recipient_email", "nobody" }, { "subject", "s" }, { "body", "b" } }, false,
+            422 },
+        RefusedSend { "CustomWithoutSubject", "/email-logs/send",
+            Json { { "recipient_email", "a@example.com" }, { "body", "b" } }, false, 422 },
+        RefusedSend { "CustomAboutAnotherCompanysProject", "/email-logs/send",
+            Json { { "project_id", "999" }, { "recipient_email", "a@example.com" },
+                { "subject", "s" }, { "body", "b" } },
+            false, 422 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Sending, ATestMessageSaysItWasNotDelivered)
+{
+    const QString settings = u"/companies/"_s + backend.companyId(ann) + u"/settings/"_s;
+    const Reply mail = backend.json("POST", settings + u"email-template/send-test"_s,
+        Json { { "email", "ann@example.com" } }, ann);
+    EXPECT_EQ(mail.json["success"], false);
+    EXPECT_EQ(emailLog(ann)[0]["type"], "test");
+    const Reply text = backend.json(
+        "POST", settings + u"sms/send-test"_s, Json { { "phone", "+351 912 345 678" } }, ann);
+    EXPECT_EQ(text.json["success"], false);
+    EXPECT_EQ(
+        backend.json("POST", settings + u"sms/send-test"_s, Json { { "phone", "12" } }, ann).status,
+        422);
+}
+
+TEST_F(Sending, ASandboxCodeVerifiesItsNumberOnce)
+{
+    const QString sandbox = u"/companies/"_s + backend.companyId(ann) + u"/settings/sms/sandbox/"_s;
+    const Json phone = Json { { "phone", "+351912345678" } };
+    ASSERT_EQ(backend.json("POST", sandbox + u"request-verification"_s, phone, ann).status, 200);
+    const auto match = QRegularExpression(u"verification code for \\+351912345678: (\\d{6})"_s)
+                           .match(QString::fromUtf8(backend.log()));
+    ASSERT_TRUE(match.hasMatch());
+    const std::string code = match.captured(1).toStdString();
+    const std::string wrong = code == "123456" ? "654321" : "123456";
+
+    EXPECT_EQ(backend
+                  .json("POST", sandbox + u"confirm-verification"_s,
+                      Json { { "phone", "+351912345678" }, { "code", wrong } }, ann)
+                  .status,
+        422);
+    EXPECT_EQ(backend
+                  .json("POST", sandbox + u"confirm-verification"_s,
+                      Json { { "phone", "+351912345678" }, { "code", code } }, cat)
+                  .status,
+        404);
+    const Reply confirmed = backend.json("POST", sandbox + u"confirm-verification"_s,
+        Json { { "phone", "+351912345678" }, { "code", code } }, ann);
+    ASSERT_EQ(confirmed.status, 200);
+    EXPECT_EQ(confirmed.data()["verified_numbers"], Json::array({ "+351912345678" }));
+    EXPECT_EQ(backend
+                  .json("POST", sandbox + u"confirm-verification"_s,
+                      Json { { "phone", "+351912345678" }, { "code", code } }, ann)
+                  .status,
+        422);
+    EXPECT_EQ(backend.json("DELETE", sandbox + u"verified-numbers"_s, phone, ann)
+                  .data()["verified_numbers"],
+        Json::array());
+}
+
+struct ServiceCase {
+    const char *name;
+    const char *method;
+    const char *path;
+    int status;
+};
+
+class OutsideServices : public testing::TestWithParam<ServiceCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        shared = new BackendProcess();
+        token = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    }
+    static void TearDownTestSuite() { delete shared; }
+    static inline BackendProcess *shared = nullptr;
+    static inline QString token;
+};
+
+// A card number sent to an action that would reach a service is neither stored nor logged.
+TEST_P(OutsideServices, AnswerNotConnectedOrNotImplementedAndKeepNothing)
+{
+    const ServiceCase &c = GetParam();
+    const std::string marker = "4111111111111111";
+    const Reply reply = shared->json(
+        c.method, QString::fromUtf8(c.path), Json { { "card_number", marker } }, token);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    if (c.status == 200) {
+        const Json data = reply.data();
+        EXPECT_TRUE(data.value("connected", false) == false
+            && data.value("is_connected", false) == false && data.value("enabled", false) == false);
+    }
+    EXPECT_FALSE(shared->log().contains(QByteArray::fromStdString(marker)));
+    EXPECT_FALSE(
+        shared->get(u"/email-logs"_s, token).bytes.contains(QByteArray::fromStdString(marker)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
+    testing::Values(ServiceCase { "QuickBooksStatus", "GET", "/quickbooks/status", 200 },
+        ServiceCase { "CardPaymentsStatus", "GET", "/quickbooks/payments/status", 200 },
+        ServiceCase { "GoogleCalendarStatus", "GET", "/google-calendar/status", 200 },
+        ServiceCase { "CompanyCamStatus", "GET", "/companycam/status", 200 },
+        ServiceCase { "AssistantSession", "GET", "/support/chat/session?kind=concierge", 200 },
+        ServiceCase { "CardCharge", "POST", "/quickbooks/payments/charge", 501 },
+        ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 501 },
+        ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 501 },
+        ServiceCase { "CalendarEvents", "GET", "/google-calendar/events", 501 },
+        ServiceCase { "Geocoding", "GET", "/geocoding/business-search?q=x", 501 },
+        ServiceCase { "Rendering", "POST", "/projects/1/layout/ai-render", 501 },
+        ServiceCase { "DesignImport", "POST", "/projects/1/layout/import/prokitchen", 501 },
+        ServiceCase { "PriceListParsing", "POST", "/catalog/items/parse-price-list", 501 },
+        ServiceCase { "AssistantMessage", "POST", "/support/chat/messages", 501 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

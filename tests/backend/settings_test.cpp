@@ -1,0 +1,134 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString idText(const Json &value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+// Ann owns "Oak"; Cat owns "Elm".
+class Settings : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        section = u"/companies/"_s + backend.companyId(ann) + u"/settings/"_s;
+    }
+
+    BackendProcess backend;
+    QString ann, cat, section;
+};
+
+TEST_F(Settings, ASectionIsNotFoundUntilStoredAndOnlyForItsCompany)
+{
+    for (const QString &name : { u"quote-pdf"_s, u"calendar"_s, u"kanban-card-styles"_s })
+        EXPECT_EQ(backend.get(section + name, ann).status, 404) << name.toStdString();
+    ASSERT_EQ(
+        backend.json("PUT", section + u"quote-pdf"_s, Json { { "primary_color", "#112233" } }, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(section + u"quote-pdf"_s, ann).data()["primary_color"], "#112233");
+    EXPECT_EQ(backend.get(section + u"quote-pdf"_s, cat).status, 404);
+    EXPECT_EQ(backend.json("PUT", section + u"calendar"_s, Json { { "x", 1 } }, cat).status, 404);
+}
+
+TEST_F(Settings, AFacilityFollowsTheCompanyCalendarUntilItHasItsOwn)
+{
+    const QString facility = idText(
+        backend.json("POST", u"/facilities"_s, Json { { "name", "Shop" } }, ann).data()["id"]);
+    const QString elsewhere = idText(
+        backend.json("POST", u"/facilities"_s, Json { { "name", "Far" } }, cat).data()["id"]);
+    backend.json("PUT", section + u"calendar"_s, Json { { "time_slot_duration", 30 } }, ann);
+    const QString forFacility = section + u"calendar?facility_id="_s + facility;
+    EXPECT_EQ(backend.get(forFacility, ann).data()["time_slot_duration"], 30);
+
+    const Reply own = backend.json("PUT", section + u"calendar"_s,
+        Json { { "time_slot_duration", 15 }, { "facility_id", facility.toStdString() } }, ann);
+    EXPECT_FALSE(own.data().contains("facility_id"));
+    EXPECT_EQ(backend.get(forFacility, ann).data()["time_slot_duration"], 15);
+    EXPECT_EQ(backend.get(section + u"calendar"_s, ann).data()["time_slot_duration"], 30);
+    EXPECT_EQ(backend.get(section + u"calendar?facility_id="_s + elsewhere, ann).status, 404);
+}
+
+TEST_F(Settings, CardStylesAreSentAsStylesAndReadAsCardFieldStyles)
+{
+    const Json style = Json { { "sizeScale", 1.2 }, { "colorHex", "#FF0000" } };
+    const Reply saved = backend.json("PUT", section + u"kanban-card-styles"_s,
+        Json { { "styles", { { "title", style } } } }, ann);
+    ASSERT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.data()["card_field_styles"]["title"], style);
+    EXPECT_EQ(
+        backend.get(section + u"kanban-card-styles"_s, ann).data()["card_field_styles"]["title"],
+        style);
+    EXPECT_EQ(backend
+                  .json("PUT", section + u"kanban-card-styles"_s,
+                      Json { { "styles", Json::array() } }, ann)
+                  .status,
+        422);
+    EXPECT_EQ(backend
+                  .json("PUT", section + u"kanban-card-styles"_s,
+                      Json { { "styles", { { "title", 3 } } } }, ann)
+                  .status,
+        422);
+    // The refused writes left the stored styles alone.
+    EXPECT_EQ(
+        backend.get(section + u"kanban-card-styles"_s, ann).data()["card_field_styles"]["title"],
+        style);
+}
+
+TEST_F(Settings, HolidaysAreKeptOnePerDateAndRemovedByDate)
+{
+    const QString holidays = section + u"calendar/holidays"_s;
+    backend.json("POST", holidays, Json { { "date", "2026-12-25" }, { "name", "Christmas" } }, ann);
+    backend.json("POST", holidays, Json { { "date", "2026-01-01" }, { "name", "New year" } }, ann);
+    backend.json("POST", holidays, Json { { "date", "2026-12-25" }, { "name", "Xmas" } }, ann);
+    EXPECT_EQ(
+        backend.json("POST", holidays, Json { { "date", "2026-13-01" }, { "name", "x" } }, ann)
+            .status,
+        422);
+    Json stored = backend.get(section + u"calendar"_s, ann).data()["holidays"];
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1]["name"], "Xmas");
+    EXPECT_EQ(backend.send("DELETE", holidays + u"/2026-01-01"_s, {}, ann).status, 200);
+    EXPECT_EQ(backend.send("DELETE", holidays + u"/2026-01-01"_s, {}, ann).status, 404);
+    EXPECT_EQ(backend.get(section + u"calendar"_s, ann).data()["holidays"].size(), 1u);
+}
+
+TEST_F(Settings, AClientHasOnePrimaryAndOneBillingAddress)
+{
+    const QString client
+        = idText(backend.json("POST", u"/clients"_s, Json { { "name", "Tom" } }, ann).data()["id"]);
+    const QString addresses = u"/clients/"_s + client + u"/addresses"_s;
+    const QString home = idText(
+        backend
+            .json("POST", addresses,
+                Json { { "address", "1 Home" }, { "is_primary", true }, { "is_billing", true } },
+                ann)
+            .data()["id"]);
+    const QString site = idText(
+        backend
+            .json("POST", addresses, Json { { "address", "2 Site" }, { "is_primary", true } }, ann)
+            .data()["id"]);
+    auto flags = [&](const QString &id) {
+        const Json a = backend.get(addresses + u'/' + id, ann).data();
+        return std::pair(a.value("is_primary", false), a.value("is_billing", false));
+    };
+    EXPECT_EQ(flags(home), std::pair(false, true));
+    EXPECT_EQ(flags(site), std::pair(true, false));
+    backend.json("PATCH", addresses + u'/' + site, Json { { "is_billing", true } }, ann);
+    EXPECT_EQ(flags(home), std::pair(false, false));
+    EXPECT_EQ(flags(site), std::pair(true, true));
+    EXPECT_EQ(backend.json("POST", addresses, Json { { "is_primary", true } }, cat).status, 404);
+    EXPECT_EQ(flags(site), std::pair(true, true));
+}
+
+} // namespace

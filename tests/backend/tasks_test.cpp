@@ -1,0 +1,107 @@
+#include "backend_process.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+// Ann owns "Oak" with Bob as a member; Cat owns "Elm".
+class Tasks : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        bob = backend.memberOf(ann, u"bob@example.com"_s, u"admin"_s);
+        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    }
+
+    std::string task(const QString &token, const char *title, const QString &assignee,
+        const QString &due, const char *status = "pending")
+    {
+        Json fields = Json { { "title", title }, { "assigned_to", assignee.toStdString() },
+            { "status", status } };
+        if (!due.isEmpty())
+            fields["due_date"] = due.toStdString();
+        return backend.json("POST", u"/tasks"_s, fields, token).data()["id"];
+    }
+
+    std::vector<std::string> titles(const QString &path, const QString &token)
+    {
+        std::vector<std::string> result;
+        for (const Json &t : backend.get(path, token).data())
+            result.push_back(t["title"]);
+        return result;
+    }
+
+    BackendProcess backend;
+    QString ann, bob, cat;
+};
+
+TEST_F(Tasks, TodayRequestedAndCountsComeFromWhoHoldsAndWhoMadeEachTask)
+{
+    const QString annId = backend.userId(ann);
+    const QString bobId = backend.userId(bob);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    task(ann, "due today", annId, today);
+    task(ann, "late", annId, yesterday, "in_progress");
+    task(ann, "later", annId, tomorrow);
+    task(ann, "done", annId, yesterday, "completed");
+    task(ann, "for bob", bobId, today);
+    task(bob, "from bob", annId, {});
+
+    EXPECT_EQ(titles(u"/tasks/today"_s, ann), (std::vector<std::string> { "due today", "late" }));
+    EXPECT_EQ(titles(u"/tasks/requested"_s, ann), (std::vector<std::string> { "for bob" }));
+    EXPECT_EQ(titles(u"/tasks/today"_s, bob), (std::vector<std::string> { "for bob" }));
+    EXPECT_TRUE(titles(u"/tasks/today"_s, cat).empty());
+    const Json stats = backend.get(u"/tasks/stats"_s, ann).data();
+    EXPECT_EQ(stats["total"], 5);
+    EXPECT_EQ(stats["pending"], 3);
+    EXPECT_EQ(stats["in_progress"], 1);
+    EXPECT_EQ(stats["overdue"], 1);
+    EXPECT_EQ(stats["completed_today"], 0);
+    EXPECT_EQ(backend.get(u"/tasks?status=pending,in_progress&per_page=20&page=1"_s, ann)
+                  .json["meta"]["total"],
+        5); // held by Ann or made by her, open
+}
+
+TEST_F(Tasks, CompletingStampsTheTimeAndReopeningClearsIt)
+{
+    const std::string id = task(ann, "measure", backend.userId(ann), {});
+    const QString path = u"/tasks/"_s + QString::fromStdString(id);
+    EXPECT_FALSE(backend.json("PATCH", path, Json { { "status", "completed" } }, ann)
+                     .data()["completed_at"]
+                     .is_null());
+    EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["completed_today"], 1);
+    EXPECT_TRUE(backend.json("PATCH", path, Json { { "status", "pending" } }, ann)
+                    .data()["completed_at"]
+                    .is_null());
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "status", "finished" } }, ann).status, 422);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "status", "completed" } }, cat).status, 404);
+    EXPECT_EQ(backend.get(path, ann).data()["status"], "pending");
+}
+
+TEST_F(Tasks, OnlyTheAuthorRemovesAComment)
+{
+    const std::string id = task(ann, "measure", backend.userId(ann), {});
+    const QString comments = u"/tasks/"_s + QString::fromStdString(id) + u"/comments"_s;
+    const Reply added = backend.json("POST", comments, Json { { "body", "On it" } }, bob);
+    ASSERT_EQ(added.status, 201);
+    EXPECT_EQ(added.data()["user_id"], backend.userId(bob).toStdString());
+    EXPECT_EQ(added.data()["task_id"], id);
+    EXPECT_EQ(backend.json("POST", comments, Json { { "body", "" } }, bob).status, 422);
+    EXPECT_EQ(backend.json("POST", comments, Json { { "body", "x" } }, cat).status, 404);
+    const QString comment = comments + u'/' + QString::fromStdString(added.data()["id"]);
+    EXPECT_EQ(backend.send("DELETE", comment, {}, ann).status, 403);
+    EXPECT_EQ(backend.get(comments, ann).data().size(), 1u);
+    EXPECT_EQ(backend.send("DELETE", comment, {}, bob).status, 200);
+}
+
+} // namespace

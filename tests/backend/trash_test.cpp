@@ -1,0 +1,126 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+std::vector<std::string> titles(const Reply &reply)
+{
+    std::vector<std::string> found;
+    const Json items = reply.data()["data"];
+    for (const Json &item : items)
+        found.push_back(item["title"]);
+    return found;
+}
+
+TEST(Trash, CountsListsAndSortsEachKindOfDeletedRecord)
+{
+    SalesShop s;
+    for (const char *name : { "Birch", "ash", "Cedar", "Kept" }) {
+        const QString id
+            = idOf(s.backend.json("POST", u"/clients"_s, Json { { "name", name } }, s.ann));
+        if (std::string(name) != "Kept")
+            s.backend.send("DELETE", u"/clients/"_s + id, {}, s.ann);
+    }
+    s.backend.send("DELETE", u"/projects/"_s + s.project(), {}, s.ann);
+    s.backend.send("DELETE", u"/projects/"_s + s.project(s.bob), {}, s.bob);
+
+    const Json summary = s.backend.get(u"/trash/summary"_s, s.ann).data();
+    EXPECT_EQ(summary["clients"], 3);
+    EXPECT_EQ(summary["projects"], 1);
+    EXPECT_EQ(summary["invoices"], 0);
+    EXPECT_EQ(s.backend.get(u"/trash/summary"_s, s.bob).data()["clients"], 0);
+
+    const QString list = u"/trash/clients?page=1&per_page=20&sort="_s;
+    EXPECT_EQ(titles(s.backend.get(list + u"recent"_s, s.ann)),
+        (std::vector<std::string> { "Cedar", "ash", "Birch" }));
+    EXPECT_EQ(titles(s.backend.get(list + u"oldest"_s, s.ann)),
+        (std::vector<std::string> { "Birch", "ash", "Cedar" }));
+    EXPECT_EQ(titles(s.backend.get(list + u"name"_s, s.ann)),
+        (std::vector<std::string> { "ash", "Birch", "Cedar" }));
+    EXPECT_EQ(titles(s.backend.get(list + u"name&q=CED"_s, s.ann)),
+        (std::vector<std::string> { "Cedar" }));
+    EXPECT_EQ(titles(s.backend.get(list + u"name&period=today"_s, s.ann)).size(), 3u);
+    const Reply page = s.backend.get(u"/trash/clients?page=2&per_page=2&sort=name"_s, s.ann);
+    EXPECT_EQ(titles(page), (std::vector<std::string> { "Cedar" }));
+    EXPECT_EQ(page.data()["meta"]["last_page"], 2);
+    EXPECT_EQ(page.data()["data"][0]["type"], "clients");
+    EXPECT_FALSE(page.data()["data"][0]["deleted_at"].is_null());
+}
+
+struct TrashActionCase {
+    const char *name;
+    const char *action; // "restore" or "purge"
+    bool ownRecord; // false: Bob acts on Ann's deleted client
+    bool deletedFirst; // false: the record is live
+    int status;
+    bool liveAfter;
+    bool inTrashAfter;
+};
+
+class TrashAction : public testing::TestWithParam<TrashActionCase> { };
+
+TEST_P(TrashAction, RestoresOrPurgesOnlyTheCompanysDeletedRecords)
+{
+    const TrashActionCase &c = GetParam();
+    static SalesShop *s = new SalesShop();
+    const QString client
+        = idOf(s->backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s->ann));
+    const QString file = idOf(s->backend.json(
+        "POST", u"/clients/"_s + client + u"/contacts"_s, Json { { "first_name", "Al" } }, s->ann));
+    if (c.deletedFirst)
+        s->backend.send("DELETE", u"/clients/"_s + client, {}, s->ann);
+    const QString token = c.ownRecord ? s->ann : s->bob;
+    const Reply reply = std::string(c.action) == "restore"
+        ? s->backend.send("POST", u"/trash/clients/"_s + client + u"/restore"_s, {}, token)
+        : s->backend.send("DELETE", u"/trash/clients/"_s + client, {}, token);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    EXPECT_EQ(s->backend.get(u"/clients/"_s + client, s->ann).status, c.liveAfter ? 200 : 404);
+    bool inTrash = false;
+    const Json trash = s->backend.get(u"/trash/clients?per_page=100"_s, s->ann).data()["data"];
+    for (const Json &item : trash)
+        inTrash = inTrash || item["id"] == client.toStdString();
+    EXPECT_EQ(inTrash, c.inTrashAfter);
+    if (c.liveAfter) {
+        EXPECT_EQ(
+            s->backend.get(u"/clients/"_s + client + u"/contacts/"_s + file, s->ann).status, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, TrashAction,
+    testing::Values(TrashActionCase { "restore", "restore", true, true, 200, true, false },
+        TrashActionCase { "purge", "purge", true, true, 200, false, false },
+        TrashActionCase { "restoreALiveRecord", "restore", true, false, 404, true, false },
+        TrashActionCase { "purgeALiveRecord", "purge", true, false, 404, true, false },
+        TrashActionCase { "restoreAnotherCompanys", "restore", false, true, 404, false, true },
+        TrashActionCase { "purgeAnotherCompanys", "purge", false, true, 404, false, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TrashOfPayments, RestoringOrDeletingAPaymentSettlesItsInvoiceAgain)
+{
+    SalesShop s;
+    const QString invoice = s.invoice(Json { { "total", 1000 } });
+    const QString payment = idOf(s.pay(invoice, 400));
+    s.backend.send("DELETE", u"/payments/"_s + payment, {}, s.ann);
+    EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], 0.0);
+    ASSERT_EQ(
+        s.backend.send("POST", u"/trash/payments/"_s + payment + u"/restore"_s, {}, s.ann).status,
+        200);
+    EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], 400.0);
+    EXPECT_EQ(s.invoiceRecord(invoice)["status"], "partially_paid");
+
+    s.backend.send("DELETE", u"/payments/"_s + payment, {}, s.ann);
+    ASSERT_EQ(s.backend.send("DELETE", u"/trash/payments/"_s + payment, {}, s.ann).status, 200);
+    EXPECT_EQ(
+        s.backend.send("POST", u"/trash/payments/"_s + payment + u"/restore"_s, {}, s.ann).status,
+        404);
+    EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], 0.0);
+}
+
+} // namespace
