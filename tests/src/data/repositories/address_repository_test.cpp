@@ -18,7 +18,6 @@ using apiclientrepositorytest::RepositoryCaseTest;
 
 using Request = apiclientrepositorytest::RequestCase<AddressRepository>;
 using Reply = apiclientrepositorytest::ReplyCase<AddressRepository>;
-using Path = apiclientrepositorytest::PathCase<AddressRepository>;
 
 const Json kAddress = Json::parse(
     R"({"id":"ad1","company_id":"co1","addressable_type":"client","addressable_id":"c1",)"
@@ -155,32 +154,28 @@ TEST_F(AddressTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
         http::Failure);
 }
 
-class AddressPaths : public RepositoryCaseTest<AddressRepository, Path> { };
-
-TEST_P(AddressPaths, KeepEveryValueOneSegmentOrSendNothing)
+TEST_F(AddressTest, PathValuesStayInTheirSegmentOrSendNothing)
 {
-    expectPathsGuarded(GetParam());
+    expectPathsGuarded({
+        { "listClient",
+            [](AddressRepository &r, QString v) {
+                return dstest::discard(r.getClientAddresses(v));
+            } },
+        { "update",
+            [](AddressRepository &r, QString v) {
+                return dstest::discard(r.updateAddress({ .id = v, .fields = kRequired }));
+            } },
+        { "remove",
+            [](AddressRepository &r, QString v) { return dstest::discard(r.deleteAddress(v)); } },
+        { "setBilling",
+            [](AddressRepository &r, QString v) {
+                return dstest::discard(r.setBillingAddress(v));
+            } },
+        { "setPrimary",
+            [](AddressRepository &r, QString v) {
+                return dstest::discard(r.setPrimaryAddress(v));
+            } },
+    });
 }
-
-INSTANTIATE_TEST_SUITE_P(Values, AddressPaths,
-    testing::Values(
-        Path { "listClient",
-            [](AddressRepository &r, const QString &v) { awaitTask(r.getClientAddresses(v)); },
-            u"/clients/%1/addresses"_s },
-        Path { "update",
-            [](AddressRepository &r, const QString &v) {
-                awaitTask(r.updateAddress({ .id = v, .fields = kRequired }));
-            },
-            u"/addresses/%1"_s },
-        Path { "remove",
-            [](AddressRepository &r, const QString &v) { awaitTask(r.deleteAddress(v)); },
-            u"/addresses/%1"_s },
-        Path { "setBilling",
-            [](AddressRepository &r, const QString &v) { awaitTask(r.setBillingAddress(v)); },
-            u"/addresses/%1/set-billing"_s },
-        Path { "setPrimary",
-            [](AddressRepository &r, const QString &v) { awaitTask(r.setPrimaryAddress(v)); },
-            u"/addresses/%1/set-primary"_s }),
-    kCaseName);
 
 } // namespace addressrepositorytest

@@ -4,13 +4,14 @@
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
-#include "../datasources/crm_datasource_test_fixture.h"
+#include "../datasources/datasource_probe.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace apiclientrepositorytest {
 
@@ -39,14 +40,6 @@ template <typename Repository> struct ReplyCase {
     std::optional<JsonFailureKind> failureKind;
 };
 
-/// An operation with a value of the caller's in its path.
-template <typename Repository> struct PathCase {
-    const char *name;
-    std::function<void(Repository &, const QString &)> call;
-    // The encoded path below the base, with %1 for the value's segment.
-    QString path;
-};
-
 template <typename Repository> void PrintTo(const RequestCase<Repository> &c, std::ostream *out)
 {
     *out << c.name;
@@ -57,15 +50,10 @@ template <typename Repository> void PrintTo(const ReplyCase<Repository> &c, std:
     *out << c.name;
 }
 
-template <typename Repository> void PrintTo(const PathCase<Repository> &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 /// A repository over the shared client and a scripted server.
 template <typename Repository> class ApiClientRepositoryTest : public nettest::SharedClientTest {
 protected:
-    ApiClientRepositoryTest() { client->addInterceptor(encoded); }
+    ApiClientRepositoryTest() { client->addInterceptor(sent); }
 
     void expectRequest(const RequestCase<Repository> &c)
     {
@@ -100,25 +88,13 @@ protected:
         }
     }
 
-    void expectPathsGuarded(const PathCase<Repository> &c)
+    /// Every hostile path value through every probe: one encoded segment, or refused unsent.
+    void expectPathsGuarded(const std::vector<dstest::PathProbe<Repository>> &probes)
     {
-        for (const crmtest::HostileValue &hostile : crmtest::kHostilePathValues) {
-            SCOPED_TRACE(hostile.value.toStdString());
-            encoded->paths.clear();
-            try {
-                c.call(repository, hostile.value);
-            } catch (const std::exception &) {
-                // Nothing is scripted here, so every request fails; only its path counts.
-            }
-            if (hostile.segment.isEmpty())
-                EXPECT_TRUE(encoded->paths.isEmpty());
-            else
-                EXPECT_EQ(encoded->paths,
-                    QStringList { QStringLiteral("/api/v1") + c.path.arg(hostile.segment) });
-        }
+        dstest::expectHostileValuesStayInTheirSegment(repository, *sent, probes);
     }
 
-    std::shared_ptr<crmtest::EncodedPaths> encoded = std::make_shared<crmtest::EncodedPaths>();
+    std::shared_ptr<dstest::SentUriRecorder> sent = std::make_shared<dstest::SentUriRecorder>();
     Repository repository { std::make_shared<ApiClient>(client, context) };
 };
 

@@ -18,7 +18,6 @@ using apiclientrepositorytest::RepositoryCaseTest;
 
 using Request = apiclientrepositorytest::RequestCase<ContactRepository>;
 using Reply = apiclientrepositorytest::ReplyCase<ContactRepository>;
-using Path = apiclientrepositorytest::PathCase<ContactRepository>;
 
 const Json kContact = Json::parse(R"({"id":"k1","company_id":"co1","first_name":"Bo"})");
 const Json kOne { { "data", kContact } };
@@ -127,36 +126,42 @@ TEST_F(ContactTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
     EXPECT_THROW(awaitTask(repository.deleteContact(u"c1"_s, u"k1"_s)), http::Failure);
 }
 
-class ContactPaths : public RepositoryCaseTest<ContactRepository, Path> { };
-
-TEST_P(ContactPaths, KeepEveryValueOneSegmentOrSendNothing)
+TEST_F(ContactTest, PathValuesStayInTheirSegmentOrSendNothing)
 {
-    expectPathsGuarded(GetParam());
+    expectPathsGuarded({
+        { "listClient",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.getClientContacts(v));
+            } },
+        { "createClient",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.createContact(v, { .firstName = u"Bo"_s }));
+            } },
+        { "updateClient",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.updateContact(v, u"k1"_s, { .firstName = u"Bo"_s }));
+            } },
+        { "updateContact",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.updateContact(u"c1"_s, v, { .firstName = u"Bo"_s }));
+            } },
+        { "deleteClient",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.deleteContact(v, u"k1"_s));
+            } },
+        { "deleteContact",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.deleteContact(u"c1"_s, v));
+            } },
+        { "setPrimaryClient",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.setPrimaryContact(v, u"k1"_s));
+            } },
+        { "setPrimaryContact",
+            [](ContactRepository &r, QString v) {
+                return dstest::discard(r.setPrimaryContact(u"c1"_s, v));
+            } },
+    });
 }
-
-INSTANTIATE_TEST_SUITE_P(Values, ContactPaths,
-    testing::Values(
-        Path { "listClient",
-            [](ContactRepository &r, const QString &v) { awaitTask(r.getClientContacts(v)); },
-            u"/clients/%1/contacts"_s },
-        Path { "createClient",
-            [](ContactRepository &r, const QString &v) {
-                awaitTask(r.createContact(v, { .firstName = u"Bo"_s }));
-            },
-            u"/clients/%1/contacts"_s },
-        Path { "updateContact",
-            [](ContactRepository &r, const QString &v) {
-                awaitTask(r.updateContact(u"c1"_s, v, { .firstName = u"Bo"_s }));
-            },
-            u"/clients/c1/contacts/%1"_s },
-        Path { "deleteClient",
-            [](ContactRepository &r, const QString &v) { awaitTask(r.deleteContact(v, u"k1"_s)); },
-            u"/clients/%1/contacts/k1"_s },
-        Path { "setPrimaryContact",
-            [](ContactRepository &r, const QString &v) {
-                awaitTask(r.setPrimaryContact(u"c1"_s, v));
-            },
-            u"/clients/c1/contacts/%1/set-primary"_s }),
-    kCaseName);
 
 } // namespace contactrepositorytest

@@ -18,7 +18,6 @@ using apiclientrepositorytest::RepositoryCaseTest;
 
 using Request = apiclientrepositorytest::RequestCase<DiscountPresetRepository>;
 using Reply = apiclientrepositorytest::ReplyCase<DiscountPresetRepository>;
-using Path = apiclientrepositorytest::PathCase<DiscountPresetRepository>;
 
 const Json kPreset = Json::parse(
     R"({"id":"d1","company_id":"co1","name":"Spring","type":"percentage","value":10})");
@@ -113,24 +112,18 @@ TEST_F(PresetTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
     EXPECT_THROW(awaitTask(repository.getDiscountPresets()), http::Failure);
 }
 
-class PresetPaths : public RepositoryCaseTest<DiscountPresetRepository, Path> { };
-
-TEST_P(PresetPaths, KeepEveryValueOneSegmentOrSendNothing)
+TEST_F(PresetTest, PathValuesStayInTheirSegmentOrSendNothing)
 {
-    expectPathsGuarded(GetParam());
+    expectPathsGuarded({
+        { "update",
+            [](DiscountPresetRepository &r, QString v) {
+                return dstest::discard(r.updateDiscountPreset(v, { .isActive = true }));
+            } },
+        { "remove",
+            [](DiscountPresetRepository &r, QString v) {
+                return dstest::discard(r.deleteDiscountPreset(v));
+            } },
+    });
 }
-
-INSTANTIATE_TEST_SUITE_P(Values, PresetPaths,
-    testing::Values(Path { "update",
-                        [](DiscountPresetRepository &r, const QString &v) {
-                            awaitTask(r.updateDiscountPreset(v, { .isActive = true }));
-                        },
-                        u"/discount-presets/%1"_s },
-        Path { "remove",
-            [](DiscountPresetRepository &r, const QString &v) {
-                awaitTask(r.deleteDiscountPreset(v));
-            },
-            u"/discount-presets/%1"_s }),
-    kCaseName);
 
 } // namespace discountpresetrepositorytest

@@ -1,7 +1,8 @@
 #include "data/repositories/document_template_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/document_template_datasource.h"
+
+#include "recording_document_template_datasource.h"
 
 #include "support/wait.h"
 
@@ -15,76 +16,6 @@ using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
 namespace documenttemplaterepositorytest {
-
-/// One data-source operation as it was called: its name, the company id and the template id or
-/// the template's name.
-struct Received {
-    std::string operation;
-    QString companyId;
-    QString subject;
-
-    bool operator==(const Received &) const = default;
-};
-
-void PrintTo(const Received &value, std::ostream *out)
-{
-    *out << value.operation << '(' << value.companyId.toStdString() << ", "
-         << value.subject.toStdString() << ')';
-}
-
-DocumentTemplate named(const QString &id, const QString &name)
-{
-    DocumentTemplate documentTemplate;
-    documentTemplate.id = id;
-    documentTemplate.name = name;
-    return documentTemplate;
-}
-
-/// Sends nothing: notes each call and answers a template named after the operation, or fails
-/// with `failure` when one is set.
-class RecordingTemplates final : public DocumentTemplateDataSource {
-public:
-    RecordingTemplates()
-        : DocumentTemplateDataSource(nullptr)
-    { }
-
-    std::vector<Received> calls;
-    std::exception_ptr failure;
-
-    QCoro::Task<QList<DocumentTemplate>> list(QString companyId, DocumentTemplateType type) override
-    {
-        note("list", companyId, documentTemplateTypeText(type));
-        co_return QList<DocumentTemplate> { named(u"t1"_s, u"list"_s) };
-    }
-    QCoro::Task<DocumentTemplate> create(QString companyId, DocumentTemplate t) override
-    {
-        note("create", companyId, t.name);
-        co_return named(u"t9"_s, u"create"_s);
-    }
-    QCoro::Task<DocumentTemplate> update(QString companyId, DocumentTemplate t) override
-    {
-        note("update", companyId, t.name);
-        co_return named(t.id, u"update"_s);
-    }
-    QCoro::Task<> deleteTemplate(QString companyId, QString templateId) override
-    {
-        note("deleteTemplate", companyId, templateId);
-        co_return;
-    }
-    QCoro::Task<DocumentTemplate> setDefault(QString companyId, QString templateId) override
-    {
-        note("setDefault", companyId, templateId);
-        co_return named(templateId, u"setDefault"_s);
-    }
-
-private:
-    void note(const char *operation, const QString &companyId, const QString &subject)
-    {
-        calls.push_back({ operation, companyId, subject });
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-};
 
 struct ForwardCase {
     const char *name;
