@@ -184,6 +184,10 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
         { "permissions", permissions }, { "is_active", blockedAt.is_null() },
         { "is_blocked", !blockedAt.is_null() }, { "blocked_at", blockedAt },
         { "accepted_at", since }, { "created_at", since } };
+    json["user"] = Json { { "id", std::to_string(userId) },
+        { "name", person ? person->name : std::string() },
+        { "email", person ? person->email : std::string() },
+        { "avatar", person ? person->avatar : Json() } };
     for (const char *key : kDetailKeys)
         json[key] = details.value(key, Json());
     if (!json["facility_ids"].is_array())

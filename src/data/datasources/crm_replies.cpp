@@ -45,6 +45,16 @@ const Json &dataList(const Json &body)
     return objectList(body, "data");
 }
 
+QList<const Json *> objectElements(const Json &container, std::string_view key)
+{
+    QList<const Json *> elements;
+    const Json &list = objectList(container, key);
+    elements.reserve(qsizetype(list.size()));
+    for (const Json &element : list)
+        elements.append(&jsonio::requireObject(element, "list element"));
+    return elements;
+}
+
 const Json &objectList(const Json &object, std::string_view key)
 {
     static const Json empty = Json::array();

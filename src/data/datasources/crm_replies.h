@@ -27,6 +27,9 @@ const Json &dataObjectOrBody(const Json &body);
 const Json &dataObject(const Json &body);
 // The body's `data` list; absent or null is an empty list.
 const Json &dataList(const Json &body);
+// The elements of `container`'s list `key`, each of which must be an object; absent or null
+// gives none.
+QList<const Json *> objectElements(const Json &container, std::string_view key);
 // `object`'s member `key` as a list of objects; absent or null is an empty list.
 const Json &objectList(const Json &object, std::string_view key);
 

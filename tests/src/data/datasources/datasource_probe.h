@@ -116,7 +116,8 @@ void expectOneSegmentOrRefused(testsupport::ScriptedServer &server, const QStrin
 inline std::vector<std::string> bodyKeys(const testsupport::RecordedRequest &request)
 {
     std::vector<std::string> keys;
-    for (const auto &[key, value] : request.json().items())
+    const Json body = request.json(); // items() of a temporary would outlive it
+    for (const auto &[key, value] : body.items())
         keys.push_back(key);
     return keys;
 }

@@ -1,0 +1,73 @@
+// Fetches one reply of about 5 MB (5,000 quotes, no further page) from a loopback server through
+// ApiClient and reads it with the CRM data source's quote reader, and prints the time from the
+// call to the records, the best and the median of 10 runs. The aim is at most 150 ms.
+//
+// Usage: crm_reply_bench
+
+#include "bench_client.h"
+#include "fixed_reply_server.h"
+#include "quote_sample.h"
+
+#include "core/network/api_client.h"
+#include "data/datasources/crm_datasource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    constexpr int kQuotes = 5000;
+    constexpr int kRuns = 10;
+
+    nlohmann::ordered_json quotes = nlohmann::ordered_json::array();
+    for (int i = 1; i <= kQuotes; ++i)
+        quotes.push_back(sampleQuote(i));
+    const QByteArray body
+        = QByteArray::fromStdString(nlohmann::ordered_json { { "data", quotes } }.dump());
+    FixedReplyServer server(body);
+    if (!server.listen()) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    BenchClient client(u"http://127.0.0.1:%1/api/v1"_s.arg(server.port()));
+    CrmDataSource crm(client.api());
+
+    // The fetch alone (transport and JSON decoding by the shared client), for the breakdown.
+    std::vector<double> fetchTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        const http::Query query { { u"fetch"_s, QString::number(run) } };
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::waitFor(client.api()->get(u"/quotes"_s, query));
+        fetchTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(fetchTimes.begin(), fetchTimes.end());
+
+    std::vector<double> times;
+    qsizetype read = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        // A status filter of its own per run, so the client's short memory of reads never answers.
+        QuoteFilters filters { .status = u"sent-%1"_s.arg(run) };
+        QElapsedTimer clock;
+        clock.start();
+        const QuoteList list = QCoro::waitFor(crm.getQuotes(filters));
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        read = list.quotes.size();
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "%.2f MB reply, %lld quotes read through ApiClient and CrmDataSource: best %.1f ms, "
+        "median %.1f ms over %d runs (aim: <= 150 ms)\n",
+        double(body.size()) / 1e6, static_cast<long long>(read), times.front(), times[kRuns / 2],
+        kRuns);
+    std::printf("  of which fetching and decoding the reply: best %.1f ms, median %.1f ms\n",
+        fetchTimes.front(), fetchTimes[kRuns / 2]);
+    return read == kQuotes ? 0 : 1;
+}

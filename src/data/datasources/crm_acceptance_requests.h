@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+/// How a quote is recorded as accepted. Only what is set is sent: a flag that is false never
+/// travels. A first call goes without `confirmSupersede`; when the project already has an
+/// accepted quote the backend refuses with 409 and the caller asks again with it.
+struct QuoteAcceptance {
+    std::optional<QString> notes;
+    bool skipClientNotification = false;
+    bool skipNotifyTeam = false;
+    bool skipAutoScheduling = false;
+    bool skipReviewRequest = false;
+    bool skipUpdateField = false;
+    bool skipSendContract = false;
+    bool skipCreateTask = false;
+    bool skipRequestDeposit = false;
+    bool confirmSupersede = false;
+    std::optional<QString> paymentAction; // "carry_over" or "refund"
+    bool refundDifference = false;
+    std::optional<nlohmann::ordered_json> activityOverrides; // sent as given
+};

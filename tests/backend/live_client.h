@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend_process.h"
+
+#include "core/network/api_client.h"
+
+#include "../src/core/network/network_fixture.h"
+
+#include <memory>
+
+namespace backendtest {
+
+/// The application's own client (its interceptors and request context) signed in to the
+/// stand-in as the owner of a fresh company: what the data sources and repositories send
+/// reaches real server behaviour.
+class LiveClientTest : public nettest::SharedClientTest {
+protected:
+    LiveClientTest()
+    {
+        ownerToken = backend.ownerWithCompany(
+            QStringLiteral("owner@shop.test"), QStringLiteral("Oak Cabinets"));
+        companyId = backend.companyId(ownerToken);
+        live = makeSharedClient(backend.baseUrl(), context);
+        signIn(ownerToken);
+    }
+
+    /// From now on requests go as the user of `token`.
+    void signIn(const QString &token) { context.tokens->setToken(token, backend.userId(token)); }
+
+    [[nodiscard]] std::shared_ptr<ApiClient> apiClient() const
+    {
+        return std::make_shared<ApiClient>(live, context);
+    }
+
+    BackendProcess backend;
+    QString ownerToken;
+    QString companyId;
+    std::shared_ptr<http::Client> live;
+};
+
+} // namespace backendtest

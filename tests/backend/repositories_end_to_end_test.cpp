@@ -1,0 +1,109 @@
+#include "live_client.h"
+
+#include "core/errors/app_exception.h"
+#include "data/models/calendar_settings.h"
+#include "data/models/invoice.h"
+#include "data/models/kanban_field_style.h"
+#include "data/models/payment.h"
+#include "data/models/quote_workflow_settings.h"
+#include "data/repositories/billing_repository.h"
+#include "data/repositories/settings_repository.h"
+
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+// The repositories against the stand-in: what they save is what the server keeps and computes.
+namespace repositoriesendtoend {
+
+using backendtest::Json;
+
+class RepositoriesEndToEnd : public backendtest::LiveClientTest {
+protected:
+    BillingRepository billing { live };
+    SettingsRepository settings { live };
+};
+
+TEST_F(RepositoriesEndToEnd, APaymentSettlesTheInvoiceItIsRecordedAgainst)
+{
+    const Invoice created
+        = awaitTask(billing.createInvoice(Json { { "status", "sent" }, { "total", 1000 },
+            { "currency", "EUR" }, { "issue_date", "2026-06-01" }, { "due_date", "2026-07-01" } }));
+    EXPECT_FALSE(created.invoiceNumber.isEmpty());
+
+    const Payment payment = awaitTask(billing.createPayment(Json {
+        { "invoice_id", created.id.toStdString() }, { "amount", 400 }, { "payment_method", "Cash" },
+        { "payment_date", "2026-06-02" }, { "status", "completed" } }));
+    Invoice invoice = awaitTask(billing.getInvoice(created.id));
+    EXPECT_DOUBLE_EQ(invoice.totalPaid, 400);
+    EXPECT_DOUBLE_EQ(invoice.balanceDue(), 600);
+    EXPECT_EQ(awaitTask(billing.getInvoicePayments(created.id)).size(), 1);
+
+    // More than the balance is refused, and the refusal arrives typed.
+    try {
+        awaitTask(billing.createPayment(Json { { "invoice_id", created.id.toStdString() },
+            { "amount", 601 }, { "payment_method", "Cash" }, { "payment_date", "2026-06-02" },
+            { "status", "completed" } }));
+        FAIL() << "an overpayment was taken";
+    } catch (const AppException &refused) {
+        EXPECT_EQ(refused.statusCode(), 422);
+    }
+
+    awaitTask(billing.refundPayment(payment.id, 100));
+    invoice = awaitTask(billing.getInvoice(created.id));
+    EXPECT_DOUBLE_EQ(invoice.totalPaid, 300);
+    EXPECT_DOUBLE_EQ(invoice.balanceDue(), 700);
+}
+
+TEST_F(RepositoriesEndToEnd, SettingsAreSavedAndReadBack)
+{
+    // A section never saved reads as its default.
+    EXPECT_EQ(awaitTask(settings.getQuoteWorkflowSettings(companyId)).approverRoles,
+        (QStringList { u"owner"_s, u"admin"_s }));
+
+    QuoteWorkflowSettings workflow;
+    workflow.approvalRequired = true;
+    workflow.minAmountForApproval = 2500;
+    awaitTask(settings.updateQuoteWorkflowSettings(companyId, workflow));
+    EXPECT_EQ(awaitTask(settings.getQuoteWorkflowSettings(companyId)), workflow);
+
+    CalendarSettings calendar = CalendarSettings::defaults();
+    calendar.timeSlotDuration = 45;
+    const CalendarSettings stored = awaitTask(settings.updateCalendarSettings(companyId, calendar));
+    EXPECT_EQ(stored.timeSlotDuration, 45);
+    EXPECT_EQ(awaitTask(settings.getCalendarSettings(companyId)).timeSlotDuration, 45);
+
+    awaitTask(settings.addHoliday(
+        companyId, Holiday::fromJson({ { "date", "2026-12-25" }, { "name", "Christmas" } })));
+    awaitTask(settings.removeHoliday(companyId, u"2026-12-25"_s));
+}
+
+TEST_F(RepositoriesEndToEnd, KanbanStylesAreStoredAsStylesAndReadAsCardFieldStyles)
+{
+    KanbanFieldStyle large;
+    large.sizeScale = u"large"_s;
+    large.colorHex = u"#112233"_s;
+    TextKeyMap<KanbanFieldStyle> styles;
+    styles.insert(u"client_name"_s, large);
+
+    const auto saved = awaitTask(settings.updateKanbanCardStyles(companyId, styles));
+    EXPECT_EQ(saved, styles);
+    EXPECT_EQ(awaitTask(settings.getKanbanCardStyles(companyId)), styles);
+}
+
+TEST_F(RepositoriesEndToEnd, AnotherCompanysSettingsAreOutOfReach)
+{
+    const QString other = backend.ownerWithCompany(u"other@shop.test"_s, u"Pine Works"_s);
+    const QString otherCompany = backend.companyId(other);
+    try {
+        awaitTask(settings.getCalendarSettings(otherCompany));
+        FAIL() << "another company's settings were read";
+    } catch (const AppException &refused) {
+        EXPECT_TRUE(refused.message().startsWith(u"Failed to load calendar settings: "_s));
+    }
+}
+
+} // namespace repositoriesendtoend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "http/client.h"
+#include "http/interceptor.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <memory>
+
+namespace datasourcetest {
+
+/// Keeps every request as the client sends it, before the server decodes its path: the
+/// percent-encoded path and the time-outs.
+class SentRequestLog : public http::Interceptor {
+public:
+    struct Sent {
+        QString encodedPath;
+        std::optional<http::Milliseconds> sendTimeout;
+        std::optional<http::Milliseconds> receiveTimeout;
+    };
+
+    /// A log that `client` feeds from now on.
+    static std::shared_ptr<SentRequestLog> attachTo(http::Client &client)
+    {
+        auto log = std::make_shared<SentRequestLog>();
+        client.addInterceptor(log);
+        return log;
+    }
+
+    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
+    {
+        sent.append({ options.uri().path(QUrl::FullyEncoded), options.sendTimeout,
+            options.receiveTimeout });
+        co_return http::RequestStep::next(std::move(options));
+    }
+
+    QList<Sent> sent;
+};
+
+} // namespace datasourcetest
