@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/datasources/crm_acceptance_requests.h"
 #include "data/datasources/crm_client_requests.h"
 #include "data/datasources/crm_control_requests.h"
+#include "data/datasources/crm_file_requests.h"
 #include "data/datasources/crm_project_requests.h"
+#include "data/datasources/crm_quote_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class CrashReporting;
 class CrmDataSource;
 struct AccountGroupingResult;
 struct AccountTypeItem;
@@ -23,12 +27,18 @@ struct ClientFilesResponse;
 struct ClientStorage;
 struct DailySummary;
 struct DeadlineReminder;
+struct GlobalSearchResult;
+struct Order;
 struct ProjectActivity;
 struct ProjectDetailsBundle;
 struct ProjectEstimate;
+struct ProjectFile;
+struct ProjectFilesResponse;
+struct ProjectFolder;
 struct ProjectPendingWarning;
 struct ProjectSummary;
 struct ProjectType;
+struct QuoteApprovalHistory;
 struct StageUpdateResult;
 struct StageWarning;
 struct VisualizerPhotoSession;
@@ -62,6 +72,49 @@ public:
     /// The project's stage warnings after the skip; no `mode` undoes an earlier skip.
     QCoro::Task<QList<StageWarning>> skipStageRequirement(
         std::optional<QString> mode, QString projectId, QString requirementKey);
+
+    // Quotes
+    /// Every page of the quotes that match.
+    QCoro::Task<QuoteList> getQuotes(QuoteFilters filters = {});
+    QCoro::Task<Quote> getQuote(QString quoteId);
+    QCoro::Task<QList<QuoteApprovalHistory>> getQuoteApprovalHistory(QString quoteId);
+    QCoro::Task<QList<Json>> getQuoteRawLineItems(QString quoteId);
+    QCoro::Task<Quote> createQuote(QuoteDraft draft);
+    QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes);
+    QCoro::Task<> deleteQuote(QString quoteId);
+    QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending sending);
+    /// The link of the shared PDF.
+    QCoro::Task<QString> shareQuotePdf(QString quoteId, QuotePdfShare share);
+    QCoro::Task<QString> getQuoteAcceptLink(QString quoteId);
+    QCoro::Task<> setQuoteFollowUpsStopped(QString quoteId, bool stopped);
+    QCoro::Task<Quote> submitQuoteForApproval(
+        QString quoteId, std::optional<QString> approverId, std::optional<QString> comment);
+    QCoro::Task<Quote> approveQuote(QString quoteId, std::optional<QString> comment);
+    QCoro::Task<Quote> rejectQuote(QString quoteId, QString comment);
+    QCoro::Task<Quote> markQuoteAsAccepted(QString quoteId, QuoteAcceptance acceptance);
+    QCoro::Task<Quote> cancelQuoteAcceptance(QString quoteId, std::optional<QString> reason);
+
+    // Deposits and payment link
+    QCoro::Task<Quote> recordManualQuoteDeposit(QString quoteId, ManualDeposit deposit);
+    QCoro::Task<Json> sendDepositRequest(QString quoteId, QStringList cc, QString email);
+    QCoro::Task<Json> depositRequestPreview(QString quoteId);
+    QCoro::Task<Json> sendPaymentLink(
+        std::optional<QString> description, QString projectId, double amount);
+
+    // Orders
+    QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms);
+    /// The first page of the orders that match.
+    QCoro::Task<QList<Order>> getOrders(OrderFilters filters = {});
+    QCoro::Task<Order> getOrder(QString orderId);
+    QCoro::Task<Json> getOrdersStats();
+    QCoro::Task<Order> updateOrder(QString orderId, Json fields);
+    QCoro::Task<Order> cancelOrder(QString orderId);
+    QCoro::Task<> deleteOrder(QString orderId);
+    QCoro::Task<Order> recordPayment(
+        QString paymentMethod, QString orderId, std::optional<QString> reference, double amount);
+    QCoro::Task<Order> exportToQuickBooks(QString orderId);
+    QCoro::Task<Order> retryQuickBooksExport(QString orderId);
+    QCoro::Task<Order> disableQuickBooksExport(QString orderId);
 
     // Project estimates
     QCoro::Task<QList<ProjectEstimate>> getProjectEstimates(QString projectId);
@@ -120,9 +173,27 @@ public:
     /// or less is none.
     QCoro::Task<std::optional<double>> defaultDiscountForProject(QString projectId);
 
-    // Client files, notes and reminders
+    // Files, folders and drawings
+    QCoro::Task<ProjectFilesResponse> getProjectFiles(FileOwner owner);
+    QCoro::Task<QList<ProjectFile>> uploadProjectFiles(
+        QList<FileToUpload> files, FileOwner owner, std::optional<QString> folderId);
+    QCoro::Task<ProjectFile> updateProjectFile(FileOwner owner, ProjectFileUpdate update);
+    QCoro::Task<> deleteProjectFile(FileOwner owner, QString fileId);
+    QCoro::Task<ProjectFolder> createProjectFolder(
+        FileOwner owner, QString name, std::optional<QString> parentId);
+    QCoro::Task<ProjectFolder> updateProjectFolder(FileOwner owner, ProjectFolderUpdate update);
+    QCoro::Task<> deleteProjectFolder(FileOwner owner, QString folderId);
+    /// The activity's folder, made by the backend when it has none.
+    QCoro::Task<ProjectFolder> getOrCreateActivityFolder(
+        QString activityId, std::optional<QString> projectId);
+    QCoro::Task<QList<InventoryGroup>> getProjectInventoryFiles(QString projectId);
+    QCoro::Task<QList<Json>> getProjectDrawings(QString projectId);
+    /// `reporting` hears of numbers that could not be saved as they were.
+    QCoro::Task<Json> updateDrawing(QString drawingId, Json drawing, CrashReporting &reporting);
     QCoro::Task<ClientStorage> getClientStorage(QString clientId);
     QCoro::Task<ClientFilesResponse> getClientFiles(QString clientId);
+
+    // Notes and reminders
     QCoro::Task<ProjectActivity> addProjectNote(QString note, QString projectId);
     QCoro::Task<Project> updateProjectNotes(ProjectNotesUpdate update);
     /// The first page.
@@ -133,7 +204,7 @@ public:
     QCoro::Task<> cancelReminder(QString reminderId);
     QCoro::Task<> deleteReminder(QString reminderId);
 
-    // Project types, visualizer and summary
+    // Project types, visualizer, search and summary
     QCoro::Task<QList<ProjectType>> getProjectTypes();
     QCoro::Task<ProjectType> createProjectType(ProjectTypeFields type);
     QCoro::Task<ProjectType> updateProjectType(QString typeId, ProjectTypeFields type);
@@ -144,6 +215,8 @@ public:
     QCoro::Task<QString> createVisualizerPhotoLink(VisualizerPhotoLinkRequest request);
     QCoro::Task<QList<VisualizerPhotoSession>> getVisualizerPhotoSessions(QString projectId);
     QCoro::Task<> deleteVisualizerPhotoSession(QString sessionId);
+    /// Empty when the backend does not report success.
+    QCoro::Task<GlobalSearchResult> globalSearch(int limit, QString query);
     QCoro::Task<DailySummary> getDailySummary();
 
 private:

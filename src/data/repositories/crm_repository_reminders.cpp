@@ -2,6 +2,7 @@
 
 #include "data/datasources/crm_datasource.h"
 #include "data/models/deadline_reminder.h"
+#include "data/models/global_search_result.h"
 #include "data/models/project_activity.h"
 #include "data/models/project_type.h"
 #include "data/models/visualizer_photo_session.h"
@@ -82,6 +83,11 @@ QCoro::Task<QList<VisualizerPhotoSession>> CrmRepository::getVisualizerPhotoSess
 QCoro::Task<> CrmRepository::deleteVisualizerPhotoSession(QString sessionId)
 {
     co_await _dataSource->deleteVisualizerPhotoSession(sessionId);
+}
+
+QCoro::Task<GlobalSearchResult> CrmRepository::globalSearch(int limit, QString query)
+{
+    co_return co_await _dataSource->globalSearch(query, limit);
 }
 
 QCoro::Task<DailySummary> CrmRepository::getDailySummary()

@@ -476,6 +476,245 @@ INSTANTIATE_TEST_SUITE_P(NotesRemindersTypesAndSummary, CrmForwarding,
             { "getDailySummary", {} } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+const FileOwner kPiece { .projectId = u"p1"_s, .pieceId = u"pc1"_s, .clientId = u"c1"_s };
+const FileOwner kProjectOnly { .projectId = u"p1"_s };
+
+CrashReporting &drawingReporting()
+{
+    static CrashReporting reporting;
+    return reporting;
+}
+
+QuoteChanges discountCleared()
+{
+    QuoteChanges changes;
+    changes.clearDiscount = true;
+    changes.discountType = u"percentage"_s;
+    changes.projectId = u"p2"_s;
+    changes.clearProject = true;
+    return changes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, CrmForwarding,
+    testing::Values(
+        ForwardCase { "getQuotesOfTheWholeCompany",
+            [](CrmRepository &r) { return run(r.getQuotes()); },
+            { "getQuotes", { arg(QuoteFilters {}) } },
+            arg(QuoteList { .quotes = { withId<Quote>(u"q1"_s) }, .truncated = true }) },
+        ForwardCase { "getQuotesOfAClient",
+            [](CrmRepository &r) { return run(r.getQuotes({ .clientId = u"c1"_s })); },
+            { "getQuotes", { arg(QuoteFilters { .clientId = u"c1"_s }) } } },
+        ForwardCase { "getQuote", [](CrmRepository &r) { return run(r.getQuote(u"q1"_s)); },
+            { "getQuote", { arg(u"q1"_s) } }, arg(withId<Quote>(u"q1"_s)) },
+        ForwardCase { "getQuoteApprovalHistory",
+            [](CrmRepository &r) { return run(r.getQuoteApprovalHistory(u"q1"_s)); },
+            { "getQuoteApprovalHistory", { arg(u"q1"_s) } } },
+        ForwardCase { "getQuoteRawLineItems",
+            [](CrmRepository &r) { return run(r.getQuoteRawLineItems(u"q1"_s)); },
+            { "getQuoteRawLineItems", { arg(u"q1"_s) } }, arg(QList<Json> { kFields }) },
+        ForwardCase { "createQuote",
+            [](CrmRepository &r) {
+                return run(r.createQuote({ .projectId = u"p1"_s, .name = u"Option A"_s }));
+            },
+            { "createQuote",
+                { arg(QuoteDraft { .projectId = u"p1"_s, .name = u"Option A"_s }) } } },
+        ForwardCase { "updateQuoteWithItsClearingFlags",
+            [](CrmRepository &r) { return run(r.updateQuote(u"q1"_s, discountCleared())); },
+            { "updateQuote", { arg(u"q1"_s), arg(discountCleared()) } } },
+        ForwardCase { "deleteQuote", [](CrmRepository &r) { return run(r.deleteQuote(u"q1"_s)); },
+            { "deleteQuote", { arg(u"q1"_s) } } },
+        ForwardCase { "sendQuote",
+            [](CrmRepository &r) {
+                return run(
+                    r.sendQuote(u"q1"_s, { .email = u"ann@example.com"_s, .sendPdf = true }));
+            },
+            { "sendQuote",
+                { arg(u"q1"_s),
+                    arg(QuoteSending { .email = u"ann@example.com"_s, .sendPdf = true }) } } },
+        ForwardCase { "shareQuotePdf",
+            [](CrmRepository &r) {
+                return run(r.shareQuotePdf(
+                    u"q1"_s, { .fileName = u"q.pdf"_s, .pdf = "%PDF", .pricingMode = u"total"_s }));
+            },
+            { "shareQuotePdf",
+                { arg(u"q1"_s),
+                    arg(QuotePdfShare {
+                        .fileName = u"q.pdf"_s, .pdf = "%PDF", .pricingMode = u"total"_s }) } },
+            arg(u"https://share.example/q1"_s) },
+        ForwardCase { "getQuoteAcceptLink",
+            [](CrmRepository &r) { return run(r.getQuoteAcceptLink(u"q1"_s)); },
+            { "getQuoteAcceptLink", { arg(u"q1"_s) } } },
+        ForwardCase { "setQuoteFollowUpsStopped",
+            [](CrmRepository &r) { return run(r.setQuoteFollowUpsStopped(u"q1"_s, true)); },
+            { "setQuoteFollowUpsStopped", { arg(u"q1"_s), arg(true) } } },
+        ForwardCase { "submitQuoteForApproval",
+            [](CrmRepository &r) {
+                return run(r.submitQuoteForApproval(u"q1"_s, u"u7"_s, std::nullopt));
+            },
+            { "submitQuoteForApproval",
+                { arg(u"q1"_s), arg(std::optional(u"u7"_s)), arg(std::optional<QString>()) } } },
+        ForwardCase { "approveQuote",
+            [](CrmRepository &r) { return run(r.approveQuote(u"q1"_s, u"ok"_s)); },
+            { "approveQuote", { arg(u"q1"_s), arg(std::optional(u"ok"_s)) } } },
+        ForwardCase { "rejectQuote",
+            [](CrmRepository &r) { return run(r.rejectQuote(u"q1"_s, u"too high"_s)); },
+            { "rejectQuote", { arg(u"q1"_s), arg(u"too high"_s) } } },
+        ForwardCase { "markQuoteAsAccepted",
+            [](CrmRepository &r) {
+                return run(r.markQuoteAsAccepted(
+                    u"q1"_s, { .skipNotifyTeam = true, .confirmSupersede = true }));
+            },
+            { "markQuoteAsAccepted",
+                { arg(u"q1"_s),
+                    arg(QuoteAcceptance { .skipNotifyTeam = true, .confirmSupersede = true }) } } },
+        ForwardCase { "cancelQuoteAcceptance",
+            [](CrmRepository &r) { return run(r.cancelQuoteAcceptance(u"q1"_s, u"typo"_s)); },
+            { "cancelQuoteAcceptance", { arg(u"q1"_s), arg(std::optional(u"typo"_s)) } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(DepositsAndOrders, CrmForwarding,
+    testing::Values(
+        ForwardCase { "recordManualQuoteDeposit",
+            [](CrmRepository &r) {
+                return run(r.recordManualQuoteDeposit(
+                    u"q1"_s, { .amount = 500, .paymentMethod = u"cash"_s, .paymentDate = kMay }));
+            },
+            { "recordManualQuoteDeposit",
+                { arg(u"q1"_s),
+                    arg(ManualDeposit {
+                        .amount = 500, .paymentMethod = u"cash"_s, .paymentDate = kMay }) } } },
+        ForwardCase { "sendDepositRequest",
+            [](CrmRepository &r) {
+                return run(
+                    r.sendDepositRequest(u"q1"_s, { u"cc@example.com"_s }, u"a@example.com"_s));
+            },
+            { "sendDepositRequest",
+                { arg(u"q1"_s), arg(QStringList { u"cc@example.com"_s }),
+                    arg(u"a@example.com"_s) } },
+            arg(Json { { "sent", true } }) },
+        ForwardCase { "depositRequestPreview",
+            [](CrmRepository &r) { return run(r.depositRequestPreview(u"q1"_s)); },
+            { "depositRequestPreview", { arg(u"q1"_s) } } },
+        ForwardCase { "sendPaymentLink",
+            [](CrmRepository &r) { return run(r.sendPaymentLink(u"Balance"_s, u"p1"_s, 120.25)); },
+            { "sendPaymentLink",
+                { arg(120.25), arg(std::optional(u"Balance"_s)), arg(u"p1"_s) } } },
+        ForwardCase { "createOrderFromQuote",
+            [](CrmRepository &r) {
+                return run(r.createOrderFromQuote(
+                    u"q1"_s, { .paymentTerms = u"net30"_s, .poNumber = u"PO-9"_s }));
+            },
+            { "createOrderFromQuote",
+                { arg(u"q1"_s),
+                    arg(OrderFromQuote { .paymentTerms = u"net30"_s, .poNumber = u"PO-9"_s }) } },
+            arg(withId<Order>(u"o1"_s)) },
+        ForwardCase { "getOrders",
+            [](CrmRepository &r) { return run(r.getOrders({ .paymentStatus = u"unpaid"_s })); },
+            { "getOrders", { arg(OrderFilters { .paymentStatus = u"unpaid"_s }) } } },
+        ForwardCase { "getOrder", [](CrmRepository &r) { return run(r.getOrder(u"o1"_s)); },
+            { "getOrder", { arg(u"o1"_s) } } },
+        ForwardCase { "getOrdersStats", [](CrmRepository &r) { return run(r.getOrdersStats()); },
+            { "getOrdersStats", {} }, arg(Json::object()) },
+        ForwardCase { "updateOrder",
+            [](CrmRepository &r) { return run(r.updateOrder(u"o1"_s, kFields)); },
+            { "updateOrder", { arg(u"o1"_s), arg(kFields) } } },
+        ForwardCase { "cancelOrder", [](CrmRepository &r) { return run(r.cancelOrder(u"o1"_s)); },
+            { "cancelOrder", { arg(u"o1"_s) } } },
+        ForwardCase { "deleteOrder", [](CrmRepository &r) { return run(r.deleteOrder(u"o1"_s)); },
+            { "deleteOrder", { arg(u"o1"_s) } } },
+        ForwardCase { "recordPayment",
+            [](CrmRepository &r) {
+                return run(r.recordPayment(u"check"_s, u"o1"_s, u"#1042"_s, 75.5));
+            },
+            { "recordPayment",
+                { arg(75.5), arg(u"check"_s), arg(u"o1"_s), arg(std::optional(u"#1042"_s)) } } },
+        ForwardCase { "exportToQuickBooks",
+            [](CrmRepository &r) { return run(r.exportToQuickBooks(u"o1"_s)); },
+            { "exportToQuickBooks", { arg(u"o1"_s) } } },
+        ForwardCase { "retryQuickBooksExport",
+            [](CrmRepository &r) { return run(r.retryQuickBooksExport(u"o1"_s)); },
+            { "retryQuickBooksExport", { arg(u"o1"_s) } } },
+        ForwardCase { "disableQuickBooksExport",
+            [](CrmRepository &r) { return run(r.disableQuickBooksExport(u"o1"_s)); },
+            { "disableQuickBooksExport", { arg(u"o1"_s) } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(FilesFoldersDrawingsAndSearch, CrmForwarding,
+    testing::Values(ForwardCase { "getProjectFilesOfAPiece",
+                        [](CrmRepository &r) { return run(r.getProjectFiles(kPiece)); },
+                        { "getProjectFiles", { arg(kPiece) } } },
+        ForwardCase { "uploadNoFilesIntoAFolder",
+            [](CrmRepository &r) { return run(r.uploadProjectFiles({}, kProjectOnly, u"f1"_s)); },
+            { "uploadProjectFiles",
+                { arg(QList<FileToUpload> {}), arg(kProjectOnly), arg(std::optional(u"f1"_s)) } } },
+        ForwardCase { "uploadProjectFiles",
+            [](CrmRepository &r) {
+                return run(r.uploadProjectFiles(
+                    { { .bytes = "jpg", .name = u"a.jpg"_s } }, kPiece, std::nullopt));
+            },
+            { "uploadProjectFiles",
+                { arg(QList<FileToUpload> { { .bytes = "jpg", .name = u"a.jpg"_s } }), arg(kPiece),
+                    arg(std::optional<QString>()) } } },
+        ForwardCase { "updateProjectFileToTheTopLevel",
+            [](CrmRepository &r) {
+                return run(
+                    r.updateProjectFile(kProjectOnly, { .fileId = u"fi1"_s, .setFolderId = true }));
+            },
+            { "updateProjectFile",
+                { arg(kProjectOnly),
+                    arg(ProjectFileUpdate { .fileId = u"fi1"_s, .setFolderId = true }) } } },
+        ForwardCase { "deleteProjectFile",
+            [](CrmRepository &r) { return run(r.deleteProjectFile(kPiece, u"fi1"_s)); },
+            { "deleteProjectFile", { arg(kPiece), arg(u"fi1"_s) } } },
+        ForwardCase { "createProjectFolder",
+            [](CrmRepository &r) {
+                return run(r.createProjectFolder(kProjectOnly, u"Photos"_s, u"f0"_s));
+            },
+            { "createProjectFolder",
+                { arg(kProjectOnly), arg(u"Photos"_s), arg(std::optional(u"f0"_s)) } } },
+        ForwardCase { "updateProjectFolderToTheTopLevel",
+            [](CrmRepository &r) {
+                return run(r.updateProjectFolder(
+                    kProjectOnly, { .folderId = u"f1"_s, .setParentId = true }));
+            },
+            { "updateProjectFolder",
+                { arg(kProjectOnly),
+                    arg(ProjectFolderUpdate { .folderId = u"f1"_s, .setParentId = true }) } } },
+        ForwardCase { "updateProjectFolderLeftWhereItIs",
+            [](CrmRepository &r) {
+                return run(r.updateProjectFolder(
+                    kProjectOnly, { .folderId = u"f1"_s, .name = u"Site"_s }));
+            },
+            { "updateProjectFolder",
+                { arg(kProjectOnly),
+                    arg(ProjectFolderUpdate { .folderId = u"f1"_s, .name = u"Site"_s }) } } },
+        ForwardCase { "deleteProjectFolder",
+            [](CrmRepository &r) { return run(r.deleteProjectFolder(kProjectOnly, u"f1"_s)); },
+            { "deleteProjectFolder", { arg(kProjectOnly), arg(u"f1"_s) } } },
+        ForwardCase { "getOrCreateActivityFolder",
+            [](CrmRepository &r) {
+                return run(r.getOrCreateActivityFolder(u"act1"_s, std::nullopt));
+            },
+            { "getOrCreateActivityFolder", { arg(u"act1"_s), arg(std::optional<QString>()) } } },
+        ForwardCase { "getProjectInventoryFiles",
+            [](CrmRepository &r) { return run(r.getProjectInventoryFiles(u"p1"_s)); },
+            { "getProjectInventoryFiles", { arg(u"p1"_s) } },
+            arg(QList<InventoryGroup> {
+                { .filesCount = 3, .id = u"pc1"_s, .title = u"Island"_s } }) },
+        ForwardCase { "getProjectDrawings",
+            [](CrmRepository &r) { return run(r.getProjectDrawings(u"p1"_s)); },
+            { "getProjectDrawings", { arg(u"p1"_s) } }, arg(QList<Json> { kFields }) },
+        ForwardCase { "updateDrawing",
+            [](CrmRepository &r) {
+                return run(r.updateDrawing(u"d1"_s, kFields, drawingReporting()));
+            },
+            { "updateDrawing", { arg(u"d1"_s), arg(kFields), arg(&drawingReporting()) } },
+            arg(Json { { "id", "d1" } }) },
+        ForwardCase { "globalSearch",
+            [](CrmRepository &r) { return run(r.globalSearch(8, u"oak"_s)); },
+            { "globalSearch", { arg(u"oak"_s), arg(8) } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 Project project(const QString &clientId, std::optional<QString> accountId)
 {
     Project project = withId<Project>(u"p1"_s);

@@ -2,6 +2,7 @@
 
 #include "data/datasources/crm_datasource.h"
 
+#include "core/services/crash_reporting.h"
 #include "data/models/account_grouping.h"
 #include "data/models/account_type_item.h"
 #include "data/models/client_files.h"
@@ -394,6 +395,191 @@ public:
     QCoro::Task<DailySummary> getDailySummary() override
     {
         co_return reply<DailySummary>("getDailySummary");
+    }
+
+    QCoro::Task<ProjectFilesResponse> getProjectFiles(FileOwner owner) override
+    {
+        co_return reply<ProjectFilesResponse>("getProjectFiles", owner);
+    }
+    QCoro::Task<QList<InventoryGroup>> getProjectInventoryFiles(QString projectId) override
+    {
+        co_return reply<QList<InventoryGroup>>("getProjectInventoryFiles", projectId);
+    }
+    QCoro::Task<ProjectFolder> getOrCreateActivityFolder(
+        QString activityId, std::optional<QString> projectId) override
+    {
+        co_return reply<ProjectFolder>("getOrCreateActivityFolder", activityId, projectId);
+    }
+    QCoro::Task<QList<ProjectFile>> uploadProjectFiles(
+        QList<FileToUpload> files, FileOwner owner, std::optional<QString> folderId) override
+    {
+        co_return reply<QList<ProjectFile>>("uploadProjectFiles", files, owner, folderId);
+    }
+    QCoro::Task<ProjectFile> updateProjectFile(FileOwner owner, ProjectFileUpdate update) override
+    {
+        co_return reply<ProjectFile>("updateProjectFile", owner, update);
+    }
+    QCoro::Task<> deleteProjectFile(FileOwner owner, QString fileId) override
+    {
+        record("deleteProjectFile", owner, fileId);
+        co_return;
+    }
+    QCoro::Task<ProjectFolder> createProjectFolder(
+        FileOwner owner, QString name, std::optional<QString> parentId) override
+    {
+        co_return reply<ProjectFolder>("createProjectFolder", owner, name, parentId);
+    }
+    QCoro::Task<ProjectFolder> updateProjectFolder(
+        FileOwner owner, ProjectFolderUpdate update) override
+    {
+        co_return reply<ProjectFolder>("updateProjectFolder", owner, update);
+    }
+    QCoro::Task<> deleteProjectFolder(FileOwner owner, QString folderId) override
+    {
+        record("deleteProjectFolder", owner, folderId);
+        co_return;
+    }
+    QCoro::Task<QList<Json>> getProjectDrawings(QString projectId) override
+    {
+        co_return reply<QList<Json>>("getProjectDrawings", projectId);
+    }
+    QCoro::Task<Json> updateDrawing(
+        QString drawingId, Json drawing, CrashReporting &reporting) override
+    {
+        co_return reply<Json>("updateDrawing", drawingId, drawing, &reporting);
+    }
+
+    QCoro::Task<QuoteList> getQuotes(QuoteFilters filters) override
+    {
+        co_return reply<QuoteList>("getQuotes", filters);
+    }
+    QCoro::Task<Quote> getQuote(QString quoteId) override
+    {
+        co_return reply<Quote>("getQuote", quoteId);
+    }
+    QCoro::Task<QList<QuoteApprovalHistory>> getQuoteApprovalHistory(QString quoteId) override
+    {
+        co_return reply<QList<QuoteApprovalHistory>>("getQuoteApprovalHistory", quoteId);
+    }
+    QCoro::Task<QList<Order>> getOrders(OrderFilters filters) override
+    {
+        co_return reply<QList<Order>>("getOrders", filters);
+    }
+    QCoro::Task<Json> getOrdersStats() override { co_return reply<Json>("getOrdersStats"); }
+    QCoro::Task<GlobalSearchResult> globalSearch(QString query, int limit) override
+    {
+        co_return reply<GlobalSearchResult>("globalSearch", query, limit);
+    }
+    QCoro::Task<Quote> createQuote(QuoteDraft draft) override
+    {
+        co_return reply<Quote>("createQuote", draft);
+    }
+    QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes) override
+    {
+        co_return reply<Quote>("updateQuote", quoteId, changes);
+    }
+    QCoro::Task<> deleteQuote(QString quoteId) override
+    {
+        record("deleteQuote", quoteId);
+        co_return;
+    }
+    QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending sending) override
+    {
+        co_return reply<Quote>("sendQuote", quoteId, sending);
+    }
+    QCoro::Task<QString> shareQuotePdf(QString quoteId, QuotePdfShare share) override
+    {
+        co_return reply<QString>("shareQuotePdf", quoteId, share);
+    }
+    QCoro::Task<> setQuoteFollowUpsStopped(QString quoteId, bool stopped) override
+    {
+        record("setQuoteFollowUpsStopped", quoteId, stopped);
+        co_return;
+    }
+    QCoro::Task<Quote> recordManualQuoteDeposit(QString quoteId, ManualDeposit deposit) override
+    {
+        co_return reply<Quote>("recordManualQuoteDeposit", quoteId, deposit);
+    }
+    QCoro::Task<Json> sendDepositRequest(QString quoteId, QStringList cc, QString email) override
+    {
+        co_return reply<Json>("sendDepositRequest", quoteId, cc, email);
+    }
+    QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms) override
+    {
+        co_return reply<Order>("createOrderFromQuote", quoteId, terms);
+    }
+    QCoro::Task<Order> recordPayment(
+        double amount, QString method, QString orderId, std::optional<QString> reference) override
+    {
+        co_return reply<Order>("recordPayment", amount, method, orderId, reference);
+    }
+    QCoro::Task<Json> sendPaymentLink(
+        double amount, std::optional<QString> description, QString projectId) override
+    {
+        co_return reply<Json>("sendPaymentLink", amount, description, projectId);
+    }
+    QCoro::Task<Quote> submitQuoteForApproval(
+        QString quoteId, std::optional<QString> approverId, std::optional<QString> comment) override
+    {
+        co_return reply<Quote>("submitQuoteForApproval", quoteId, approverId, comment);
+    }
+    QCoro::Task<Quote> approveQuote(QString quoteId, std::optional<QString> comment) override
+    {
+        co_return reply<Quote>("approveQuote", quoteId, comment);
+    }
+    QCoro::Task<Quote> rejectQuote(QString quoteId, QString comment) override
+    {
+        co_return reply<Quote>("rejectQuote", quoteId, comment);
+    }
+    QCoro::Task<Quote> markQuoteAsAccepted(QString quoteId, QuoteAcceptance acceptance) override
+    {
+        co_return reply<Quote>("markQuoteAsAccepted", quoteId, acceptance);
+    }
+    QCoro::Task<Quote> cancelQuoteAcceptance(
+        QString quoteId, std::optional<QString> reason) override
+    {
+        co_return reply<Quote>("cancelQuoteAcceptance", quoteId, reason);
+    }
+    QCoro::Task<QString> getQuoteAcceptLink(QString quoteId) override
+    {
+        co_return reply<QString>("getQuoteAcceptLink", quoteId);
+    }
+    QCoro::Task<QList<Json>> getQuoteRawLineItems(QString quoteId) override
+    {
+        co_return reply<QList<Json>>("getQuoteRawLineItems", quoteId);
+    }
+    QCoro::Task<Json> depositRequestPreview(QString quoteId) override
+    {
+        co_return reply<Json>("depositRequestPreview", quoteId);
+    }
+    QCoro::Task<Order> getOrder(QString orderId) override
+    {
+        co_return reply<Order>("getOrder", orderId);
+    }
+    QCoro::Task<Order> updateOrder(QString orderId, Json changes) override
+    {
+        co_return reply<Order>("updateOrder", orderId, changes);
+    }
+    QCoro::Task<Order> cancelOrder(QString orderId) override
+    {
+        co_return reply<Order>("cancelOrder", orderId);
+    }
+    QCoro::Task<> deleteOrder(QString orderId) override
+    {
+        record("deleteOrder", orderId);
+        co_return;
+    }
+    QCoro::Task<Order> exportToQuickBooks(QString orderId) override
+    {
+        co_return reply<Order>("exportToQuickBooks", orderId);
+    }
+    QCoro::Task<Order> retryQuickBooksExport(QString orderId) override
+    {
+        co_return reply<Order>("retryQuickBooksExport", orderId);
+    }
+    QCoro::Task<Order> disableQuickBooksExport(QString orderId) override
+    {
+        co_return reply<Order>("disableQuickBooksExport", orderId);
     }
 
 private:
