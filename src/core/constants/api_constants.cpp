@@ -347,6 +347,41 @@ QString ApiConstants::accountTypeById(const QString &accountTypeId)
     return u"/account-types/"_s + pathSegment(accountTypeId);
 }
 
+QString ApiConstants::clientContacts(const QString &clientId)
+{
+    return clientById(clientId) + u"/contacts"_s;
+}
+
+QString ApiConstants::clientContactById(const QString &clientId, const QString &contactId)
+{
+    return clientContacts(clientId) + u'/' + pathSegment(contactId);
+}
+
+QString ApiConstants::clientContactSetPrimary(const QString &clientId, const QString &contactId)
+{
+    return clientContactById(clientId, contactId) + u"/set-primary"_s;
+}
+
+QString ApiConstants::clientAddresses(const QString &clientId)
+{
+    return clientById(clientId) + u"/addresses"_s;
+}
+
+QString ApiConstants::addressById(const QString &addressId)
+{
+    return u"/addresses/"_s + pathSegment(addressId);
+}
+
+QString ApiConstants::addressSetBilling(const QString &addressId)
+{
+    return addressById(addressId) + u"/set-billing"_s;
+}
+
+QString ApiConstants::addressSetPrimary(const QString &addressId)
+{
+    return addressById(addressId) + u"/set-primary"_s;
+}
+
 QString ApiConstants::projectById(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId);
@@ -670,6 +705,11 @@ QString ApiConstants::quoteDepositRequest(const QString &quoteId)
 QString ApiConstants::quoteDepositRequestPreview(const QString &quoteId)
 {
     return u"/quotes/"_s + pathSegment(quoteId) + u"/deposit-request-preview"_s;
+}
+
+QString ApiConstants::discountPresetById(const QString &presetId)
+{
+    return u"/discount-presets/"_s + pathSegment(presetId);
 }
 
 QString ApiConstants::orderFromQuote(const QString &quoteId)

@@ -86,6 +86,13 @@ public:
     static QString accountContacts(const QString &accountId);
     static QString accountContactById(const QString &accountId, const QString &contactId);
     static QString accountTypeById(const QString &accountTypeId);
+    static QString clientContacts(const QString &clientId);
+    static QString clientContactById(const QString &clientId, const QString &contactId);
+    static QString clientContactSetPrimary(const QString &clientId, const QString &contactId);
+    static QString clientAddresses(const QString &clientId);
+    static QString addressById(const QString &addressId);
+    static QString addressSetBilling(const QString &addressId);
+    static QString addressSetPrimary(const QString &addressId);
 
     // Projects, phases, drawings and notes
     static QString projectById(const QString &projectId);
@@ -157,6 +164,7 @@ public:
     static QString quoteRecordDeposit(const QString &quoteId);
     static QString quoteDepositRequest(const QString &quoteId);
     static QString quoteDepositRequestPreview(const QString &quoteId);
+    static QString discountPresetById(const QString &presetId);
 
     // Orders, invoices, commissions and payment gateways
     static QString orderFromQuote(const QString &quoteId);

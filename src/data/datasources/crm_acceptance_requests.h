@@ -23,4 +23,6 @@ struct QuoteAcceptance {
     std::optional<QString> paymentAction; // "carry_over" or "refund"
     bool refundDifference = false;
     std::optional<nlohmann::ordered_json> activityOverrides; // sent as given
+
+    bool operator==(const QuoteAcceptance &) const = default;
 };

@@ -18,6 +18,8 @@ struct ClientListQuery {
     bool includeInactive = false;
     std::optional<int> perPage;
     std::optional<QString> search;
+
+    bool operator==(const ClientListQuery &) const = default;
 };
 
 // One page of the client list with its filters; empty texts and an empty tag list filter nothing
@@ -29,6 +31,8 @@ struct ClientPageQuery {
     std::optional<QString> status;
     QStringList tags;
     std::optional<QString> type;
+
+    bool operator==(const ClientPageQuery &) const = default;
 };
 
 // The values of the client form. A value left empty is not sent; the clearing flags of
@@ -74,12 +78,16 @@ struct ClientFields {
     std::optional<double> commissionFixedAmount;
     std::optional<bool> commissionVisibleToCustomer;
     std::optional<QString> commissionNotes;
+
+    bool operator==(const ClientFields &) const = default;
 };
 
 struct NewClient {
     ClientFields fields;
     // Asks the backend to create an account for the new client as well.
     bool createAccount = false;
+
+    bool operator==(const NewClient &) const = default;
 };
 
 struct ClientUpdate {
@@ -93,6 +101,8 @@ struct ClientUpdate {
     bool clearPricingTier = false;
     // Sends the locale even when none is given, so that the backend forgets it.
     bool sendLocale = false;
+
+    bool operator==(const ClientUpdate &) const = default;
 };
 
 // The values of the account form.
@@ -137,12 +147,16 @@ struct AccountFields {
     std::optional<QString> defaultCommissionRateType;
     std::optional<double> defaultCommissionPercentage;
     std::optional<double> defaultCommissionFixedAmount;
+
+    bool operator==(const AccountFields &) const = default;
 };
 
 struct NewAccount {
     AccountFields fields;
     // Asks the backend to create a client for the new account as well.
     bool createClient = false;
+
+    bool operator==(const NewAccount &) const = default;
 };
 
 struct AccountUpdate {
@@ -152,6 +166,8 @@ struct AccountUpdate {
     bool clearCreditLimit = false;
     bool clearPriceList = false;
     bool sendLocale = false;
+
+    bool operator==(const AccountUpdate &) const = default;
 };
 
 // A contact person of an account.
@@ -165,6 +181,8 @@ struct AccountContactFields {
     bool receiveQuotes = true;
     bool receiveInvoices = true;
     std::optional<QString> notes;
+
+    bool operator==(const AccountContactFields &) const = default;
 };
 
 // Clients to group under an account: an existing one, or a new one of the given name and type.
@@ -173,6 +191,8 @@ struct ClientGrouping {
     QStringList clientIds;
     std::optional<QString> name;
     std::optional<QString> type;
+
+    bool operator==(const ClientGrouping &) const = default;
 };
 
 // One page of the client list.
@@ -181,10 +201,14 @@ struct PaginatedClients {
     int page = 1;
     int lastPage = 1;
     int total = 0;
+
+    bool operator==(const PaginatedClients &) const = default;
 };
 
 // The values the client list offers in its source and tag filters.
 struct ClientFilterOptions {
     QStringList sources;
     QStringList tags;
+
+    bool operator==(const ClientFilterOptions &) const = default;
 };

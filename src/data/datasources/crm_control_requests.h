@@ -14,6 +14,8 @@ struct EstimatePayment {
     QString paymentMethod;
     DateTime paymentDate;
     std::optional<QString> referenceNumber;
+
+    bool operator==(const EstimatePayment &) const = default;
 };
 
 // The project (and optionally the client and quote) a visualizer photo link is made for.
@@ -21,4 +23,6 @@ struct VisualizerPhotoLinkRequest {
     QString projectId;
     std::optional<QString> clientId;
     std::optional<QString> quoteId;
+
+    bool operator==(const VisualizerPhotoLinkRequest &) const = default;
 };

@@ -17,12 +17,16 @@ struct FileOwner {
     std::optional<QString> clientId;
     std::optional<QString> accountId;
     std::optional<QString> activityId;
+
+    bool operator==(const FileOwner &) const = default;
 };
 
 /// One picked file to upload.
 struct FileToUpload {
     QByteArray bytes;
     QString name; // with its extension, which chooses the content type
+
+    bool operator==(const FileToUpload &) const = default;
 };
 
 /// One inventory piece of a project with the number of files stored on it.
@@ -52,6 +56,8 @@ struct ProjectFileUpdate {
     std::optional<DateTime> expiresAt; // sent as its calendar date
     bool setExpiresAt = false;
     std::optional<bool> clientVisible;
+
+    bool operator==(const ProjectFileUpdate &) const = default;
 };
 
 /// The changes to one folder; a value left out stays as it is.
@@ -61,4 +67,6 @@ struct ProjectFolderUpdate {
     std::optional<QString> parentId;
     bool setParentId = false; // without `parentId`: make it a top-level folder
     std::optional<bool> clientVisible;
+
+    bool operator==(const ProjectFolderUpdate &) const = default;
 };

@@ -17,6 +17,8 @@ struct ProjectListQuery {
     std::optional<int> perPage;
     // Sent even when empty.
     std::optional<QString> search;
+
+    bool operator==(const ProjectListQuery &) const = default;
 };
 
 struct ProjectPageQuery {
@@ -25,6 +27,8 @@ struct ProjectPageQuery {
     // Not sent when empty.
     std::optional<QString> search;
     std::optional<QString> status;
+
+    bool operator==(const ProjectPageQuery &) const = default;
 };
 
 // One page of the project list.
@@ -33,6 +37,8 @@ struct PaginatedProjects {
     int currentPage = 1;
     int lastPage = 1;
     int total = 0;
+
+    bool operator==(const PaginatedProjects &) const = default;
 };
 
 // The values that the project form sends both when it creates and when it changes a project.
@@ -66,6 +72,8 @@ struct ProjectFormFields {
     // "inherit", "on" or "off".
     std::optional<QString> surchargeOverride;
     QStringList projectTypeIds;
+
+    bool operator==(const ProjectFormFields &) const = default;
 };
 
 struct NewProject {
@@ -79,6 +87,8 @@ struct NewProject {
     std::optional<QString> country;
     std::optional<QString> contactName;
     std::optional<QString> contactPhone;
+
+    bool operator==(const NewProject &) const = default;
 };
 
 struct ProjectUpdate {
@@ -91,6 +101,8 @@ struct ProjectUpdate {
     // Forget the coordinates, the place and the formatted address that are not given.
     bool clearAddressGeo = false;
     bool clearPricingTier = false;
+
+    bool operator==(const ProjectUpdate &) const = default;
 };
 
 // What a stage move may skip of the target stage's automatic actions, and the choices of the
@@ -107,12 +119,16 @@ struct StageMoveOptions {
     std::optional<QList<OpaqueJson>> activityOverrides;
     std::optional<OpaqueJson> recipientOverrides;
     std::optional<QList<OpaqueJson>> additionalActions;
+
+    bool operator==(const StageMoveOptions &) const = default;
 };
 
 struct StageChange {
     QString projectId;
     QString stage;
     StageMoveOptions options;
+
+    bool operator==(const StageChange &) const = default;
 };
 
 // A card moved within its column, or into another stage's column at a position.
@@ -121,12 +137,16 @@ struct ProjectReorder {
     int newOrder = 0;
     std::optional<QString> stage;
     StageMoveOptions options;
+
+    bool operator==(const ProjectReorder &) const = default;
 };
 
 struct ProjectTypeFields {
     QString name;
     std::optional<QString> icon;
     std::optional<QString> color;
+
+    bool operator==(const ProjectTypeFields &) const = default;
 };
 
 struct ReminderUpdate {
@@ -137,6 +157,8 @@ struct ReminderUpdate {
     // HH:MM.
     std::optional<QString> remindTime;
     QStringList channels;
+
+    bool operator==(const ReminderUpdate &) const = default;
 };
 
 // A project's description and internal notes; only what is given is sent.
@@ -144,4 +166,6 @@ struct ProjectNotesUpdate {
     QString id;
     std::optional<QString> description;
     std::optional<QString> internalNotes;
+
+    bool operator==(const ProjectNotesUpdate &) const = default;
 };

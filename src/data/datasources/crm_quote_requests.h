@@ -21,6 +21,8 @@ struct QuoteFilters {
     std::optional<QString> clientId;
     std::optional<QString> projectId;
     std::optional<QString> status;
+
+    bool operator==(const QuoteFilters &) const = default;
 };
 
 /// The quotes read page after page. The listing stops at a fixed number of pages; `truncated`
@@ -28,6 +30,8 @@ struct QuoteFilters {
 struct QuoteList {
     QList<Quote> quotes;
     bool truncated = false;
+
+    bool operator==(const QuoteList &) const = default;
 };
 
 /// Which orders to list; every filter is optional.
@@ -36,6 +40,8 @@ struct OrderFilters {
     std::optional<QString> paymentStatus;
     std::optional<QString> projectId;
     std::optional<QString> status;
+
+    bool operator==(const OrderFilters &) const = default;
 };
 
 /// A new quote. `salespersonId` and `assignedTo` travel as whole numbers (null when the text is
@@ -71,6 +77,8 @@ struct QuoteDraft {
     std::optional<QString> invoiceDisplayMode;
     std::optional<bool> groupCutoutLineItems;
     std::optional<nlohmann::ordered_json> areaIds; // sent only when not empty
+
+    bool operator==(const QuoteDraft &) const = default;
 };
 
 /// The changes to a quote. A `clear...` flag sends null to remove a value: a given project,
@@ -120,6 +128,8 @@ struct QuoteChanges {
     std::optional<QString> invoiceDisplayMode;
     std::optional<bool> showPriceDetails;
     std::optional<nlohmann::ordered_json> materialOptions;
+
+    bool operator==(const QuoteChanges &) const = default;
 };
 
 /// How a quote goes out to the client. Empty texts and lists are not sent; the custom message
@@ -134,6 +144,8 @@ struct QuoteSending {
     bool sendLink = false;
     bool sendPdf = false;
     std::optional<QString> locale;
+
+    bool operator==(const QuoteSending &) const = default;
 };
 
 /// A quote's PDF shared through a link.
@@ -142,6 +154,8 @@ struct QuotePdfShare {
     QByteArray pdf;
     QString pricingMode;
     std::optional<DateTime> validUntil; // sent as its calendar date
+
+    bool operator==(const QuotePdfShare &) const = default;
 };
 
 /// A deposit paid outside the payment gateways.
@@ -152,6 +166,8 @@ struct ManualDeposit {
     bool exportToQuickBooks = false;
     std::optional<QString> referenceNumber;
     std::optional<QString> notes;
+
+    bool operator==(const ManualDeposit &) const = default;
 };
 
 /// The terms of the order made from an accepted quote.
@@ -165,4 +181,6 @@ struct OrderFromQuote {
     bool creditLimitOverride = false;
     bool skipContract = false;
     bool skipDepositRequirement = false;
+
+    bool operator==(const OrderFromQuote &) const = default;
 };

@@ -18,13 +18,15 @@ public:
     explicit DocumentTemplateDataSource(std::shared_ptr<ApiClient> client);
 
     /// The templates of one kind, in the reply's order; an empty reply has none.
-    QCoro::Task<QList<DocumentTemplate>> list(QString companyId, DocumentTemplateType type);
+    virtual QCoro::Task<QList<DocumentTemplate>> list(QString companyId, DocumentTemplateType type);
     /// The template is sent without its id, which only ever travels in the path.
-    QCoro::Task<DocumentTemplate> create(QString companyId, DocumentTemplate documentTemplate);
-    QCoro::Task<DocumentTemplate> update(QString companyId, DocumentTemplate documentTemplate);
-    QCoro::Task<> deleteTemplate(QString companyId, QString templateId);
+    virtual QCoro::Task<DocumentTemplate> create(
+        QString companyId, DocumentTemplate documentTemplate);
+    virtual QCoro::Task<DocumentTemplate> update(
+        QString companyId, DocumentTemplate documentTemplate);
+    virtual QCoro::Task<> deleteTemplate(QString companyId, QString templateId);
     /// The template, now the default of its kind.
-    QCoro::Task<DocumentTemplate> setDefault(QString companyId, QString templateId);
+    virtual QCoro::Task<DocumentTemplate> setDefault(QString companyId, QString templateId);
 
 private:
     std::shared_ptr<ApiClient> _client;

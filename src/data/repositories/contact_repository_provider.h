@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/repositories/contact_repository.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto contactRepositoryProvider = state::provider([](state::Ref &ref) {
+    return std::make_shared<ContactRepository>(ref.watch(apiClientProvider));
+});

@@ -1,0 +1,141 @@
+#include "data/repositories/crm_repository.h"
+
+#include "data/datasources/crm_datasource.h"
+#include "data/models/project_details_bundle.h"
+#include "data/models/project_estimate.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/project_summary.h"
+#include "data/models/stage_update_result.h"
+#include "data/models/stage_warning.h"
+
+#include <nlohmann/json.hpp>
+
+CrmRepository::CrmRepository(std::shared_ptr<CrmDataSource> dataSource)
+    : _dataSource(std::move(dataSource))
+{ }
+
+QCoro::Task<QList<Project>> CrmRepository::getProjects(ProjectListQuery query)
+{
+    co_return co_await _dataSource->getProjects(std::move(query));
+}
+
+QCoro::Task<PaginatedProjects> CrmRepository::getProjectsPaginated(ProjectPageQuery query)
+{
+    co_return co_await _dataSource->getProjectsPaginated(std::move(query));
+}
+
+QCoro::Task<Project> CrmRepository::getProject(QString projectId)
+{
+    co_return co_await _dataSource->getProject(projectId);
+}
+
+QCoro::Task<ProjectSummary> CrmRepository::getProjectSummary(QString projectId)
+{
+    co_return co_await _dataSource->getProjectSummary(projectId);
+}
+
+QCoro::Task<ProjectDetailsBundle> CrmRepository::getProjectDetailsBundle(QString projectId)
+{
+    co_return co_await _dataSource->getProjectDetailsBundle(projectId);
+}
+
+QCoro::Task<QList<ProjectPendingWarning>> CrmRepository::getPendingWarnings(int limit, int offset)
+{
+    co_return co_await _dataSource->getPendingWarnings(limit, offset);
+}
+
+QCoro::Task<Project> CrmRepository::createProject(NewProject project)
+{
+    co_return co_await _dataSource->createProject(std::move(project));
+}
+
+QCoro::Task<Project> CrmRepository::updateProject(ProjectUpdate update)
+{
+    co_return co_await _dataSource->updateProject(std::move(update));
+}
+
+QCoro::Task<StageUpdateResult> CrmRepository::updateProjectStage(StageChange change)
+{
+    co_return co_await _dataSource->updateProjectStage(std::move(change));
+}
+
+QCoro::Task<StageUpdateResult> CrmRepository::reorderProject(ProjectReorder reorder)
+{
+    co_return co_await _dataSource->reorderProject(std::move(reorder));
+}
+
+QCoro::Task<Project> CrmRepository::patchProject(Json fields, QString projectId)
+{
+    co_return co_await _dataSource->patchProject(std::move(fields), projectId);
+}
+
+QCoro::Task<Project> CrmRepository::patchProjectDescription(QString description, QString projectId)
+{
+    co_return co_await _dataSource->patchProjectDescription(projectId, description);
+}
+
+QCoro::Task<Project> CrmRepository::generateProjectCode(QString projectId)
+{
+    co_return co_await _dataSource->generateProjectCode(projectId);
+}
+
+QCoro::Task<Project> CrmRepository::patchProjectCode(QString code, QString projectId)
+{
+    co_return co_await _dataSource->patchProjectCode(code, projectId);
+}
+
+QCoro::Task<> CrmRepository::deleteProject(QString projectId)
+{
+    co_await _dataSource->deleteProject(projectId);
+}
+
+QCoro::Task<QByteArray> CrmRepository::exportJobHeaderPdf(QString projectId)
+{
+    co_return co_await _dataSource->exportJobHeaderPdf(projectId);
+}
+
+QCoro::Task<QList<StageWarning>> CrmRepository::skipStageRequirement(
+    std::optional<QString> mode, QString projectId, QString requirementKey)
+{
+    co_return co_await _dataSource->skipStageRequirement(projectId, requirementKey, mode);
+}
+
+QCoro::Task<QList<ProjectEstimate>> CrmRepository::getProjectEstimates(QString projectId)
+{
+    co_return co_await _dataSource->getProjectEstimates(projectId);
+}
+
+QCoro::Task<ProjectEstimate> CrmRepository::getProjectEstimate(QString estimateId)
+{
+    co_return co_await _dataSource->getProjectEstimate(estimateId);
+}
+
+QCoro::Task<ProjectEstimate> CrmRepository::patchProjectEstimate(Json fields, QString estimateId)
+{
+    co_return co_await _dataSource->patchProjectEstimate(estimateId, std::move(fields));
+}
+
+QCoro::Task<> CrmRepository::deleteProjectEstimate(QString estimateId)
+{
+    co_await _dataSource->deleteProjectEstimate(estimateId);
+}
+
+QCoro::Task<> CrmRepository::recordProjectEstimatePayment(EstimatePayment payment)
+{
+    co_await _dataSource->recordProjectEstimatePayment(std::move(payment));
+}
+
+QCoro::Task<> CrmRepository::exportProjectEstimateToQuickBooks(QString estimateId)
+{
+    co_await _dataSource->exportProjectEstimateToQuickBooks(estimateId);
+}
+
+QCoro::Task<ProjectEstimate> CrmRepository::acceptProjectEstimate(QString estimateId)
+{
+    co_return co_await _dataSource->acceptProjectEstimate(estimateId);
+}
+
+QCoro::Task<ProjectEstimate> CrmRepository::sendProjectEstimate(QString estimateId)
+{
+    co_return co_await _dataSource->sendProjectEstimate(estimateId);
+}

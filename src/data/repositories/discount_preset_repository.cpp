@@ -1,0 +1,68 @@
+#include "data/repositories/discount_preset_repository.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/crm_body_members.h"
+#include "data/models/discount_preset.h"
+#include "data/repositories/repository_reply.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json newPresetBody(const NewDiscountPreset &preset)
+{
+    Json body = Json::object();
+    body["name"] = preset.name;
+    body["type"] = preset.type;
+    body["value"] = preset.value;
+    crmbody::putGiven(body, "color", preset.color);
+    body["is_active"] = preset.isActive;
+    return body;
+}
+
+Json presetChangesBody(const DiscountPresetChanges &changes)
+{
+    Json body = Json::object();
+    crmbody::putGiven(body, "name", changes.name);
+    crmbody::putGiven(body, "type", changes.type);
+    crmbody::putGiven(body, "value", changes.value);
+    crmbody::putGiven(body, "color", changes.color);
+    crmbody::putGiven(body, "is_active", changes.isActive);
+    return body;
+}
+
+} // namespace
+
+DiscountPresetRepository::DiscountPresetRepository(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<DiscountPreset>> DiscountPresetRepository::getDiscountPresets()
+{
+    const http::Response response = co_await _client->get(u"/discount-presets"_s);
+    co_return jsonio::readRecordList<DiscountPreset>(
+        jsonio::requireObject(response.data, "the reply"), "data");
+}
+
+QCoro::Task<DiscountPreset> DiscountPresetRepository::createDiscountPreset(NewDiscountPreset preset)
+{
+    const http::Response response
+        = co_await _client->post(u"/discount-presets"_s, newPresetBody(preset));
+    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+}
+
+QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
+    QString presetId, DiscountPresetChanges changes)
+{
+    const http::Response response = co_await _client->put(
+        ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
+    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+}
+
+QCoro::Task<> DiscountPresetRepository::deleteDiscountPreset(QString presetId)
+{
+    co_await _client->deleteRequest(ApiConstants::discountPresetById(presetId));
+}

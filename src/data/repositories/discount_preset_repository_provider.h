@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/repositories/discount_preset_repository.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto discountPresetRepositoryProvider = state::provider([](state::Ref &ref) {
+    return std::make_shared<DiscountPresetRepository>(ref.watch(apiClientProvider));
+});
