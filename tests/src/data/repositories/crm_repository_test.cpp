@@ -65,10 +65,12 @@ TEST_P(CrmForwarding, HandsTheInputsToOneDataSourceOperationAndItsAnswerBack)
     const Received &received = crm->calls.front();
     EXPECT_EQ(received.operation, c.expected.operation);
     ASSERT_EQ(received.args.size(), c.expected.args.size());
-    for (std::size_t i = 0; i < received.args.size(); ++i)
+    for (std::size_t i = 0; i < received.args.size(); ++i) {
         EXPECT_TRUE(c.expected.args[i].equals(received.args[i].value)) << "argument " << i;
-    if (c.answer)
+    }
+    if (c.answer) {
         EXPECT_TRUE(c.answer->equals(result));
+    }
 }
 
 TEST_P(CrmForwarding, PassesTheDataSourceFailureOnAsItCame)
