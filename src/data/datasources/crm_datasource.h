@@ -217,6 +217,8 @@ public:
     /// The quote's line items as the backend keeps them.
     virtual QCoro::Task<QList<Json>> getQuoteRawLineItems(QString quoteId);
     virtual QCoro::Task<Json> depositRequestPreview(QString quoteId);
+    /// The e-mail the backend would send for the quote, as the backend words it.
+    virtual QCoro::Task<Json> quoteEmailPreview(QString quoteId, QuoteEmailPreviewRequest request);
     virtual QCoro::Task<Order> getOrder(QString orderId);
     /// Sets the members of `changes` on the order.
     virtual QCoro::Task<Order> updateOrder(QString orderId, Json changes);

@@ -138,6 +138,25 @@ QCoro::Task<QList<CrmDataSource::Json>> CrmDataSource::getQuoteRawLineItems(QStr
     });
 }
 
+QCoro::Task<CrmDataSource::Json> CrmDataSource::quoteEmailPreview(
+    QString quoteId, QuoteEmailPreviewRequest request)
+{
+    co_return co_await apiCall([this, &quoteId, &request]() -> QCoro::Task<Json> {
+        const QString path = ApiConstants::quoteEmailPreview(quoteId);
+        Json body { { "type", request.type.toStdString() } };
+        if (request.approverId)
+            body["approver_id"] = request.approverId->toStdString();
+        if (request.comment)
+            body["comment"] = request.comment->toStdString();
+        if (request.sendPdf)
+            body["send_pdf"] = *request.sendPdf;
+        if (request.customMessage)
+            body["custom_message"] = request.customMessage->toStdString();
+        const http::Response response = co_await _client->post(path, body);
+        co_return crmreply::dataOrBody(response.data);
+    });
+}
+
 QCoro::Task<CrmDataSource::Json> CrmDataSource::depositRequestPreview(QString quoteId)
 {
     co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<Json> {

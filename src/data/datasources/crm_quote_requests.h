@@ -148,6 +148,17 @@ struct QuoteSending {
     bool operator==(const QuoteSending &) const = default;
 };
 
+/// What the preview of a quote's e-mail is for; the optional values are sent only when given.
+struct QuoteEmailPreviewRequest {
+    QString type;
+    std::optional<QString> approverId;
+    std::optional<QString> comment;
+    std::optional<QString> customMessage;
+    std::optional<bool> sendPdf;
+
+    bool operator==(const QuoteEmailPreviewRequest &) const = default;
+};
+
 /// A quote's PDF shared through a link.
 struct QuotePdfShare {
     QString fileName;

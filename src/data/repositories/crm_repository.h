@@ -98,6 +98,7 @@ public:
     QCoro::Task<Quote> recordManualQuoteDeposit(QString quoteId, ManualDeposit deposit);
     QCoro::Task<Json> sendDepositRequest(QString quoteId, QStringList cc, QString email);
     QCoro::Task<Json> depositRequestPreview(QString quoteId);
+    QCoro::Task<Json> quoteEmailPreview(QString quoteId, QuoteEmailPreviewRequest request);
     QCoro::Task<Json> sendPaymentLink(
         std::optional<QString> description, QString projectId, double amount);
 

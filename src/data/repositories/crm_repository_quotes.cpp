@@ -97,6 +97,12 @@ QCoro::Task<CrmRepository::Json> CrmRepository::sendDepositRequest(
     co_return co_await _dataSource->sendDepositRequest(quoteId, cc, email);
 }
 
+QCoro::Task<CrmRepository::Json> CrmRepository::quoteEmailPreview(
+    QString quoteId, QuoteEmailPreviewRequest request)
+{
+    co_return co_await _dataSource->quoteEmailPreview(quoteId, request);
+}
+
 QCoro::Task<CrmRepository::Json> CrmRepository::depositRequestPreview(QString quoteId)
 {
     co_return co_await _dataSource->depositRequestPreview(quoteId);

@@ -128,6 +128,21 @@ INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
         ApprovalShapeCase { "acceptLinkHasNoBody",
             ignoringResult([](CrmDataSource &crm) { return crm.getQuoteAcceptLink(u"q1"_s); }),
             "POST", u"/quotes/q1/share-link"_s, nullptr },
+        ApprovalShapeCase { "emailPreviewTypeAlwaysTheRestWhenGiven",
+            ignoringResult([](CrmDataSource &crm) {
+                return crm.quoteEmailPreview(u"q1"_s, { .type = u"send"_s });
+            }),
+            "POST", u"/quotes/q1/email-preview"_s, R"({"type":"send"})" },
+        ApprovalShapeCase { "emailPreviewAllGiven", ignoringResult([](CrmDataSource &crm) {
+                               return crm.quoteEmailPreview(u"q1"_s,
+                                   { .type = u"approval"_s,
+                                       .approverId = u"u2"_s,
+                                       .comment = u"ok"_s,
+                                       .customMessage = u""_s,
+                                       .sendPdf = false });
+                           }),
+            "POST", u"/quotes/q1/email-preview"_s,
+            R"({"type":"approval","approver_id":"u2","comment":"ok","send_pdf":false,"custom_message":""})" },
         ApprovalShapeCase { "depositPreviewHasNoBody",
             ignoringResult([](CrmDataSource &crm) { return crm.depositRequestPreview(u"q1"_s); }),
             "POST", u"/quotes/q1/deposit-request-preview"_s, nullptr },

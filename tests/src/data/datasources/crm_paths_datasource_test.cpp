@@ -147,6 +147,8 @@ QList<CrmPathUse> crmPathUses()
             [](Crm crm, V v) { return crm.cancelQuoteAcceptance(v, std::nullopt); }),
         crmPathUse(
             u"/quotes/{}/share-link", [](Crm crm, V v) { return crm.getQuoteAcceptLink(v); }),
+        crmPathUse(u"/quotes/{}/email-preview",
+            [](Crm crm, V v) { return crm.quoteEmailPreview(v, { .type = u"send"_s }); }),
         crmPathUse(u"/quotes/{}/deposit-request-preview",
             [](Crm crm, V v) { return crm.depositRequestPreview(v); }),
         crmPathUse(u"/orders/{}", [](Crm crm, V v) { return crm.getOrder(v); }),

@@ -594,6 +594,14 @@ INSTANTIATE_TEST_SUITE_P(DepositsAndOrders, CrmForwarding,
                 { arg(u"q1"_s), arg(QStringList { u"cc@example.com"_s }),
                     arg(u"a@example.com"_s) } },
             arg(Json { { "sent", true } }) },
+        ForwardCase { "quoteEmailPreview",
+            [](CrmRepository &r) {
+                return run(
+                    r.quoteEmailPreview(u"q1"_s, { .type = u"approval"_s, .sendPdf = true }));
+            },
+            { "quoteEmailPreview",
+                { arg(u"q1"_s),
+                    arg(QuoteEmailPreviewRequest { .type = u"approval"_s, .sendPdf = true }) } } },
         ForwardCase { "depositRequestPreview",
             [](CrmRepository &r) { return run(r.depositRequestPreview(u"q1"_s)); },
             { "depositRequestPreview", { arg(u"q1"_s) } } },

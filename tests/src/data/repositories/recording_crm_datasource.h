@@ -548,6 +548,10 @@ public:
     {
         co_return reply<QList<Json>>("getQuoteRawLineItems", quoteId);
     }
+    QCoro::Task<Json> quoteEmailPreview(QString quoteId, QuoteEmailPreviewRequest request) override
+    {
+        co_return reply<Json>("quoteEmailPreview", quoteId, request);
+    }
     QCoro::Task<Json> depositRequestPreview(QString quoteId) override
     {
         co_return reply<Json>("depositRequestPreview", quoteId);
