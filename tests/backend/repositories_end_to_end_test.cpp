@@ -2,14 +2,21 @@
 
 #include "core/errors/app_exception.h"
 #include "data/models/calendar_settings.h"
+#include "data/models/cascade_plan.h"
 #include "data/models/invoice.h"
 #include "data/models/kanban_field_style.h"
 #include "data/models/payment.h"
 #include "data/models/quote_workflow_settings.h"
+#include "data/models/scheduled_activity.h"
 #include "data/repositories/billing_repository.h"
+#include "data/repositories/calendar_repository.h"
 #include "data/repositories/settings_repository.h"
 
 #include "support/wait.h"
+
+#include "http/failure.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +111,60 @@ TEST_F(RepositoriesEndToEnd, AnotherCompanysSettingsAreOutOfReach)
     } catch (const AppException &refused) {
         EXPECT_TRUE(refused.message().startsWith(u"Failed to load calendar settings: "_s));
     }
+}
+
+class FieldWorkEndToEnd : public backendtest::LiveClientTest {
+protected:
+    FieldWorkEndToEnd()
+    {
+        project = QString::fromStdString(
+            backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ownerToken)
+                .data()["id"]
+                .get<std::string>());
+    }
+
+    QString addActivity(const char *date, const char *time)
+    {
+        const Json fields { { "project_id", project.toStdString() }, { "type", "installation" },
+            { "status", "scheduled" }, { "scheduled_date", date }, { "scheduled_time", time },
+            { "assigned_to", backend.userId(ownerToken).toInt() } };
+        return QString::fromStdString(backend.json("POST", u"/activities"_s, fields, ownerToken)
+                                          .data()["id"]
+                                          .get<std::string>());
+    }
+
+    CalendarRepository calendar { live };
+    QString project;
+};
+
+TEST_F(FieldWorkEndToEnd, AVisitCountsTheTimeItWasPaused)
+{
+    const QString visit = addActivity("2026-03-02", "09:00");
+    awaitTask(calendar.startTravel(visit));
+    awaitTask(calendar.checkIn(visit, -23.55, -46.63));
+    awaitTask(calendar.pauseActivity(visit));
+    QTest::qWait(1100);
+    awaitTask(calendar.resumeActivity(visit));
+    const ScheduledActivity done
+        = awaitTask(calendar.checkOut(visit, std::nullopt, std::nullopt, true));
+    EXPECT_GE(done.totalPausedSeconds, 1);
+
+    // A step out of order is refused, and the refusal reaches the caller as the server sent it.
+    EXPECT_THROW(awaitTask(calendar.resumeActivity(visit)), http::Failure);
+}
+
+TEST_F(FieldWorkEndToEnd, ACascadeDryRunPlansAndMovesNothing)
+{
+    const QString moved = addActivity("2026-03-02", "09:00");
+    const QString follower = addActivity("2026-03-05", "10:00");
+
+    const CascadePlan plan = awaitTask(calendar.rescheduleCascade(
+        moved, { .newDate = u"2026-03-04"_s, .mode = u"preserve_gaps"_s, .dryRun = true }));
+
+    ASSERT_EQ(plan.changes.size(), 1);
+    EXPECT_EQ(plan.changes.first().id, follower);
+    EXPECT_EQ(backend.get(u"/activities/"_s + follower, ownerToken).data()["scheduled_date"],
+        "2026-03-05");
 }
 
 } // namespace repositoriesendtoend
