@@ -3,8 +3,14 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/crm_datasource.h"
 #include "data/datasources/data_object_reply.h"
+#include "data/datasources/email_log_datasource.h"
+#include "data/models/project_file.h"
 
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -20,9 +26,30 @@ CountertopSheetSettings countertopSettingsOf(const Json &body)
 
 } // namespace
 
-CountertopSheetDataSource::CountertopSheetDataSource(std::shared_ptr<ApiClient> client)
+CountertopSheetDataSource::CountertopSheetDataSource(std::shared_ptr<ApiClient> client,
+    std::shared_ptr<CrmDataSource> crm, std::shared_ptr<EmailLogDataSource> emailLog)
     : _client(std::move(client))
+    , _crm(std::move(crm))
+    , _emailLog(std::move(emailLog))
 { }
+
+QCoro::Task<ProjectFile> CountertopSheetDataSource::send(QString projectId, QString messageBody,
+    QString fileName, QByteArray pdf, QString subject, QString recipientEmail)
+{
+    const QList<FileToUpload> files { { .bytes = pdf, .name = fileName } };
+    const FileOwner owner { .projectId = projectId };
+    const QList<ProjectFile> stored = co_await _crm->uploadProjectFiles(files, owner, std::nullopt);
+    if (stored.isEmpty())
+        throw std::logic_error((fileName + u" was not saved to the project"_s).toStdString());
+    const ProjectFile sheet = stored.first();
+    CustomEmail email { .recipientEmail = recipientEmail,
+        .subject = subject,
+        .body = messageBody,
+        .projectId = projectId,
+        .attachmentIds = { sheet.id } };
+    co_await _emailLog->sendCustomEmail(email);
+    co_return sheet;
+}
 
 QCoro::Task<CountertopSheetSettings> CountertopSheetDataSource::settings(QString projectId)
 {

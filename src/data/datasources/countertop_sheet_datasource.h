@@ -2,12 +2,16 @@
 
 #include "data/datasources/base_datasource.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 class ApiClient;
+class CrmDataSource;
+class EmailLogDataSource;
+struct ProjectFile;
 
 // What a project's countertop sheet remembers between sendings.
 struct CountertopSheetSettings {
@@ -20,12 +24,20 @@ struct CountertopSheetSettings {
 /// The remembered fabricator and sink setback of a project's countertop fabrication sheet.
 class CountertopSheetDataSource : public BaseDataSource {
 public:
-    explicit CountertopSheetDataSource(std::shared_ptr<ApiClient> client);
+    CountertopSheetDataSource(std::shared_ptr<ApiClient> client, std::shared_ptr<CrmDataSource> crm,
+        std::shared_ptr<EmailLogDataSource> emailLog);
 
     QCoro::Task<CountertopSheetSettings> settings(QString projectId);
     QCoro::Task<CountertopSheetSettings> remember(
         QString projectId, QString fabricatorEmail, double sinkSetbackIn);
 
+    /// Stores the sheet among the project's files, then mails it to the fabricator; answers the
+    /// stored file. A failed upload sends nothing; a failed e-mail leaves the file stored.
+    QCoro::Task<ProjectFile> send(QString projectId, QString messageBody, QString fileName,
+        QByteArray pdf, QString subject, QString recipientEmail);
+
 private:
     std::shared_ptr<ApiClient> _client;
+    std::shared_ptr<CrmDataSource> _crm;
+    std::shared_ptr<EmailLogDataSource> _emailLog;
 };

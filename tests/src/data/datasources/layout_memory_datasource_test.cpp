@@ -1,6 +1,9 @@
 // The small memories of a project's layout: cut-list material prices and countertop-sheet settings.
 #include "data/datasources/countertop_sheet_datasource.h"
+#include "data/datasources/crm_datasource.h"
 #include "data/datasources/cut_list_prices_datasource.h"
+#include "data/datasources/email_log_datasource.h"
+#include "data/models/project_file.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
@@ -21,7 +24,8 @@ class LayoutMemoryTest : public nettest::SharedClientTest {
 protected:
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
     CutListPricesDataSource prices { api };
-    CountertopSheetDataSource sheets { api };
+    CountertopSheetDataSource sheets { api, std::make_shared<CrmDataSource>(api),
+        std::make_shared<EmailLogDataSource>(api) };
 };
 
 TEST_F(LayoutMemoryTest, PricesKeepOnlyNumbersInTheirOrder)
@@ -121,3 +125,57 @@ INSTANTIATE_TEST_SUITE_P(
     Values, LayoutMemoryHostileSegment, testing::ValuesIn(dstest::hostilePathValues()));
 
 } // namespace
+
+namespace countertopsending {
+
+const Json kStoredSheet { { "id", "f9" }, { "name", "sheet.pdf" }, { "original_name", "sheet.pdf" },
+    { "url", "https://files.example/f9" } };
+
+class CountertopSending : public LayoutMemoryTest {
+protected:
+    ProjectFile sendSheet()
+    {
+        return awaitTask(sheets.send(u"P"_s, u"<p>Attached</p>"_s, u"sheet.pdf"_s, "%PDF-1.7",
+            u"Countertops"_s, u"fab@stone.test"_s));
+    }
+};
+
+TEST_F(CountertopSending, StoresTheSheetThenMailsItAsTheOneAttachment)
+{
+    server.script("POST", u"/api/v1/projects/P/files"_s,
+        ScriptedReply::json(201, { { "data", Json::array({ kStoredSheet }) } }));
+    server.script("POST", u"/api/v1/email-logs/send"_s, ScriptedReply::json(200, Json::object()));
+
+    EXPECT_EQ(sendSheet().id, u"f9"_s);
+
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].parts.first().fileName, u"sheet.pdf"_s);
+    const Json mail = server.requests()[1].json();
+    EXPECT_EQ(mail.value("attachment_ids", Json()), Json::array({ "f9" }));
+    EXPECT_EQ(mail.value("project_id", Json()), "P");
+}
+
+TEST_F(CountertopSending, NoStoredFileSendsNoMail)
+{
+    server.script("POST", u"/api/v1/projects/P/files"_s,
+        ScriptedReply::json(201, { { "data", Json::array() } }));
+    try {
+        sendSheet();
+        FAIL() << "a sheet that was not stored was sent";
+    } catch (const std::logic_error &failure) {
+        EXPECT_STREQ(failure.what(), "sheet.pdf was not saved to the project");
+    }
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(CountertopSending, AFailedMailLeavesTheSheetStored)
+{
+    server.script("POST", u"/api/v1/projects/P/files"_s,
+        ScriptedReply::json(201, { { "data", Json::array({ kStoredSheet }) } }));
+    server.script(
+        "POST", u"/api/v1/email-logs/send"_s, ScriptedReply::json(500, { { "message", "down" } }));
+    EXPECT_THROW(sendSheet(), AppException);
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+} // namespace countertopsending
