@@ -3,7 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/data_object_reply.h"
+#include "data/datasources/reply_members.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -57,7 +57,7 @@ std::optional<Json> quoteInputOf(const Json &body)
 
 std::optional<TextKeyMap<std::optional<double>>> typicalRatesOf(const Json &body)
 {
-    const Json &data = datareply::dataObject(body);
+    const Json &data = replymembers::dataObject(body);
     const Json *typical = jsonio::find(data, "typical");
     if (!typical)
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/data_object_reply.h"
+#include "data/datasources/reply_members.h"
 
 #include <chrono>
 
@@ -49,7 +49,7 @@ Json jsonTextList(const QStringList &values)
 
 qint64 pricedCountOf(const Json &body)
 {
-    const Json *priced = jsonio::find(datareply::dataObject(body), "priced");
+    const Json *priced = jsonio::find(replymembers::dataObject(body), "priced");
     if (!priced)
         jsonio::failMissing("priced");
     if (!priced->is_number_integer())
@@ -59,7 +59,7 @@ qint64 pricedCountOf(const Json &body)
 
 CatalogPricing savedPricingOf(const Json &body)
 {
-    const Json *pricing = jsonio::find(datareply::dataObject(body), "pricing");
+    const Json *pricing = jsonio::find(replymembers::dataObject(body), "pricing");
     if (!pricing)
         jsonio::failType("pricing", "an object");
     return CatalogPricing::fromJson(jsonio::requireObject(*pricing, "pricing"));
@@ -143,7 +143,7 @@ QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId
         options->receiveTimeout = 180s;
         const http::Response response
             = co_await _client->post(u"/catalog/items/import-rows"_s, body, noQuery, options);
-        co_return datareply::dataObject(response.data);
+        co_return replymembers::dataObject(response.data);
     });
 }
 
@@ -158,6 +158,6 @@ QCoro::Task<Json> CatalogDataSource::parsePriceList(
         options->receiveTimeout = 960s;
         const http::Response response
             = co_await _client->post(u"/catalog/items/parse-price-list"_s, form, noQuery, options);
-        co_return datareply::dataObject(response.data);
+        co_return replymembers::dataObject(response.data);
     });
 }

@@ -4,8 +4,8 @@
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/crm_datasource.h"
-#include "data/datasources/data_object_reply.h"
 #include "data/datasources/email_log_datasource.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/project_file.h"
 
 #include <stdexcept>
@@ -19,7 +19,7 @@ constexpr double kDefaultSinkSetbackIn = 3;
 
 CountertopSheetSettings countertopSettingsOf(const Json &body)
 {
-    const Json &data = datareply::dataObject(body);
+    const Json &data = replymembers::dataObject(body);
     return { .fabricatorEmail = jsonio::readOptionalString(data, "fabricator_email"),
         .sinkSetbackIn = jsonio::readDoubleOr(data, "sink_setback_in", kDefaultSinkSetbackIn) };
 }

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_client_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/account_grouping.h"
 #include "data/models/account_type_item.h"
 
@@ -50,7 +51,8 @@ QCoro::Task<QList<Account>> CrmDataSource::getAccounts()
         const QString path = u"/accounts"_s;
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(crmreply::dataList(response.data), Account::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), Account::fromJson);
     });
 }
 
@@ -68,7 +70,7 @@ QCoro::Task<QList<Contact>> CrmDataSource::getAccountContacts(QString accountId)
     co_return co_await apiCall([this, &accountId]() -> QCoro::Task<QList<Contact>> {
         const QString path = ApiConstants::accountContacts(accountId);
         const http::Response response = co_await _client->get(path);
-        const Json &data = crmreply::dataOrBody(response.data);
+        const Json &data = replymembers::dataOrBody(response.data);
         co_return crmreply::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
     });
 }
@@ -78,7 +80,8 @@ QCoro::Task<QList<AccountTypeItem>> CrmDataSource::getAccountTypes()
     co_return co_await apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
         const QString path = u"/account-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(crmreply::dataList(response.data), AccountTypeItem::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
     });
 }
 
@@ -87,7 +90,7 @@ QCoro::Task<AccountGroupingResult> CrmDataSource::getAccountGroupingSuggestions(
     co_return co_await apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
         const QString path = u"/accounts/grouping-suggestions"_s;
         const http::Response response = co_await _client->get(path);
-        co_return AccountGroupingResult::fromJson(crmreply::dataObject(response.data));
+        co_return AccountGroupingResult::fromJson(replymembers::dataObject(response.data));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 
 using namespace Qt::StringLiterals;
 using crmreply::Json;
@@ -125,7 +126,7 @@ QCoro::Task<QString> CrmDataSource::getQuoteAcceptLink(QString quoteId)
     co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::quoteShareLink(quoteId);
         const http::Response response = co_await _client->post(path);
-        co_return jsonio::readString(crmreply::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
 }
 
@@ -153,7 +154,7 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::quoteEmailPreview(
         if (request.customMessage)
             body["custom_message"] = request.customMessage->toStdString();
         const http::Response response = co_await _client->post(path, body);
-        co_return crmreply::dataOrBody(response.data);
+        co_return replymembers::dataOrBody(response.data);
     });
 }
 
@@ -162,6 +163,6 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::depositRequestPreview(QString qu
     co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::quoteDepositRequestPreview(quoteId);
         const http::Response response = co_await _client->post(path);
-        co_return crmreply::dataOrBody(response.data);
+        co_return replymembers::dataOrBody(response.data);
     });
 }

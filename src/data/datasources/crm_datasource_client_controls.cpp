@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/account_type_item.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ Json magicLinkEmailResult(const Json &body)
 
 Json magicLinkResult(const Json &body)
 {
-    const Json &link = crmreply::dataOrBody(body);
+    const Json &link = replymembers::dataOrBody(body);
     return Json { { "url", jsonio::readString(link, "url") },
         { "expires_at", jsonio::readString(link, "expires_at") } };
 }
@@ -155,7 +156,7 @@ QCoro::Task<AccountTypeItem> CrmDataSource::createAccountType(QString name)
         const QString path = u"/account-types"_s;
         const Json body { { "name", name } };
         const http::Response response = co_await _client->post(path, body);
-        co_return AccountTypeItem::fromJson(crmreply::dataObject(response.data));
+        co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
     });
 }
 
@@ -168,7 +169,7 @@ QCoro::Task<AccountTypeItem> CrmDataSource::updateAccountType(
         crmbody::putGiven(body, "name", name);
         crmbody::putGiven(body, "is_active", isActive);
         const http::Response response = co_await _client->put(path, body);
-        co_return AccountTypeItem::fromJson(crmreply::dataObject(response.data));
+        co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
     });
 }
 

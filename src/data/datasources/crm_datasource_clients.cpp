@@ -5,6 +5,7 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_client_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/client_files.h"
 #include "data/models/client_storage.h"
 
@@ -88,7 +89,8 @@ QCoro::Task<QList<Client>> CrmDataSource::getClients(ClientListQuery query)
         const QString path = u"/clients"_s;
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(crmreply::dataList(response.data), Client::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), Client::fromJson);
     });
 }
 
@@ -99,7 +101,8 @@ QCoro::Task<PaginatedClients> CrmDataSource::getClientsPaginated(ClientPageQuery
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedClients page;
-        page.data = crmreply::readEach(crmreply::dataList(response.data), Client::fromJson);
+        page.data
+            = crmreply::readEach(replymembers::dataListOrEmpty(response.data), Client::fromJson);
         page.page = query.page;
         const Json *meta = crmreply::pageMeta(response.data);
         page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
@@ -122,7 +125,7 @@ QCoro::Task<ClientStorage> CrmDataSource::getClientStorage(QString clientId)
     co_return co_await apiCall([this, &clientId]() -> QCoro::Task<ClientStorage> {
         const QString path = ApiConstants::clientStorage(clientId);
         const http::Response response = co_await _client->get(path);
-        const Json &data = crmreply::dataOrBody(response.data);
+        const Json &data = replymembers::dataOrBody(response.data);
         co_return ClientStorage::fromJson(crmreply::memberOrSelf(data, "storage"));
     });
 }

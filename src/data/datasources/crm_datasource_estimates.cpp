@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/deadline_reminder.h"
 #include "data/models/project_estimate.h"
 #include "data/models/stage_warning.h"
@@ -16,7 +17,7 @@ namespace {
 
 ProjectEstimate readEstimate(const Json &body)
 {
-    return ProjectEstimate::fromJson(crmreply::dataObject(body));
+    return ProjectEstimate::fromJson(replymembers::dataObject(body));
 }
 
 Json estimatePaymentBody(const EstimatePayment &payment)
@@ -40,7 +41,7 @@ QList<StageWarning> readSkippedStageWarnings(const Json &body)
 QList<VisualizerPhotoSession> readPhotoSessions(const Json &body)
 {
     QList<VisualizerPhotoSession> sessions;
-    for (const Json &element : crmreply::objectList(crmreply::dataOrBody(body), "sessions")) {
+    for (const Json &element : crmreply::objectList(replymembers::dataOrBody(body), "sessions")) {
         if (element.is_object())
             sessions.append(VisualizerPhotoSession::fromJson(element));
     }
@@ -63,7 +64,8 @@ QCoro::Task<QList<ProjectEstimate>> CrmDataSource::getProjectEstimates(QString p
     co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
         const QString path = ApiConstants::projectEstimates(projectId);
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(crmreply::dataList(response.data), ProjectEstimate::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
     });
 }
 
@@ -163,7 +165,7 @@ QCoro::Task<QString> CrmDataSource::createVisualizerPhotoLink(VisualizerPhotoLin
         const QString path = u"/visualizer/photo-sessions"_s;
         const Json body = photoLinkBody(request);
         const http::Response response = co_await _client->post(path, body);
-        co_return jsonio::readString(crmreply::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/json_io.h"
 #include "data/datasources/crm_replies.h"
 #include "data/datasources/crm_request_values.h"
+#include "data/datasources/reply_members.h"
 
 #include <QHash>
 
@@ -180,7 +181,7 @@ QCoro::Task<ProjectFilesResponse> CrmDataSource::getProjectFiles(FileOwner owner
     co_return co_await apiCall([this, &owner]() -> QCoro::Task<ProjectFilesResponse> {
         const QString path = crmfiles::filesUrl(owner);
         const http::Response response = co_await _client->get(path);
-        co_return ProjectFilesResponse::fromJson(crmreply::dataOrBody(response.data));
+        co_return ProjectFilesResponse::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -191,7 +192,7 @@ QCoro::Task<QList<InventoryGroup>> CrmDataSource::getProjectInventoryFiles(QStri
         const http::Response response = co_await _client->get(path);
         QList<InventoryGroup> groups;
         for (const Json *item :
-            crmreply::objectElements(crmreply::dataOrBody(response.data), "items"))
+            crmreply::objectElements(replymembers::dataOrBody(response.data), "items"))
             groups.append(crmfiles::inventoryGroup(*item));
         co_return groups;
     });
@@ -312,6 +313,6 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::updateDrawing(
         const QString path = ApiConstants::drawingById(drawingId);
         const Json body = finiteDrawingJson(drawing, reporting);
         const http::Response response = co_await _client->put(path, body);
-        co_return crmreply::dataObject(response.data);
+        co_return replymembers::dataObject(response.data);
     });
 }

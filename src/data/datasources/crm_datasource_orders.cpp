@@ -3,6 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 
 using namespace Qt::StringLiterals;
 using crmreply::Json;
@@ -12,7 +13,7 @@ QCoro::Task<Order> CrmDataSource::getOrder(QString orderId)
     co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->get(path);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -21,7 +22,7 @@ QCoro::Task<Order> CrmDataSource::updateOrder(QString orderId, Json changes)
     co_return co_await apiCall([this, &orderId, &changes]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->patch(path, changes);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -31,7 +32,7 @@ QCoro::Task<Order> CrmDataSource::cancelOrder(QString orderId)
         const QString path = ApiConstants::orderCancel(orderId);
         const Json body = Json::object();
         const http::Response response = co_await _client->post(path, body);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -48,7 +49,7 @@ QCoro::Task<Order> CrmDataSource::exportToQuickBooks(QString orderId)
     co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderExportQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -57,7 +58,7 @@ QCoro::Task<Order> CrmDataSource::retryQuickBooksExport(QString orderId)
     co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderRetryQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -66,6 +67,6 @@ QCoro::Task<Order> CrmDataSource::disableQuickBooksExport(QString orderId)
     co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderDisableQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }

@@ -5,6 +5,7 @@
 #include "core/network/debug_log.h"
 #include "data/datasources/crm_project_bodies.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/project_activity.h"
 #include "data/models/project_details_bundle.h"
 #include "data/models/project_pending_warning.h"
@@ -64,7 +65,7 @@ void logUnreadableProject(const Json &item, const std::exception &failure)
 
 QList<Project> readProjectList(const Json &body)
 {
-    return crmreply::readEach(crmreply::dataList(body), [](const Json &item) {
+    return crmreply::readEach(replymembers::dataListOrEmpty(body), [](const Json &item) {
         try {
             return Project::fromJson(item);
         } catch (const std::exception &failure) {
@@ -106,7 +107,8 @@ QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQu
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
-        page.data = crmreply::readEach(crmreply::dataList(response.data), Project::fromJson);
+        page.data
+            = crmreply::readEach(replymembers::dataListOrEmpty(response.data), Project::fromJson);
         const Json *meta = crmreply::pageMeta(response.data);
         page.currentPage = crmreply::pageNumber(meta, "current_page", query.page);
         page.lastPage = crmreply::pageNumber(meta, "last_page", 1);

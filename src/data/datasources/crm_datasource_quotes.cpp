@@ -6,6 +6,7 @@
 #include "core/utils/path_ids.h"
 #include "data/datasources/crm_replies.h"
 #include "data/datasources/crm_request_values.h"
+#include "data/datasources/reply_members.h"
 
 #include <QDebug>
 
@@ -264,7 +265,7 @@ Json depositBody(const ManualDeposit &deposit)
 // The deposit's reply: `data` (else the body), and in it the quote when it names one.
 const Json &depositQuote(const Json &body)
 {
-    const Json &container = crmreply::dataOrBody(body);
+    const Json &container = replymembers::dataOrBody(body);
     if (const Json *quote = jsonio::find(container, "quote"))
         return jsonio::requireObject(*quote, "quote");
     return container;
@@ -340,7 +341,7 @@ QCoro::Task<QList<QuoteApprovalHistory>> CrmDataSource::getQuoteApprovalHistory(
         const http::Response response = co_await _client->get(path);
         QList<QuoteApprovalHistory> history;
         for (const Json *entry :
-            crmreply::objectElements(crmreply::dataOrBody(response.data), "history"))
+            crmreply::objectElements(replymembers::dataOrBody(response.data), "history"))
             history.append(QuoteApprovalHistory::fromJson(*entry));
         co_return history;
     });
@@ -425,7 +426,7 @@ QCoro::Task<QString> CrmDataSource::shareQuotePdf(QString quoteId, QuotePdfShare
         const std::optional<http::RequestOptions> options = crmquotes::pdfUploadOptions();
         const http::Response response
             = co_await _client->post(path, std::move(form), http::Query {}, options);
-        co_return jsonio::readString(crmreply::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
 }
 
@@ -455,7 +456,7 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::sendDepositRequest(
         const QString path = ApiConstants::quoteDepositRequest(quoteId);
         const Json body = crmquotes::depositRequestBody(cc, email);
         const http::Response response = co_await _client->post(path, body);
-        co_return crmreply::dataOrBody(response.data);
+        co_return replymembers::dataOrBody(response.data);
     });
 }
 
@@ -465,7 +466,7 @@ QCoro::Task<Order> CrmDataSource::createOrderFromQuote(QString quoteId, OrderFro
         const QString path = ApiConstants::orderFromQuote(quoteId);
         const Json body = crmquotes::orderTermsBody(terms);
         const http::Response response = co_await _client->post(path, body);
-        co_return Order::fromJson(crmreply::dataOrBody(response.data));
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -478,7 +479,7 @@ QCoro::Task<Order> CrmDataSource::recordPayment(
             Json body { { "amount", amount }, { "method", method } };
             crmquotes::putText(body, "reference", reference);
             const http::Response response = co_await _client->post(path, body);
-            co_return Order::fromJson(crmreply::dataOrBody(response.data));
+            co_return Order::fromJson(replymembers::dataOrBody(response.data));
         });
 }
 
@@ -490,6 +491,6 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::sendPaymentLink(
         Json body { { "amount", amount } };
         crmquotes::putText(body, "description", description);
         const http::Response response = co_await _client->post(path, body);
-        co_return crmreply::dataOrBody(response.data);
+        co_return replymembers::dataOrBody(response.data);
     });
 }

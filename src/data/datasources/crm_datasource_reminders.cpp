@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/crm_body_members.h"
 #include "data/datasources/crm_replies.h"
+#include "data/datasources/reply_members.h"
 #include "data/models/deadline_reminder.h"
 #include "data/models/project_type.h"
 
@@ -44,7 +45,8 @@ QCoro::Task<QList<ProjectType>> CrmDataSource::getProjectTypes()
     co_return co_await apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
         const QString path = u"/project-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(crmreply::dataList(response.data), ProjectType::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), ProjectType::fromJson);
     });
 }
 
@@ -59,7 +61,8 @@ QCoro::Task<QList<DeadlineReminder>> CrmDataSource::getReminders(
         if (type)
             pairs.append({ u"type"_s, *type });
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(crmreply::dataList(response.data), DeadlineReminder::fromJson);
+        co_return crmreply::readEach(
+            replymembers::dataListOrEmpty(response.data), DeadlineReminder::fromJson);
     });
 }
 
@@ -69,7 +72,7 @@ QCoro::Task<ProjectType> CrmDataSource::createProjectType(ProjectTypeFields type
         const QString path = u"/project-types"_s;
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->post(path, body);
-        co_return ProjectType::fromJson(crmreply::dataOrBody(response.data));
+        co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 
@@ -79,7 +82,7 @@ QCoro::Task<ProjectType> CrmDataSource::updateProjectType(QString id, ProjectTyp
         const QString path = ApiConstants::projectTypeById(id);
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->put(path, body);
-        co_return ProjectType::fromJson(crmreply::dataOrBody(response.data));
+        co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
     });
 }
 

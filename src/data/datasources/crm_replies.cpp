@@ -1,5 +1,7 @@
 #include "data/datasources/crm_replies.h"
 
+#include "data/datasources/reply_members.h"
+
 namespace crmreply {
 
 const Json &namedRecord(const Json &body, std::string_view key)
@@ -7,13 +9,7 @@ const Json &namedRecord(const Json &body, std::string_view key)
     jsonio::requireObject(body, "reply body");
     if (const Json *own = jsonio::find(body, key))
         return jsonio::requireObject(*own, key);
-    return dataOrBody(body);
-}
-
-const Json &dataOrBody(const Json &body)
-{
-    jsonio::requireObject(body, "reply body");
-    return memberOrSelf(body, "data");
+    return replymembers::dataOrBody(body);
 }
 
 const Json &memberOrSelf(const Json &object, std::string_view key)
@@ -28,21 +24,6 @@ const Json &dataObjectOrBody(const Json &body)
     jsonio::requireObject(body, "reply body");
     const Json *data = jsonio::find(body, "data");
     return data && data->is_object() ? *data : body;
-}
-
-const Json &dataObject(const Json &body)
-{
-    jsonio::requireObject(body, "reply body");
-    const Json *data = jsonio::find(body, "data");
-    if (!data)
-        jsonio::failType("data", "an object");
-    return jsonio::requireObject(*data, "data");
-}
-
-const Json &dataList(const Json &body)
-{
-    jsonio::requireObject(body, "reply body");
-    return objectList(body, "data");
 }
 
 QList<const Json *> objectElements(const Json &container, std::string_view key)

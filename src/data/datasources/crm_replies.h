@@ -17,16 +17,10 @@ using Json = nlohmann::ordered_json;
 
 // The body's member under `key`, else its `data`, else the body itself (absent and null skip).
 const Json &namedRecord(const Json &body, std::string_view key);
-// The body's `data`, else the body itself when `data` is absent or null.
-const Json &dataOrBody(const Json &body);
 // `object`'s member `key`, else `object` itself when the member is absent or null.
 const Json &memberOrSelf(const Json &object, std::string_view key);
 // The body's `data` when it is an object, whatever else it holds; the body otherwise.
 const Json &dataObjectOrBody(const Json &body);
-// The body's `data`, which must be an object.
-const Json &dataObject(const Json &body);
-// The body's `data` list; absent or null is an empty list.
-const Json &dataList(const Json &body);
 // The elements of `container`'s list `key`, each of which must be an object; absent or null
 // gives none.
 QList<const Json *> objectElements(const Json &container, std::string_view key);

@@ -2,7 +2,7 @@
 
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
-#include "data/datasources/data_object_reply.h"
+#include "data/datasources/reply_members.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +41,7 @@ QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange
     co_return co_await apiCall([this, &range]() -> QCoro::Task<DesignTimeReport> {
         const http::Query query = reportQuery(range);
         const http::Response response = co_await _client->get(u"/reports/design-time"_s, query);
-        co_return DesignTimeReport::fromJson(datareply::dataObject(response.data));
+        co_return DesignTimeReport::fromJson(replymembers::dataObject(response.data));
     });
 }
 

@@ -3,7 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/data_object_reply.h"
+#include "data/datasources/reply_members.h"
 
 #include <chrono>
 
@@ -75,7 +75,7 @@ http::FormData aiRenderForm(const QByteArray &png, const AiRenderLook &look)
 
 AiRendering renderingOf(const Json &body)
 {
-    const Json &data = datareply::dataObject(body);
+    const Json &data = replymembers::dataObject(body);
     return { .fileId = jsonio::readString(data, "file_id"),
         .name = jsonio::readString(data, "name"),
         .url = jsonio::readString(data, "url") };
@@ -103,7 +103,7 @@ QCoro::Task<LayoutDocument> LayoutDataSource::save(
         const QString path = ApiConstants::projectLayout(projectId);
         const Json body = layoutBody(document, withLook, withWall);
         const http::Response response = co_await _client->put(path, body, contractQuery());
-        co_return LayoutDocument::fromJson(datareply::dataObject(response.data));
+        co_return LayoutDocument::fromJson(replymembers::dataObject(response.data));
     });
 }
 
@@ -128,7 +128,7 @@ QCoro::Task<Json> LayoutDataSource::importProKitchen(
         options->sendTimeout = 180s;
         const http::Response response
             = co_await _client->post(path, form, contractQuery(), options);
-        co_return datareply::dataObject(response.data);
+        co_return replymembers::dataObject(response.data);
     });
 }
 
