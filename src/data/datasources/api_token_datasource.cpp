@@ -15,10 +15,8 @@ QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 {
     co_return co_await apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
         const http::Response response = co_await _client->get(u"/api-tokens"_s);
-        QList<ApiToken> tokens;
-        for (const Json &element : replymembers::dataList(response.data))
-            tokens.append(ApiToken::fromJson(element));
-        co_return tokens;
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &ApiToken::fromJson);
     });
 }
 
@@ -26,10 +24,8 @@ QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
 {
     co_return co_await apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
         const http::Response response = co_await _client->get(u"/api-tokens/scopes"_s);
-        QList<ApiTokenScope> scopes;
-        for (const Json &element : replymembers::dataList(response.data))
-            scopes.append(ApiTokenScope::fromJson(element));
-        co_return scopes;
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &ApiTokenScope::fromJson);
     });
 }
 

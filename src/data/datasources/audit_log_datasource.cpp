@@ -16,10 +16,7 @@ constexpr qint64 kTrailSize = 50;
 
 QList<AuditLog> auditLogsOf(const Json &body)
 {
-    QList<AuditLog> logs;
-    for (const Json &element : replymembers::dataListOrEmpty(body))
-        logs.append(AuditLog::fromJson(element));
-    return logs;
+    return replymembers::readEach(replymembers::dataListOrEmpty(body), &AuditLog::fromJson);
 }
 
 void addGiven(http::Query &query, const QString &name, const std::optional<QString> &value)

@@ -51,7 +51,7 @@ QCoro::Task<QList<Account>> CrmDataSource::getAccounts()
         const QString path = u"/accounts"_s;
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), Account::fromJson);
     });
 }
@@ -71,7 +71,7 @@ QCoro::Task<QList<Contact>> CrmDataSource::getAccountContacts(QString accountId)
         const QString path = ApiConstants::accountContacts(accountId);
         const http::Response response = co_await _client->get(path);
         const Json &data = replymembers::dataOrBody(response.data);
-        co_return crmreply::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
+        co_return replymembers::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
     });
 }
 
@@ -80,7 +80,7 @@ QCoro::Task<QList<AccountTypeItem>> CrmDataSource::getAccountTypes()
     co_return co_await apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
         const QString path = u"/account-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
     });
 }

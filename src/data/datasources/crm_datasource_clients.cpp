@@ -89,7 +89,7 @@ QCoro::Task<QList<Client>> CrmDataSource::getClients(ClientListQuery query)
         const QString path = u"/clients"_s;
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), Client::fromJson);
     });
 }
@@ -101,8 +101,8 @@ QCoro::Task<PaginatedClients> CrmDataSource::getClientsPaginated(ClientPageQuery
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedClients page;
-        page.data
-            = crmreply::readEach(replymembers::dataListOrEmpty(response.data), Client::fromJson);
+        page.data = replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), Client::fromJson);
         page.page = query.page;
         const Json *meta = crmreply::pageMeta(response.data);
         page.lastPage = crmreply::pageNumber(meta, "last_page", 1);

@@ -34,7 +34,7 @@ Json estimatePaymentBody(const EstimatePayment &payment)
 QList<StageWarning> readSkippedStageWarnings(const Json &body)
 {
     const Json &result = crmreply::dataObjectOrBody(body);
-    return crmreply::readEach(
+    return replymembers::readEach(
         crmreply::objectList(result, "stage_warnings"), StageWarning::fromJson);
 }
 
@@ -64,7 +64,7 @@ QCoro::Task<QList<ProjectEstimate>> CrmDataSource::getProjectEstimates(QString p
     co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
         const QString path = ApiConstants::projectEstimates(projectId);
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
     });
 }

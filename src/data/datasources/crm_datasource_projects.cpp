@@ -65,7 +65,7 @@ void logUnreadableProject(const Json &item, const std::exception &failure)
 
 QList<Project> readProjectList(const Json &body)
 {
-    return crmreply::readEach(replymembers::dataListOrEmpty(body), [](const Json &item) {
+    return replymembers::readEach(replymembers::dataListOrEmpty(body), [](const Json &item) {
         try {
             return Project::fromJson(item);
         } catch (const std::exception &failure) {
@@ -79,7 +79,7 @@ StageUpdateResult readStageUpdate(const Json &body)
 {
     const Json &result = crmreply::dataObjectOrBody(body);
     Project::fromJson(crmreply::memberOrSelf(result, "project"));
-    return { .actionResults = crmreply::readEach(
+    return { .actionResults = replymembers::readEach(
                  crmreply::objectList(result, "action_results"), ActionResult::fromJson) };
 }
 
@@ -107,8 +107,8 @@ QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQu
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
-        page.data
-            = crmreply::readEach(replymembers::dataListOrEmpty(response.data), Project::fromJson);
+        page.data = replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), Project::fromJson);
         const Json *meta = crmreply::pageMeta(response.data);
         page.currentPage = crmreply::pageNumber(meta, "current_page", query.page);
         page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
@@ -157,7 +157,7 @@ QCoro::Task<QList<ProjectPendingWarning>> CrmDataSource::getPendingWarnings(int 
             const Json *data = jsonio::find(response.data, "data");
             if (!data || !data->is_array())
                 jsonio::failType("data", "a list");
-            co_return crmreply::readEach(*data, ProjectPendingWarning::fromJson);
+            co_return replymembers::readEach(*data, ProjectPendingWarning::fromJson);
         });
 }
 

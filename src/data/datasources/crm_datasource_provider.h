@@ -8,7 +8,5 @@
 #include <memory>
 
 inline const auto crmDataSourceProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<CrmDataSource>(ref.watch(apiClientProvider));
-    },
+    [](state::Ref &ref) { return std::make_shared<CrmDataSource>(ref.watch(apiClientProvider)); },
     state::Lifetime::KeepAlive);

@@ -45,7 +45,7 @@ QCoro::Task<QList<ProjectType>> CrmDataSource::getProjectTypes()
     co_return co_await apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
         const QString path = u"/project-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), ProjectType::fromJson);
     });
 }
@@ -61,7 +61,7 @@ QCoro::Task<QList<DeadlineReminder>> CrmDataSource::getReminders(
         if (type)
             pairs.append({ u"type"_s, *type });
         const http::Response response = co_await _client->get(path, pairs);
-        co_return crmreply::readEach(
+        co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), DeadlineReminder::fromJson);
     });
 }

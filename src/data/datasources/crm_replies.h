@@ -32,16 +32,6 @@ const Json *pageMeta(const Json &body);
 // A whole number of `meta`, or `fallback` when `meta` or the value is absent; a fraction fails.
 int pageNumber(const Json *meta, std::string_view key, int fallback);
 
-// Each element of `list`, which must be an object, read by `read`, in the list's order.
-template <typename Read> auto readEach(const Json &list, Read read) -> QList<decltype(read(list))>
-{
-    QList<decltype(read(list))> records;
-    records.reserve(qsizetype(list.size()));
-    for (const Json &element : list)
-        records.append(read(jsonio::requireObject(element, "list element")));
-    return records;
-}
-
 // The calendar date of `moment` as it is held, YYYY-MM-DD, without a change of time zone.
 QString dateText(const DateTime &moment);
 

@@ -51,10 +51,8 @@ QCoro::Task<QList<EmailLog>> EmailLogDataSource::getEmailLogs(EmailLogFilter fil
     co_return co_await apiCall([&]() -> QCoro::Task<QList<EmailLog>> {
         const http::Query query = emailLogQuery(filter);
         const http::Response response = co_await _client->get(u"/email-logs"_s, query);
-        QList<EmailLog> logs;
-        for (const Json &element : replymembers::dataListOrEmpty(response.data))
-            logs.append(EmailLog::fromJson(element));
-        co_return logs;
+        co_return replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), &EmailLog::fromJson);
     });
 }
 

@@ -14,9 +14,7 @@ QCoro::Task<QList<SmsLog>> SmsLogDataSource::getSmsLogs(QString projectId)
     co_return co_await apiCall([&]() -> QCoro::Task<QList<SmsLog>> {
         const http::Query query { { u"project_id"_s, projectId }, { u"type"_s, u"invoice"_s } };
         const http::Response response = co_await _client->get(u"/sms-logs"_s, query);
-        QList<SmsLog> logs;
-        for (const Json &element : replymembers::dataListOrEmpty(response.data))
-            logs.append(SmsLog::fromJson(element));
-        co_return logs;
+        co_return replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), &SmsLog::fromJson);
     });
 }

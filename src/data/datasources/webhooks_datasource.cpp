@@ -30,10 +30,7 @@ QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 {
     co_return co_await apiCall([&]() -> QCoro::Task<QList<Webhook>> {
         const http::Response response = co_await _client->get(u"/webhooks"_s);
-        QList<Webhook> webhooks;
-        for (const Json &element : replymembers::dataList(response.data))
-            webhooks.append(Webhook::fromJson(element));
-        co_return webhooks;
+        co_return replymembers::readEach(replymembers::dataList(response.data), &Webhook::fromJson);
     });
 }
 
@@ -41,10 +38,8 @@ QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
 {
     co_return co_await apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
         const http::Response response = co_await _client->get(u"/webhooks/events"_s);
-        QList<WebhookEvent> events;
-        for (const Json &element : replymembers::dataList(response.data))
-            events.append(WebhookEvent::fromJson(element));
-        co_return events;
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &WebhookEvent::fromJson);
     });
 }
 
