@@ -49,11 +49,6 @@ QString ApiConstants::chatWidgetSettings(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/chat-widget"_s;
 }
 
-QString ApiConstants::onboardingSettings(const QString &companyId)
-{
-    return u"/companies/"_s + pathSegment(companyId) + u"/settings/onboarding"_s;
-}
-
 QString ApiConstants::companySettingsSection(const QString &companyId, const QString &section)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/"_s + section;

@@ -21,7 +21,6 @@ public:
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
     static QString chatWidgetSettings(const QString &companyId);
-    static QString onboardingSettings(const QString &companyId);
     /// `section` is the code's own fixed path below the settings ("calendar/holidays").
     static QString companySettingsSection(const QString &companyId, const QString &section);
     static QString companySettingsHoliday(const QString &companyId, const QString &date);

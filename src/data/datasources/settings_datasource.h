@@ -12,16 +12,13 @@
 
 class ApiClient;
 
-/// The company's settings documents on the backend: onboarding interests, the look of the
-/// e-mails the backend sends with the company's own mail server, and the SMS settings with the
-/// verification of sandbox numbers. Mail-server settings carry a password: they go to the
-/// backend as given and are never written anywhere else.
+/// The company's settings documents on the backend: the look of the e-mails the backend sends with
+/// the company's own mail server, and the SMS settings with the verification of sandbox numbers.
+/// Mail-server settings carry a password: they go to the backend as given and are never written
+/// anywhere else.
 class SettingsDataSource : public BaseDataSource {
 public:
     explicit SettingsDataSource(std::shared_ptr<ApiClient> client);
-
-    /// Stores the optional features the shop wants to set up in its onboarding settings.
-    QCoro::Task<> saveFeatureInterests(QString companyId, QStringList interests);
 
     /// The HTML that wraps every e-mail; empty when the backend has none.
     QCoro::Task<QString> getEmailWrapper(QString companyId);

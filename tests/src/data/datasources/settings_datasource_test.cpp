@@ -405,10 +405,6 @@ TEST_F(SettingsTest, HostileCompanyIdsStayInTheirSegment)
         server.script(method, u"/api/v1/*"_s, ScriptedReply::json(200, Json::object()));
     using Probe = dstest::PathProbe<SettingsDataSource>;
     const std::vector<Probe> probes {
-        { "interests",
-            [](SettingsDataSource &s, QString v) {
-                return dstest::discard(s.saveFeatureInterests(v, {}));
-            } },
         { "wrapper",
             [](SettingsDataSource &s, QString v) {
                 return dstest::discard(s.getEmailWrapper(v));
