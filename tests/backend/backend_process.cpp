@@ -11,6 +11,9 @@
 
 #include <stdexcept>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace backendtest {
@@ -43,6 +46,8 @@ BackendProcess::~BackendProcess()
 
 void BackendProcess::start()
 {
+    // The program ends with the test program, even when that one crashes or is killed.
+    _process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _process.start(QString::fromUtf8(TORVANEL_BACKEND),
                    QStringList{u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s,
                                _dataFolder}

@@ -134,7 +134,7 @@ Json substitute(const Json &value, const std::map<std::string, std::string> &ids
 TEST_P(AccountGroupClients, LinksTheClientsToAnAccountOrChangesNothing)
 {
     const GroupCase &c = GetParam();
-    static SalesShop *s = new SalesShop();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     const auto make = [&](const char *collection, const char *name, const QString &token) {
         return idOf(s->backend.json("POST", u"/"_s + QString::fromUtf8(collection),
                         Json { { "name", name } }, token))
@@ -198,7 +198,7 @@ class ClientControl : public testing::TestWithParam<ControlCase> { };
 TEST_P(ClientControl, ChangesTheStoredClientOrRefuses)
 {
     const ControlCase &c = GetParam();
-    static SalesShop *s = new SalesShop();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     const QString client = idOf(s->backend.json("POST", u"/clients"_s,
         Json { { "name", "Ash" }, { "status", "active" }, { "po_required", false },
             { "credit_limit", 900 } },

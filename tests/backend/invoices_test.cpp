@@ -16,7 +16,7 @@ namespace {
 
 SalesShop &invoiceShop()
 {
-    static SalesShop *shared = new SalesShop();
+    static SalesShop *shared = &keptForTheRun(std::make_unique<SalesShop>());
     return *shared;
 }
 

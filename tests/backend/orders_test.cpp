@@ -14,7 +14,7 @@ namespace {
 SalesShop &orderShop()
 {
     static SalesShop *shared = [] {
-        auto *created = new SalesShop();
+        SalesShop *created = &keptForTheRun(std::make_unique<SalesShop>());
         const std::string company
             = created->backend.get(u"/auth/user"_s, created->ann).data()["user"]["company"]["id"];
         created->backend.json("PUT",

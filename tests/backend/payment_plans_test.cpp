@@ -12,7 +12,7 @@ namespace {
 
 SalesShop &planShop()
 {
-    static SalesShop *shared = new SalesShop();
+    static SalesShop *shared = &keptForTheRun(std::make_unique<SalesShop>());
     return *shared;
 }
 

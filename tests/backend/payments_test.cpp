@@ -23,7 +23,7 @@ namespace {
 
 SalesShop &paymentShop()
 {
-    static SalesShop *shared = new SalesShop();
+    static SalesShop *shared = &keptForTheRun(std::make_unique<SalesShop>());
     return *shared;
 }
 

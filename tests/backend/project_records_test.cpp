@@ -97,7 +97,7 @@ class ProjectPhaseSplit : public testing::TestWithParam<PhaseSplitCase> { };
 TEST_P(ProjectPhaseSplit, MakesPhasesWhoseAreasBelongToOnePhaseEach)
 {
     const PhaseSplitCase &c = GetParam();
-    static SalesShop *s = new SalesShop();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     const QString project = s->project();
     const QString phases = u"/projects/"_s + project + u"/phases"_s;
     ASSERT_EQ(s->backend
@@ -203,7 +203,7 @@ class ProjectPhaseChange : public testing::TestWithParam<PhaseChangeCase> { };
 TEST_P(ProjectPhaseChange, ChangesOrRemovesThePhaseOfItsProject)
 {
     const PhaseChangeCase &c = GetParam();
-    static SalesShop *s = new SalesShop();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     const QString project = s->project();
     const QString phases = u"/projects/"_s + project + u"/phases"_s;
     const Json made = s->backend

@@ -14,7 +14,7 @@ class QuoteSuite {
 public:
     static SalesShop &shop()
     {
-        static SalesShop *shared = new SalesShop();
+        static SalesShop *shared = &keptForTheRun(std::make_unique<SalesShop>());
         return *shared;
     }
 };

@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -19,6 +21,26 @@ QString idOf(const Reply &reply)
     if (!data.is_object() || !data.contains("id"))
         throw std::runtime_error("no record in the reply: " + reply.bytes.toStdString());
     return QString::fromStdString(data["id"].get<std::string>());
+}
+
+namespace {
+
+// Ends the shared shops after the last case, while the application object still lives.
+class SharedShops : public testing::Environment {
+public:
+    std::vector<std::unique_ptr<SalesShop>> shops;
+
+    void TearDown() override { shops.clear(); }
+};
+
+} // namespace
+
+SalesShop &keptForTheRun(std::unique_ptr<SalesShop> shop)
+{
+    static auto *const shared
+        = static_cast<SharedShops *>(testing::AddGlobalTestEnvironment(new SharedShops()));
+    shared->shops.push_back(std::move(shop));
+    return *shared->shops.back();
 }
 
 SalesShop::SalesShop()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace salestest {
@@ -43,6 +44,10 @@ struct SalesShop {
     /// An accepted quote of Ann's turned into an active order; gives the order's id.
     QString order(Json quoteFields = Json::object(), const Json &orderBody = Json::object());
 };
+
+/// Keeps `shop` until every case of the test program has run, then ends its program and removes
+/// its folder: for a shop that the cases of a table share.
+SalesShop &keptForTheRun(std::unique_ptr<SalesShop> shop);
 
 /// Sends the same request from `clients` separate HTTP clients at once and gives every reply.
 std::vector<Reply> sendAtOnce(BackendProcess &backend, const QByteArray &method,

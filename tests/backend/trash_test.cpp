@@ -69,7 +69,7 @@ class TrashAction : public testing::TestWithParam<TrashActionCase> { };
 TEST_P(TrashAction, RestoresOrPurgesOnlyTheCompanysDeletedRecords)
 {
     const TrashActionCase &c = GetParam();
-    static SalesShop *s = new SalesShop();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     const QString client
         = idOf(s->backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s->ann));
     const QString file = idOf(s->backend.json(
