@@ -40,3 +40,6 @@ add_dependencies(app l10n_catalogue)
 add_test(NAME L10n.generatorChecks
     COMMAND Python3::Interpreter -m unittest discover -s ${PROJECT_SOURCE_DIR}/tools/l10n -p "*_test.py")
 set_tests_properties(L10n.generatorChecks PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+add_test(NAME L10n.identicalTexts
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/l10n/check_identical_texts.py ${L10N_DATA})
+set_tests_properties(L10n.identicalTexts PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
