@@ -3,6 +3,7 @@
 #include "l10n/catalogue_units.h"
 #include "l10n/localization_scope.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/modules_company_notifications.h"
 #include "l10n/texts/project_types.h"
 
 #include <QDate>
@@ -244,4 +245,14 @@ QString AppLocalizations::formatShortDate(const QDate &date) const
     const QString year = QString::number(date.year());
     return isPortugueseOrSpanish() ? day + u'/' + month + u'/' + year
                                    : month + u'/' + day + u'/' + year;
+}
+
+QString AppLocalizations::notifDueOffset(qint64 offset) const
+{
+    if (offset == 0)
+        return texts::_notifDueOffsetDueDate(*this);
+    // The size of the offset, taken without overflow even for the smallest value.
+    const quint64 days = offset < 0 ? quint64(0) - quint64(offset) : quint64(offset);
+    return offset < 0 ? texts::_notifDueOffsetBefore(*this, QString::number(days))
+                      : texts::_notifDueOffsetAfter(*this, QString::number(days));
 }

@@ -53,6 +53,10 @@ public:
     [[nodiscard]] QString catalogQuoteSearchSku() const;
     [[nodiscard]] QString catalogQuotePasteListHint() const;
 
+    /// A reminder's day offset from an invoice's due date: the due date itself at 0, days
+    /// before it below 0, days after it above 0.
+    [[nodiscard]] QString notifDueOffset(qint64 offset) const;
+
 private:
     catalogue::Language _language;
     QString _languageCode;

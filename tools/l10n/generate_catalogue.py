@@ -49,7 +49,7 @@ FRAME_NAMES = {
     'of', 'current', 'isSupported', 'canonicalLanguageCode', 'languageCode', 'countryCode',
     'isPortuguese', 'isSpanish', 'isPortugueseOrSpanish', 'isEnglish', 'translateProjectType',
     'catalogueLanguage', 'catalogQuoteSearchSku', 'catalogQuotePasteListHint',
-    'formatShortDate'}
+    'formatShortDate', 'notifDueOffset'}
 KEY = re.compile(r'^_?[a-z][A-Za-z0-9_]*$')
 SIGNATURE = re.compile(r'^(?P<key>[A-Za-z0-9_]+)(?:\((?P<params>[^)]*)\)|(?P<list>\[\]))?$')
 LIST_SEPARATOR = ' || '
