@@ -19,14 +19,18 @@ namespace {
 
 constexpr qint64 kRememberMs = 500;
 
+// A read's decoded answer, shared by everyone who waits for it and by the memory of reads;
+// each caller gets a copy of its own.
+using SharedResponse = std::shared_ptr<const http::Response>;
+
 struct InFlight {
     quint64 id = 0;
-    QFuture<http::Response> future;
+    QFuture<SharedResponse> future;
 };
 
 struct Recent {
     QDateTime completedAt;
-    http::Response response;
+    SharedResponse response;
 };
 
 // Session telemetry writes change nothing that reads return.
@@ -58,25 +62,25 @@ namespace {
 // by the time the answer arrives.
 QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const AppClock> clock,
     std::weak_ptr<ApiClientMemory> weakMemory, QString key, quint64 id, quint64 generation,
-    QString path, http::Query query, std::shared_ptr<QPromise<http::Response>> promise)
+    QString path, http::Query query, std::shared_ptr<QPromise<SharedResponse>> promise)
 {
-    std::optional<http::Response> response;
+    SharedResponse response;
     std::exception_ptr failure;
     try {
-        response = co_await client->get(path, query);
+        response = std::make_shared<const http::Response>(co_await client->get(path, query));
     } catch (...) {
         failure = std::current_exception();
     }
     if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
-            memory->recent.insert(key, Recent { clock->now(), *response });
+            memory->recent.insert(key, Recent { clock->now(), response });
         if (const auto found = memory->inFlight.constFind(key);
             found != memory->inFlight.cend() && found->id == id) {
             memory->inFlight.erase(found);
         }
     }
     if (response)
-        promise->addResult(*response);
+        promise->addResult(std::move(response));
     else
         promise->setException(failure);
     promise->finish();
@@ -128,23 +132,25 @@ QCoro::Task<http::Response> ApiClient::get(
     const QString key = requestKey(path, query);
     if (const auto recent = _memory->recent.constFind(key); recent != _memory->recent.cend()
         && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs) {
-        http::Response copy = recent->response;
+        http::Response copy = *recent->response;
         co_return copy;
     }
     const auto joined = _memory->inFlight.constFind(key);
-    QFuture<http::Response> pending
+    QFuture<SharedResponse> pending
         = joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
     // Each caller gets its own copy, so no caller's edits reach another or the memory.
-    http::Response response = co_await pending;
-    co_return response;
+    const SharedResponse shared = co_await pending;
+    http::Response copy = *shared;
+    co_return copy;
 }
 
-QFuture<http::Response> ApiClient::startGet(const QString &key, QString path, http::Query query)
+QFuture<std::shared_ptr<const http::Response>> ApiClient::startGet(
+    const QString &key, QString path, http::Query query)
 {
-    auto promise = std::make_shared<QPromise<http::Response>>();
+    auto promise = std::make_shared<QPromise<SharedResponse>>();
     promise->start();
     const quint64 id = ++_memory->nextId;
-    QFuture<http::Response> future = promise->future();
+    QFuture<SharedResponse> future = promise->future();
     // Registered before the request starts, so a request that fails at once leaves nothing behind.
     _memory->inFlight.insert(key, InFlight { id, future });
     fetch(_client, _context.clock, _memory, key, id, _memory->generation, std::move(path),

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] QString requestKey(const QString &path, const http::Query &query) const;
 
 private:
-    QFuture<http::Response> startGet(const QString &key, QString path, http::Query query);
+    QFuture<std::shared_ptr<const http::Response>> startGet(
+        const QString &key, QString path, http::Query query);
 
     std::shared_ptr<http::Client> _client;
     RequestContext _context;

@@ -43,8 +43,10 @@ qint64 lastPage(const Json &body)
 
 QList<Quote> quotesOf(const Json &body)
 {
+    const auto elements = crmreply::objectElements(body, "data");
     QList<Quote> quotes;
-    for (const Json *element : crmreply::objectElements(body, "data"))
+    quotes.reserve(qsizetype(elements.size()));
+    for (const Json *element : elements)
         quotes.append(Quote::fromJson(*element));
     return quotes;
 }
@@ -311,7 +313,10 @@ QCoro::Task<QuoteList> CrmDataSource::getQuotes(QuoteFilters filters)
             const http::Response response = co_await _client->get(path, query);
             QList<Quote> quotes = crmquotes::quotesOf(response.data);
             const bool emptyPage = quotes.isEmpty();
-            result.quotes.append(std::move(quotes));
+            if (result.quotes.isEmpty())
+                result.quotes = std::move(quotes);
+            else
+                result.quotes.append(std::move(quotes));
             const qint64 last = crmquotes::lastPage(response.data);
             if (page >= last || emptyPage)
                 break;
