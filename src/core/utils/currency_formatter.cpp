@@ -7,6 +7,11 @@ QString CurrencyFormatContext::format(double amount, std::optional<int> decimalD
     return CurrencyFormatter::format(currency, locale, amount, decimalDigits);
 }
 
+CurrencyFormatContext CurrencyFormatter::resolve(const LocaleCode &fallback)
+{
+    return { AppCurrency::usd, fallback };
+}
+
 QString CurrencyFormatter::format(
     AppCurrency currency, const LocaleCode &locale, double amount, std::optional<int> decimalDigits)
 {

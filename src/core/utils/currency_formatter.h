@@ -22,13 +22,16 @@ public:
     /// Works on any settings record with `currency` and `locale` texts.
     template <typename Settings>
     static CurrencyFormatContext resolve(
-        const LocaleCode &fallback, const std::optional<Settings> &settings = std::nullopt)
+        const LocaleCode &fallback, const std::optional<Settings> &settings)
     {
         if (!settings)
-            return { AppCurrency::usd, fallback };
+            return resolve(fallback);
         return { AppCurrency::fromCode(settings->currency),
             LocalizationConstants::getLocaleFromAppLocale(AppLocale::fromCode(settings->locale)) };
     }
+
+    /// Without settings: US dollars in the fallback locale.
+    static CurrencyFormatContext resolve(const LocaleCode &fallback);
 
     /// The currency's standard decimals unless `decimalDigits` is given.
     [[nodiscard]] static QString format(AppCurrency currency, const LocaleCode &locale,

@@ -83,6 +83,7 @@ TEST(CurrencyResolve, MoneyFollowsTheChosenLanguageNotTheDevices)
     const CurrencyFormatContext none
         = CurrencyFormatter::resolve(locale("es-ES"), std::optional<FakeSettings> {});
     EXPECT_EQ(none.format(3), u"3,00\u00a0US$"_s);
+    EXPECT_EQ(CurrencyFormatter::resolve(device).format(3), u"$3.00"_s);
     EXPECT_EQ(CurrencyFormatter::formatFromSettings(
                   device, std::optional(FakeSettings { u"nope"_s, u"en-US"_s }), 3),
         u"$3.00"_s);
