@@ -9,6 +9,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/preferences_source.h"
 #include "core/services/secure_storage_service.h"
+#include "core/services/timezone_service.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/locale_detector.h"
@@ -114,6 +115,8 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
     sharePreferences(_container, _options.preferences);
     attachSecureStorage(registry, *_container.read(secureStorageServiceProvider));
+    // Not waited for here: the session start waits for the same load.
+    runForOwner(this, [] { return TimezoneService::initialize(); });
     runForOwner(this,
         [detector = _container.read(localeDetectorProvider),
             cache = _container.read(timezoneHeaderCacheProvider)] {

@@ -18,6 +18,7 @@
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/clock_preference.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
@@ -255,6 +256,7 @@ void TorvanelApp::applyUserSettings(const state::AsyncValue<UserSettings> &setti
 void TorvanelApp::applyClock(bool twelveHour)
 {
     ui::setAlwaysUse24HourFormat(!twelveHour);
+    ClockPreference::setUse12HourClock(twelveHour);
 }
 
 void TorvanelApp::showAutoSaved(const std::optional<AutoSaveSignal> &signal)

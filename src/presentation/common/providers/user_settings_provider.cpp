@@ -3,6 +3,7 @@
 #include "core/utils/provider_registry.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/auth_repository_provider.h"
+#include "features/layout/domain/shop_units.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/pending_user_settings.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 const ProviderRegistration kUserSettingsRegistration(
     u"userSettingsProvider"_s, userSettingsProvider);
+
+// The shop's units and currency follow every settings value the state takes on.
+UserSettings syncedShopUnits(UserSettings settings)
+{
+    layout::ShopUnits::sync(settings);
+    return settings;
+}
 
 } // namespace
 
@@ -34,10 +42,11 @@ QCoro::Task<UserSettings> UserSettingsNotifier::build()
 {
     if (read(authProvider).status == AuthStatus::authenticated) {
         if (std::optional<UserSettings> pending = read(pendingUserSettingsProvider)->take())
-            co_return *pending;
+            co_return syncedShopUnits(*pending);
     }
     const auto repository = read(authRepositoryProvider);
-    co_return co_await repository->getSettings();
+    UserSettings settings = co_await repository->getSettings();
+    co_return syncedShopUnits(std::move(settings));
 }
 
 QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
@@ -48,7 +57,7 @@ QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
     try {
         const auto repository = read(authRepositoryProvider);
         const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);
-        setData(UserSettings::fromJson(saved));
+        setData(syncedShopUnits(UserSettings::fromJson(saved)));
         co_return true;
     } catch (...) {
         setError(std::current_exception());

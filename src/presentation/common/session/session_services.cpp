@@ -1,5 +1,6 @@
 #include "presentation/common/session/session_services.h"
 
+#include "core/services/timezone_service.h"
 #include "core/utils/provider_cache.h"
 #include "presentation/common/providers/locale_provider.h"
 
@@ -20,5 +21,6 @@ SessionServices buildSessionServices(state::Ref &ref)
         return syncLocaleFromDatabase(container->notifier(localeProvider), std::move(code));
     };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
+    services.initializeTimezones = [] { return TimezoneService::initialize(); };
     return services;
 }

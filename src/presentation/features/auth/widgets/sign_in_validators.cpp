@@ -11,12 +11,26 @@ using namespace Qt::StringLiterals;
 
 namespace signinvalidators {
 
-QString email(const AppLocalizations &l10n, const QString &value)
+namespace {
+
+bool looksLikeOneAddress(const QString &value)
 {
     static const QRegularExpression pattern(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s);
+    return pattern.match(value).hasMatch();
+}
+
+} // namespace
+
+QString email(const AppLocalizations &l10n, const QString &value)
+{
     if (value.isEmpty())
         return texts::pleaseEnterEmail(l10n);
-    if (!pattern.match(value).hasMatch())
+    return optionalEmail(l10n, value);
+}
+
+QString optionalEmail(const AppLocalizations &l10n, const QString &value)
+{
+    if (!value.isEmpty() && !looksLikeOneAddress(value))
         return texts::pleaseEnterValidEmail(l10n);
     return {};
 }

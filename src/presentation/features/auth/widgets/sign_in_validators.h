@@ -13,6 +13,8 @@ namespace signinvalidators {
 
 /// Required e-mail that must look like one address: one "@", no blanks, a dotted domain.
 QString email(const AppLocalizations &l10n, const QString &value);
+/// An e-mail field that may stay empty; anything typed must look like one address.
+QString optionalEmail(const AppLocalizations &l10n, const QString &value);
 /// The sign-in form's looser e-mail check: required, and an "@" somewhere.
 QString emailWithAtSign(const AppLocalizations &l10n, const QString &value);
 /// Required password of at least 8 characters, blanks included.

@@ -32,6 +32,7 @@ TEST_P(SignInValidators, AnswerTheFieldMessageOrPass)
 }
 
 const Rule kEmail = signinvalidators::email;
+const Rule kOptionalEmail = signinvalidators::optionalEmail;
 const Rule kLooseEmail = signinvalidators::emailWithAtSign;
 const Rule kPassword = signinvalidators::password;
 const Rule kRequiredPassword = signinvalidators::requiredPassword;
@@ -45,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, SignInValidators,
         RuleCase {
             "emailWithTwoAtSigns", kEmail, u"a@b@shop.com"_s, &texts::pleaseEnterValidEmail },
         RuleCase { "emailWellFormed", kEmail, u"ana@shop.com"_s, {} },
+        RuleCase { "emailOfOneCharacterParts", kEmail, u"a@b.c"_s, {} },
+        RuleCase {
+            "emailWithLeadingBlank", kEmail, u" ana@shop.com"_s, &texts::pleaseEnterValidEmail },
+        RuleCase {
+            "emailWithAtSignsInARow", kEmail, u"ana@@shop.com"_s, &texts::pleaseEnterValidEmail },
+        RuleCase { "optionalEmailEmptyAccepted", kOptionalEmail, {}, {} },
+        RuleCase { "optionalEmailStillChecked", kOptionalEmail, u"ana@shop"_s,
+            &texts::pleaseEnterValidEmail },
         RuleCase { "signInEmailNeedsOnlyAnAtSign", kLooseEmail, u"ana@shop"_s, {} },
         RuleCase { "signInEmailWithoutAtSign", kLooseEmail, u"ana.shop.com"_s,
             &texts::pleaseEnterValidEmail },

@@ -1,0 +1,118 @@
+#include "core/utils/icu_text.h"
+
+#include <QHash>
+#include <QTimeZone>
+
+#include <unicode/dtptngen.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace icutext {
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(
+        reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale(const QString &localeTag)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(localeTag.toStdString(), status);
+    return U_SUCCESS(status) ? locale : icu::Locale::getRoot();
+}
+
+// Building a pattern generator reads a good part of the locale data, so each pattern is found once.
+icu::UnicodeString bestPattern(const QString &localeTag, const QString &skeleton)
+{
+    static QHash<QString, icu::UnicodeString> patterns;
+    const QString key = localeTag + u'|' + skeleton;
+    const auto found = patterns.constFind(key);
+    if (found != patterns.constEnd())
+        return *found;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale(localeTag), status));
+    icu::UnicodeString pattern;
+    if (U_SUCCESS(status))
+        pattern = generator->getBestPattern(toIcu(skeleton), status);
+    if (U_FAILURE(status))
+        pattern = toIcu(skeleton);
+    patterns.insert(key, pattern);
+    return pattern;
+}
+
+QString formatted(const icu::number::LocalizedNumberFormatter &formatter, double amount)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter.formatDouble(amount, status).toString(status);
+    return U_SUCCESS(status) ? fromIcu(text) : QString::number(amount, 'f', 2);
+}
+
+icu::CurrencyUnit currencyUnit(const QString &currencyCode, UErrorCode &status)
+{
+    const std::string code = currencyCode.toStdString();
+    return icu::CurrencyUnit(icu::StringPiece(code), status);
+}
+
+} // namespace
+
+QString languageTag(const LocaleCode &locale)
+{
+    return locale.hasCountry() ? locale.languageCode + u'-' + locale.countryCode
+                               : locale.languageCode;
+}
+
+QString formatSkeleton(const QString &localeTag, const QString &skeleton, const QDateTime &fields)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icuLocale(localeTag);
+    icu::SimpleDateFormat format(bestPattern(localeTag, skeleton), locale, status);
+    if (U_FAILURE(status))
+        return fields.toString(Qt::ISODate);
+    // The fields are formatted as they stand: read as if UTC, written in UTC.
+    format.adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
+    const QDateTime wallClock(fields.date(), fields.time(), Qt::UTC);
+    icu::UnicodeString text;
+    format.format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}
+
+QString formatCurrency(const QString &localeTag, const QString &currencyCode, double amount,
+    std::optional<int> decimalDigits)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
+    if (U_FAILURE(status))
+        return currencyCode + u' ' + QString::number(amount, 'f', decimalDigits.value_or(2));
+    auto formatter = icu::number::NumberFormatter::withLocale(icuLocale(localeTag)).unit(unit);
+    if (decimalDigits)
+        return formatted(
+            formatter.precision(icu::number::Precision::fixedFraction(*decimalDigits)), amount);
+    return formatted(formatter, amount);
+}
+
+QString formatCompactCurrency(const QString &localeTag, const QString &currencyCode, double amount)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
+    if (U_FAILURE(status))
+        return formatCurrency(localeTag, currencyCode, amount);
+    return formatted(icu::number::NumberFormatter::withLocale(icuLocale(localeTag))
+                         .unit(unit)
+                         .notation(icu::number::Notation::compactShort()),
+        amount);
+}
+
+} // namespace icutext

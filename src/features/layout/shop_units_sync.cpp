@@ -1,0 +1,44 @@
+// The shop-wide unit system: the one value the user's settings set and every screen reads. It
+// lives apart from the layout domain, which only ever takes the units as a value.
+
+#include "features/layout/domain/shop_units.h"
+
+#include "core/utils/app_currency.h"
+#include "core/utils/icu_text.h"
+#include "data/models/user_settings.h"
+#include "l10n/catalogue_units.h"
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+
+namespace {
+
+ShopUnits &shopWide()
+{
+    static ShopUnits units;
+    return units;
+}
+
+} // namespace
+
+const ShopUnits &ShopUnits::current()
+{
+    return shopWide();
+}
+
+void ShopUnits::sync(const UserSettings &settings)
+{
+    ShopUnits &units = shopWide();
+    units.metric = settings.measurementUnit == u"metric"_s;
+    units.currencyCode = settings.currency;
+    units.decimalComma = AppCurrency::fromCode(settings.currency).usesCommaDecimal();
+    catalogue::setMetricShop(units.metric);
+}
+
+QString ShopUnits::money(double amount, const QString &localeTag) const
+{
+    return icutext::formatCurrency(localeTag, currencyCode, amount);
+}
+
+} // namespace layout
