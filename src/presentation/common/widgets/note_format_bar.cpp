@@ -2,7 +2,9 @@
 
 #include "core/utils/note_markup.h"
 #include "l10n/app_localizations.h"
-#include "l10n/texts/svc_format.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/note_format_bar.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"
