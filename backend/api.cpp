@@ -116,6 +116,8 @@ void Api::route(const Request &request, const Responder &respond)
         return _accounts.handle(request, path.mid(1), respond);
     if (path.at(0) == u"email")
         return respond(_emailVerification.handle(request, path.mid(1)));
+    if (path.at(0) == u"portal")
+        return respond(_secrets.portal(request, path.mid(1)));
     routeSignedIn(request, respond);
 }
 

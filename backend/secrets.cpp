@@ -445,7 +445,7 @@ Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool 
     if (mail && email.empty())
         throw ApiError::validation({ { "email", "The client has no e-mail address." } });
     const QByteArray token = issue("client-magic-link", companyId, clientId, 7 * kDay);
-    const std::string url = "/portal/magic/" + token.toStdString();
+    const std::string url = "/api/v1/portal/magic/" + token.toStdString();
     if (!mail)
         return Response::ok(Json { { "url", url }, { "expires_at", expiryText(7 * kDay) } });
     _outbox.send(companyId,
@@ -454,6 +454,28 @@ Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool 
     Response response = Response::message(
         u"The link was written to the local backend's log; no e-mail was delivered."_s);
     return response;
+}
+
+Response Secrets::portal(const Request &request, const QStringList &rest)
+{
+    if (rest.size() != 2 || rest.at(0) != u"magic")
+        throw ApiError::notFound();
+    if (request.method != "GET")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    auto find = _db.prepare(
+        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
+    find.bind(1, std::string("client-magic-link")).bindBlob(2, tokenHash(rest.at(1).toUtf8()));
+    if (!find.step())
+        throw ApiError(404, "not_found", "This link is not valid.");
+    const std::int64_t companyId = find.integer(0);
+    const std::int64_t clientId = find.integer(1);
+    if (!find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch())
+        throw ApiError(410, "link_expired", "This link has expired. Ask for a new one.");
+    const auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
+    if (!client)
+        throw ApiError(404, "not_found", "This link is not valid.");
+    return Response::ok(Json { { "client",
+        Json { { "id", std::to_string(clientId) }, { "name", client->value("name", Json()) } } } });
 }
 
 Response Secrets::previewToken(std::int64_t companyId)

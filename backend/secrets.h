@@ -27,6 +27,9 @@ public:
     /// Answers those paths; nothing for any other path.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
+    /// What a client's portal link opens, for anyone who holds it (`rest` follows "portal"):
+    /// the client and its company while the link lasts, 410 once it has expired.
+    Response portal(const Request &request, const QStringList &rest);
 
 private:
     Response apiTokens(const Session &session, const Request &request, const QStringList &rest);
