@@ -8,12 +8,14 @@
 #include "app/theme_binding.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
+#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/billing_freshness_service.h"
 #include "core/services/billing_freshness_service_provider.h"
+#include "core/services/deep_link_service.h"
 #include "core/services/screen_tracker.h"
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
@@ -30,6 +32,9 @@
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
+#include "plugins/deep_links.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/clock_format.h"
@@ -73,6 +78,17 @@ TorvanelApp::~TorvanelApp()
     _maintenance->setOnMaintenanceModeChanged({});
 }
 
+// Links handed over while the application runs go to the router, whose redirect decides.
+void TorvanelApp::startDeepLinks()
+{
+    const plugins::Registry *registry = _container.read(pluginRegistryProvider);
+    auto *links = registry
+        ? registry->get<plugins::DeepLinks>(QString::fromLatin1(plugins::names::kDeepLinks))
+        : nullptr;
+    _deepLinks = std::make_unique<DeepLinkService>(*_router, links);
+    _deepLinks->initialize();
+}
+
 void TorvanelApp::registerMaintenanceListener()
 {
     _maintenance->setOnMaintenanceModeChanged([guard = QPointer<TorvanelApp>(this)](bool active) {
@@ -103,6 +119,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     layout->setSpacing(0);
     layout->addWidget(_router->view());
     bindGlobalShortcuts(this, globalShortcutActions(*_router, this));
+    startDeepLinks();
 
     _theme = state::watch(
         _container, appThemeProvider, this, [this](const ThemeState &theme) { applyTheme(theme); });

@@ -17,6 +17,7 @@
 #include <optional>
 
 class AppStateTracker;
+class DeepLinkService;
 class LocalizationScope;
 class MaintenanceModeManager;
 class MaintenanceOverlay;
@@ -66,6 +67,7 @@ protected:
 
 private:
     void registerMaintenanceListener();
+    void startDeepLinks();
     void buildFrame(const Settings &settings);
     void removeSplashNow();
     void applyLocale(const LocaleCode &locale);
@@ -83,6 +85,7 @@ private:
 
     state::Container &_container;
     std::shared_ptr<router::Router> _router;
+    std::unique_ptr<DeepLinkService> _deepLinks;
     LocalizationScope *_localization = nullptr;
     AppLifecycleWatch *_lifecycle;
     QTimer *_splashTimeout;

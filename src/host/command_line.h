@@ -8,3 +8,7 @@ QStringList commandLineArguments(int argc, const char *const *argv);
 
 /// `bytes` read as UTF-8; empty when it is null or not valid UTF-8.
 QString utf8ToText(const char *bytes);
+
+/// The first argument that is a link the application handles (its own scheme or a web link),
+/// or empty.
+QString linkArgument(const QStringList &arguments);

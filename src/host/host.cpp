@@ -3,7 +3,9 @@
 #include "host/command_line.h"
 #include "host/first_frame_watch.h"
 
+#include "plugins/deep_links.h"
 #include "plugins/desktop_plugins.h"
+#include "plugins/names.h"
 #include "plugins/registry.h"
 
 #include <QApplication>
@@ -33,8 +35,16 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
     const QStringList entryArguments = commandLineArguments(argc, argv);
 
+    // A second start hands its link to the running one and ends.
+    auto *deepLinks = new plugins::DeepLinks(plugins::DeepLinks::defaultServerName(), &application);
+    const QString link = linkArgument(entryArguments);
+    if (!link.isEmpty() && deepLinks->forwardToRunning(link))
+        return 0;
+    deepLinks->listen();
+
     plugins::Registry registry;
     plugins::registerDesktopPlugins(registry, &application);
+    registry.add(QString::fromLatin1(plugins::names::kDeepLinks), deepLinks);
 
     QMainWindow window;
     window.setWindowTitle(u"Torvanel"_s);

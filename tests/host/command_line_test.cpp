@@ -29,6 +29,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineArguments, testing::Values(
     ArgumentsCase{"noProgramName", {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(LinkArgument, TheFirstLinkOfOurSchemeOrTheWeb)
+{
+    EXPECT_EQ(linkArgument({u"--verbose"_s, u"TORVANEL://projects/4"_s, u"https://x.test"_s}),
+              u"TORVANEL://projects/4"_s);
+    EXPECT_EQ(linkArgument({u"/tmp/file.txt"_s, u"https://x.test/a"_s}), u"https://x.test/a"_s);
+    EXPECT_EQ(linkArgument({u"file:///etc/passwd"_s, u"mailto:a@b.test"_s}), QString());
+}
+
 TEST(Utf8ToText, NullIsEmpty)
 {
     EXPECT_EQ(utf8ToText(nullptr), QString());

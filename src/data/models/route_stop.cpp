@@ -39,12 +39,6 @@ std::optional<QString> addressOf(const ScheduledActivity &activity)
 
 } // namespace
 
-QString GeoPoint::toText() const
-{
-    return u"GeoPoint("_s + jsonio::realText(latitude) + u", "_s + jsonio::realText(longitude)
-        + u')';
-}
-
 QString routeStopTitle(ScheduledActivityType type)
 {
     switch (type) {

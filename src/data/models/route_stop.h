@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/geo_point.h"
 #include "data/models/scheduled_activity_enums.h"
 
 #include <QString>
@@ -10,16 +11,6 @@ struct GoogleCalendarEvent;
 struct ScheduledActivity;
 
 enum class RouteStopSource { Internal, GoogleCalendar };
-
-// A position in degrees, as the route optimiser takes it.
-struct GeoPoint {
-    double latitude = 0;
-    double longitude = 0;
-
-    // GeoPoint(40.5, -74.0)
-    [[nodiscard]] QString toText() const;
-    bool operator==(const GeoPoint &) const = default;
-};
 
 // One place to drive to on the best route of a day; built fresh for each computation and never
 // sent to the backend.

@@ -1,0 +1,76 @@
+#include "core/config/outside_services.h"
+
+QString OutsideServices::geocoderOrigin()
+{
+    return QStringLiteral(TORVANEL_GEOCODER_ORIGIN);
+}
+
+QString OutsideServices::viaCepOrigin()
+{
+    return QStringLiteral(TORVANEL_VIACEP_ORIGIN);
+}
+
+QString OutsideServices::zippopotamOrigin()
+{
+    return QStringLiteral(TORVANEL_ZIPPOPOTAM_ORIGIN);
+}
+
+QString OutsideServices::makerContactEmail()
+{
+    return QStringLiteral(TORVANEL_CONTACT_EMAIL);
+}
+
+QString OutsideServices::releaseFeedOrigin()
+{
+    return QStringLiteral(TORVANEL_RELEASE_FEED_ORIGIN);
+}
+
+QString OutsideServices::releaseOrganisation()
+{
+    return QStringLiteral(TORVANEL_RELEASE_ORGANISATION);
+}
+
+QString OutsideServices::releaseRepository()
+{
+    return QStringLiteral(TORVANEL_RELEASE_REPOSITORY);
+}
+
+QString OutsideServices::installerPublisher()
+{
+    return QStringLiteral(TORVANEL_INSTALLER_PUBLISHER);
+}
+
+QString OutsideServices::webDomain()
+{
+    return QStringLiteral(TORVANEL_WEB_DOMAIN);
+}
+
+QString OutsideServices::apiHost()
+{
+    return QStringLiteral(TORVANEL_API_HOST);
+}
+
+QString OutsideServices::whatsappChatAddress()
+{
+    return QStringLiteral(TORVANEL_WHATSAPP_CHAT_ADDRESS);
+}
+
+QString OutsideServices::supportWhatsappNumber()
+{
+    return QStringLiteral(TORVANEL_SUPPORT_WHATSAPP_NUMBER);
+}
+
+QString OutsideServices::quickBooksHost()
+{
+    return QStringLiteral(TORVANEL_QUICKBOOKS_HOST);
+}
+
+QString OutsideServices::quickBooksSandboxHost()
+{
+    return QStringLiteral(TORVANEL_QUICKBOOKS_SANDBOX_HOST);
+}
+
+QString OutsideServices::gravatarOrigin()
+{
+    return QStringLiteral(TORVANEL_GRAVATAR_ORIGIN);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+/// Addresses and identities of the outside services the application reaches without the
+/// backend, fixed when the application is built.
+class OutsideServices {
+public:
+    /// The public geocoder, for example "https://nominatim.openstreetmap.org".
+    static QString geocoderOrigin();
+    /// The Brazilian postal-code service.
+    static QString viaCepOrigin();
+    /// The US ZIP code service.
+    static QString zippopotamOrigin();
+    /// The maker's contact address, named in the geocoder's user agent.
+    static QString makerContactEmail();
+
+    /// The code-hosting service's REST API that publishes the releases.
+    static QString releaseFeedOrigin();
+    static QString releaseOrganisation();
+    static QString releaseRepository();
+    /// The publisher identity that must have signed an installer.
+    static QString installerPublisher();
+
+    /// The product's web domain (client portals live on its subdomains) and its API host.
+    static QString webDomain();
+    static QString apiHost();
+    /// The messaging service's click-to-chat address; the digits follow it.
+    static QString whatsappChatAddress();
+    /// The support line in international form, with a leading "+".
+    static QString supportWhatsappNumber();
+    static QString quickBooksHost();
+    static QString quickBooksSandboxHost();
+    /// The avatar service's origin.
+    static QString gravatarOrigin();
+};

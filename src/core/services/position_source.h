@@ -1,0 +1,31 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+/// A position of the device, in decimal degrees, with its accuracy estimate in metres.
+struct PositionFix {
+    double latitude = 0;
+    double longitude = 0;
+    double accuracy = 0;
+
+    bool operator==(const PositionFix &) const = default;
+};
+
+/// Where the device is, as the platform's positioning reports it.
+class PositionSource {
+public:
+    virtual ~PositionSource() = default;
+
+    /// The last position the platform knows, however old; none when it knows none.
+    virtual QCoro::Task<std::optional<PositionFix>> lastKnownPosition() = 0;
+    /// A fresh position at the lowest accuracy on offer; fails when none comes within `limit`
+    /// or the platform has no positioning.
+    virtual QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds limit) = 0;
+};
+
+/// The platform's positioning through Qt Positioning.
+std::shared_ptr<PositionSource> makeQtPositionSource();
