@@ -23,9 +23,9 @@
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"
-#include "presentation/common/navigation/notifications_notifier.h"
 #include "presentation/common/providers/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/providers/notifications_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -171,7 +171,7 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
     switch (state) {
     case AppLifecycleState::Resumed:
         _appState->markForeground();
-        _container.invalidate(notificationsNotifierProvider);
+        _container.invalidate(notificationsProvider);
         refreshSessionOnResume();
         if (_sessionActive)
             startTrackedSession();

@@ -1,5 +1,9 @@
 #include "presentation/common/session/session_services.h"
 
+#include "core/services/badge_service.h"
+#include "core/services/badge_service_provider.h"
+#include "core/services/notification_service.h"
+#include "core/services/notification_service_provider.h"
 #include "core/utils/provider_cache.h"
 #include "presentation/common/providers/locale_provider.h"
 
@@ -20,5 +24,13 @@ SessionServices buildSessionServices(state::Ref &ref)
         return syncLocaleFromDatabase(container->notifier(localeProvider), std::move(code));
     };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
+    services.initializeNotifications = [container = &ref.container()] {
+        return container->read(notificationServiceProvider)->initialize({});
+    };
+    services.removePushToken = [container = &ref.container()] {
+        return container->read(notificationServiceProvider)->removeTokenFromServer();
+    };
+    services.removeBadge
+        = [badge = ref.read(badgeServiceProvider)] { return badge->removeBadge(); };
     return services;
 }
