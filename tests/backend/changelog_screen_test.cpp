@@ -4,6 +4,7 @@
 #include "live_client.h"
 
 #include "core/network/dio_provider.h"
+#include "core/services/secure_storage_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/features/changelog/providers/changelog_interactions_controller.h"
 #include "presentation/features/changelog/screens/changelog_screen.h"
@@ -49,6 +50,10 @@ protected:
     ChangelogPage()
     {
         container.overrideWithValue(dioProvider, live);
+        // The session starts from the stored sign-in, as after a restart.
+        const auto storage = container.read(secureStorageServiceProvider);
+        testsupport::awaitTask(storage->write(u"auth_token"_s, ownerToken));
+        testsupport::awaitTask(storage->write(u"user_id"_s, backend.userId(ownerToken)));
         notesPath = folder.path() + u"/changelog.json"_s;
         QFile file(notesPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -11,13 +11,13 @@
 #include "presentation/common/widgets/notification_banner.h"
 #include "presentation/common/widgets/notification_banner_overlay.h"
 #include "presentation/features/notifications/screens/notifications_screen.h"
+#include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
 #include "ui/snack_bar.h"
-#include "ui/tab_bar.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -163,9 +163,9 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] ui::TabBar *tabs() const
+    [[nodiscard]] NotificationTabBar *tabs() const
     {
-        return window->findChild<ui::TabBar *>(u"notificationTabs"_s);
+        return window->findChild<NotificationTabBar *>(u"notificationTabs"_s);
     }
 
     [[nodiscard]] QString notice() const
@@ -217,19 +217,19 @@ QDateTime todayAt(int hour, int minute, int second = 0)
 
 TEST_F(NotificationCentre, ShowsTheUsersOwnNotificationsInTabsAndDaySections)
 {
-    seed("project_message", u"💬 New message in Oak"_s, todayAt(0, 0, 1));
-    seed("quote_sent", u"Quote sent at midnight"_s, todayAt(0, 0));
     seed("quote_accepted", u"Old quote accepted"_s, todayAt(9, 0).addDays(-40), true);
+    seed("quote_sent", u"Quote sent at midnight"_s, todayAt(0, 0));
+    seed("project_message", u"💬 New message in Oak"_s, todayAt(0, 0, 1));
     const QString someoneElse
-        = backend.userId(backend.memberOf(ownerToken, u"ann@shop.test"_s, u"employee"_s));
+        = backend.userId(backend.memberOf(ownerToken, u"ann@shop.test"_s, u"fabricator"_s));
     database.addNotification(
         companyId, someoneElse, "project_message", u"Not for the owner"_s, todayAt(0, 0, 2), false);
 
     openScreen();
 
     ASSERT_NE(tabs(), nullptr);
-    EXPECT_EQ(tabs()->item(0).badge, u"2"_s);
-    EXPECT_EQ(tabs()->item(1).badge, u"1"_s);
+    EXPECT_EQ(tabs()->countText(0), u"2"_s);
+    EXPECT_EQ(tabs()->countText(1), u"1"_s);
     EXPECT_EQ(
         shownTitles(), (QStringList { u"💬 New message in Oak"_s, u"Quote sent at midnight"_s }));
     EXPECT_EQ(sections(), (QStringList { u"Today"_s, u"Yesterday"_s }));
@@ -239,7 +239,7 @@ TEST_F(NotificationCentre, ShowsTheUsersOwnNotificationsInTabsAndDaySections)
         u"New message in Oak"_s);
     EXPECT_TRUE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
 
-    tabs()->setCurrentIndex(1);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"readTab"_s), Qt::LeftButton);
     EXPECT_EQ(screen->filter(), NotificationFilter::read);
     EXPECT_EQ(shownTitles(), QStringList { u"Old quote accepted"_s });
     EXPECT_EQ(sections(), QStringList { u"Older"_s });
@@ -254,7 +254,7 @@ TEST_F(NotificationCentre, MarkingAllReadEmptiesTheUnreadTab)
     waitForFreshList();
     EXPECT_TRUE(window->findChild<QWidget *>(u"unreadEmptyState"_s)->isVisible());
     EXPECT_FALSE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
-    EXPECT_EQ(tabs()->item(1).badge, u"1"_s);
+    EXPECT_EQ(tabs()->countText(1), u"1"_s);
     EXPECT_FALSE(backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null());
 }
 
@@ -264,13 +264,19 @@ TEST_F(NotificationCentre, SwipingARowAwayDeletesItOnTheBackend)
     seed("quote_sent", u"Delete me"_s, todayAt(0, 2));
     openScreen();
     ASSERT_NE(tileTitled(u"Delete me"_s), nullptr);
+    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
 
     swipeAway(tileTitled(u"Delete me"_s));
 
     EXPECT_EQ(shownTitles(), QStringList { u"Keep me"_s });
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return backend.get(u"/notifications"_s, ownerToken).data().size() == 1; }));
-    waitForFreshList();
+    // The list fetched after the deletion shows the row gone for good.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto list = container.read(notificationsProvider);
+        return !list.isLoading() && list.hasValue() && list.value().size() == 1;
+    }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownTitles(), QStringList { u"Keep me"_s });
     EXPECT_EQ(notice(), QString());
 }
@@ -298,7 +304,7 @@ TEST_F(NotificationCentre, ARefusedDeletionIsToldAndTheListFetchedAgain)
 // permission and hears of it, and the buttons give way to the decided request.
 TEST_F(NotificationCentre, ApprovingAnAccessRequestGrantsItAndRemovesTheButtons)
 {
-    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"employee"_s);
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
     ASSERT_EQ(backend
                   .json("POST", u"/access-requests"_s, Json { { "permission", "projects.delete" } },
                       member)
@@ -338,7 +344,7 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
     seed("quote_follow_up", u"Follow up on the Oak quote"_s,
         QDateTime::currentDateTime().addDays(-1));
     seed("company_pending", u"Your company is awaiting approval"_s, todayAt(10, 0).addDays(-12));
-    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"employee"_s);
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
     backend.json(
         "POST", u"/access-requests"_s, Json { { "permission", "projects.delete" } }, member);
     for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), "en" },
@@ -359,11 +365,12 @@ TEST_F(NotificationCentre, ANewNotificationSlidesInAsABanner)
     auto *overlay = new NotificationBannerOverlay(container, &host);
     host.show();
     const auto notifier = container.notifier(inAppNotificationProvider);
-    QTest::qWait(300);
+    QTest::qWait(600); // the poll's own first check, then past the client's memory of its list
     testsupport::awaitTask(notifier->checkForNewNotifications());
     EXPECT_EQ(overlay->banner(), nullptr);
 
     seed("project_message", u"Message from Ann"_s, QDateTime::currentDateTime());
+    QTest::qWait(600);
     testsupport::awaitTask(notifier->checkForNewNotifications());
     container.settle();
     QCoreApplication::processEvents();

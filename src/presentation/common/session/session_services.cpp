@@ -24,12 +24,12 @@ SessionServices buildSessionServices(state::Ref &ref)
         return syncLocaleFromDatabase(container->notifier(localeProvider), std::move(code));
     };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
-    services.initializeNotifications = [container = &ref.container()] {
-        return container->read(notificationServiceProvider)->initialize({});
-    };
-    services.removePushToken = [container = &ref.container()] {
-        return container->read(notificationServiceProvider)->removeTokenFromServer();
-    };
+    // The services are held here: the session calls them on later turns, when the container
+    // that built them may be gone.
+    const std::shared_ptr<NotificationService> notifications
+        = ref.read(notificationServiceProvider);
+    services.initializeNotifications = [notifications] { return notifications->initialize({}); };
+    services.removePushToken = [notifications] { return notifications->removeTokenFromServer(); };
     services.removeBadge
         = [badge = ref.read(badgeServiceProvider)] { return badge->removeBadge(); };
     return services;

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/empty_state.h"
 
+#include "presentation/common/widgets/theme_text.h"
+
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -33,9 +35,7 @@ EmptyState::EmptyState(QString iconName, QColor iconColor, QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
-    QPalette muted = _message->palette();
-    muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    _message->setPalette(muted);
+    keepMutedText(_message);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(theme.spacing.md);
     layout->addStretch();

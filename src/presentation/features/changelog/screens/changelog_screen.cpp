@@ -1,5 +1,7 @@
 #include "presentation/features/changelog/screens/changelog_screen.h"
 
+#include "presentation/common/widgets/theme_text.h"
+
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/changelog_interactions_datasource.h"
 #include "data/datasources/changelog_interactions_datasource_provider.h"
@@ -144,9 +146,7 @@ QWidget *ChangelogScreen::popupSettingCard()
     _popupTitle = new QLabel(card);
     _popupHint = new QLabel(card);
     _popupHint->setWordWrap(true);
-    QPalette muted = _popupHint->palette();
-    muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    _popupHint->setPalette(muted);
+    keepMutedText(_popupHint);
     _popupHint->setFont(theme.font(theme.text.bodySmall));
     _popupSwitch = new ui::Switch(QString(), card);
     _popupSwitch->setObjectName(u"whatsNewPopupSwitch"_s);

@@ -1,5 +1,8 @@
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
 
+#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/svc_notif.h"
@@ -76,6 +79,16 @@ QString formattedDate(const QDate &day, const AppLocalizations &l10n)
     return locale.toString(day, u"MMM d, yyyy"_s);
 }
 
+QColor latestBackground()
+{
+    return withAlpha(kChangeBlue, 0.1);
+}
+
+QColor latestText()
+{
+    return readableAccent(kChangeBlue);
+}
+
 } // namespace
 
 ChangelogEntryCard::ChangelogEntryCard(ChangelogEntry entry, bool isLatest, QWidget *parent)
@@ -83,7 +96,7 @@ ChangelogEntryCard::ChangelogEntryCard(ChangelogEntry entry, bool isLatest, QWid
     , _entry(std::move(entry))
     , _isLatest(isLatest)
     , _title(new QLabel(this))
-    , _latest(new QLabel(this))
+    , _latest(new PillLabel([] { return latestBackground(); }, [] { return latestText(); }, this))
     , _titleDate(new QLabel(this))
     , _version(new QLabel(this))
     , _changes(new QWidget(this))
@@ -102,17 +115,16 @@ ChangelogEntryCard::ChangelogEntryCard(ChangelogEntry entry, bool isLatest, QWid
     QFont badgeFont = theme.font(theme.text.labelSmall);
     badgeFont.setBold(true);
     _latest->setFont(badgeFont);
-    _latest->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 6px; "
-                           "padding: 2px 8px; }"_s.arg(kChangeBlue.darker(140).name(),
-                               withAlpha(kChangeBlue, 0.1).name(QColor::HexArgb)));
     _latest->setVisible(_isLatest);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(theme.font(theme.text.bodySmall).pointSizeF());
+    const QFont small = theme.font(theme.text.bodySmall);
+    if (small.pixelSize() > 0)
+        mono.setPixelSize(small.pixelSize());
+    else
+        mono.setPointSizeF(small.pointSizeF());
     _version->setFont(mono);
-    QPalette muted = _version->palette();
-    muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    _version->setPalette(muted);
-    _titleDate->setPalette(muted);
+    keepMutedText(_version);
+    keepMutedText(_titleDate);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(theme.spacing.sm);
@@ -196,10 +208,10 @@ void ChangelogEntryCard::retranslate()
         QFont labelFont = theme.font(theme.text.labelMedium);
         labelFont.setBold(true);
         label->setFont(labelFont);
-        QPalette coloured = label->palette();
-        coloured.setColor(
-            QPalette::WindowText, color == kChangeGrey ? theme.colors.onSurfaceVariant : color);
-        label->setPalette(coloured);
+        if (color == kChangeGrey)
+            keepMutedText(label);
+        else
+            keepAccentText(label, color);
         auto *description = new QLabel(change.localizedDescription(l10n.languageCode()), row);
         description->setObjectName(u"changelogChangeDescription"_s);
         description->setWordWrap(true);

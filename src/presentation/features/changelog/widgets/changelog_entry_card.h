@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ChangelogInteractionPanel;
+class PillLabel;
 class QLabel;
 struct ChangelogInteractionSummary;
 
@@ -35,7 +36,7 @@ private:
     ChangelogEntry _entry;
     bool _isLatest;
     QLabel *_title;
-    QLabel *_latest;
+    PillLabel *_latest;
     QLabel *_titleDate;
     QLabel *_version;
     QWidget *_changes;

@@ -1,5 +1,8 @@
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
 
+#include "presentation/common/widgets/theme_text.h"
+#include "ui/theme_controller.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -73,10 +76,8 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     _feedbackTimer->setInterval(4s);
 
     const ui::Theme &theme = ui::theme();
-    QPalette muted = _question->palette();
-    muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    _question->setPalette(muted);
-    _comments->setPalette(muted);
+    keepMutedText(_question);
+    keepMutedText(_comments);
     _feedbackLine->setFont(theme.font(theme.text.bodySmall));
 
     auto *reactions = new FlowLayout(nullptr, theme.spacing.sm);
@@ -108,6 +109,8 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     connect(
         _comment, &ui::TextField::returnPressed, this, &ChangelogInteractionPanel::submitComment);
     connect(_send, &ui::IconButton::clicked, this, &ChangelogInteractionPanel::submitComment);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &ChangelogInteractionPanel::retranslate);
     connect(_feedbackTimer, &QTimer::timeout, this, [this] {
         _feedback = Feedback::none;
         retranslate();
@@ -186,10 +189,8 @@ void ChangelogInteractionPanel::retranslate()
     _comments->setText(texts::changelogCommentsCount(l10n, int(_summary.commentsCount)));
     _comment->setLabel(texts::commentOptional(l10n));
     _comment->setHint(texts::changelogCommentHint(l10n));
-    QPalette palette = _feedbackLine->palette();
-    palette.setColor(
-        QPalette::WindowText, _feedback == Feedback::saved ? kLikeAccent : kDislikeAccent);
-    _feedbackLine->setPalette(palette);
+    setTextColor(
+        _feedbackLine, readableAccent(_feedback == Feedback::saved ? kLikeAccent : kDislikeAccent));
     _feedbackLine->setText(_feedback == Feedback::saved ? texts::changelogCommentSaved(l10n)
             : _feedback == Feedback::failed             ? texts::changelogCommentError(l10n)
                                                         : QString());

@@ -1,5 +1,7 @@
 #include "presentation/features/notifications/screens/notifications_screen.h"
 
+#include "presentation/common/widgets/theme_text.h"
+
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -18,6 +20,7 @@
 #include "presentation/common/widgets/auth_notices.h"
 #include "presentation/common/widgets/empty_state.h"
 #include "presentation/features/notifications/screens/notification_groups.h"
+#include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
 #include "presentation/features/notifications/widgets/swipe_to_delete_row.h"
 
@@ -27,7 +30,6 @@
 #include "ui/divider.h"
 #include "ui/icon_button.h"
 #include "ui/inline_message.h"
-#include "ui/tab_bar.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -89,6 +91,7 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     , _error(new ui::InlineMessage(this))
     , _content(new QWidget(this))
     , _contentLayout(new QVBoxLayout(_content))
+    , _tabs(new NotificationTabBar(_content))
     , _body(new QStackedWidget(_content))
     , _unreadEmpty(new EmptyState(u"check_circle_outline"_s, kCaughtUpGreen, _body))
     , _readEmpty(new EmptyState(u"notifications_none"_s, QColor(), _body))
@@ -127,6 +130,7 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     _body->insertWidget(readEmptyPage, _readEmpty);
     _body->insertWidget(notificationListPage, _scroll);
     _contentLayout->setContentsMargins(0, 0, 0, 0);
+    _contentLayout->addWidget(_tabs);
     _contentLayout->addWidget(_body, 1);
 
     auto *layout = new QVBoxLayout(this);
@@ -134,6 +138,7 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     layout->addLayout(header);
     layout->addWidget(_pages, 1);
 
+    connect(_tabs, &NotificationTabBar::currentChanged, this, &NotificationsScreen::selectTab);
     connect(_markAll, &ui::Button::clicked, this, &NotificationsScreen::markAllAsRead);
     connect(_refresh, &ui::IconButton::clicked, this, &NotificationsScreen::refresh);
     connect(_error, &ui::InlineMessage::actionTriggered, this,
@@ -174,19 +179,8 @@ void NotificationsScreen::render(const state::AsyncValue<QList<AppNotification>>
 void NotificationsScreen::renderTabs(const QList<AppNotification> &notifications)
 {
     const AppLocalizations l10n = pageTexts(this);
-    // The tab bar's items are fixed once added, so new counts take a new bar.
-    delete _tabs;
-    _tabs = new ui::TabBar(_content);
-    _tabs->setObjectName(u"notificationTabs"_s);
-    _tabs->addItem({ .label = texts::unreadNotifications(l10n),
-        .iconName = u"mark_email_unread"_s,
-        .badge = pill(countRead(notifications, false)) });
-    _tabs->addItem({ .label = texts::readNotifications(l10n),
-        .iconName = u"drafts"_s,
-        .badge = pill(countRead(notifications, true)) });
-    _tabs->setCurrentIndex(_filter == NotificationFilter::read ? 1 : 0);
-    _contentLayout->insertWidget(0, _tabs);
-    connect(_tabs, &ui::TabBar::currentChanged, this, &NotificationsScreen::selectTab);
+    _tabs->setLabels(texts::unreadNotifications(l10n), texts::readNotifications(l10n));
+    _tabs->setCounts(countRead(notifications, false), countRead(notifications, true));
 }
 
 void NotificationsScreen::selectTab(int index)
@@ -232,9 +226,7 @@ void NotificationsScreen::fillList(const QList<AppNotification> &shown)
         QFont font = theme.font(theme.text.titleSmall);
         font.setBold(true);
         heading->setFont(font);
-        QPalette muted = heading->palette();
-        muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        heading->setPalette(muted);
+        keepMutedText(heading);
         heading->setContentsMargins(theme.spacing.lg, theme.spacing.lg, 0, theme.spacing.xs);
         layout->addWidget(heading);
         for (qsizetype i = 0; i < group.notifications.size(); ++i) {

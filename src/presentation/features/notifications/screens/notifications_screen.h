@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class EmptyState;
+class NotificationTabBar;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -23,7 +24,6 @@ class Button;
 class CircularProgress;
 class IconButton;
 class InlineMessage;
-class TabBar;
 } // namespace ui
 
 /// Which notifications a tab of the notification centre lists.
@@ -67,7 +67,7 @@ private:
     ui::InlineMessage *_error;
     QWidget *_content;
     QVBoxLayout *_contentLayout;
-    ui::TabBar *_tabs = nullptr;
+    NotificationTabBar *_tabs;
     QStackedWidget *_body;
     EmptyState *_unreadEmpty;
     EmptyState *_readEmpty;

@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/widgets/notification_kind_style.h"
+#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/notifications/widgets/access_request_actions.h"
 #include "presentation/features/notifications/widgets/time_ago.h"
 
@@ -100,12 +102,12 @@ NotificationTile::NotificationTile(
     , _notification(std::move(notification))
     , _now(std::move(now))
     , _time(smallLabel(u"notificationTime"_s, this))
-    , _action(smallLabel(u"notificationAction"_s, this))
+    , _action(new PillLabel([] { return ui::theme().colors.primaryContainer; },
+          [] { return ui::theme().colors.onPrimaryContainer; }, this))
 {
     setObjectName(u"notificationTile"_s);
     setCursor(Qt::PointingHandCursor);
     const ui::Theme &theme = ui::theme();
-    const ui::ColorScheme &colors = theme.colors;
 
     auto *title = new QLabel(displayTitle(_notification.title), this);
     title->setObjectName(u"notificationTitle"_s);
@@ -119,16 +121,13 @@ NotificationTile::NotificationTile(
     message->setObjectName(u"notificationMessage"_s);
     message->setWordWrap(true);
     message->setFont(theme.font(theme.text.bodyMedium));
+    message->setVisible(!_notification.message.isEmpty());
 
-    QPalette muted = _time->palette();
-    muted.setColor(QPalette::WindowText, colors.onSurfaceVariant);
-    _time->setPalette(muted);
-    QFont actionFont = _action->font();
+    keepMutedText(_time);
+    _action->setObjectName(u"notificationAction"_s);
+    QFont actionFont = theme.font(theme.text.labelSmall);
     actionFont.setBold(true);
     _action->setFont(actionFont);
-    _action->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 6px; "
-                           "padding: 2px 8px; }"_s.arg(
-                               colors.onPrimaryContainer.name(), colors.primaryContainer.name()));
 
     auto *meta = new QHBoxLayout;
     meta->setSpacing(theme.spacing.sm);
@@ -183,7 +182,7 @@ void NotificationTile::retranslate()
     const DateTime shown = _notification.eventAt.value_or(_notification.createdAt);
     _time->setText(timeAgo(shown.toQDateTime().toLocalTime(), _now, timeagoLocale(l10n)));
     const QString label = getActionLabel(_notification.type, l10n.languageCode());
-    _action->setText(u"➜ "_s + label);
+    _action->setText(u"→ "_s + label);
     _action->setVisible(!label.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+class PillLabel;
 class QLabel;
 
 namespace state {
@@ -41,5 +42,5 @@ private:
     AppNotification _notification;
     QDateTime _now;
     QLabel *_time;
-    QLabel *_action;
+    PillLabel *_action;
 };
