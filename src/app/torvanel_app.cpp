@@ -25,7 +25,9 @@
 #include "presentation/common/global_shortcuts.h"
 #include "presentation/common/providers/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/providers/badge_sync_provider.h"
 #include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/widgets/notification_banner_overlay.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -111,6 +113,10 @@ void TorvanelApp::buildFrame(const Settings &settings)
                 removeSplashNow();
             followSession(session.status);
         });
+    // The icon's badge follows the unread counts for the whole run; new notifications slide in
+    // over whatever page is shown.
+    _badge = state::watch(_container, badgeSyncProvider, this, [](int) {});
+    new NotificationBannerOverlay(_container, this);
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
         [this](
             const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });

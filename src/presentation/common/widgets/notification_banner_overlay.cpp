@@ -34,6 +34,11 @@ NotificationBannerOverlay::NotificationBannerOverlay(state::Scope &scope, QWidge
 
 NotificationBannerOverlay::~NotificationBannerOverlay() = default;
 
+NotificationBanner *NotificationBannerOverlay::banner() const
+{
+    return _banner;
+}
+
 void NotificationBannerOverlay::render(const InAppNotificationState &state)
 {
     const bool sameShown = _banner && state.notification

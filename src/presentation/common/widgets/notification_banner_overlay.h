@@ -28,7 +28,8 @@ public:
     NotificationBannerOverlay(state::Scope &scope, QWidget *host);
     ~NotificationBannerOverlay() override;
 
-    [[nodiscard]] NotificationBanner *banner() const { return _banner; }
+    /// The banner on screen, or null.
+    [[nodiscard]] NotificationBanner *banner() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
