@@ -189,6 +189,20 @@ TEST_F(ChangelogPage, ARefusedCommentKeepsTheTypedText)
     EXPECT_TRUE(in<QAbstractButton>(0, "changelogSendComment")->isEnabled());
 }
 
+TEST_F(ChangelogPage, ARefusedReactionIsUndoneAndTold)
+{
+    open();
+    backend.stop();
+    auto *like = in<QAbstractButton>(0, "changelogLike");
+    QTest::mouseClick(like, Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return ui::SnackBar::current(window) != nullptr; }));
+    EXPECT_EQ(ui::SnackBar::current(window)->message(),
+        u"Could not save your feedback. Please try again."_s);
+    EXPECT_EQ(like->text(), u"0"_s);
+    EXPECT_TRUE(like->isEnabled());
+}
+
 TEST_F(ChangelogPage, TheCommentFieldTakesAtMostTwoThousandCharacters)
 {
     open();

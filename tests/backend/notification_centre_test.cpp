@@ -326,6 +326,32 @@ TEST_F(NotificationCentre, ApprovingAnAccessRequestGrantsItAndRemovesTheButtons)
     EXPECT_EQ(told[0]["title"], "Your access request was approved");
 }
 
+// Another administrator decided first: the refusal is told, and the refetched list shows the
+// request decided.
+TEST_F(NotificationCentre, ARequestDecidedElsewhereIsToldAndItsButtonsGo)
+{
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
+    const Json asked = backend
+                           .json("POST", u"/access-requests"_s,
+                               Json { { "permission", "projects.delete" } }, member)
+                           .data();
+    openScreen();
+    ASSERT_NE(window->findChild<QAbstractButton *>(u"approveAccessRequest"_s), nullptr);
+    const QString decide = u"/access-requests/"_s
+        + QString::fromStdString(asked["id"].get<std::string>()) + u"/decide"_s;
+    ASSERT_EQ(backend.json("POST", decide, Json { { "approve", false } }, ownerToken).status, 200);
+    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+
+    QTest::mouseClick(
+        window->findChild<QAbstractButton *>(u"rejectAccessRequest"_s), Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"This request has already been decided."_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return window->findChild<QAbstractButton *>(u"approveAccessRequest"_s) == nullptr;
+    }));
+}
+
 TEST_F(NotificationCentre, AFailedFetchShowsTheErrorWithARetry)
 {
     seed("project_message", u"New message"_s, todayAt(0, 1));
