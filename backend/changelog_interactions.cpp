@@ -10,7 +10,8 @@ namespace backend {
 namespace {
 
 constexpr qsizetype kLongestVersion = 32;
-constexpr std::size_t kLongestComment = 2000;
+// Counted in characters as the field counts them, not in bytes.
+constexpr qsizetype kLongestComment = 2000;
 
 std::int64_t tally(Database &db, const char *sql, const std::string &version)
 {
@@ -92,7 +93,7 @@ Response ChangelogInteractions::change(
     if (!value.is_null()
         && (!value.is_string()
             || (reaction ? value != "like" && value != "dislike"
-                         : value.get<std::string>().size() > kLongestComment)))
+                         : fromStd(value.get<std::string>()).size() > kLongestComment)))
         throw ApiError::validation({ { column, "The value is not allowed." } });
     // Only the SQL of the chosen column differs; the values are bound.
     auto write = _db.prepare(reaction

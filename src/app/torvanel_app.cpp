@@ -26,9 +26,11 @@
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"
-#include "presentation/common/navigation/notifications_notifier.h"
 #include "presentation/common/providers/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/providers/badge_sync_provider.h"
+#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/widgets/notification_banner_overlay.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -129,6 +131,10 @@ void TorvanelApp::buildFrame(const Settings &settings)
                 removeSplashNow();
             followSession(session.status);
         });
+    // The icon's badge follows the unread counts for the whole run; new notifications slide in
+    // over whatever page is shown.
+    _badge = state::watch(_container, badgeSyncProvider, this, [](int) {});
+    new NotificationBannerOverlay(_container, this);
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
         [this](
             const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });
@@ -189,7 +195,7 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
     switch (state) {
     case AppLifecycleState::Resumed:
         _appState->markForeground();
-        _container.invalidate(notificationsNotifierProvider);
+        _container.invalidate(notificationsProvider);
         refreshSessionOnResume();
         if (_sessionActive)
             startTrackedSession();

@@ -99,6 +99,7 @@ private:
     state::Subscription _session;
     state::Subscription _userSettings;
     state::Subscription _autoSave;
+    state::Subscription _badge;
     std::chrono::milliseconds _authRefreshInterval;
     QElapsedTimer _lastAuthRefresh;
     bool _splashRemoved = false;

@@ -76,7 +76,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
     return {
         placeholder(routeids::messages),
         placeholder(routeids::settings),
-        placeholder(u"/changelog"_s),
         placeholderDashboard(),
         placeholder(routeids::analytics),
         withChildren(placeholder(u"/clients"_s),
@@ -135,7 +134,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/reviews"_s),
         placeholder(u"/reviews/create"_s),
         keyedPlaceholder(routeids::chat),
-        placeholder(u"/notifications"_s),
         placeholder(u"/settings/notifications"_s),
         placeholder(u"/settings/notifications/company"_s),
         placeholder(u"/settings/profile"_s),

@@ -15,6 +15,31 @@ struct ChangelogInteractionSummary {
     std::optional<QString> userReaction; // "like" or "dislike"
     std::optional<QString> userComment;
 
+    struct Changes {
+        std::optional<qint64> likesCount;
+        std::optional<qint64> dislikesCount;
+        std::optional<qint64> commentsCount;
+        std::optional<QString> userReaction;
+        std::optional<QString> userComment;
+        bool clearUserReaction = false;
+        bool clearUserComment = false;
+    };
+
+    /// The version with no reactions or comments.
+    static ChangelogInteractionSummary empty(const QString &version);
     static ChangelogInteractionSummary fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] ChangelogInteractionSummary copyWith(const Changes &changes) const;
+
+    [[nodiscard]] bool isLiked() const { return userReaction == QStringLiteral("like"); }
+    [[nodiscard]] bool isDisliked() const { return userReaction == QStringLiteral("dislike"); }
+
+    /// The summary once `reaction` ("like", "dislike" or none) replaces the user's, before the
+    /// backend confirms it; counts never go below 0.
+    [[nodiscard]] ChangelogInteractionSummary withOptimisticReaction(
+        const std::optional<QString> &reaction) const;
+    /// The summary once `comment` replaces the user's (a blank one removes it), before the
+    /// backend confirms it.
+    [[nodiscard]] ChangelogInteractionSummary withOptimisticComment(
+        const std::optional<QString> &comment) const;
     bool operator==(const ChangelogInteractionSummary &) const = default;
 };

@@ -3,11 +3,20 @@
 #include "core/navigation/push_page.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
+#include "core/utils/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/svc_notif.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
-#include "presentation/common/navigation/notifications_notifier.h"
+#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/widgets/auth_notices.h"
 
 #include "router/router.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +39,21 @@ std::optional<QString> appPathOf(const AppNotification &notification)
     return NotificationNavigationHandler::appPathFromActionRoute(actionRouteOf(notification));
 }
 
+// Marks the notification read without holding up the navigation; a refused mark is told in the
+// window the tap came from.
+void markRead(QWidget *context, state::Scope &scope, const QString &id)
+{
+    const std::shared_ptr<NotificationsNotifier> notifications
+        = scope.notifier(notificationsNotifierProvider);
+    QWidget *window = context ? context->window() : nullptr;
+    QObject *owner = window ? static_cast<QObject *>(window) : QCoreApplication::instance();
+    runForOwner(owner, [notifications, id, notice = QPointer<QWidget>(window)]() -> QCoro::Task<> {
+        const bool marked = co_await notifications->markAsRead(id);
+        if (!marked && notice)
+            showErrorNotice(notice, texts::notificationUpdateFailed(pageTexts(notice)));
+    });
+}
+
 bool goToProject(router::Router &router, const AppNotification &notification)
 {
     if (!notification.projectId)
@@ -43,7 +67,7 @@ bool goToProject(router::Router &router, const AppNotification &notification)
 void NotificationTapNavigation::handle(QWidget *context, state::Scope &scope,
     router::Router &router, const AppNotification &notification)
 {
-    scope.notifier(notificationsNotifierProvider)->markAsRead(notification.id);
+    markRead(context, scope, notification.id);
     if (navigateByType(context, scope, router, notification))
         return;
     if (const auto path = appPathOf(notification))

@@ -14,8 +14,8 @@ class Router;
 /// dashboard's banner when it holds a single notification.
 class NotificationTapNavigation {
 public:
-    /// Marks the notification read without waiting, then opens its target, else its action
-    /// route.
+    /// Marks the notification read without waiting (a refused mark is told), then opens its
+    /// target, else its action route.
     static void handle(QWidget *context, state::Scope &scope, router::Router &router,
         const AppNotification &notification);
     /// Opens the target of the notification's type; false when the type gives none for it.

@@ -1,5 +1,6 @@
 #include "presentation/common/providers/user_settings_provider.h"
 
+#include "core/utils/failure_log.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/auth_repository_provider.h"
@@ -63,4 +64,27 @@ QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
         setError(std::current_exception());
         co_return false;
     }
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateWhatsNewEnabled(bool enabled)
+{
+    const std::optional<UserSettings> before = state().valueOrNull();
+    if (before) {
+        UserSettings changed = *before;
+        changed.whatsNewEnabled = enabled;
+        setData(changed);
+    }
+    const nlohmann::ordered_json body { { "whats_new_enabled", enabled } };
+    try {
+        const auto repository = read(authRepositoryProvider);
+        const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);
+        setData(UserSettings::fromJson(saved));
+        co_return true;
+    } catch (...) {
+        logIgnoredFailure(
+            u"UserSettingsNotifier.updateWhatsNewEnabled"_s, std::current_exception());
+    }
+    if (before)
+        setData(*before);
+    co_return false;
 }

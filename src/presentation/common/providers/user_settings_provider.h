@@ -28,6 +28,9 @@ public:
     /// answer false; it is never thrown.
     QCoro::Task<bool> confirmSettings(
         QString currency, QString locale, QString measurementUnit, QString timezone);
+    /// Stores whether the "What's New" popup opens after an update. Shown at once; a failure
+    /// restores the previous settings and answers false.
+    QCoro::Task<bool> updateWhatsNewEnabled(bool enabled);
 };
 
 inline const auto userSettingsProvider

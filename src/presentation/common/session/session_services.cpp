@@ -1,5 +1,9 @@
 #include "presentation/common/session/session_services.h"
 
+#include "core/services/badge_service.h"
+#include "core/services/badge_service_provider.h"
+#include "core/services/notification_service.h"
+#include "core/services/notification_service_provider.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/provider_cache.h"
 #include "presentation/common/providers/locale_provider.h"
@@ -22,5 +26,13 @@ SessionServices buildSessionServices(state::Ref &ref)
     };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
     services.initializeTimezones = [] { return TimezoneService::initialize(); };
+    // The services are held here: the session calls them on later turns, when the container
+    // that built them may be gone.
+    const std::shared_ptr<NotificationService> notifications
+        = ref.read(notificationServiceProvider);
+    services.initializeNotifications = [notifications] { return notifications->initialize({}); };
+    services.removePushToken = [notifications] { return notifications->removeTokenFromServer(); };
+    services.removeBadge
+        = [badge = ref.read(badgeServiceProvider)] { return badge->removeBadge(); };
     return services;
 }

@@ -49,4 +49,61 @@ TEST(ChangelogInteractionSummary, ReadsTheVersionAsTextAndTheUsersOwnPart)
     EXPECT_THROW(ChangelogInteractionSummary::fromJson(Json::array()), JsonTypeError);
 }
 
+struct OptimisticCase {
+    const char *name;
+    ChangelogInteractionSummary before;
+    bool reaction; // true: a reaction changes, false: a comment
+    std::optional<QString> value;
+    ChangelogInteractionSummary after;
+};
+
+class Optimistic : public testing::TestWithParam<OptimisticCase> { };
+
+// What the card shows before the backend answers a reaction or a comment.
+TEST_P(Optimistic, ChangesCountsAndTheUsersOwnPart)
+{
+    const OptimisticCase &c = GetParam();
+    const auto after = c.reaction ? c.before.withOptimisticReaction(c.value)
+                                  : c.before.withOptimisticComment(c.value);
+    EXPECT_EQ(after, c.after);
+}
+
+using SummaryValue = ChangelogInteractionSummary;
+
+INSTANTIATE_TEST_SUITE_P(Changes, Optimistic,
+    testing::Values(
+        OptimisticCase { "firstLike", SummaryValue { .version = u"1"_s, .likesCount = 2 }, true,
+            u"like"_s,
+            SummaryValue { .version = u"1"_s, .likesCount = 3, .userReaction = u"like"_s } },
+        OptimisticCase { "likeTakenBack",
+            SummaryValue { .version = u"1"_s, .likesCount = 3, .userReaction = u"like"_s }, true,
+            std::nullopt, SummaryValue { .version = u"1"_s, .likesCount = 2 } },
+        OptimisticCase { "likeToDislikeMovesOneCount",
+            SummaryValue {
+                .version = u"1"_s, .likesCount = 3, .dislikesCount = 1, .userReaction = u"like"_s },
+            true, u"dislike"_s,
+            SummaryValue { .version = u"1"_s,
+                .likesCount = 2,
+                .dislikesCount = 2,
+                .userReaction = u"dislike"_s } },
+        OptimisticCase { "countsNeverBelowZero",
+            SummaryValue { .version = u"1"_s, .userReaction = u"like"_s }, true, u"dislike"_s,
+            SummaryValue { .version = u"1"_s, .dislikesCount = 1, .userReaction = u"dislike"_s } },
+        OptimisticCase { "firstComment", SummaryValue { .version = u"1"_s, .commentsCount = 4 },
+            false, u"Nice"_s,
+            SummaryValue { .version = u"1"_s, .commentsCount = 5, .userComment = u"Nice"_s } },
+        OptimisticCase { "commentEditedKeepsCount",
+            SummaryValue { .version = u"1"_s, .commentsCount = 5, .userComment = u"Nice"_s }, false,
+            u"Great"_s,
+            SummaryValue { .version = u"1"_s, .commentsCount = 5, .userComment = u"Great"_s } },
+        OptimisticCase { "commentCleared",
+            SummaryValue { .version = u"1"_s, .commentsCount = 5, .userComment = u"Nice"_s }, false,
+            std::nullopt, SummaryValue { .version = u"1"_s, .commentsCount = 4 } },
+        OptimisticCase { "blankCommentCountsAsNone", SummaryValue { .version = u"1"_s }, false,
+            u"   "_s, SummaryValue { .version = u"1"_s } },
+        OptimisticCase { "clearedCommentNeverBelowZero",
+            SummaryValue { .version = u"1"_s, .userComment = u"Nice"_s }, false, std::nullopt,
+            SummaryValue { .version = u"1"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

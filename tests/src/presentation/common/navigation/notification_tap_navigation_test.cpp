@@ -4,7 +4,7 @@
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
-#include "presentation/common/navigation/notifications_notifier.h"
+#include "presentation/common/providers/notifications_provider.h"
 
 #include "recording_chat_sheets.h"
 #include "router/router.h"
@@ -23,7 +23,12 @@ namespace {
 
 class RecordingNotifications final : public NotificationsNotifier {
 public:
-    void markAsRead(const QString &id) override { marked << id; }
+    QList<AppNotification> build() override { return {}; }
+    QCoro::Task<bool> markAsRead(QString id) override
+    {
+        marked << id;
+        co_return true;
+    }
     QStringList marked;
 };
 

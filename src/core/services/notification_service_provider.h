@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "core/services/notification_service.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto notificationServiceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<NotificationService>(
+            ref.read(apiClientProvider), desktopPushMessaging());
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/models/notification.h"
+
+#include "state/providers.h"
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+class NotificationDataSource;
+
+/// The signed-in user's notifications as the backend lists them; empty, without a request,
+/// while nobody is signed in.
+QCoro::Task<QList<AppNotification>> fetchNotifications(state::Ref &ref);
+inline const auto notificationsProvider = state::futureProvider(fetchNotifications);
+
+/// How many of the fetched notifications are unread; loading or failed with the list.
+state::AsyncValue<int> countUnreadNotifications(state::Ref &ref);
+inline const auto unreadNotificationsCountProvider = state::provider(countUnreadNotifications);
+
+/// Notifications with `id` marked read; the others unchanged.
+QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, const QString &id);
+/// Every notification marked read.
+QList<AppNotification> withAllMarkedRead(QList<AppNotification> notifications);
+/// The list without the notifications of `id`.
+QList<AppNotification> withoutNotification(QList<AppNotification> notifications, const QString &id);
+
+/// The changes the user makes to the list: shown at once on a working copy, sent to the backend,
+/// then the list is fetched again. A failure restores the copy as it was, fetches the list again
+/// and answers false, so that the caller can tell the user.
+class NotificationsNotifier : public state::Notifier<QList<AppNotification>> {
+public:
+    QList<AppNotification> build() override;
+
+    virtual QCoro::Task<bool> markAsRead(QString id);
+    virtual QCoro::Task<bool> markAllAsRead();
+    virtual QCoro::Task<bool> deleteNotification(QString id);
+
+private:
+    using Request = std::function<QCoro::Task<>(NotificationDataSource &)>;
+    QCoro::Task<bool> apply(QList<AppNotification> changed, Request request);
+
+    std::shared_ptr<NotificationDataSource> _dataSource;
+};
+
+inline const auto notificationsNotifierProvider
+    = state::notifierProvider<NotificationsNotifier>(state::Lifetime::KeepAlive);

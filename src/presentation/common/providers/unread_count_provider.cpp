@@ -1,0 +1,13 @@
+#include "presentation/common/providers/unread_count_provider.h"
+
+#include "data/datasources/message_datasource.h"
+#include "data/datasources/message_datasource_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+
+QCoro::Task<qint64> fetchUnreadChatCount(state::Ref &ref)
+{
+    if (!ref.watch(signedInUserIdProvider))
+        co_return 0;
+    const auto dataSource = ref.watch(messageDataSourceProvider);
+    co_return co_await dataSource->getUnreadCount();
+}

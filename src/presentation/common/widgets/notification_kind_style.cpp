@@ -1,0 +1,63 @@
+#include "presentation/common/widgets/notification_kind_style.h"
+
+#include "ui/theme.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kKindAmber(0xFF, 0xC1, 0x07);
+const QColor kKindGreen(0x3B, 0x6E, 0x4D);
+const QColor kKindBlue(0x21, 0x96, 0xF3);
+const QColor kKindOchre(0x8F, 0x5E, 0x0F);
+const QColor kKindRed(0xA6, 0x3A, 0x2B);
+
+} // namespace
+
+NotificationKindStyle notificationKindStyle(NotificationType type)
+{
+    using T = NotificationType;
+    const QColor primary = ui::theme().colors.primary;
+    switch (type) {
+    case T::Message:
+        return { u"message"_s, primary };
+    case T::Review:
+        return { u"star"_s, kKindAmber };
+    case T::System:
+        return { u"info"_s, ui::theme().colors.secondary };
+    case T::QuoteAccepted:
+        return { u"check_circle"_s, kKindGreen };
+    case T::QuoteFollowUp:
+        return { u"follow_the_signs"_s, kKindBlue };
+    case T::QuoteCreated:
+        return { u"description"_s, kKindBlue };
+    case T::QuoteSent:
+        return { u"send"_s, kKindBlue };
+    case T::QuoteStatus:
+        return { u"receipt_long"_s, kKindBlue };
+    case T::ProjectCreated:
+        return { u"folder"_s, primary };
+    case T::ProjectStageChanged:
+        return { u"swap_horiz"_s, primary };
+    case T::DeadlineReminder:
+    case T::ActivityReminder:
+    case T::ActivityAssigned:
+        return { u"alarm"_s, kKindOchre };
+    case T::CompanyApproved:
+        return { u"verified"_s, kKindGreen };
+    case T::CompanyPending:
+        return { u"hourglass_empty"_s, kKindOchre };
+    case T::CompanyRejected:
+        return { u"cancel"_s, kKindRed };
+    case T::MentionInChat:
+    case T::MentionInTask:
+        return { u"alternate_email"_s, primary };
+    case T::ProjectMessage:
+        return { u"chat"_s, primary };
+    case T::ClientMessage:
+        return { u"support_agent"_s, primary };
+    case T::GoogleReviewRequest:
+        return { u"rate_review"_s, kKindAmber };
+    }
+    return { u"info"_s, primary };
+}

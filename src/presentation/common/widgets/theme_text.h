@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+class QLabel;
+
+/// The accent as text can show it on the current theme's surfaces: as given on a light theme, a
+/// lighter tint of it on a dark one.
+QColor readableAccent(const QColor &accent);
+
+/// Shows the label's text in `color`.
+void setTextColor(QLabel *label, const QColor &color);
+/// Keeps the label's text in the theme's muted colour, also after the theme changes.
+void keepMutedText(QLabel *label);
+/// Keeps the label's text in `readableAccent(accent)`, also after the theme changes.
+void keepAccentText(QLabel *label, const QColor &accent);

@@ -1,0 +1,205 @@
+#include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
+
+#include "presentation/common/widgets/theme_text.h"
+#include "ui/theme_controller.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/svc_notif.h"
+#include "presentation/common/widgets/flow_layout.h"
+
+#include "ui/button.h"
+#include "ui/circular_progress.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor kLikeAccent(0x3B, 0x6E, 0x4D);
+const QColor kDislikeAccent(0xA6, 0x3A, 0x2B);
+constexpr int kSpinnerSize = 16;
+
+ui::CircularProgress *smallSpinner(QWidget *parent)
+{
+    auto *spinner = new ui::CircularProgress(parent);
+    spinner->setDiameter(kSpinnerSize);
+    spinner->setStrokeWidth(2);
+    spinner->hide();
+    return spinner;
+}
+
+void styleReaction(ui::Button *button, bool active, const QColor &accent, const QString &icon)
+{
+    button->setVariant(active ? ui::Button::Variant::Tonal : ui::Button::Variant::Outlined);
+    button->setContentColor(active ? accent : ui::theme().colors.onSurfaceVariant);
+    button->setIconName(icon);
+}
+
+} // namespace
+
+ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
+    : QWidget(parent)
+    , _question(new QLabel(this))
+    , _like(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
+    , _dislike(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
+    , _reactionSpinner(smallSpinner(this))
+    , _comments(new QLabel(this))
+    , _comment(new ui::TextField(QString(), this))
+    , _send(new ui::IconButton(u"send"_s, ui::IconButton::Variant::Standard, this))
+    , _commentSpinner(smallSpinner(this))
+    , _feedbackLine(new QLabel(this))
+    , _feedbackTimer(new QTimer(this))
+{
+    setObjectName(u"changelogInteractionPanel"_s);
+    _like->setObjectName(u"changelogLike"_s);
+    _dislike->setObjectName(u"changelogDislike"_s);
+    _comments->setObjectName(u"changelogCommentCount"_s);
+    _comment->setObjectName(u"changelogComment"_s);
+    _send->setObjectName(u"changelogSendComment"_s);
+    _feedbackLine->setObjectName(u"changelogCommentFeedback"_s);
+    _comment->lineEdit()->setMaxLength(kLongestComment);
+    _feedbackTimer->setSingleShot(true);
+    _feedbackTimer->setInterval(4s);
+
+    const ui::Theme &theme = ui::theme();
+    keepMutedText(_question);
+    keepMutedText(_comments);
+    _feedbackLine->setFont(theme.font(theme.text.bodySmall));
+
+    auto *reactions = new FlowLayout(nullptr, theme.spacing.sm);
+    reactions->addWidget(_question);
+    reactions->addWidget(_like);
+    reactions->addWidget(_dislike);
+    reactions->addWidget(_reactionSpinner);
+    auto *commentIcon = new QLabel(this);
+    commentIcon->setPixmap(
+        ui::icon(u"chat_bubble_outline"_s, theme.colors.onSurfaceVariant, 18).pixmap(18, 18));
+    reactions->addWidget(commentIcon);
+    reactions->addWidget(_comments);
+
+    auto *commentRow = new QHBoxLayout;
+    commentRow->addWidget(_comment, 1);
+    commentRow->addWidget(_commentSpinner, 0, Qt::AlignVCenter);
+    commentRow->addWidget(_send, 0, Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(theme.spacing.sm);
+    layout->addLayout(reactions);
+    layout->addLayout(commentRow);
+    layout->addWidget(_feedbackLine);
+
+    connect(_like, &ui::Button::clicked, this, [this] { emit reactionRequested(u"like"_s); });
+    connect(_dislike, &ui::Button::clicked, this, [this] { emit reactionRequested(u"dislike"_s); });
+    connect(_comment, &ui::TextField::textChanged, this, [this] { updateControls(); });
+    connect(
+        _comment, &ui::TextField::returnPressed, this, &ChangelogInteractionPanel::submitComment);
+    connect(_send, &ui::IconButton::clicked, this, &ChangelogInteractionPanel::submitComment);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &ChangelogInteractionPanel::retranslate);
+    connect(_feedbackTimer, &QTimer::timeout, this, [this] {
+        _feedback = Feedback::none;
+        retranslate();
+    });
+    setSummary(_summary, false, false);
+}
+
+void ChangelogInteractionPanel::setSummary(
+    const ChangelogInteractionSummary &summary, bool savingReaction, bool savingComment)
+{
+    _summary = summary;
+    _savingReaction = savingReaction;
+    _savingComment = savingComment;
+    const QString stored = summary.userComment.value_or(QString());
+    if (!_submitted && stored != _lastAppliedComment) {
+        _lastAppliedComment = stored;
+        _comment->setText(stored);
+        _comment->lineEdit()->end(false);
+    }
+    updateControls();
+    retranslate();
+}
+
+void ChangelogInteractionPanel::showCommentResult(bool saved)
+{
+    const QString stored = _summary.userComment.value_or(QString());
+    _lastAppliedComment = stored;
+    if (saved) {
+        _comment->setText(stored);
+        _comment->lineEdit()->end(false);
+    }
+    _submitted.reset();
+    _feedback = saved ? Feedback::saved : Feedback::failed;
+    _feedbackTimer->start();
+    updateControls();
+    retranslate();
+}
+
+bool ChangelogInteractionPanel::canSubmitComment() const
+{
+    return !_savingComment && _comment->text().trimmed() != _lastAppliedComment.trimmed();
+}
+
+void ChangelogInteractionPanel::submitComment()
+{
+    if (!canSubmitComment())
+        return;
+    _submitted = _comment->text().trimmed();
+    emit commentRequested(_comment->text());
+}
+
+void ChangelogInteractionPanel::updateControls()
+{
+    styleReaction(_like, _summary.isLiked(), kLikeAccent,
+        _summary.isLiked() ? u"thumb_up"_s : u"thumb_up_off_alt"_s);
+    styleReaction(_dislike, _summary.isDisliked(), kDislikeAccent,
+        _summary.isDisliked() ? u"thumb_down"_s : u"thumb_down_off_alt"_s);
+    _like->setText(QString::number(_summary.likesCount));
+    _dislike->setText(QString::number(_summary.dislikesCount));
+    _like->setEnabled(!_savingReaction);
+    _dislike->setEnabled(!_savingReaction);
+    _reactionSpinner->setVisible(_savingReaction);
+    _comment->lineEdit()->setReadOnly(_savingComment);
+    _commentSpinner->setVisible(_savingComment);
+    _send->setVisible(!_savingComment);
+    _send->setEnabled(canSubmitComment());
+}
+
+void ChangelogInteractionPanel::retranslate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _question->setText(texts::changelogWasHelpful(l10n));
+    _like->setToolTip(texts::changelogLike(l10n));
+    _dislike->setToolTip(texts::changelogDislike(l10n));
+    _send->setToolTip(texts::send(l10n));
+    _comments->setText(texts::changelogCommentsCount(l10n, int(_summary.commentsCount)));
+    _comment->setLabel(texts::commentOptional(l10n));
+    _comment->setHint(texts::changelogCommentHint(l10n));
+    setTextColor(
+        _feedbackLine, readableAccent(_feedback == Feedback::saved ? kLikeAccent : kDislikeAccent));
+    _feedbackLine->setText(_feedback == Feedback::saved ? texts::changelogCommentSaved(l10n)
+            : _feedback == Feedback::failed             ? texts::changelogCommentError(l10n)
+                                                        : QString());
+    _feedbackLine->setVisible(_feedback != Feedback::none);
+}
+
+void ChangelogInteractionPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+/// Holds one row that the user swipes away from end to start to delete it; behind the row the
+/// error colour with a delete icon shows. A drag shorter than the threshold springs back, and a
+/// drag never counts as a click on the row.
+class SwipeToDeleteRow : public QWidget {
+    Q_OBJECT
+public:
+    /// Share of the row's width a drag must pass to delete it.
+    static constexpr qreal kThreshold = 0.4;
+
+    SwipeToDeleteRow(QWidget *content, QWidget *parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+signals:
+    void dismissed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setOffset(int offset);
+    [[nodiscard]] int towardsStart(int dx) const;
+
+    QWidget *_content;
+    int _pressX = 0;
+    int _offset = 0;
+    bool _pressed = false;
+    bool _dragging = false;
+};

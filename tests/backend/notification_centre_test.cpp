@@ -1,0 +1,418 @@
+// The notification centre and its banner as the user sees them, against the backend stand-in:
+// notifications are seeded by writing the stand-in's database, as other services would.
+
+#include "live_client.h"
+
+#include "core/network/dio_provider.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/providers/in_app_notification_notifier.h"
+#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/widgets/notification_banner.h"
+#include "presentation/common/widgets/notification_banner_overlay.h"
+#include "presentation/features/notifications/screens/notifications_screen.h"
+#include "presentation/features/notifications/widgets/notification_tab_bar.h"
+#include "presentation/features/notifications/widgets/notification_tile.h"
+
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+#include "support/wait.h"
+#include "ui/snack_bar.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace notificationcentretest {
+
+using Json = nlohmann::ordered_json;
+
+inline const auto centreUserProvider = state::stateProvider(
+    [](state::Ref &) { return std::optional<QString>(); }, state::Lifetime::KeepAlive);
+
+// Writes rows into the stand-in's database as the services that raise notifications do.
+class StandInDatabase {
+public:
+    explicit StandInDatabase(const QString &folder)
+    {
+        const QByteArray path = QDir(folder).filePath(u"backend.sqlite3"_s).toUtf8();
+        EXPECT_EQ(sqlite3_open(path.constData(), &_db), SQLITE_OK);
+        sqlite3_busy_timeout(_db, 5000);
+    }
+    ~StandInDatabase() { sqlite3_close(_db); }
+    StandInDatabase(const StandInDatabase &) = delete;
+    StandInDatabase &operator=(const StandInDatabase &) = delete;
+
+    // Returns the new notification's id.
+    QString addNotification(const QString &companyId, const QString &userId, const char *type,
+        const QString &title, const QDateTime &created, bool read, const Json &data = Json())
+    {
+        const Json record { { "user_id", userId.toStdString() }, { "type", type },
+            { "title", title.toStdString() }, { "body", "Oak kitchen, 12 Birch Lane" },
+            { "data", data.is_null() ? Json::object() : data },
+            { "read_at", read ? Json("2026-01-01T00:00:00.000Z") : Json() } };
+        const std::string text = record.dump();
+        const std::string at = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(_db,
+            "INSERT INTO records (company_id, collection, parent_id, data, created_at, "
+            "updated_at) VALUES (?, 'notifications', NULL, ?, ?, ?)",
+            -1, &insert, nullptr);
+        sqlite3_bind_int64(insert, 1, companyId.toLongLong());
+        sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, at.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, at.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        return QString::number(sqlite3_last_insert_rowid(_db));
+    }
+
+    void removeNotification(const QString &id)
+    {
+        const std::string sql = "DELETE FROM records WHERE id = " + id.toStdString();
+        EXPECT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+private:
+    sqlite3 *_db = nullptr;
+};
+
+// The owner of a company signed in to the stand-in, with the application's state over it.
+class NotificationCentre : public backendtest::LiveClientTest {
+protected:
+    NotificationCentre()
+        : database(backend.dataFolder())
+    {
+        ownerId = backend.userId(ownerToken);
+        container.overrideWithValue(dioProvider, live);
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(centreUserProvider); });
+        container.set(centreUserProvider, std::optional<QString>(ownerId));
+    }
+
+    ~NotificationCentre() override { delete window; }
+
+    QString seed(const char *type, const QString &title, const QDateTime &created,
+        bool read = false, const Json &data = Json())
+    {
+        return database.addNotification(companyId, ownerId, type, title, created, read, data);
+    }
+
+    void openScreen(const QLocale &locale = QLocale(QLocale::English))
+    {
+        delete window;
+        window = new QWidget;
+        window->resize(720, 900);
+        new LocalizationScope(window, locale);
+        screen = new NotificationsScreen(container, window);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(screen);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        waitForFreshList();
+    }
+
+    // Waits until the list the screen fetched on opening (or after a change) has arrived.
+    void waitForFreshList()
+    {
+        container.settle();
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const auto list = container.read(notificationsProvider);
+            return !list.isLoading();
+        }));
+        QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] QStringList shownTitles() const
+    {
+        QStringList titles;
+        for (const NotificationTile *tile : window->findChildren<NotificationTile *>()) {
+            if (tile->isVisibleTo(window))
+                titles << tile->notification().title;
+        }
+        return titles;
+    }
+
+    [[nodiscard]] QStringList sections() const
+    {
+        QStringList titles;
+        for (const QLabel *label : window->findChildren<QLabel *>(u"notificationSection"_s))
+            titles << label->text();
+        return titles;
+    }
+
+    [[nodiscard]] NotificationTile *tileTitled(const QString &title) const
+    {
+        for (NotificationTile *tile : window->findChildren<NotificationTile *>()) {
+            if (tile->notification().title == title)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] NotificationTabBar *tabs() const
+    {
+        return window->findChild<NotificationTabBar *>(u"notificationTabs"_s);
+    }
+
+    [[nodiscard]] QString notice() const
+    {
+        ui::SnackBar *bar = ui::SnackBar::current(window);
+        return bar ? bar->message() : QString();
+    }
+
+    // Drags the row from its end to its start, as a finger or mouse swiping it away.
+    static void swipeAway(QWidget *tile)
+    {
+        const int y = tile->height() / 2;
+        const auto send = [tile](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, tile->mapTo(tile->window(), at), tile->mapToGlobal(at),
+                Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(tile, &event);
+        };
+        send(QEvent::MouseButtonPress, { tile->width() - 10, y }, Qt::LeftButton);
+        for (int x = tile->width() - 30; x > 10; x -= 40)
+            send(QEvent::MouseMove, { x, y }, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, { 10, y }, Qt::NoButton);
+    }
+
+    void render(const QString &name)
+    {
+        const QString folder = testsupport::renderFolder();
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(window->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));
+            const QStringList unreadable = testsupport::unreadableTexts(window);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
+    StandInDatabase database;
+    QString ownerId;
+    QWidget *window = nullptr;
+    NotificationsScreen *screen = nullptr;
+};
+
+QDateTime todayAt(int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate::currentDate(), QTime(hour, minute, second));
+}
+
+TEST_F(NotificationCentre, ShowsTheUsersOwnNotificationsInTabsAndDaySections)
+{
+    seed("quote_accepted", u"Old quote accepted"_s, todayAt(9, 0).addDays(-40), true);
+    seed("quote_sent", u"Quote sent at midnight"_s, todayAt(0, 0));
+    seed("project_message", u"💬 New message in Oak"_s, todayAt(0, 0, 1));
+    const QString someoneElse
+        = backend.userId(backend.memberOf(ownerToken, u"ann@shop.test"_s, u"fabricator"_s));
+    database.addNotification(
+        companyId, someoneElse, "project_message", u"Not for the owner"_s, todayAt(0, 0, 2), false);
+
+    openScreen();
+
+    ASSERT_NE(tabs(), nullptr);
+    EXPECT_EQ(tabs()->countText(0), u"2"_s);
+    EXPECT_EQ(tabs()->countText(1), u"1"_s);
+    EXPECT_EQ(
+        shownTitles(), (QStringList { u"💬 New message in Oak"_s, u"Quote sent at midnight"_s }));
+    EXPECT_EQ(sections(), (QStringList { u"Today"_s, u"Yesterday"_s }));
+    ASSERT_NE(tileTitled(u"💬 New message in Oak"_s), nullptr);
+    EXPECT_EQ(
+        tileTitled(u"💬 New message in Oak"_s)->findChild<QLabel *>(u"notificationTitle"_s)->text(),
+        u"New message in Oak"_s);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
+
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"readTab"_s), Qt::LeftButton);
+    EXPECT_EQ(screen->filter(), NotificationFilter::read);
+    EXPECT_EQ(shownTitles(), QStringList { u"Old quote accepted"_s });
+    EXPECT_EQ(sections(), QStringList { u"Older"_s });
+}
+
+TEST_F(NotificationCentre, MarkingAllReadEmptiesTheUnreadTab)
+{
+    seed("project_message", u"New message"_s, todayAt(0, 1));
+    openScreen();
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"markAllAsRead"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shownTitles().isEmpty(); }));
+    waitForFreshList();
+    EXPECT_TRUE(window->findChild<QWidget *>(u"unreadEmptyState"_s)->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
+    EXPECT_EQ(tabs()->countText(1), u"1"_s);
+    EXPECT_FALSE(backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null());
+}
+
+TEST_F(NotificationCentre, SwipingARowAwayDeletesItOnTheBackend)
+{
+    seed("project_message", u"Keep me"_s, todayAt(0, 1));
+    seed("quote_sent", u"Delete me"_s, todayAt(0, 2));
+    openScreen();
+    ASSERT_NE(tileTitled(u"Delete me"_s), nullptr);
+    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+
+    swipeAway(tileTitled(u"Delete me"_s));
+
+    EXPECT_EQ(shownTitles(), QStringList { u"Keep me"_s });
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return backend.get(u"/notifications"_s, ownerToken).data().size() == 1; }));
+    // The list fetched after the deletion shows the row gone for good.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto list = container.read(notificationsProvider);
+        return !list.isLoading() && list.hasValue() && list.value().size() == 1;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownTitles(), QStringList { u"Keep me"_s });
+    EXPECT_EQ(notice(), QString());
+}
+
+// A deletion the backend refuses is told, and the list comes back as the backend has it.
+TEST_F(NotificationCentre, ARefusedDeletionIsToldAndTheListFetchedAgain)
+{
+    seed("project_message", u"Keep me"_s, todayAt(0, 1));
+    const QString gone = seed("quote_sent", u"Already gone"_s, todayAt(0, 2));
+    openScreen();
+    database.removeNotification(gone);
+    seed("quote_sent", u"Arrived meanwhile"_s, todayAt(0, 3));
+    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+
+    swipeAway(tileTitled(u"Already gone"_s));
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"Could not delete the notification. The list was reloaded."_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shownTitles().contains(u"Arrived meanwhile"_s); }));
+    EXPECT_EQ(shownTitles(), (QStringList { u"Arrived meanwhile"_s, u"Keep me"_s }));
+}
+
+// An administrator approves a member's request from the notification: the member gets the
+// permission and hears of it, and the buttons give way to the decided request.
+TEST_F(NotificationCentre, ApprovingAnAccessRequestGrantsItAndRemovesTheButtons)
+{
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
+    ASSERT_EQ(backend
+                  .json("POST", u"/access-requests"_s, Json { { "permission", "projects.delete" } },
+                      member)
+                  .status,
+        201);
+    openScreen();
+    auto *approve = window->findChild<QAbstractButton *>(u"approveAccessRequest"_s);
+    ASSERT_NE(approve, nullptr);
+
+    QTest::mouseClick(approve, Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"Access granted."_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return window->findChild<QAbstractButton *>(u"approveAccessRequest"_s) == nullptr;
+    }));
+    const Json told = backend.get(u"/notifications"_s, member).data();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0]["title"], "Your access request was approved");
+}
+
+// Another administrator decided first: the refusal is told, and the refetched list shows the
+// request decided.
+TEST_F(NotificationCentre, ARequestDecidedElsewhereIsToldAndItsButtonsGo)
+{
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
+    const Json asked = backend
+                           .json("POST", u"/access-requests"_s,
+                               Json { { "permission", "projects.delete" } }, member)
+                           .data();
+    openScreen();
+    ASSERT_NE(window->findChild<QAbstractButton *>(u"approveAccessRequest"_s), nullptr);
+    const QString decide = u"/access-requests/"_s
+        + QString::fromStdString(asked["id"].get<std::string>()) + u"/decide"_s;
+    ASSERT_EQ(backend.json("POST", decide, Json { { "approve", false } }, ownerToken).status, 200);
+    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+
+    QTest::mouseClick(
+        window->findChild<QAbstractButton *>(u"rejectAccessRequest"_s), Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"This request has already been decided."_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return window->findChild<QAbstractButton *>(u"approveAccessRequest"_s) == nullptr;
+    }));
+}
+
+TEST_F(NotificationCentre, AFailedFetchShowsTheErrorWithARetry)
+{
+    seed("project_message", u"New message"_s, todayAt(0, 1));
+    backend.stop();
+    openScreen();
+    auto *error = window->findChild<QWidget *>(u"notificationsError"_s);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
+}
+
+TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
+{
+    seed("activity_assigned", u"📅 Installation assigned to you"_s,
+        QDateTime::currentDateTime().addSecs(-300));
+    seed("quote_follow_up", u"Follow up on the Oak quote"_s,
+        QDateTime::currentDateTime().addDays(-1));
+    seed("company_pending", u"Your company is awaiting approval"_s, todayAt(10, 0).addDays(-12));
+    const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
+    backend.json(
+        "POST", u"/access-requests"_s, Json { { "permission", "projects.delete" } }, member);
+    for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), "en" },
+             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
+             std::pair { QLocale(QLocale::Spanish, QLocale::Spain), "es" } }) {
+        openScreen(locale);
+        render(u"notifications-"_s + QString::fromLatin1(name));
+    }
+}
+
+// The banner over the workspace: the first poll only learns, a later new notification slides in.
+TEST_F(NotificationCentre, ANewNotificationSlidesInAsABanner)
+{
+    seed("project_message", u"Already there"_s, todayAt(0, 1));
+    QWidget host;
+    host.resize(720, 500);
+    new LocalizationScope(&host, QLocale(QLocale::English));
+    auto *overlay = new NotificationBannerOverlay(container, &host);
+    host.show();
+    const auto notifier = container.notifier(inAppNotificationProvider);
+    QTest::qWait(600); // the poll's own first check, then past the client's memory of its list
+    testsupport::awaitTask(notifier->checkForNewNotifications());
+    EXPECT_EQ(overlay->banner(), nullptr);
+
+    seed("project_message", u"Message from Ann"_s, QDateTime::currentDateTime());
+    QTest::qWait(600);
+    testsupport::awaitTask(notifier->checkForNewNotifications());
+    container.settle();
+    QCoreApplication::processEvents();
+
+    ASSERT_NE(overlay->banner(), nullptr);
+    EXPECT_TRUE(overlay->banner()->isVisible());
+    EXPECT_EQ(overlay->banner()->findChild<QLabel *>(u"notificationBannerTitle"_s)->text(),
+        u"Message from Ann"_s);
+    host.grab().save(
+        QDir(testsupport::renderFolder()).absoluteFilePath(u"notification-banner-light.png"_s));
+
+    QTest::mouseClick(overlay->banner()->findChild<QAbstractButton *>(u"closeNotificationBanner"_s),
+        Qt::LeftButton);
+    container.settle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay->banner(), nullptr);
+}
+
+} // namespace notificationcentretest
