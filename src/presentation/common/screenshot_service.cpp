@@ -52,6 +52,11 @@ std::optional<PendingAttachment> ScreenshotService::capture()
     return std::nullopt;
 }
 
+void ScreenshotService::setBoundary(QWidget *boundary)
+{
+    _boundary = boundary;
+}
+
 std::optional<PendingAttachment> ScreenshotService::takePendingCapture()
 {
     return std::exchange(_pendingCapture, std::nullopt);

@@ -18,7 +18,7 @@ public:
     explicit ScreenshotService(Clock clock);
 
     /// The widget around the whole workspace, set by the support sidebar's shell.
-    void setBoundary(QWidget *boundary) { _boundary = boundary; }
+    void setBoundary(QWidget *boundary);
     /// The workspace as a PNG at twice its size, kept as the pending capture; none without a
     /// workspace or when it cannot be rendered.
     std::optional<PendingAttachment> capture();

@@ -6,7 +6,7 @@
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/svc_notif.h"
+#include "l10n/texts/notification_centre.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
 #include "presentation/common/providers/notifications_provider.h"

@@ -5,7 +5,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/svc_notif.h"
+#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
 
 #include "ui/divider.h"

@@ -7,7 +7,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
-#include "l10n/texts/svc_notif.h"
+#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/flow_layout.h"
 
 #include "ui/button.h"

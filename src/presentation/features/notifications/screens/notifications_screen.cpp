@@ -13,7 +13,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_reviews_reports.h"
-#include "l10n/texts/svc_notif.h"
+#include "l10n/texts/notification_centre.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/providers/notifications_provider.h"
@@ -70,11 +70,6 @@ QList<AppNotification> filterNotifications(
             shown.append(notification);
     }
     return shown;
-}
-
-QString pill(qsizetype count)
-{
-    return count > 0 ? QString::number(count) : QString();
 }
 
 } // namespace
