@@ -1,0 +1,116 @@
+#include "presentation/common/widgets/phone_input_field.h"
+
+#include "core/constants/localization_constants.h"
+#include "l10n/texts/fields_basic.h"
+#include "presentation/common/widgets/country_picker_dialog.h"
+#include "presentation/common/widgets/input_formatter_binding.h"
+#include "presentation/common/widgets/phone_countries.h"
+#include "presentation/common/widgets/phone_initial_value.h"
+#include "presentation/common/widgets/phone_mask_formatter.h"
+
+#include "ui/text_field.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _l10n(l10n)
+    , _options(std::move(options))
+    , _companyCountry(isoCountryCode(_options.companyCountry))
+    , _countryButton(new QPushButton(this))
+    , _field(new ui::TextField(_options.label, this))
+{
+    readInitialValue();
+    _formatter = std::make_shared<PhoneMaskFormatter>(_countryCode);
+
+    _countryButton->setObjectName(u"phoneCountryButton"_s);
+    _countryButton->setFlat(true);
+    _countryButton->setCursor(Qt::PointingHandCursor);
+    _field->setObjectName(u"phoneNumberField"_s);
+    _field->setHelperText(_options.caption);
+    if (!_options.prefixIcon.isEmpty())
+        _field->setPrefixIcon(_options.prefixIcon);
+    _field->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    InputFormatterBinding::bind(_field->lineEdit(), { _formatter });
+    _field->setText(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
+    showCountry();
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(_countryButton, 0, Qt::AlignTop);
+    row->addWidget(_field, 1);
+
+    connect(_countryButton, &QPushButton::clicked, this, &PhoneInputField::openCountryPicker);
+    connect(_field->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        emit changed(u'+' + dialCode() + PhoneMaskFormatter::stripFormatting(_field->text()));
+    });
+}
+
+PhoneInputField::~PhoneInputField() = default;
+
+void PhoneInputField::readInitialValue()
+{
+    const QString localeCountry = LocalizationConstants::getDefaultCountryCode(
+        { _l10n.languageCode(), _l10n.countryCode() });
+    const PhoneStart start
+        = parsePhoneInitialValue(_options.initialValue, _companyCountry, localeCountry);
+    _countryCode = start.countryCode;
+    _initialNumber = start.nationalNumber;
+}
+
+void PhoneInputField::setInitialValue(const QString &initialValue)
+{
+    if (initialValue == _options.initialValue)
+        return;
+    _options.initialValue = initialValue;
+    readInitialValue();
+    _formatter->setCountryCode(_countryCode);
+    _field->setText(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
+    showCountry();
+}
+
+void PhoneInputField::selectCountry(const QString &countryCode)
+{
+    if (phoneCountry(countryCode) == nullptr)
+        return;
+    const QString digits = PhoneMaskFormatter::stripFormatting(_field->text());
+    _formatter->setCountryCode(countryCode);
+    _countryCode = countryCode;
+    _field->setText(PhoneMaskFormatter::formatNumber(digits, countryCode));
+    _field->lineEdit()->end(false);
+    showCountry();
+    if (!digits.isEmpty())
+        emit changed(u'+' + dialCode() + digits);
+}
+
+void PhoneInputField::openCountryPicker()
+{
+    auto *picker
+        = new CountryPickerDialog(_l10n.languageCode().isEmpty() ? u"en"_s : _l10n.languageCode(),
+            texts::searchCountry(_l10n), window());
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker] {
+        if (const auto code = picker->pickedCode())
+            selectCountry(*code);
+    });
+    picker->open();
+}
+
+void PhoneInputField::showCountry()
+{
+    const PhoneCountry *country = phoneCountry(_countryCode);
+    const QString flag = country == nullptr ? QString() : country->flag();
+    _countryButton->setText(u"%1 +%2 \u25BE"_s.arg(flag, dialCode()));
+    _field->setHint(PhoneMaskFormatter::getHint(_countryCode));
+}
+
+QString PhoneInputField::dialCode() const
+{
+    const PhoneCountry *country = phoneCountry(_countryCode);
+    return country == nullptr ? QString() : country->dialCode;
+}
