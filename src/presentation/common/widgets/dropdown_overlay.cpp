@@ -164,7 +164,8 @@ void DropdownOverlay::place()
         .fieldHeight = double(_field->height()),
         .entryCount = int(_setup.items.size()) });
     _upwards = placement.upwards;
-    const int searchHeight = _search != nullptr ? kSearchRowHeight : 0;
+    const int searchHeight
+        = _search != nullptr ? _search->parentWidget()->sizeHint().height() + 1 : 0;
     const int rowsHeight = _filtered.isEmpty() ? _empty->sizeHint().height()
                                                : kMenuRowHeight * int(_filtered.size());
     const int panelHeight = std::min(int(placement.maxHeight), searchHeight + rowsHeight + 2);

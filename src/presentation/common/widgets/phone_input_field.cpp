@@ -8,27 +8,35 @@
 #include "presentation/common/widgets/phone_initial_value.h"
 #include "presentation/common/widgets/phone_mask_formatter.h"
 
+#include "ui/button.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLabelRoom = 8;
+constexpr int kCountryButtonHeight = 56;
+
+} // namespace
 
 PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, QWidget *parent)
     : QWidget(parent)
     , _l10n(l10n)
     , _options(std::move(options))
     , _companyCountry(isoCountryCode(_options.companyCountry))
-    , _countryButton(new QPushButton(this))
+    , _countryButton(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
     , _field(new ui::TextField(_options.label, this))
 {
     readInitialValue();
     _formatter = std::make_shared<PhoneMaskFormatter>(_countryCode);
 
     _countryButton->setObjectName(u"phoneCountryButton"_s);
-    _countryButton->setFlat(true);
+    _countryButton->setFixedHeight(kCountryButtonHeight);
     _countryButton->setCursor(Qt::PointingHandCursor);
     _field->setObjectName(u"phoneNumberField"_s);
     _field->setHelperText(_options.caption);
@@ -42,10 +50,15 @@ PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    row->addWidget(_countryButton, 0, Qt::AlignTop);
+    // The button lines up with the field's box, below the room of its floating label.
+    auto *buttonColumn = new QVBoxLayout;
+    buttonColumn->setContentsMargins(0, kLabelRoom, 0, 0);
+    buttonColumn->addWidget(_countryButton);
+    buttonColumn->addStretch();
+    row->addLayout(buttonColumn);
     row->addWidget(_field, 1);
 
-    connect(_countryButton, &QPushButton::clicked, this, &PhoneInputField::openCountryPicker);
+    connect(_countryButton, &QAbstractButton::clicked, this, &PhoneInputField::openCountryPicker);
     connect(_field->lineEdit(), &QLineEdit::textEdited, this, [this] {
         emit changed(u'+' + dialCode() + PhoneMaskFormatter::stripFormatting(_field->text()));
     });

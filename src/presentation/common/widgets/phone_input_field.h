@@ -8,7 +8,7 @@
 #include <optional>
 
 class PhoneMaskFormatter;
-class QPushButton;
+class QAbstractButton;
 
 namespace ui {
 class TextField;
@@ -41,7 +41,7 @@ public:
 
     [[nodiscard]] QString countryCode() const { return _countryCode; }
     [[nodiscard]] ui::TextField *textField() const { return _field; }
-    [[nodiscard]] QPushButton *countryButton() const { return _countryButton; }
+    [[nodiscard]] QAbstractButton *countryButton() const { return _countryButton; }
 
 signals:
     void changed(const QString &internationalNumber);
@@ -57,6 +57,6 @@ private:
     QString _countryCode;
     QString _initialNumber;
     std::shared_ptr<PhoneMaskFormatter> _formatter;
-    QPushButton *_countryButton;
+    QAbstractButton *_countryButton;
     ui::TextField *_field;
 };

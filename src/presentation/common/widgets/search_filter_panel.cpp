@@ -77,7 +77,8 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     _search->setObjectName(u"searchFilterText"_s);
     _search->setFrame(false);
     _search->setPlaceholderText(_options.hintText);
-    _search->setStyleSheet(u"QLineEdit { background: transparent; padding: 12px 0; }"_s);
+    _search->setStyleSheet(
+        u"QLineEdit, QLineEdit:focus { background: transparent; border: none; padding: 12px 0; }"_s);
     row->addWidget(_search, 1);
     _toggle->setObjectName(u"filtersToggle"_s);
     _toggle->setToolTip(texts::filters(l10n));
