@@ -2,6 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "l10n/texts/fields_basic.h"
+#include "presentation/common/session/auth_state.h"
 #include "presentation/common/widgets/country_picker_dialog.h"
 #include "presentation/common/widgets/input_formatter_binding.h"
 #include "presentation/common/widgets/phone_countries.h"
@@ -56,7 +57,7 @@ PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, 
     buttonColumn->addWidget(_countryButton);
     buttonColumn->addStretch();
     row->addLayout(buttonColumn);
-    row->addWidget(_field, 1);
+    row->addWidget(_field, 1, Qt::AlignTop);
 
     connect(_countryButton, &QAbstractButton::clicked, this, &PhoneInputField::openCountryPicker);
     connect(_field->lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -65,6 +66,13 @@ PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, 
 }
 
 PhoneInputField::~PhoneInputField() = default;
+
+std::optional<QString> PhoneInputField::companyCountryOf(const AuthState &session)
+{
+    if (!session.user || !session.user->company)
+        return std::nullopt;
+    return session.user->company->country;
+}
 
 void PhoneInputField::readInitialValue()
 {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+struct AuthState;
 class PhoneMaskFormatter;
 class QAbstractButton;
 
@@ -25,12 +26,16 @@ public:
         QString caption;
         QString initialValue;
         QString prefixIcon;
-        /// The signed-in company's country as the company wrote it, if any.
+        /// The signed-in company's country as the company wrote it, if any
+        /// (`companyCountryOf` the session).
         std::optional<QString> companyCountry;
     };
 
     PhoneInputField(const AppLocalizations &l10n, Options options, QWidget *parent = nullptr);
     ~PhoneInputField() override;
+
+    /// The country of the signed-in user's company; none when signed out or without one.
+    static std::optional<QString> companyCountryOf(const AuthState &session);
 
     /// A new stored number from the owner; the same one again changes nothing.
     void setInitialValue(const QString &initialValue);

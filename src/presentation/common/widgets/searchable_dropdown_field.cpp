@@ -33,6 +33,7 @@ SearchableDropdownField::SearchableDropdownField(
     _text->setFont(theme.font(theme.text.bodyLarge));
     setLabel(_options.label);
     setHelperText(_options.helperText);
+    setHint(_options.hint);
     if (!_options.prefixIcon.isEmpty())
         setPrefixIcon(_options.prefixIcon);
     setEnabled(_options.enabled);
@@ -95,7 +96,12 @@ bool SearchableDropdownField::hasValue() const
     return _options.displayText.has_value() && !_options.displayText->isEmpty();
 }
 
-void SearchableDropdownField::showHint(const QString &) { }
+void SearchableDropdownField::showHint(const QString &hint)
+{
+    _shownHint = hint;
+    if (!hasValue())
+        _text->setText(hint);
+}
 
 void SearchableDropdownField::mousePressEvent(QMouseEvent *event)
 {
@@ -113,7 +119,7 @@ bool SearchableDropdownField::clearShown() const
 void SearchableDropdownField::showValue()
 {
     const ui::Theme &theme = ui::theme();
-    _text->setText(hasValue() ? *_options.displayText : _options.hint);
+    _text->setText(hasValue() ? *_options.displayText : _shownHint);
     QPalette palette = _text->palette();
     palette.setColor(
         QPalette::WindowText, hasValue() ? theme.colors.onSurface : theme.colors.onSurfaceVariant);

@@ -77,4 +77,6 @@ private:
     QLabel *_text;
     QPointer<SearchableBottomSheet> _sheet;
     bool _clearPressed = false;
+    // The hint shows only while the label floats above the box.
+    QString _shownHint;
 };

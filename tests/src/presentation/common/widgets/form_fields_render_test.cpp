@@ -1,6 +1,7 @@
 // Renders a gallery of the shared form fields in both themes and the three languages into PNG
 // files, for people to look at: build/ui-renders/form-fields-*.png.
 
+#include "presentation/common/widgets/activity_type_field.h"
 #include "presentation/common/widgets/app_dropdown_field.h"
 #include "presentation/common/widgets/app_form_field.h"
 #include "presentation/common/widgets/color_from_hex.h"
@@ -14,6 +15,7 @@
 #include "presentation/common/widgets/phone_input_field.h"
 #include "presentation/common/widgets/search_field.h"
 #include "presentation/common/widgets/search_filter_panel.h"
+#include "presentation/common/widgets/searchable_dropdown_field.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
@@ -105,6 +107,17 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
         l10n, { .label = u"Phone"_s, .caption = u"Mobile"_s, .initialValue = u"+5511987654321"_s });
     layout->addWidget(galleryRow({ money, quantity, phone }));
 
+    auto *client = new SearchableDropdownField(l10n,
+        { .label = u"Client"_s,
+            .hint = u"Select a client"_s,
+            .prefixIcon = u"person_outline"_s,
+            .displayText = u"Birch Ltd"_s,
+            .allowClear = true });
+    auto *project = new SearchableDropdownField(
+        l10n, { .label = u"Project"_s, .hint = u"Select a project"_s, .prefixIcon = u"folder"_s });
+    auto *activity = new ActivityTypeField(l10n, u"Activity type"_s, {}, u"install"_s, {});
+    layout->addWidget(galleryRow({ client, project, activity }));
+
     auto *range = new DateRangeField(l10n);
     range->setRange(QDate(2026, 3, 5), std::nullopt);
     layout->addWidget(galleryRow(
@@ -144,7 +157,7 @@ TEST_P(FormFieldsRender, GalleryIntoPngFiles)
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     AppDropdownField *menuField = nullptr;
     const std::unique_ptr<QWidget> page = galleryPage(l10n, &menuField);
-    page->resize(1100, 760);
+    page->resize(1100, 860);
     page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     QApplication::processEvents();

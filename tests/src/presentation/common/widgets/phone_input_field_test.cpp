@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/country_picker_dialog.h"
 #include "presentation/common/widgets/phone_input_field.h"
 
+#include "presentation/common/session/auth_state.h"
+
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -50,7 +52,13 @@ TEST(PhoneInputField, StartsFromTheStoredNumberOrTheCompany)
     EXPECT_TRUE(stored.field.countryButton()->text().contains(u"+55"_s));
     EXPECT_TRUE(stored.changes.isEmpty());
 
-    PhoneFieldFixture company({ .label = u"Phone"_s, .companyCountry = u"Portugal"_s });
+    AuthState session;
+    EXPECT_EQ(PhoneInputField::companyCountryOf(session), std::nullopt);
+    session.user = AuthUser {};
+    session.user->company = AuthCompany {};
+    session.user->company->country = u"Portugal"_s;
+    PhoneFieldFixture company(
+        { .label = u"Phone"_s, .companyCountry = PhoneInputField::companyCountryOf(session) });
     EXPECT_EQ(company.field.countryCode(), u"PT"_s);
 }
 
