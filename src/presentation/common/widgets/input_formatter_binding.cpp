@@ -25,7 +25,7 @@ InputFormatterBinding::InputFormatterBinding(QLineEdit *edit, Formatters formatt
 QValidator::State InputFormatterBinding::validate(QString &input, int &pos) const
 {
     const TextEditValue edited { input, pos };
-    if (edited.text == _current.text)
+    if (_bypass || edited.text == _current.text)
         return Acceptable;
     TextEditValue kept = edited;
     for (const auto &formatter : _formatters)
@@ -35,4 +35,11 @@ QValidator::State InputFormatterBinding::validate(QString &input, int &pos) cons
     input = kept.text;
     pos = static_cast<int>(kept.cursor);
     return Acceptable;
+}
+
+void InputFormatterBinding::setTextAsIs(const QString &text)
+{
+    _bypass = true;
+    _edit->setText(text);
+    _bypass = false;
 }

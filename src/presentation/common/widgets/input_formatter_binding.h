@@ -23,6 +23,10 @@ public:
 
     State validate(QString &input, int &pos) const override;
 
+    /// Sets the edit's text without the filters, for text already in the filtered form; a
+    /// filter that reads the old value could otherwise take the change for a keystroke.
+    void setTextAsIs(const QString &text);
+
 private:
     InputFormatterBinding(QLineEdit *edit, Formatters formatters);
 
@@ -30,4 +34,5 @@ private:
     Formatters _formatters;
     // The value the edit showed before the edit being validated.
     TextEditValue _current;
+    bool _bypass = false;
 };

@@ -44,8 +44,8 @@ PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, 
     if (!_options.prefixIcon.isEmpty())
         _field->setPrefixIcon(_options.prefixIcon);
     _field->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    InputFormatterBinding::bind(_field->lineEdit(), { _formatter });
-    _field->setText(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
+    _binding = InputFormatterBinding::bind(_field->lineEdit(), { _formatter });
+    _binding->setTextAsIs(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
     showCountry();
 
     auto *row = new QHBoxLayout(this);
@@ -91,7 +91,7 @@ void PhoneInputField::setInitialValue(const QString &initialValue)
     _options.initialValue = initialValue;
     readInitialValue();
     _formatter->setCountryCode(_countryCode);
-    _field->setText(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
+    _binding->setTextAsIs(PhoneMaskFormatter::formatNumber(_initialNumber, _countryCode));
     showCountry();
 }
 
@@ -102,7 +102,7 @@ void PhoneInputField::selectCountry(const QString &countryCode)
     const QString digits = PhoneMaskFormatter::stripFormatting(_field->text());
     _formatter->setCountryCode(countryCode);
     _countryCode = countryCode;
-    _field->setText(PhoneMaskFormatter::formatNumber(digits, countryCode));
+    _binding->setTextAsIs(PhoneMaskFormatter::formatNumber(digits, countryCode));
     _field->lineEdit()->end(false);
     showCountry();
     if (!digits.isEmpty())

@@ -8,6 +8,7 @@
 #include <optional>
 
 struct AuthState;
+class InputFormatterBinding;
 class PhoneMaskFormatter;
 class QAbstractButton;
 
@@ -62,6 +63,7 @@ private:
     QString _countryCode;
     QString _initialNumber;
     std::shared_ptr<PhoneMaskFormatter> _formatter;
+    InputFormatterBinding *_binding = nullptr;
     QAbstractButton *_countryButton;
     ui::TextField *_field;
 };

@@ -72,6 +72,15 @@ TEST(PhoneInputField, ChangingCountryReformatsAndReports)
     EXPECT_EQ(f.edit()->text(), u"(55) 5123-456"_s);
 }
 
+// A shorter mask keeps every digit: the new text is not taken for a deleted separator.
+TEST(PhoneInputField, ChangingToAShorterMaskKeepsAllDigits)
+{
+    PhoneFieldFixture f({ .label = u"Phone"_s, .initialValue = u"+1 555 123 4567"_s });
+    f.field.selectCountry(u"PT"_s);
+    EXPECT_EQ(f.edit()->text(), u"555 123 4567"_s);
+    EXPECT_EQ(f.lastChange(), u"+3515551234567"_s);
+}
+
 TEST(PhoneInputField, ChangingCountryOfAnEmptyFieldReportsNothing)
 {
     PhoneFieldFixture f({ .label = u"Phone"_s });
