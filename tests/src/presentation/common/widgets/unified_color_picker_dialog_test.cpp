@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/unified_color_picker_dialog.h"
 
 #include "core/theme/app_theme.h"
+#include "ui/icon_button.h"
 #include "ui/theme_controller.h"
 
 #include "support/render_folder.h"
@@ -109,6 +110,18 @@ TEST(UnifiedColorPickerRender, DialogIntoPngFiles)
             + (dark ? u"dark"_s : u"light"_s) + u".png"_s;
         EXPECT_TRUE(f.window.grab().toImage().save(file));
         EXPECT_TRUE(f.dialog->grab().toImage().save(file.chopped(4) + u"-dialog.png"_s));
+        f.dialog->close();
+        QWidget owner;
+        owner.resize(800, 700);
+        owner.show();
+        auto *managed = UnifiedColorPickerDialog::show(&owner, AppLocalizations(u"pt"_s, u"BR"_s),
+            { .colorHex = u"#4A7C59"_s,
+                .companyColors = { { u"#4A7C59"_s, u"Floresta"_s }, { u"#C2185B"_s, u"Vinho"_s } },
+                .companyId = u"7"_s });
+        QTest::mouseClick(managed->manageButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(managed->grab().toImage().save(file.chopped(4) + u"-manage.png"_s));
+        managed->close();
     }
     ui::applyTheme(ui::Theme::light());
 }
