@@ -84,6 +84,12 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     _toggle->setToolTip(texts::filters(l10n));
     _toggle->setCheckable(true);
     row->addWidget(_toggle);
+    _badge = new QWidget(_toggle);
+    _badge->setObjectName(u"activeFiltersBadge"_s);
+    _badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _badge->setFixedSize(8, 8);
+    _badge->setStyleSheet(u"#activeFiltersBadge { background: %1; border-radius: 4px; }"_s.arg(
+        theme.colors.primary.name()));
     column->addLayout(row);
 
     if (!_options.filters.isEmpty()) {
@@ -168,6 +174,8 @@ void SearchFilterPanel::refresh()
     const ui::Theme &theme = ui::theme();
     _toggle->setContentColor(
         _options.hasActiveFilters ? theme.colors.primary : theme.colors.onSurfaceVariant);
+    _badge->setVisible(_options.hasActiveFilters);
+    _badge->move(_toggle->width() - 12, 4);
     if (_filterArea != nullptr)
         _filterArea->setVisible(shown);
     if (_extraArea != nullptr)

@@ -34,6 +34,8 @@ public:
 
     [[nodiscard]] QLineEdit *searchBox() const { return _search; }
     [[nodiscard]] ui::IconButton *toggleButton() const { return _toggle; }
+    /// The dot on the toggle that tells of filters away from their defaults.
+    [[nodiscard]] QWidget *activeFiltersBadge() const { return _badge; }
     [[nodiscard]] bool filtersShown() const;
     /// The screen's filters changed from or back to their defaults.
     void setHasActiveFilters(bool active);
@@ -52,6 +54,7 @@ private:
     Options _options;
     QLineEdit *_search;
     ui::IconButton *_toggle;
+    QWidget *_badge;
     QWidget *_filterArea;
     QWidget *_extraArea = nullptr;
     bool _expanded;

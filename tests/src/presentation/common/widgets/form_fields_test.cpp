@@ -103,6 +103,7 @@ TEST_P(SearchFilterPanelTest, FoldsOnlyOnNarrowWindows)
     window.show();
     EXPECT_EQ(panel->toggleButton()->isVisible(), c.toggleShown);
     EXPECT_EQ(panel->filtersShown(), c.filtersShown);
+    EXPECT_EQ(panel->activeFiltersBadge()->isVisible(), c.toggleShown && c.activeFilters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, SearchFilterPanelTest,
