@@ -120,8 +120,11 @@ DropdownOverlay::DropdownOverlay(QWidget *field, Setup setup)
     });
 
     fillRows();
+    // The panel follows the field when the window resizes or a page around the field scrolls.
     parentWidget()->installEventFilter(this);
-    field->installEventFilter(this);
+    for (QWidget *anchor = field; anchor != nullptr && anchor != parentWidget();
+         anchor = anchor->parentWidget())
+        anchor->installEventFilter(this);
     place();
     show();
     raise();

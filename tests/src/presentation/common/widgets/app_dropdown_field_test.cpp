@@ -2,8 +2,11 @@
 #include "presentation/common/widgets/dropdown_menu_placement.h"
 #include "presentation/common/widgets/dropdown_overlay.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -172,6 +175,28 @@ TEST(AppDropdownField, FieldNearTheBottomOpensUpwards)
     ASSERT_NE(f.field->overlay(), nullptr);
     EXPECT_TRUE(f.field->overlay()->opensUpwards());
     EXPECT_LE(f.field->overlay()->panel()->geometry().bottom(), 640);
+}
+
+TEST(AppDropdownField, ThePanelFollowsTheFieldWhenThePageScrolls)
+{
+    QWidget window;
+    auto *scroll = new QScrollArea(&window);
+    auto *page = new QWidget;
+    auto *field = new AppDropdownField(AppLocalizations(u"en"_s), u"Colour"_s, page);
+    field->setItems(colours(3));
+    field->setOnChanged([](const QVariant &) {});
+    field->setGeometry(10, 100, 300, 56);
+    page->resize(320, 2000);
+    scroll->setWidget(page);
+    scroll->setGeometry(0, 0, 400, 600);
+    window.resize(400, 600);
+    window.show();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_NE(field->overlay(), nullptr);
+    const int before = field->overlay()->panel()->y();
+    scroll->verticalScrollBar()->setValue(50);
+    QApplication::processEvents();
+    EXPECT_EQ(field->overlay()->panel()->y(), before - 50);
 }
 
 } // namespace appdropdownfieldtest
