@@ -1,0 +1,31 @@
+#include "presentation/common/widgets/color_from_hex.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+QColor colorFromHex(const QString &text)
+{
+    QString digits = text;
+    digits.remove(u'#');
+    if (digits.size() != 8)
+        digits.prepend(u"FF"_s);
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, 16);
+    if (!ok)
+        return QColor::fromRgba(0xFF9E9E9E);
+    return QColor::fromRgba(static_cast<QRgb>(value & 0xFFFFFFFFu));
+}
+
+bool hexEquals(const std::optional<QString> &first, const QString &second)
+{
+    if (!first)
+        return false;
+    const auto normal = [](QString text) {
+        text = text.toUpper();
+        if (const qsizetype hash = text.indexOf(u'#'); hash >= 0)
+            text.remove(hash, 1);
+        return text;
+    };
+    return normal(*first) == normal(second);
+}

@@ -1,0 +1,109 @@
+#include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/color_from_hex.h"
+#include "presentation/common/widgets/copyable_text.h"
+#include "presentation/common/widgets/date_range_field.h"
+
+#include "ui/button.h"
+#include "ui/date_picker.h"
+#include "ui/icon_button.h"
+#include "ui/snack_bar.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace colorandcopytest {
+
+struct HexCase {
+    const char *name;
+    QString text;
+    QRgb color;
+};
+
+class ColorFromHexTest : public testing::TestWithParam<HexCase> { };
+
+TEST_P(ColorFromHexTest, ReadsTheColour)
+{
+    EXPECT_EQ(colorFromHex(GetParam().text).rgba(), GetParam().color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ColorFromHexTest,
+    testing::Values(HexCase { "opaque", u"#1976D2"_s, 0xFF1976D2 },
+        HexCase { "lowerWithoutHash", u"1976d2"_s, 0xFF1976D2 },
+        HexCase { "withAlpha", u"80FF0000"_s, 0x80FF0000 },
+        HexCase { "unreadable", u"#GG0000"_s, 0xFF9E9E9E },
+        HexCase { "shortIsPrefixedAllTheSame", u"#FFF"_s, 0x000FFFFF },
+        HexCase { "empty", u""_s, 0x000000FF }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HexEquals, IgnoresCaseAndTheLeadingHash)
+{
+    EXPECT_TRUE(hexEquals(u"#abcdef"_s, u"ABCDEF"_s));
+    EXPECT_FALSE(hexEquals(u"#abcdef"_s, u"#ABCDEE"_s));
+    EXPECT_FALSE(hexEquals(std::nullopt, u"#ABCDEF"_s));
+}
+
+TEST(CopyableText, IsSelectablePlainText)
+{
+    CopyableText text(u"<b>INV-1</b>"_s);
+    EXPECT_EQ(text.textFormat(), Qt::PlainText);
+    EXPECT_TRUE(text.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+}
+
+TEST(ClipboardHelper, CopiesAndConfirmsOnlyWhileTheScreenIsThere)
+{
+    const AppLocalizations l10n(u"pt"_s, u"BR"_s);
+    auto window = std::make_unique<QWidget>();
+    window->resize(400, 300);
+    window->show();
+    ClipboardHelper::copy(window.get(), l10n, u"INV-2026-014"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"INV-2026-014"_s);
+    ui::SnackBar *bar = ui::SnackBar::current(window.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->message(), u"Copiado para a área de transferência"_s);
+
+    QPointer<QWidget> closed(window.get());
+    window.reset();
+    ClipboardHelper::copy(closed, l10n, u"later"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"later"_s);
+}
+
+TEST(DateRangeField, OnlyAnEndDateShowsOneClearButton)
+{
+    DateRangeField field(AppLocalizations(u"en"_s, u"US"_s));
+    field.setRange(std::nullopt, QDate(2026, 3, 5));
+    field.show();
+    EXPECT_EQ(field.startButton()->text(), u"Start Date"_s);
+    EXPECT_EQ(field.endButton()->text(), u"3/5/2026"_s);
+    EXPECT_FALSE(field.startClear()->isVisible());
+    EXPECT_TRUE(field.endClear()->isVisible());
+    QSignalSpy ends(&field, &DateRangeField::endChanged);
+    QTest::mouseClick(field.endClear(), Qt::LeftButton);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_FALSE(ends.at(0).at(0).value<std::optional<QDate>>().has_value());
+}
+
+TEST(DateRangeField, PickerOffersOnlyTheRangeAndReportsThePick)
+{
+    EXPECT_EQ(DateRangeField::selectableRange(QDate(2026, 12, 17)),
+        std::pair(QDate(2020, 1, 1), QDate(2028, 1, 1)));
+    QWidget window;
+    auto *field = new DateRangeField(AppLocalizations(u"en"_s), &window);
+    window.resize(600, 500);
+    window.show();
+    QSignalSpy starts(field, &DateRangeField::startChanged);
+    ui::DatePicker *picker = field->pickDate(true);
+    EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2020, 1, 1));
+    picker->calendar()->setSelectedDate(QDate(2026, 2, 1));
+    picker->done(QDialog::Accepted);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts.at(0).at(0).value<std::optional<QDate>>(), QDate(2026, 2, 1));
+}
+
+} // namespace colorandcopytest
