@@ -3,10 +3,12 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -67,6 +69,50 @@ void paintCaption(QPainter &painter, const QString &label, const QRectF &box)
         metrics.elidedText(label, Qt::ElideRight, caption.width() - 8));
 }
 
+void drawMarker(QPainter &painter, const MapMarkerData &marker, const QRectF &box)
+{
+    const Theme &t = theme();
+    const QRectF circle(box.center().x() - kPinDiameter / 2, box.top(), kPinDiameter, kPinDiameter);
+    painter.setOpacity(std::clamp(marker.opacity, 0.0, 1.0));
+    paintPinShadow(painter, circle, t.colors.shadow);
+    const bool picture = !marker.imageUrl.isEmpty();
+    // A marker picture is drawn as its substitute: the shop icon on the marker's colour.
+    painter.setBrush(marker.color);
+    painter.setPen(QPen(picture ? marker.color : t.colors.surface, 2));
+    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    const qreal icon = picture ? 20 : 24;
+    const QRectF iconBox(
+        circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon);
+    paintIcon(painter, iconBox,
+        picture ? QStringLiteral("storefront") : QStringLiteral("location_on"), t.colors.onPrimary);
+    if (!marker.label.isEmpty())
+        paintCaption(painter, marker.label, box);
+}
+
+// Markers of one look are drawn once and reused: painting glyphs and shadows for every marker
+// of every frame would make panning stutter.
+QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
+{
+    static QCache<QString, QPixmap> sprites(512);
+    const Theme &t = theme();
+    const QString key = marker.color.name(QColor::HexArgb) + u'|' + marker.label + u'|'
+        + QString::number(marker.imageUrl.isEmpty()) + u'|' + QString::number(marker.opacity) + u'|'
+        + QString::number(ratio) + u'|' + t.colors.surface.name() + t.colors.onPrimary.name()
+        + t.colors.onSurfaceVariant.name();
+    if (const QPixmap *cached = sprites.object(key))
+        return *cached;
+    const QRectF box = markerBox(marker, {});
+    QPixmap sprite((box.size() * ratio).toSize());
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawMarker(painter, marker, box.translated(-box.topLeft()));
+    painter.end();
+    sprites.insert(key, new QPixmap(sprite));
+    return sprite;
+}
+
 } // namespace
 
 QRectF markerBox(const MapMarkerData &marker, QPointF at)
@@ -85,25 +131,9 @@ QVector<qreal> dashPattern(qreal length)
 
 void paintMarker(QPainter &painter, const MapMarkerData &marker, QPointF at)
 {
-    const Theme &t = theme();
     const QRectF box = markerBox(marker, at);
-    const QRectF circle(box.center().x() - kPinDiameter / 2, box.top(), kPinDiameter, kPinDiameter);
-    painter.save();
-    painter.setOpacity(std::clamp(marker.opacity, 0.0, 1.0));
-    paintPinShadow(painter, circle, t.colors.shadow);
-    const bool picture = !marker.imageUrl.isEmpty();
-    // A marker picture is drawn as its substitute: the shop icon on the marker's colour.
-    painter.setBrush(marker.color);
-    painter.setPen(QPen(picture ? marker.color : t.colors.surface, 2));
-    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
-    const qreal icon = picture ? 20 : 24;
-    const QRectF iconBox(
-        circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon);
-    paintIcon(painter, iconBox,
-        picture ? QStringLiteral("storefront") : QStringLiteral("location_on"), t.colors.onPrimary);
-    if (!marker.label.isEmpty())
-        paintCaption(painter, marker.label, box);
-    painter.restore();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawPixmap(box.topLeft(), markerSprite(marker, ratio));
 }
 
 void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qreal radiusPixels)
