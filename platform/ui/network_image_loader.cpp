@@ -71,7 +71,8 @@ void NetworkImageLoader::load(const QString &key, const QUrl &url)
             return;
         }
     }
-    if (!url.isValid() || url.isEmpty() || !_client) {
+    const bool web = url.scheme() == u"https" || url.scheme() == u"http";
+    if (!url.isValid() || !web || url.host().isEmpty() || !_client) {
         QTimer::singleShot(0, this, [this, key] { fail(key); });
         return;
     }

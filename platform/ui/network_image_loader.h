@@ -22,7 +22,8 @@ class DiskImageCache;
 
 /// Loads pictures over HTTP through a memory cache and a disk cache, decoding each under a size
 /// limit. Failures are quiet: the caller shows its substitute, nothing is logged (addresses may
-/// carry keys). A failed key is tried again only after a pause.
+/// carry keys). Only http and https addresses are fetched. A failed key is tried again only
+/// after a pause.
 class NetworkImageLoader : public QObject {
     Q_OBJECT
 public:
