@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLargestPictureSide = 8192;
+constexpr int kLargestCropSide = 8192;
 
 QLabel *whiteLabel(const QString &text, qreal opacity, int pixelSize, QWidget *parent)
 {
@@ -55,7 +55,7 @@ ImageCropScreen::ImageCropScreen(QByteArray bytes, Done done, ImageCropJob job, 
     layout->setSpacing(0);
     layout->addWidget(buildTopBar());
     _cropper = new ImageCropper(
-        ui::decodeLimitedImage(_bytes, { kLargestPictureSide, kLargestPictureSide }, _bytes.size()),
+        ui::decodeLimitedImage(_bytes, { kLargestCropSide, kLargestCropSide }, _bytes.size()),
         this);
     layout->addWidget(_cropper, 1);
     layout->addWidget(buildBottomBar());
