@@ -24,12 +24,16 @@ SwipeToDismiss::SwipeToDismiss(QWidget *child, std::function<void()> onDismiss, 
     setObjectName(u"swipeToDismiss"_s);
     _child->setParent(this);
     _child->setAttribute(Qt::WA_AcceptTouchEvents);
+    // Pointer events land on the innermost widget (a scroll area's viewport, say).
     _child->installEventFilter(this);
+    for (QWidget *inner : _child->findChildren<QWidget *>())
+        inner->installEventFilter(this);
 }
 
 bool SwipeToDismiss::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != _child)
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (widget != _child && !_child->isAncestorOf(widget)))
         return QWidget::eventFilter(watched, event);
     // Positions are read in this widget's coordinates, which do not move with the content.
     switch (event->type()) {
