@@ -21,3 +21,13 @@ QString EnvConfig::mailDomain()
 {
     return QStringLiteral(TORVANEL_MAIL_DOMAIN);
 }
+
+QString EnvConfig::mapTileHost()
+{
+    return QStringLiteral(TORVANEL_MAP_TILE_HOST);
+}
+
+QString EnvConfig::mapTileKey()
+{
+    return QStringLiteral(TORVANEL_MAP_TILE_KEY);
+}

@@ -13,4 +13,8 @@ public:
     static QString sentryEnvironment();
     /// The service's own mail domain, for example "torvanel.com".
     static QString mailDomain();
+    /// The map-tile service's host name; empty when the build names none.
+    static QString mapTileHost();
+    /// The map-tile service's access key; never logged.
+    static QString mapTileKey();
 };

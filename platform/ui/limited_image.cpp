@@ -1,0 +1,25 @@
+#include "ui/limited_image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace ui {
+
+QImage decodeLimitedImage(const QByteArray &bytes, const QSize &maxSize, qsizetype maxBytes)
+{
+    if (bytes.isEmpty() || bytes.size() > maxBytes)
+        return {};
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > maxSize.width() || size.height() > maxSize.height())
+        return {};
+    // Four bytes a pixel, rounded up to whole megabytes.
+    const qint64 needed = qint64(size.width()) * size.height() * 4;
+    reader.setAllocationLimit(int(needed / (1024 * 1024)) + 1);
+    return reader.read();
+}
+
+} // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QUrl;
+
+/// A file dropped on a drop zone: its name without folders and its whole content.
+struct DroppedFile {
+    QString name;
+    QByteArray bytes;
+};
+
+/// Lets files dragged from the desktop be dropped on the content it wraps: an overlay shows
+/// while they hover, dropped files are read in drop order, filtered by extension and handed on.
+/// A file above the upload limit is refused with a message and not read.
+class FileDropZone : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxUploadBytes = 50LL * 1024 * 1024;
+
+    struct Args {
+        QWidget *child = nullptr;
+        std::function<void(QList<DroppedFile>)> onFilesDropped;
+        bool enabled = true;
+        QString overlayLabel;
+        /// Lower-case extensions without the dot; none: every file.
+        std::optional<QSet<QString>> allowedExtensions;
+    };
+
+    explicit FileDropZone(Args args, QWidget *parent = nullptr);
+
+    void setDropsEnabled(bool enabled);
+    [[nodiscard]] bool isDragging() const { return _dragging; }
+    /// The extension a name is filtered by: after its last ".", or the whole name, lower case.
+    [[nodiscard]] static QString extensionOf(const QString &name);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setDragging(bool dragging);
+    [[nodiscard]] std::optional<DroppedFile> take(const QUrl &url);
+
+    Args _args;
+    QWidget *_overlay;
+    bool _dragging = false;
+};
