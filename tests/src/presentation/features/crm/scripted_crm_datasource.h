@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+#include "data/datasources/crm_datasource.h"
+#include "data/models/project_pending_warning.h"
+#include "data/models/stage_update_result.h"
+
+#include <QStringList>
+
+#include <qcoro/qcorotimer.h>
+
+#include <any>
+#include <chrono>
+#include <exception>
+#include <map>
+#include <string>
+
+namespace crmstatetest {
+
+/// One answer of the data source: after `delayMs`, the value or the failure.
+struct Step {
+    int delayMs = 0;
+    std::any value;
+    std::exception_ptr failure;
+};
+
+template <typename T> Step answer(T value, int delayMs = 0)
+{
+    return Step { delayMs, std::move(value), nullptr };
+}
+
+inline Step failure(const QString &message = QStringLiteral("refused"), int delayMs = 0)
+{
+    return Step { delayMs, {}, std::make_exception_ptr(AppException(message, 422)) };
+}
+
+/// A CRM data source that sends nothing: it notes each call ("operation detail") and answers
+/// the steps the test scripted for the operation in order, the last one again and again; an
+/// operation without steps answers an empty value.
+class ScriptedCrmDataSource final : public CrmDataSource {
+public:
+    ScriptedCrmDataSource()
+        : CrmDataSource(nullptr)
+    { }
+
+    QStringList calls;
+    std::map<std::string, QList<Step>> steps;
+
+    void script(const std::string &operation, QList<Step> answers)
+    {
+        steps[operation] = std::move(answers);
+    }
+    [[nodiscard]] qsizetype count(const QString &operation) const
+    {
+        qsizetype n = 0;
+        for (const QString &call : calls)
+            n += call.section(u' ', 0, 0) == operation ? 1 : 0;
+        return n;
+    }
+
+    QCoro::Task<QList<Project>> getProjects(ProjectListQuery query) override
+    {
+        co_return co_await reply<QList<Project>>("getProjects", query.clientId.value_or(QString()));
+    }
+    QCoro::Task<PaginatedProjects> getProjectsPaginated(ProjectPageQuery query) override
+    {
+        co_return co_await reply<PaginatedProjects>("getProjectsPaginated",
+            QString::number(query.page) + u" "_qs + query.search.value_or(QString()));
+    }
+    QCoro::Task<Project> getProject(QString id) override
+    {
+        co_return co_await reply<Project>("getProject", id);
+    }
+    QCoro::Task<Project> createProject(NewProject project) override
+    {
+        co_return co_await reply<Project>("createProject", project.clientId.value_or(QString()));
+    }
+    QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
+    {
+        co_return co_await reply<StageUpdateResult>("updateProjectStage", change.stage);
+    }
+    QCoro::Task<void> deleteProject(QString id) override
+    {
+        co_await reply<bool>("deleteProject", id);
+    }
+    QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit, int offset) override
+    {
+        co_return co_await reply<QList<ProjectPendingWarning>>(
+            "getPendingWarnings", QString::number(limit) + u" "_qs + QString::number(offset));
+    }
+    QCoro::Task<Client> getClient(QString id) override
+    {
+        co_return co_await reply<Client>("getClient", id);
+    }
+    QCoro::Task<QuoteList> getQuotes(QuoteFilters filters) override
+    {
+        co_return co_await reply<QuoteList>("getQuotes", filters.status.value_or(QString()));
+    }
+    QCoro::Task<> deleteQuote(QString quoteId) override
+    {
+        co_await reply<bool>("deleteQuote", quoteId);
+    }
+
+private:
+    Step take(const std::string &operation)
+    {
+        QList<Step> &queue = steps[operation];
+        if (queue.isEmpty())
+            return {};
+        return queue.size() > 1 ? queue.takeFirst() : queue.first();
+    }
+
+    template <typename T> QCoro::Task<T> reply(std::string operation, QString detail)
+    {
+        calls.append(QString::fromStdString(operation) + u" "_qs + detail);
+        const Step step = take(operation);
+        if (step.delayMs > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(step.delayMs));
+        if (step.failure)
+            std::rethrow_exception(step.failure);
+        if (!step.value.has_value())
+            co_return T {};
+        co_return std::any_cast<T>(step.value);
+    }
+};
+
+} // namespace crmstatetest
