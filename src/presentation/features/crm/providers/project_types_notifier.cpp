@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/project_types_notifier.h"
 
 #include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
@@ -29,6 +30,9 @@ QCoro::Task<QList<ProjectType>> ProjectTypesNotifier::build()
 
 QCoro::Task<> ProjectTypesNotifier::reload()
 {
+    // A write forgets the shared client's remembered reads on the next turn; reading before
+    // that would bring back the list from before the write.
+    co_await nextTurn();
     if (!mounted())
         co_return;
     state::Container &container = ref().container();
@@ -45,8 +49,8 @@ QCoro::Task<ProjectType> ProjectTypesNotifier::createProjectType(
 {
     try {
         const auto repository = read(crmRepositoryProvider);
-        const ProjectType created = co_await repository->createProjectType(
-            ProjectTypeFields { std::move(name), std::move(icon), std::move(color) });
+        const ProjectTypeFields fields { std::move(name), std::move(icon), std::move(color) };
+        const ProjectType created = co_await repository->createProjectType(fields);
         co_await reload();
         co_return created;
     } catch (...) {
@@ -60,8 +64,8 @@ QCoro::Task<ProjectType> ProjectTypesNotifier::updateProjectType(
 {
     try {
         const auto repository = read(crmRepositoryProvider);
-        const ProjectType updated = co_await repository->updateProjectType(
-            id, ProjectTypeFields { std::move(name), std::move(icon), std::move(color) });
+        const ProjectTypeFields fields { std::move(name), std::move(icon), std::move(color) };
+        const ProjectType updated = co_await repository->updateProjectType(id, fields);
         co_await reload();
         co_return updated;
     } catch (...) {

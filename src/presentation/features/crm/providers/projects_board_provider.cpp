@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/projects_board_provider.h"
 
 #include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
@@ -88,6 +89,8 @@ QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool wa
     container.invalidate(projectsByKanbanStageProvider);
     if (!waitForFetch)
         co_return;
+    // Let the write that led here clear the shared client's remembered reads first.
+    co_await nextTurn();
     try {
         co_await readProviderFuture(container, allProjectsProvider);
     } catch (...) {

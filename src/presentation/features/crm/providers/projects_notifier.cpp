@@ -2,6 +2,7 @@
 
 #include "core/services/firebase_service.h"
 #include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/features/crm/providers/client_lookups_provider.h"
@@ -52,11 +53,15 @@ QList<Project> withoutProject(const QList<Project> &projects, const QString &pro
 QCoro::Task<QList<Project>> ProjectsNotifier::build()
 {
     const auto repository = read(crmRepositoryProvider);
-    co_return co_await repository->getProjects();
+    const ProjectListQuery firstPage;
+    co_return co_await repository->getProjects(firstPage);
 }
 
 QCoro::Task<> ProjectsNotifier::refresh()
 {
+    // A write forgets the shared client's remembered reads on the next turn; reading before
+    // that would bring back the list from before the write.
+    co_await nextTurn();
     if (!mounted())
         co_return;
     state::Container &container = ref().container();

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/features/crm/providers/quote_lookups_provider.h"
@@ -49,6 +50,9 @@ void QuotesNotifier::startReload()
 
 QCoro::Task<> QuotesNotifier::reload()
 {
+    // A write forgets the shared client's remembered reads on the next turn; reading before
+    // that would bring back the list from before the write.
+    co_await nextTurn();
     if (!mounted())
         co_return;
     state::Container &container = ref().container();

@@ -64,8 +64,9 @@ public:
     }
     QCoro::Task<PaginatedProjects> getProjectsPaginated(ProjectPageQuery query) override
     {
-        co_return co_await reply<PaginatedProjects>("getProjectsPaginated",
-            QString::number(query.page) + u" "_qs + query.search.value_or(QString()));
+        const QString detail
+            = QString::number(query.page) + u" "_qs + query.search.value_or(QString());
+        co_return co_await reply<PaginatedProjects>("getProjectsPaginated", detail);
     }
     QCoro::Task<Project> getProject(QString id) override
     {
@@ -85,12 +86,44 @@ public:
     }
     QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit, int offset) override
     {
-        co_return co_await reply<QList<ProjectPendingWarning>>(
-            "getPendingWarnings", QString::number(limit) + u" "_qs + QString::number(offset));
+        const QString detail = QString::number(limit) + u" "_qs + QString::number(offset);
+        co_return co_await reply<QList<ProjectPendingWarning>>("getPendingWarnings", detail);
     }
     QCoro::Task<Client> getClient(QString id) override
     {
         co_return co_await reply<Client>("getClient", id);
+    }
+    QCoro::Task<QList<Client>> getClients(ClientListQuery query) override
+    {
+        const QString detail
+            = u"all=%1 inactive=%2 perPage=%3 search=%4 account=%5"_qs.arg(query.all ? 1 : 0)
+                  .arg(query.includeInactive ? 1 : 0)
+                  .arg(query.perPage.value_or(0))
+                  .arg(query.search.value_or(QString()), query.accountId.value_or(QString()));
+        co_return co_await reply<QList<Client>>("getClients", detail);
+    }
+    QCoro::Task<PaginatedClients> getClientsPaginated(ClientPageQuery query) override
+    {
+        const QString detail
+            = u"%1 search=%2 type=%3 source=%4 status=%5 tags=%6"_qs.arg(query.page)
+                  .arg(query.search.value_or(QString()), query.type.value_or(QString()),
+                      query.source.value_or(QString()), query.status.value_or(QString()),
+                      query.tags.join(u','));
+        co_return co_await reply<PaginatedClients>("getClientsPaginated", detail);
+    }
+    QCoro::Task<void> deleteClient(QString id, bool detachProjects) override
+    {
+        const QString detail = id + (detachProjects ? u" detach"_qs : QString());
+        co_await reply<bool>("deleteClient", detail);
+    }
+    QCoro::Task<QList<Account>> getAccounts() override
+    {
+        const QString detail;
+        co_return co_await reply<QList<Account>>("getAccounts", detail);
+    }
+    QCoro::Task<void> deleteAccount(QString id) override
+    {
+        co_await reply<bool>("deleteAccount", id);
     }
     QCoro::Task<QuoteList> getQuotes(QuoteFilters filters) override
     {
