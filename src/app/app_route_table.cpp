@@ -4,6 +4,7 @@
 #include "core/router/placeholder_routes.h"
 #include "core/router/workspace_routes.h"
 #include "presentation/features/auth/auth_routes.h"
+#include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 
@@ -26,6 +27,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(table, buildPlaceholderEntryRoutes());
 
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
+    append(workspace, crmRoutes(container));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
     table.push_back(buildWorkspaceShell(std::move(workspace)));
     return table;

@@ -121,6 +121,14 @@ public:
         const QString detail;
         co_return co_await reply<QList<Account>>("getAccounts", detail);
     }
+    QCoro::Task<Account> getAccount(QString id) override
+    {
+        co_return co_await reply<Account>("getAccount", id);
+    }
+    QCoro::Task<Quote> getQuote(QString quoteId) override
+    {
+        co_return co_await reply<Quote>("getQuote", quoteId);
+    }
     QCoro::Task<void> deleteAccount(QString id) override
     {
         co_await reply<bool>("deleteAccount", id);
