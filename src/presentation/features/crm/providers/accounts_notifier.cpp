@@ -102,7 +102,8 @@ QCoro::Task<bool> AccountsNotifier::deleteAccount(QString accountId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteAccount(accountId);
-        invalidate(accountsListProvider);
+        if (mounted())
+            invalidateAfterWrite(ref().container(), accountsListProvider);
         co_return true;
     } catch (...) {
         logAccountFailure(u"deleting account"_s, std::current_exception());

@@ -3,6 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/network/dio_provider.h"
+#include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
 
@@ -67,7 +68,8 @@ QCoro::Task<ApiDataResult<Contract>> ContractNotifier::createContract(
         const http::Query query;
         const http::Response response = co_await client->post(path, body, query);
         const Contract contract = Contract::fromJson(replymembers::dataObject(response.data));
-        invalidate(projectContractListProvider(projectId));
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectContractListProvider(projectId));
         co_return ApiDataResult<Contract> { contract, nullptr };
     } catch (...) {
         co_return ApiDataResult<Contract> { std::nullopt, std::current_exception() };

@@ -84,13 +84,17 @@ QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
 
 QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch)
 {
+    if (!waitForFetch) {
+        invalidateAfterWrite(container, allProjectsProvider);
+        invalidateAfterWrite(container, projectsKanbanProvider);
+        invalidateAfterWrite(container, projectsByKanbanStageProvider);
+        co_return;
+    }
+    // Let the write that led here clear the shared client's remembered reads first.
+    co_await nextTurn();
     container.invalidate(allProjectsProvider);
     container.invalidate(projectsKanbanProvider);
     container.invalidate(projectsByKanbanStageProvider);
-    if (!waitForFetch)
-        co_return;
-    // Let the write that led here clear the shared client's remembered reads first.
-    co_await nextTurn();
     try {
         co_await readProviderFuture(container, allProjectsProvider);
     } catch (...) {

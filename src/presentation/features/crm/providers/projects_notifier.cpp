@@ -129,7 +129,8 @@ QCoro::Task<Project> ProjectsNotifier::patchProject(
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project patched = co_await repository->patchProject(std::move(fields), projectId);
-        invalidate(projectDetailProvider(projectId));
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return patched;
     } catch (...) {
         logProjectFailure(u"patching project"_s, std::current_exception());
@@ -159,7 +160,8 @@ QCoro::Task<Project> ProjectsNotifier::generateProjectCode(QString projectId)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project project = co_await repository->generateProjectCode(projectId);
-        invalidate(projectDetailProvider(projectId));
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return project;
     } catch (...) {
         logProjectFailure(u"generating project code"_s, std::current_exception());
@@ -172,7 +174,8 @@ QCoro::Task<Project> ProjectsNotifier::patchProjectCode(QString projectId, QStri
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project project = co_await repository->patchProjectCode(code, projectId);
-        invalidate(projectDetailProvider(projectId));
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return project;
     } catch (...) {
         logProjectFailure(u"updating project code"_s, std::current_exception());
@@ -200,10 +203,10 @@ QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
         co_await repository->deleteProject(projectId);
         if (mounted()) {
             state::Container &container = ref().container();
-            container.invalidate(projectDetailProvider(projectId));
+            invalidateAfterWrite(container, projectDetailProvider(projectId));
             if (!clientId.isEmpty())
-                container.invalidate(
-                    projectsListProvider(ProjectsListKey { .clientId = clientId }));
+                invalidateAfterWrite(
+                    container, projectsListProvider(ProjectsListKey { .clientId = clientId }));
             co_await invalidateProjectsKanbanCache(container, true);
         }
         co_return true;

@@ -39,13 +39,14 @@ void QuotesNotifier::setFilters(QuotesFilter filter, std::optional<QString> proj
 {
     _filter = std::move(filter);
     _projectId = std::move(projectId);
-    startReload();
+    if (mounted())
+        ref().container().invalidate(quotesProvider);
 }
 
 void QuotesNotifier::startReload()
 {
     if (mounted())
-        ref().container().invalidate(quotesProvider);
+        invalidateAfterWrite(ref().container(), quotesProvider);
 }
 
 QCoro::Task<> QuotesNotifier::reload()
@@ -101,7 +102,8 @@ QCoro::Task<ApiActionResult> QuotesNotifier::deleteQuote(QString quoteId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteQuote(quoteId);
-        invalidate(quotesListProvider);
+        if (mounted())
+            invalidateAfterWrite(ref().container(), quotesListProvider);
         co_return ApiActionResult::ok();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();

@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLoaderSize = 40;
+constexpr int kWrapperLoaderSize = 40;
 
 // The failure as plain text: the message the backend or the client gave it.
-QString failureText(const std::exception_ptr &failure)
+QString wrapperFailureText(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -37,7 +37,7 @@ QString failureText(const std::exception_ptr &failure)
     }
 }
 
-QLabel *centredLabel(const QString &name, const ui::TextStyle &style)
+QLabel *centredWrapperLabel(const QString &name, const ui::TextStyle &style)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
@@ -84,7 +84,7 @@ QWidget *EditWrapperPage::buildLoader()
     auto *layout = new QVBoxLayout(holder);
     auto *loader = new ui::CircularProgress;
     loader->setObjectName(u"editWrapperLoader"_s);
-    loader->setDiameter(kLoaderSize);
+    loader->setDiameter(kWrapperLoaderSize);
     layout->addWidget(loader, 0, Qt::AlignCenter);
     return holder;
 }
@@ -100,9 +100,9 @@ QWidget *EditWrapperPage::buildFailure()
     _errorIcon->setObjectName(u"editWrapperErrorIcon"_s);
     _errorIcon->setFixedSize(_iconSize, _iconSize);
     layout->addWidget(_errorIcon, 0, Qt::AlignCenter);
-    _errorTitle = centredLabel(u"editWrapperErrorTitle"_s, ui::theme().text.titleMedium);
+    _errorTitle = centredWrapperLabel(u"editWrapperErrorTitle"_s, ui::theme().text.titleMedium);
     layout->addWidget(_errorTitle);
-    _errorMessage = centredLabel(u"editWrapperErrorMessage"_s, ui::theme().text.bodyLarge);
+    _errorMessage = centredWrapperLabel(u"editWrapperErrorMessage"_s, ui::theme().text.bodyLarge);
     layout->addWidget(_errorMessage);
     auto *retry = new ui::Button(QString(), ui::Button::Variant::Filled);
     retry->setObjectName(u"editWrapperRetry"_s);
@@ -124,7 +124,7 @@ void EditWrapperPage::showLoading()
 
 void EditWrapperPage::showFailure(const std::exception_ptr &failure)
 {
-    const QString text = failureText(failure);
+    const QString text = wrapperFailureText(failure);
     _errorTitle->setText(_errorSlot == ErrorSlot::title ? text : QString());
     _errorTitle->setVisible(_errorSlot == ErrorSlot::title);
     _errorMessage->setText(_errorSlot == ErrorSlot::message ? text : QString());
