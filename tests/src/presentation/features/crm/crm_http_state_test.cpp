@@ -5,6 +5,8 @@
 #include "presentation/features/crm/providers/contacts_notifiers.h"
 #include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/pricing_settings_provider.h"
+#include "presentation/features/crm/providers/projects_provider.h"
+#include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "support/scripted_server.h"
 
@@ -184,6 +186,65 @@ TEST_F(CrmHttpState, ContactChangeSucceedsEvenWhenTheReloadFails)
     EXPECT_TRUE(testsupport::awaitTask(contacts->deleteContact(u"k1"_s)));
     EXPECT_TRUE(container.read(member).hasError());
     EXPECT_FALSE(testsupport::awaitTask(contacts->setPrimary(u"k1"_s)));
+}
+
+Json projectsReply(std::initializer_list<const char *> ids)
+{
+    Json list = Json::array();
+    for (const char *id : ids)
+        list.push_back(Json { { "id", id }, { "company_id", "5" }, { "title", id } });
+    return Json { { "data", list } };
+}
+
+TEST_F(CrmHttpState, ARefusedProjectDeleteIsRolledBack)
+{
+    server.script(
+        "GET", u"/api/v1/projects"_s, ScriptedReply::json(200, projectsReply({ "1", "2", "3" })));
+    server.script("DELETE", u"/api/v1/projects/2"_s,
+        ScriptedReply::json(500, Json { { "message", "locked" } }).withDelay(100));
+    const auto before = settled(projectsProvider);
+    ASSERT_TRUE(before.hasValue());
+    auto deleting = container.notifier(projectsProvider)->deleteProject(u"2"_s);
+    container.settle();
+    EXPECT_EQ(container.read(projectsProvider).value().size(), 2) << "removed at once";
+    EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
+    EXPECT_EQ(container.read(projectsProvider), before);
+}
+
+Json quotesReply(const char *id)
+{
+    return Json { { "data", Json::array({ Json { { "id", id }, { "company_id", "5" } } }) },
+        { "meta", Json { { "current_page", 1 }, { "last_page", 1 } } } };
+}
+
+TEST_F(CrmHttpState, OfTwoOverlappingLoadsOnlyTheNewestIsShown)
+{
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotesReply("first")));
+    settled(quotesProvider);
+    // The older load (drafts) answers last.
+    server.script(
+        "GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotesReply("draft")).withDelay(300));
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotesReply("sent")));
+    const auto quotes = container.notifier(quotesProvider);
+    QuotesFilter drafts;
+    drafts.status = u"draft"_s;
+    quotes->setFilters(drafts, std::nullopt);
+    container.settle();
+    ASSERT_TRUE(server.waitForRequests(2));
+    QuotesFilter sent;
+    sent.status = u"sent"_s;
+    quotes->setFilters(sent, std::nullopt);
+    container.settle();
+    const auto shown = [&] {
+        const auto value = container.read(quotesProvider);
+        return value.hasValue() && !value.isLoading() && value.value().size() == 1
+            ? value.value().front().id
+            : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return server.requests().size() == 3; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown() == u"sent"_s; }));
+    EXPECT_TRUE(testsupport::holdsFor(
+        [&] { return shown() == u"sent"_s; }, std::chrono::milliseconds(500)));
 }
 
 } // namespace crmhttpstatetest
