@@ -1,9 +1,24 @@
 #include "presentation/features/crm/providers/project_lookups_provider.h"
 
+#include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 #include <QHashFunctions>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Money changes and a facility switch reach these by name.
+const ProviderRegistration kProjectDetailRegistration(
+    u"projectDetailProvider"_s, projectDetailProvider);
+const ProviderRegistration kProjectDetailsBundleRegistration(
+    u"projectDetailsBundleProvider"_s, projectDetailsBundleProvider);
+const ProviderRegistration kProjectsListRegistration(
+    u"projectsListProvider"_s, projectsListProvider);
+
+} // namespace
 
 std::size_t qHash(const ProjectsListKey &key, std::size_t seed)
 {

@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const ProviderRegistration kQuotesListRegistration(u"quotesListProvider"_s, quotesListProvider);
+const ProviderRegistration kQuoteDetailRegistration(u"quoteDetailProvider"_s, quoteDetailProvider);
 
 } // namespace
 

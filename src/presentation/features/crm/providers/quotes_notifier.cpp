@@ -3,6 +3,7 @@
 #include "core/utils/failure_log.h"
 #include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/features/crm/providers/quote_lookups_provider.h"
 
@@ -13,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const ProviderRegistration kQuotesRegistration(u"quotesProvider"_s, quotesProvider);
 
 QList<Quote> withoutQuote(const QList<Quote> &quotes, const QString &quoteId)
 {
