@@ -242,6 +242,8 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
             query.equals.emplace_back(toStd(key), toStd(value));
     }
     query.search = toStd(request.queryValue(u"search"_s).trimmed().left(200));
+    if (scope.collection == "projects")
+        query.searchLinked = std::make_pair(std::string("client_id"), std::string("clients"));
     std::int64_t page = std::max<std::int64_t>(1, queryNumber(request, u"page"_s, 1));
     std::int64_t perPage = std::clamp<std::int64_t>(
         queryNumber(request, u"per_page"_s, kDefaultPageSize), 1, kMaxPageSize);

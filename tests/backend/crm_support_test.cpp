@@ -29,6 +29,29 @@ TEST(ProjectList, NestsTheClientTheTypesAndTheCounts)
     EXPECT_EQ(listed[0]["drawings_count"], 0);
 }
 
+TEST(ProjectList, SearchLooksAtTheTitleTheCodeAndTheClientsName)
+{
+    SalesShop s;
+    const QString client = salestest::idOf(
+        s.backend.json("POST", u"/clients"_s, Json { { "name", "Zelda Moss" } }, s.ann));
+    s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Oak" }, { "client_id", client.toStdString() } }, s.ann);
+    s.backend.json("POST", u"/projects"_s, Json { { "title", "Moss garden" } }, s.ann);
+    s.backend.json(
+        "POST", u"/projects"_s, Json { { "title", "Pine" }, { "code", "JOB-77" } }, s.ann);
+    const auto titles = [&](const QString &search) {
+        QStringList found;
+        for (const Json &p : s.backend.get(u"/projects?search="_s + search, s.ann).data())
+            found.append(QString::fromStdString(p["title"].get<std::string>()));
+        found.sort();
+        return found;
+    };
+    EXPECT_EQ(titles(u"zelda"_s), QStringList { u"Oak"_s });
+    EXPECT_EQ(titles(u"moss"_s), (QStringList { u"Moss garden"_s, u"Oak"_s }));
+    EXPECT_EQ(titles(u"job-77"_s), QStringList { u"Pine"_s });
+    EXPECT_TRUE(titles(u"nothing"_s).isEmpty());
+}
+
 TEST(CrmSupport, PendingWarningsAndContractMailingAreNotKept)
 {
     SalesShop s;
