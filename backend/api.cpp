@@ -49,6 +49,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _projectRecords(_db, _records)
     , _globalSearch(_records)
     , _trash(_db, _records)
+    , _crmSupport(_records, _resources)
     , _dailySummary(_records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
@@ -171,6 +172,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
             return respond(_companies.setCurrentCompany(session, request));
         throw ApiError::notImplemented(method, fullPath);
     }
+    if (auto answer = _crmSupport.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"companies")
         return respond(_companies.handle(session, request, path.mid(1)));
     if (first == u"me") {

@@ -32,6 +32,7 @@
 #include "backend/settings.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
+#include "backend/crm_support.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
 
@@ -87,6 +88,7 @@ private:
     ProjectRecords _projectRecords;
     GlobalSearch _globalSearch;
     Trash _trash;
+    CrmSupport _crmSupport;
     DailySummary _dailySummary;
     Tasks _tasks;
     Secrets _secrets;

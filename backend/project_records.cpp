@@ -79,6 +79,10 @@ std::optional<Response> ProjectRecords::handle(
             checkCode(companyId, request, std::nullopt);
         return std::nullopt;
     }
+    if (path.size() == 2 && path.at(1) == u"pending-warnings" && request.method == "GET") {
+        // No stage requirement is kept here, so nothing can be pending.
+        throw ApiError::notImplemented(u"GET"_s, u"/projects/pending-warnings"_s);
+    }
     const auto id = parseId(path.at(1));
     if (!id)
         return std::nullopt;

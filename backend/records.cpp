@@ -135,8 +135,16 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     for (std::size_t i = 0; i < query.equals.size(); ++i)
         where += " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
     if (!query.search.empty()) {
-        where += " AND EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
+        where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
                  "'text' AND json_each.value LIKE ? ESCAPE '\\')";
+        if (query.searchLinked) {
+            where += " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) "
+                     "WHERE linked.company_id = records.company_id AND linked.collection = ? "
+                     "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
+                     "CAST(json_extract(records.data, ?) AS TEXT) AND json_each.type = 'text' "
+                     "AND json_each.value LIKE ? ESCAPE '\\')";
+        }
+        where += ")";
     }
     auto bindAll = [&](Statement &statement) {
         bindScope(statement, scope, 1);
@@ -153,6 +161,11 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
                 pattern += c;
             }
             statement.bind(index++, pattern + "%");
+            if (query.searchLinked) {
+                statement.bind(index++, query.searchLinked->second);
+                statement.bind(index++, "$.\"" + query.searchLinked->first + "\"");
+                statement.bind(index++, pattern + "%");
+            }
         }
         return index;
     };

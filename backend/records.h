@@ -21,6 +21,9 @@ struct RecordScope {
 struct ListQuery {
     std::vector<std::pair<std::string, std::string>> equals;   // top-level field = text
     std::string search;
+    // The search also matches a record whose `key` names a record of `collection` (of the same
+    // company) with a matching text: a project found by its client's name.
+    std::optional<std::pair<std::string, std::string>> searchLinked;   // key, collection
     std::int64_t limit = 15;
     std::int64_t offset = 0;
     bool deleted = false;                                      // list deleted records instead

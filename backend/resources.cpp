@@ -242,6 +242,8 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
             query.equals.emplace_back(toStd(key), toStd(value));
     }
     query.search = toStd(request.queryValue(u"search"_s).trimmed().left(200));
+    if (scope.collection == "projects")
+        query.searchLinked = std::make_pair(std::string("client_id"), std::string("clients"));
     std::int64_t page = std::max<std::int64_t>(1, queryNumber(request, u"page"_s, 1));
     std::int64_t perPage = std::clamp<std::int64_t>(
         queryNumber(request, u"per_page"_s, kDefaultPageSize), 1, kMaxPageSize);
@@ -387,7 +389,51 @@ Json Resources::decorate(const RecordScope &scope, Json record)
         }
     }
     record["kanban_stage"] = std::move(stage);
+    record["client"] = nestedRecord(scope.companyId, "clients", record, "client_id");
+    record["project_types"] = projectTypesOf(scope.companyId, record);
+    record["quotes_count"] = countOf(scope.companyId, "quotes", record);
+    record["drawings_count"] = countOf(scope.companyId, "drawings", record);
     return record;
+}
+
+Json Resources::nestedRecord(
+    std::int64_t companyId, const char *collection, const Json &record, const char *key)
+{
+    const auto id = record.find(key);
+    if (id == record.end() || !id->is_string())
+        return nullptr;
+    const auto recordId = parseId(fromStd(id->get<std::string>()));
+    if (!recordId)
+        return nullptr;
+    auto found = _records.find({ companyId, collection, std::nullopt }, *recordId);
+    return found ? std::move(*found) : Json();
+}
+
+Json Resources::projectTypesOf(std::int64_t companyId, const Json &project)
+{
+    Json types = Json::array();
+    const auto ids = project.find("project_type_ids");
+    if (ids == project.end() || !ids->is_array())
+        return types;
+    for (const Json &id : *ids) {
+        const std::string text = id.is_string() ? id.get<std::string>()
+            : id.is_number_integer()            ? std::to_string(id.get<std::int64_t>())
+                                                : std::string();
+        const auto typeId = parseId(fromStd(text));
+        if (!typeId)
+            continue;
+        if (auto found = _records.find({ companyId, "project-types", std::nullopt }, *typeId))
+            types.push_back(std::move(*found));
+    }
+    return types;
+}
+
+std::int64_t Resources::countOf(std::int64_t companyId, const char *collection, const Json &project)
+{
+    ListQuery query;
+    query.equals.emplace_back("project_id", project.value("id", std::string()));
+    query.limit = 1;
+    return _records.list({ companyId, collection, std::nullopt }, query).total;
 }
 
 std::optional<Json> Resources::stageBySlug(std::int64_t companyId, const std::string &slug)

@@ -42,6 +42,11 @@ private:
                          bool reorder);
     Response resetStages(std::int64_t companyId);
     Json decorate(const RecordScope &scope, Json record);
+    // The record that `record[key]` names in `collection`, or null.
+    Json nestedRecord(
+        std::int64_t companyId, const char *collection, const Json &record, const char *key);
+    Json projectTypesOf(std::int64_t companyId, const Json &project);
+    std::int64_t countOf(std::int64_t companyId, const char *collection, const Json &project);
     std::optional<Json> stageBySlug(std::int64_t companyId, const std::string &slug);
 
     Database &_db;

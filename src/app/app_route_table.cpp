@@ -6,6 +6,7 @@
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
+#include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 
@@ -30,6 +31,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
     append(workspace, notificationRoutes(container));
     append(workspace, changelogRoutes(container));
+    append(workspace, crmRoutes(container));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
     table.push_back(buildWorkspaceShell(std::move(workspace)));
     return table;

@@ -1319,3 +1319,23 @@ QString ApiConstants::taskComment(const QString &taskId, const QString &commentI
 {
     return taskAction(taskId, u"comments"_s) + u'/' + pathSegment(commentId);
 }
+
+QString ApiConstants::companyPricingSettings(const QString &companyId)
+{
+    return u"/companies/"_s + pathSegment(companyId) + u"/pricing/settings"_s;
+}
+
+QString ApiConstants::projectContracts(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/contracts"_s;
+}
+
+QString ApiConstants::contractById(const QString &contractId)
+{
+    return u"/contracts/"_s + pathSegment(contractId);
+}
+
+QString ApiConstants::contractAction(const QString &contractId, const QString &action)
+{
+    return contractById(contractId) + u"/"_s + action;
+}

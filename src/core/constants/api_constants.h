@@ -21,6 +21,7 @@ public:
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
     static QString chatWidgetSettings(const QString &companyId);
+    static QString companyPricingSettings(const QString &companyId);
     /// `section` is the code's own fixed path below the settings ("calendar/holidays").
     static QString companySettingsSection(const QString &companyId, const QString &section);
     static QString companySettingsHoliday(const QString &companyId, const QString &date);
@@ -98,6 +99,10 @@ public:
     static QString projectSummary(const QString &projectId);
     static QString projectDetailsBundle(const QString &projectId);
     static QString projectAuditLogs(const QString &projectId);
+    static QString projectContracts(const QString &projectId);
+    static QString contractById(const QString &contractId);
+    /// `action` is "send" or "resend".
+    static QString contractAction(const QString &contractId, const QString &action);
     static QString projectAddNote(const QString &projectId);
     static QString projectUpdateStage(const QString &projectId);
     static QString projectSkipStageRequirement(const QString &projectId);

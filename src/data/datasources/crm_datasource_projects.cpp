@@ -40,6 +40,8 @@ http::Query projectPageQuery(const ProjectPageQuery &query)
         pairs.append({ u"client_id"_s, *query.clientId });
     if (query.status)
         pairs.append({ u"status"_s, *query.status });
+    if (query.perPage)
+        pairs.append({ u"per_page"_s, QString::number(*query.perPage) });
     return pairs;
 }
 

@@ -27,6 +27,8 @@ struct ProjectPageQuery {
     // Not sent when empty.
     std::optional<QString> search;
     std::optional<QString> status;
+    // Not sent when absent: the backend's default page size.
+    std::optional<int> perPage;
 
     bool operator==(const ProjectPageQuery &) const = default;
 };

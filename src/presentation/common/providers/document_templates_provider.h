@@ -2,7 +2,7 @@
 
 #include "data/models/document_template.h"
 #include "data/repositories/document_template_repository_provider.h"
-#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/providers/current_company_id_provider.h"
 
 #include "state/providers.h"
 
@@ -10,16 +10,6 @@
 #include <QString>
 
 #include <optional>
-
-/// The id of the signed-in user's company; it changes only when that id does.
-inline const auto currentCompanyIdProvider = state::provider(
-    [](state::Ref &ref) -> std::optional<QString> {
-        const AuthState &session = ref.watch(authProvider);
-        if (!session.user || !session.user->company)
-            return std::nullopt;
-        return session.user->company->id;
-    },
-    state::Lifetime::KeepAlive);
 
 /// The signed-in company's templates of one kind, read again when the company changes; none and
 /// no request while no company is signed in.

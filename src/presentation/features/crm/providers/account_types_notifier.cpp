@@ -1,0 +1,51 @@
+#include "presentation/features/crm/providers/account_types_notifier.h"
+
+#include "core/utils/provider_registry.h"
+#include "data/repositories/crm_repository_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kAccountTypesRegistration(
+    u"accountTypesProvider"_s, accountTypesProvider);
+
+} // namespace
+
+QCoro::Task<QList<AccountTypeItem>> AccountTypesNotifier::build()
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_return co_await repository->getAccountTypes();
+}
+
+QCoro::Task<> AccountTypesNotifier::create(QString name)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->createAccountType(std::move(name));
+    invalidateSelf();
+}
+
+QCoro::Task<> AccountTypesNotifier::rename(QString id, QString name)
+{
+    const auto repository = read(crmRepositoryProvider);
+    const std::optional<QString> newName = std::move(name);
+    const std::optional<bool> unchanged;
+    co_await repository->updateAccountType(std::move(id), newName, unchanged);
+    invalidateSelf();
+}
+
+QCoro::Task<> AccountTypesNotifier::toggleActive(QString id, bool active)
+{
+    const auto repository = read(crmRepositoryProvider);
+    const std::optional<QString> unchanged;
+    const std::optional<bool> isActive = active;
+    co_await repository->updateAccountType(std::move(id), unchanged, isActive);
+    invalidateSelf();
+}
+
+QCoro::Task<> AccountTypesNotifier::remove(QString id)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->deleteAccountType(std::move(id));
+    invalidateSelf();
+}

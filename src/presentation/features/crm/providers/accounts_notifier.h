@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/datasources/crm_client_requests.h"
+#include "data/models/account.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+/// The signed-in company's business accounts, with their mutations.
+class AccountsNotifier final : public state::AsyncNotifier<QList<Account>> {
+public:
+    QCoro::Task<QList<Account>> build() override;
+
+    /// Reloads this list and every watcher of the selectors' list.
+    QCoro::Task<> refresh();
+    QCoro::Task<Account> createAccount(NewAccount account);
+    QCoro::Task<Account> updateAccount(AccountUpdate update);
+    /// Removes the account at once; the list comes back and the answer is false when the
+    /// backend refuses.
+    QCoro::Task<bool> deleteAccount(QString accountId);
+};
+
+QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref);
+QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId);
+
+inline const auto accountsProvider
+    = state::asyncNotifierProvider<AccountsNotifier>(state::Lifetime::KeepAlive);
+inline const auto accountsListProvider
+    = state::futureProvider(loadAccountsList, state::Lifetime::KeepAlive);
+inline const auto accountDetailProvider = state::futureProviderFamily<QString>(loadAccountDetail);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/models/audit_log.h"
+#include "data/models/email_log.h"
+#include "data/models/sms_log.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+QCoro::Task<QList<EmailLog>> loadProjectEmailLogs(state::Ref &ref, QString projectId);
+QCoro::Task<QList<EmailLog>> loadClientEmailLogs(state::Ref &ref, QString clientId);
+QCoro::Task<QList<EmailLog>> loadInvoiceEmailLogs(state::Ref &ref, QString invoiceId);
+QCoro::Task<QList<SmsLog>> loadInvoiceSmsLogs(state::Ref &ref, QString invoiceId);
+QCoro::Task<QList<AuditLog>> loadClientAuditLogs(state::Ref &ref, QString clientId);
+QCoro::Task<QList<AuditLog>> loadProjectAuditLogs(state::Ref &ref, QString projectId);
+
+/// Resends logged e-mails; its value is done (true), loading, or the last resend's failure.
+class EmailLogNotifier final : public state::Notifier<state::AsyncValue<bool>>,
+                               public std::enable_shared_from_this<EmailLogNotifier> {
+public:
+    state::AsyncValue<bool> build() override { return state::AsyncValue<bool>::data(true); }
+
+    /// Raises the failure as well as showing it in the value.
+    QCoro::Task<> resend(QString emailLogId);
+};
+
+inline const auto projectEmailLogsProvider
+    = state::futureProviderFamily<QString>(loadProjectEmailLogs, state::Lifetime::KeepAlive);
+inline const auto clientEmailLogsProvider
+    = state::futureProviderFamily<QString>(loadClientEmailLogs);
+inline const auto invoiceEmailLogsProvider
+    = state::futureProviderFamily<QString>(loadInvoiceEmailLogs);
+inline const auto invoiceSmsLogsProvider = state::futureProviderFamily<QString>(loadInvoiceSmsLogs);
+inline const auto clientAuditLogsProvider
+    = state::futureProviderFamily<QString>(loadClientAuditLogs);
+inline const auto projectAuditLogsProvider
+    = state::futureProviderFamily<QString>(loadProjectAuditLogs, state::Lifetime::KeepAlive);
+inline const auto emailLogProvider = state::notifierProvider<EmailLogNotifier>();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/datasources/crm_client_requests.h"
+#include "data/models/contact.h"
+#include "data/repositories/contact_repository.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+/// The contact people of one client; every change reloads the list from the backend.
+class ClientContactsCrudNotifier final : public state::AsyncNotifier<QList<Contact>> {
+public:
+    explicit ClientContactsCrudNotifier(QString clientId)
+        : _clientId(std::move(clientId))
+    { }
+
+    QCoro::Task<QList<Contact>> build() override;
+    QCoro::Task<Contact> createContact(ContactFields contact);
+    QCoro::Task<Contact> updateContact(QString contactId, ContactFields contact);
+    /// True once the backend deleted it, even when the reload that follows fails.
+    QCoro::Task<bool> deleteContact(QString contactId);
+    QCoro::Task<bool> setPrimary(QString contactId);
+
+private:
+    QCoro::Task<> reload();
+
+    QString _clientId;
+};
+
+/// The contact people of one business account; every change reloads the list.
+class AccountContactsNotifier final : public state::AsyncNotifier<QList<Contact>> {
+public:
+    explicit AccountContactsNotifier(QString accountId)
+        : _accountId(std::move(accountId))
+    { }
+
+    QCoro::Task<QList<Contact>> build() override;
+    QCoro::Task<Contact> createContact(AccountContactFields contact);
+    QCoro::Task<Contact> updateContact(QString contactId, AccountContactFields contact);
+    QCoro::Task<bool> deleteContact(QString contactId);
+
+private:
+    QCoro::Task<> reload();
+
+    QString _accountId;
+};
+
+inline const auto clientContactsCrudProvider
+    = state::asyncNotifierProviderFamily<ClientContactsCrudNotifier, QString>();
+inline const auto accountContactsProvider
+    = state::asyncNotifierProviderFamily<AccountContactsNotifier, QString>();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/models/project_type.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+/// The company's project types in the backend's order; each change reloads the list.
+class ProjectTypesNotifier final : public state::AsyncNotifier<QList<ProjectType>> {
+public:
+    QCoro::Task<QList<ProjectType>> build() override;
+
+    QCoro::Task<ProjectType> createProjectType(
+        QString name, std::optional<QString> color = {}, std::optional<QString> icon = {});
+    QCoro::Task<ProjectType> updateProjectType(QString id, QString name,
+        std::optional<QString> color = {}, std::optional<QString> icon = {});
+    QCoro::Task<> deleteProjectType(QString id);
+    /// False when the backend refuses the order; the list then stays as it was.
+    QCoro::Task<bool> reorderProjectTypes(QStringList ids);
+
+private:
+    QCoro::Task<> reload();
+};
+
+inline const auto projectTypesProvider
+    = state::asyncNotifierProvider<ProjectTypesNotifier>(state::Lifetime::KeepAlive);

@@ -1,0 +1,219 @@
+#include "presentation/features/crm/providers/projects_notifier.h"
+
+#include "core/services/firebase_service.h"
+#include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
+#include "core/utils/provider_future.h"
+#include "data/repositories/crm_repository_provider.h"
+#include "presentation/features/crm/providers/client_lookups_provider.h"
+#include "presentation/features/crm/providers/paginated_projects_notifier.h"
+#include "presentation/features/crm/providers/project_lookups_provider.h"
+#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/features/crm/providers/projects_provider.h"
+
+#include <QDebug>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kQualifiedLeadStages { u"design"_s, u"quoted"_s, u"approved"_s, u"production"_s,
+    u"installation"_s, u"completed"_s };
+
+void logProjectFailure(const QString &action, const std::exception_ptr &failure)
+{
+    qDebug().noquote() << u"Error %1: %2"_s.arg(action, describeFailure(failure));
+}
+
+QString clientIdIn(const state::AsyncValue<QList<Project>> &list, const QString &projectId)
+{
+    if (!list.hasValue())
+        return {};
+    for (const Project &project : list.value()) {
+        if (project.id == projectId)
+            return project.clientId;
+    }
+    return {};
+}
+
+QList<Project> withoutProject(const QList<Project> &projects, const QString &projectId)
+{
+    QList<Project> rest;
+    std::copy_if(projects.cbegin(), projects.cend(), std::back_inserter(rest),
+        [&projectId](const Project &project) { return project.id != projectId; });
+    return rest;
+}
+
+} // namespace
+
+QCoro::Task<QList<Project>> ProjectsNotifier::build()
+{
+    const auto repository = read(crmRepositoryProvider);
+    const ProjectListQuery firstPage;
+    co_return co_await repository->getProjects(firstPage);
+}
+
+QCoro::Task<> ProjectsNotifier::refresh()
+{
+    // A write forgets the shared client's remembered reads on the next turn; reading before
+    // that would bring back the list from before the write.
+    co_await nextTurn();
+    if (!mounted())
+        co_return;
+    state::Container &container = ref().container();
+    container.invalidate(projectsProvider);
+    try {
+        co_await readProviderFuture(container, projectsProvider);
+    } catch (...) {
+        // The failed reload is the list's error state.
+        logIgnoredFailure(u"Reloading projects"_s, std::current_exception());
+    }
+    if (!mounted())
+        co_return;
+    auto paginated = container.notifier(paginatedProjectsProvider);
+    auto refreshing = [](std::shared_ptr<PaginatedProjectsNotifier> notifier) -> QCoro::Task<> {
+        co_await notifier->refresh();
+    };
+    refreshing(std::move(paginated));
+}
+
+QCoro::Task<Project> ProjectsNotifier::createProject(NewProject project)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const QString clientId = project.clientId.value_or(QString());
+        const Project created = co_await repository->createProject(std::move(project));
+        if (mounted()) {
+            state::Container &container = ref().container();
+            co_await refresh();
+            container.invalidate(projectsListProvider);
+            if (!clientId.isEmpty())
+                container.invalidate(clientDetailProvider(clientId));
+            co_await invalidateProjectsKanbanCache(container, true);
+        }
+        co_return created;
+    } catch (...) {
+        logProjectFailure(u"creating project"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<Project> ProjectsNotifier::updateProject(ProjectUpdate update)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const QString projectId = update.id;
+        const Project updated = co_await repository->updateProject(std::move(update));
+        if (mounted()) {
+            state::Container &container = ref().container();
+            co_await refresh();
+            container.invalidate(projectDetailProvider(projectId));
+            container.invalidate(projectDetailsBundleProvider(projectId));
+            container.invalidate(projectsListProvider);
+            invalidateProjectsKanbanCache(container, false);
+        }
+        co_return updated;
+    } catch (...) {
+        logProjectFailure(u"updating project"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<Project> ProjectsNotifier::patchProject(
+    QString projectId, nlohmann::ordered_json fields)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Project patched = co_await repository->patchProject(std::move(fields), projectId);
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
+        co_return patched;
+    } catch (...) {
+        logProjectFailure(u"patching project"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<StageUpdateResult> ProjectsNotifier::updateProjectStage(StageChange change)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const QString stage = change.stage;
+        const StageUpdateResult result = co_await repository->updateProjectStage(std::move(change));
+        if (kQualifiedLeadStages.contains(stage))
+            FirebaseService::logQualifyLead(stage);
+        if (mounted())
+            co_await refresh();
+        co_return result;
+    } catch (...) {
+        logProjectFailure(u"updating project stage"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<Project> ProjectsNotifier::generateProjectCode(QString projectId)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Project project = co_await repository->generateProjectCode(projectId);
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
+        co_return project;
+    } catch (...) {
+        logProjectFailure(u"generating project code"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<Project> ProjectsNotifier::patchProjectCode(QString projectId, QString code)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Project project = co_await repository->patchProjectCode(code, projectId);
+        if (mounted())
+            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
+        co_return project;
+    } catch (...) {
+        logProjectFailure(u"updating project code"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
+{
+    const state::AsyncValue<QList<Project>> previous = state();
+    const auto repository = read(crmRepositoryProvider);
+    QString clientId = clientIdIn(previous, projectId);
+    if (previous.hasValue())
+        setData(withoutProject(previous.value(), projectId));
+    if (clientId.isEmpty()) {
+        try {
+            const Project found = co_await repository->getProject(projectId);
+            clientId = found.clientId;
+        } catch (...) {
+            logIgnoredFailure(
+                u"Looking up the client of a deleted project"_s, std::current_exception());
+        }
+    }
+    try {
+        co_await repository->deleteProject(projectId);
+        if (mounted()) {
+            state::Container &container = ref().container();
+            invalidateAfterWrite(container, projectDetailProvider(projectId));
+            if (!clientId.isEmpty())
+                invalidateAfterWrite(
+                    container, projectsListProvider(ProjectsListKey { .clientId = clientId }));
+            co_await invalidateProjectsKanbanCache(container, true);
+        }
+        co_return true;
+    } catch (...) {
+        logProjectFailure(u"deleting project"_s, std::current_exception());
+        if (mounted())
+            setState(previous);
+        co_return false;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/datasources/crm_project_requests.h"
+#include "data/models/project.h"
+#include "data/models/stage_update_result.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <qcoro/qcorotask.h>
+
+/// The company's plain project list and every project mutation. After a change it reloads the
+/// list and invalidates the project state the change makes stale. A load answers only when it
+/// is still the newest one: the container drops the answer of a superseded build.
+class ProjectsNotifier final : public state::AsyncNotifier<QList<Project>> {
+public:
+    QCoro::Task<QList<Project>> build() override;
+
+    /// Reloads the list and waits for it, then starts reloading the paged list.
+    QCoro::Task<> refresh();
+
+    QCoro::Task<Project> createProject(NewProject project);
+    QCoro::Task<Project> updateProject(ProjectUpdate update);
+    QCoro::Task<Project> patchProject(QString projectId, nlohmann::ordered_json fields);
+    QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change);
+    QCoro::Task<Project> generateProjectCode(QString projectId);
+    QCoro::Task<Project> patchProjectCode(QString projectId, QString code);
+    /// Removes the project from the list at once and puts the list back when the backend
+    /// refuses; false then.
+    QCoro::Task<bool> deleteProject(QString projectId);
+};

@@ -1,0 +1,42 @@
+#include "presentation/features/crm/providers/quote_lookups_provider.h"
+
+#include "core/utils/provider_registry.h"
+#include "data/repositories/crm_repository_provider.h"
+
+#include <QHashFunctions>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kQuotesListRegistration(u"quotesListProvider"_s, quotesListProvider);
+const ProviderRegistration kQuoteDetailRegistration(u"quoteDetailProvider"_s, quoteDetailProvider);
+
+} // namespace
+
+std::size_t qHash(const QuotesListKey &key, std::size_t seed)
+{
+    return qHashMulti(seed, key.clientId.value_or(QString()), key.projectId.value_or(QString()));
+}
+
+QCoro::Task<QList<Quote>> loadQuotesList(state::Ref &ref, QuotesListKey key)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    QuoteFilters filters;
+    filters.clientId = key.clientId;
+    filters.projectId = key.projectId;
+    const QuoteList list = co_await repository->getQuotes(filters);
+    co_return list.quotes;
+}
+
+QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getQuote(quoteId);
+}
+
+QCoro::Task<QList<QuoteApprovalHistory>> loadQuoteApprovalHistory(state::Ref &ref, QString quoteId)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getQuoteApprovalHistory(quoteId);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "router/route.h"
+#include "state/widgets.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+class AppLocalizations;
+class QLabel;
+class QStackedLayout;
+
+/// The page of an edit route while its record loads: a top bar with the edit title over a
+/// loader, the failure with a retry, and, once the record is there, the record's form.
+class EditWrapperPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using TitleText = QString (*)(const AppLocalizations &);
+    /// Where the failure's text goes in the error view.
+    enum class ErrorSlot { message, title };
+
+    EditWrapperPage(TitleText title, ErrorSlot errorSlot, int iconSize, router::RouteState route,
+        QWidget *parent = nullptr);
+
+protected:
+    /// Follows the record's detail member: loading, failure or the form.
+    template <typename P> void watchRecord(state::Scope &scope, P member)
+    {
+        _retry = [&scope, member] { scope.invalidate(member); };
+        state::keepUntilDestroyed(
+            this, state::watch(scope, member, this, [this](const auto &value) {
+                if (value.isLoading())
+                    showLoading();
+                else if (value.hasError())
+                    showFailure(value.error());
+                else
+                    showForm();
+            }));
+    }
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showLoading();
+    void showFailure(const std::exception_ptr &failure);
+    void showForm();
+    void retranslate();
+    QWidget *buildLoader();
+    QWidget *buildFailure();
+
+    TitleText _title;
+    ErrorSlot _errorSlot;
+    int _iconSize;
+    router::RouteState _route;
+    std::function<void()> _retry;
+    QLabel *_titleLabel = nullptr;
+    QLabel *_errorTitle = nullptr;
+    QLabel *_errorMessage = nullptr;
+    QLabel *_errorIcon = nullptr;
+    class QAbstractButton *_retryButton = nullptr;
+    QStackedLayout *_body = nullptr;
+    QWidget *_form = nullptr;
+};

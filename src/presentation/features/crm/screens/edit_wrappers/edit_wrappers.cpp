@@ -1,0 +1,46 @@
+#include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
+
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/features/crm/providers/accounts_notifier.h"
+#include "presentation/features/crm/providers/client_lookups_provider.h"
+#include "presentation/features/crm/providers/project_lookups_provider.h"
+#include "presentation/features/crm/providers/quote_lookups_provider.h"
+
+namespace {
+
+constexpr int kIconSize = 64;
+constexpr int kAccountIconSize = 48;
+
+} // namespace
+
+ProjectEditWrapper::ProjectEditWrapper(
+    state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
+    : EditWrapperPage(texts::editProject, ErrorSlot::message, kIconSize, std::move(route), parent)
+{
+    watchRecord(scope, projectDetailProvider(id));
+}
+
+QuoteEditWrapper::QuoteEditWrapper(
+    state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
+    : EditWrapperPage(texts::editQuote, ErrorSlot::message, kIconSize, std::move(route), parent)
+{
+    watchRecord(scope, quoteDetailProvider(id));
+}
+
+ClientEditWrapper::ClientEditWrapper(
+    state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
+    : EditWrapperPage(texts::editClient, ErrorSlot::message, kIconSize, std::move(route), parent)
+{
+    watchRecord(scope, clientDetailProvider(id));
+}
+
+AccountEditWrapper::AccountEditWrapper(
+    state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
+    : EditWrapperPage(
+        texts::editAccount, ErrorSlot::title, kAccountIconSize, std::move(route), parent)
+{
+    watchRecord(scope, accountDetailProvider(id));
+}

@@ -1,0 +1,149 @@
+#include "crm_state_fixture.h"
+
+#include "presentation/features/crm/providers/client_lookups_provider.h"
+#include "presentation/features/crm/providers/project_lookups_provider.h"
+#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/features/crm/providers/projects_provider.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace crmstatetest {
+
+class ProjectsState : public CrmStateTest {
+protected:
+    QStringList shownIds()
+    {
+        const auto value = container.read(projectsProvider);
+        return value.hasValue() ? idsOf(value.value()) : QStringList { u"<none>"_s };
+    }
+    bool loaded() { return !container.read(projectsProvider).isLoading(); }
+};
+
+TEST_F(ProjectsState, OnlyTheNewestLoadIsShownWhateverTheOrderOfAnswers)
+{
+    for (const Step &late : { answer(QList { project(u"old"_s) }, 150), failure(u"old"_s, 150) }) {
+        SCOPED_TRACE(late.failure ? "late failure" : "late answer");
+        state::Container fresh;
+        source = std::make_shared<ScriptedCrmDataSource>();
+        fresh.overrideWithValue(
+            crmDataSourceProvider, std::static_pointer_cast<CrmDataSource>(source));
+        source->script("getProjects", { late, answer(QList { project(u"new"_s) }) });
+        const auto kept = fresh.listen(projectsProvider, [](const auto &, const auto &) {});
+        fresh.settle();
+        fresh.invalidate(projectsProvider);
+        fresh.settle();
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return !fresh.read(projectsProvider).isLoading(); }));
+        EXPECT_TRUE(testsupport::holdsFor(
+            [&] {
+                const auto value = fresh.read(projectsProvider);
+                return !value.hasError() && value.hasValue()
+                    && idsOf(value.value()) == QStringList { u"new"_s };
+            },
+            300ms));
+        EXPECT_EQ(source->count(u"getProjects"_s), 2);
+    }
+}
+
+TEST_F(ProjectsState, FailedDeleteShowsTheListExactlyAsBefore)
+{
+    source->script("getProjects",
+        { answer(QList { project(u"a"_s), project(u"b"_s, u"c1"_s), project(u"c"_s) }) });
+    source->script("deleteProject", { failure(u"no"_s, 50) });
+    keep(projectsProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
+
+    const auto notifier = container.notifier(projectsProvider);
+    auto deleting = notifier->deleteProject(u"b"_s);
+    container.settle();
+    EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"c"_s }));
+    EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
+    EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
+    EXPECT_EQ(source->count(u"getProject"_s), 0) << "the client came from the list";
+}
+
+struct DeleteLookupCase {
+    const char *name;
+    Step lookup;
+    bool clientListReloaded;
+};
+
+class DeleteOutsideTheList : public ProjectsState,
+                             public testing::WithParamInterface<DeleteLookupCase> { };
+
+TEST_P(DeleteOutsideTheList, LooksUpTheClientDeletesAndRefreshesTheBoard)
+{
+    source->script("getProjects", { answer(QList<Project> {}, 100) });
+    source->script("getProject", { GetParam().lookup });
+    keep(projectsProvider);
+    keep(projectsListProvider(ProjectsListKey { .clientId = u"c1"_s }));
+    keep(allProjectsProvider);
+    container.settle();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !container.read(allProjectsProvider).isLoading(); }));
+    const qsizetype clientLoads = source->count(u"getProjects"_s);
+    const qsizetype boardLoads = source->count(u"getProjectsPaginated"_s);
+
+    const auto notifier = container.notifier(projectsProvider);
+    EXPECT_TRUE(testsupport::awaitTask(notifier->deleteProject(u"p9"_s)));
+    EXPECT_TRUE(source->calls.contains(u"deleteProject p9"_s));
+    EXPECT_EQ(source->count(u"getProjectsPaginated"_s), boardLoads + 1)
+        << "the board fetched again before the delete answered";
+    container.settle();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(source->count(u"getProjects"_s) > clientLoads, GetParam().clientListReloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, DeleteOutsideTheList,
+    testing::Values(DeleteLookupCase { "clientFound", answer(project(u"p9"_s, u"c1"_s)), true },
+        DeleteLookupCase { "lookupFails", failure(), false },
+        DeleteLookupCase { "noClient", answer(project(u"p9"_s)), false }),
+    [](const testing::TestParamInfo<DeleteLookupCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
+{
+    keep(projectsProvider);
+    keep(clientDetailProvider(u"c1"_s));
+    container.settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
+    const auto notifier = container.notifier(projectsProvider);
+
+    NewProject withoutClient;
+    testsupport::awaitTask(notifier->createProject(withoutClient));
+    container.settle();
+    EXPECT_EQ(source->count(u"getClient"_s), 1);
+    EXPECT_EQ(source->count(u"getProjects"_s), 2);
+    EXPECT_GE(source->count(u"getProjectsPaginated"_s), 1) << "the board and the pages";
+
+    NewProject withClient;
+    withClient.clientId = u"c1"_s;
+    testsupport::awaitTask(notifier->createProject(withClient));
+    container.settle();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getClient"_s) == 2; }));
+}
+
+TEST_F(ProjectsState, FailedCreateIsRethrownAndLeavesTheList)
+{
+    source->script("getProjects", { answer(QList { project(u"a"_s) }) });
+    source->script("createProject", { failure() });
+    keep(projectsProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
+    const auto notifier = container.notifier(projectsProvider);
+    EXPECT_THROW(testsupport::awaitTask(notifier->createProject(NewProject {})), AppException);
+    EXPECT_EQ(shownIds(), QStringList { u"a"_s });
+    EXPECT_EQ(source->count(u"getProjects"_s), 1);
+}
+
+TEST_F(ProjectsState, StageMoveReloadsTheList)
+{
+    keep(projectsProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
+    const auto notifier = container.notifier(projectsProvider);
+    testsupport::awaitTask(notifier->updateProjectStage(StageChange { u"p1"_s, u"design"_s, {} }));
+    EXPECT_EQ(source->count(u"getProjects"_s), 2);
+}
+
+} // namespace crmstatetest
