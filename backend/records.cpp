@@ -26,6 +26,25 @@ void bindScope(Statement &statement, const RecordScope &scope, int first)
         statement.bindNull(first + 2);
 }
 
+// The keys with an index of their own (see the migrations). A filter on one of them names the
+// path in the SQL text exactly as the index does, so that SQLite uses the index; other keys
+// bind the path. The value is never null, so "=" finds what "IS" would.
+const char *indexedCondition(const std::string &key)
+{
+    static const std::pair<const char *, const char *> kIndexed[] = {
+        { "invoice_id", " AND CAST(json_extract(data, '$.invoice_id') AS TEXT) = ?" },
+        { "order_id", " AND CAST(json_extract(data, '$.order_id') AS TEXT) = ?" },
+        { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
+        { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
+        { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
+    };
+    for (const auto &[name, condition] : kIndexed) {
+        if (key == name)
+            return condition;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool isServerKey(const std::string &key)
@@ -132,8 +151,10 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     // Only the number of conditions varies the SQL text; every value is bound.
     std::string where = "company_id = ? AND collection = ? AND parent_id IS ? AND deleted_at IS ";
     where += query.deleted ? "NOT NULL" : "NULL";
-    for (std::size_t i = 0; i < query.equals.size(); ++i)
-        where += " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    for (const auto &[key, value] : query.equals) {
+        const char *indexed = indexedCondition(key);
+        where += indexed ? indexed : " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    }
     if (!query.search.empty()) {
         where += " AND EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
                  "'text' AND json_each.value LIKE ? ESCAPE '\\')";
@@ -142,7 +163,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         bindScope(statement, scope, 1);
         int index = 4;
         for (const auto &[key, value] : query.equals) {
-            statement.bind(index++, "$.\"" + key + "\"");
+            if (!indexedCondition(key))
+                statement.bind(index++, "$.\"" + key + "\"");
             statement.bind(index++, value);
         }
         if (!query.search.empty()) {
