@@ -117,7 +117,7 @@ Response Companies::handle(const Session &session, const Request &request,
         if (path.size() == 2)
             return _resources.collection(scope, request);
         if (const auto id = parseId(path.at(2)))
-            return _resources.item(scope, *id, request);
+            return _resources.item(scope, *id, request, session.userId);
     }
     throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
 }

@@ -136,8 +136,10 @@ CREATE INDEX changelog_interactions_version ON changelog_interactions(version);
 )sql",
     // Payments, orders and instalments are looked up by the record they belong to, and the
     // next document number by the highest of the year; without these each was a full scan.
-    // Partial, so that records without the key cost no index write.
+    // Partial, so that records without the key cost no index write. The trash names who
+    // deleted a record.
     R"sql(
+ALTER TABLE records ADD COLUMN deleted_by INTEGER;
 CREATE INDEX records_invoice_id ON records(company_id, collection, parent_id,
     CAST(json_extract(data, '$.invoice_id') AS TEXT))
     WHERE CAST(json_extract(data, '$.invoice_id') AS TEXT) IS NOT NULL;

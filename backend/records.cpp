@@ -123,14 +123,18 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id,
     return compose(scope, id, data, createdAt, now);
 }
 
-bool Records::remove(const RecordScope &scope, std::int64_t id)
+bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
 {
     auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = ? WHERE company_id = ? AND collection = ? "
-        "AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+        "UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
+        "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
     statement.bind(1, nowText());
-    bindScope(statement, scope, 2);
-    statement.bind(5, id);
+    if (userId)
+        statement.bind(2, *userId);
+    else
+        statement.bindNull(2);
+    bindScope(statement, scope, 3);
+    statement.bind(6, id);
     statement.run();
     return _db.changes() > 0;
 }
@@ -138,7 +142,8 @@ bool Records::remove(const RecordScope &scope, std::int64_t id)
 bool Records::restore(const RecordScope &scope, std::int64_t id)
 {
     auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = NULL WHERE company_id = ? AND collection = ? "
+        "UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE company_id = ? "
+        "AND collection = ? "
         "AND parent_id IS ? AND id = ? AND deleted_at IS NOT NULL");
     bindScope(statement, scope, 1);
     statement.bind(4, id);
