@@ -6,6 +6,7 @@
 #include "backend/calendar.h"
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
+#include "backend/commissions.h"
 #include "backend/companies.h"
 #include "backend/daily_summary.h"
 #include "backend/database.h"
@@ -87,6 +88,7 @@ private:
     ProjectRecords _projectRecords;
     GlobalSearch _globalSearch;
     Trash _trash;
+    Commissions _commissions;
     DailySummary _dailySummary;
     Tasks _tasks;
     Secrets _secrets;

@@ -141,8 +141,10 @@ TEST_P(TrashDeletedBy, FiltersTheCompanysTrashByWhoDeleted)
     static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     static const QString cleo = [] {
         const QString token = s->backend.memberOf(s->ann, u"cleo@example.com"_s, u"admin"_s);
-        s->backend.json("PUT", u"/auth/profile"_s, Json { { "name", "Cleo" } }, token);
-        s->backend.json("PUT", u"/auth/profile"_s, Json { { "name", "Ann" } }, s->ann);
+        s->backend.json("PUT", u"/auth/profile"_s,
+            Json { { "name", "Cleo" }, { "email", "cleo@example.com" } }, token);
+        s->backend.json("PUT", u"/auth/profile"_s,
+            Json { { "name", "Ann" }, { "email", "ann@example.com" } }, s->ann);
         auto deleteClient = [](const char *name, const QString &token) {
             const QString id
                 = idOf(s->backend.json("POST", u"/clients"_s, Json { { "name", name } }, token));
