@@ -66,7 +66,7 @@ Response AccessRequests::ask(const Session &session, const Request &request)
     std::vector<std::int64_t> deciders;
     while (read.step()) {
         if (read.integer(0) != session.userId
-            && grants(read.text(1), parseStored(read.bytes(2)), "team.edit_permissions"))
+            && grants(read.text(1), read.bytes(2), "team.edit_permissions"))
             deciders.push_back(read.integer(0));
     }
     for (const auto userId : deciders) {

@@ -50,6 +50,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _globalSearch(_records)
     , _trash(_db, _records)
     , _crmSupport(_records, _resources)
+    , _commissions(_db, _records)
     , _dailySummary(_records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
@@ -222,6 +223,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (first == u"trash") {
         if (auto answer = _trash.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"commissions") {
+        if (auto answer = _commissions.handle(session, request, path))
             return respond(std::move(*answer));
     }
     if (first == u"reminders") {

@@ -6,7 +6,9 @@
 #include "backend/calendar.h"
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
+#include "backend/commissions.h"
 #include "backend/companies.h"
+#include "backend/crm_support.h"
 #include "backend/daily_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
@@ -32,7 +34,6 @@
 #include "backend/settings.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
-#include "backend/crm_support.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
 
@@ -89,6 +90,7 @@ private:
     GlobalSearch _globalSearch;
     Trash _trash;
     CrmSupport _crmSupport;
+    Commissions _commissions;
     DailySummary _dailySummary;
     Tasks _tasks;
     Secrets _secrets;

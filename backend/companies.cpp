@@ -117,7 +117,7 @@ Response Companies::handle(const Session &session, const Request &request,
         if (path.size() == 2)
             return _resources.collection(scope, request);
         if (const auto id = parseId(path.at(2)))
-            return _resources.item(scope, *id, request);
+            return _resources.item(scope, *id, request, session.userId);
     }
     throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
 }
@@ -269,7 +269,7 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
         {"latitude", pick(c, "latitude", isNumber, nullptr)},
         {"longitude", pick(c, "longitude", isNumber, nullptr)},
         {"user_role", toStd(membership->first)},
-        {"user_permissions", membership->second},
+        {"user_permissions", parseStored(membership->second)},
         {"user_time_clock_only", false},
         {"max_client_discount_percentage", 100},
         {"quote_number_start", pick(c, "quote_number_start", isNumber, 1)},

@@ -1,5 +1,7 @@
 #include "backend/database.h"
 
+#include "backend/wal_checkpointer.h"
+
 #include <sqlite3.h>
 
 namespace backend {
@@ -132,6 +134,31 @@ CREATE TABLE changelog_interactions (
 );
 CREATE INDEX changelog_interactions_version ON changelog_interactions(version);
 )sql",
+    // Payments, orders and instalments are looked up by the record they belong to, and the
+    // next document number by the highest of the year; without these each was a full scan.
+    // Partial, so that records without the key cost no index write. The trash names who
+    // deleted a record.
+    R"sql(
+ALTER TABLE records ADD COLUMN deleted_by INTEGER;
+CREATE INDEX records_invoice_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.invoice_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.invoice_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_order_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.order_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.order_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_quote_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.quote_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.quote_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_project_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.project_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.project_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_payment_plan_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.payment_plan_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.payment_plan_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_sequence ON records(company_id, collection, substr(created_at, 1, 4),
+    CAST(json_extract(data, '$.sequence_number') AS INTEGER))
+    WHERE parent_id IS NULL AND json_extract(data, '$.sequence_number') IS NOT NULL;
+)sql",
 };
 
 } // namespace
@@ -219,12 +246,26 @@ Database::Database(const QString &path)
     execute("PRAGMA journal_mode=WAL");
     // A killed process loses nothing committed in WAL mode with NORMAL; only power loss could.
     execute("PRAGMA synchronous=NORMAL");
+    // The log is reused from its start once copied back; beyond this size it is also shortened.
+    execute("PRAGMA journal_size_limit=67108864");
     execute("PRAGMA foreign_keys=ON");
     migrate();
+    _checkpointer = std::make_unique<WalCheckpointer>(path);
+    // Replaces SQLite's own checkpoint after a commit, which would sync the disk on this thread.
+    sqlite3_wal_hook(_db, &Database::onCommit, _checkpointer.get());
+}
+
+int Database::onCommit(void *checkpointer, sqlite3 *, const char *, int pages)
+{
+    constexpr int kCheckpointPages = 1000;
+    if (pages >= kCheckpointPages)
+        static_cast<WalCheckpointer *>(checkpointer)->request();
+    return SQLITE_OK;
 }
 
 Database::~Database()
 {
+    _checkpointer.reset();
     for (auto &[sql, statement] : _statements)
         sqlite3_finalize(statement);
     sqlite3_close(_db);

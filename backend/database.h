@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace backend {
 
+class WalCheckpointer;
+
 /// A failure of the database itself; the router answers it with 500.
 class DatabaseError : public std::runtime_error {
 public:
@@ -89,8 +91,10 @@ public:
 
 private:
     void migrate();
+    static int onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages);
 
     sqlite3 *_db = nullptr;
+    std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
 };
 

@@ -572,7 +572,7 @@ Response FieldWork::internalNotes(
             changes["body"] = *body;
         return Response::ok(forReader(*_records.update(notes, *noteId, changes)));
     }
-    return _resources.item(notes, *noteId, request);
+    return _resources.item(notes, *noteId, request, session.userId);
 }
 
 std::optional<std::string> FieldWork::noteBody(const Request &request)

@@ -73,7 +73,7 @@ std::optional<Response> Payments::handle(
         return update(companyId, *id, parseObjectBody(request.body));
     }
     if (path.size() == 2 && request.method == "DELETE")
-        return remove(companyId, *id);
+        return remove(companyId, session.userId, *id);
     if (path.size() == 3 && path.at(2) == u"refund" && request.method == "POST") {
         requireRecord(_records, scopeOf(companyId, kPayments), *id);
         return refund(companyId, *id, parseObjectBody(request.body));
@@ -158,11 +158,11 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, const 
     return Response::ok(updated);
 }
 
-Response Payments::remove(std::int64_t companyId, std::int64_t paymentId)
+Response Payments::remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId)
 {
     const RecordScope scope = scopeOf(companyId, kPayments);
     const Json payment = requireRecord(_records, scope, paymentId);
-    _records.remove(scope, paymentId);
+    _records.remove(scope, paymentId, userId);
     const RecordScope installments = scopeOf(companyId, "installments");
     for (const Json &installment :
         recordsWhere(_records, installments, "payment_id", std::to_string(paymentId)))

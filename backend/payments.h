@@ -25,7 +25,7 @@ public:
 private:
     Response create(std::int64_t companyId, const Json &body);
     Response update(std::int64_t companyId, std::int64_t paymentId, const Json &body);
-    Response remove(std::int64_t companyId, std::int64_t paymentId);
+    Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
     Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
     Response stats(std::int64_t companyId);
 

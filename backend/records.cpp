@@ -26,6 +26,25 @@ void bindScope(Statement &statement, const RecordScope &scope, int first)
         statement.bindNull(first + 2);
 }
 
+// The keys with an index of their own (see the migrations). A filter on one of them names the
+// path in the SQL text exactly as the index does, so that SQLite uses the index; other keys
+// bind the path. The value is never null, so "=" finds what "IS" would.
+const char *indexedCondition(const std::string &key)
+{
+    static const std::pair<const char *, const char *> kIndexed[] = {
+        { "invoice_id", " AND CAST(json_extract(data, '$.invoice_id') AS TEXT) = ?" },
+        { "order_id", " AND CAST(json_extract(data, '$.order_id') AS TEXT) = ?" },
+        { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
+        { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
+        { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
+    };
+    for (const auto &[name, condition] : kIndexed) {
+        if (key == name)
+            return condition;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool isServerKey(const std::string &key)
@@ -104,14 +123,18 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id,
     return compose(scope, id, data, createdAt, now);
 }
 
-bool Records::remove(const RecordScope &scope, std::int64_t id)
+bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
 {
     auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = ? WHERE company_id = ? AND collection = ? "
-        "AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+        "UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
+        "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
     statement.bind(1, nowText());
-    bindScope(statement, scope, 2);
-    statement.bind(5, id);
+    if (userId)
+        statement.bind(2, *userId);
+    else
+        statement.bindNull(2);
+    bindScope(statement, scope, 3);
+    statement.bind(6, id);
     statement.run();
     return _db.changes() > 0;
 }
@@ -119,7 +142,8 @@ bool Records::remove(const RecordScope &scope, std::int64_t id)
 bool Records::restore(const RecordScope &scope, std::int64_t id)
 {
     auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = NULL WHERE company_id = ? AND collection = ? "
+        "UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE company_id = ? "
+        "AND collection = ? "
         "AND parent_id IS ? AND id = ? AND deleted_at IS NOT NULL");
     bindScope(statement, scope, 1);
     statement.bind(4, id);
@@ -132,8 +156,10 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     // Only the number of conditions varies the SQL text; every value is bound.
     std::string where = "company_id = ? AND collection = ? AND parent_id IS ? AND deleted_at IS ";
     where += query.deleted ? "NOT NULL" : "NULL";
-    for (std::size_t i = 0; i < query.equals.size(); ++i)
-        where += " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    for (const auto &[key, value] : query.equals) {
+        const char *indexed = indexedCondition(key);
+        where += indexed ? indexed : " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    }
     if (!query.search.empty()) {
         where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
                  "'text' AND json_each.value LIKE ? ESCAPE '\\')";
@@ -150,7 +176,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         bindScope(statement, scope, 1);
         int index = 4;
         for (const auto &[key, value] : query.equals) {
-            statement.bind(index++, "$.\"" + key + "\"");
+            if (!indexedCondition(key))
+                statement.bind(index++, "$.\"" + key + "\"");
             statement.bind(index++, value);
         }
         if (!query.search.empty()) {

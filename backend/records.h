@@ -43,7 +43,8 @@ public:
     [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
     /// Sets the given top-level members; nothing when the record is not in the scope.
     std::optional<Json> update(const RecordScope &scope, std::int64_t id, const Json &changes);
-    bool remove(const RecordScope &scope, std::int64_t id);
+    /// Marks the record deleted by `userId` (kept for the trash); false when not in the scope.
+    bool remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId = {});
     bool restore(const RecordScope &scope, std::int64_t id);
 
     struct Page {

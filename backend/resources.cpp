@@ -182,7 +182,7 @@ Response Resources::handle(const Session &session, const Request &request,
         throw ApiError::notImplemented(method, fullPath);
     }
     if (segments.size() == 2)
-        return item(top, *id, request);
+        return item(top, *id, request, session.userId);
 
     const QString &word = segments.at(2);
     if (name == u"kanban-stages" && segments.size() == 3 && word == u"restore"
@@ -214,7 +214,7 @@ Response Resources::handle(const Session &session, const Request &request,
     const auto nestedId = parseId(segments.at(3));
     if (!nestedId)
         throw ApiError::notImplemented(method, fullPath);
-    return item(nested, *nestedId, request);
+    return item(nested, *nestedId, request, session.userId);
 }
 
 Response Resources::collection(const RecordScope &scope, const Request &request)
@@ -263,7 +263,8 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
     return response;
 }
 
-Response Resources::item(const RecordScope &scope, std::int64_t id, const Request &request)
+Response Resources::item(
+    const RecordScope &scope, std::int64_t id, const Request &request, std::int64_t userId)
 {
     if (request.method == "GET") {
         auto record = _records.find(scope, id);
@@ -279,7 +280,7 @@ Response Resources::item(const RecordScope &scope, std::int64_t id, const Reques
         return Response::ok(decorate(scope, std::move(*record)));
     }
     if (request.method == "DELETE") {
-        if (!_records.remove(scope, id))
+        if (!_records.remove(scope, id, userId))
             throw ApiError::notFound();
         return Response::message(u"Deleted"_s);
     }

@@ -24,7 +24,8 @@ public:
     /// GET lists, POST creates.
     Response collection(const RecordScope &scope, const Request &request);
     /// GET reads, PUT and PATCH change the given members, DELETE removes.
-    Response item(const RecordScope &scope, std::int64_t id, const Request &request);
+    Response item(const RecordScope &scope, std::int64_t id, const Request &request,
+        std::int64_t userId);
     /// GET reads a stored JSON object (404 when none was stored); PUT, PATCH and POST store
     /// the given members into it.
     Response document(std::int64_t companyId, std::int64_t userId, const std::string &name,

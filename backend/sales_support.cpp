@@ -150,6 +150,7 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
     auto highest = db.prepare(
         "SELECT MAX(CAST(json_extract(data, '$.sequence_number') AS INTEGER)) FROM records "
         "WHERE company_id = ? AND collection = ? AND parent_id IS NULL "
+        "AND json_extract(data, '$.sequence_number') IS NOT NULL "
         "AND substr(created_at, 1, 4) = ?");
     highest.bind(1, companyId).bind(2, std::string(kind.collection)).bind(3, year);
     std::int64_t next = 1;

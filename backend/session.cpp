@@ -66,7 +66,7 @@ std::int64_t requireCompany(const Session &session)
     return *session.companyId;
 }
 
-std::optional<std::pair<QString, Json>> membershipOf(Database &db, std::int64_t userId,
+std::optional<std::pair<QString, QByteArray>> membershipOf(Database &db, std::int64_t userId,
                                                      std::int64_t companyId)
 {
     auto found = db.prepare(
@@ -75,17 +75,18 @@ std::optional<std::pair<QString, Json>> membershipOf(Database &db, std::int64_t 
     found.bind(1, userId).bind(2, companyId);
     if (!found.step())
         return std::nullopt;
-    std::pair<QString, Json> result{found.text(0), parseStored(found.bytes(1))};
+    std::pair<QString, QByteArray> result{found.text(0), found.bytes(1)};
     found.run();
     return result;
 }
 
-bool grants(const QString &role, const Json &permissions, const std::string &key)
+bool grants(const QString &role, const QByteArray &permissions, const std::string &key)
 {
     if (role == u"owner" && key != "pricing.view_prices" && key != "pricing.view_costs")
         return true;
-    const auto found = permissions.find(key);
-    return found != permissions.end() && found->is_boolean() && found->get<bool>();
+    const Json map = parseStored(permissions);
+    const auto found = map.find(key);
+    return found != map.end() && found->is_boolean() && found->get<bool>();
 }
 
 std::optional<std::int64_t> parseId(const QString &segment)

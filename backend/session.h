@@ -14,7 +14,7 @@ struct Session {
     QByteArray tokenHash;
     std::optional<std::int64_t> companyId;   // the current company, when the user has one
     QString role;
-    Json permissions = Json::object();
+    QByteArray permissions;   // the stored permission map; read only when a right is checked
 };
 
 /// Now as ISO 8601 text in UTC with milliseconds.
@@ -32,12 +32,12 @@ Session requireSession(Database &db, const Request &request);
 /// The session's company; throws 403 "no_company" when the user has none.
 std::int64_t requireCompany(const Session &session);
 
-/// The permission map and role of `userId` in `companyId`; nothing when not a member.
-std::optional<std::pair<QString, Json>> membershipOf(Database &db, std::int64_t userId,
+/// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
+std::optional<std::pair<QString, QByteArray>> membershipOf(Database &db, std::int64_t userId,
                                                      std::int64_t companyId);
 
 /// Whether the membership grants `key` (an owner holds everything but the price keys).
-bool grants(const QString &role, const Json &permissions, const std::string &key);
+bool grants(const QString &role, const QByteArray &permissions, const std::string &key);
 
 /// Parses a decimal record id segment; nothing when it is not one.
 std::optional<std::int64_t> parseId(const QString &segment);

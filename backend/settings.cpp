@@ -201,7 +201,7 @@ Response Settings::address(
         const auto id = parseId(rest.at(0));
         if (!id)
             throw ApiError::notFound();
-        response = _resources.item(scope, *id, request);
+        response = _resources.item(scope, *id, request, session.userId);
     }
     if (!write)
         return response;

@@ -222,7 +222,7 @@ Response Tasks::comments(
     if (request.method != "GET"
         && comment->value("user_id", std::string()) != std::to_string(session.userId))
         throw ApiError(403, "forbidden", "Only the author can change this comment.");
-    return _resources.item(scope, *commentId, request);
+    return _resources.item(scope, *commentId, request, session.userId);
 }
 
 } // namespace backend

@@ -70,7 +70,7 @@ std::optional<Response> Trash::handle(
     if (path.size() == 2 && request.method == "GET")
         return list(companyId, kind, request);
     if (path.size() == 3 && path.at(2) == u"deleters" && request.method == "GET")
-        return Response::ok(Json::array()); // who deleted a record is not kept
+        return deleters(companyId, kind);
     const auto id = path.size() >= 3 ? parseId(path.at(2)) : std::nullopt;
     if (!id)
         return std::nullopt;
@@ -81,20 +81,43 @@ std::optional<Response> Trash::handle(
     return std::nullopt;
 }
 
-std::vector<std::pair<Json, std::string>> Trash::deleted(
-    std::int64_t companyId, const std::string &kind)
+std::vector<Trash::Deleted> Trash::deleted(std::int64_t companyId, const std::string &kind)
 {
-    auto read = _db.prepare("SELECT id, data, deleted_at FROM records WHERE company_id = ? "
-                            "AND collection = ? AND parent_id IS NULL AND deleted_at IS NOT NULL "
-                            "ORDER BY deleted_at DESC, id DESC");
+    auto read
+        = _db.prepare("SELECT id, data, deleted_at, deleted_by FROM records WHERE company_id = ? "
+                      "AND collection = ? AND parent_id IS NULL AND deleted_at IS NOT NULL "
+                      "ORDER BY deleted_at DESC, id DESC");
     read.bind(1, companyId).bind(2, kind);
-    std::vector<std::pair<Json, std::string>> found;
+    std::vector<Deleted> found;
     while (read.step()) {
         Json record = parseStored(read.bytes(1));
         record["id"] = std::to_string(read.integer(0));
-        found.emplace_back(std::move(record), read.text(2).toStdString());
+        found.push_back(Deleted { std::move(record), read.text(2).toStdString(),
+            read.isNull(3) ? std::nullopt : std::optional(read.integer(3)) });
     }
     return found;
+}
+
+Json Trash::deleter(std::optional<std::int64_t> userId)
+{
+    if (!userId)
+        return nullptr;
+    return Json { { "id", std::to_string(*userId) }, { "name", userName(_db, *userId) } };
+}
+
+Response Trash::deleters(std::int64_t companyId, const std::string &kind)
+{
+    auto read = _db.prepare("SELECT DISTINCT deleted_by FROM records WHERE company_id = ? "
+                            "AND collection = ? AND parent_id IS NULL AND deleted_at IS NOT NULL "
+                            "AND deleted_by IS NOT NULL ORDER BY deleted_by");
+    read.bind(1, companyId).bind(2, kind);
+    std::vector<std::int64_t> users;
+    while (read.step())
+        users.push_back(read.integer(0));
+    Json found = Json::array();
+    for (const std::int64_t user : users)
+        found.push_back(deleter(user));
+    return Response::ok(std::move(found));
 }
 
 Response Trash::summary(std::int64_t companyId)
@@ -118,16 +141,19 @@ Response Trash::list(std::int64_t companyId, const std::string &kind, const Requ
     const std::string since = periodStart(request.queryValue(u"period"_s));
     const QString deletedBy = request.queryValue(u"deleted_by"_s);
     std::vector<Json> items;
-    for (auto &[record, deletedAt] : deleted(companyId, kind)) {
+    for (auto &[record, deletedAt, deletedById] : deleted(companyId, kind)) {
         const auto [title, subtitle] = titleOf(kind, record);
         if (!query.isEmpty() && !QString::fromStdString(title).contains(query, Qt::CaseInsensitive)
             && !QString::fromStdString(subtitle).contains(query, Qt::CaseInsensitive))
             continue;
-        if ((!since.empty() && deletedAt < since) || !deletedBy.isEmpty())
+        if (!since.empty() && deletedAt < since)
+            continue;
+        if (!deletedBy.isEmpty() && (!deletedById || deletedBy != QString::number(*deletedById)))
             continue;
         items.push_back(Json { { "id", record["id"] }, { "type", kind }, { "title", title },
             { "subtitle", subtitle.empty() ? Json() : Json(subtitle) },
-            { "thumbnail_url", nullptr }, { "deleted_at", deletedAt }, { "deleted_by", nullptr } });
+            { "thumbnail_url", nullptr }, { "deleted_at", deletedAt },
+            { "deleted_by", deleter(deletedById) } });
     }
     const QString sort = request.queryValue(u"sort"_s);
     if (sort == u"oldest")

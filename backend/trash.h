@@ -31,9 +31,18 @@ private:
     Response restore(std::int64_t companyId, const std::string &kind, std::int64_t id);
     Response purge(std::int64_t companyId, const std::string &kind, std::int64_t id);
 
-    /// The kind's deleted records with the time each was deleted.
-    std::vector<std::pair<Json, std::string>> deleted(
-        std::int64_t companyId, const std::string &kind);
+    Response deleters(std::int64_t companyId, const std::string &kind);
+
+    /// A deleted record with when and by whom it was deleted.
+    struct Deleted {
+        Json record;
+        std::string deletedAt;
+        std::optional<std::int64_t> deletedBy;   // unknown for records deleted before it was kept
+    };
+    /// The kind's deleted records, the latest first.
+    std::vector<Deleted> deleted(std::int64_t companyId, const std::string &kind);
+    /// `{id, name}` of the user who deleted a record, null when unknown.
+    Json deleter(std::optional<std::int64_t> userId);
 
     Database &_db;
     Records &_records;

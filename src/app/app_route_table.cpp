@@ -5,8 +5,8 @@
 #include "core/router/workspace_routes.h"
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
-#include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/crm/crm_routes.h"
+#include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 

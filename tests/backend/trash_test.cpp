@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using salestest::idOf;
 using salestest::Json;
@@ -121,6 +123,93 @@ TEST(TrashOfPayments, RestoringOrDeletingAPaymentSettlesItsInvoiceAgain)
         s.backend.send("POST", u"/trash/payments/"_s + payment + u"/restore"_s, {}, s.ann).status,
         404);
     EXPECT_EQ(s.invoiceRecord(invoice)["total_paid"], 0.0);
+}
+
+struct DeletedByCase {
+    const char *name;
+    const char *deleter; // "ann", "cleo" (Ann's member) or "bob" (another company)
+    std::vector<std::string> titles; // Ann's trash filtered by that deleter
+};
+
+class TrashDeletedBy : public testing::TestWithParam<DeletedByCase> { };
+
+// Ann deletes Ash, her member Cleo deletes Birch and deletes and restores Dune; Bob deletes
+// Elm in his own company.
+TEST_P(TrashDeletedBy, FiltersTheCompanysTrashByWhoDeleted)
+{
+    const DeletedByCase &c = GetParam();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    static const QString cleo = [] {
+        const QString token = s->backend.memberOf(s->ann, u"cleo@example.com"_s, u"admin"_s);
+        s->backend.json("PUT", u"/auth/profile"_s,
+            Json { { "name", "Cleo" }, { "email", "cleo@example.com" } }, token);
+        s->backend.json("PUT", u"/auth/profile"_s,
+            Json { { "name", "Ann" }, { "email", "ann@example.com" } }, s->ann);
+        auto deleteClient = [](const char *name, const QString &token) {
+            const QString id
+                = idOf(s->backend.json("POST", u"/clients"_s, Json { { "name", name } }, token));
+            s->backend.send("DELETE", u"/clients/"_s + id, {}, token);
+            return id;
+        };
+        deleteClient("Ash", s->ann);
+        deleteClient("Birch", token);
+        const QString dune = deleteClient("Dune", token);
+        s->backend.send("POST", u"/trash/clients/"_s + dune + u"/restore"_s, {}, s->ann);
+        deleteClient("Elm", s->bob);
+        return token;
+    }();
+    const std::map<std::string, QString> tokens { { "ann", s->ann }, { "cleo", cleo },
+        { "bob", s->bob } };
+    const QString deleter = s->backend.userId(tokens.at(c.deleter));
+
+    const Reply reply
+        = s->backend.get(u"/trash/clients?per_page=20&sort=name&deleted_by="_s + deleter, s->ann);
+    EXPECT_EQ(titles(reply), c.titles);
+    for (const Json &item : reply.data()["data"]) {
+        EXPECT_EQ(item["deleted_by"]["id"], deleter.toStdString());
+        EXPECT_EQ(item["deleted_by"]["name"], c.deleter == std::string("ann") ? "Ann" : "Cleo");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, TrashDeletedBy,
+    testing::Values(DeletedByCase { "owner", "ann", { "Ash" } },
+        DeletedByCase { "member", "cleo", { "Birch" } },
+        DeletedByCase { "anotherCompanysUser", "bob", {} }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TrashDeleters, ListsWhoDeletedTheKindsRecordsInTheCompanyOnly)
+{
+    SalesShop s;
+    const QString cleo = s.backend.memberOf(s.ann, u"cleo@example.com"_s, u"admin"_s);
+    const std::string annId = s.backend.userId(s.ann).toStdString();
+    const std::string cleoId = s.backend.userId(cleo).toStdString();
+    s.backend.send("DELETE", u"/projects/"_s + s.project(), {}, s.ann);
+    // Cleo's role may not delete projects: a refused deletion names no deleter.
+    EXPECT_EQ(s.backend.send("DELETE", u"/projects/"_s + s.project(), {}, cleo).status, 403);
+    const QString client
+        = idOf(s.backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, cleo));
+    s.backend.send("DELETE", u"/clients/"_s + client, {}, cleo);
+    s.backend.send("DELETE", u"/payments/"_s + idOf(s.pay(s.invoice(), 10)), {}, cleo);
+    s.backend.send("DELETE", u"/projects/"_s + s.project(s.bob), {}, s.bob);
+
+    auto deleterIds = [&s](const char *kind, const QString &token) {
+        std::vector<std::string> ids;
+        const Reply reply
+            = s.backend.get(u"/trash/"_s + QString::fromUtf8(kind) + u"/deleters"_s, token);
+        for (const Json &person : reply.data())
+            ids.push_back(person["id"]);
+        return ids;
+    };
+    EXPECT_EQ(deleterIds("projects", s.ann), (std::vector<std::string> { annId }));
+    EXPECT_EQ(deleterIds("clients", s.ann), (std::vector<std::string> { cleoId }));
+    EXPECT_EQ(deleterIds("payments", s.ann), (std::vector<std::string> { cleoId }));
+    EXPECT_EQ(deleterIds("quotes", s.ann), std::vector<std::string> {});
+    EXPECT_EQ(deleterIds("projects", s.bob),
+        (std::vector<std::string> { s.backend.userId(s.bob).toStdString() }));
+
+    // A restored record no longer counts its deleter.
+    s.backend.send("POST", u"/trash/clients/"_s + client + u"/restore"_s, {}, s.ann);
+    EXPECT_EQ(deleterIds("clients", s.ann), std::vector<std::string> {});
 }
 
 } // namespace
