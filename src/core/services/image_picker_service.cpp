@@ -80,7 +80,7 @@ std::shared_ptr<ImagePickingFacility> makeDesktopImagePicker()
 }
 
 ImagePickerService::ImagePickerService(
-    std::shared_ptr<ImagePickingFacility> facility, std::shared_ptr<ImageCropper> cropper)
+    std::shared_ptr<ImagePickingFacility> facility, std::shared_ptr<ProfileImageCropping> cropper)
     : _facility(std::move(facility))
     , _cropper(std::move(cropper))
 { }

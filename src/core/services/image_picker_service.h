@@ -52,9 +52,9 @@ public:
 };
 
 /// The crop screen: the cropped bytes, or none when the user closed it.
-class ImageCropper {
+class ProfileImageCropping {
 public:
-    virtual ~ImageCropper() = default;
+    virtual ~ProfileImageCropping() = default;
     virtual QCoro::Task<std::optional<QByteArray>> crop(QPointer<QWidget> context, QByteArray image)
         = 0;
 };
@@ -68,7 +68,7 @@ std::shared_ptr<ImagePickingFacility> makeDesktopImagePicker();
 class ImagePickerService {
 public:
     ImagePickerService(
-        std::shared_ptr<ImagePickingFacility> facility, std::shared_ptr<ImageCropper> cropper = {});
+        std::shared_ptr<ImagePickingFacility> facility, std::shared_ptr<ProfileImageCropping> cropper = {});
 
     QCoro::Task<QList<PickedImage>> pickImagesWithSource(
         QPointer<QWidget> context, int maxImages = 10);
@@ -84,6 +84,6 @@ private:
     QCoro::Task<std::optional<QString>> pickImageInternal(ImageSource source, PickLimits limits);
 
     std::shared_ptr<ImagePickingFacility> _facility;
-    std::shared_ptr<ImageCropper> _cropper;
+    std::shared_ptr<ProfileImageCropping> _cropper;
     static inline bool s_isPicking = false;
 };

@@ -52,7 +52,7 @@ public:
     }
 };
 
-class FixedCropper final : public ImageCropper {
+class FixedCropper final : public ProfileImageCropping {
 public:
     std::optional<QByteArray> result;
     QCoro::Task<std::optional<QByteArray>> crop(QPointer<QWidget>, QByteArray) override
