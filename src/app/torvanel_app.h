@@ -62,7 +62,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void registerMaintenanceListener();
@@ -92,7 +91,6 @@ private:
     state::Subscription _locale;
     QPointer<MaintenanceOverlay> _maintenanceOverlay;
     state::Subscription _theme;
-    ThemeState _themeState;
     state::Subscription _session;
     state::Subscription _userSettings;
     state::Subscription _autoSave;
@@ -103,5 +101,4 @@ private:
     bool _sessionActive = false;
     bool _maintenanceMode = false;
     bool _watchingWindow = false;
-    int _dialogMaxWidth = 0;
 };
