@@ -3,6 +3,7 @@
 #include "core/utils/clock_timer.h"
 #include "presentation/common/widgets/app_loader.h"
 
+#include "ui/surface_frame.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -18,9 +19,18 @@ LoadingOverlayView::LoadingOverlayView(const QString &message, QWidget *window)
     setObjectName(u"loadingOverlay"_s);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
+    // The loader sits on a small surface so that its message stays readable over the scrim.
+    const ui::Theme &t = ui::theme();
+    auto *card = new ui::SurfaceFrame;
+    card->setObjectName(u"loadingOverlayCard"_s);
+    card->setColors(t.colors.surface, Qt::transparent);
+    card->setRadius(16);
+    auto *inner = new QVBoxLayout(card);
+    inner->setContentsMargins(24, 24, 24, 24);
+    inner->addWidget(new AppLoader(60, message), 0, Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addWidget(new AppLoader(60, message), 0, Qt::AlignCenter);
+    layout->addWidget(card, 0, Qt::AlignCenter);
     layout->addStretch();
     window->installEventFilter(this);
     setGeometry(window->rect());

@@ -37,6 +37,7 @@ PulsingUnreadBadge::PulsingUnreadBadge(
     , _pulse(new QVariantAnimation(this))
 {
     setObjectName(u"pulsingUnreadBadge"_s);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     _pulse->setStartValue(0.0);
     _pulse->setEndValue(1.0);
     _pulse->setDuration(kPulseMs);

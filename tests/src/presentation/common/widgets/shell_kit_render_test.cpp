@@ -24,6 +24,7 @@
 #include "support/wait.h"
 
 #include <QHBoxLayout>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
     card.message = texts::conciergePrefillBannerTitle(l10n);
     auto *slide = new SlideDownBanner(card, &window);
     testsupport::waitUntil([&] { return slide->y() == 8; }, 1s);
+    QTest::qWait(900); // the loader's mark built up
     SnackBarHelper::showError(
         &window, texts::errorOccurred(l10n), {}, SnackBarAction { texts::tryAgain(l10n), {} });
     testsupport::runQueuedWork();
@@ -119,6 +121,7 @@ TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
     clock->advance(500);
     testsupport::waitUntil(
         [&] { return window.findChild<QWidget *>(u"loadingOverlay"_s) != nullptr; }, 1s);
+    QTest::qWait(1200); // the mark stands complete from 1.12 s into its cycle
     EXPECT_TRUE(window.grab().toImage().save(file(u"loading-overlay"_s)));
     close();
 }
