@@ -89,7 +89,7 @@ QSize PulsingUnreadBadge::sizeHint() const
         return { 0, 0 };
     const ui::Theme &t = ui::theme();
     QFont font = t.font(t.text.labelSmall);
-    font.setPointSizeF(11);
+    font.setPixelSize(11);
     font.setBold(true);
     return { QFontMetrics(font).horizontalAdvance(label(_count)) + 16, 20 };
 }
@@ -121,7 +121,7 @@ void PulsingUnreadBadge::paintPill(QPainter &painter) const
     path.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(path, fill);
     QFont font = t.font(t.text.labelSmall);
-    font.setPointSizeF(11);
+    font.setPixelSize(11);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(text);

@@ -11,9 +11,11 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/info_banner.h"
 #include "presentation/common/widgets/loading_overlay.h"
+#include "presentation/common/widgets/offline_banner.h"
 #include "presentation/common/widgets/pulsing_unread_badge.h"
 #include "presentation/common/widgets/slide_down_banner.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -124,6 +126,32 @@ TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
     QTest::qWait(1200); // the mark stands complete from 1.12 s into its cycle
     EXPECT_TRUE(window.grab().toImage().save(file(u"loading-overlay"_s)));
     close();
+}
+
+TEST_P(ShellKitRender, StatusBanners)
+{
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    const QList<std::tuple<bool, SyncStatus, qint64>> states { { false, SyncStatus::Idle, 0 },
+        { false, SyncStatus::Idle, 3 }, { false, SyncStatus::Syncing, 3 },
+        { true, SyncStatus::Syncing, 0 }, { true, SyncStatus::Partial, 2 },
+        { true, SyncStatus::Error, 0 } };
+    for (const auto &[online, sync, pending] : states) {
+        auto *bar = new OfflineBanner(&window);
+        OfflineModeState state;
+        state.isOnline = online;
+        state.syncStatus = sync;
+        state.pendingOperations = pending;
+        bar->setState(state);
+        layout->addWidget(bar);
+    }
+    layout->addWidget(new ConciergePrefillBanner(&window));
+    layout->addStretch();
+    window.resize(800, 560);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"status-banners"_s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, ShellKitRender,
