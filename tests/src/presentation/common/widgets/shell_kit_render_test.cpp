@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/info_banner.h"
 #include "presentation/common/widgets/loading_overlay.h"
 #include "presentation/common/widgets/offline_banner.h"
@@ -152,6 +153,27 @@ TEST_P(ShellKitRender, StatusBanners)
     window.show();
     testsupport::runQueuedWork();
     EXPECT_TRUE(window.grab().toImage().save(file(u"status-banners"_s)));
+}
+
+TEST_P(ShellKitRender, DialogHeaders)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setSpacing(16);
+    for (const bool plain : { false, true }) {
+        DialogHeader::Options options;
+        options.title = texts::deleteSelected(l10n);
+        options.subtitle = texts::conciergePrefillBannerBody(l10n);
+        options.iconName = u"delete_outline"_s;
+        options.plain = plain;
+        options.closeEnabled = !plain;
+        layout->addWidget(new DialogHeader(options));
+    }
+    layout->addStretch();
+    window.resize(600, 260);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"dialog-headers"_s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, ShellKitRender,

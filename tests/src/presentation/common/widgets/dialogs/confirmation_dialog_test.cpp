@@ -1,11 +1,13 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/dialogs/responsive_dialog.h"
 #include "presentation/common/widgets/info_banner.h"
 
 #include "l10n/localization_scope.h"
 
 #include "ui/button.h"
+#include "ui/icon_button.h"
 
 #include <QLabel>
 #include <QTest>
@@ -135,6 +137,31 @@ TEST_F(Confirmation, ResponsiveDialogScrollsContentTallerThanMostOfTheWindow)
     auto *scroll = dialog.findChild<QWidget *>(u"responsiveDialogContent"_s);
     EXPECT_LE(scroll->height(), 560);
     EXPECT_EQ(dialog.surface()->width(), 700 + 48);
+}
+
+} // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+TEST(DialogHeaderClose, IsDisabledNotHiddenWhileClosingIsNotAllowed)
+{
+    int closes = 0;
+    DialogHeader::Options options;
+    options.title = u"Send quote"_s;
+    options.onClose = [&] { ++closes; };
+    options.closeEnabled = false;
+    DialogHeader header(options);
+    header.show();
+    ASSERT_TRUE(header.closeButton()->isVisible());
+    EXPECT_FALSE(header.closeButton()->isEnabled());
+    QTest::mouseClick(header.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closes, 0);
+
+    options.closeEnabled = true;
+    DialogHeader open(options);
+    open.show();
+    QTest::mouseClick(open.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace confirmationdialogtest
