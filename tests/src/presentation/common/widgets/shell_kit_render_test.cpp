@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/impersonation_banner.h"
 #include "presentation/common/widgets/info_banner.h"
 #include "presentation/common/widgets/loading_overlay.h"
 #include "presentation/common/widgets/offline_banner.h"
@@ -148,6 +149,9 @@ TEST_P(ShellKitRender, StatusBanners)
         layout->addWidget(bar);
     }
     layout->addWidget(new ConciergePrefillBanner(&window));
+    auto *impersonation = new ImpersonationBanner({}, &window);
+    impersonation->setImpersonation(true, u"Ana Souza"_s);
+    layout->addWidget(impersonation);
     layout->addStretch();
     window.resize(800, 560);
     window.show();
