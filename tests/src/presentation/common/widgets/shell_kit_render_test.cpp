@@ -14,11 +14,14 @@
 #include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/glass_alert.h"
+#include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/impersonation_banner.h"
 #include "presentation/common/widgets/info_banner.h"
 #include "presentation/common/widgets/loading_overlay.h"
 #include "presentation/common/widgets/offline_banner.h"
 #include "presentation/common/widgets/pulsing_unread_badge.h"
+#include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/slide_down_banner.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
 
@@ -28,6 +31,7 @@
 #include "support/wait.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -178,6 +182,32 @@ TEST_P(ShellKitRender, DialogHeaders)
     window.show();
     testsupport::runQueuedWork();
     EXPECT_TRUE(window.grab().toImage().save(file(u"dialog-headers"_s)));
+}
+
+TEST_P(ShellKitRender, GlassSurfaces)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(new GlassBar(new QLabel(texts::offlineMode(l10n)), false, true));
+    column->addWidget(new SettingsScopeTitle(texts::tryAgain(l10n), SettingsScope::company, page));
+    column->addWidget(
+        new SettingsScopeTitle(texts::usingCachedData(l10n), SettingsScope::personal, page));
+    for (const AlertTone tone : { AlertTone::info, AlertTone::success, AlertTone::warning,
+             AlertTone::danger, AlertTone::neutral }) {
+        auto *text = new QLabel(texts::conciergePrefillBannerBody(l10n));
+        text->setWordWrap(true);
+        column->addWidget(new GlassAlert(text, {}, tone, QMargins(12, 8, 12, 8), 8));
+    }
+    column->addStretch();
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppGlassBackground(
+        new GlassMasterDetail(page, new QLabel(texts::whatHappensNext(l10n)))));
+    window.resize(900, 520);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"glass"_s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, ShellKitRender,
