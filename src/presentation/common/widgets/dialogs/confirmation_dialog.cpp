@@ -6,6 +6,8 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/widgets/info_banner.h"
 
+#include "ui/button.h"
+
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;

@@ -1,15 +1,18 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/dialogs/responsive_dialog.h"
 #include "presentation/common/widgets/info_banner.h"
 
 #include "l10n/localization_scope.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -162,6 +165,41 @@ TEST(DialogHeaderClose, IsDisabledNotHiddenWhileClosingIsNotAllowed)
     open.show();
     QTest::mouseClick(open.closeButton(), Qt::LeftButton);
     EXPECT_EQ(closes, 1);
+}
+
+} // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+TEST(AppBottomSheets, OpenAtThreeQuartersUnlessToldOrAsTallAsTheirContent)
+{
+    QWidget window;
+    window.resize(800, 800);
+    window.show();
+    struct Case {
+        qreal share;
+        bool draggable;
+        int height;
+    };
+    for (const Case c :
+        { Case { 0.75, true, 600 }, Case { 0.5, true, 400 }, Case { 0.99, true, 744 } }) {
+        QPointer<ui::BottomSheet> sheet
+            = AppBottomSheet::build(&window, new QLabel(u"Pick a colour"_s), c.share, c.draggable);
+        sheet->show();
+        sheet->resize(window.size());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->surface()->height(), c.height) << c.share;
+        sheet->close();
+    }
+    auto *content = new QWidget;
+    content->setFixedHeight(120);
+    QPointer<ui::BottomSheet> simple = AppBottomSheet::build(&window, content, 0.75, false);
+    simple->show();
+    simple->resize(window.size());
+    QCoreApplication::processEvents();
+    EXPECT_LT(simple->surface()->height(), 300);
+    EXPECT_GE(simple->surface()->height(), 120);
+    simple->close();
 }
 
 } // namespace confirmationdialogtest
