@@ -70,8 +70,6 @@ struct ChipTheme {
 struct DialogTheme {
     ColorSlot background, border;
     qreal radius = 28;
-    int minWidth = 280;
-    int maxWidth = 560;
     QMargins padding { 24, 24, 24, 24 };
 };
 

@@ -99,11 +99,11 @@ Button *Dialog::addAction(const QString &label, ActionRole role, int result)
 
 QRect Dialog::surfaceGeometry(const QSize &overlay) const
 {
-    const DialogTheme &d = theme().components.dialog;
+    const DialogConstraints limits = dialogConstraintsFor(overlay.width());
     const int margin = 24;
     const QSize hint = surface()->sizeHint();
-    const int width = qBound(
-        d.minWidth, hint.width(), qMax(d.minWidth, qMin(d.maxWidth, overlay.width() - 2 * margin)));
+    const int width = qBound(limits.minWidth, hint.width(),
+        qMax(limits.minWidth, qMin(limits.maxWidth, overlay.width() - 2 * margin)));
     const int height = qMin(
         surface()->heightForWidth(width) > 0 ? surface()->heightForWidth(width) : hint.height(),
         overlay.height() - 2 * margin);

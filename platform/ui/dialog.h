@@ -20,7 +20,7 @@ struct DialogConstraints {
 DialogConstraints dialogConstraintsFor(qreal windowWidth);
 
 /// A Material 3 dialog: optional icon, headline, content and a right-aligned row of actions.
-/// Its width follows the theme's dialog limits.
+/// Its width follows the window's width (`dialogConstraintsFor`) each time the window resizes.
 class Dialog : public ModalOverlay {
     Q_OBJECT
 public:

@@ -93,7 +93,8 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     if (options.showClose) {
         auto *close = new IconButton(u"close"_s);
         close->setObjectName(u"snackBarClose"_s);
-        close->setContentColor(s.closeIcon.value_or(foreground));
+        close->setContentColor(
+            options.foreground.isValid() ? foreground : s.closeIcon.value_or(foreground));
         connect(close, &IconButton::clicked, this, &SnackBar::dismiss);
         layout->addWidget(close);
     }

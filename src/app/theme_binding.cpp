@@ -41,7 +41,7 @@ ui::TextTheme scaledTextTheme(ui::TextTheme text, double factor)
     return text;
 }
 
-ui::Theme themeFor(const ThemeState &state, bool platformDark, qreal windowWidth)
+ui::Theme themeFor(const ThemeState &state, bool platformDark)
 {
     ui::Theme theme = isDark(state, platformDark)
         ? AppTheme::darkTheme(state.seedColor, state.paddingScale, state.radiusScale)
@@ -49,8 +49,5 @@ ui::Theme themeFor(const ThemeState &state, bool platformDark, qreal windowWidth
     // The platform gives no text scale of its own on the desktop: the font scale is the factor.
     if (state.fontScale != 1.0)
         theme.text = scaledTextTheme(theme.text, state.fontScale);
-    const ui::DialogConstraints dialog = AppTheme::dialogConstraintsFor(windowWidth);
-    theme.components.dialog.minWidth = dialog.minWidth;
-    theme.components.dialog.maxWidth = dialog.maxWidth;
     return theme;
 }

@@ -13,6 +13,5 @@ bool platformPrefersDark();
 ui::TextTheme scaledTextTheme(ui::TextTheme text, double factor);
 
 /// The theme to show for the theme state: light or dark by its mode (the platform's choice for
-/// the system mode), its seed colour, padding and radius scales, its font scale, and the dialog
-/// width limits of the window's width.
-ui::Theme themeFor(const ThemeState &state, bool platformDark, qreal windowWidth);
+/// the system mode), its seed colour, padding and radius scales and its font scale.
+ui::Theme themeFor(const ThemeState &state, bool platformDark);

@@ -19,7 +19,6 @@
 #include "core/services/screen_tracker.h"
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/clock_preference.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/support_data_source_provider.h"
@@ -149,13 +148,6 @@ void TorvanelApp::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TorvanelApp::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (AppTheme::dialogConstraintsFor(window()->width()).maxWidth != _dialogMaxWidth)
-        applyTheme(_themeState);
-}
-
 void TorvanelApp::removeSplashNow()
 {
     if (_splashRemoved)
@@ -173,10 +165,7 @@ void TorvanelApp::applyLocale(const LocaleCode &locale)
 
 void TorvanelApp::applyTheme(const ThemeState &state)
 {
-    _themeState = state;
-    const qreal windowWidth = window()->width();
-    _dialogMaxWidth = AppTheme::dialogConstraintsFor(windowWidth).maxWidth;
-    ui::applyTheme(themeFor(state, platformPrefersDark(), windowWidth));
+    ui::applyTheme(themeFor(state, platformPrefersDark()));
 }
 
 void TorvanelApp::setMaintenanceMode(bool active)

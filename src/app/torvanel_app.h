@@ -63,7 +63,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void registerMaintenanceListener();
@@ -95,7 +94,6 @@ private:
     state::Subscription _locale;
     QPointer<MaintenanceOverlay> _maintenanceOverlay;
     state::Subscription _theme;
-    ThemeState _themeState;
     state::Subscription _session;
     state::Subscription _userSettings;
     state::Subscription _autoSave;
@@ -107,5 +105,4 @@ private:
     bool _sessionActive = false;
     bool _maintenanceMode = false;
     bool _watchingWindow = false;
-    int _dialogMaxWidth = 0;
 };

@@ -33,6 +33,8 @@ public:
 
     [[nodiscard]] bool isActive() const { return _isActive; }
     [[nodiscard]] std::optional<QDateTime> startedAt() const { return _startedAt; }
+    /// The clock that timed the start; views that count from it read the same one.
+    [[nodiscard]] std::shared_ptr<const AppClock> clock() const { return _clock; }
 
     void notifyMaintenance();
     void dismiss();

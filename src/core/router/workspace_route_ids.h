@@ -11,6 +11,7 @@ inline constexpr RouteId dashboard { u"/dashboard" };
 inline constexpr RouteId messages { u"/messages" };
 inline constexpr RouteId chat { u"/chat/:conversationId", u"/chat" };
 inline constexpr RouteId settings { u"/settings" };
+inline constexpr RouteId adminUsers { u"/settings/admin-users" };
 inline constexpr RouteId analytics { u"/analytics" };
 inline constexpr RouteId globalSearchResults { u"/global-search-results" };
 inline constexpr RouteId tasks { u"/tasks" };

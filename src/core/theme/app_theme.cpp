@@ -221,8 +221,6 @@ void styleSurfaces(ui::ComponentThemes &c, const ui::ColorScheme &s, const Scale
     c.dialog.background = s.surface;
     c.dialog.border = side;
     c.dialog.radius = k.corner(28);
-    c.dialog.minWidth = 400;
-    c.dialog.maxWidth = 560;
 
     c.bottomSheet.background = s.surface;
     c.bottomSheet.radius = k.corner(16);
@@ -263,9 +261,4 @@ ui::Theme AppTheme::darkTheme(
     const std::optional<QColor> &seedColor, double paddingScale, double radiusScale)
 {
     return build(seedColor, Brightness::Dark, paddingScale, radiusScale);
-}
-
-ui::DialogConstraints AppTheme::dialogConstraintsFor(qreal windowWidth)
-{
-    return ui::dialogConstraintsFor(windowWidth);
 }

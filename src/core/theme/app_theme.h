@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/dialog.h"
 #include "ui/theme.h"
 
 #include <QColor>
@@ -17,8 +16,4 @@ struct AppTheme {
         const std::optional<QColor> &seedColor, double paddingScale, double radiusScale);
     static ui::Theme darkTheme(
         const std::optional<QColor> &seedColor, double paddingScale, double radiusScale);
-
-    /// Dialog width limits for a window width: at least 400, at most 70 % of the window kept
-    /// between 560 and 1120.
-    static ui::DialogConstraints dialogConstraintsFor(qreal windowWidth);
 };

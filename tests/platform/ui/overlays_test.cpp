@@ -57,7 +57,8 @@ TEST_P(DialogConstraints, FollowTheWindowWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DialogConstraints,
-    testing::Values(ConstraintCase { "narrow", 700, 560 }, ConstraintCase { "wide", 1000, 700 },
+    testing::Values(ConstraintCase { "phone", 300, 560 }, ConstraintCase { "narrow", 700, 560 },
+        ConstraintCase { "wide", 1000, 700 }, ConstraintCase { "atTheCap", 1600, 1120 },
         ConstraintCase { "huge", 2000, 1120 }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -86,19 +87,22 @@ TEST_F(Overlays, DialogClosesWithItsActionsEscapeOrAClickOutside)
         ui::ModalOverlay::Dismissed);
 }
 
-TEST_F(Overlays, DialogWidthStaysWithinTheThemesLimits)
+TEST_F(Overlays, DialogWidthFollowsTheWindowAsItResizes)
 {
-    ui::Theme theme = ui::Theme::light();
-    theme.components.dialog.minWidth = 400;
-    theme.components.dialog.maxWidth = 560;
-    ui::applyTheme(theme);
     ui::Dialog dialog(u"A title"_s, window.get());
     dialog.setMessage(QString(400, u'x'));
     dialog.show();
     QApplication::processEvents();
     EXPECT_GE(dialog.surface()->width(), 400);
-    EXPECT_LE(dialog.surface()->width(), 560);
+    EXPECT_LE(dialog.surface()->width(), 700);
     EXPECT_EQ(dialog.surface()->geometry().center().x(), dialog.rect().center().x());
+
+    // No theme is applied again: the dialog's own geometry takes the new window width.
+    window->resize(700, 700);
+    dialog.resize(window->size());
+    QApplication::processEvents();
+    EXPECT_LE(dialog.surface()->width(), 560);
+    EXPECT_GE(dialog.surface()->width(), 400);
 }
 
 TEST_F(Overlays, OpenDialogFollowsAThemeSwitch)

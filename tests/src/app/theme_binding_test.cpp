@@ -19,7 +19,7 @@ TEST_P(ThemeForState, ModeChoosesTheBrightness)
 {
     ThemeState state;
     state.mode = GetParam().mode;
-    EXPECT_EQ(themeFor(state, GetParam().platformDark, 1280).isDark(), GetParam().dark);
+    EXPECT_EQ(themeFor(state, GetParam().platformDark).isDark(), GetParam().dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ThemeForState,
@@ -32,23 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, ThemeForState,
 TEST(ThemeForStateScales, FontScaleMultipliesEveryTextSize)
 {
     ThemeState state;
-    const ui::Theme plain = themeFor(state, false, 1280);
+    const ui::Theme plain = themeFor(state, false);
     state.fontScale = 1.5;
-    const ui::Theme larger = themeFor(state, false, 1280);
+    const ui::Theme larger = themeFor(state, false);
     EXPECT_DOUBLE_EQ(larger.text.bodyMedium.size, plain.text.bodyMedium.size * 1.5);
     EXPECT_DOUBLE_EQ(larger.text.displayLarge.size, plain.text.displayLarge.size * 1.5);
     EXPECT_DOUBLE_EQ(larger.text.labelSmall.size, plain.text.labelSmall.size * 1.5);
     EXPECT_EQ(plain.text, AppTheme::lightTheme(std::nullopt, 1.0, 1.0).text);
-}
-
-TEST(ThemeForStateScales, DialogLimitsFollowTheWindowWidth)
-{
-    for (const qreal width : { 300.0, 1000.0, 2400.0 }) {
-        const ui::Theme theme = themeFor(ThemeState {}, false, width);
-        const ui::DialogConstraints expected = AppTheme::dialogConstraintsFor(width);
-        EXPECT_EQ(theme.components.dialog.minWidth, expected.minWidth) << width;
-        EXPECT_EQ(theme.components.dialog.maxWidth, expected.maxWidth) << width;
-    }
 }
 
 } // namespace

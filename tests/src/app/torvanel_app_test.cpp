@@ -319,7 +319,7 @@ TEST_F(StartedApplication, MoneyChangesRefreshTheMoneyViewsFromTheStart)
     ProviderRegistry::remove(view);
 }
 
-TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowUntilTryAgain)
+TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowWhileTheModeLasts)
 {
     create(options());
     start();
@@ -330,9 +330,11 @@ TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowUntilTryAgain)
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(overlay->geometry(), app->rect());
 
+    // The try-again action comes 30 s into the mode (timed in the overlay's own test).
     auto *tryAgain = overlay->findChild<QAbstractButton *>(u"maintenanceTryAgain"_s);
     ASSERT_NE(tryAgain, nullptr);
-    tryAgain->click();
+    EXPECT_FALSE(tryAgain->isVisible());
+    held(maintenanceModeManagerProvider)->dismiss();
     EXPECT_FALSE(held(maintenanceModeManagerProvider)->isActive());
     EXPECT_FALSE(app->maintenanceMode());
     EXPECT_EQ(app->findChild<QWidget *>(u"maintenanceOverlay"_s), nullptr);

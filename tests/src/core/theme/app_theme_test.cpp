@@ -237,23 +237,4 @@ INSTANTIATE_TEST_SUITE_P(Scales, UserScales,
             QMargins(30, 5, 30, 5), QMargins(20, 20, 20, 20) }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct DialogCase {
-    qreal windowWidth;
-    int maxWidth;
-};
-
-class DialogWidth : public testing::TestWithParam<DialogCase> { };
-
-TEST_P(DialogWidth, FollowsTheWindow)
-{
-    const ui::DialogConstraints limits = AppTheme::dialogConstraintsFor(GetParam().windowWidth);
-    EXPECT_EQ(limits.minWidth, 400);
-    EXPECT_EQ(limits.maxWidth, GetParam().maxWidth);
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, DialogWidth,
-    testing::Values(DialogCase { 300, 560 }, DialogCase { 700, 560 }, DialogCase { 1000, 700 },
-        DialogCase { 1600, 1120 }, DialogCase { 2000, 1120 }),
-    [](const auto &info) { return std::to_string(int(info.param.windowWidth)); });
-
 } // namespace

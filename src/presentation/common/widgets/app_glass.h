@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/color_scheme.h"
+
+#include <QColor>
+
+/// The colour rules of the glass look: flat surfaces on the ground colour, thin lines, tints.
+namespace AppGlass {
+
+/// The tint as the border of a tinted surface.
+QColor tintBorder(const QColor &tint);
+/// The tint as the fill of a tinted surface; stronger in the dark theme.
+QColor tintFill(const QColor &tint, ui::Brightness brightness);
+/// The line between glass surfaces (the palette's line colour).
+QColor border(ui::Brightness brightness);
+/// The fill of a glass surface.
+QColor surfaceFill(const ui::ColorScheme &scheme);
+/// The ground behind every page.
+QColor ground(ui::Brightness brightness);
+
+} // namespace AppGlass

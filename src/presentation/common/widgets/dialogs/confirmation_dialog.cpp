@@ -1,0 +1,115 @@
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/info_banner.h"
+
+#include "ui/button.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb kDestructiveIcon = 0xFFA63A2B;
+constexpr QRgb kWarningIcon = 0xFF8F5E0F;
+
+QColor iconColorFor(ConfirmationDialogType type)
+{
+    switch (type) {
+    case ConfirmationDialogType::destructive:
+        return QColor::fromRgba(kDestructiveIcon);
+    case ConfirmationDialogType::warning:
+        return QColor::fromRgba(kWarningIcon);
+    case ConfirmationDialogType::normal:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ConfirmationDialogView::ConfirmationDialogView(const QString &title, const QString &message,
+    const ConfirmationDialogOptions &options, QWidget *parent)
+    : ui::Dialog(title, parent)
+{
+    setObjectName(u"confirmationDialog"_s);
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    if (!options.iconName.isEmpty())
+        setIconName(options.iconName, iconColorFor(options.type));
+    setMessage(message);
+    if (!options.details.isEmpty()) {
+        const bool destructive = options.type == ConfirmationDialogType::destructive;
+        InfoBanner::Options banner;
+        banner.title = texts::whatHappensNext(l10n);
+        banner.message = options.details;
+        banner.type = destructive ? InfoBannerType::warning : InfoBannerType::info;
+        contentLayout()->addSpacing(16);
+        contentLayout()->addWidget(new InfoBanner(banner));
+    }
+    addAction(options.cancelLabel.isEmpty() ? texts::cancel(l10n) : options.cancelLabel,
+        ActionRole::Secondary, kCancelled)
+        ->setObjectName(u"confirmationCancel"_s);
+    const bool destructive = options.type == ConfirmationDialogType::destructive;
+    addAction(options.confirmLabel.isEmpty() ? texts::confirm(l10n) : options.confirmLabel,
+        destructive ? ActionRole::Destructive : ActionRole::Primary, kConfirmed)
+        ->setObjectName(u"confirmationConfirm"_s);
+}
+
+std::optional<bool> ConfirmationDialogView::answer() const
+{
+    if (result() == kConfirmed)
+        return true;
+    if (result() == kCancelled)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<bool> ConfirmationDialog::show(
+    QWidget *context, const QString &title, const QString &message)
+{
+    return show(context, title, message, ConfirmationDialogOptions {});
+}
+
+std::optional<bool> ConfirmationDialog::show(QWidget *context, const QString &title,
+    const QString &message, const ConfirmationDialogOptions &options)
+{
+    if (!context)
+        return std::nullopt;
+    ConfirmationDialogView dialog(title, message, options, context);
+    dialog.exec();
+    return dialog.answer();
+}
+
+ConfirmationDialogOptions ConfirmationDialog::deleteOptions(const QWidget *context)
+{
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::delete_(AppLocalizations::of(context));
+    options.type = ConfirmationDialogType::destructive;
+    options.iconName = u"delete_outline"_s;
+    return options;
+}
+
+ConfirmationDialogOptions ConfirmationDialog::softDeleteOptions(const QWidget *context)
+{
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::archive(AppLocalizations::of(context));
+    options.type = ConfirmationDialogType::warning;
+    options.iconName = u"archive"_s;
+    return options;
+}
+
+std::optional<bool> ConfirmationDialog::showDelete(
+    QWidget *context, const QString &title, const QString &message)
+{
+    return show(context, title, message, deleteOptions(context));
+}
+
+std::optional<bool> ConfirmationDialog::showSoftDelete(
+    QWidget *context, const QString &title, const QString &message)
+{
+    return show(context, title, message, softDeleteOptions(context));
+}

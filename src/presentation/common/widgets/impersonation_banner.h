@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace state {
+class Container;
+}
+
+/// What the impersonation bar does on its two ways out.
+struct ImpersonationBannerActions {
+    std::function<QCoro::Task<>()> stopImpersonation;
+    /// Drops everything the impersonated session loaded.
+    std::function<void()> invalidateUserState;
+    /// Replaces the application's location.
+    std::function<void(const QString &location)> go;
+};
+
+/// The orange bar above every page while an operator acts as another user, with "Switch User"
+/// (back to the operators' list of users) and "Stop" (back to the dashboard).
+class ImpersonationBanner : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QRgb kBarColor = 0xFFFF8F00;
+
+    ImpersonationBanner(ImpersonationBannerActions actions, QWidget *parent);
+    /// Follows the session of `scope` and acts on it.
+    static ImpersonationBanner *forScope(state::Container &scope, QWidget *parent);
+
+    /// Shown only while impersonating; an absent name reads as empty.
+    void setImpersonation(bool impersonating, const std::optional<QString> &userName);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void leave(const QString &location);
+
+    ImpersonationBannerActions _actions;
+    QLabel *_label;
+    QPushButton *_switchUser;
+    QPushButton *_stop;
+    std::shared_ptr<void> _session; // the subscription to the session, with forScope
+};

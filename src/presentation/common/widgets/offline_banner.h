@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/providers/offline_mode_provider.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class AppLocalizations;
+class QLabel;
+
+namespace ui {
+class CircularProgress;
+}
+
+/// What the offline bar shows for a state; none while online with nothing to sync.
+struct OfflineBannerLook {
+    enum class Trailing { none, spinner, pendingPill };
+
+    QRgb color;
+    QString iconName;
+    QString title;
+    QString subtitle; // empty: none
+    Trailing trailing = Trailing::none;
+
+    static std::optional<OfflineBannerLook> of(
+        const OfflineModeState &state, const AppLocalizations &l10n);
+};
+
+/// The coloured bar at the top of the workspace while the application is offline or sending the
+/// changes it queued meanwhile.
+class OfflineBanner : public QWidget {
+    Q_OBJECT
+public:
+    explicit OfflineBanner(QWidget *parent = nullptr);
+
+    void setState(const OfflineModeState &state);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor _color;
+    QLabel *_icon;
+    QLabel *_title;
+    QLabel *_subtitle;
+    ui::CircularProgress *_spinner;
+    QLabel *_pill;
+};

@@ -1,0 +1,111 @@
+#include "presentation/common/widgets/settings_scope_chip.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
+
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ScopeLook {
+    QColor background;
+    QColor foreground;
+    QString iconName;
+};
+
+ScopeLook scopeLook(SettingsScope scope)
+{
+    const ui::ColorScheme &c = ui::theme().colors;
+    if (scope == SettingsScope::company)
+        return { c.tertiaryContainer, c.onTertiaryContainer, u"business"_s };
+    return { c.surfaceContainerHighest, c.onSurfaceVariant, u"person_outline"_s };
+}
+
+} // namespace
+
+SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _compact(compact)
+{
+    setObjectName(u"settingsScopeChip"_s);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const bool company = scope == SettingsScope::company;
+    setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
+    const ScopeLook look = scopeLook(scope);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 2, 8, 2);
+    row->setSpacing(4);
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::icon(look.iconName, look.foreground, 12).pixmap(12));
+    row->addWidget(icon);
+    if (compact)
+        return;
+    const ui::Theme &t = ui::theme();
+    auto *label = new QLabel(company ? texts::scopeCompany(l10n) : texts::scopePersonal(l10n));
+    label->setObjectName(u"settingsScopeLabel"_s);
+    QFont font = t.font(t.text.labelSmall);
+    font.setPixelSize(10);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setStyleSheet(u"color: %1;"_s.arg(look.foreground.name()));
+    row->addWidget(label);
+}
+
+void SettingsScopeChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath pill;
+    pill.addRoundedRect(QRectF(rect()), 20, 20);
+    painter.fillPath(pill, scopeLook(_scope).background);
+}
+
+SettingsScopeTitle::SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+{
+    setObjectName(u"settingsScopeTitle"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto *label = new QLabel(title);
+    label->setObjectName(u"settingsScopeTitleText"_s);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(label, 1);
+}
+
+void SettingsScopeTitle::showEvent(QShowEvent *event)
+{
+    window()->installEventFilter(this);
+    followWindowWidth();
+    QWidget::showEvent(event);
+}
+
+bool SettingsScopeTitle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Resize)
+        followWindowWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The chip is made again only when the form changes.
+void SettingsScopeTitle::followWindowWidth()
+{
+    const bool compact = window()->width() < kCompactBelow;
+    if (_chip && _chip->isCompact() == compact)
+        return;
+    delete _chip;
+    _chip = new SettingsScopeChip(_scope, compact, this);
+    layout()->addWidget(_chip);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+/// Whom a setting applies to: the whole company or the signed-in user alone.
+enum class SettingsScope { company, personal };
+
+/// A pill that tells a setting's scope: its icon, and its label unless compact; the tooltip
+/// explains it in both forms.
+class SettingsScopeChip : public QWidget {
+    Q_OBJECT
+public:
+    SettingsScopeChip(SettingsScope scope, bool compact, QWidget *parent);
+
+    [[nodiscard]] bool isCompact() const { return _compact; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SettingsScope _scope;
+    bool _compact;
+};
+
+/// A setting's title with its scope chip, compact on windows narrower than 480.
+class SettingsScopeTitle : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCompactBelow = 480;
+
+    SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent);
+
+    [[nodiscard]] SettingsScopeChip *chip() const { return _chip; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void followWindowWidth();
+
+    SettingsScope _scope;
+    SettingsScopeChip *_chip = nullptr;
+};

@@ -1,0 +1,205 @@
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/dialogs/responsive_dialog.h"
+#include "presentation/common/widgets/info_banner.h"
+
+#include "l10n/localization_scope.h"
+
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace confirmationdialogtest {
+
+class Confirmation : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(1000, 700);
+        window.show();
+    }
+
+    // Runs `act` on the dialog once it is open, then gives the answer.
+    std::optional<bool> answerWith(
+        ConfirmationDialogOptions options, const std::function<void(ConfirmationDialogView &)> &act)
+    {
+        ConfirmationDialogView dialog(
+            u"Delete quote?"_s, u"It cannot be undone."_s, options, &window);
+        QTimer::singleShot(0, &dialog, [&] { act(dialog); });
+        dialog.exec();
+        return dialog.answer();
+    }
+
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+};
+
+TEST_F(Confirmation, ConfirmGivesTrueCancelFalseAnythingElseNone)
+{
+    const auto click = [](const QString &name) {
+        return [name](ConfirmationDialogView &dialog) {
+            QTest::mouseClick(dialog.findChild<ui::Button *>(name), Qt::LeftButton);
+        };
+    };
+    EXPECT_EQ(answerWith({}, click(u"confirmationConfirm"_s)), std::optional<bool>(true));
+    EXPECT_EQ(answerWith({}, click(u"confirmationCancel"_s)), std::optional<bool>(false));
+    EXPECT_EQ(answerWith({},
+                  [](ConfirmationDialogView &dialog) {
+                      QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(3, 3));
+                  }),
+        std::nullopt);
+    EXPECT_EQ(answerWith({},
+                  [](ConfirmationDialogView &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }),
+        std::nullopt);
+}
+
+struct KindCase {
+    const char *name;
+    bool softDelete;
+    QString confirmText;
+    bool destructive;
+};
+
+class ConfirmationKinds : public Confirmation, public testing::WithParamInterface<KindCase> { };
+
+TEST_P(ConfirmationKinds, CancelComesFirstAndOnlyDeleteIsDestructive)
+{
+    const ConfirmationDialogOptions options = GetParam().softDelete
+        ? ConfirmationDialog::softDeleteOptions(&window)
+        : ConfirmationDialog::deleteOptions(&window);
+    ConfirmationDialogView dialog(u"Remove?"_s, u"Sure?"_s, options, &window);
+    auto *cancel = dialog.findChild<ui::Button *>(u"confirmationCancel"_s);
+    auto *confirm = dialog.findChild<ui::Button *>(u"confirmationConfirm"_s);
+    EXPECT_EQ(cancel->text(), u"Cancel"_s);
+    EXPECT_EQ(confirm->text(), GetParam().confirmText);
+    EXPECT_EQ(confirm->isDestructive(), GetParam().destructive);
+    EXPECT_FALSE(cancel->isDestructive());
+    dialog.show();
+    EXPECT_LT(cancel->mapTo(&dialog, QPoint()).x(), confirm->mapTo(&dialog, QPoint()).x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConfirmationKinds,
+    testing::Values(KindCase { "delete", false, u"Delete"_s, true },
+        KindCase { "archive", true, u"Archive"_s, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Confirmation, DetailsAreAWarningOnlyForDestructiveQuestions)
+{
+    for (const auto type : { ConfirmationDialogType::destructive, ConfirmationDialogType::warning,
+             ConfirmationDialogType::normal }) {
+        ConfirmationDialogOptions options;
+        options.type = type;
+        options.details = u"Its invoices stay."_s;
+        ConfirmationDialogView dialog(u"Delete?"_s, u"Sure?"_s, options, &window);
+        auto *banner = dialog.findChild<InfoBanner *>();
+        ASSERT_NE(banner, nullptr);
+        const bool destructive = type == ConfirmationDialogType::destructive;
+        EXPECT_EQ(banner->iconName(), destructive ? u"warning_amber"_s : u"info_outline"_s);
+        EXPECT_EQ(
+            banner->findChild<QLabel *>(u"infoBannerTitle"_s)->text(), u"What happens next"_s);
+    }
+}
+
+struct WidthCase {
+    qreal window;
+    std::optional<int> width;
+};
+
+class ResponsiveWidth : public testing::TestWithParam<WidthCase> { };
+
+TEST_P(ResponsiveWidth, StepsAtTheBreakpoints)
+{
+    EXPECT_EQ(responsiveDialogContentWidth(GetParam().window), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ResponsiveWidth,
+    testing::Values(WidthCase { 599, std::nullopt }, WidthCase { 600, 560 }, WidthCase { 899, 560 },
+        WidthCase { 900, 700 }, WidthCase { 1199, 700 }, WidthCase { 1200, 800 },
+        WidthCase { 2400, 800 }),
+    [](const auto &info) { return std::to_string(int(info.param.window)); });
+
+TEST_F(Confirmation, ResponsiveDialogScrollsContentTallerThanMostOfTheWindow)
+{
+    auto *content = new QWidget;
+    content->setMinimumHeight(2000);
+    ResponsiveDialog dialog(u"Long"_s, content, &window);
+    dialog.show();
+    dialog.resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto *scroll = dialog.findChild<QWidget *>(u"responsiveDialogContent"_s);
+    EXPECT_LE(scroll->height(), 560);
+    EXPECT_EQ(dialog.surface()->width(), 700 + 48);
+}
+
+} // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+TEST(DialogHeaderClose, IsDisabledNotHiddenWhileClosingIsNotAllowed)
+{
+    int closes = 0;
+    DialogHeader::Options options;
+    options.title = u"Send quote"_s;
+    options.onClose = [&] { ++closes; };
+    options.closeEnabled = false;
+    DialogHeader header(options);
+    header.show();
+    ASSERT_TRUE(header.closeButton()->isVisible());
+    EXPECT_FALSE(header.closeButton()->isEnabled());
+    QTest::mouseClick(header.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closes, 0);
+
+    options.closeEnabled = true;
+    DialogHeader open(options);
+    open.show();
+    QTest::mouseClick(open.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closes, 1);
+}
+
+} // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+TEST(AppBottomSheets, OpenAtThreeQuartersUnlessToldOrAsTallAsTheirContent)
+{
+    QWidget window;
+    window.resize(800, 800);
+    window.show();
+    struct Case {
+        qreal share;
+        bool draggable;
+        int height;
+    };
+    for (const Case c :
+        { Case { 0.75, true, 600 }, Case { 0.5, true, 400 }, Case { 0.99, true, 744 } }) {
+        QPointer<ui::BottomSheet> sheet
+            = AppBottomSheet::build(&window, new QLabel(u"Pick a colour"_s), c.share, c.draggable);
+        sheet->show();
+        sheet->resize(window.size());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->surface()->height(), c.height) << c.share;
+        sheet->close();
+    }
+    auto *content = new QWidget;
+    content->setFixedHeight(120);
+    QPointer<ui::BottomSheet> simple = AppBottomSheet::build(&window, content, 0.75, false);
+    simple->show();
+    simple->resize(window.size());
+    QCoreApplication::processEvents();
+    EXPECT_LT(simple->surface()->height(), 300);
+    EXPECT_GE(simple->surface()->height(), 120);
+    simple->close();
+}
+
+} // namespace confirmationdialogtest

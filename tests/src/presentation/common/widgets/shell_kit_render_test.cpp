@@ -1,0 +1,226 @@
+// Renders the shared notices, dialogs and loaders in both themes and the three languages into
+// build/ui-renders/shell-kit-*.png, for people to look at.
+
+#include "core/theme/app_theme.h"
+#include "core/theme/tv_colors.h"
+#include "core/utils/app_clock.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
+#include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/concierge_prefill_banner.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/glass_alert.h"
+#include "presentation/common/widgets/glass_panel.h"
+#include "presentation/common/widgets/impersonation_banner.h"
+#include "presentation/common/widgets/info_banner.h"
+#include "presentation/common/widgets/loading_overlay.h"
+#include "presentation/common/widgets/offline_banner.h"
+#include "presentation/common/widgets/pulsing_unread_badge.h"
+#include "presentation/common/widgets/settings_scope_chip.h"
+#include "presentation/common/widgets/slide_down_banner.h"
+#include "presentation/common/widgets/snack_bar_helper.h"
+
+#include "ui/theme_controller.h"
+
+#include "support/render_folder.h"
+#include "support/wait.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace shellkitrendertest {
+
+struct RenderCase {
+    const char *name;
+    bool dark;
+    QLocale locale;
+};
+
+class ShellKitRender : public testing::TestWithParam<RenderCase> {
+protected:
+    void SetUp() override
+    {
+        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
+                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+        window.setPalette(palette);
+        window.resize(900, 760);
+    }
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+
+    [[nodiscard]] QString file(const QString &what) const
+    {
+        return testsupport::renderFolder()
+            + u"/shell-kit-%1-%2.png"_s.arg(what, QString::fromLatin1(GetParam().name));
+    }
+
+    QWidget window;
+    LocalizationScope scope { &window, GetParam().locale };
+};
+
+TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 110, 24, 24);
+    layout->setSpacing(12);
+    const QList<InfoBannerType> types { InfoBannerType::info, InfoBannerType::warning,
+        InfoBannerType::error, InfoBannerType::success, InfoBannerType::neutral };
+    for (const InfoBannerType type : types) {
+        InfoBanner::Options options;
+        options.type = type;
+        options.title = type == InfoBannerType::warning ? texts::whatHappensNext(l10n) : QString();
+        options.message = texts::conciergePrefillBannerBody(l10n);
+        options.card = type == InfoBannerType::success;
+        layout->addWidget(new InfoBanner(options));
+    }
+    auto *badges = new QHBoxLayout;
+    badges->addWidget(new PulsingUnreadBadge(true, 5));
+    badges->addWidget(new PulsingUnreadBadge(true, 120, {}, QColor(0xFF2B5A86)));
+    badges->addWidget(new PulsingUnreadBadge(false, 7, u"chat_bubble_outline"_s));
+    badges->addWidget(new AppLoader(40, texts::usingCachedData(l10n)));
+    badges->addStretch();
+    layout->addLayout(badges);
+    layout->addStretch();
+    window.show();
+
+    SlideDownBanner::Options card;
+    card.title = u"Ana Souza"_s;
+    card.message = texts::conciergePrefillBannerTitle(l10n);
+    auto *slide = new SlideDownBanner(card, &window);
+    testsupport::waitUntil([&] { return slide->y() == 8; }, 1s);
+    QTest::qWait(900); // the loader's mark built up
+    SnackBarHelper::showError(
+        &window, texts::errorOccurred(l10n), {}, SnackBarAction { texts::tryAgain(l10n), {} });
+    testsupport::runQueuedWork();
+    const QImage image = window.grab().toImage();
+    EXPECT_TRUE(image.save(file(u"notices"_s)));
+}
+
+TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
+{
+    window.show();
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(&window);
+    options.details = texts::conciergePrefillBannerBody(l10n);
+    ConfirmationDialogView dialog(
+        texts::deleteSelected(l10n), texts::offlineMode(l10n), options, &window);
+    dialog.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(dialog.grab().toImage().save(file(u"confirmation"_s)));
+    dialog.hide();
+
+    auto clock = std::make_shared<ManualClock>();
+    const auto close = showLoadingOverlay(&window, texts::usingCachedData(l10n), 5s, clock);
+    clock->advance(500);
+    testsupport::waitUntil(
+        [&] { return window.findChild<QWidget *>(u"loadingOverlay"_s) != nullptr; }, 1s);
+    QTest::qWait(1200); // the mark stands complete from 1.12 s into its cycle
+    EXPECT_TRUE(window.grab().toImage().save(file(u"loading-overlay"_s)));
+    close();
+}
+
+TEST_P(ShellKitRender, StatusBanners)
+{
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    const QList<std::tuple<bool, SyncStatus, qint64>> states { { false, SyncStatus::Idle, 0 },
+        { false, SyncStatus::Idle, 3 }, { false, SyncStatus::Syncing, 3 },
+        { true, SyncStatus::Syncing, 0 }, { true, SyncStatus::Partial, 2 },
+        { true, SyncStatus::Error, 0 } };
+    for (const auto &[online, sync, pending] : states) {
+        auto *bar = new OfflineBanner(&window);
+        OfflineModeState state;
+        state.isOnline = online;
+        state.syncStatus = sync;
+        state.pendingOperations = pending;
+        bar->setState(state);
+        layout->addWidget(bar);
+    }
+    layout->addWidget(new ConciergePrefillBanner(&window));
+    auto *impersonation = new ImpersonationBanner({}, &window);
+    impersonation->setImpersonation(true, u"Ana Souza"_s);
+    layout->addWidget(impersonation);
+    layout->addStretch();
+    window.resize(800, 560);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"status-banners"_s)));
+}
+
+TEST_P(ShellKitRender, DialogHeaders)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setSpacing(16);
+    for (const bool plain : { false, true }) {
+        DialogHeader::Options options;
+        options.title = texts::deleteSelected(l10n);
+        options.subtitle = texts::conciergePrefillBannerBody(l10n);
+        options.iconName = u"delete_outline"_s;
+        options.plain = plain;
+        options.closeEnabled = !plain;
+        layout->addWidget(new DialogHeader(options));
+    }
+    layout->addStretch();
+    window.resize(600, 260);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"dialog-headers"_s)));
+}
+
+TEST_P(ShellKitRender, GlassSurfaces)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(new GlassBar(new QLabel(texts::offlineMode(l10n)), false, true));
+    column->addWidget(new SettingsScopeTitle(texts::tryAgain(l10n), SettingsScope::company, page));
+    column->addWidget(
+        new SettingsScopeTitle(texts::usingCachedData(l10n), SettingsScope::personal, page));
+    for (const AlertTone tone : { AlertTone::info, AlertTone::success, AlertTone::warning,
+             AlertTone::danger, AlertTone::neutral }) {
+        auto *text = new QLabel(texts::conciergePrefillBannerBody(l10n));
+        text->setWordWrap(true);
+        column->addWidget(new GlassAlert(text, {}, tone, QMargins(12, 8, 12, 8), 8));
+    }
+    column->addStretch();
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppGlassBackground(
+        new GlassMasterDetail(page, new QLabel(texts::whatHappensNext(l10n)))));
+    window.resize(900, 520);
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"glass"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, ShellKitRender,
+    testing::Values(RenderCase { "light-en", false, QLocale(QLocale::English) },
+        RenderCase { "dark-en", true, QLocale(QLocale::English) },
+        RenderCase { "light-pt_BR", false, QLocale(QLocale::Portuguese, QLocale::Brazil) },
+        RenderCase { "dark-pt_BR", true, QLocale(QLocale::Portuguese, QLocale::Brazil) },
+        RenderCase { "light-es", false, QLocale(QLocale::Spanish) },
+        RenderCase { "dark-es", true, QLocale(QLocale::Spanish) }),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+} // namespace shellkitrendertest
