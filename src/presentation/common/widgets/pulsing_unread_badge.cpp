@@ -17,7 +17,7 @@ namespace {
 constexpr int kPulseMs = 600;
 constexpr qreal kPeak = 1.35;
 constexpr qreal kDip = 0.95;
-constexpr int kIconSize = 24;
+constexpr int kUnreadIconSize = 24;
 
 qreal easedBetween(qreal from, qreal to, qreal t, QEasingCurve::Type curve)
 {
@@ -84,7 +84,7 @@ bool PulsingUnreadBadge::isPulsing() const
 QSize PulsingUnreadBadge::sizeHint() const
 {
     if (!_pill)
-        return { kIconSize + 12, kIconSize + 8 };
+        return { kUnreadIconSize + 12, kUnreadIconSize + 8 };
     if (_count < 1)
         return { 0, 0 };
     const ui::Theme &t = ui::theme();
@@ -131,7 +131,7 @@ void PulsingUnreadBadge::paintPill(QPainter &painter) const
 void PulsingUnreadBadge::paintIconBadge(QPainter &painter) const
 {
     const ui::Theme &t = ui::theme();
-    const QRectF iconBox(0, 8, kIconSize, kIconSize);
+    const QRectF iconBox(0, 8, kUnreadIconSize, kUnreadIconSize);
     ui::paintIcon(painter, iconBox, _iconName, t.colors.onSurfaceVariant);
     if (_count <= 0)
         return;

@@ -91,6 +91,11 @@ bool SearchableDropdownField::validate()
     return error.isEmpty();
 }
 
+SearchableBottomSheet *SearchableDropdownField::sheet() const
+{
+    return _sheet;
+}
+
 bool SearchableDropdownField::hasValue() const
 {
     return _options.displayText.has_value() && !_options.displayText->isEmpty();

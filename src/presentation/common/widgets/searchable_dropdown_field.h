@@ -62,7 +62,7 @@ public:
     /// Runs the validator and shows its text as the error; true when there is none.
     bool validate();
     [[nodiscard]] bool hasValue() const override;
-    [[nodiscard]] SearchableBottomSheet *sheet() const { return _sheet; }
+    [[nodiscard]] SearchableBottomSheet *sheet() const;
 
 protected:
     void showHint(const QString &hint) override;

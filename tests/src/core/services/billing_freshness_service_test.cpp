@@ -48,11 +48,23 @@ INSTANTIATE_TEST_SUITE_P(Paths, MoneyPath,
         MoneyCase { "fragmentWithoutSlash", "/projectquotes", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The first names of `names` that no holder of the application has registered yet.
+QStringList unregistered(const QStringList &names, qsizetype count)
+{
+    QStringList free;
+    for (const QString &name : names) {
+        if (free.size() < count && !ProviderRegistry::contains(name))
+            free.append(name);
+    }
+    return free;
+}
+
 // Two money views that record when they are invalidated.
 class BillingFreshness : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(kRecorded.size(), 2);
         for (const QString &name : kRecorded)
             ProviderRegistry::add(
                 name, [this, name](state::Container &) { invalidated.append(name); });
@@ -68,7 +80,7 @@ protected:
         return testsupport::waitUntil([&] { return !invalidated.isEmpty(); }, within);
     }
 
-    const QStringList kRecorded { u"paymentStatsProvider"_s, u"projectDetailsBundleProvider"_s };
+    const QStringList kRecorded = unregistered(moneyViewProviderNames(), 2);
     QStringList invalidated;
     state::Container container;
     std::shared_ptr<ApiMutationEvents> events = std::make_shared<ApiMutationEvents>();
@@ -95,9 +107,7 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     testsupport::holdsFor([&] { return invalidated.size() <= 2; }, 350ms);
     // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
     if (longestGap < 280) {
-        EXPECT_EQ(invalidated,
-            (QStringList { u"projectDetailsBundleProvider"_s, u"paymentStatsProvider"_s }))
-            << "one sweep, in the views' order";
+        EXPECT_EQ(invalidated, kRecorded) << "one sweep, in the views' order";
     }
 }
 

@@ -12,10 +12,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The first `count` names of the reset list that nothing has registered yet.
+QStringList freeNames(qsizetype count)
+{
+    QStringList free;
+    for (const QString &name : userScopedProviderNames()) {
+        if (free.size() < count && !ProviderRegistry::contains(name))
+            free.append(name);
+    }
+    return free;
+}
+
 // Holders registered by the test under names of the reset list that no subsystem registers
 // yet; each records its invalidation.
 class ResetRegistry : public testing::Test {
 protected:
+
     void TearDown() override
     {
         for (const QString &name : std::as_const(added))
@@ -36,26 +48,27 @@ protected:
 
 TEST_F(ResetRegistry, InvalidatesInTheListsOrderWhateverTheRegistrationOrder)
 {
-    for (const QString &name : { u"adminCompaniesProvider"_s, u"clientsProvider"_s,
-             u"accountTypesProvider"_s, u"quotesListProvider"_s, u"paymentMethodsProvider"_s })
-        addRecorded(name);
+    const QStringList names = freeNames(5);
+    ASSERT_EQ(names.size(), 5);
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        addRecorded(*name);
 
     invalidateAllUserProviders(container);
 
-    EXPECT_EQ(invalidated,
-        (QStringList { u"accountTypesProvider"_s, u"clientsProvider"_s, u"quotesListProvider"_s,
-            u"paymentMethodsProvider"_s, u"adminCompaniesProvider"_s }));
+    EXPECT_EQ(invalidated, names);
 }
 
 TEST_F(ResetRegistry, AHolderResetsThroughItsOwnReference)
 {
-    addRecorded(u"clientsProvider"_s);
+    const QStringList names = freeNames(1);
+    ASSERT_EQ(names.size(), 1);
+    addRecorded(names.first());
     const auto resetting = state::provider([](state::Ref &ref) {
         invalidateAllUserProvidersFromRef(ref);
         return 1;
     });
     container.read(resetting);
-    EXPECT_EQ(invalidated, QStringList { u"clientsProvider"_s });
+    EXPECT_EQ(invalidated, names);
 }
 
 TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
@@ -74,7 +87,7 @@ TEST(ResetList, TheHoldersBuiltSoFarAreRegistered)
 {
     for (const QString &name : { u"localeProvider"_s, u"internalConversationsProvider"_s,
              u"externalConversationsProvider"_s, u"notificationsNotifierProvider"_s,
-             u"companyRepositoryProvider"_s })
+             u"companyRepositoryProvider"_s, u"clientsProvider"_s, u"quotesProvider"_s })
         EXPECT_TRUE(ProviderRegistry::contains(name)) << name.toStdString();
 }
 
@@ -88,7 +101,9 @@ const auto sampleFamily = state::providerFamily<int>(
 
 TEST(ProviderRegistrationOfAFamily, InvalidatesEveryMember)
 {
-    const ProviderRegistration registration(u"contractProvider"_s, sampleFamily);
+    const QStringList names = freeNames(1);
+    ASSERT_EQ(names.size(), 1);
+    const ProviderRegistration registration(names.first(), sampleFamily);
     state::Container container;
     const int first = container.read(sampleFamily(1));
     const int second = container.read(sampleFamily(2));
@@ -98,7 +113,7 @@ TEST(ProviderRegistrationOfAFamily, InvalidatesEveryMember)
 
     EXPECT_NE(container.read(sampleFamily(1)), first);
     EXPECT_NE(container.read(sampleFamily(2)), second);
-    ProviderRegistry::remove(u"contractProvider"_s);
+    ProviderRegistry::remove(names.first());
 }
 
 } // namespace

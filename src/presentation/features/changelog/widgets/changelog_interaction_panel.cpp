@@ -32,12 +32,12 @@ namespace {
 
 const QColor kLikeAccent(0x3B, 0x6E, 0x4D);
 const QColor kDislikeAccent(0xA6, 0x3A, 0x2B);
-constexpr int kSpinnerSize = 16;
+constexpr int kSaveSpinnerSize = 16;
 
 ui::CircularProgress *smallSpinner(QWidget *parent)
 {
     auto *spinner = new ui::CircularProgress(parent);
-    spinner->setDiameter(kSpinnerSize);
+    spinner->setDiameter(kSaveSpinnerSize);
     spinner->setStrokeWidth(2);
     spinner->hide();
     return spinner;

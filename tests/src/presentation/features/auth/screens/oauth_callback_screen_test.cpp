@@ -3,6 +3,7 @@
 
 #include "auth_screen_fixture.h"
 
+#include "core/utils/provider_cache.h"
 #include "core/utils/provider_registry.h"
 #include "secure_storage/secure_storage.h"
 
@@ -70,7 +71,13 @@ TEST_F(OAuthCallbackPage, TryAgainLeadsToTheLoginPage)
 
 TEST_F(OAuthCallbackPage, AnImpersonationReloadsEveryUserScopedHolder)
 {
-    const QString held = u"clientsProvider"_s;
+    // A name of the reset list that no holder of the application has taken yet.
+    QString held;
+    for (const QString &name : userScopedProviderNames()) {
+        if (held.isEmpty() && !ProviderRegistry::contains(name))
+            held = name;
+    }
+    ASSERT_FALSE(held.isEmpty());
     int reloads = 0;
     ProviderRegistry::add(held, [&reloads](state::Container &) { ++reloads; });
     connectTo(server.url(u"/api/v1"_s).toString());
