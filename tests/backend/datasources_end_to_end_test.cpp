@@ -1,4 +1,5 @@
 #include "live_client.h"
+#include "stand_in_database.h"
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/api_token_datasource.h"
@@ -71,6 +72,32 @@ TEST_F(DataSourcesEndToEnd, AnApiTokenIsShownOnceWhenCreated)
 
     awaitTask(tokens.revokeToken(listed.first().id));
     EXPECT_FALSE(awaitTask(tokens.getTokens()).first().isActive);
+}
+
+TEST_F(DataSourcesEndToEnd, AClientsPortalLinkOpensUntilItRunsOut)
+{
+    const QString client = QString::fromStdString(
+        backend
+            .json("POST", u"/clients"_s,
+                backendtest::Json { { "name", "Ana Lima" }, { "email", "ana@example.com" } },
+                ownerToken)
+            .data()["id"]
+            .get<std::string>());
+    CrmDataSource crm(apiClient());
+    const Json link = awaitTask(crm.generateMagicLink(client));
+    const QString url = QString::fromStdString(link["url"].get<std::string>());
+    ASSERT_TRUE(url.startsWith(u"/api/v1/portal/magic/"_s)) << url.toStdString();
+    const QString path = url.mid(QStringLiteral("/api/v1").size());
+
+    const backendtest::Reply opened = backend.get(path, QString());
+    EXPECT_EQ(opened.status, 200);
+    EXPECT_EQ(opened.data()["client"]["name"], "Ana Lima");
+    EXPECT_EQ(backend.get(u"/portal/magic/not-a-link"_s, QString()).status, 404);
+
+    backendtest::StandInDatabase(backend.dataFolder()).expireSecrets("client-magic-link");
+    const backendtest::Reply expired = backend.get(path, QString());
+    EXPECT_EQ(expired.status, 410);
+    EXPECT_FALSE(expired.bytes.contains("Ana Lima"));
 }
 
 TEST_F(DataSourcesEndToEnd, AMemberWithoutTheRightIsRefused)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "backend_process.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace backendtest {
+
+/// Writes rows into the stand-in's database as the services around it would (notifications
+/// raised elsewhere, links that run out), for tests that cannot wait for them.
+class StandInDatabase {
+public:
+    explicit StandInDatabase(const QString &folder)
+    {
+        const QByteArray path = QDir(folder).filePath(QStringLiteral("backend.sqlite3")).toUtf8();
+        EXPECT_EQ(sqlite3_open(path.constData(), &_db), SQLITE_OK);
+        sqlite3_busy_timeout(_db, 5000);
+    }
+    ~StandInDatabase() { sqlite3_close(_db); }
+    StandInDatabase(const StandInDatabase &) = delete;
+    StandInDatabase &operator=(const StandInDatabase &) = delete;
+
+    // Returns the new notification's id.
+    QString addNotification(const QString &companyId, const QString &userId, const char *type,
+        const QString &title, const QDateTime &created, bool read, const Json &data = Json())
+    {
+        const Json record { { "user_id", userId.toStdString() }, { "type", type },
+            { "title", title.toStdString() }, { "body", "Oak kitchen, 12 Birch Lane" },
+            { "data", data.is_null() ? Json::object() : data },
+            { "read_at", read ? Json("2026-01-01T00:00:00.000Z") : Json() } };
+        const std::string text = record.dump();
+        const std::string at = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(_db,
+            "INSERT INTO records (company_id, collection, parent_id, data, created_at, "
+            "updated_at) VALUES (?, 'notifications', NULL, ?, ?, ?)",
+            -1, &insert, nullptr);
+        sqlite3_bind_int64(insert, 1, companyId.toLongLong());
+        sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, at.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, at.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        return QString::number(sqlite3_last_insert_rowid(_db));
+    }
+
+    void removeNotification(const QString &id)
+    {
+        const std::string sql = "DELETE FROM records WHERE id = " + id.toStdString();
+        EXPECT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    /// Lets every secret link of `kind` (e.g. "client-magic-link") run out, as time would.
+    void expireSecrets(const char *kind)
+    {
+        sqlite3_stmt *expire = nullptr;
+        sqlite3_prepare_v2(_db,
+            "UPDATE secrets SET expires_at = strftime('%s', 'now') - 1 WHERE kind = ?", -1, &expire,
+            nullptr);
+        sqlite3_bind_text(expire, 1, kind, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(expire), SQLITE_DONE);
+        sqlite3_finalize(expire);
+    }
+
+private:
+    sqlite3 *_db = nullptr;
+};
+
+} // namespace backendtest
