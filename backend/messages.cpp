@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -470,7 +472,11 @@ Response Messages::notifications(
     const QByteArray &method = request.method;
     if (rest.isEmpty() && method == "GET") {
         auto items = _records.list(scope, mine).items;
+        // Newest first by when each was raised; the later one first among those of one moment.
         std::reverse(items.begin(), items.end());
+        std::stable_sort(items.begin(), items.end(), [](const Json &a, const Json &b) {
+            return a.value("created_at", std::string()) > b.value("created_at", std::string());
+        });
         return Response::ok(Json(items));
     }
     if (rest == QStringList { u"read-all"_s } && method == "PUT") {

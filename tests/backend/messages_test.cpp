@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include <QThread>
 
@@ -131,6 +132,25 @@ TEST_F(Messages, NotificationsBelongToTheirUser)
         EXPECT_FALSE(n["read_at"].is_null());
     EXPECT_EQ(backend.send("DELETE", u"/notifications/"_s + id, {}, bob).status, 200);
     EXPECT_EQ(backend.get(u"/notifications"_s, bob).data().size(), 1u);
+}
+
+TEST_F(Messages, NotificationsComeNewestFirstWhateverTheOrderTheyWereStored)
+{
+    const QString companyOfAnn = backend.companyId(ann);
+    const QString bobId = backend.userId(bob);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    {
+        backendtest::StandInDatabase database(backend.dataFolder());
+        database.addNotification(companyOfAnn, bobId, "task", u"Twelve days ago"_s,
+            now.addDays(-12), false);
+        database.addNotification(companyOfAnn, bobId, "task", u"Yesterday"_s, now.addDays(-1),
+            false);
+    }
+    QStringList titles;
+    for (const Json &n : backend.get(u"/notifications"_s, bob).data())
+        titles.append(QString::fromStdString(n["title"].get<std::string>()));
+    EXPECT_EQ(titles.size(), 3);
+    EXPECT_EQ(titles.mid(1), (QStringList { u"Yesterday"_s, u"Twelve days ago"_s }));
 }
 
 TEST_F(Messages, AProjectChannelCountsTeamAndClientMessagesApart)
