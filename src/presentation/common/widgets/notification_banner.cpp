@@ -1,9 +1,9 @@
 #include "presentation/common/widgets/notification_banner.h"
 
+#include "presentation/common/widgets/notification_kind_icon.h"
 #include "presentation/common/widgets/notification_kind_style.h"
 
 #include "ui/icon_button.h"
-#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -17,36 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kIconBox = 40;
 constexpr qreal kBannerRadius = 16;
-
-// The kind's icon on a tinted circle.
-class BannerIcon final : public QWidget {
-public:
-    BannerIcon(NotificationKindStyle style, QWidget *parent)
-        : QWidget(parent)
-        , _style(std::move(style))
-    {
-        setFixedSize(kIconBox, kIconBox);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = _style.color;
-        fill.setAlphaF(0.15);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(rect());
-        ui::paintIcon(
-            painter, QRectF(rect()).adjusted(9, 9, -9, -9), _style.iconName, _style.color);
-    }
-
-private:
-    NotificationKindStyle _style;
-};
 
 } // namespace
 
@@ -77,7 +48,7 @@ NotificationBanner::NotificationBanner(AppNotification notification, QWidget *pa
     layout->setContentsMargins(
         theme.spacing.lg, theme.spacing.md, theme.spacing.sm, theme.spacing.md);
     layout->setSpacing(theme.spacing.md);
-    layout->addWidget(new BannerIcon(notificationKindStyle(_notification.type), this));
+    layout->addWidget(new NotificationKindIcon(notificationKindStyle(_notification.type), this));
     layout->addLayout(texts, 1);
     layout->addWidget(_close, 0, Qt::AlignTop);
     connect(_close, &ui::IconButton::clicked, this, &NotificationBanner::closed);

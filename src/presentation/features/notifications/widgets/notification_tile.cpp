@@ -4,13 +4,13 @@
 #include "data/models/notification_action_label.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "presentation/common/widgets/notification_kind_icon.h"
 #include "presentation/common/widgets/notification_kind_style.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/notifications/widgets/access_request_actions.h"
 #include "presentation/features/notifications/widgets/time_ago.h"
 
-#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -27,36 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLeadingSize = 40;
 constexpr int kDotSize = 10;
-
-// The kind's icon on a circle of its colour.
-class KindBadge final : public QWidget {
-public:
-    KindBadge(NotificationKindStyle style, QWidget *parent)
-        : QWidget(parent)
-        , _style(std::move(style))
-    {
-        setFixedSize(kLeadingSize, kLeadingSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = _style.color;
-        fill.setAlphaF(0.15);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(rect());
-        ui::paintIcon(
-            painter, QRectF(rect()).adjusted(9, 9, -9, -9), _style.iconName, _style.color);
-    }
-
-private:
-    NotificationKindStyle _style;
-};
 
 class UnreadDot final : public QWidget {
 public:
@@ -146,7 +117,8 @@ NotificationTile::NotificationTile(
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.md);
     row->setSpacing(theme.spacing.md);
-    row->addWidget(new KindBadge(notificationKindStyle(_notification.type), this), 0, Qt::AlignTop);
+    row->addWidget(
+        new NotificationKindIcon(notificationKindStyle(_notification.type), this), 0, Qt::AlignTop);
     row->addLayout(body, 1);
     if (!_notification.read) {
         auto *dot = new UnreadDot(this);
