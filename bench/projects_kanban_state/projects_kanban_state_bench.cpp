@@ -6,6 +6,7 @@
 // Usage: projects_kanban_state_bench [projects]
 
 #include "bench_client.h"
+#include "stand_in_shop.h"
 
 #include "core/network/dio_provider.h"
 #include "core/utils/provider_future.h"
@@ -14,9 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <nlohmann/json.hpp>
@@ -34,59 +32,15 @@ using Json = nlohmann::ordered_json;
 constexpr int kStages = 12;
 constexpr int kRuns = 20;
 
-// Blocking requests for the set-up steps, one after another on one keep-alive connection.
-class SetUp {
-public:
-    explicit SetUp(quint16 port) { _socket.connectToHost(u"127.0.0.1"_s, port); }
-
-    Json call(const QByteArray &method, const QByteArray &path, const Json &body)
-    {
-        const QByteArray payload = QByteArray::fromStdString(body.dump());
-        QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        if (!token.isEmpty())
-            request += "Authorization: Bearer " + token + "\r\n";
-        request += "Content-Type: application/json\r\nContent-Length: "
-            + QByteArray::number(payload.size()) + "\r\n\r\n" + payload;
-        _socket.waitForConnected(5000);
-        _socket.write(request);
-        return readAnswer();
-    }
-
-    QByteArray token;
-
-private:
-    Json readAnswer()
-    {
-        qsizetype headEnd = -1;
-        while ((headEnd = _buffer.indexOf("\r\n\r\n")) < 0 && _socket.waitForReadyRead(30000))
-            _buffer += _socket.readAll();
-        const QByteArray head = _buffer.left(headEnd).toLower();
-        const qsizetype lengthAt = head.indexOf("content-length:");
-        const qsizetype length = lengthAt < 0
-            ? 0
-            : head.mid(lengthAt + 15, head.indexOf('\r', lengthAt) - lengthAt - 15)
-                  .trimmed()
-                  .toLongLong();
-        while (_buffer.size() < headEnd + 4 + length && _socket.waitForReadyRead(30000))
-            _buffer += _socket.readAll();
-        const QByteArray reply = _buffer.mid(headEnd + 4, length);
-        _buffer.remove(0, headEnd + 4 + length);
-        return Json::parse(reply.begin(), reply.end(), nullptr, false);
-    }
-
-    QTcpSocket _socket;
-    QByteArray _buffer;
-};
-
 // The ids of the company's stages, made up to `count`.
-std::vector<std::string> stagesOf(SetUp &setUp, int count)
+std::vector<std::string> stagesOf(StandInShop &shop, int count)
 {
     std::vector<std::string> ids;
-    const Json listed = setUp.call("GET", "/api/v1/kanban-stages?all=true", Json::object());
+    const Json listed = shop.call("GET", "/api/v1/kanban-stages?all=true", Json::object());
     for (const Json &stage : listed["data"])
         ids.push_back(stage["id"].get<std::string>());
     for (int i = int(ids.size()); i < count; ++i) {
-        const Json made = setUp.call("POST", "/api/v1/kanban-stages",
+        const Json made = shop.call("POST", "/api/v1/kanban-stages",
             Json { { "name", "Stage " + std::to_string(i) },
                 { "slug", "stage-" + std::to_string(i) }, { "sort_order", i } });
         ids.push_back(made["data"]["id"].get<std::string>());
@@ -95,11 +49,11 @@ std::vector<std::string> stagesOf(SetUp &setUp, int count)
     return ids;
 }
 
-void seedProjects(SetUp &setUp, int count, const std::vector<std::string> &stages)
+void seedProjects(StandInShop &shop, int count, const std::vector<std::string> &stages)
 {
     static const char *const kPriorities[] = { "low", "medium", "high", "urgent" };
     for (int i = 0; i < count; ++i) {
-        setUp.call("POST", "/api/v1/projects",
+        shop.call("POST", "/api/v1/projects",
             Json { { "title", "Job " + std::to_string(i) },
                 { "kanban_stage_id", stages[std::size_t(i % int(stages.size()))] },
                 { "priority", kPriorities[i % 4] }, { "kanban_order", i % 7 },
@@ -125,28 +79,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int projects = argc > 1 ? std::clamp(atoi(argv[1]), 1, 5000) : 1000;
 
-    QTemporaryDir data;
-    QProcess backend;
-    backend.setStandardErrorFile(QProcess::nullDevice());
-    backend.start(QString::fromUtf8(TORVANEL_BACKEND),
-        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path() });
-    if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
+    StandInShop shop;
+    if (!shop.started()) {
         std::fprintf(stderr, "the backend did not start\n");
         return 1;
     }
-    const QByteArray line = backend.readLine().trimmed();
-    const auto port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+    const QString companyId = QString::fromStdString(shop.company()["id"].get<std::string>());
+    seedProjects(shop, projects, stagesOf(shop, kStages));
 
-    SetUp setUp(port);
-    const Json registered = setUp.call("POST", "/api/v1/auth/register",
-        Json { { "name", "Bench" }, { "email", "bench@example.com" },
-            { "password", "bench-pass-1" }, { "password_confirmation", "bench-pass-1" } });
-    setUp.token = QByteArray::fromStdString(registered["data"]["token"].get<std::string>());
-    const Json company = setUp.call("POST", "/api/v1/companies", Json { { "name", "Bench shop" } });
-    const QString companyId = QString::fromStdString(company["data"]["id"].get<std::string>());
-    seedProjects(setUp, projects, stagesOf(setUp, kStages));
-
-    BenchClient client(u"http://127.0.0.1:%1/api/v1"_s.arg(port), QString::fromLatin1(setUp.token));
+    BenchClient client(shop.apiUrl(), shop.token());
     state::Container container;
     container.overrideWithValue(apiClientProvider, client.api());
     container.overrideWith(currentCompanyIdProvider,
@@ -193,7 +134,5 @@ int main(int argc, char **argv)
     std::printf("regrouping into %zu columns after a filter or sort change: best %.2f ms, "
                 "median %.2f ms over %d runs\n",
         columns, regroup.best, regroup.median, kRuns);
-    backend.terminate();
-    backend.waitForFinished(5000);
     return fetched == projects ? 0 : 1;
 }

@@ -1,0 +1,65 @@
+#include "stand_in_shop.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+StandInShop::StandInShop()
+{
+    _backend.setStandardErrorFile(QProcess::nullDevice());
+    _backend.start(QString::fromUtf8(TORVANEL_BACKEND),
+        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _data.path() });
+    if (!_backend.waitForStarted() || !_backend.waitForReadyRead(20000))
+        return;
+    const QByteArray line = _backend.readLine().trimmed();
+    _port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+    _socket.connectToHost(u"127.0.0.1"_s, _port);
+    const Json registered = call("POST", "/api/v1/auth/register",
+        Json { { "name", "Bench" }, { "email", "bench@example.com" },
+            { "password", "bench-pass-1" }, { "password_confirmation", "bench-pass-1" } });
+    _token = QByteArray::fromStdString(registered["data"]["token"].get<std::string>());
+    _company = call("POST", "/api/v1/companies", Json { { "name", "Bench shop" } })["data"];
+}
+
+StandInShop::~StandInShop()
+{
+    _backend.terminate();
+    _backend.waitForFinished(5000);
+}
+
+QString StandInShop::apiUrl() const
+{
+    return u"http://127.0.0.1:%1/api/v1"_s.arg(_port);
+}
+
+Json StandInShop::call(const QByteArray &method, const QByteArray &path, const Json &body)
+{
+    const QByteArray payload = QByteArray::fromStdString(body.dump());
+    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!_token.isEmpty())
+        request += "Authorization: Bearer " + _token + "\r\n";
+    request += "Content-Type: application/json\r\nContent-Length: "
+        + QByteArray::number(payload.size()) + "\r\n\r\n" + payload;
+    _socket.waitForConnected(5000);
+    _socket.write(request);
+    return readAnswer();
+}
+
+// One answer: its head, then as many bytes as its Content-Length says.
+Json StandInShop::readAnswer()
+{
+    qsizetype headEnd = -1;
+    while ((headEnd = _buffer.indexOf("\r\n\r\n")) < 0 && _socket.waitForReadyRead(30000))
+        _buffer += _socket.readAll();
+    const QByteArray head = _buffer.left(headEnd).toLower();
+    const qsizetype lengthAt = head.indexOf("content-length:");
+    const qsizetype length = lengthAt < 0
+        ? 0
+        : head.mid(lengthAt + 15, head.indexOf('\r', lengthAt) - lengthAt - 15)
+              .trimmed()
+              .toLongLong();
+    while (_buffer.size() < headEnd + 4 + length && _socket.waitForReadyRead(30000))
+        _buffer += _socket.readAll();
+    const QByteArray reply = _buffer.mid(headEnd + 4, length);
+    _buffer.remove(0, headEnd + 4 + length);
+    return Json::parse(reply.begin(), reply.end(), nullptr, false);
+}
