@@ -93,7 +93,7 @@ ApiClient::ApiClient(std::shared_ptr<http::Client> client, RequestContext contex
     , _context(std::move(context))
     , _memory(std::make_shared<ApiClientMemory>())
 {
-    _changes = QObject::connect(_context.mutations.get(), &ApiMutationEvents::changed,
+    _changes = QObject::connect(_context.mutations.get(), &ApiMutationEvents::written,
         [memory = _memory](const QString &path) {
             if (!isTelemetryWrite(path))
                 memory->forget();

@@ -2,6 +2,7 @@
 
 void ApiMutationEvents::emitChange(const QString &path)
 {
+    emit written(path);
     // Queued on this object: a notice still waiting when it is destroyed is dropped with it.
     QMetaObject::invokeMethod(
         this, [this, path] { emit changed(path); }, Qt::QueuedConnection);

@@ -4,7 +4,9 @@
 #include <QString>
 
 /// The change notices: the path of every successful write through the shared client. Listeners
-/// hear each notice after the call that emitted it has returned, in emission order.
+/// of `changed` hear each notice after the call that emitted it has returned, in emission order;
+/// `written` comes at once, for the client's memory of reads, so that no read made after a write
+/// is answered from before it.
 class ApiMutationEvents : public QObject {
     Q_OBJECT
 
@@ -13,4 +15,5 @@ public:
 
 signals:
     void changed(const QString &path);
+    void written(const QString &path);
 };

@@ -2,8 +2,6 @@
 
 #include "state/ref.h"
 
-#include <QTimer>
-
 #include <qcoro/qcorotask.h>
 
 /// Waits for an asynchronous provider's value from outside any build (a screen, a helper that
@@ -17,11 +15,9 @@ QCoro::Task<typename P::Node::Value> readProviderFuture(
     return state::detail::awaitValue(node, nullptr);
 }
 
-/// Invalidates a provider (or family) on the next turn of the event loop: after a write, the
-/// shared client forgets its remembered reads on that turn, and a read made before it would
-/// bring back the state from before the write.
+/// Invalidates a provider (or family) after a write; the shared client has already forgotten
+/// the reads it remembered, so the provider's next read reaches the server.
 template <typename P> void invalidateAfterWrite(state::Container &container, const P &provider)
 {
-    QTimer::singleShot(
-        0, &container.context(), [&container, provider] { container.invalidate(provider); });
+    container.invalidate(provider);
 }
