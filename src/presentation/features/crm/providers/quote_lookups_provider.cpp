@@ -1,5 +1,6 @@
 #include "presentation/features/crm/providers/quote_lookups_provider.h"
 
+#include "core/providers/app_review_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
 
@@ -32,7 +33,11 @@ QCoro::Task<QList<Quote>> loadQuotesList(state::Ref &ref, QuotesListKey key)
 QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
 {
     const auto repository = ref.watch(crmRepositoryProvider);
-    co_return co_await repository->getQuote(quoteId);
+    const ReviewMoments reviewMoments(ref);
+    Quote quote = co_await repository->getQuote(quoteId);
+    if (quote.depositPaid)
+        reviewMoments.depositPaid(quote.id.isEmpty() ? quoteId : quote.id);
+    co_return quote;
 }
 
 QCoro::Task<QList<QuoteApprovalHistory>> loadQuoteApprovalHistory(state::Ref &ref, QString quoteId)

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
+#include "core/providers/app_review_provider.h"
 #include "core/utils/failure_log.h"
 #include "data/repositories/crm_repository_provider.h"
 
@@ -22,7 +23,9 @@ QCoro::Task<Quote> QuotesNotifier::sendQuote(QString quoteId, QuoteSending sendi
 {
     try {
         const auto repository = read(crmRepositoryProvider);
+        const ReviewMoments reviewMoments(ref());
         const Quote sent = co_await repository->sendQuote(quoteId, std::move(sending));
+        reviewMoments.quoteSent();
         co_await reload();
         co_return sent;
     } catch (...) {

@@ -1,5 +1,10 @@
 #include "crm_state_fixture.h"
 
+#include "../../../core/providers/scratch_container.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/services/app_review_service.h"
+
 #include "presentation/features/crm/providers/quote_lookups_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
@@ -87,6 +92,64 @@ TEST_F(QuotesState, DeleteInvalidatesEveryQuoteList)
     container.settle();
     EXPECT_TRUE(
         testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) == before + 1; }));
+}
+
+/// The review prompt counts sent quotes and paid deposits in the test's own preferences.
+class QuoteReviewMoments : public QuotesState {
+protected:
+    QuoteReviewMoments()
+    {
+        container.overrideWithValue(preferencesSourceProvider, preferences.source());
+    }
+
+    qint64 quotesSent()
+    {
+        return preferences.store()
+            .getInt(QString::fromLatin1(AppReviewService::kQuotesSentKey))
+            .value_or(0);
+    }
+    QStringList paidQuoteIds()
+    {
+        return preferences.store()
+            .getStringList(QString::fromLatin1(AppReviewService::kPaidQuoteIdsKey))
+            .value_or(QStringList());
+    }
+
+    providertest::ScratchPreferences preferences;
+};
+
+TEST_F(QuoteReviewMoments, OnlyASendThatWentThroughCounts)
+{
+    Quote sent = quote(u"q1"_s, 1);
+    source->script("sendQuote", { failure(), answer(sent) });
+    loadList();
+    const auto notifier = container.notifier(quotesProvider);
+    EXPECT_THROW(
+        testsupport::awaitTask(notifier->sendQuote(u"q1"_s, QuoteSending {})), AppException);
+    EXPECT_EQ(testsupport::awaitTask(notifier->sendQuote(u"q1"_s, QuoteSending {})).id, u"q1"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return quotesSent() == 1; }));
+    EXPECT_TRUE(testsupport::holdsFor([&] { return quotesSent() == 1; }, 100ms));
+}
+
+TEST_F(QuoteReviewMoments, APaidQuoteCountsOnceHoweverOftenItLoads)
+{
+    Quote paid = quote(u"q1"_s, 1);
+    paid.depositPaid = true;
+    source->script("getQuote", { answer(quote(u"q0"_s, 1)), answer(paid) });
+    const auto load = [&](const QString &id) {
+        keep(quoteDetailProvider(id));
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return container.read(quoteDetailProvider(id)).hasValue(); }));
+    };
+    load(u"q0"_s);
+    load(u"q1"_s);
+    container.invalidate(quoteDetailProvider(u"q1"_s));
+    load(u"q1"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuote"_s) == 3; }));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return paidQuoteIds() == QStringList { u"q1"_s }; }));
+    EXPECT_TRUE(
+        testsupport::holdsFor([&] { return paidQuoteIds() == QStringList { u"q1"_s }; }, 100ms));
 }
 
 } // namespace crmstatetest

@@ -129,6 +129,10 @@ public:
     {
         co_return co_await reply<Quote>("getQuote", quoteId);
     }
+    QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending) override
+    {
+        co_return co_await reply<Quote>("sendQuote", quoteId);
+    }
     QCoro::Task<void> deleteAccount(QString id) override
     {
         co_await reply<bool>("deleteAccount", id);
