@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         const http::Query query { { u"fetch"_s, QString::number(run) } };
         QElapsedTimer clock;
         clock.start();
-        QCoro::waitFor(client.api()->get(u"/quotes"_s, query));
+        QCoro::waitFor(client.api()->getShared(u"/quotes"_s, query));
         fetchTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(fetchTimes.begin(), fetchTimes.end());

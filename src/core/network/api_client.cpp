@@ -129,19 +129,23 @@ QCoro::Task<http::Response> ApiClient::get(
         const std::shared_ptr<http::Client> client = _client;
         co_return co_await client->get(path, query, *options);
     }
+    // Each caller gets its own copy, so no caller's edits reach another or the memory.
+    const SharedResponse shared = co_await getShared(std::move(path), std::move(query));
+    http::Response copy = *shared;
+    co_return copy;
+}
+
+QCoro::Task<std::shared_ptr<const http::Response>> ApiClient::getShared(
+    QString path, http::Query query)
+{
     const QString key = requestKey(path, query);
     if (const auto recent = _memory->recent.constFind(key); recent != _memory->recent.cend()
-        && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs) {
-        http::Response copy = *recent->response;
-        co_return copy;
-    }
+        && recent->completedAt.msecsTo(_context.clock->now()) < kRememberMs)
+        co_return recent->response;
     const auto joined = _memory->inFlight.constFind(key);
     QFuture<SharedResponse> pending
         = joined != _memory->inFlight.cend() ? joined->future : startGet(key, path, query);
-    // Each caller gets its own copy, so no caller's edits reach another or the memory.
-    const SharedResponse shared = co_await pending;
-    http::Response copy = *shared;
-    co_return copy;
+    co_return co_await pending;
 }
 
 QFuture<std::shared_ptr<const http::Response>> ApiClient::startGet(

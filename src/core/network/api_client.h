@@ -29,6 +29,10 @@ public:
     /// With `options`, a plain GET that neither joins nor is remembered.
     QCoro::Task<http::Response> get(QString path, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt);
+    /// The same read, answered with the one decoded answer its waiters and the memory share:
+    /// for large lists that are only read, so that no caller pays for a copy.
+    QCoro::Task<std::shared_ptr<const http::Response>> getShared(
+        QString path, http::Query query = {});
     QCoro::Task<http::Response> post(QString path, http::Body body = {}, http::Query query = {},
         std::optional<http::RequestOptions> options = std::nullopt,
         std::optional<http::CancelToken> cancelToken = std::nullopt);

@@ -1,6 +1,6 @@
 #include "core/utils/date_time.h"
 
-#include <QRegularExpression>
+#include <QDateTime>
 
 using namespace Qt::StringLiterals;
 
@@ -16,27 +16,125 @@ qint64 floorDiv(qint64 value, qint64 divisor)
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
 
-const QRegularExpression &isoPattern()
-{
-    static const QRegularExpression pattern(
-        uR"(^([0-9]{4})-?([0-9]{2})-?([0-9]{2}))"
-        uR"((?:[ T]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,]([0-9]+))?)?)?)"
-        uR"(( ?[zZ]| ?([-+])([0-9]{2})(?::?([0-9]{2}))?)?)?$)"_s);
-    return pattern;
-}
+constexpr qint64 kMillisPerDay = 86'400'000;
+constexpr qint64 kUnixEpochJulianDay = 2'440'588;
 
-int capturedInt(const QRegularExpressionMatch &match, int group)
-{
-    return match.capturedView(group).isEmpty() ? 0 : match.capturedView(group).toInt();
-}
+/// The fields of an ISO 8601 date-time as written: extended or basic form, "T" or a blank
+/// before the time, minutes and seconds optional, any number of fraction digits, and a zone of
+/// "Z" or an offset only after a time.
+struct IsoFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int micros = 0;
+    bool hasZone = false;
+    int offsetSign = 1;
+    int offsetHours = 0;
+    int offsetMinutes = 0;
+};
 
-int fractionMicros(QStringView digits)
-{
-    int result = 0;
-    for (int i = 0; i < 6; ++i)
-        result = result * 10 + (i < digits.size() ? digits[i].digitValue() : 0);
-    return result;
-}
+/// Reads the text from left to right; every step either consumes what it expects or leaves the
+/// position where it was.
+class IsoScanner {
+public:
+    explicit IsoScanner(QStringView text)
+        : _text(text)
+    { }
+
+    std::optional<IsoFields> scan()
+    {
+        IsoFields f;
+        if (!number(4, f.year) || !separated(u'-', f.month) || !separated(u'-', f.day))
+            return std::nullopt;
+        if (!atEnd() && !time(f))
+            return std::nullopt;
+        return atEnd() ? std::optional(f) : std::nullopt;
+    }
+
+private:
+    [[nodiscard]] bool atEnd() const { return _at == _text.size(); }
+    [[nodiscard]] bool isDigitAt(qsizetype at) const
+    {
+        return at < _text.size() && _text[at] >= u'0' && _text[at] <= u'9';
+    }
+    [[nodiscard]] bool isAt(qsizetype at, char16_t c) const
+    {
+        return at < _text.size() && _text[at] == c;
+    }
+
+    bool number(int digits, int &value)
+    {
+        for (int i = 0; i < digits; ++i) {
+            if (!isDigitAt(_at + i))
+                return false;
+        }
+        value = 0;
+        for (int i = 0; i < digits; ++i)
+            value = value * 10 + (_text[_at++].unicode() - u'0');
+        return true;
+    }
+    /// Two digits after an optional separator; nothing is consumed when they are not there.
+    bool separated(char16_t separator, int &value)
+    {
+        const qsizetype from = _at;
+        if (isAt(_at, separator))
+            ++_at;
+        if (number(2, value))
+            return true;
+        _at = from;
+        return false;
+    }
+    bool time(IsoFields &f)
+    {
+        if (!isAt(_at, u'T') && !isAt(_at, u' '))
+            return false;
+        ++_at;
+        if (!number(2, f.hour))
+            return false;
+        if (separated(u':', f.minute) && separated(u':', f.second))
+            fraction(f);
+        zone(f);
+        return true;
+    }
+    void fraction(IsoFields &f)
+    {
+        if (!(isAt(_at, u'.') || isAt(_at, u',')) || !isDigitAt(_at + 1))
+            return;
+        ++_at;
+        int digits = 0;
+        for (; isDigitAt(_at); ++_at, ++digits) {
+            if (digits < 6)
+                f.micros = f.micros * 10 + (_text[_at].unicode() - u'0');
+        }
+        for (; digits < 6; ++digits)
+            f.micros *= 10;
+    }
+    void zone(IsoFields &f)
+    {
+        const qsizetype from = _at;
+        if (isAt(_at, u' '))
+            ++_at;
+        if (isAt(_at, u'Z') || isAt(_at, u'z')) {
+            ++_at;
+            f.hasZone = true;
+            return;
+        }
+        if ((isAt(_at, u'+') || isAt(_at, u'-')) && isDigitAt(_at + 1)) {
+            f.offsetSign = isAt(_at, u'-') ? -1 : 1;
+            ++_at;
+            f.hasZone = number(2, f.offsetHours);
+            separated(u':', f.offsetMinutes);
+            return;
+        }
+        _at = from;
+    }
+
+    QStringView _text;
+    qsizetype _at = 0;
+};
 
 } // namespace
 
@@ -50,34 +148,29 @@ DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc)
 
 std::optional<DateTime> DateTime::parse(QStringView text)
 {
-    const QRegularExpressionMatch match = isoPattern().match(text.toString());
-    if (!match.hasMatch())
+    const std::optional<IsoFields> f = IsoScanner(text).scan();
+    if (!f)
         return std::nullopt;
-    const QDate date(capturedInt(match, 1), capturedInt(match, 2), capturedInt(match, 3));
-    const int hour = capturedInt(match, 4);
-    const int minute = capturedInt(match, 5);
-    const int second = capturedInt(match, 6);
-    if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
+    const QDate date(f->year, f->month, f->day);
+    if (!date.isValid() || f->hour > 23 || f->minute > 59 || f->second > 59)
         return std::nullopt;
-    const int micros = fractionMicros(match.capturedView(7));
-    const QTime time(hour, minute, second, micros / 1000);
-    const bool hasZone = !match.capturedView(8).isEmpty();
+    const QTime time(f->hour, f->minute, f->second, f->micros / 1000);
     qint64 millis = 0;
-    if (hasZone) {
-        const int offsetHours = capturedInt(match, 10);
-        const int offsetMinutes = capturedInt(match, 11);
-        if (offsetHours > 23 || offsetMinutes > 59)
+    if (f->hasZone) {
+        if (f->offsetHours > 23 || f->offsetMinutes > 59)
             return std::nullopt;
-        const int sign = match.capturedView(9) == u"-" ? -1 : 1;
-        millis = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch()
-            - sign * (offsetHours * 3600 + offsetMinutes * 60) * qint64(1000);
+        // Counted by hand: the calendar alone places an instant with a zone, and asking the
+        // local zone's rules for it would cost a look at the system's zone files.
+        millis = (date.toJulianDay() - kUnixEpochJulianDay) * kMillisPerDay
+            + time.msecsSinceStartOfDay()
+            - f->offsetSign * (f->offsetHours * 3600 + f->offsetMinutes * 60) * qint64(1000);
     } else {
         const QDateTime local(date, time);
         if (!local.isValid())
             return std::nullopt;
         millis = local.toMSecsSinceEpoch();
     }
-    return fromMicrosecondsSinceEpoch(millis * kMicrosPerMilli + micros % 1000, hasZone);
+    return fromMicrosecondsSinceEpoch(millis * kMicrosPerMilli + f->micros % 1000, f->hasZone);
 }
 
 DateTime DateTime::currentLocal()

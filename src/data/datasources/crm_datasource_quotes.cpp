@@ -310,14 +310,14 @@ QCoro::Task<QuoteList> CrmDataSource::getQuotes(QuoteFilters filters)
         const QString path = u"/quotes"_s;
         for (int page = 1;; ++page) {
             const http::Query query = crmquotes::quotePageQuery(page, filters);
-            const http::Response response = co_await _client->get(path, query);
-            QList<Quote> quotes = crmquotes::quotesOf(response.data);
+            const auto response = co_await _client->getShared(path, query);
+            QList<Quote> quotes = crmquotes::quotesOf(response->data);
             const bool emptyPage = quotes.isEmpty();
             if (result.quotes.isEmpty())
                 result.quotes = std::move(quotes);
             else
                 result.quotes.append(std::move(quotes));
-            const qint64 last = crmquotes::lastPage(response.data);
+            const qint64 last = crmquotes::lastPage(response->data);
             if (page >= last || emptyPage)
                 break;
             if (page == crmquotes::kLastQuotePage) {
