@@ -83,11 +83,13 @@ QLabel *rowIcon(const QString &name, const QColor &color, int size, QWidget *par
     return label;
 }
 
-QWidget *rowTag(const QString &iconName, const QString &text, const QColor &color,
-    const ui::TextStyle &style, qreal opacity, int radius, QWidget *parent)
+namespace {
+
+QWidget *taggedText(const QString &iconName, const QString &text, const QColor &background,
+    const QColor &color, const ui::TextStyle &style, int radius, QWidget *parent)
 {
     auto *tag = new TagBackground(
-        ui::withAlpha(color, opacity), scaledRadius(CornerRadii::circular(radius)).topLeft.width());
+        background, scaledRadius(CornerRadii::circular(radius)).topLeft.width());
     tag->setParent(parent);
     tag->setObjectName(u"rowTag"_s);
     auto *layout = new QHBoxLayout(tag);
@@ -100,4 +102,18 @@ QWidget *rowTag(const QString &iconName, const QString &text, const QColor &colo
     layout->addWidget(label);
     tag->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return tag;
+}
+
+} // namespace
+
+QWidget *rowTag(const QString &iconName, const QString &text, const QColor &color,
+    const ui::TextStyle &style, qreal opacity, int radius, QWidget *parent)
+{
+    return taggedText(iconName, text, ui::withAlpha(color, opacity), color, style, radius, parent);
+}
+
+QWidget *rowPill(const QString &text, const QColor &background, const QColor &foreground,
+    const ui::TextStyle &style, int radius, QWidget *parent)
+{
+    return taggedText(QString(), text, background, foreground, style, radius, parent);
 }

@@ -20,3 +20,6 @@ QLabel *rowIcon(const QString &name, const QColor &color, int size, QWidget *par
 /// A small tag: an optional icon and a text in `color`, on `color` at `opacity`.
 QWidget *rowTag(const QString &iconName, const QString &text, const QColor &color,
     const ui::TextStyle &style, qreal opacity, int radius, QWidget *parent = nullptr);
+/// A text in `foreground` on a rounded patch of `background`.
+QWidget *rowPill(const QString &text, const QColor &background, const QColor &foreground,
+    const ui::TextStyle &style, int radius, QWidget *parent = nullptr);
