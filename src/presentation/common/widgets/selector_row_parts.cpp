@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/selector_row_parts.h"
 
 #include "core/theme/radius_scale_theme.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -109,7 +110,9 @@ QWidget *taggedText(const QString &iconName, const QString &text, const QColor &
 QWidget *rowTag(const QString &iconName, const QString &text, const QColor &color,
     const ui::TextStyle &style, qreal opacity, int radius, QWidget *parent)
 {
-    return taggedText(iconName, text, ui::withAlpha(color, opacity), color, style, radius, parent);
+    // The text lies on a faint tint of its own colour: it takes the tint that reads there.
+    return taggedText(iconName, text, ui::withAlpha(color, opacity), readableAccent(color), style,
+        radius, parent);
 }
 
 QWidget *rowPill(const QString &text, const QColor &background, const QColor &foreground,
