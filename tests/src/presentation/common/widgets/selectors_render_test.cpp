@@ -169,7 +169,9 @@ TEST_P(SelectorsRender, SelectorsAndTheirPickersIntoPngFiles)
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return picker->findChildren<QWidget *>(u"participantRow"_s).size() == 4
-            && picker->findChildren<QLabel *>(u"participantGroupHeading"_s).size() == 4;
+            && picker->findChild<QLabel *>(u"participantGroupHeading"_s) != nullptr
+            && picker->findChild<QLabel *>(u"participantGroupHeading"_s)->toolTip()
+            == u"Install crew"_s;
     }));
     save(u"-participants"_s, picker);
     picker->reject();
