@@ -149,4 +149,15 @@ TEST_F(ClientSelectorFieldTest, ADisabledFieldDisablesItsCreateButton)
     EXPECT_EQ(created, 0);
 }
 
+TEST_F(ClientSelectorFieldTest, OnlyANewNameFromTheOwnerReplacesTheRememberedOne)
+{
+    ClientSelectorField *field = makeField({ .clientId = u"7"_s, .clientName = u"Ana"_s });
+    field->setArgs({ .clientId = u"8"_s, .clientName = u"Ana"_s });
+    EXPECT_EQ(field->displayName(), u"Ana"_s);
+    field->setArgs({ .clientId = u"8"_s, .clientName = u"Bruno"_s });
+    EXPECT_EQ(field->displayName(), u"Bruno"_s);
+    field->setArgs({ .accountId = u"1"_s, .accountName = u"Oak Builders"_s });
+    EXPECT_EQ(field->displayName(), u"Oak Builders"_s);
+}
+
 } // namespace clientselectorfieldtest
