@@ -198,7 +198,31 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
     if (!json["facility_ids"].is_array())
         json["facility_ids"] = Json::array();
     json["time_clock_only"] = details.value("time_clock_only", false) == true;
+    json["department_name"] = recordName(companyId, "departments", json["department_id"]);
+    json["facility_name"] = recordName(companyId, "facilities", json["facility_id"]);
     return json;
+}
+
+Json Team::recordName(std::int64_t companyId, const std::string &collection, const Json &id)
+{
+    std::string text;
+    if (id.is_string())
+        text = id.get<std::string>();
+    else if (id.is_number_integer())
+        text = std::to_string(id.get<std::int64_t>());
+    bool whole = false;
+    const qint64 recordId = QString::fromStdString(text).toLongLong(&whole);
+    if (!whole)
+        return Json();
+    auto read = _db.prepare("SELECT data FROM records WHERE company_id = ? AND collection = ? "
+                            "AND id = ? AND deleted_at IS NULL");
+    read.bind(1, companyId).bind(2, collection).bind(3, recordId);
+    if (!read.step())
+        return Json();
+    const Json data = parseStored(read.bytes(0));
+    read.run();
+    const auto name = data.find("name");
+    return name != data.end() && name->is_string() ? *name : Json();
 }
 
 Response Team::members(std::int64_t companyId)

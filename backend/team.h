@@ -62,6 +62,8 @@ private:
     Response nextNumbers(std::int64_t companyId);
 
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
+    /// The `name` of the company's record in `collection` that `id` points to, or null.
+    Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
     Json invitationJson(Statement &row);
     void mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token);
 

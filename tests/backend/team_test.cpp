@@ -406,4 +406,27 @@ TEST_F(Team, AManagerCreatesAMemberWithAnAccountOfTheirOwn)
     EXPECT_EQ(backend.json("POST", create, fields, ann).status, 422);
 }
 
+TEST_F(Team, MembersCarryTheNamesOfTheirDepartmentAndFacility)
+{
+    const Json department
+        = backend.json("POST", u"/departments"_s, Json { { "name", "Install crew" } }, ann).data();
+    const Json facility
+        = backend.json("POST", u"/facilities"_s, Json { { "name", "North Shop" } }, ann).data();
+    const QString create = u"/companies/"_s + oak + u"/team/create-with-user"_s;
+    const Reply created = backend.json("POST", create,
+        Json { { "name", "Ivo" }, { "email", "ivo@example.com" }, { "password", "ivo-secret-1" },
+            { "role", "fabricator" }, { "facility_ids", Json::array() },
+            { "department_id", department["id"] }, { "facility_id", facility["id"] } },
+        ann);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    const Json members = backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data();
+    std::map<std::string, std::pair<Json, Json>> names;
+    for (const Json &member : members)
+        names[member["name"].get<std::string>()]
+            = { member["department_name"], member["facility_name"] };
+    EXPECT_EQ(names["Ivo"].first, "Install crew");
+    EXPECT_EQ(names["Ivo"].second, "North Shop");
+    EXPECT_TRUE(names["Tester"].first.is_null());
+}
+
 } // namespace

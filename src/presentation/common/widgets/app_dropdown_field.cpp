@@ -139,6 +139,12 @@ void AppDropdownField::mousePressEvent(QMouseEvent *event)
 
 void AppDropdownField::showSelection()
 {
+    delete _leading;
+    const auto selected = selectedItem();
+    if (selected && selected->leading) {
+        _leading = selected->leading();
+        static_cast<QHBoxLayout *>(_display->layout())->insertWidget(0, _leading);
+    }
     updateDisplay();
     refresh();
 }
@@ -147,7 +153,7 @@ void AppDropdownField::updateDisplay()
 {
     const auto selected = selectedItem();
     const ui::Theme &theme = ui::theme();
-    const bool withIcon = selected && !selected->iconName.isEmpty();
+    const bool withIcon = selected && !selected->leading && !selected->iconName.isEmpty();
     _icon->setVisible(withIcon);
     if (withIcon)
         _icon->setPixmap(ui::icon(selected->iconName, selected->iconColor, 18).pixmap(18, 18));

@@ -56,6 +56,7 @@ private:
     AppLocalizations _l10n;
     QWidget *_display;
     QLabel *_icon;
+    QPointer<QWidget> _leading;
     QLabel *_text;
     QList<DropdownItem> _items;
     QVariant _value;

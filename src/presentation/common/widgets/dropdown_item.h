@@ -5,12 +5,22 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QWidget;
+
 /// One entry of a dropdown: its value and how it shows, a plain text with an optional icon.
 struct DropdownItem {
     QVariant value;
     QString text;
     QString iconName;
     QColor iconColor;
+    /// Shown in front of the text in place of the icon (an avatar, say); called for each view.
+    std::function<QWidget *()> leading = {};
+    /// A second line under the text in the menu.
+    QString subtitle = {};
+    /// The text's colour; the theme's when invalid.
+    QColor textColor = {};
 };
 
 /// The entries whose text or value contains `query`, ignoring case only (blanks count); all of

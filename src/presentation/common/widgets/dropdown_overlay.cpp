@@ -31,6 +31,18 @@ QLabel *menuIconLabel(const QString &name, const QColor &color, int size, QWidge
     return label;
 }
 
+QLabel *menuText(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
 QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
 {
     const ui::Theme &theme = ui::theme();
@@ -41,22 +53,28 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     palette.setColor(QPalette::Window, ui::withAlpha(theme.colors.primaryContainer, 0.4));
     row->setPalette(palette);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(
+        16, item.subtitle.isEmpty() ? 12 : 4, 16, item.subtitle.isEmpty() ? 12 : 4);
     layout->setSpacing(8);
-    if (!item.iconName.isEmpty())
+    if (item.leading)
+        layout->addWidget(item.leading());
+    else if (!item.iconName.isEmpty())
         layout->addWidget(menuIconLabel(item.iconName, item.iconColor, 18, row));
-    auto *text = new QLabel(row);
-    text->setTextFormat(Qt::PlainText);
-    text->setText(item.text);
     QFont font = theme.font(theme.text.bodyLarge);
     if (selected)
         font.setWeight(QFont::DemiBold);
-    text->setFont(font);
-    QPalette textPalette = text->palette();
-    textPalette.setColor(
-        QPalette::WindowText, selected ? theme.colors.primary : theme.colors.onSurface);
-    text->setPalette(textPalette);
-    layout->addWidget(text, 1);
+    const QColor color = selected  ? theme.colors.primary
+        : item.textColor.isValid() ? item.textColor
+                                   : theme.colors.onSurface;
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(menuText(item.text, font, color, row));
+    if (!item.subtitle.isEmpty()) {
+        QFont small = theme.font(theme.text.bodySmall);
+        small.setPixelSize(11);
+        column->addWidget(menuText(item.subtitle, small, theme.colors.onSurfaceVariant, row));
+    }
+    layout->addLayout(column, 1);
     if (selected)
         layout->addWidget(menuIconLabel(u"check"_s, theme.colors.primary, 18, row));
     return row;

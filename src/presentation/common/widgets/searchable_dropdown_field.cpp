@@ -68,6 +68,7 @@ void SearchableDropdownField::openSheet()
     _sheet = new SearchableBottomSheet(
         _l10n, _options, _options.displayText.has_value(), std::move(onSelected), window());
     _sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(_sheet, &QObject::destroyed, this, &SearchableDropdownField::sheetClosed);
     _sheet->open();
 }
 

@@ -64,6 +64,10 @@ public:
     [[nodiscard]] bool hasValue() const override;
     [[nodiscard]] SearchableBottomSheet *sheet() const;
 
+signals:
+    /// The picker sheet has closed, with or without a choice.
+    void sheetClosed();
+
 protected:
     void showHint(const QString &hint) override;
     void mousePressEvent(QMouseEvent *event) override;

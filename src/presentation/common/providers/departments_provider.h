@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/models/department.h"
+
+#include "state/state.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+/// The signed-in company's departments; loaded again when the company changes.
+QCoro::Task<QList<Department>> loadDepartments(state::Ref &ref);
+
+inline const auto departmentsProvider = state::futureProvider(loadDepartments);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/utils/currency_formatter.h"
+#include "data/models/crm_workflow_settings.h"
+#include "data/models/project.h"
+#include "l10n/app_localizations.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QTimer;
+
+/// How a project row shows money: whether amounts may be shown and in which format.
+struct ProjectRowMoney {
+    bool amountsShown = false;
+    CurrencyFormatContext format;
+};
+
+/// The board shows amounts when the user may see them and the company does not hide project
+/// values; settings not loaded yet hide nothing.
+bool projectAmountsShown(
+    bool financialVisibility, const std::optional<CrmWorkflowSettings> &workflowSettings);
+
+/// The board's row of a project: badges, title, client and stage, then the estimated value,
+/// the days in the stage, the priority and the counts of drawings and quotes. It supports the
+/// board's multiple selection; what a tap or a long press does is the owner's.
+class ProjectBoardRow : public QFrame {
+    Q_OBJECT
+public:
+    ProjectBoardRow(const AppLocalizations &l10n, const Project &project, ProjectRowMoney money,
+        bool selected, bool selectionMode, QWidget *parent = nullptr);
+
+    static constexpr int kLongPressMs = 500;
+
+signals:
+    void tapped();
+    void longPressed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *firstLine(const AppLocalizations &l10n, const Project &project, bool selectionMode);
+    QWidget *secondLine(
+        const AppLocalizations &l10n, const Project &project, const ProjectRowMoney &money);
+
+    bool _selected;
+    QTimer *_hold;
+    bool _held = false;
+};
+
+/// The dashboard's compact row of a project: a bar in the stage's colour, the latest drawing,
+/// code, name, client and place, the stage, the total value and a chevron.
+class ProjectDashboardRow : public QFrame {
+    Q_OBJECT
+public:
+    ProjectDashboardRow(const AppLocalizations &l10n, const Project &project, ProjectRowMoney money,
+        QWidget *parent = nullptr);
+
+    /// The kanban stage's colour, else grey.
+    static QColor stageColorOf(const Project &project);
+    /// The kanban stage's name, else the stage label, else the stage value's own name.
+    static QString stageNameOf(const Project &project);
+
+signals:
+    void tapped();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
