@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/activity_timer_panel.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/json_io.h"
@@ -53,9 +54,7 @@ public:
         font.setPixelSize(12);
         font.setWeight(QFont::DemiBold);
         text->setFont(font);
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, color);
-        text->setPalette(palette);
+        setTextColor(text, color);
         row->addWidget(text);
         row->addStretch(1);
     }
@@ -110,9 +109,7 @@ ActivityTimerPanel::ActivityTimerPanel(const Content &content, QWidget *parent)
     if (content.durationMinutes) {
         auto *planned = new QLabel(QStringLiteral("⏱ %1 min").arg(*content.durationMinutes));
         planned->setAlignment(Qt::AlignCenter);
-        QPalette palette = planned->palette();
-        palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
-        planned->setPalette(palette);
+        setTextColor(planned, ui::theme().colors.onSurfaceVariant);
         QFont font = planned->font();
         font.setPixelSize(11);
         planned->setFont(font);
@@ -216,9 +213,7 @@ void ActivityTimerPanel::setTime(
         activityTimerPanelIconPixmap(_typeIconName, color, kActivityTimerPanelIconPixmap));
     _time->setText(text);
     for (QLabel *label : { _time, _typeName }) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
+        setTextColor(label, color);
     }
     QWidget *box = _time->parentWidget();
     QPalette palette = box->palette();

@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/floating_project_chat_window.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
@@ -158,9 +159,7 @@ void FloatingProjectChatWindow::buildTitleBar()
     QFont font = ui::theme().font(ui::theme().text.titleSmall);
     font.setWeight(QFont::DemiBold);
     _titleText->setFont(font);
-    QPalette palette = _titleText->palette();
-    palette.setColor(QPalette::WindowText, onPrimary);
-    _titleText->setPalette(palette);
+    setTextColor(_titleText, onPrimary);
     _titleText->setMinimumWidth(0);
     _titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_titleText, 1);

@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/live_chat_conversation.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -116,9 +117,7 @@ void LiveChatConversation::render(const state::AsyncValue<QList<Message>> &messa
     hint->setObjectName(QStringLiteral("liveChatStartHint"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
-    QPalette palette = hint->palette();
-    palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
-    hint->setPalette(palette);
+    setTextColor(hint, ui::theme().colors.onSurfaceVariant);
     showPlaceholder(hint);
 }
 
@@ -144,8 +143,16 @@ void LiveChatConversation::showMessages(const QList<Message> &messages)
         const QString sender = message.senderUser ? message.senderUser->name : displayName;
         if (startsRun && i > 0)
             layout->addSpacing(6);
-        layout->addWidget(liveChatConversationMessageLabel(message, own, sender, startsRun && !own),
-            0, own ? Qt::AlignRight : Qt::AlignLeft);
+        // The bubble wraps within three quarters of the row, on the sender's side.
+        auto *row = new QHBoxLayout;
+        QLabel *bubble = liveChatConversationMessageLabel(message, own, sender, startsRun && !own);
+        bubble->setMaximumWidth(260);
+        if (own)
+            row->addStretch(1);
+        row->addWidget(bubble);
+        if (!own)
+            row->addStretch(1);
+        layout->addLayout(row);
     }
     layout->addStretch(1);
     _scroll->setWidget(box);

@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/live_chat_header.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icon_button.h"
 #include "ui/icons.h"
@@ -30,9 +31,7 @@ QLabel *liveChatHeaderWhiteLabel(const QString &text, int pixelSize, bool bold, 
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::withAlpha(Qt::white, opacity));
-    label->setPalette(palette);
+    setTextColor(label, ui::withAlpha(Qt::white, opacity));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 220));
     label->setToolTip(text);

@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/live_chat_list.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "core/constants/localization_constants.h"
 #include "core/utils/date_format_context.h"
@@ -81,9 +82,7 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
         auto *empty = liveChatListPlainLabel(texts::noMessagesYet(l10n));
         empty->setObjectName(QStringLiteral("liveChatEmpty"));
         empty->setAlignment(Qt::AlignCenter);
-        QPalette palette = empty->palette();
-        palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
-        empty->setPalette(palette);
+        setTextColor(empty, ui::theme().colors.onSurfaceVariant);
         column->addWidget(empty, 1);
         return;
     }
@@ -126,9 +125,7 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
     auto *subtitle = liveChatListPlainLabel(title->fontMetrics().elidedText(
         latest ? latest->content.simplified() : QString(), Qt::ElideRight, 200));
     subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPalette muted = subtitle->palette();
-    muted.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
-    subtitle->setPalette(muted);
+    setTextColor(subtitle, ui::theme().colors.onSurfaceVariant);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     auto *trailing = new QVBoxLayout;
@@ -138,7 +135,7 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
         const auto dates
             = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(l10n.languageCode()));
         auto *stamp = liveChatListPlainLabel(dates.formatChatStamp(*last, now));
-        stamp->setPalette(muted);
+        keepMutedText(stamp);
         QFont font = stamp->font();
         font.setPixelSize(11);
         stamp->setFont(font);

@@ -65,7 +65,8 @@ QFont MinimizedChatPill::badgeFont() const
 
 int MinimizedChatPill::labelWidth() const
 {
-    return std::min(kLabelMax, QFontMetrics(labelFont()).horizontalAdvance(_label));
+    // A little slack: the label style's letter spacing is not always counted by the advance.
+    return std::min(kLabelMax, QFontMetrics(labelFont()).horizontalAdvance(_label) + 4);
 }
 
 int MinimizedChatPill::badgeWidth() const

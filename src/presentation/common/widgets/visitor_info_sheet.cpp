@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/visitor_info_sheet.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -32,9 +33,7 @@ QLabel *visitorInfoSheetPlainLabel(const QString &text, const QColor &color, int
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
