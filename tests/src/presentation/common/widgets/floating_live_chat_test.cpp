@@ -359,6 +359,28 @@ TEST_F(FloatingLiveChatTest, ModerationChoicesFollowArchiveAndBlocks)
     EXPECT_FALSE(LiveChatModeration::isBanned(std::nullopt, stored));
 }
 
+TEST_F(FloatingLiveChatTest, ClosingFromTheActionsMenuArchivesAndSaysSo)
+{
+    reply("POST", u"/conversations/c1/archive"_s, 200,
+        Json { { "conversation", { { "id", "c1" }, { "type", "external" } } } });
+    host.show();
+    auto *moderation = new LiveChatModeration(container, &host, visitorWithEmail("ana@shop.com"));
+    ui::Dialog *menu = moderation->showMenu();
+    ASSERT_NE(menu, nullptr);
+    // No block holds the visitor yet: banning is offered.
+    EXPECT_NE(menu->findChild<QAbstractButton *>(
+                  u"liveChatAction_%1"_s.arg(int(LiveChatModeration::Choice::ban))),
+        nullptr);
+    QTest::mouseClick(menu->findChild<QAbstractButton *>(
+                          u"liveChatAction_%1"_s.arg(int(LiveChatModeration::Choice::close))),
+        Qt::LeftButton);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(requestLines(), QStringList { u"POST /api/v1/conversations/c1/archive"_s });
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return host.findChild<ui::SnackBar *>() != nullptr; }));
+    EXPECT_EQ(host.findChild<ui::SnackBar *>()->message(), u"Chat closed"_s);
+}
+
 TEST_F(FloatingLiveChatTest, BanningWithABlankReasonSendsNoneAndClosesTheChat)
 {
     reply("POST", u"/widget-blocks"_s, 201, Json { { "data", { { "id", 1 } } } });
