@@ -243,6 +243,25 @@ TEST_F(SupportSidebarShellTest, EdgeTabOpensThePanelWithTicketContextAndScreensh
     EXPECT_EQ(context->dump().find("support_sidebar") != std::string::npos, true);
 }
 
+TEST_F(SupportSidebarShellTest, EdgeTabTucksAwayUntilThePointerComesAndDropsItsWordWhenNarrow)
+{
+    show(1280);
+    EdgeTab *tab = shell->edgeTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_DOUBLE_EQ(tab->slide(), EdgeTab::kHiddenShare * tab->width());
+    EXPECT_EQ(tab->geometry().left(), 1280 - tab->width() + qRound(tab->slide()));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tab->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(tab, &enter);
+    ASSERT_TRUE(testsupport::waitUntil([tab] { return tab->slide() == 0; }));
+    EXPECT_EQ(tab->geometry().right() + 1, 1280);
+    const int wideHeight = tab->height();
+
+    shell->resize(500, 720);
+    container.settle();
+    ASSERT_NE(shell->edgeTab(), nullptr);
+    EXPECT_LT(shell->edgeTab()->height(), wideHeight);
+}
+
 TEST_F(SupportSidebarShellTest, HiddenTabLeavesNothingAtTheEdge)
 {
     store->setBool(kSupportFabVisibleKey, false);
