@@ -65,12 +65,15 @@ QFont ActivityTimerPill::timeFont() const
 
 int ActivityTimerPill::labelWidth() const
 {
-    return std::min(
-        kActivityTimerPillLabelMax, QFontMetrics(labelFont()).horizontalAdvance(_content.label));
+    // A little slack, so that a label that fits is never cut by rounding.
+    return std::min(kActivityTimerPillLabelMax,
+        QFontMetrics(labelFont()).horizontalAdvance(_content.label) + 4);
 }
 
 QSize ActivityTimerPill::sizeHint() const
 {
+    // Measured with the font the widget will paint with.
+    ensurePolished();
     int width = kActivityTimerPillPadding + kActivityTimerPillIcon + kActivityTimerPillGap
         + labelWidth() + kActivityTimerPillGap;
     if (_crew)

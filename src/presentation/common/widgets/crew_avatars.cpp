@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/user_avatar.h"
 
-#include <QPainter>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -22,6 +22,17 @@ CrewAvatars::CrewAvatars(const QList<User> &crew, QWidget *parent)
             this);
         avatar->setGeometry(int(i) * kStep, 0, kDiameter, kDiameter);
     }
+    // The "+n" disc lies over the third picture, as each picture lies over the one before.
+    if (!_more.isEmpty()) {
+        auto *more = new QLabel(_more, this);
+        more->setAlignment(Qt::AlignCenter);
+        more->setStyleSheet(
+            QStringLiteral("QLabel { background: rgba(255, 255, 255, 64); color: white;"
+                           " border: 1.5px solid white; border-radius: 11px;"
+                           " font-size: 9px; font-weight: bold;"
+                           " padding: 0px; margin: 0px; }"));
+        more->setGeometry(kShown * kStep, 0, kDiameter, kDiameter);
+    }
 }
 
 QSize CrewAvatars::sizeFor(qsizetype crewSize)
@@ -38,21 +49,4 @@ QSize CrewAvatars::sizeFor(qsizetype crewSize)
 QString CrewAvatars::moreText(qsizetype crewSize)
 {
     return crewSize > kShown ? QStringLiteral("+%1").arg(crewSize - kShown) : QString();
-}
-
-void CrewAvatars::paintEvent(QPaintEvent *)
-{
-    if (_more.isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(kShown * kStep + 0.75, 0.75, kDiameter - 1.5, kDiameter - 1.5);
-    painter.setPen(QPen(Qt::white, 1.5));
-    painter.setBrush(QColor(255, 255, 255, qRound(0.25 * 255)));
-    painter.drawEllipse(disc);
-    QFont font = this->font();
-    font.setPixelSize(9);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(disc, Qt::AlignCenter, _more);
 }

@@ -21,9 +21,6 @@ public:
     /// "+n" for the users not shown; empty when all are.
     [[nodiscard]] static QString moreText(qsizetype crewSize);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     QString _more;
 };

@@ -65,6 +65,8 @@ QFont EdgeTab::captionFont() const
 
 QSize EdgeTab::sizeHint() const
 {
+    // Measured with the font the widget will paint with.
+    ensurePolished();
     int height = kEdgeTabPadding * 2 + _look.iconSize;
     if (!_look.verticalLabel.isEmpty())
         height += kEdgeTabGap + QFontMetrics(labelFont()).horizontalAdvance(_look.verticalLabel);

@@ -93,6 +93,8 @@ int LiveChatBubble::badgeWidth() const
 
 QSize LiveChatBubble::sizeHint() const
 {
+    // Measured with the font the widget will paint with.
+    ensurePolished();
     int width = kLiveChatBubblePadding
         + (_content.single ? kLiveChatBubbleAvatar : kLiveChatBubbleIcon) + kLiveChatBubbleGap
         + textWidth();

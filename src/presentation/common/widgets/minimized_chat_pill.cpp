@@ -78,6 +78,8 @@ int MinimizedChatPill::badgeWidth() const
 
 QSize MinimizedChatPill::sizeHint() const
 {
+    // Measured with the font the widget will paint with.
+    ensurePolished();
     int width
         = kMinimizedChatPillPadding + kMinimizedChatPillIcon + kMinimizedChatPillGap + labelWidth();
     if (_unread > 0)
