@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kLiveChatConversationScrollDelayMs = 100;
 constexpr int kLiveChatConversationScrollMs = 200;
+constexpr std::chrono::seconds kLiveChatConversationPoll { 10 };
 
 QLabel *liveChatConversationMessageLabel(
     const Message &message, bool own, const QString &sender, bool startsRun)
@@ -96,6 +97,13 @@ LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversati
     connect(_input, &QLineEdit::returnPressed, this, &LiveChatConversation::send);
     inputRow->addWidget(sendButton);
     column->addLayout(inputRow);
+    // The visitor's answers arrive by polling while the conversation is shown; a failed load
+    // keeps the loader until a later poll succeeds.
+    auto *poll = new QTimer(this);
+    poll->setInterval(kLiveChatConversationPoll);
+    connect(poll, &QTimer::timeout, this,
+        [this] { _scope.invalidate(chatMessagesProvider(_chat.id)); });
+    poll->start();
     _messages = state::watch(_scope, chatMessagesProvider(chat.id), this,
         [this](const state::AsyncValue<QList<Message>> &messages) { render(messages); });
 }
