@@ -26,12 +26,16 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"
 #include "presentation/common/providers/auto_save_feedback.h"
-#include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/badge_sync_provider.h"
+#include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/notifications_provider.h"
-#include "presentation/common/widgets/notification_banner_overlay.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/floating_activity_bubble.h"
+#include "presentation/common/widgets/floating_new_chat_button.h"
+#include "presentation/common/widgets/floating_project_chat_host.h"
+#include "presentation/common/widgets/notification_banner_overlay.h"
+#include "presentation/common/widgets/support_sidebar_shell.h"
 
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
@@ -118,7 +122,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(_router->view());
+    layout->addWidget(new SupportSidebarShell(_container, _router->view(), this));
     bindGlobalShortcuts(this, globalShortcutActions(*_router, this));
     startDeepLinks();
 
@@ -134,6 +138,11 @@ void TorvanelApp::buildFrame(const Settings &settings)
     // over whatever page is shown.
     _badge = state::watch(_container, badgeSyncProvider, this, [](int) {});
     new NotificationBannerOverlay(_container, this);
+    // The floating layers, from the inside out, over every page.
+    new FloatingProjectChatHost(_container, this);
+    new FloatingNewChatButton(_container, this);
+    new FloatingActivityBubble(
+        _container, this, [router = _router](const QString &location) { router->go(location); });
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
         [this](
             const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/models/company_activity_type.h"
+#include "data/models/scheduled_activity.h"
+
+#include "state/state.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QWidget;
+
+/// Bumped to fetch the running activities again (after one was completed).
+class ActiveActivityRefreshNotifier final : public state::Notifier<int> {
+public:
+    int build() override { return 0; }
+    void bump() { setState(state() + 1); }
+};
+
+inline const auto activeActivityRefreshProvider
+    = state::notifierProvider<ActiveActivityRefreshNotifier>(state::Lifetime::KeepAlive);
+
+/// The company's activities that are running now. The field-work screens provide the fetch;
+/// until then the list is empty.
+inline const auto activeActivitiesProvider
+    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<QList<ScheduledActivity>> {
+          ref.watch(activeActivityRefreshProvider);
+          co_return {};
+      });
+
+/// The activity types the company defined itself; empty until the calendar settings provide
+/// them.
+inline const auto companyActivityTypesProvider = state::futureProvider(
+    [](state::Ref &) -> QCoro::Task<QList<CompanyActivityType>> { co_return {}; });
+
+/// Runs an activity's completion from `context`; answers true when the activity was completed.
+using ActivityCompletionFlow
+    = std::function<QCoro::Task<bool>(ScheduledActivity activity, QWidget *context)>;
+
+/// The completion flow of the field-work screens; until they provide it nothing is completed.
+inline const auto activityCompletionFlowProvider = state::provider(
+    [](state::Ref &) {
+        return ActivityCompletionFlow(
+            [](ScheduledActivity, QWidget *) -> QCoro::Task<bool> { co_return false; });
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/datasources/message_datasource.h"
+#include "data/datasources/message_datasource_provider.h"
+#include "data/models/conversation.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/// The messages of one conversation, oldest first, as the chat screens load them.
+inline const auto chatMessagesProvider = state::futureProviderFamily<QString>(
+    [](state::Ref &ref, QString conversationId) -> QCoro::Task<QList<Message>> {
+        co_return co_await ref.watch(messageDataSourceProvider)->getMessages(conversationId);
+    });
+
+/// The conversation on screen: the new-message banner stays silent for it.
+inline const auto activeConversationIdProvider
+    = state::stateProvider([](state::Ref &) -> std::optional<QString> { return std::nullopt; },
+        state::Lifetime::KeepAlive);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/datasources/message_datasource.h"
+#include "data/datasources/message_datasource_provider.h"
+
+#include "state/state.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+struct FloatingProjectChatRequest;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The unread counts of a project's chats; all 0 while nobody is signed in.
+inline const auto projectUnreadCountProvider = state::futureProviderFamily<QString>(
+    [](state::Ref &ref, QString projectId) -> QCoro::Task<ProjectUnreadCounts> {
+        co_return co_await ref.watch(messageDataSourceProvider)->getProjectUnreadCount(projectId);
+    });
+
+/// Makes a project's chat (its team and client tabs) for a request.
+using ProjectChatPanelFactory = std::function<QWidget *(
+    state::Scope &scope, const FloatingProjectChatRequest &request, QWidget *parent)>;
+
+/// The project chat until the message screens provide theirs: the project's name and a field to
+/// write in.
+QWidget *buildProjectChatPanel(
+    state::Scope &scope, const FloatingProjectChatRequest &request, QWidget *parent);
+
+inline const auto projectChatPanelProvider
+    = state::provider([](state::Ref &) { return ProjectChatPanelFactory(buildProjectChatPanel); },
+        state::Lifetime::KeepAlive);

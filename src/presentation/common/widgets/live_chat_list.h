@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/models/conversation.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+/// The live chats of the open panel, one tile each with the visitor, the latest message, its
+/// time and the unread count; "No messages yet" when there is none. A tap on a tile opens that
+/// chat.
+class LiveChatList : public QWidget {
+    Q_OBJECT
+public:
+    LiveChatList(const QList<Conversation> &chats, const QDateTime &now, QWidget *parent);
+
+    [[nodiscard]] QList<QWidget *> tiles() const { return _tiles; }
+
+signals:
+    void openRequested(const QString &conversationId);
+    void minimizeRequested();
+
+private:
+    QWidget *buildTile(const Conversation &chat, const QDateTime &now);
+
+    QList<QWidget *> _tiles;
+};
