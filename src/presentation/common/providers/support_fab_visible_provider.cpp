@@ -1,0 +1,39 @@
+#include "presentation/common/providers/support_fab_visible_provider.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/services/preferences_source.h"
+#include "core/utils/failure_log.h"
+
+#include "prefs/preferences.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSupportFabVisibleKey = u"support_fab_visible"_s;
+
+} // namespace
+
+bool SupportFabVisibleNotifier::build()
+{
+    try {
+        return read(preferencesSourceProvider)
+            ->open()
+            .getBool(kSupportFabVisibleKey)
+            .value_or(true);
+    } catch (const std::exception &) {
+        logIgnoredFailure(u"support button visibility"_s, std::current_exception());
+        return true;
+    }
+}
+
+void SupportFabVisibleNotifier::toggle()
+{
+    const bool visible = !state();
+    setState(visible);
+    try {
+        read(preferencesSourceProvider)->open().setBool(kSupportFabVisibleKey, visible);
+    } catch (const std::exception &) {
+        logIgnoredFailure(u"support button visibility"_s, std::current_exception());
+    }
+}
