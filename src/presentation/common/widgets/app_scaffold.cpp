@@ -121,6 +121,7 @@ void AppScaffold::buildFrame()
     row->addWidget(_content, 1);
     _shadow = new ContentEdgeShadow(_content);
     _shadow->hide();
+    _content->installEventFilter(this);
     column->addWidget(body, 1);
 }
 
@@ -175,8 +176,13 @@ void AppScaffold::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!_views.insideWorkspaceTab)
         relayout();
-    if (_shadow)
+}
+
+bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _content && event->type() == QEvent::Resize)
         _shadow->setGeometry(0, 0, 6, _content->height());
+    return QWidget::eventFilter(watched, event);
 }
 
 void AppScaffold::showEvent(QShowEvent *event)

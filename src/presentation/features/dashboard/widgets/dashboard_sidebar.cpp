@@ -38,25 +38,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The glass fill behind the sidebar with its line on the right.
-class SidebarBackground : public QWidget {
-public:
-    explicit SidebarBackground(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const ui::Theme &t = ui::theme();
-        QPainter painter(this);
-        painter.fillRect(rect(), AppGlass::surfaceFill(t.colors));
-        painter.fillRect(QRect(width() - 1, 0, 1, height()), AppGlass::border(t.brightness()));
-    }
-};
-
 // A thin line that fades out at both ends.
 class FadingSeparator : public QWidget {
 public:
@@ -93,17 +74,10 @@ DashboardSidebar::DashboardSidebar(state::Scope &scope, QWidget *parent)
 {
     setObjectName(u"dashboardSidebar"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    auto *background = new SidebarBackground(this);
-    background->lower();
     _widthAnimation->setDuration(200);
     _widthAnimation->setEasingCurve(QEasingCurve::InOutCubic);
     connect(_widthAnimation, &QVariantAnimation::valueChanged, this,
-        [this, background](const QVariant &value) {
-            setFixedWidth(value.toInt());
-            background->setGeometry(rect());
-        });
-    connect(_widthAnimation, &QVariantAnimation::finished, this,
-        [this, background] { background->setGeometry(rect()); });
+        [this](const QVariant &value) { setFixedWidth(value.toInt()); });
     const auto rebuildOnChange = [this](const auto &) { rebuild(); };
     _session = state::listen(
         _scope, sessionUserProvider, this, [this](const auto &, const auto &) { rebuild(); });
@@ -118,7 +92,6 @@ DashboardSidebar::DashboardSidebar(state::Scope &scope, QWidget *parent)
     _unread = state::listen(
         _scope, unreadCountProvider, this, [this](const auto &, const auto &) { applyCounts(); });
     rebuild();
-    background->setGeometry(rect());
 }
 
 DashboardSidebar::~DashboardSidebar() = default;
@@ -177,6 +150,22 @@ void DashboardSidebar::attachRouter()
         connect(_router, &router::Router::stateChanged, this, &DashboardSidebar::rebuild);
 }
 
+void DashboardSidebar::paintEvent(QPaintEvent *)
+{
+    const ui::Theme &t = ui::theme();
+    QPainter painter(this);
+    painter.fillRect(rect(), AppGlass::surfaceFill(t.colors));
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), AppGlass::border(t.brightness()));
+}
+
+// The content keeps the width it is laid out for while the sidebar's width animates.
+void DashboardSidebar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (_column)
+        _column->resize(_column->width(), height());
+}
+
 void DashboardSidebar::toggle()
 {
     if (windowWidth() < kNarrowWidth) {
@@ -208,7 +197,6 @@ void DashboardSidebar::rebuild()
     _column = buildColumn(collapsed);
     _column->setGeometry(0, 0, collapsed ? kCollapsedWidth : kExpandedWidth, height());
     _column->show();
-    _laidOutWidth = _column->width();
     // An entry's click may be what led here, so the old column goes once it has returned.
     if (previous) {
         previous->hide();
@@ -281,6 +269,9 @@ QWidget *DashboardSidebar::buildSections(bool collapsed)
     scroll->setObjectName(u"sidebarSections"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rail is too narrow for a scroll bar beside its icons; the wheel still scrolls it.
+    if (collapsed)
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     auto *list = new QWidget;

@@ -49,6 +49,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -78,7 +80,6 @@ private:
     bool _inputLocked = false;
     bool _shown = false;
     std::optional<bool> _lastCollapsed;
-    int _laidOutWidth = 0;
     state::Subscription _session;
     state::Subscription _preferences;
     state::Subscription _quickBooks;

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The mark stands complete half-way through its build-up.
-constexpr qreal kWholeMark = 0.5;
+// The mark stands complete from 0.7 to 0.85 of its build-up.
+constexpr qreal kWholeMark = 0.78;
 
 } // namespace
 
