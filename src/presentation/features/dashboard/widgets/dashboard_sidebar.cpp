@@ -10,6 +10,7 @@
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
@@ -132,6 +133,11 @@ void DashboardSidebar::showEvent(QShowEvent *event)
 
 bool DashboardSidebar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched->objectName() == u"sidebarCompanyLogo"
+        && event->type() == QEvent::MouseButtonRelease) {
+        goRoute(u"/dashboard"_s);
+        return true;
+    }
     if (watched == _watchedWindow && event->type() == QEvent::Resize) {
         const bool stored = _scope.read(dashboardPreferencesProvider).sidebarCollapsed;
         if (collapsedFor(stored, _expandedOnNarrow, windowWidth()) != _lastCollapsed)
@@ -253,14 +259,35 @@ QWidget *DashboardSidebar::buildHead(bool collapsed)
         row->addWidget(logo, 0, Qt::AlignCenter);
         return head;
     }
-    auto *logo = new SidebarLogo(false, head);
-    connect(logo, &SidebarLogo::clicked, this, [this] { goRoute(u"/dashboard"_s); });
-    row->addWidget(logo, 1);
+    row->addWidget(buildLogo(head), 1);
     auto *chevron = new ui::IconButton(u"chevron_left"_s);
     chevron->setObjectName(u"sidebarToggle"_s);
     connect(chevron, &ui::IconButton::clicked, this, &DashboardSidebar::toggle);
     row->addWidget(chevron);
     return head;
+}
+
+// The company's own logo when it has one, with the product's logo while it loads or if it fails.
+QWidget *DashboardSidebar::buildLogo(QWidget *head)
+{
+    const std::optional<AuthUser> user = signedInUser(_scope);
+    const QString address
+        = user && user->company ? user->company->dashboardLogoUrl.value_or(QString()) : QString();
+    if (address.isEmpty()) {
+        auto *logo = new SidebarLogo(false, head);
+        connect(logo, &SidebarLogo::clicked, this, [this] { goRoute(u"/dashboard"_s); });
+        return logo;
+    }
+    auto *logo = new TvNetworkImage({ .imageUrl = address,
+                                        .height = 36,
+                                        .fit = Qt::KeepAspectRatio,
+                                        .placeholder = new SidebarLogo(false),
+                                        .errorView = new SidebarLogo(false) },
+        head);
+    logo->setObjectName(u"sidebarCompanyLogo"_s);
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->installEventFilter(this);
+    return logo;
 }
 
 QWidget *DashboardSidebar::buildSections(bool collapsed)

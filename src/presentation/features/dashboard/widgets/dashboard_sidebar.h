@@ -58,6 +58,7 @@ private:
     void rebuild();
     QWidget *buildColumn(bool collapsed);
     QWidget *buildHead(bool collapsed);
+    QWidget *buildLogo(QWidget *head);
     QWidget *buildSections(bool collapsed);
     QWidget *buildSupportSwitch(bool collapsed);
     void animateTo(bool collapsed);

@@ -274,3 +274,46 @@ TEST_F(ShellTest, MemberDrawerDropsLockedEntriesTheSidebarShowsLocked)
 }
 
 } // namespace dashboardshelltest
+
+namespace dashboardshelltest {
+
+TEST_F(ShellTest, MaximizedTabHidesTheSidebarOnlyWhereTabsFit)
+{
+    signIn(userOfType(UserType::Fabricator));
+    open(u"/clients"_s, 1280);
+    auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
+    ASSERT_NE(sidebar, nullptr);
+    QWidget *page = find<QWidget>(u"page"_s);
+    scaffold()->setSidebarHidden(true);
+    EXPECT_FALSE(sidebar->isVisible());
+    window->resize(800, 720);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return sidebar->isVisible(); }, 1s));
+    window->resize(1280, 720);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !sidebar->isVisible(); }, 1s));
+    scaffold()->setSidebarHidden(false);
+    EXPECT_TRUE(sidebar->isVisible());
+    // The page was never built again.
+    EXPECT_EQ(find<QWidget>(u"page"_s), page);
+}
+
+TEST_F(ShellTest, InsideAWorkspaceTabOnlyThePageShows)
+{
+    signIn(userOfType(UserType::Fabricator));
+    open(u"/dashboard"_s, 1280);
+    auto *page = new QLabel(u"tab page"_s);
+    AppScaffoldViews views;
+    views.insideWorkspaceTab = true;
+    views.sidebar = [this] { return new DashboardSidebar(container); };
+    AppScaffold tabScaffold(container, page, std::move(views));
+    tabScaffold.resize(1280, 720);
+    tabScaffold.show();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(page->parentWidget(), &tabScaffold);
+    EXPECT_EQ(tabScaffold.findChild<DashboardSidebar *>(), nullptr);
+    EXPECT_EQ(tabScaffold.findChild<ShellNavigationBar *>(), nullptr);
+    EXPECT_EQ(tabScaffold.findChild<QWidget *>(u"shellBody"_s), nullptr);
+    // The window's own shell is still the one the drawer and menu button reach.
+    EXPECT_EQ(AppScaffold::current(), scaffold());
+}
+
+} // namespace dashboardshelltest
