@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/app_scaffold.h"
 
+#include "core/navigation/router_of.h"
 #include "core/providers/offline_mode_provider.h"
-#include "core/router/app_router.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -190,7 +190,7 @@ void AppScaffold::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (_views.insideWorkspaceTab)
         return;
-    attachRouter();
+    followRouter();
     showOfflineState();
 }
 
@@ -215,11 +215,11 @@ void AppScaffold::showOfflineState()
 
 // The router that builds this shell may still be under construction when the shell is made, so
 // it is reached once the shell is on screen.
-void AppScaffold::attachRouter()
+void AppScaffold::followRouter()
 {
     if (_router)
         return;
-    _router = _scope.read(appRouterProvider).get();
+    _router = routerOf(this);
     if (!_router)
         return;
     connect(_router, &router::Router::stateChanged, this, &AppScaffold::relayout);

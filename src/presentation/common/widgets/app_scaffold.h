@@ -74,7 +74,7 @@ protected:
 private:
     void showOfflineState();
     void buildFrame();
-    void attachRouter();
+    void followRouter();
     void relayout();
     void placeSideNavigation();
     void placeBottomBar();

@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 
-#include "core/router/app_router.h"
+#include "core/navigation/router_of.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -102,7 +102,7 @@ void DashboardDrawer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!_router) {
-        _router = _scope.read(appRouterProvider).get();
+        _router = routerOf(this);
         if (_router)
             connect(_router, &router::Router::stateChanged, this, &DashboardDrawer::rebuild);
         rebuild();
@@ -233,17 +233,18 @@ void DashboardDrawer::openEntry(const SidebarItem &item)
 
 void DashboardDrawer::closeAndGo(const QString &route)
 {
+    const QPointer<router::Router> router = routerOf(this);
     if (AppScaffold *scaffold = AppScaffold::current())
         scaffold->closeDrawer();
-    if (const auto router = _scope.read(appRouterProvider))
+    if (router)
         router->go(route);
 }
 
 void DashboardDrawer::closeAndPush(const QString &route)
 {
+    const QPointer<router::Router> router = routerOf(this);
     if (AppScaffold *scaffold = AppScaffold::current())
         scaffold->closeDrawer();
-    const QPointer<router::Router> router = _scope.read(appRouterProvider).get();
     runForOwner(this, [router, route]() -> QCoro::Task<void> {
         if (router)
             co_await router->push(route);

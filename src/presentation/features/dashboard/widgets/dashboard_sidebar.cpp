@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
-#include "core/router/app_router.h"
+#include "core/navigation/router_of.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -121,7 +121,7 @@ void DashboardSidebar::showEvent(QShowEvent *event)
         _watchedWindow = window();
         _watchedWindow->installEventFilter(this);
     }
-    attachRouter();
+    followRouter();
     // Made before it had a window, it could not know the width: the first layout on screen
     // is not a collapse or an expansion.
     if (!_shown) {
@@ -147,11 +147,11 @@ bool DashboardSidebar::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The router that shows this sidebar may still be under construction when it is made.
-void DashboardSidebar::attachRouter()
+void DashboardSidebar::followRouter()
 {
     if (_router)
         return;
-    _router = _scope.read(appRouterProvider).get();
+    _router = routerOf(this);
     if (_router)
         connect(_router, &router::Router::stateChanged, this, &DashboardSidebar::rebuild);
 }

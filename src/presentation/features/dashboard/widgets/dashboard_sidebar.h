@@ -54,7 +54,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void attachRouter();
+    void followRouter();
     void rebuild();
     QWidget *buildColumn(bool collapsed);
     QWidget *buildHead(bool collapsed);

@@ -45,6 +45,11 @@ SidebarMenuTile::SidebarMenuTile(
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (look.collapsed)
         _tooltip = ui::Tooltip::attach(this, tooltipText());
+    // The unread messages take the badge's own error colour; a counter the entry's colour.
+    const QColor pillColor = item.route == u"/messages" ? QColor() : entryColor();
+    _pill = new PulsingUnreadBadge(true, 0, {}, pillColor, this);
+    _pill->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _pill->hide();
 }
 
 void SidebarMenuTile::setCounterCount(int count)
@@ -52,6 +57,7 @@ void SidebarMenuTile::setCounterCount(int count)
     if (count == _counterCount)
         return;
     _counterCount = count;
+    showCount();
     if (_tooltip)
         _tooltip->setText(tooltipText());
     update();
@@ -62,9 +68,42 @@ void SidebarMenuTile::setBadgeCount(int count)
     if (count == _badgeCount)
         return;
     _badgeCount = count;
+    showCount();
     if (_tooltip)
         _tooltip->setText(tooltipText());
     update();
+}
+
+void SidebarMenuTile::showCount()
+{
+    _pill->setCount(shownCount());
+    _pill->setVisible(shownCount() > 0);
+    placePill();
+}
+
+// Expanded, the pill ends the row before the lock or the status dot; collapsed, it sits on the
+// icon's top right corner.
+void SidebarMenuTile::placePill()
+{
+    const QSize pill = _pill->sizeHint();
+    if (_look.collapsed) {
+        _pill->setGeometry(
+            width() / 2 + 2, height() / 2 - kTileIconSize / 2 - 7, pill.width(), pill.height());
+        return;
+    }
+    int right = width() - 12;
+    if (!_look.drawer && _item.permissionLocked)
+        right -= 18;
+    else if (!_look.drawer && _item.statusColor)
+        right -= 14;
+    _pill->setGeometry(
+        right - pill.width(), (height() - pill.height()) / 2, pill.width(), pill.height());
+}
+
+void SidebarMenuTile::resizeEvent(QResizeEvent *event)
+{
+    ui::StateButton::resizeEvent(event);
+    placePill();
 }
 
 int SidebarMenuTile::shownCount() const
@@ -90,11 +129,6 @@ QColor SidebarMenuTile::entryColor() const
     if (_look.active && !_look.drawer)
         return t.colors.primary;
     return t.colors.onSurfaceVariant;
-}
-
-QColor SidebarMenuTile::countColor() const
-{
-    return _badgeCount > 0 ? ui::theme().colors.error : entryColor();
 }
 
 QSize SidebarMenuTile::sizeHint() const
@@ -129,17 +163,6 @@ void SidebarMenuTile::paintEvent(QPaintEvent *)
         ui::paintFocusRing(painter, frame, radius, t);
 }
 
-void SidebarMenuTile::paintCountPill(QPainter &painter, const QRectF &box) const
-{
-    const ui::Theme &t = ui::theme();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(countColor());
-    painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-    painter.setPen(t.isDark() && _badgeCount == 0 ? QColor(Qt::black) : QColor(Qt::white));
-    painter.setFont(t.font(t.text.labelSmall.withWeight(700)));
-    painter.drawText(box, Qt::AlignCenter, PulsingUnreadBadge::label(shownCount()));
-}
-
 void SidebarMenuTile::paintExpanded(QPainter &painter, const QColor &color)
 {
     const ui::Theme &t = ui::theme();
@@ -168,14 +191,8 @@ void SidebarMenuTile::paintExpanded(QPainter &painter, const QColor &color)
         paintSidebarStatusDot(painter, QPointF(right - 4, middle), *_item.statusColor);
         right -= 14;
     }
-    const int count = shownCount();
-    if (count > 0) {
-        const QFont font = t.font(t.text.labelSmall.withWeight(700));
-        const qreal w
-            = qMax(20, QFontMetrics(font).horizontalAdvance(PulsingUnreadBadge::label(count)) + 12);
-        paintCountPill(painter, QRectF(right - w, middle - 9, w, 18));
-        right -= w + 6;
-    }
+    if (_pill->isVisible())
+        right = _pill->x() - 6;
     const QFont label = t.font(t.text.bodyMedium.withWeight(_look.drawer ? 500 : 600));
     painter.setFont(label);
     painter.setPen(_look.drawer && !_item.permissionLocked ? t.colors.onSurface : color);
@@ -195,13 +212,5 @@ void SidebarMenuTile::paintCollapsed(QPainter &painter, const QColor &color)
     } else if (_item.statusColor) {
         paintSidebarStatusDot(
             painter, QPointF(icon.right() - 2, icon.bottom() - 2), *_item.statusColor);
-    }
-    const int count = shownCount();
-    if (count > 0) {
-        const ui::Theme &t = ui::theme();
-        const QFont font = t.font(t.text.labelSmall.withWeight(700));
-        const qreal w
-            = qMax(16, QFontMetrics(font).horizontalAdvance(PulsingUnreadBadge::label(count)) + 8);
-        paintCountPill(painter, QRectF(icon.center().x() + 2, icon.top() - 6, w, 16));
     }
 }

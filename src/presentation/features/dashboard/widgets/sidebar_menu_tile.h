@@ -4,6 +4,8 @@
 
 #include "ui/state_button.h"
 
+class PulsingUnreadBadge;
+
 namespace ui {
 class Tooltip;
 }
@@ -38,18 +40,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void paintExpanded(QPainter &painter, const QColor &color);
     void paintCollapsed(QPainter &painter, const QColor &color);
-    void paintCountPill(QPainter &painter, const QRectF &box) const;
-    [[nodiscard]] QColor countColor() const;
+    void showCount();
+    void placePill();
 
     SidebarItem _item;
     SidebarTileLook _look;
     int _counterCount = 0;
     int _badgeCount = 0;
     ui::Tooltip *_tooltip = nullptr;
+    PulsingUnreadBadge *_pill = nullptr;
 };
 
 /// The 8 by 8 status circle with its white rim.

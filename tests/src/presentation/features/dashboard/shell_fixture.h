@@ -2,7 +2,7 @@
 
 #include "app/workspace_scaffold.h"
 #include "core/network/dio_provider.h"
-#include "core/router/app_router.h"
+#include "core/navigation/router_of.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
@@ -76,7 +76,7 @@ protected:
         options.initialLocation = path;
         appRouter = std::make_shared<router::Router>(
             std::vector<router::Route> { std::move(shell) }, options);
-        container.overrideWithValue(appRouterProvider, appRouter);
+        attachRouter(*appRouter);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});
         layout->addWidget(appRouter->view());
