@@ -13,7 +13,6 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-class QVBoxLayout;
 class SidebarMenuTile;
 
 namespace router {

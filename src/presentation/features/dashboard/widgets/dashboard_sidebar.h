@@ -16,8 +16,6 @@ using Scope = Container;
 
 class QVariantAnimation;
 class SidebarMenuTile;
-struct AuthState;
-struct DashboardPreferences;
 
 namespace router {
 class Router;

@@ -8,6 +8,7 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
 
 #include "ui/button.h"
@@ -44,6 +45,10 @@ PermissionDialog::PermissionDialog(
     _request->setObjectName(u"permissionRequest"_s);
     _request->setIconName(u"lock_open"_s);
     connect(_request, &ui::Button::clicked, this, &PermissionDialog::requestAccess);
+    _spinner = new AppLoader(18, {}, _request);
+    _spinner->setObjectName(u"permissionSpinner"_s);
+    _spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _spinner->hide();
 }
 
 void PermissionDialog::showPhase()
@@ -51,8 +56,14 @@ void PermissionDialog::showPhase()
     const AppLocalizations l10n = pageTexts(this);
     const bool sending = _phase == Phase::sending;
     _request->setText(sending ? texts::sending(l10n) : texts::requestAccess(l10n));
-    _request->setIconName(sending ? u"hourglass_empty"_s : u"lock_open"_s);
+    // While sending, the spinner stands where the icon was.
+    _request->setIconName(sending ? QString() : u"lock_open"_s);
     _request->setEnabled(_phase == Phase::idle);
+    _spinner->setVisible(sending);
+    if (sending) {
+        _spinner->adjustSize();
+        _spinner->move(12, (_request->height() - _spinner->height()) / 2);
+    }
 }
 
 void PermissionDialog::requestAccess()

@@ -2,12 +2,14 @@
 
 #include "ui/dialog.h"
 
-namespace ui {
+class AppLoader;
+
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
+namespace ui {
 class Button;
 } // namespace ui
 
@@ -32,6 +34,7 @@ private:
     state::Scope &_scope;
     QString _permissionKey;
     ui::Button *_request;
+    AppLoader *_spinner;
     Phase _phase = Phase::idle;
 };
 

@@ -241,6 +241,8 @@ TEST_F(ShellTest, LockedEntryAsksForAccessOnce)
     dialog->requestButton()->click();
     dialog->requestButton()->click();
     EXPECT_EQ(dialog->phase(), PermissionDialog::Phase::sending);
+    EXPECT_TRUE(dialog->findChild<QWidget *>(u"permissionSpinner"_s)->isVisible());
+    EXPECT_FALSE(dialog->requestButton()->isEnabled());
     EXPECT_TRUE(testsupport::waitUntil([&] { return !alive || !alive->isVisible(); }));
     const auto posts = std::count_if(server.requests().cbegin(), server.requests().cend(),
         [](const auto &request) { return request.method == "POST"; });
