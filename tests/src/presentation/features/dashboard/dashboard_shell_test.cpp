@@ -97,6 +97,9 @@ TEST_F(ShellTest, ChatsBadgeShowsTheUnreadCount)
     auto *bar = find<ShellNavigationBar>(u"shellNavigationBar"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] { return bar->badge(u"/messages"_s) == u"99+"_s; }));
+    // A failed count shows no number, not the last one.
+    container.set(dashboardtest::shellUnread, qint64(-1));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return bar->badge(u"/messages"_s).isEmpty(); }));
 }
 
 TEST_F(ShellTest, DrawerOpensBelow600AndClosesOnNavigation)

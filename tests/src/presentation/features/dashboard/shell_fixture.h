@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/workspace_scaffold.h"
-#include "core/network/dio_provider.h"
 #include "core/navigation/router_of.h"
+#include "core/network/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
@@ -40,8 +40,13 @@ protected:
         container.overrideWithValue(dioProvider, client);
         container.overrideWith(
             sessionUserProvider, [](state::Ref &ref) { return ref.watch(shellUser); });
-        container.overrideWith(unreadCountProvider,
-            [](state::Ref &ref) -> QCoro::Task<qint64> { co_return ref.watch(shellUnread); });
+        // A negative count stands for a failed request.
+        container.overrideWith(unreadCountProvider, [](state::Ref &ref) -> QCoro::Task<qint64> {
+            const qint64 unread = ref.watch(shellUnread);
+            if (unread < 0)
+                throw std::runtime_error("unread count unavailable");
+            co_return unread;
+        });
         container.overrideWithValue(
             quickBooksConnectionProvider, std::optional<QuickBooksConnection>());
         server.script("GET", QStringLiteral("/api/v1/dashboard/sidebar-counters"),
