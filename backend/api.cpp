@@ -52,6 +52,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _crmSupport(_records, _resources)
     , _commissions(_db, _records)
     , _dailySummary(_records)
+    , _sidebarCounters(_db, _records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
     , _sending(_db, _records, _outbox, _log)
@@ -231,6 +232,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (first == u"reminders") {
         if (auto answer = _dailySummary.handle(session, request, path))
+            return respond(std::move(*answer));
+    }
+    if (first == u"dashboard") {
+        if (auto answer = _sidebarCounters.handle(session, request, path))
             return respond(std::move(*answer));
     }
     respond(_resources.handle(session, request, path));

@@ -10,6 +10,7 @@
 #include "backend/companies.h"
 #include "backend/crm_support.h"
 #include "backend/daily_summary.h"
+#include "backend/sidebar_counters.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
@@ -92,6 +93,7 @@ private:
     CrmSupport _crmSupport;
     Commissions _commissions;
     DailySummary _dailySummary;
+    SidebarCounters _sidebarCounters;
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;

@@ -1,5 +1,6 @@
 #include "app/app_route_table.h"
 
+#include "app/workspace_scaffold.h"
 #include "core/router/entry_routes.h"
 #include "core/router/placeholder_routes.h"
 #include "core/router/workspace_routes.h"
@@ -33,6 +34,6 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
-    table.push_back(buildWorkspaceShell(std::move(workspace)));
+    table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;
 }

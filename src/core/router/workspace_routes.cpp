@@ -2,7 +2,6 @@
 
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_route_ids.h"
-#include "core/router/workspace_shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,14 +15,12 @@ router::Route always(const QString &path, const QString &target)
 
 } // namespace
 
-router::Route buildWorkspaceShell(std::vector<router::Route> pages)
+router::Route buildWorkspaceShell(std::vector<router::Route> pages, router::ShellBuilder shell)
 {
-    router::Route shell;
-    shell.shell = [](const router::RouteState &, QWidget *navigator) -> QWidget * {
-        return new WorkspaceShell(navigator);
-    };
-    shell.routes = std::move(pages);
-    return shell;
+    router::Route route;
+    route.shell = std::move(shell);
+    route.routes = std::move(pages);
+    return route;
 }
 
 std::vector<router::Route> buildWorkspaceRedirects()

@@ -343,8 +343,8 @@ TEST_F(AppRoutesPages, TwoTablesShareNoShell)
     const auto second = tabRouter();
     first->go(u"/calendar"_s);
     second->go(u"/calendar"_s);
-    const auto *firstShell = first->view()->findChild<QWidget *>(u"workspaceShell"_s);
-    const auto *secondShell = second->view()->findChild<QWidget *>(u"workspaceShell"_s);
+    const auto *firstShell = first->view()->findChild<QWidget *>(u"appScaffold"_s);
+    const auto *secondShell = second->view()->findChild<QWidget *>(u"appScaffold"_s);
     ASSERT_NE(firstShell, nullptr);
     ASSERT_NE(secondShell, nullptr);
     EXPECT_NE(firstShell, secondShell);

@@ -6,6 +6,8 @@
 
 #include "prefs/preferences.h"
 
+using namespace Qt::StringLiterals;
+
 bool SupportFabVisibleNotifier::build()
 {
     try {
@@ -14,19 +16,18 @@ bool SupportFabVisibleNotifier::build()
             .getBool(kSupportFabVisibleKey)
             .value_or(true);
     } catch (const std::exception &) {
-        logIgnoredFailure(QStringLiteral("support tab visibility"), std::current_exception());
+        logIgnoredFailure(u"support button visibility"_s, std::current_exception());
         return true;
     }
 }
 
-QCoro::Task<> SupportFabVisibleNotifier::toggle()
+void SupportFabVisibleNotifier::toggle()
 {
     const bool visible = !state();
+    setState(visible);
     try {
         read(preferencesSourceProvider)->open().setBool(kSupportFabVisibleKey, visible);
     } catch (const std::exception &) {
-        logIgnoredFailure(QStringLiteral("support tab visibility"), std::current_exception());
+        logIgnoredFailure(u"support button visibility"_s, std::current_exception());
     }
-    setState(visible);
-    co_return;
 }

@@ -4,19 +4,16 @@
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
-
 /// Whether the support panel's tab shows at the right edge of the window while the panel is
-/// closed; the user may hide it.
+/// closed; the user may hide it, and the machine remembers the choice.
 inline const QString kSupportFabVisibleKey = QStringLiteral("support_fab_visible");
 
 class SupportFabVisibleNotifier final : public state::Notifier<bool> {
 public:
     /// The stored choice; visible when nothing is stored or the store cannot be read.
     bool build() override;
-
-    /// Flips the choice, stores it, then shows it.
-    QCoro::Task<> toggle();
+    /// Flips and stores the choice; the view changes before the write is done.
+    void toggle();
 };
 
 inline const auto supportFabVisibleProvider

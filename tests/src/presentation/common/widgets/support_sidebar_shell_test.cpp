@@ -268,7 +268,7 @@ TEST_F(SupportSidebarShellTest, HiddenTabLeavesNothingAtTheEdge)
     show(1280);
     EXPECT_EQ(shell->edgeTab(), nullptr);
 
-    testsupport::awaitTask(container.notifier(supportFabVisibleProvider)->toggle());
+    container.notifier(supportFabVisibleProvider)->toggle();
     container.settle();
     EXPECT_NE(shell->edgeTab(), nullptr);
     EXPECT_EQ(store->getBool(kSupportFabVisibleKey), true);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "router/route.h"
+#include "state/container.h"
+
+/// Frames the workspace pages in the application scaffold with the workspace sidebar and drawer.
+router::ShellBuilder workspaceScaffold(state::Container &container);

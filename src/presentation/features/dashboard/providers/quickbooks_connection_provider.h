@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/models/quickbooks_connection.h"
+#include "data/repositories/quickbooks_repository_provider.h"
+
+#include "state/providers.h"
+
+#include <optional>
+
+/// The company's QuickBooks connection, none when the company never connected.
+inline const auto quickBooksConnectionProvider = state::futureProvider(
+    [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+        const auto repository = ref.watch(quickBooksRepositoryProvider);
+        co_return co_await repository->getConnection();
+    });
+
+/// Whether the status dot shows the connection as active: loaded and switched on.
+inline bool quickBooksActive(const state::AsyncValue<std::optional<QuickBooksConnection>> &value)
+{
+    const auto &known = value.valueOrNull();
+    return !value.hasError() && known && *known && (*known)->isActive;
+}

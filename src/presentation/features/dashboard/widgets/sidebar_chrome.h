@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/state_button.h"
+
+namespace ui {
+class Tooltip;
+}
+
+/// The product's mark and name, drawn where no company logo is shown.
+class SidebarLogo : public ui::StateButton {
+    Q_OBJECT
+
+public:
+    /// `square` draws the mark alone (the collapsed head), else the mark beside the name.
+    explicit SidebarLogo(bool square, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool _square;
+};
+
+/// A section's title as a folding header: an arrow that points right while the section is folded.
+class SidebarSectionHeader : public ui::StateButton {
+    Q_OBJECT
+
+public:
+    SidebarSectionHeader(const QString &title, bool open, QWidget *parent = nullptr);
+    [[nodiscard]] bool isOpen() const { return _open; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString _title;
+    bool _open;
+};
+
+/// The button that looks like a search field and opens global search.
+class SidebarSearchButton : public ui::StateButton {
+    Q_OBJECT
+
+public:
+    SidebarSearchButton(bool collapsed, const QString &hint, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool _collapsed;
+    QString _hint;
+    QString _shortcut;
+};
+
+/// The icon-only support toggle of the collapsed sidebar.
+class SidebarSupportIcon : public ui::StateButton {
+    Q_OBJECT
+
+public:
+    SidebarSupportIcon(bool visible, const QString &tooltip, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool _visible;
+};
+
+inline constexpr QRgb kSupportShownBlue = 0xFF2196F3;
+inline constexpr QRgb kSupportHiddenGrey = 0xFF9E9E9E;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/workspace_scaffold.h"
+#include "core/navigation/router_of.h"
+#include "core/network/dio_provider.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/providers/unread_count_provider.h"
+#include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/widgets/app_scaffold.h"
+#include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
+
+#include "dashboard_test_users.h"
+
+#include "../../../core/network/network_fixture.h"
+
+#include "router/router.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace dashboardtest {
+
+inline const auto shellUser = state::stateProvider(
+    [](state::Ref &) { return std::optional<AuthUser>(); }, state::Lifetime::KeepAlive);
+inline const auto shellUnread
+    = state::stateProvider([](state::Ref &) { return qint64(0); }, state::Lifetime::KeepAlive);
+
+inline const QStringList kShellPaths { QStringLiteral("/dashboard"), QStringLiteral("/clients"),
+    QStringLiteral("/invoices"), QStringLiteral("/calendar"), QStringLiteral("/projects/kanban"),
+    QStringLiteral("/messages"), QStringLiteral("/settings"), QStringLiteral("/layout"),
+    QStringLiteral("/notifications"), QStringLiteral("/global-search-results"),
+    QStringLiteral("/reminders"), QStringLiteral("/analytics"), QStringLiteral("/commissions") };
+
+/// The application's scaffold, sidebar and drawer around plain pages, over a router of the
+/// test's own, with the counters and access requests answered by a scripted backend.
+class ShellFixture : public nettest::SharedClientTest {
+protected:
+    ShellFixture()
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWith(
+            sessionUserProvider, [](state::Ref &ref) { return ref.watch(shellUser); });
+        // A negative count stands for a failed request.
+        container.overrideWith(unreadCountProvider, [](state::Ref &ref) -> QCoro::Task<qint64> {
+            const qint64 unread = ref.watch(shellUnread);
+            if (unread < 0)
+                throw std::runtime_error("unread count unavailable");
+            co_return unread;
+        });
+        container.overrideWithValue(
+            quickBooksConnectionProvider, std::optional<QuickBooksConnection>());
+        server.script("GET", QStringLiteral("/api/v1/dashboard/sidebar-counters"),
+            testsupport::ScriptedReply::json(
+                200, { { "data", { { "calendar", 2 }, { "reminders", 4 }, { "invoices", 3 } } } }));
+    }
+    ~ShellFixture() override { delete window; }
+
+    void signIn(const AuthUser &user) { container.set(shellUser, std::optional<AuthUser>(user)); }
+
+    /// Builds the router at `path` and shows its view `width` wide.
+    void open(const QString &path, int width, int height = 720)
+    {
+        window = new QWidget;
+        new LocalizationScope(window, locale);
+        std::vector<router::Route> pages;
+        for (const QString &page : kShellPaths) {
+            router::Route route;
+            route.path = page;
+            route.builder = [page](const router::RouteState &) -> QWidget * {
+                auto *label = new QLabel(page);
+                label->setObjectName(QStringLiteral("page"));
+                label->setAlignment(Qt::AlignCenter);
+                return label;
+            };
+            pages.push_back(std::move(route));
+        }
+        router::Route shell;
+        shell.shell = workspaceScaffold(container);
+        shell.routes = std::move(pages);
+        router::RouterOptions options;
+        options.initialLocation = path;
+        appRouter = std::make_shared<router::Router>(
+            std::vector<router::Route> { std::move(shell) }, options);
+        attachRouter(*appRouter);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(appRouter->view());
+        window->resize(width, height);
+        window->show();
+        container.settle();
+        testsupport::runQueuedWork();
+    }
+
+    AppScaffold *scaffold() const { return window->findChild<AppScaffold *>(); }
+    template <typename W> W *find(const QString &name) const
+    {
+        return window->findChild<W *>(name);
+    }
+    QString path() const { return appRouter->state().uri.path(); }
+
+    QLocale locale { QStringLiteral("en") };
+    std::shared_ptr<router::Router> appRouter;
+    QWidget *window = nullptr;
+};
+
+} // namespace dashboardtest
