@@ -53,7 +53,9 @@ void paintAsPaper(SafeRichTextEdit *edit, bool seamless)
         : u"1px solid %1; border-radius: 8px"_s.arg(ui::theme().colors.outline.name());
     edit->setStyleSheet(
         u"QTextEdit { background: #ffffff; color: #1a1a1a; border: %1; }"_s.arg(border));
-    edit->document()->setDefaultStyleSheet(u"a { color: #1565c0; }"_s);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Link, QColor(0x1565C0));
+    edit->setPalette(palette);
     edit->document()->setDocumentMargin(seamless ? 24 : 12);
     QFont font = edit->font();
     font.setPixelSize(16);

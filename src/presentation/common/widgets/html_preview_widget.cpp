@@ -22,7 +22,9 @@ void paintOnWhite(QTextBrowser *browser)
 {
     browser->setStyleSheet(
         u"QTextBrowser { background: #ffffff; color: #1a1a1a; border: none; }"_s);
-    browser->document()->setDefaultStyleSheet(u"a { color: #1565c0; }"_s);
+    QPalette palette = browser->palette();
+    palette.setColor(QPalette::Link, QColor(0x1565C0));
+    browser->setPalette(palette);
     browser->document()->setDocumentMargin(12);
 }
 

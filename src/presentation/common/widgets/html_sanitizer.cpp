@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -223,6 +224,17 @@ qsizetype afterClosingTag(QStringView html, const QString &name, qsizetype from)
     return html.size();
 }
 
+// A picture whose address was refused would only show a broken-picture mark.
+bool isPictureWithoutSource(const Tag &tag)
+{
+    if (tag.name != u"img")
+        return false;
+    return std::none_of(
+        tag.attributes.begin(), tag.attributes.end(), [&](const Attribute &attribute) {
+            return attribute.name == u"src" && keepsAttribute(tag.name, attribute);
+        });
+}
+
 QString writtenTag(const Tag &tag)
 {
     if (tag.closing)
@@ -295,7 +307,7 @@ QString sanitizeHtml(const QString &html)
                 i = afterClosingTag(html, tag->name, i);
             continue;
         }
-        if (!elementsDroppedAlone().contains(tag->name))
+        if (!elementsDroppedAlone().contains(tag->name) && !isPictureWithoutSource(*tag))
             out += writtenTag(*tag);
     }
     return out;
