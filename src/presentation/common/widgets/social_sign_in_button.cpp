@@ -60,14 +60,22 @@ SocialSignInButton::SocialSignInButton(Args args, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMaximumWidth(kMaxWidth);
-    setAccessibleName(_args.label);
-    setToolTip(_args.compact ? _args.label : QString());
+    setLabel(_args.label);
     updateEnabled();
 }
 
 GoogleSignInButton::GoogleSignInButton(const QString &label, QWidget *parent)
     : SocialSignInButton({ .provider = SocialProvider::google, .label = label }, parent)
 { }
+
+void SocialSignInButton::setLabel(const QString &label)
+{
+    _args.label = label;
+    setAccessibleName(label);
+    setToolTip(_args.compact ? label : QString());
+    updateGeometry();
+    update();
+}
 
 void SocialSignInButton::setLoading(bool loading)
 {

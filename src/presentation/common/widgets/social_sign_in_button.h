@@ -18,6 +18,7 @@ public:
 
     explicit SocialSignInButton(Args args, QWidget *parent = nullptr);
 
+    void setLabel(const QString &label);
     /// Whether a press does anything: off while loading or without an action.
     void setLoading(bool loading);
     void setHasAction(bool hasAction);
