@@ -134,6 +134,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
 
     if (auto answer = _admin.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _geocoding.handle(session, request, path))
+        return respond(std::move(*answer));
     if (auto answer = _outsideServices.handle(session, request, path))
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);

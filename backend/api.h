@@ -21,6 +21,7 @@
 #include "backend/messages.h"
 #include "backend/orders.h"
 #include "backend/outbox.h"
+#include "backend/geocoding.h"
 #include "backend/outside_services.h"
 #include "backend/password_hasher.h"
 #include "backend/payment_plans.h"
@@ -97,6 +98,7 @@ private:
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;
+    Geocoding _geocoding;
     OutsideServices _outsideServices;
 };
 
