@@ -77,7 +77,7 @@ WorkspaceHost::~WorkspaceHost()
     // The tabs outlive the host: their routers keep their views for the next host.
     for (TabPage &page : _routerListeners) {
         QObject::disconnect(page.listener);
-        if (page.view) {
+        if (page.router && page.view) {
             page.view->hide();
             page.view->setParent(nullptr);
         }
