@@ -6,8 +6,11 @@
 
 #include "ui/popup_menu.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -17,29 +20,63 @@ OpenInTabAffordance::OpenInTabAffordance(
     : QWidget(parent)
     , _scope(scope)
     , _route(std::move(route))
+    , _longPress(new QTimer(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
+    child->installEventFilter(this);
+    _longPress->setSingleShot(true);
+    _longPress->setInterval(kLongPressMs);
+    connect(_longPress, &QTimer::timeout, this, [this] { offerAt(_pressedAt); });
 }
 
 void OpenInTabAffordance::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!workspaceTabsFit(this)) {
-        event->ignore();
-        return;
+    event->setAccepted(offerAt(event->globalPos()));
+}
+
+bool OpenInTabAffordance::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton) {
+            _pressedAt = press->globalPosition().toPoint();
+            _longPress->start();
+        }
+        break;
     }
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if ((move->globalPosition().toPoint() - _pressedAt).manhattanLength()
+            > QApplication::startDragDistance())
+            _longPress->stop();
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::Hide:
+        _longPress->stop();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool OpenInTabAffordance::offerAt(const QPoint &globalPosition)
+{
+    if (!workspaceTabsFit(this))
+        return false;
     const AppLocalizations l10n = AppLocalizations::of(this);
     const auto spec = specForRoute(l10n, workspaceTabCatalog(_scope, this), _route);
-    if (!spec) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    if (!spec)
+        return false;
     ui::PopupMenu menu(this);
     menu.setObjectName(u"openInTabMenu"_s);
     menu.addItem(u"tab"_s, texts::openInNewTab(l10n), true);
     QPointer<OpenInTabAffordance> self(this);
-    if (menu.choose(event->globalPos()) && self)
+    if (menu.choose(globalPosition) && self)
         _scope.notifier(workspaceTabsProvider)->open(*spec);
+    return true;
 }

@@ -55,9 +55,10 @@ protected:
 
     // Runs `act` once the modal widget that `find` looks for is open, while `open` runs.
     template <typename W>
-    static void whileOpen(const std::function<void()> &open, const std::function<void(W *)> &act)
+    static void whileOpen(
+        const std::function<void()> &open, const std::function<void(W *)> &act, int afterMs = 50)
     {
-        QTimer::singleShot(50, [act] {
+        QTimer::singleShot(afterMs, [act] {
             W *shown = nullptr;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *match = qobject_cast<W *>(widget); match && match->isVisible())
@@ -438,6 +439,27 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
         });
+    container.settle();
+    EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
+
+    // A long press offers it too; a short click does not.
+    auto *label = quotes->findChild<QLabel *>();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    notifier()->close(0);
+    container.settle();
+    whileOpen<ui::PopupMenu>(
+        [&] {
+            QTest::mousePress(label, Qt::LeftButton);
+            QTest::qWait(OpenInTabAffordance::kLongPressMs + 300);
+        },
+        [](ui::PopupMenu *menu) {
+            menu->setActiveAction(menu->actions().at(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        },
+        OpenInTabAffordance::kLongPressMs + 100);
+    QTest::mouseRelease(label, Qt::LeftButton);
     container.settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
 }
