@@ -63,6 +63,13 @@ void WorkspaceNewTabMenu::paintEvent(QPaintEvent *event)
     }
 }
 
+void WorkspaceNewTabMenu::showEvent(QShowEvent *event)
+{
+    ui::PopupMenu::showEvent(event);
+    // Room for the check mark after the longest name.
+    setFixedWidth(sizeHint().width() + kCheckGap + kCheckSize);
+}
+
 std::optional<WorkspaceTabSpec> chooseNewTab(
     QWidget *anchor, const QList<WorkspaceTabSpec> &catalog, const WorkspaceTabsState &state)
 {

@@ -10,7 +10,9 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,18 @@ TEST_P(WorkspaceTabStripRender, TabsWithALongNameAndTheActiveOne)
         ASSERT_NE(chip, nullptr) << name;
         EXPECT_LE(chip->width(), 10 + 15 + 6 + 180 + 10 + 2 * 24) << name;
     }
+
+    // The new-tab menu, with the open sections checked.
+    QImage menuImage;
+    QTimer::singleShot(200, [&menuImage] {
+        QWidget *menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        menuImage = menu->grab().toImage();
+        menu->close();
+    });
+    QTest::mouseClick(host->findChild<QWidget *>(u"workspaceNewTab"_s), Qt::LeftButton);
+    EXPECT_TRUE(menuImage.save(testsupport::renderFolder()
+        + u"/workspace-tabs-menu-%1.png"_s.arg(QString::fromLatin1(GetParam().name))));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, WorkspaceTabStripRender,
