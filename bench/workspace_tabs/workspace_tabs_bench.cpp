@@ -9,7 +9,6 @@
 #include "core/services/preferences_source.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/workspace_host.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
 
@@ -61,7 +60,7 @@ int main(int argc, char **argv)
     state::Container container;
     container.overrideWithValue(preferencesSourceProvider,
         std::make_shared<PreferencesSource>([&store]() -> prefs::Preferences & { return store; }));
-    container.overrideWithValue(signedInUserIdProvider, std::optional<QString>(u"u1"_s));
+    container.overrideWithValue(workspaceTabsOwnerProvider, std::optional<QString>(u"u1"_s));
     container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany> {});
     container.overrideWithValue(
         workspaceTabRouterFactoryProvider, WorkspaceTabRouterFactory([](const QString &route) {

@@ -8,7 +8,6 @@
 #include "core/router/app_router.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/workspace_host.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
 #include "presentation/common/widgets/workspace_tabs_saver.h"
@@ -40,8 +39,8 @@ protected:
     WorkspaceTabsOnTheStandIn()
     {
         container.overrideWithValue(dioProvider, live);
-        container.overrideWith(
-            signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(tabsUserProvider); });
+        container.overrideWith(workspaceTabsOwnerProvider,
+            [](state::Ref &ref) { return ref.watch(tabsUserProvider); });
         container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany> {});
         container.overrideWithValue(
             workspaceTabRouterFactoryProvider, workspacetabsfixture::smallRouterFactory());

@@ -7,11 +7,13 @@
 #include <optional>
 
 /// The active company of the signed-in user, none while nobody is signed in or the user has no
-/// company. Views that only ask for permissions watch this selection instead of the session.
+/// company. It holds while the session is busy (an operation or a status check keeps the user),
+/// so permissions never lapse for a moment. Views that only ask for permissions watch this
+/// selection instead of the session.
 inline const auto signedInCompanyProvider = state::provider(
     [](state::Ref &ref) -> std::optional<AuthCompany> {
         const AuthState session = ref.watch(authProvider);
-        if (session.status != AuthStatus::authenticated || !session.user)
+        if (!session.user)
             return std::nullopt;
         return session.user->company;
     },

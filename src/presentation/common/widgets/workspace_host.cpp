@@ -8,7 +8,6 @@
 #include "data/datasources/user_preferences_datasource.h"
 #include "data/datasources/user_preferences_datasource_provider.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/workspace_tab_scope.h"
 #include "presentation/common/widgets/workspace_tab_strip.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
@@ -68,7 +67,7 @@ WorkspaceHost::WorkspaceHost(state::Scope &scope, QWidget *mainPage, QWidget *pa
                 return;
             scheduleSave(next);
         });
-    _user = state::listen(_scope, signedInUserIdProvider, this,
+    _user = state::listen(_scope, workspaceTabsOwnerProvider, this,
         [this](const auto &, const auto &) { onUserChanged(); });
 }
 
@@ -198,6 +197,6 @@ void WorkspaceHost::onUserChanged()
     _saver->cancel();
     _hydrated = false;
     _hydrationStarted = false;
-    if (_scope.read(signedInUserIdProvider) && isVisible())
+    if (_scope.read(workspaceTabsOwnerProvider) && isVisible())
         QTimer::singleShot(0, this, &WorkspaceHost::startHydration);
 }

@@ -5,8 +5,8 @@
 #include "core/router/router_session_provider.h"
 #include "data/datasources/user_preferences_datasource.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 
 #include "router/router.h"
 
@@ -18,9 +18,21 @@ constexpr int kTabsMinimumWidth = 900;
 
 } // namespace
 
+std::optional<QString> workspaceTabsOwnerOf(const AuthState &session)
+{
+    if (!session.user)
+        return std::nullopt;
+    return session.user->id;
+}
+
+std::optional<QString> buildWorkspaceTabsOwner(state::Ref &ref)
+{
+    return workspaceTabsOwnerOf(ref.watch(authProvider));
+}
+
 WorkspaceTabsState WorkspaceTabsNotifier::build()
 {
-    watch(signedInUserIdProvider);
+    watch(workspaceTabsOwnerProvider);
     return {};
 }
 

@@ -4,10 +4,23 @@
 
 #include "state/state.h"
 
+#include <QString>
+
+#include <optional>
+
 class QWidget;
+struct AuthState;
+
+/// The user whose tabs are open: the session's user, also while the session is busy with an
+/// operation or a status check; none once signed out.
+std::optional<QString> workspaceTabsOwnerOf(const AuthState &session);
+std::optional<QString> buildWorkspaceTabsOwner(state::Ref &ref);
+
+inline const auto workspaceTabsOwnerProvider
+    = state::provider(buildWorkspaceTabsOwner, state::Lifetime::KeepAlive);
 
 /// The tabs of the workspace, shared by the shell, the tab host and every screen that opens a
-/// record in a tab. A change of the signed-in user closes every tab.
+/// record in a tab. Signing out or another user's sign-in closes every tab.
 class WorkspaceTabsNotifier final : public state::Notifier<WorkspaceTabsState> {
 public:
     WorkspaceTabsState build() override;

@@ -7,7 +7,6 @@
 #include "core/router/app_router.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/workspace_host.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
 
@@ -32,8 +31,8 @@ protected:
         , language(&window, locale)
     {
         container.overrideWithValue(dioProvider, client);
-        container.overrideWith(
-            signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(hostUserProvider); });
+        container.overrideWith(workspaceTabsOwnerProvider,
+            [](state::Ref &ref) { return ref.watch(hostUserProvider); });
         container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany> {});
         container.overrideWithValue(
             workspaceTabRouterFactoryProvider, workspacetabsfixture::smallRouterFactory());

@@ -6,7 +6,9 @@
 #include "data/models/auth_response.h"
 #include "data/models/permission_map.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/session/auth_state.h"
 #include "presentation/common/widgets/workspace_tab_spec.h"
+#include "presentation/common/widgets/workspace_tabs_provider.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +320,26 @@ TEST(WorkspaceTabsSaveKey, ChangesWithNamesAndTabsButNotWithNavigation)
     EXPECT_NE(saveKeyOf(withRenamed(tabs.state, 0, u"Bids"_s)), opened);
     tabs.open(u"/clients"_s);
     EXPECT_NE(saveKeyOf(tabs.state), opened);
+}
+
+// ---- Whose tabs are open ----
+
+TEST(WorkspaceTabsOwner, ABusySessionKeepsItsUserSoTheTabsStay)
+{
+    AuthUser ana;
+    ana.id = u"7"_s;
+    const auto withAna = [&ana](AuthStatus status) {
+        AuthState session;
+        session.status = status;
+        session.user = ana;
+        return session;
+    };
+    EXPECT_EQ(workspaceTabsOwnerOf(withAna(AuthStatus::authenticated)), u"7"_s);
+    EXPECT_EQ(workspaceTabsOwnerOf(withAna(AuthStatus::loading)), u"7"_s)
+        << "a profile update or a status check";
+    EXPECT_EQ(workspaceTabsOwnerOf(withAna(AuthStatus::error)), u"7"_s);
+    EXPECT_EQ(workspaceTabsOwnerOf(AuthState::signedOut()), std::nullopt);
+    EXPECT_EQ(workspaceTabsOwnerOf(AuthState::starting()), std::nullopt);
 }
 
 } // namespace workspacetabsstatetest
