@@ -118,14 +118,22 @@ void WorkspaceTabStrip::render(const WorkspaceTabsState &state)
                     renderTabChip(chip, now.tabs.at(index));
             });
         }
-        connect(chip, &WorkspaceTabChip::tapped, this,
-            [this, index] { _scope.notifier(workspaceTabsProvider)->activate(index + 1); });
+        // Queued: the chips are made anew on every change, which may come while a dialog that a
+        // chip opened is waiting, so no chip stays on the stack under a dialog.
         connect(
-            chip, &WorkspaceTabChip::closeRequested, this, [this, index] { confirmClose(index); });
+            chip, &WorkspaceTabChip::tapped, this,
+            [this, index] { _scope.notifier(workspaceTabsProvider)->activate(index + 1); },
+            Qt::QueuedConnection);
         connect(
-            chip, &WorkspaceTabChip::renameRequested, this, [this, index] { promptRename(index); });
-        connect(chip, &WorkspaceTabChip::minimizeRequested, this,
-            [this] { _scope.notifier(workspaceTabsProvider)->minimizeActive(); });
+            chip, &WorkspaceTabChip::closeRequested, this, [this, index] { confirmClose(index); },
+            Qt::QueuedConnection);
+        connect(
+            chip, &WorkspaceTabChip::renameRequested, this, [this, index] { promptRename(index); },
+            Qt::QueuedConnection);
+        connect(
+            chip, &WorkspaceTabChip::minimizeRequested, this,
+            [this] { _scope.notifier(workspaceTabsProvider)->minimizeActive(); },
+            Qt::QueuedConnection);
     }
     _mainChip->setSelected(state.activeIndex == 0);
     renderMainChip();

@@ -68,6 +68,14 @@ protected:
             act(shown);
         });
         open();
+        QTest::qWait(afterMs + 50);
+    }
+
+    // Lets the chips' queued requests run, then the tabs' state settle.
+    void settle()
+    {
+        testsupport::runQueuedWork();
+        container.settle();
     }
 };
 
@@ -77,7 +85,7 @@ TEST_F(WorkspaceHostTest, RestoresTheSavedTabsOnceAndSavesNothingForIt)
         Json::array({ { { "route", "/quotes" }, { "label", nullptr } },
             { { "route", "/settings/company" }, { "label", "Shop" } }, 42,
             { { "route", "/clients/detail/7" }, { "label", "Ana" } } }) } });
-    container.settle();
+    settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s, u"/clients/detail/7"_s }));
     EXPECT_EQ(labelsOf(tabs()), (QStringList { u"-"_s, u"Ana"_s }));
     EXPECT_EQ(tabs().activeIndex, 0);
@@ -128,11 +136,11 @@ TEST_F(WorkspaceHostTest, ActivatingATabIsNotSavedButRenamingIs)
     ASSERT_TRUE(server.waitForRequests(2));
     server.clearRequests();
     notifier()->activate(0);
-    container.settle();
+    settle();
     passMs(1100);
     EXPECT_TRUE(saves().isEmpty());
     notifier()->rename(0, u"Bids"_s);
-    container.settle();
+    settle();
     passMs(1000);
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(saves().at(0)["tabs"][0]["label"], "Bids");
@@ -177,7 +185,7 @@ TEST_F(WorkspaceHostTest, ATabsRouterNavigatesWhileAnotherTabKeepsItsPage)
     clients->go(u"/clients/detail/3"_s);
     QPointer<QWidget> clientPage = clients->currentPage();
     notifier()->activate(1);
-    container.settle();
+    settle();
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     quotes->go(u"/quotes/detail/9"_s);
     EXPECT_EQ(pageOf(quotes), u"/quotes/detail/9"_s);
@@ -227,14 +235,14 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     EXPECT_FALSE(quotes->canPop()) << "going replaces the whole stack";
 
     notifier()->activate(0);
-    container.settle();
+    settle();
     EXPECT_EQ(shellTargetRouter(sideEntry, container), mainRouter.get());
     navigateFromShell(sideEntry, container, u"/settings"_s);
     EXPECT_EQ(pageOf(mainRouter.get()), u"/settings"_s);
     EXPECT_EQ(pageOf(quotes), u"/calendar"_s);
 
     notifier()->activate(1);
-    container.settle();
+    settle();
     window.resize(800, 720);
     EXPECT_EQ(shellTargetRouter(sideEntry, container), mainRouter.get())
         << "tabs that do not fit are not driven";
@@ -251,7 +259,7 @@ TEST_F(WorkspaceHostTest, TheStripOpensActivatesAndMaximizesWithMouseAndKeys)
                 QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-    container.settle();
+    settle();
     ASSERT_EQ(routesOf(tabs()), (QStringList { u"/calendar"_s }));
     EXPECT_EQ(tabs().activeIndex, 1);
     EXPECT_TRUE(chip(u"workspaceTabChip0"_s)->isSelected());
@@ -259,7 +267,7 @@ TEST_F(WorkspaceHostTest, TheStripOpensActivatesAndMaximizesWithMouseAndKeys)
 
     // The menu marks the open section and choosing it again activates the tab.
     notifier()->activate(0);
-    container.settle();
+    settle();
     whileOpen<WorkspaceNewTabMenu>([&] { QTest::mouseClick(newTab, Qt::LeftButton); },
         [](WorkspaceNewTabMenu *menu) {
             QAction *calendar = menu->actions().at(2);
@@ -268,13 +276,13 @@ TEST_F(WorkspaceHostTest, TheStripOpensActivatesAndMaximizesWithMouseAndKeys)
             menu->setActiveAction(calendar);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(tabs().tabs.size(), 1);
     EXPECT_EQ(tabs().activeIndex, 1);
 
     auto *maximize = host->findChild<ui::IconButton *>(u"workspaceTabMaximize"_s);
     QTest::mouseClick(maximize, Qt::LeftButton);
-    container.settle();
+    settle();
     EXPECT_TRUE(tabs().hidesSidebar());
     EXPECT_EQ(maximize->iconName(), u"fullscreen_exit"_s);
     EXPECT_EQ(maximize->toolTip(), u"Restore"_s);
@@ -282,17 +290,17 @@ TEST_F(WorkspaceHostTest, TheStripOpensActivatesAndMaximizesWithMouseAndKeys)
     QTest::mouseClick(
         chip(u"workspaceTabChip0"_s)->findChild<ui::IconButton *>(u"workspaceTabMinimize"_s),
         Qt::LeftButton);
-    container.settle();
+    settle();
     EXPECT_EQ(tabs().activeIndex, 0);
     EXPECT_FALSE(tabs().maximized);
     EXPECT_TRUE(chip(u"workspaceMainChip"_s)->isSelected());
     EXPECT_FALSE(maximize->isVisible());
 
     QTest::mouseClick(chip(u"workspaceTabChip0"_s), Qt::LeftButton);
-    container.settle();
+    settle();
     EXPECT_EQ(tabs().activeIndex, 1);
     QTest::mouseClick(chip(u"workspaceMainChip"_s), Qt::LeftButton);
-    container.settle();
+    settle();
     EXPECT_EQ(tabs().activeIndex, 0);
 }
 
@@ -323,7 +331,7 @@ TEST_F(WorkspaceHostTest, RenamingFromTheChipWithTheKeyboard)
             QTest::keyClicks(field, u"  Open bids "_s);
             QTest::keyClick(field, Qt::Key_Return);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(labelsOf(tabs()), (QStringList { u"Open bids"_s }));
     EXPECT_EQ(chip(u"workspaceTabChip0"_s)->label(), u"Open bids"_s);
 
@@ -335,7 +343,7 @@ TEST_F(WorkspaceHostTest, RenamingFromTheChipWithTheKeyboard)
             QTest::mouseClick(
                 dialog->findChild<ui::Button *>(u"workspaceTabRenameCancel"_s), Qt::LeftButton);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(labelsOf(tabs()), (QStringList { u"Open bids"_s }));
 
     whileOpen<WorkspaceTabRenameDialog>(
@@ -345,7 +353,7 @@ TEST_F(WorkspaceHostTest, RenamingFromTheChipWithTheKeyboard)
             QTest::mouseClick(
                 dialog->findChild<ui::Button *>(u"workspaceTabRenameSave"_s), Qt::LeftButton);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(labelsOf(tabs()), (QStringList { u"-"_s }));
 }
 
@@ -366,7 +374,7 @@ TEST_F(WorkspaceHostTest, ClosingAsksWithTheNameOfTheTabsFirstSection)
             QTest::mouseClick(
                 dialog->findChild<ui::Button *>(u"confirmationCancel"_s), Qt::LeftButton);
         });
-    container.settle();
+    settle();
     EXPECT_TRUE(asked.contains(u"Close the Quotes tab? You lose what was open in it."_s))
         << asked.toStdString();
     EXPECT_EQ(tabs().tabs.size(), 2);
@@ -376,9 +384,25 @@ TEST_F(WorkspaceHostTest, ClosingAsksWithTheNameOfTheTabsFirstSection)
             QTest::mouseClick(
                 dialog->findChild<ui::Button *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/clients"_s }));
     EXPECT_EQ(tabs().activeIndex, 1);
+}
+
+TEST_F(WorkspaceHostTest, TheStripChangingUnderAnOpenDialogLeavesTheDialogWorking)
+{
+    showHost();
+    open(u"/quotes"_s);
+    auto *closeButton
+        = chip(u"workspaceTabChip0"_s)->findChild<ui::IconButton *>(u"workspaceTabClose"_s);
+    whileOpen<ConfirmationDialogView>([&] { QTest::mouseClick(closeButton, Qt::LeftButton); },
+        [this](ConfirmationDialogView *dialog) {
+            open(u"/clients"_s); // every chip is made anew meanwhile
+            QTest::mouseClick(
+                dialog->findChild<ui::Button *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+    settle();
+    EXPECT_EQ(routesOf(tabs()), (QStringList { u"/clients"_s }));
 }
 
 TEST_F(WorkspaceHostTest, AnotherUsersSignInClosesTheTabsDropsThePendingSaveAndFetchesAgain)
@@ -387,7 +411,7 @@ TEST_F(WorkspaceHostTest, AnotherUsersSignInClosesTheTabsDropsThePendingSaveAndF
     open(u"/quotes"_s);
     passMs(500);
     container.set(workspacehostfixture::hostUserProvider, std::optional<QString>(u"u2"_s));
-    container.settle();
+    settle();
     EXPECT_TRUE(tabs().tabs.isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetches() == 2 && host->isHydrated(); }));
     passMs(1500);
@@ -405,7 +429,7 @@ TEST_F(WorkspaceHostTest, OpeningARecordInATabNeedsAWideWindowAndARecordPage)
     EXPECT_TRUE(tabs().tabs.isEmpty());
     window.resize(1280, 720);
     EXPECT_TRUE(openRecordInTab(container, host, u"/projects/detail/5/edit"_s, u"Kitchen"_s));
-    container.settle();
+    settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/projects/detail/5"_s }));
     EXPECT_EQ(labelsOf(tabs()), (QStringList { u"Kitchen"_s }));
     EXPECT_EQ(chip(u"workspaceTabChip0"_s)->label(), u"Kitchen"_s);
@@ -439,7 +463,7 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
         });
-    container.settle();
+    settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
 
     // A long press offers it too; a short click does not.
@@ -448,7 +472,7 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
-    container.settle();
+    settle();
     whileOpen<ui::PopupMenu>(
         [&] {
             QTest::mousePress(label, Qt::LeftButton);
@@ -460,7 +484,7 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
         },
         OpenInTabAffordance::kLongPressMs + 100);
     QTest::mouseRelease(label, Qt::LeftButton);
-    container.settle();
+    settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
 }
 
