@@ -72,7 +72,8 @@ bool OpenInTabAffordance::offerAt(const QPoint &globalPosition)
     const auto spec = specForRoute(l10n, workspaceTabCatalog(_scope, this), _route);
     if (!spec)
         return false;
-    ui::PopupMenu menu(this);
+    // Without a parent: the entry may go while its menu is open.
+    ui::PopupMenu menu;
     menu.setObjectName(u"openInTabMenu"_s);
     menu.addItem(u"tab"_s, texts::openInNewTab(l10n), true);
     QPointer<OpenInTabAffordance> self(this);

@@ -73,7 +73,8 @@ void WorkspaceNewTabMenu::showEvent(QShowEvent *event)
 std::optional<WorkspaceTabSpec> chooseNewTab(
     QWidget *anchor, const QList<WorkspaceTabSpec> &catalog, const WorkspaceTabsState &state)
 {
-    WorkspaceNewTabMenu menu(catalog, state, anchor);
+    // Without a parent: the host may go while its menu is open.
+    WorkspaceNewTabMenu menu(catalog, state, nullptr);
     QAction *chosen = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
     if (!chosen)
         return std::nullopt;
