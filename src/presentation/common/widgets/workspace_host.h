@@ -27,7 +27,9 @@ class Router;
 class WorkspaceHost : public QWidget {
     Q_OBJECT
 public:
-    WorkspaceHost(state::Scope &scope, QWidget *mainPage, QWidget *parent = nullptr);
+    /// `mainPage` shows the main router's pages; `parent` lies inside the localization scope,
+    /// whose language the strip's texts take.
+    WorkspaceHost(state::Scope &scope, QWidget *mainPage, QWidget *parent);
     ~WorkspaceHost() override;
 
     /// Whether the saved tabs have been fetched (or the fetch failed); saves start after it.
