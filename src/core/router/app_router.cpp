@@ -1,5 +1,6 @@
 #include "core/router/app_router.h"
 
+#include "core/navigation/navigation_pulse.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_redirect.h"
@@ -87,7 +88,7 @@ std::shared_ptr<router::Router> makeAppRouter(
                 .error = state.error },
             container.read(routeFailureReportProvider));
     };
-    options.observers = { &appRouteObserver() };
+    options.observers = { &appRouteObserver(), &navigationPulse() };
     const OperatorCheck isOperator = [&container] {
         const RouterSession session = container.read(routerSessionProvider);
         return session.status == AuthStatus::authenticated && session.isAdmin;

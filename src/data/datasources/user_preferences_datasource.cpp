@@ -122,11 +122,11 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProj
     });
 }
 
-QCoro::Task<QList<WorkspaceTab>> UserPreferencesDataSource::getWorkspaceTabs()
+QCoro::Task<QList<SavedWorkspaceTab>> UserPreferencesDataSource::getWorkspaceTabs()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<WorkspaceTab>> {
+    co_return co_await apiCall([this]() -> QCoro::Task<QList<SavedWorkspaceTab>> {
         const http::Response response = co_await _client->get(kWorkspaceTabsPath);
-        QList<WorkspaceTab> tabs;
+        QList<SavedWorkspaceTab> tabs;
         const Json *list = jsonio::find(unwrapPreferences(response.data), "tabs");
         if (!list)
             co_return tabs;
@@ -145,11 +145,11 @@ QCoro::Task<QList<WorkspaceTab>> UserPreferencesDataSource::getWorkspaceTabs()
     });
 }
 
-QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<WorkspaceTab> tabs)
+QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<SavedWorkspaceTab> tabs)
 {
     co_await apiCall([this, &tabs]() -> QCoro::Task<> {
         Json list = Json::array();
-        for (const WorkspaceTab &tab : std::as_const(tabs)) {
+        for (const SavedWorkspaceTab &tab : std::as_const(tabs)) {
             Json entry = Json::object();
             entry["route"] = tab.route;
             entry["label"] = tab.label ? Json(*tab.label) : Json(nullptr);

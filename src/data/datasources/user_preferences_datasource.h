@@ -13,12 +13,12 @@
 
 class ApiClient;
 
-/// One tab of the workspace's tab bar.
-struct WorkspaceTab {
+/// One open workspace tab as the backend keeps it.
+struct SavedWorkspaceTab {
     QString route;
     std::optional<QString> label;
 
-    bool operator==(const WorkspaceTab &) const = default;
+    bool operator==(const SavedWorkspaceTab &) const = default;
 };
 
 /// The signed-in user's view preferences, kept on the backend. Its failures are always plain
@@ -41,8 +41,8 @@ public:
     QCoro::Task<QList<ProjectTableColumnPref>> updateProjectTableColumns(
         QList<ProjectTableColumnPref> columns);
     /// The tabs in the bar's order; entries without a text route are skipped.
-    QCoro::Task<QList<WorkspaceTab>> getWorkspaceTabs();
-    QCoro::Task<> updateWorkspaceTabs(QList<WorkspaceTab> tabs);
+    QCoro::Task<QList<SavedWorkspaceTab>> getWorkspaceTabs();
+    QCoro::Task<> updateWorkspaceTabs(QList<SavedWorkspaceTab> tabs);
 
 private:
     std::shared_ptr<ApiClient> _client;

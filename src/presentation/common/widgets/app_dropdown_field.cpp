@@ -163,3 +163,8 @@ void AppDropdownField::updateDisplay()
         QPalette::WindowText, selected ? theme.colors.onSurface : theme.colors.onSurfaceVariant);
     _text->setPalette(palette);
 }
+
+DropdownOverlay *AppDropdownField::overlay() const
+{
+    return _overlay;
+}

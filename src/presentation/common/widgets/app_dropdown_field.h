@@ -42,7 +42,7 @@ public:
 
     void showPopup();
     void removeOverlay();
-    [[nodiscard]] DropdownOverlay *overlay() const { return _overlay; }
+    [[nodiscard]] DropdownOverlay *overlay() const;
 
 protected:
     [[nodiscard]] bool hasValue() const override;

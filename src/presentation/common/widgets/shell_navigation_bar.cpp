@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/shell_navigation_bar.h"
 
+#include "core/theme/tv_colors.h"
+
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -11,8 +13,6 @@ namespace {
 
 constexpr int kBarHeight = 72;
 constexpr int kShadowHeight = 6;
-constexpr QRgb kLightBorder = 0xFFE3D9C4;
-constexpr QRgb kDarkBorder = 0xFF2E4258;
 
 } // namespace
 
@@ -79,7 +79,7 @@ void ShellNavigationBar::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(0, 0, width(), kShadowHeight), shadow);
     painter.fillRect(QRect(0, kShadowHeight, width(), kBarHeight), t.colors.surface);
     painter.fillRect(
-        QRect(0, kShadowHeight, width(), 1), QColor::fromRgba(dark ? kDarkBorder : kLightBorder));
+        QRect(0, kShadowHeight, width(), 1), TvColors::of(t)[u"line"]);
     painter.end();
     ItemStrip::paintEvent(event);
 }

@@ -154,7 +154,7 @@ TEST_F(PreferencesTest, TabsWithoutATextRouteAreSkipped)
     reply("GET", u"workspace-tabs"_s, 200,
         R"({"success":true,"data":{"tabs":[{"route":"/a","label":"A"},{"route":7},{"route":null},"x",{"route":"/b"}]}})");
     EXPECT_EQ(awaitTask(prefs.getWorkspaceTabs()),
-        (QList<WorkspaceTab> { { u"/a"_s, u"A"_s }, { u"/b"_s, std::nullopt } }));
+        (QList<SavedWorkspaceTab> { { u"/a"_s, u"A"_s }, { u"/b"_s, std::nullopt } }));
 }
 
 TEST_F(PreferencesTest, NoTabsInTheReplyAreNoTabs)

@@ -1,0 +1,143 @@
+#include "presentation/common/widgets/deferred_keep_alive.h"
+#include "presentation/common/widgets/lazy_section.h"
+#include "presentation/common/widgets/page_selection_area.h"
+
+#include "support/wait.h"
+
+#include "router/router.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace pageutilitiestest {
+
+// ---- Lazy sections ----
+
+class LazySectionTest : public testing::Test {
+protected:
+    LazySectionTest()
+    {
+        scroll.resize(400, 300);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        top = new LazySection(builder(u"top"_s));
+        layout->addWidget(top);
+        auto *filler = new QWidget;
+        filler->setFixedHeight(2000);
+        layout->addWidget(filler);
+        bottom = new LazySection(builder(u"bottom"_s));
+        layout->addWidget(bottom);
+        scroll.setWidgetResizable(true);
+        scroll.setWidget(content);
+        scroll.show();
+        QTest::qWait(50);
+    }
+
+    LazySection::Builder builder(const QString &name)
+    {
+        return [this, name]() -> QWidget * {
+            built.append(name);
+            auto *label = new QLabel(name);
+            label->setFixedHeight(120);
+            return label;
+        };
+    }
+
+    QScrollArea scroll;
+    LazySection *top = nullptr;
+    LazySection *bottom = nullptr;
+    QStringList built;
+};
+
+TEST_F(LazySectionTest, OnlyTheSectionInViewIsBuiltAndABuiltOneStays)
+{
+    EXPECT_TRUE(top->isRevealed());
+    EXPECT_FALSE(bottom->isRevealed());
+    EXPECT_EQ(built, (QStringList { u"top"_s }));
+    EXPECT_EQ(bottom->height(), 4);
+
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return bottom->isRevealed(); }));
+    scroll.verticalScrollBar()->setValue(0);
+    QTest::qWait(50);
+    EXPECT_TRUE(bottom->isRevealed());
+    EXPECT_EQ(built, (QStringList { u"top"_s, u"bottom"_s }));
+    EXPECT_EQ(bottom->findChild<QLabel *>()->text(), u"bottom"_s);
+}
+
+// ---- Deferred keep-alive ----
+
+struct KeepAliveCase {
+    const char *name;
+    std::function<void(DeferredKeepAlive &)> steps;
+    bool wish;
+    int asks;
+};
+
+class DeferredKeepAliveTest : public testing::TestWithParam<KeepAliveCase> { };
+
+TEST_P(DeferredKeepAliveTest, AsksOneTurnAfterSettlingUnlessThePageLeft)
+{
+    const KeepAliveCase &c = GetParam();
+    QObject page;
+    int asks = 0;
+    DeferredKeepAlive keepAlive([&asks] { ++asks; }, &page);
+    c.steps(keepAlive);
+    EXPECT_FALSE(keepAlive.wantsKeepAlive() && asks == 0);
+    QTest::qWait(20);
+    EXPECT_EQ(keepAlive.wantsKeepAlive(), c.wish);
+    EXPECT_EQ(asks, c.asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DeferredKeepAliveTest,
+    testing::Values(KeepAliveCase { "settled", [](DeferredKeepAlive &k) { k.settle(); }, true, 1 },
+        KeepAliveCase { "leftInTheSameTurn",
+            [](DeferredKeepAlive &k) {
+                k.settle();
+                k.deactivate();
+            },
+            false, 0 },
+        KeepAliveCase { "shownAgainInTheSameTurnAsksOnce",
+            [](DeferredKeepAlive &k) {
+                k.settle();
+                k.deactivate();
+                k.settle();
+            },
+            true, 1 },
+        KeepAliveCase { "leftAfterItAsked",
+            [](DeferredKeepAlive &k) {
+                k.settle();
+                QTest::qWait(20);
+                k.deactivate();
+            },
+            false, 1 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Selection area ----
+
+TEST(PageSelectionAreaTest, BecomesSelectableOneTurnAfterAPageWithAPathIsShown)
+{
+    const router::PageBuilder page
+        = [](const router::RouteState &state) -> QWidget * { return new QLabel(state.uri.path()); };
+    router::RouterOptions options;
+    options.initialLocation = u"/a"_s;
+    router::Router mainRouter({ router::Route { .path = u"/a"_s, .builder = page } }, options);
+    auto *child = new QLabel(u"content"_s);
+    PageSelectionArea area(nullptr, child);
+    EXPECT_FALSE(area.isSelectable()) << "without a router nothing can be read";
+    area.setRouter(&mainRouter);
+    mainRouter.go(u"/a"_s);
+    EXPECT_FALSE(area.isSelectable());
+    QTest::qWait(20);
+    EXPECT_TRUE(area.isSelectable());
+    EXPECT_EQ(child->parentWidget(), &area);
+}
+
+} // namespace pageutilitiestest
