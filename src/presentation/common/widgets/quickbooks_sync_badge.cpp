@@ -133,7 +133,7 @@ QuickBooksSyncRow::QuickBooksSyncRow(const QString &status,
     cloud->setPixmap(ui::icon(u"cloud"_s, ui::theme().colors.onSurfaceVariant, 14).pixmap(14, 14));
     row->addWidget(cloud);
     auto *title = new QLabel(texts::quickbooksSyncStatus(l10n), this);
-    keepMutedText(title);
+    setTextColor(title, ui::theme().colors.onSurface);
     row->addWidget(title, 1);
     row->addWidget(new QuickbooksSyncBadge(
         status, lastSyncedAt, { .showLabel = true, .compact = false }, this));
