@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/quote_deposit_pending_card.h"
 
 #include "presentation/common/providers/quickbooks_connection_provider.h"
+#include "presentation/features/crm/providers/quote_lookups_provider.h"
 
 #include "payment_fixture.h"
 
@@ -111,18 +112,67 @@ TEST_F(DepositViews, QuickBooksPickerEmptyDismissedAndLinked)
     EXPECT_EQ(countOf("POST", u"/quickbooks/mappings/payments"_s), 0) << "dismissed sends nothing";
 
     answer("POST", u"/quickbooks/mappings/payments"_s,
-        Json { { "id", "m1" }, { "payment_id", "p1" }, { "quickbooks_payment_id", "qb-1" } });
+        Json { { "id", "m1" }, { "company_id", "5" }, { "payment_id", "p1" },
+            { "quickbooks_payment_id", "qb-1" } });
     whenChoiceOpens([](PaymentChoiceDialog *dialog) {
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"paymentChoice_0"_s), Qt::LeftButton);
     });
-    runPicker();
+    EXPECT_EQ(runPicker(), std::optional(true));
+    EXPECT_EQ(snackText(), u"Payment linked to QuickBooks"_s);
     ASSERT_EQ(countOf("POST", u"/quickbooks/mappings/payments"_s), 1);
     const Json sent = server.requests().last().json();
     EXPECT_EQ(sent["payment_id"], "p1");
     EXPECT_EQ(sent["quickbooks_payment_id"], "qb-1");
     EXPECT_EQ(sent["amount"], 300.0);
     EXPECT_FALSE(sent.contains("payment_method"));
+}
+
+TEST_F(DepositViews, InstalmentIsSettledWithTheChosenQuickBooksPayment)
+{
+    answer("GET", u"/installments/i7/quickbooks/candidate-payments"_s,
+        Json::array({ { { "quickbooks_payment_id", "qb-5" }, { "doc_number", "1001" },
+            { "payment_date", "2024-03-05" }, { "payment_method", "Check" } } }));
+    answer("POST", u"/installments/i7/quickbooks/link"_s, Json::object());
+    whenChoiceOpens([](PaymentChoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"paymentChoice_0"_s), Qt::LeftButton);
+    });
+    EXPECT_TRUE(
+        testsupport::awaitTask(showLinkQbInstallmentPaymentPicker(&window, container, u"i7"_s)));
+    ASSERT_EQ(countOf("POST", u"/installments/i7/quickbooks/link"_s), 1);
+    const Json sent = server.requests().last().json();
+    EXPECT_EQ(sent["quickbooks_payment_id"], "qb-5");
+    EXPECT_EQ(sent["quickbooks_doc_number"], "1001");
+    EXPECT_EQ(sent["payment_date"], "2024-03-05");
+    EXPECT_EQ(sent["payment_method"], "Check");
+    EXPECT_FALSE(sent.contains("amount"));
+    EXPECT_EQ(snackText(), u"Payment linked to QuickBooks"_s);
+}
+
+TEST_F(DepositViews, ExistingPaymentPickerOffersTheGivenPayments)
+{
+    const auto amount = [](double value) { return QString::number(value, 'f', 2); };
+    const auto date = [](const DateTime &moment) { return moment.toIsoDate(); };
+    EXPECT_EQ(showLinkExistingPaymentPicker(&window, amount, date, {}), std::nullopt);
+    EXPECT_EQ(snackText(), u"No recorded payment available to link"_s);
+
+    Payment first;
+    first.id = u"p1"_s;
+    first.amount = 120;
+    first.paymentMethod = u"check"_s;
+    first.referenceNumber = u"88"_s;
+    Payment second = first;
+    second.id = u"p2"_s;
+    second.referenceNumber = u""_s;
+    whenChoiceOpens([](PaymentChoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"paymentChoice_1"_s), Qt::LeftButton);
+    });
+    const auto chosen = showLinkExistingPaymentPicker(&window, amount, date, { first, second });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->id, u"p2"_s);
+    EXPECT_TRUE(server.requests().isEmpty()) << "the caller does the linking";
 }
 
 TEST_F(DepositViews, QuickBooksOutsideServiceFailureShowsTheErrorAndAnswersFalse)
@@ -181,6 +231,40 @@ TEST_F(DepositViews, PendingCardWithoutUrlOrQuickBooksOffersTheSetUp)
     EXPECT_TRUE(card.findChild<QWidget *>(u"onlinePaymentsNotConfigured"_s));
     EXPECT_TRUE(card.findChild<ui::Button *>(u"setUpOnlinePaymentsButton"_s));
     EXPECT_FALSE(card.findChild<QuoteDepositPaymentLinkActions *>());
+}
+
+TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuote)
+{
+    container.overrideWith(quickBooksConnectionProvider,
+        [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+            co_return QuickBooksConnection {};
+        });
+    const auto detail = quoteDetailProvider(u"q1"_s);
+    auto keep = container.listen(detail, [](const auto &, const auto &) {});
+    QuoteDepositPendingCard card(container,
+        { .quoteId = u"q1"_s,
+            .depositAmount = 300,
+            .currency = u"USD"_s,
+            .quoteNumber = u"Q-1"_s,
+            .depositPaymentId = u"d1"_s,
+            .showPaymentLink = false },
+        &window);
+    card.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return card.quickBooksButton()->isVisible(); }))
+        << "an inactive connection still offers the link";
+    testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 1; });
+
+    answer("GET", u"/payments/d1/quickbooks/candidate-payments"_s,
+        Json::array({ { { "quickbooks_payment_id", "qb-1" }, { "amount", 300 } } }));
+    answer("POST", u"/quickbooks/mappings/payments"_s,
+        Json { { "id", "m1" }, { "company_id", "5" }, { "payment_id", "d1" },
+            { "quickbooks_payment_id", "qb-1" } });
+    whenChoiceOpens([](PaymentChoiceDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"paymentChoice_0"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(card.quickBooksButton(), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 2; }));
 }
 
 struct DeleteCase {
