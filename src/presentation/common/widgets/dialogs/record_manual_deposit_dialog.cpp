@@ -14,6 +14,7 @@
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/widgets/app_dropdown_field.h"
 #include "presentation/common/widgets/currency_input_formatter.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/dialogs/display_currency.h"
 #include "presentation/common/widgets/dropdown_overlay.h"
 #include "presentation/common/widgets/input_formatter_binding.h"
@@ -32,8 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -285,12 +284,13 @@ QCoro::Task<bool> showRecordManualDepositDialog(
 {
     if (!context)
         co_return false;
-    // Deleted only after the wait for `finished` has been resumed, in a later turn.
     QPointer<RecordManualDepositDialog> dialog
         = new RecordManualDepositDialog(scope, std::move(request), context);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (dialog)
-        dialog->deleteLater();
-    co_return result == QDialog::Accepted;
+    co_await DialogClosed(dialog.data());
+    if (!dialog)
+        co_return false;
+    const bool recorded = dialog->result() == QDialog::Accepted;
+    dialog->deleteLater();
+    co_return recorded;
 }

@@ -11,6 +11,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pay.h"
 #include "presentation/common/providers/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/dialogs/display_currency.h"
 #include "presentation/common/widgets/dialogs/refund_payment_dialog.h"
 #include "presentation/common/widgets/dialogs/refund_rules.h"
@@ -19,8 +20,6 @@
 #include "state/container.h"
 
 #include <QPointer>
-
-#include <qcoro/qcorosignal.h>
 
 #include <cmath>
 #include <memory>
@@ -93,11 +92,9 @@ void offerRecordingAgain(QPointer<QWidget> context, std::shared_ptr<RefundRecord
 QCoro::Task<std::optional<double>> askRefundAmount(
     QPointer<QWidget> context, Payment payment, DisplayCurrency currency)
 {
-    // Deleted only once its answer has been read: the wait for `finished` is resumed in a
-    // later turn, which a dialog deleted on close would not live to see.
     QPointer<RefundPaymentDialog> dialog = new RefundPaymentDialog(payment, currency, context);
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await DialogClosed(dialog.data());
     if (!dialog)
         co_return std::nullopt;
     const std::optional<double> amount = dialog->amount();

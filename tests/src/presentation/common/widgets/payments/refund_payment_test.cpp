@@ -96,7 +96,7 @@ class RefundFlow : public paymentfixture::PaymentViewTest {
 protected:
     RefundFlow() { page = new QWidget(&window); }
 
-    void start(const Payment &p)
+    void start(const Payment &p, QWidget *context = nullptr)
     {
         auto outcome = result;
         auto run
@@ -104,10 +104,11 @@ protected:
                   std::shared_ptr<std::optional<std::optional<bool>>> out) -> QCoro::Task<void> {
             *out = co_await std::move(task);
         };
-        running.emplace_back(run(showRefundPaymentDialog(page, container, p), outcome));
+        QWidget *owner = context ? context : page;
+        running.emplace_back(run(showRefundPaymentDialog(owner, container, p), outcome));
         ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return window.findChild<RefundPaymentDialog *>() != nullptr; }));
-        dialog = window.findChild<RefundPaymentDialog *>();
+            [&] { return owner->window()->findChild<RefundPaymentDialog *>() != nullptr; }));
+        dialog = owner->window()->findChild<RefundPaymentDialog *>();
         testsupport::runQueuedWork();
     }
     void refundTyped(const QString &amount)
@@ -154,6 +155,26 @@ TEST_F(RefundFlow, CancelSendsNothingAndAnswersNone)
     QTest::mouseClick(dialog->findChild<ui::Button *>(u"refundCancel"_s), Qt::LeftButton);
     EXPECT_EQ(outcome(), std::nullopt);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(RefundFlow, PageClosedWhileAskingEndsWithoutAnswerOrRequest)
+{
+    start(payment(u"stripe"_s, u"ch_1"_s, {}));
+    delete page;
+    refundTyped(u"1000"_s);
+    EXPECT_EQ(outcome(), std::nullopt);
+    EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 0);
+}
+
+TEST_F(RefundFlow, WindowClosedWhileAskingEndsTheWait)
+{
+    auto *other = new QWidget;
+    new LocalizationScope(other, QLocale(QLocale::English, QLocale::UnitedStates));
+    other->resize(800, 600);
+    other->show();
+    start(payment(u"stripe"_s, u"ch_1"_s, {}), other);
+    delete other;
+    EXPECT_EQ(outcome(), std::nullopt);
 }
 
 TEST_F(RefundFlow, AmountAboveThePaymentIsRefusedInTheDialog)
