@@ -41,7 +41,9 @@ QuickbooksSyncBadge::QuickbooksSyncBadge(
 {
     setObjectName(u"quickbooksSyncBadge"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    refreshTooltip();
+    // Without a parent yet, the texts come once it is placed in a page.
+    if (parentWidget())
+        refreshTooltip();
 }
 
 QuickbooksSyncBadge *QuickbooksSyncBadge::forClient(const std::optional<QString> &quickbooksId,
@@ -67,7 +69,8 @@ void QuickbooksSyncBadge::refreshTooltip()
 
 void QuickbooksSyncBadge::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange)
+    if ((event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange)
+        && parentWidget())
         refreshTooltip();
     QWidget::changeEvent(event);
 }
