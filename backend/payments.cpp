@@ -72,8 +72,15 @@ std::optional<Response> Payments::handle(
         requireRecord(_records, scopeOf(companyId, kPayments), *id);
         return update(companyId, *id, parseObjectBody(request.body));
     }
-    if (path.size() == 2 && request.method == "DELETE")
-        return remove(companyId, session.userId, *id);
+    if (path.size() == 2 && request.method == "DELETE") {
+        Response response = remove(companyId, session.userId, *id);
+        // The local backend reaches no QuickBooks: a deletion there is reported as not made.
+        response.body["data"] = Json { { "deleted", true }, { "delete_in_quickbooks", false } };
+        if (request.queryValue(u"delete_in_quickbooks"_s) == u"1")
+            response.body["message"] = "Deleted here; not deleted in QuickBooks: the local "
+                                       "backend reaches no outside service.";
+        return response;
+    }
     if (path.size() == 3 && path.at(2) == u"refund" && request.method == "POST") {
         requireRecord(_records, scopeOf(companyId, kPayments), *id);
         return refund(companyId, *id, parseObjectBody(request.body));

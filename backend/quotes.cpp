@@ -5,6 +5,8 @@
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -13,6 +15,9 @@ namespace {
 
 const char *const kQuotes = "quotes";
 const char *const kHistory = "quotes/approval-history";
+// How a deposit recorded by hand was paid.
+const std::set<std::string> kManualDepositMethods
+    = { "cash", "check", "credit_card", "bank_transfer", "other" };
 
 std::string approverIdText(std::int64_t id)
 {
@@ -265,6 +270,9 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const std::int64_t companyId = *session.companyId;
     FieldReader reader(body);
     const auto method = reader.requiredText("payment_method", 64);
+    if (method && kManualDepositMethods.count(*method) == 0)
+        reader.fail("payment_method",
+            "The payment method must be cash, check, credit_card, bank_transfer or other.");
     const auto date = reader.requiredText("payment_date", 32);
     if (date && !isDateText(*date))
         reader.fail("payment_date", "The payment date is not a valid date.");

@@ -46,6 +46,8 @@ const Described kEvents[] = {
 
 const QStringList kGateways = { u"stripe"_s, u"square"_s, u"paypal"_s, u"helcim"_s, u"finix"_s,
     u"fluidpay"_s, u"quickbooks"_s };
+// The gateways that can add a card fee (surcharge or dual pricing) to card payments.
+const QStringList kSurchargeGateways = { u"stripe"_s, u"helcim"_s, u"finix"_s, u"fluidpay"_s };
 
 std::string expiryText(std::int64_t seconds)
 {
@@ -341,6 +343,8 @@ Response Secrets::gateways(const Session &session, const Request &request, const
         return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
             { "is_configured", stored.has_value() },
             { "is_active", stored && stored->value("is_active", true) == true },
+            { "is_default", stored && stored->value("is_default", false) == true },
+            { "supports_surcharge", kSurchargeGateways.contains(gateway) },
             { "has_credentials", stored.has_value() },
             { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
             { "credential_hints", hints },
@@ -379,7 +383,7 @@ Response Secrets::gateways(const Session &session, const Request &request, const
         stored["credentials"] = *credentials;
     }
     stored["credential_hints"] = hints;
-    for (const char *key : { "environment", "is_active", "settings" }) {
+    for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
         if (body.contains(key))
             stored[key] = body[key];
     }

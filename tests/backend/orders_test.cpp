@@ -157,7 +157,7 @@ TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)
     const QString quoteId = s.quote(kDepositQuote);
     s.quoteAction(quoteId, "mark-accepted");
     ASSERT_EQ(s.quoteAction(quoteId, "record-deposit",
-                   Json { { "payment_method", "card" }, { "payment_date", "2026-05-01" },
+                   Json { { "payment_method", "credit_card" }, { "payment_date", "2026-05-01" },
                        { "export_quickbooks", false }, { "amount", 250 } })
                   .status,
         200);
@@ -169,7 +169,7 @@ TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)
     EXPECT_EQ(order.data()["payment_status"], "partial");
     ASSERT_EQ(order.data()["payments"].size(), 1u);
     EXPECT_EQ(order.data()["payments"][0]["is_deposit"], true);
-    EXPECT_EQ(order.data()["payments"][0]["method"], "card");
+    EXPECT_EQ(order.data()["payments"][0]["method"], "credit_card");
 }
 
 struct PaymentCase {

@@ -305,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteDeposit,
         DepositCase { "zeroAmount", deposit(0), 422, "amount" },
         DepositCase { "negativeAmount", deposit(-5), 422, "amount" },
         DepositCase { "noMethod", deposit(300, ""), 422, "payment_method" },
+        DepositCase { "methodOutsideTheFive", deposit(300, "zelle"), 422, "payment_method" },
         DepositCase { "impossibleDate", deposit(300, "cash", "2026-02-30"), 422, "payment_date" },
         DepositCase { "noDate", deposit(300, "cash", nullptr), 422, "payment_date" }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/models/payment_gateway_config.h"
+#include "data/models/payment_method.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+/// The card fee the company's online payments carry unless a record overrides it.
+struct CardFeeDefault {
+    bool enabled = false;
+    /// "surcharge" or "dual_pricing".
+    QString mode = QStringLiteral("surcharge");
+    /// Percent.
+    double rate = 3;
+
+    bool operator==(const CardFeeDefault &) const = default;
+};
+
+/// The fee of the default gateway among those that support a surcharge and are configured and
+/// active (the first of them when none is the default); none without such a gateway.
+std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig> &gateways);
+
+QCoro::Task<QList<PaymentGatewayConfig>> loadPaymentGateways(state::Ref &ref);
+/// Every method of the company, by `sequence`; fetched again when the gateways change.
+QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref);
+QCoro::Task<QList<PaymentMethod>> loadActivePaymentMethods(state::Ref &ref);
+std::optional<CardFeeDefault> readCompanyCardFeeDefault(state::Ref &ref);
+
+inline const auto paymentGatewaysProvider = state::futureProvider(loadPaymentGateways);
+inline const auto paymentMethodsListProvider = state::futureProvider(loadPaymentMethods);
+inline const auto activePaymentMethodsProvider = state::futureProvider(loadActivePaymentMethods);
+inline const auto companyCardFeeDefaultProvider = state::provider(readCompanyCardFeeDefault);

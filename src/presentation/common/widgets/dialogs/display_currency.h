@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/models/user_settings.h"
+
+#include <QString>
+
+#include <optional>
+
+/// The currency the user reads amounts in: its code, its symbol and the locale that writes it.
+struct DisplayCurrency {
+    QString code = QStringLiteral("USD");
+    QString symbol = QStringLiteral("$");
+    QString localeTag = QStringLiteral("en-US");
+
+    /// The amount as money in this currency, with two decimals.
+    [[nodiscard]] QString format(double amount) const;
+};
+
+/// From the user's settings; US dollars in US English without them.
+DisplayCurrency displayCurrencyOf(const std::optional<UserSettings> &settings);

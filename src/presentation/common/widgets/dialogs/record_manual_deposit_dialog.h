@@ -1,0 +1,81 @@
+#pragma once
+
+#include "data/datasources/crm_quote_requests.h"
+#include "l10n/app_localizations.h"
+
+#include "ui/dialog.h"
+
+#include <QDate>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class AppDropdownField;
+class QLabel;
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+namespace ui {
+class Button;
+class Checkbox;
+class TextField;
+} // namespace ui
+
+/// What the manual deposit dialog is opened for.
+struct ManualDepositRequest {
+    QString quoteId;
+    double requestedAmount = 0;
+    QString currencyCode;
+    std::optional<QString> quoteNumber;
+};
+
+/// The payment-method codes a manual deposit is recorded with, in the order offered.
+const QStringList &manualDepositMethodCodes();
+
+/// Records a deposit the client paid outside the system. It closes accepted once the backend
+/// has recorded it; a failure keeps it open with every value as typed. It cannot be closed while
+/// its request runs.
+class RecordManualDepositDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    RecordManualDepositDialog(state::Scope &scope, ManualDepositRequest request, QWidget *parent);
+
+    /// The deposit as it would be sent now; none while the record button is disabled.
+    [[nodiscard]] std::optional<ManualDeposit> deposit() const;
+    [[nodiscard]] bool isSubmitting() const { return _submitting; }
+    void setPaymentDate(QDate date);
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFields();
+    void updateState();
+    void pickDate();
+    void submit();
+    void setSubmitting(bool submitting);
+
+    state::Scope &_scope;
+    ManualDepositRequest _request;
+    AppLocalizations _l10n;
+    ui::TextField *_amount;
+    AppDropdownField *_method;
+    ui::TextField *_reference;
+    ui::TextField *_dateBox;
+    ui::TextField *_notes;
+    ui::Checkbox *_exportQuickBooks = nullptr;
+    ui::Button *_cancel;
+    ui::Button *_record;
+    QDate _paymentDate;
+    bool _exportToQuickBooks = false;
+    bool _submitting = false;
+};
+
+/// Opens the dialog; true once a deposit was recorded, false when cancelled, dismissed or
+/// failed.
+QCoro::Task<bool> showRecordManualDepositDialog(
+    QWidget *context, state::Scope &scope, ManualDepositRequest request);

@@ -1,0 +1,84 @@
+#include "presentation/common/widgets/dialogs/refund_payment_dialog.h"
+
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/widgets/currency_input_formatter.h"
+#include "presentation/common/widgets/dialogs/refund_rules.h"
+#include "presentation/common/widgets/input_formatter_binding.h"
+#include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/button.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kRefundWarning(0x8F, 0x5E, 0x0F);
+
+} // namespace
+
+RefundPaymentDialog::RefundPaymentDialog(
+    const Payment &payment, const DisplayCurrency &currency, QWidget *parent)
+    : ui::Dialog(texts::refund(AppLocalizations::of(parent)), parent)
+    , _ceilingCents(refundCeilingCents(payment.amount))
+    , _field(new ui::TextField(texts::refundAmount(AppLocalizations::of(parent))))
+    , _refund(nullptr)
+{
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    setObjectName(u"refundPaymentDialog"_s);
+    const double fullAmount = std::fabs(payment.amount);
+
+    auto *paymentLine
+        = new QLabel(texts::paymentAmount(l10n) + u": "_s + currency.format(fullAmount), this);
+    paymentLine->setObjectName(u"refundPaymentAmount"_s);
+    contentLayout()->addWidget(paymentLine);
+
+    _field->setObjectName(u"refundAmountField"_s);
+    _field->setPrefixText(currency.symbol + u' ');
+    _field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    InputFormatterBinding::bind(
+        _field->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code, false) })
+        ->setTextAsIs(CurrencyInputFormatter::format(currency.code, fullAmount));
+    contentLayout()->addWidget(_field);
+
+    if (refundRouteOf(payment) == RefundRoute::recordOnly) {
+        auto *notice = new QLabel(texts::refundMerchantAccountNotice(l10n), this);
+        notice->setObjectName(u"refundMerchantNotice"_s);
+        notice->setWordWrap(true);
+        QFont font = notice->font();
+        font.setPixelSize(13);
+        notice->setFont(font);
+        keepAccentText(notice, kRefundWarning);
+        contentLayout()->addWidget(notice);
+    }
+
+    addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"refundCancel"_s);
+    _refund = addAction(texts::refund(l10n), ActionRole::Primary);
+    _refund->setObjectName(u"refundConfirm"_s);
+    connect(_refund, &ui::Button::clicked, this, &RefundPaymentDialog::confirm);
+    connect(_field, &ui::TextField::returnPressed, this, &RefundPaymentDialog::confirm);
+    QTimer::singleShot(0, _field->lineEdit(), [edit = _field->lineEdit()] {
+        edit->setFocus();
+        edit->selectAll();
+    });
+}
+
+void RefundPaymentDialog::confirm()
+{
+    const auto amount = refundAmountFromText(_field->text(), _ceilingCents);
+    if (!amount) {
+        SnackBarHelper::showError(this, texts::enterValidAmount(AppLocalizations::of(this)));
+        return;
+    }
+    _amount = amount;
+    done(QDialog::Accepted);
+}

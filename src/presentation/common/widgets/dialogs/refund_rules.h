@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/models/payment.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+/// How a payment's money goes back.
+enum class RefundRoute {
+    /// Recorded through the payments API, which returns the money where it can.
+    payments,
+    /// Returned as a QuickBooks Payments charge first, then recorded.
+    quickBooksCharge,
+    /// Imported from QuickBooks: only recorded here, no money moves.
+    recordOnly,
+};
+
+RefundRoute refundRouteOf(const Payment &payment);
+
+/// The most that can be refunded, in whole cents: the payment's amount without its sign.
+qint64 refundCeilingCents(double paymentAmount);
+
+/// The refund a typed text asks for, when it lies between one cent and the ceiling.
+std::optional<double> refundAmountFromText(const QString &text, qint64 ceilingCents);

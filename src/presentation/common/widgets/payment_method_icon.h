@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+/// A payment method's recognisable mark: its brand image when its name names one, else a white
+/// glyph on a small coloured box.
+class PaymentMethodIcon : public QWidget {
+    Q_OBJECT
+public:
+    PaymentMethodIcon(const QString &methodName, QSize size, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return _size; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString _name;
+    QSize _size;
+};
