@@ -9,7 +9,7 @@
 #include "data/repositories/qb_payments_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "l10n/texts/pay.h"
+#include "l10n/texts/payment_dialogs.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/dialogs/display_currency.h"
