@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,6 +90,36 @@ void drawMarker(QPainter &painter, const MapMarkerData &marker, const QRectF &bo
         paintCaption(painter, marker.label, box);
 }
 
+// The loaded picture over the substitute: the surface-coloured circle, the picture covering it,
+// and the ring in the marker's colour.
+void paintMarkerPicture(
+    QPainter &painter, const MapMarkerData &marker, const QRectF &box, const QImage &picture)
+{
+    const Theme &t = theme();
+    const QRectF circle(box.center().x() - kPinDiameter / 2, box.top(), kPinDiameter, kPinDiameter);
+    const QRectF inner = circle.adjusted(2, 2, -2, -2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(std::clamp(marker.opacity, 0.0, 1.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(t.colors.surface);
+    painter.drawEllipse(inner);
+    QPainterPath clip;
+    clip.addEllipse(inner);
+    painter.setClipPath(clip);
+    const QSizeF covering
+        = QSizeF(picture.size()).scaled(inner.size(), Qt::KeepAspectRatioByExpanding);
+    painter.drawImage(
+        QRectF(inner.center() - QPointF(covering.width(), covering.height()) / 2, covering),
+        picture);
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(marker.color, 2));
+    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 // Markers of one look are drawn once and reused: painting glyphs and shadows for every marker
 // of every frame would make panning stutter.
 QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
@@ -129,11 +160,13 @@ QVector<qreal> dashPattern(qreal length)
     return { kDashOn * stretch, kDashOff * stretch };
 }
 
-void paintMarker(QPainter &painter, const MapMarkerData &marker, QPointF at)
+void paintMarker(QPainter &painter, const MapMarkerData &marker, QPointF at, const QImage *picture)
 {
     const QRectF box = markerBox(marker, at);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.drawPixmap(box.topLeft(), markerSprite(marker, ratio));
+    if (picture && !picture->isNull() && !marker.imageUrl.isEmpty())
+        paintMarkerPicture(painter, marker, box, *picture);
 }
 
 void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qreal radiusPixels)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
 
 namespace ui {
@@ -24,7 +25,10 @@ namespace mappainting {
 /// that the line ends on a whole dash.
 [[nodiscard]] QVector<qreal> dashPattern(qreal length);
 
-void paintMarker(QPainter &painter, const MapMarkerData &marker, QPointF at);
+/// Draws a marker; a picture marker shows `picture` in its ring once it has loaded, and the shop
+/// icon on the marker's colour until then or when it fails.
+void paintMarker(
+    QPainter &painter, const MapMarkerData &marker, QPointF at, const QImage *picture = nullptr);
 void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qreal radiusPixels);
 void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const MapProjector &project);
 void paintPolyline(QPainter &painter, const MapPolylineData &line, const MapProjector &project);

@@ -54,7 +54,29 @@ void MapView::setTileSource(MapTileSource source)
 void MapView::setFeatures(MapFeatures features)
 {
     _features = std::move(features);
+    requestPictures();
     update();
+}
+
+void MapView::setPictureLoader(NetworkImageLoader *pictures)
+{
+    if (_pictures)
+        disconnect(_pictures, nullptr, this, nullptr);
+    _pictures = pictures;
+    if (_pictures)
+        connect(_pictures, &NetworkImageLoader::loaded, this, qOverload<>(&QWidget::update));
+    requestPictures();
+    update();
+}
+
+void MapView::requestPictures()
+{
+    if (!_pictures)
+        return;
+    for (const MapMarkerData &marker : std::as_const(_features.markers)) {
+        if (!marker.imageUrl.isEmpty())
+            _pictures->load(marker.imageUrl, QUrl(marker.imageUrl));
+    }
 }
 
 void MapView::setOnMapCreated(std::function<void(MapCameraController &)> onMapCreated)
@@ -147,8 +169,13 @@ void MapView::paintTiles(QPainter &painter)
 void MapView::paintFeatures(QPainter &painter)
 {
     const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
-    for (const MapMarkerData &marker : _features.markers)
-        mappainting::paintMarker(painter, marker, pointOf(marker.position));
+    for (const MapMarkerData &marker : _features.markers) {
+        const std::optional<QImage> picture = _pictures && !marker.imageUrl.isEmpty()
+            ? _pictures->inMemory(marker.imageUrl)
+            : std::nullopt;
+        mappainting::paintMarker(
+            painter, marker, pointOf(marker.position), picture ? &*picture : nullptr);
+    }
     for (const MapCircleData &circle : _features.circles) {
         const qreal radius
             = circle.radius / mapmath::metresPerPixel(circle.center.latitude, _camera->zoom());

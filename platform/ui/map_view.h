@@ -36,6 +36,8 @@ public:
     MapView(MapViewOptions options, NetworkImageLoader *tiles, QWidget *parent = nullptr);
 
     void setTileSource(MapTileSource source);
+    /// Where marker pictures load; without one, picture markers show their substitute.
+    void setPictureLoader(NetworkImageLoader *pictures);
     [[nodiscard]] const MapTileSource &tileSource() const { return _source; }
     void setFeatures(MapFeatures features);
     [[nodiscard]] const MapFeatures &features() const { return _features; }
@@ -62,6 +64,7 @@ private:
     void buildButtons();
     void placeButtons();
     void requestTiles();
+    void requestPictures();
     void zoomBy(int steps);
     void paintTiles(QPainter &painter);
     void paintFeatures(QPainter &painter);
@@ -69,6 +72,7 @@ private:
 
     MapViewOptions _options;
     QPointer<NetworkImageLoader> _tiles;
+    QPointer<NetworkImageLoader> _pictures;
     MapTileSource _source;
     MapFeatures _features;
     MapCameraController *_camera;

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/universal_map.h"
 
 #include "presentation/common/widgets/carto_tile_layer.h"
+#include "presentation/common/widgets/network_image_cache.h"
 
 #include "ui/map_view.h"
 #include "ui/theme_controller.h"
@@ -38,6 +39,7 @@ UniversalMap::UniversalMap(UniversalMapArgs args, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_map);
+    _map->setPictureLoader(args.pictures ? args.pictures : &networkImageCache());
     _map->setOnTap(std::move(args.onTap));
     _map->setOnMapCreated(std::move(args.onMapCreated));
     setFeatures(std::move(args.markers), std::move(args.polylines), std::move(args.circles),

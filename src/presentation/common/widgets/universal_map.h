@@ -35,6 +35,8 @@ struct UniversalMapArgs {
     std::function<ui::MapTileSource(bool dark)> tileLayer;
     /// Where tiles load; `quietTileProvider` when null.
     ui::NetworkImageLoader *tiles = nullptr;
+    /// Where marker pictures load; the application's picture cache when null.
+    ui::NetworkImageLoader *pictures = nullptr;
 };
 
 /// The one map view of the application: tiles that follow the theme, the markers and shapes

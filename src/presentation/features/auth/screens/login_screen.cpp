@@ -13,6 +13,8 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/social_sign_in_actions.h"
+#include "presentation/common/widgets/social_sign_in_button.h"
 #include "presentation/features/auth/widgets/page_action.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 #include "presentation/features/auth/widgets/social_sign_in.h"
@@ -56,8 +58,8 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     , _password(new ui::TextField({}, this))
     , _forgotPassword(new ui::Button({}, ui::Button::Variant::Text, this))
     , _signIn(new ui::Button({}, ui::Button::Variant::Filled, this))
-    , _google(new ui::Button({}, ui::Button::Variant::Outlined, this))
-    , _apple(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _google(new GoogleSignInButton({}, this))
+    , _apple(new SocialSignInButton({ .provider = SocialProvider::apple, .compact = true }, this))
     , _signUp(new ui::Button({}, ui::Button::Variant::Text, this))
     , _version(new QLabel(versionText(*scope.read(appInfoProvider)), this))
 {
@@ -74,8 +76,8 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
 
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     makePasswordField(_password);
-    _google->setIconName(u"login"_s);
-    _apple->setVisible(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    _google->setHasAction(true);
+    _apple->setHasAction(true);
     auto *opacity = new QGraphicsOpacityEffect(_version);
     opacity->setOpacity(0.6);
     _version->setGraphicsEffect(opacity);
@@ -90,10 +92,9 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     column->addWidget(_forgotPassword, 0, Qt::AlignRight);
     column->addWidget(_signIn.button());
     _orContinueWith = addDividerWithText(column, this);
-    auto *social = new QHBoxLayout;
-    social->addWidget(_google, 1);
-    social->addWidget(_apple, 1);
-    column->addLayout(social);
+    auto *social = new SocialSignInActions(_google, _apple, this);
+    social->setAppleAvailable(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    column->addWidget(social);
     _autoCreate = makeCentredText("small", this);
     column->addWidget(_autoCreate);
     auto *signUpRow = new QHBoxLayout;
@@ -114,9 +115,9 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
         [this] { runPageAction(this, [this] { return handleLogin(); }); });
     connect(_signIn.button(), &ui::Button::clicked, this,
         [this] { runPageAction(this, [this] { return handleLogin(); }); });
-    connect(_google, &ui::Button::clicked, this,
+    connect(_google, &QAbstractButton::clicked, this,
         [this] { runForOwner(this, [this] { return handleBrowserSignIn(); }); });
-    connect(_apple, &ui::Button::clicked, this,
+    connect(_apple, &QAbstractButton::clicked, this,
         [this] { runForOwner(this, [this] { return handleAppleSignIn(); }); });
     connect(_forgotPassword, &ui::Button::clicked, this, [this] { showForgotPasswordDialog(); });
     connect(_signUp, &ui::Button::clicked, this,
@@ -142,8 +143,8 @@ void LoginScreen::retranslate()
     _forgotPassword->setText(texts::forgotPassword(l10n));
     _signIn.setLabel(texts::signIn(l10n));
     _orContinueWith->setText(texts::orContinueWith(l10n));
-    _google->setText(texts::continueWithGoogle(l10n));
-    _apple->setText(texts::continueWithApple(l10n));
+    _google->setLabel(texts::continueWithGoogle(l10n));
+    _apple->setLabel(texts::continueWithApple(l10n));
     _autoCreate->setText(texts::socialAuthAutoCreate(l10n));
     _noAccount->setText(texts::noAccount(l10n) + u" "_s);
     _signUp->setText(texts::signUp(l10n));
@@ -154,8 +155,8 @@ void LoginScreen::render(const AuthState &state)
 {
     const bool loading = state.status == AuthStatus::loading;
     _signIn.setBusy(loading);
-    _google->setEnabled(!loading);
-    _apple->setEnabled(!loading);
+    _google->setLoading(loading);
+    _apple->setLoading(loading);
     const bool replaced = state.logoutReason == LogoutReason::sessionReplaced;
     _sessionNotice->setVisible(replaced);
     if (replaced) {

@@ -13,7 +13,9 @@
 
 #include <qcoro/qcorotask.h>
 
+class GoogleSignInButton;
 class QLabel;
+class SocialSignInButton;
 
 namespace ui {
 class Button;
@@ -51,8 +53,8 @@ private:
     ui::TextField *_password;
     ui::Button *_forgotPassword;
     BusyButton _signIn;
-    ui::Button *_google;
-    ui::Button *_apple;
+    GoogleSignInButton *_google;
+    SocialSignInButton *_apple;
     ui::Button *_signUp;
     QLabel *_orContinueWith;
     QLabel *_autoCreate;

@@ -11,6 +11,8 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/social_sign_in_actions.h"
+#include "presentation/common/widgets/social_sign_in_button.h"
 #include "presentation/features/auth/widgets/page_action.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 #include "presentation/features/auth/widgets/social_sign_in.h"
@@ -39,9 +41,6 @@ namespace {
 // The product website that holds the terms and the privacy policy.
 constexpr auto kWebsite = "https://torvanel.com";
 
-// The two social buttons stand side by side only when both fit.
-constexpr int kSideBySideWidth = 288;
-
 QString link(const QString &href, const QString &text)
 {
     return u"<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>"_s.arg(
@@ -56,8 +55,8 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
     , _title(makeCentredText("headline", this))
     , _subtitle(makeCentredText("body", this))
-    , _google(new ui::Button({}, ui::Button::Variant::Outlined, this))
-    , _apple(new ui::Button({}, ui::Button::Variant::Outlined, this))
+    , _google(new GoogleSignInButton({}, this))
+    , _apple(new SocialSignInButton({ .provider = SocialProvider::apple, .compact = true }, this))
     , _autoCreate(makeCentredText("small", this))
     , _orRegister(nullptr)
     , _name(new ui::TextField({}, this))
@@ -81,8 +80,8 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     _createAccount.button()->setObjectName(u"createAccountButton"_s);
     _signIn->setObjectName(u"goToSignInButton"_s);
 
-    _google->setIconName(u"login"_s);
-    _apple->setVisible(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    _google->setHasAction(true);
+    _apple->setHasAction(true);
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     makePasswordField(_password);
     _termsText->setTextFormat(Qt::RichText);
@@ -104,11 +103,9 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     column->addWidget(makeProductLogo(body));
     column->addWidget(_title);
     column->addWidget(_subtitle);
-    auto *social = new QBoxLayout(QBoxLayout::LeftToRight);
-    social->setObjectName(u"socialButtons"_s);
-    social->addWidget(_google, 1);
-    social->addWidget(_apple, 1);
-    column->addLayout(social);
+    auto *social = new SocialSignInActions(_google, _apple, body);
+    social->setAppleAvailable(_scope.read(socialAuthServiceProvider)->isAppleSignInAvailable());
+    column->addWidget(social);
     column->addWidget(_autoCreate);
     _orRegister = addDividerWithText(column, body);
     column->addWidget(_name);
@@ -150,9 +147,9 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
         [this] { runPageAction(this, [this] { return handleRegister(); }); });
     connect(_createAccount.button(), &ui::Button::clicked, this,
         [this] { runPageAction(this, [this] { return handleRegister(); }); });
-    connect(_google, &ui::Button::clicked, this,
+    connect(_google, &QAbstractButton::clicked, this,
         [this] { runForOwner(this, [this] { return handleBrowserSignIn(); }); });
-    connect(_apple, &ui::Button::clicked, this,
+    connect(_apple, &QAbstractButton::clicked, this,
         [this] { runForOwner(this, [this] { return handleAppleSignIn(); }); });
     connect(_termsText, &QLabel::linkActivated, this,
         [this](const QString &path) { openWebsitePage(path); });
@@ -179,25 +176,13 @@ void RegisterScreen::changeEvent(QEvent *event)
         retranslate();
 }
 
-void RegisterScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    auto *social = findChild<QBoxLayout *>(u"socialButtons"_s);
-    const int available
-        = width() - ui::theme().spacing.page.left() - ui::theme().spacing.page.right();
-    if (social)
-        social->setDirection(std::min(available, 480) >= kSideBySideWidth
-                ? QBoxLayout::LeftToRight
-                : QBoxLayout::TopToBottom);
-}
-
 void RegisterScreen::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
     _title->setText(texts::createAccount(l10n));
     _subtitle->setText(texts::quickSignUp(l10n));
-    _google->setText(texts::continueWithGoogle(l10n));
-    _apple->setText(u"Apple"_s);
+    _google->setLabel(texts::continueWithGoogle(l10n));
+    _apple->setLabel(texts::continueWithApple(l10n));
     _autoCreate->setText(texts::socialAuthAutoCreate(l10n));
     _orRegister->setText(texts::orRegisterWithEmail(l10n));
     _name->setLabel(texts::fullName(l10n));
@@ -215,8 +200,8 @@ void RegisterScreen::render(const AuthState &state)
 {
     const bool busy = state.status == AuthStatus::loading;
     _createAccount.setBusy(busy);
-    _google->setEnabled(!busy);
-    _apple->setEnabled(!busy);
+    _google->setLoading(busy);
+    _apple->setLoading(busy);
 }
 
 void RegisterScreen::onSessionChanged(const AuthState &state)

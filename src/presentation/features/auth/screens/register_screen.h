@@ -10,7 +10,9 @@
 
 #include <qcoro/qcorotask.h>
 
+class GoogleSignInButton;
 class QLabel;
+class SocialSignInButton;
 
 namespace ui {
 class Button;
@@ -32,7 +34,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void retranslate();
@@ -49,8 +50,8 @@ private:
     ui::IconButton *_back;
     QLabel *_title;
     QLabel *_subtitle;
-    ui::Button *_google;
-    ui::Button *_apple;
+    GoogleSignInButton *_google;
+    SocialSignInButton *_apple;
     QLabel *_autoCreate;
     QLabel *_orRegister;
     ui::TextField *_name;

@@ -1,3 +1,4 @@
+#include "presentation/common/widgets/social_sign_in_button.h"
 #include "presentation/features/auth/screens/login_screen.h"
 
 #include "auth_screen_fixture.h"
@@ -137,7 +138,9 @@ TEST_F(LoginScreenTest, ShowsTheCatalogueTextsOfTheWindowLanguage)
         testsupport::waitUntil([this] { return find<ui::Button>("signInButton")->isEnabled(); }));
     EXPECT_EQ(find<ui::Button>("signInButton")->text(), u"Entrar"_s);
     EXPECT_EQ(find<ui::TextField>("loginPassword")->label(), u"Senha"_s);
-    EXPECT_TRUE(find<ui::Button>("appleSignInButton")->isHidden());
+    EXPECT_TRUE(find<SocialSignInButton>("appleSignInButton")->isHidden());
+    EXPECT_EQ(
+        find<SocialSignInButton>("googleSignInButton")->shownText(), u"Continuar com Google"_s);
 }
 
 TEST_F(LoginScreenTest, TheVersionLineNamesTheBuild)

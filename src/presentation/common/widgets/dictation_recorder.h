@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+/// The microphone recorder behind the dictation button: AAC-LC at 128 kbit/s, 44.1 kHz, one
+/// channel, into an MPEG-4 audio file.
+class DictationRecorder {
+public:
+    virtual ~DictationRecorder() = default;
+
+    /// Whether the microphone may be used.
+    virtual QCoro::Task<bool> hasPermission() = 0;
+    /// Starts recording into `path`; throws when recording cannot start.
+    virtual void start(const QString &path) = 0;
+    /// Stops and answers the recorded file's path, none when nothing was recorded.
+    virtual QCoro::Task<std::optional<QString>> stop() = 0;
+    /// The current input level in dBFS.
+    virtual QCoro::Task<double> amplitudeDbfs() = 0;
+};
+
+/// The recorder of this system. This build carries no speech capture, so recording never
+/// starts: the button then tells that speech recognition is not available.
+std::unique_ptr<DictationRecorder> makeSystemDictationRecorder();
+
+/// Where recordings go: a folder of the application's own, readable only by the user, made when
+/// missing.
+QString privateDictationFolder();

@@ -1,0 +1,72 @@
+#include "presentation/common/widgets/html_preview_widget.h"
+
+#include "presentation/common/widgets/html_sanitizer.h"
+#include "presentation/common/widgets/safe_text_browser.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+
+#include "ui/theme.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// E-mails are written for white paper, whatever the application's theme.
+void paintOnWhite(QTextBrowser *browser)
+{
+    browser->setStyleSheet(
+        u"QTextBrowser { background: #ffffff; color: #1a1a1a; border: none; }"_s);
+    QPalette palette = browser->palette();
+    palette.setColor(QPalette::Link, QColor(0x1565C0));
+    browser->setPalette(palette);
+    browser->document()->setDocumentMargin(12);
+}
+
+} // namespace
+
+HtmlPreviewWidget::HtmlPreviewWidget(
+    const AppLocalizations &l10n, std::optional<QString> html, QWidget *parent)
+    : QWidget(parent)
+    , _stack(new QStackedLayout(this))
+    , _browser(new SafeTextBrowser(this))
+    , _opener([](const QUrl &url) { QDesktopServices::openUrl(url); })
+{
+    auto *loading = new QLabel(texts::loadingPreview(l10n), this);
+    loading->setAlignment(Qt::AlignCenter);
+    loading->setFont(ui::theme().font(ui::theme().text.bodyMedium));
+    paintOnWhite(_browser);
+    _stack->addWidget(loading);
+    _stack->addWidget(_browser);
+    connect(_browser, &QTextBrowser::anchorClicked, this, &HtmlPreviewWidget::openLink);
+    setHtml(html);
+}
+
+void HtmlPreviewWidget::setHtml(const std::optional<QString> &html)
+{
+    if (!html)
+        return;
+    _browser->setHtml(sanitizeHtml(*html));
+    _stack->setCurrentWidget(_browser);
+}
+
+void HtmlPreviewWidget::setLinkOpener(LinkOpener opener)
+{
+    _opener = std::move(opener);
+}
+
+bool HtmlPreviewWidget::isWaitingForHtml() const
+{
+    return _stack->currentWidget() != _browser;
+}
+
+void HtmlPreviewWidget::openLink(const QUrl &url)
+{
+    if (isOpenableLink(url))
+        _opener(url);
+}
