@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
+#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 
@@ -81,7 +82,7 @@ void ErrorState::rebuild()
     auto *main = errorStateLine(mainText, u"errorStateTitle"_s);
     if (compact) {
         main->setFont(theme.font(theme.text.bodyMedium));
-        setTextColor(main, theme.colors.error);
+        setTextColor(main, ReadableColor::readableOn(theme.colors.error, theme.colors.surface));
     } else {
         main->setFont(theme.font(theme.text.titleMedium.withWeight(600)));
     }

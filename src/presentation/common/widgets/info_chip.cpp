@@ -4,6 +4,8 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
+#include "core/utils/color_blend.h"
+#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 
@@ -91,9 +93,13 @@ QColor InfoChip::color() const
 
 void InfoChip::applyColor()
 {
-    setTextColor(_label, color());
+    // Text and icon stay readable on the chip's tint over the surface, with a little to spare
+    // for the page grounds a shade away from the surface.
+    const QColor tint = colorOver(ui::withAlpha(color(), 0.10), ui::theme().colors.surface);
+    const QColor content = ReadableColor::readableOn(color(), tint, 4.8);
+    setTextColor(_label, content);
     if (_icon)
-        _icon->setColor(color());
+        _icon->setColor(content);
 }
 
 void InfoChip::changeEvent(QEvent *event)

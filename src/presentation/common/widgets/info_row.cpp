@@ -45,7 +45,7 @@ InfoRow::InfoRow(InfoRowOptions options, QWidget *parent)
 
     if (_options.copyable && !_options.value.trimmed().isEmpty()) {
         const AppLocalizations l10n = AppLocalizations::of(parent);
-        auto *copy = new ui::IconButton(u"copy"_s);
+        auto *copy = new ui::IconButton(u"content_copy"_s);
         copy->setObjectName(u"infoRowCopy"_s);
         copy->setToolTip(texts::copy(l10n));
         connect(copy, &QAbstractButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
+#include "core/utils/readable_color.h"
 
 #include "ui/theme.h"
 
@@ -90,7 +91,9 @@ void KpiCard::rebuild(bool rowForm)
     layout()->addWidget(_content);
 
     auto *value = new FittedLabel(_options.value, theme.font(theme.text.titleLarge.withWeight(700)),
-        _options.colorValue ? _options.color : theme.colors.onSurface);
+        _options.colorValue
+            ? ReadableColor::readableOn(_options.color, theme.colors.surfaceContainerLow)
+            : theme.colors.onSurface);
     value->setObjectName(u"kpiValue"_s);
     auto *label = kpiText(_options.label, u"kpiLabel"_s);
     label->setFont(theme.font(theme.text.bodySmall));
@@ -99,7 +102,8 @@ void KpiCard::rebuild(bool rowForm)
     if (!_options.subtitle.isEmpty()) {
         subtitle = kpiText(_options.subtitle, u"kpiSubtitle"_s);
         subtitle->setFont(theme.font(theme.text.labelSmall));
-        setTextColor(subtitle, _options.color);
+        setTextColor(
+            subtitle, ReadableColor::readableOn(_options.color, theme.colors.surfaceContainerLow));
     }
 
     if (rowForm) {

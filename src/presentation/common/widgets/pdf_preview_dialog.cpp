@@ -83,6 +83,11 @@ PdfPreviewDialog::PdfPreviewDialog(
 {
     setObjectName(u"pdfPreviewDialog"_s);
     const ui::Theme &theme = ui::theme();
+    QPalette surfacePalette = surface()->palette();
+    surfacePalette.setColor(QPalette::Window, theme.colors.surface);
+    surfacePalette.setColor(QPalette::WindowText, theme.colors.onSurface);
+    surface()->setPalette(surfacePalette);
+    surface()->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(surface());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -33,13 +33,14 @@ SectionCardColors sectionCardColors(const SectionCardOptions &options)
     const ui::Theme &theme = ui::theme();
     QColor title = options.titleColor.isValid() ? options.titleColor : options.accentColor;
     QColor accent = options.accentColor;
-    if (options.backgroundColor.isValid()) {
-        const QColor background = colorOver(options.backgroundColor, theme.colors.surface);
-        if (title.isValid())
-            title = ReadableColor::readableOn(title, background, 4.5);
-        if (accent.isValid())
-            accent = ReadableColor::readableOn(accent, background, 3.0);
-    }
+    // Readable on the colour the card is painted in, its own or the theme's card colour.
+    const QColor background = options.backgroundColor.isValid()
+        ? colorOver(options.backgroundColor, theme.colors.surface)
+        : theme.colors.surfaceContainerLow;
+    if (title.isValid())
+        title = ReadableColor::readableOn(title, background, 4.5);
+    if (accent.isValid())
+        accent = ReadableColor::readableOn(accent, background, 3.0);
     return { title, accent };
 }
 

@@ -5,6 +5,8 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
+#include "core/utils/readable_color.h"
+
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -49,7 +51,8 @@ StatItem::StatItem(StatItemOptions options, QWidget *parent)
         sublabel->setObjectName(u"statSublabel"_s);
         sublabel->setTextFormat(Qt::PlainText);
         sublabel->setFont(theme.font(theme.text.labelSmall));
-        setTextColor(sublabel, theme.colors.outline);
+        setTextColor(sublabel,
+            ReadableColor::readableOn(theme.colors.outline, theme.colors.surfaceContainerLow));
         column->addWidget(sublabel);
     }
 }

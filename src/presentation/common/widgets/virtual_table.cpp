@@ -144,16 +144,10 @@ VirtualTable::VirtualTable(VirtualTableOptions options, QWidget *parent)
     _body = new VirtualTableBody(&_options, _frame);
     _body->setObjectName(u"virtualTableBody"_s);
     column->addWidget(_body, 1);
-}
-
-void VirtualTable::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    auto *headerRow = findChild<VirtualTableRow *>(u"virtualTableHeader"_s);
-    // The frame's width: the table's less its outer margin and the border.
-    const QList<int> widths = virtualTableColumnWidths(_options.columns, width() - 2 * 16 - 2);
-    headerRow->setWidths(widths);
-    headerRow->setFixedHeight(headerRow->neededHeight());
+    connect(_body, &VirtualTableBody::rowWidthChanged, headerRow, [this, headerRow](int width) {
+        headerRow->setWidths(virtualTableColumnWidths(_options.columns, width));
+        headerRow->setFixedHeight(headerRow->neededHeight());
+    });
 }
 
 void VirtualTable::refresh(int rowCount)

@@ -51,9 +51,6 @@ public:
     [[nodiscard]] QWidget *rowWidget(int row) const;
     [[nodiscard]] VirtualTableBody *body() const { return _body; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     VirtualTableOptions _options;
     QWidget *_frame;

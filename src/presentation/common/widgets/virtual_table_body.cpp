@@ -84,6 +84,7 @@ void VirtualTableBody::resizeEvent(QResizeEvent *event)
             widget->deleteLater();
         _built.clear();
         _builtWidth = viewport()->width();
+        emit rowWidthChanged(_builtWidth);
     }
     updateOffsets();
     updateRows();

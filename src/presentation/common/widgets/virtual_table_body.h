@@ -18,6 +18,10 @@ public:
     [[nodiscard]] QList<int> builtRows() const;
     [[nodiscard]] QWidget *rowWidget(int row) const;
 
+signals:
+    /// The rows' width changed; the header follows it so that the columns line up.
+    void rowWidthChanged(int width);
+
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -60,7 +60,10 @@ void VirtualTableRow::resizeEvent(QResizeEvent *)
     for (int k = 0; k < _cells.size(); ++k) {
         const int inner = qMax(0, _widths[k] - 2 * kCellHorizontal);
         const int h = qMin(height() - 2 * kCellVertical, cellHeight(_cells[k], inner));
-        _cells[k]->setGeometry(x + kCellHorizontal, (height() - h) / 2, inner, h);
+        // A cell that does not grow (a badge) keeps its own width at the cell's start.
+        const bool grows = _cells[k]->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+        const int w = grows ? inner : qMin(inner, _cells[k]->sizeHint().width());
+        _cells[k]->setGeometry(x + kCellHorizontal, (height() - h) / 2, w, h);
         x += _widths[k];
     }
 }
