@@ -5,6 +5,7 @@
 
 #include "core/utils/contact_launcher.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 
@@ -38,7 +39,7 @@ ui::ListTile *emailTargetTile(ui::BottomSheet *sheet, const QString &icon, const
 std::optional<EmailTarget> chooseEmailTarget(QWidget *context, const QString &email)
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(context);
+    const AppLocalizations l10n = pageTexts(context);
     ui::BottomSheet sheet(context->window());
     sheet.setObjectName(u"emailActionSheet"_s);
     QVBoxLayout *content = sheet.contentLayout();
@@ -78,5 +79,5 @@ void showEmailActions(QWidget *context, const QString &email, const EmailActions
         return;
     }
     if (!launchContactUri(options.launcher, buildMailtoUri(email)) && caller)
-        SnackBarHelper::showError(caller, texts::couldNotOpenEmail(AppLocalizations::of(caller)));
+        SnackBarHelper::showError(caller, texts::couldNotOpenEmail(pageTexts(caller)));
 }

@@ -11,6 +11,7 @@
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/email_log_datasource.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
@@ -63,7 +64,7 @@ QWidget *emailAlert(EmailContentDialog *dialog, const QString &title, QList<QWid
         column->addWidget(line);
     column->addSpacing(20);
     auto *close = new ui::Button(
-        texts::close(AppLocalizations::of(dialog->parentWidget())), ui::Button::Variant::Text);
+        texts::close(pageTexts(dialog->parentWidget())), ui::Button::Variant::Text);
     close->setObjectName(u"emailDialogClose"_s);
     QObject::connect(close, &QAbstractButton::clicked, dialog, &QDialog::accept);
     column->addWidget(close, 0, Qt::AlignRight);
@@ -103,7 +104,7 @@ void EmailContentDialog::load()
             // The raw text is for the debug log; the person sees the user message.
             qDebug().noquote() << u"E-mail content failed to load: %1"_s.arg(
                 friendlyErrorMessage(failure));
-            self->_error = apiErrorUserMessage(failure, AppLocalizations::of(self->parentWidget()));
+            self->_error = apiErrorUserMessage(failure, pageTexts(self->parentWidget()));
             self->display(Shown::error);
         });
 }
@@ -145,7 +146,7 @@ void EmailContentDialog::display(Shown shown)
 QWidget *EmailContentDialog::buildError()
 {
     // The two words are the dialog's own, not the catalogue's.
-    const bool portuguese = AppLocalizations::of(parentWidget()).isPortuguese();
+    const bool portuguese = pageTexts(parentWidget()).isPortuguese();
     auto *message = emailText(_error, u"emailErrorMessage"_s);
     return emailAlert(this, portuguese ? u"Erro"_s : u"Error"_s, { message });
 }
@@ -153,7 +154,7 @@ QWidget *EmailContentDialog::buildError()
 QWidget *EmailContentDialog::buildUnavailable()
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(parentWidget());
+    const AppLocalizations l10n = pageTexts(parentWidget());
     QList<QWidget *> lines { emailText(
                                  texts::recipientLabel(l10n) + u": "_s + _log.recipientEmail, {}),
         emailText(texts::type(l10n) + u": "_s + _log.typeLabel(), {}),
@@ -172,7 +173,7 @@ QWidget *EmailContentDialog::buildUnavailable()
 QWidget *EmailContentDialog::buildContent()
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(parentWidget());
+    const AppLocalizations l10n = pageTexts(parentWidget());
     auto *card = new ui::SurfaceFrame;
     card->setColors(theme.colors.surfaceContainerHigh, Qt::transparent);
     card->setRadius(28);

@@ -4,6 +4,7 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
@@ -95,7 +96,7 @@ void EmptyState::showEvent(QShowEvent *event)
 
 void EmptyState::localize()
 {
-    _localize(_options, AppLocalizations::of(this));
+    _localize(_options, pageTexts(this));
     rebuild();
 }
 

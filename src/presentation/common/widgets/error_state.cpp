@@ -5,6 +5,7 @@
 
 #include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
 #include "ui/button.h"
@@ -55,7 +56,7 @@ void ErrorState::changeEvent(QEvent *event)
 void ErrorState::rebuild()
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const bool compact = _options.compact;
     if (_content) {
         // The retry button of the old content may be the one calling in.
@@ -71,9 +72,10 @@ void ErrorState::rebuild()
     const int outer = compact ? 16 : 32;
     column->setContentsMargins(outer, outer, outer, outer);
     column->addStretch();
-    column->addWidget(
-        new IconView(u"error_outline"_s, compact ? 32 : _options.iconSize, theme.colors.error), 0,
-        Qt::AlignHCenter);
+    auto *icon
+        = new IconView(u"error_outline"_s, compact ? 32 : _options.iconSize, theme.colors.error);
+    icon->setObjectName(u"errorStateIcon"_s);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(compact ? 8 : 16);
 
     QString mainText = !_options.title.isEmpty() ? _options.title : _options.message;
@@ -103,7 +105,7 @@ void ErrorState::rebuild()
 
 void ErrorState::addRetry(QVBoxLayout *column)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *retry = new ui::Button(texts::tryAgain(l10n),
         _options.compact ? ui::Button::Variant::Text : ui::Button::Variant::Filled);
     retry->setObjectName(u"errorStateRetry"_s);

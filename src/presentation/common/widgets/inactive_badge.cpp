@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/inactive_badge.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 
 #include "ui/theme.h"
@@ -10,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 InactiveBadge::InactiveBadge(const QString &reason, QWidget *parent)
-    : StatusBadge({ .label = texts::inactive(AppLocalizations::of(parent)),
+    : StatusBadge({ .label = texts::inactive(pageTexts(parent)),
                       .variant = BadgeVariant::neutral,
                       .size = BadgeSize::small,
                       .icon = u"person_off"_s,
@@ -26,7 +27,7 @@ InactiveBadge::InactiveBadge(const QString &reason, QWidget *parent)
 void InactiveBadge::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        setLabel(texts::inactive(AppLocalizations::of(this)));
+        setLabel(texts::inactive(pageTexts(this)));
     StatusBadge::changeEvent(event);
 }
 

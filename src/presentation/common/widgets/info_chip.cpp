@@ -7,6 +7,7 @@
 #include "core/utils/color_blend.h"
 #include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 
 #include "ui/theme.h"
@@ -77,7 +78,7 @@ InfoChip *InfoChip::salesperson(const QString &name, QWidget *parent)
 {
     auto *chip = new InfoChip(
         { .label = name, .icon = u"badge"_s, .color = ui::theme().colors.primary }, parent);
-    chip->setToolTip(texts::salesperson(AppLocalizations::of(parent)));
+    chip->setToolTip(texts::salesperson(pageTexts(parent)));
     return chip;
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 
 #include "ui/icon_button.h"
@@ -44,13 +45,12 @@ InfoRow::InfoRow(InfoRowOptions options, QWidget *parent)
     row->addLayout(column, 1);
 
     if (_options.copyable && !_options.value.trimmed().isEmpty()) {
-        const AppLocalizations l10n = AppLocalizations::of(parent);
+        const AppLocalizations l10n = pageTexts(parent);
         auto *copy = new ui::IconButton(u"content_copy"_s);
         copy->setObjectName(u"infoRowCopy"_s);
         copy->setToolTip(texts::copy(l10n));
         connect(copy, &QAbstractButton::clicked, this, [this] {
-            ClipboardHelper::copy(
-                QPointer<QWidget>(this), AppLocalizations::of(this), _options.value);
+            ClipboardHelper::copy(QPointer<QWidget>(this), pageTexts(this), _options.value);
         });
         row->addWidget(copy, 0, Qt::AlignVCenter);
     }

@@ -8,6 +8,7 @@
 #include "core/utils/next_turn.h"
 #include "core/utils/pdf_print_helper.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/keyboard_shortcuts.h"
@@ -112,7 +113,7 @@ PdfPreviewDialog::PdfPreviewDialog(
 QWidget *PdfPreviewDialog::buildTopBar()
 {
     const ui::Theme &theme = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(parentWidget());
+    const AppLocalizations l10n = pageTexts(parentWidget());
     auto *bar = new QWidget;
     bar->setObjectName(u"pdfPreviewTopBar"_s);
     auto *row = new QHBoxLayout(bar);

@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/info_chip.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/pipeline_project_page.h"
@@ -42,7 +43,7 @@ ProjectSourceBadge::ProjectSourceBadge(const QString &source, bool compact, QWid
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (!isOnlineRequest(source))
         return;
-    const SourceLook look = sourceLook(source, AppLocalizations::of(parent));
+    const SourceLook look = sourceLook(source, pageTexts(parent));
     box->addWidget(new InfoChip({ .label = look.label,
         .icon = look.icon,
         .color = QColor::fromRgba(kOnlineSourceBlue),

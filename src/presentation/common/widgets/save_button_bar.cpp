@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/app_loader.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
 #include "ui/button.h"
@@ -14,8 +15,8 @@ using namespace Qt::StringLiterals;
 SaveButtonBar::SaveButtonBar(std::function<void()> onPressed, bool isSaving, const QString &label,
     const QString &icon, QWidget *parent)
     : QWidget(parent)
-    , _button(new ui::Button(label.isEmpty() ? texts::save(AppLocalizations::of(parent)) : label,
-          ui::Button::Variant::Filled))
+    , _button(new ui::Button(
+          label.isEmpty() ? texts::save(pageTexts(parent)) : label, ui::Button::Variant::Filled))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
