@@ -221,7 +221,7 @@ TEST_F(PdfPreview, OpensOverTheWindowAndCompletesWhenClosed)
     auto *dialog = window.findChild<PdfPreviewDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(task.isReady());
-    QTest::mouseClick(dialog->findChild<ui::IconButton *>(u"pdfPreviewClose"_s), Qt::LeftButton);
+    QTest::keyClick(dialog, Qt::Key_Escape); // Escape closes it like the close button
     testsupport::waitUntil([&] { return task.isReady(); }, 1s);
     EXPECT_TRUE(task.isReady());
 }
