@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/errors/error_messages.h"
+#include "core/utils/readable_color.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/email_log_datasource.h"
 #include "l10n/app_localizations.h"
@@ -36,6 +37,14 @@ namespace {
 
 constexpr int kContentMaxWidth = 900;
 constexpr int kAlertWidth = 420;
+
+/// The muted colour, readable on the dialog's card.
+QColor emailMutedColor()
+{
+    const ui::Theme &theme = ui::theme();
+    return ReadableColor::readableOn(
+        theme.colors.onSurfaceVariant, theme.colors.surfaceContainerHigh);
+}
 
 QLabel *emailText(const QString &text, const QString &name)
 {
@@ -163,7 +172,7 @@ QWidget *EmailContentDialog::buildUnavailable()
     QFont italic = theme.font(theme.text.bodyMedium);
     italic.setItalic(true);
     missing->setFont(italic);
-    keepMutedText(missing);
+    setTextColor(missing, emailMutedColor());
     auto *gap = new QWidget;
     gap->setFixedHeight(12);
     lines << gap << missing;
@@ -193,7 +202,7 @@ QWidget *EmailContentDialog::buildContent()
     auto *recipient
         = emailText(texts::to(l10n) + u": "_s + _log.recipientEmail, u"emailRecipient"_s);
     recipient->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(recipient);
+    setTextColor(recipient, emailMutedColor());
     heading->addWidget(recipient);
     header->addLayout(heading, 1);
     auto *close = new ui::IconButton(u"close"_s);

@@ -7,12 +7,16 @@
 #include "data/datasources/email_log_datasource.h"
 #include "l10n/localization_scope.h"
 
+#include "core/theme/app_theme.h"
 #include "plugins/url_launcher.h"
 #include "ui/chip.h"
 #include "ui/snack_bar.h"
+#include "ui/theme_controller.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "support/hostile_html.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include <nlohmann/json.hpp>
@@ -171,6 +175,50 @@ TEST_F(EmailContent, AnAnswerAfterTheDialogClosedIsDropped)
     QTest::qWait(500);
     EXPECT_EQ(window.findChild<EmailContentDialog *>(), nullptr);
 }
+
+struct EmailRenderCase {
+    const char *name;
+    bool dark;
+    const char *language;
+};
+
+class EmailRender : public EmailContent, public testing::WithParamInterface<EmailRenderCase> {
+protected:
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+TEST_P(EmailRender, ContentAndNotAvailableDialogs)
+{
+    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
+                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    QTemporaryDir folder;
+    const Json attachments { { "attachments",
+        Json::array({ { { "name", "quote-Q-7.pdf" } }, { { "name", "drawing.png" } } }) } };
+    for (const bool withBody : { true, false }) {
+        answer(logJson(
+            { { "body_html",
+                  withBody ? testsupport::hostileHtml(folder.filePath(u"p.png"_s)).toStdString()
+                           : std::string() },
+                { "metadata", attachments } }));
+        EmailContentDialog *dialog = open(logJson(), GetParam().language);
+        waitLoaded(dialog);
+        testsupport::runQueuedWork();
+        const QString file = testsupport::renderFolder()
+            + u"/email-%1-%2.png"_s.arg(
+                withBody ? u"content"_s : u"not-available"_s, QString::fromLatin1(GetParam().name));
+        EXPECT_TRUE(dialog->grab().save(file));
+        const QStringList unreadable = testsupport::unreadableTexts(dialog->surface());
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+        delete dialog;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EmailRender,
+    testing::Values(EmailRenderCase { "lightEn", false, "en" },
+        EmailRenderCase { "darkEn", true, "en" }, EmailRenderCase { "lightPt", false, "pt_BR" },
+        EmailRenderCase { "darkPt", true, "pt_BR" }, EmailRenderCase { "lightEs", false, "es" },
+        EmailRenderCase { "darkEs", true, "es" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EmailAttachmentNames, KeepOnlyMapsWithANameAndFallBackToTheListEntry)
 {
