@@ -4,24 +4,52 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <functional>
 
-/// A centred large icon with a title and an optional message, for a page or list with nothing
-/// to show.
+class AppLocalizations;
+
+/// What an empty view shows. A button exists only when both its label and its callback are given.
+struct EmptyStateOptions {
+    QString icon;
+    QString title;
+    QString message;
+    QString actionLabel;
+    QString actionIcon = QStringLiteral("add");
+    std::function<void()> onAction;
+    QString secondaryActionLabel;
+    std::function<void()> onSecondaryAction;
+    bool compact = false;
+    int iconSize = 64;
+    QColor iconColor;
+};
+
+/// "Nothing here": a centred icon, a title, an optional message and up to two actions.
 class EmptyState : public QWidget {
     Q_OBJECT
 public:
-    EmptyState(QString iconName, QColor iconColor, QWidget *parent = nullptr);
+    explicit EmptyState(EmptyStateOptions options, QWidget *parent = nullptr);
 
+    /// The empty notification list, in the language of the view.
+    static EmptyState *notifications(QWidget *parent = nullptr);
+    /// The empty conversation list, in the language of the view.
+    static EmptyState *messages(QWidget *parent = nullptr);
+
+    [[nodiscard]] const EmptyStateOptions &options() const { return _options; }
+    void setOptions(EmptyStateOptions options);
     void setTexts(const QString &title, const QString &message = {});
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QString _iconName;
-    QColor _iconColor;
-    QWidget *_icon;
-    QLabel *_title;
-    QLabel *_message;
+    using Localize = std::function<void(EmptyStateOptions &, const AppLocalizations &)>;
+    EmptyState(EmptyStateOptions options, Localize localize, QWidget *parent);
+    void rebuild();
+    void localize();
+    QWidget *buildActions(bool hasMain, bool hasSecondary);
+
+    EmptyStateOptions _options;
+    Localize _localize;
+    QWidget *_content = nullptr;
 };

@@ -19,7 +19,9 @@ UrlPreviewWidget::UrlPreviewWidget(
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _state = new EmptyState(u"language"_s, ui::theme().colors.onSurfaceVariant, this);
+    _state = new EmptyState(
+        { .icon = u"language"_s, .iconSize = 48, .iconColor = ui::theme().colors.onSurfaceVariant },
+        this);
     _title = texts::webViewNotAvailable(l10n);
     layout->addWidget(_state);
     setUrl(url);

@@ -56,7 +56,7 @@ ChangelogScreen::ChangelogScreen(
     , _title(new QLabel(this))
     , _pages(new QStackedWidget(this))
     , _loader(new ui::CircularProgress(this))
-    , _empty(new EmptyState(u"auto_awesome"_s, kSparkleBlue, this))
+    , _empty(new EmptyState({ .icon = u"auto_awesome"_s, .iconColor = kSparkleBlue }, this))
     , _list(new QWidget)
     , _listLayout(new QVBoxLayout(_list))
 {

@@ -12,8 +12,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
-#include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/notification_centre.h"
+#include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/providers/notifications_provider.h"
@@ -88,8 +88,9 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     , _contentLayout(new QVBoxLayout(_content))
     , _tabs(new NotificationTabBar(_content))
     , _body(new QStackedWidget(_content))
-    , _unreadEmpty(new EmptyState(u"check_circle_outline"_s, kCaughtUpGreen, _body))
-    , _readEmpty(new EmptyState(u"notifications_none"_s, QColor(), _body))
+    , _unreadEmpty(
+          new EmptyState({ .icon = u"check_circle_outline"_s, .iconColor = kCaughtUpGreen }, _body))
+    , _readEmpty(new EmptyState({ .icon = u"notifications_none"_s }, _body))
     , _scroll(new QScrollArea(_body))
 {
     setObjectName(u"notificationsScreen"_s);

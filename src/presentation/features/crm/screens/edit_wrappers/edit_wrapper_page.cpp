@@ -1,14 +1,13 @@
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrapper_page.h"
 
+#include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/error_state.h"
+
 #include "core/errors/app_exception.h"
 #include "core/router/placeholder_page.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -37,16 +36,6 @@ QString wrapperFailureText(const std::exception_ptr &failure)
     }
 }
 
-QLabel *centredWrapperLabel(const QString &name, const ui::TextStyle &style)
-{
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(ui::theme().font(style));
-    return label;
-}
-
 } // namespace
 
 EditWrapperPage::EditWrapperPage(
@@ -72,7 +61,9 @@ EditWrapperPage::EditWrapperPage(
     page->addWidget(topBar);
     _body = new QStackedLayout;
     _body->addWidget(buildLoader());
-    _body->addWidget(buildFailure());
+    _failure = new ErrorState({ .iconSize = _iconSize });
+    _failure->setObjectName(u"editWrapperError"_s);
+    _body->addWidget(_failure);
     page->addLayout(_body, 1);
     retranslate();
     showLoading();
@@ -82,38 +73,9 @@ QWidget *EditWrapperPage::buildLoader()
 {
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
-    auto *loader = new ui::CircularProgress;
+    auto *loader = new AppLoader(kWrapperLoaderSize);
     loader->setObjectName(u"editWrapperLoader"_s);
-    loader->setDiameter(kWrapperLoaderSize);
     layout->addWidget(loader, 0, Qt::AlignCenter);
-    return holder;
-}
-
-QWidget *EditWrapperPage::buildFailure()
-{
-    auto *holder = new QWidget;
-    holder->setObjectName(u"editWrapperError"_s);
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(ui::theme().spacing.page);
-    layout->addStretch();
-    _errorIcon = new QLabel;
-    _errorIcon->setObjectName(u"editWrapperErrorIcon"_s);
-    _errorIcon->setFixedSize(_iconSize, _iconSize);
-    layout->addWidget(_errorIcon, 0, Qt::AlignCenter);
-    _errorTitle = centredWrapperLabel(u"editWrapperErrorTitle"_s, ui::theme().text.titleMedium);
-    layout->addWidget(_errorTitle);
-    _errorMessage = centredWrapperLabel(u"editWrapperErrorMessage"_s, ui::theme().text.bodyLarge);
-    layout->addWidget(_errorMessage);
-    auto *retry = new ui::Button(QString(), ui::Button::Variant::Filled);
-    retry->setObjectName(u"editWrapperRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    connect(retry, &QAbstractButton::clicked, this, [this] {
-        if (_retry)
-            _retry();
-    });
-    _retryButton = retry;
-    layout->addWidget(retry, 0, Qt::AlignCenter);
-    layout->addStretch();
     return holder;
 }
 
@@ -125,13 +87,15 @@ void EditWrapperPage::showLoading()
 void EditWrapperPage::showFailure(const std::exception_ptr &failure)
 {
     const QString text = wrapperFailureText(failure);
-    _errorTitle->setText(_errorSlot == ErrorSlot::title ? text : QString());
-    _errorTitle->setVisible(_errorSlot == ErrorSlot::title);
-    _errorMessage->setText(_errorSlot == ErrorSlot::message ? text : QString());
-    _errorMessage->setVisible(_errorSlot == ErrorSlot::message);
-    _errorIcon->setPixmap(ui::icon(u"error_outline"_s, ui::theme().colors.error, _iconSize)
-                              .pixmap(_iconSize, _iconSize));
-    _body->setCurrentIndex(1);
+    ErrorStateOptions options;
+    (_errorSlot == ErrorSlot::title ? options.title : options.message) = text;
+    options.iconSize = _iconSize;
+    options.onRetry = [this] {
+        if (_retry)
+            _retry();
+    };
+    _failure->setOptions(std::move(options));
+    _body->setCurrentWidget(_failure);
 }
 
 void EditWrapperPage::showForm()
@@ -148,7 +112,6 @@ void EditWrapperPage::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
     _titleLabel->setText(_title(l10n));
-    _retryButton->setText(texts::tryAgain(l10n));
 }
 
 void EditWrapperPage::changeEvent(QEvent *event)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class AppLocalizations;
+class ErrorState;
 class QLabel;
 class QStackedLayout;
 
@@ -49,7 +50,6 @@ private:
     void showForm();
     void retranslate();
     QWidget *buildLoader();
-    QWidget *buildFailure();
 
     TitleText _title;
     ErrorSlot _errorSlot;
@@ -57,10 +57,7 @@ private:
     router::RouteState _route;
     std::function<void()> _retry;
     QLabel *_titleLabel = nullptr;
-    QLabel *_errorTitle = nullptr;
-    QLabel *_errorMessage = nullptr;
-    QLabel *_errorIcon = nullptr;
-    class QAbstractButton *_retryButton = nullptr;
+    ErrorState *_failure = nullptr;
     QStackedLayout *_body = nullptr;
     QWidget *_form = nullptr;
 };

@@ -112,10 +112,10 @@ TEST_P(EditWrappers, LoadFailRetryThenShowTheFormsPlaceholder)
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("editWrapperError"); }));
     EXPECT_EQ(find<QLabel>(c.failureLabel)->text(), u"Record not found"_s);
     EXPECT_TRUE(find<QLabel>(c.failureLabel)->isVisible());
-    EXPECT_EQ(find<QLabel>("editWrapperErrorIcon")->width(), c.iconSize);
+    EXPECT_EQ(find<QWidget>("errorStateIcon")->width(), c.iconSize);
     EXPECT_EQ(find<QLabel>("editWrapperTitle")->text(), c.title);
 
-    QTest::mouseClick(find<QAbstractButton>("editWrapperRetry"), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>("errorStateRetry"), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shows("editWrapperLoader"); }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("routePlaceholderPage"); }));
     EXPECT_EQ(source->count(QString::fromStdString(c.detailOperation)), 2);
@@ -129,15 +129,14 @@ Project someProject()
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
-    testing::Values(
-        WrapperCase { "project", "getProject", someProject(), wrapper<ProjectEditWrapper>(),
-            u"Edit Project"_s, "editWrapperErrorMessage", 64 },
+    testing::Values(WrapperCase { "project", "getProject", someProject(),
+                        wrapper<ProjectEditWrapper>(), u"Edit Project"_s, "errorStateTitle", 64 },
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
-            "editWrapperErrorMessage", 64 },
+            "errorStateTitle", 64 },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
-            u"Edit Client"_s, "editWrapperErrorMessage", 64 },
+            u"Edit Client"_s, "errorStateTitle", 64 },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
-            u"Edit Account"_s, "editWrapperErrorTitle", 48 }),
+            u"Edit Account"_s, "errorStateTitle", 48 }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });
 
 class EditWrapperRenders : public EditWrappers { };
@@ -162,11 +161,10 @@ TEST_P(EditWrapperRenders, LoadingAndFailedInEachLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrapperRenders,
-    testing::Values(
-        WrapperCase { "project", "getProject", someProject(), wrapper<ProjectEditWrapper>(),
-            u"Edit Project"_s, "editWrapperErrorMessage", 64 },
+    testing::Values(WrapperCase { "project", "getProject", someProject(),
+                        wrapper<ProjectEditWrapper>(), u"Edit Project"_s, "errorStateTitle", 64 },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
-            u"Edit Account"_s, "editWrapperErrorTitle", 48 }),
+            u"Edit Account"_s, "errorStateTitle", 48 }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });
 
 } // namespace editwrapperstest

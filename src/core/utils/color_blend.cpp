@@ -1,0 +1,9 @@
+#include "core/utils/color_blend.h"
+
+QColor colorOver(const QColor &top, const QColor &bottom)
+{
+    const qreal a = top.alphaF();
+    const auto mix = [a](qreal over, qreal under) { return over * a + under * (1 - a); };
+    return QColor::fromRgbF(float(mix(top.redF(), bottom.redF())),
+        float(mix(top.greenF(), bottom.greenF())), float(mix(top.blueF(), bottom.blueF())));
+}

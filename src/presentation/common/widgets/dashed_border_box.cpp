@@ -1,0 +1,35 @@
+#include "presentation/common/widgets/dashed_border_box.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr qreal kDashLength = 4;
+constexpr qreal kDashCorner = 8;
+
+} // namespace
+
+DashedBorderBox::DashedBorderBox(QWidget *child, QColor color, QWidget *parent)
+    : QWidget(parent)
+    , _color(std::move(color))
+{
+    auto *box = new QHBoxLayout(this);
+    box->setContentsMargins(8, 8, 8, 8);
+    box->addWidget(child);
+}
+
+void DashedBorderBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(_color, 1);
+    // Dashes of 4 and gaps of 4, from the start of the outline.
+    pen.setDashPattern({ kDashLength, kDashLength });
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kDashCorner, kDashCorner);
+    painter.drawPath(outline);
+}

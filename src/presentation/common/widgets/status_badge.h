@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+struct Theme;
+}
+
+enum class BadgeVariant { primary, success, warning, error, info, neutral };
+enum class BadgeSize { small, medium, large };
+
+struct StatusBadgeOptions {
+    QString label;
+    BadgeVariant variant = BadgeVariant::neutral;
+    BadgeSize size = BadgeSize::small;
+    QString icon;
+    bool uppercase = false;
+    QColor backgroundColor;
+    QColor foregroundColor;
+    QColor borderColor;
+    QColor color;
+};
+
+/// The colours a badge paints: its background and the readable colour of its text and icon.
+struct BadgeColors {
+    QColor background;
+    QColor foreground;
+};
+
+/// Background and foreground of a colour's tonal pair on a theme of this brightness.
+[[nodiscard]] BadgeColors tonalPair(const QColor &color, bool dark);
+/// The colours of a badge with these options on the theme.
+[[nodiscard]] BadgeColors statusBadgeColors(
+    const StatusBadgeOptions &options, const ui::Theme &theme);
+
+/// The one coloured status pill of the system.
+class StatusBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusBadge(StatusBadgeOptions options, QWidget *parent = nullptr);
+
+    /// "ACTIVE" in the success colours, small.
+    static StatusBadge *active(QWidget *parent = nullptr);
+
+    [[nodiscard]] const StatusBadgeOptions &options() const { return _options; }
+    /// The label as painted.
+    [[nodiscard]] QString text() const;
+    /// The colours as painted on the theme in force.
+    [[nodiscard]] BadgeColors colors() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void setLabel(const QString &label);
+    void setColor(const QColor &color);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    StatusBadgeOptions _options;
+};
