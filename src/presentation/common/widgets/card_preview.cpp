@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kAspect = 1.586;
-constexpr int kMaxWidth = 380;
+constexpr int kCardPreviewMaxWidth = 380;
 constexpr qreal kPreviewRadius = 16;
-constexpr int kPadding = 20;
+constexpr int kCardPadding = 20;
 
 struct BrandLook {
     QColor from;
@@ -39,7 +39,7 @@ BrandLook lookOf(const QString &brand)
     return { QColor(0x2D, 0x34, 0x36), QColor(0x63, 0x6E, 0x72), QString() };
 }
 
-QFont sized(QFont font, qreal pixels, int weight, qreal spacing = 0)
+QFont cardFont(QFont font, qreal pixels, int weight, qreal spacing = 0)
 {
     font.setPixelSize(qRound(pixels));
     font.setWeight(QFont::Weight(weight));
@@ -78,7 +78,7 @@ CardPreview::CardPreview(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"cardPreview"_s);
-    setMaximumWidth(kMaxWidth);
+    setMaximumWidth(kCardPreviewMaxWidth);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -96,19 +96,19 @@ void CardPreview::setCard(const QString &cardNumber, const QString &holderName,
 
 int CardPreview::heightForWidth(int width) const
 {
-    return qRound(std::min(width, kMaxWidth) / kAspect);
+    return qRound(std::min(width, kCardPreviewMaxWidth) / kAspect);
 }
 
 QSize CardPreview::sizeHint() const
 {
-    return { kMaxWidth, heightForWidth(kMaxWidth) };
+    return { kCardPreviewMaxWidth, heightForWidth(kCardPreviewMaxWidth) };
 }
 
 void CardPreview::paintEvent(QPaintEvent *)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
     const BrandLook look = lookOf(detectCardBrand(_number));
-    const qreal w = std::min(width(), kMaxWidth);
+    const qreal w = std::min(width(), kCardPreviewMaxWidth);
     const QRectF card(0, 0, w, std::min<qreal>(height(), w / kAspect));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -119,7 +119,7 @@ void CardPreview::paintEvent(QPaintEvent *)
     shape.addRoundedRect(card, kPreviewRadius, kPreviewRadius);
     painter.fillPath(shape, gradient);
 
-    const QRectF inner = card.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const QRectF inner = card.adjusted(kCardPadding, kCardPadding, -kCardPadding, -kCardPadding);
     const QRectF chip(inner.left(), inner.top(), 40, 28);
     QLinearGradient gold(chip.topLeft(), chip.bottomRight());
     gold.setColorAt(0, QColor(0xD4, 0xAF, 0x37));
@@ -133,14 +133,14 @@ void CardPreview::paintEvent(QPaintEvent *)
 
     const QFont base = font();
     painter.setPen(Qt::white);
-    QFont markFont = sized(base, 20, QFont::Bold, 2);
+    QFont markFont = cardFont(base, 20, QFont::Bold, 2);
     markFont.setItalic(true);
     painter.setFont(markFont);
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), chip.height()),
         Qt::AlignRight | Qt::AlignVCenter, look.mark);
 
     QFont numberFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    numberFont = sized(numberFont, 20, QFont::Medium, 2.5);
+    numberFont = cardFont(numberFont, 20, QFont::Medium, 2.5);
     const QString number = _number.isEmpty()
         ? u"\u2022\u2022\u2022\u2022  \u2022\u2022\u2022\u2022  \u2022\u2022\u2022\u2022  \u2022\u2022\u2022\u2022"_s
         : _number;
@@ -152,14 +152,14 @@ void CardPreview::paintEvent(QPaintEvent *)
         Qt::AlignLeft | Qt::AlignVCenter, number);
 
     const qreal captionTop = inner.bottom() - 30;
-    painter.setFont(sized(base, 9, QFont::Normal, 1));
+    painter.setFont(cardFont(base, 9, QFont::Normal, 1));
     painter.setPen(QColor(255, 255, 255, 153));
     painter.drawText(QRectF(inner.left(), captionTop, inner.width() * 0.65, 12),
         Qt::AlignLeft | Qt::AlignVCenter, u"CARD HOLDER"_s);
     painter.drawText(QRectF(inner.left(), captionTop, inner.width(), 12),
         Qt::AlignRight | Qt::AlignVCenter, texts::cardExpires(l10n));
     painter.setPen(Qt::white);
-    const QFont valueFont = sized(base, 13, QFont::Medium);
+    const QFont valueFont = cardFont(base, 13, QFont::Medium);
     painter.setFont(valueFont);
     const QString holder = _holder.isEmpty() ? texts::yourName(l10n) : _holder.toUpper();
     painter.drawText(QRectF(inner.left(), captionTop + 14, inner.width() * 0.65, 18),

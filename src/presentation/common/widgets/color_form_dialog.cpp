@@ -6,6 +6,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/color_from_hex.h"
 
+#include "ui/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

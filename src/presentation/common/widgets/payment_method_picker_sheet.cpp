@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kTileIconWidth = 36;
 constexpr int kTileIconHeight = 24;
-constexpr int kCheckSize = 22;
+constexpr int kMethodCheckSize = 22;
 
 // One method of the sheet: its icon, name, processor badge and, when chosen, a check mark on a
 // tinted row.
@@ -57,8 +57,8 @@ public:
         if (selected) {
             auto *check = new QLabel(this);
             check->setObjectName(u"paymentMethodSelectedMark"_s);
-            check->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, kCheckSize)
-                                 .pixmap(kCheckSize, kCheckSize));
+            check->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, kMethodCheckSize)
+                                 .pixmap(kMethodCheckSize, kMethodCheckSize));
             row->addWidget(check);
         }
     }

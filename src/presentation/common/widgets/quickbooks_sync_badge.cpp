@@ -25,7 +25,7 @@ constexpr int kPadX = 8;
 constexpr int kPillHeight = 24;
 constexpr qreal kPillRadius = 12;
 
-QFont badgeFont()
+QFont syncBadgeFont()
 {
     return ui::theme().font(ui::textStyle(12, 500, 0));
 }
@@ -82,7 +82,7 @@ QSize QuickbooksSyncBadge::sizeHint() const
     int width = kPadX * 2 + kPillIcon;
     if (_options.showLabel) {
         const auto details = quickBooksSyncDetails(AppLocalizations::of(this), _status, {});
-        width += 4 + QFontMetrics(badgeFont()).horizontalAdvance(details.label);
+        width += 4 + QFontMetrics(syncBadgeFont()).horizontalAdvance(details.label);
     }
     return { width, kPillHeight };
 }
@@ -105,7 +105,7 @@ void QuickbooksSyncBadge::paintEvent(QPaintEvent *)
     ui::paintIcon(painter, icon, details.iconName, foreground);
     if (!_options.showLabel)
         return;
-    painter.setFont(badgeFont());
+    painter.setFont(syncBadgeFont());
     painter.setPen(foreground);
     painter.drawText(QRectF(icon.right() + 4, 0, width() - icon.right() - 4, height()),
         Qt::AlignLeft | Qt::AlignVCenter, details.label);
