@@ -29,7 +29,7 @@
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/badge_sync_provider.h"
 #include "presentation/common/providers/notifications_provider.h"
-#include "presentation/common/widgets/notification_banner_overlay.h"
+#include "presentation/common/widgets/message_banner_overlay.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -130,10 +130,10 @@ void TorvanelApp::buildFrame(const Settings &settings)
                 removeSplashNow();
             followSession(session.status);
         });
-    // The icon's badge follows the unread counts for the whole run; new notifications slide in
-    // over whatever page is shown.
+    // The icon's badge follows the unread counts for the whole run; new chat messages and
+    // notifications slide in over whatever page is shown.
     _badge = state::watch(_container, badgeSyncProvider, this, [](int) {});
-    new NotificationBannerOverlay(_container, this);
+    new MessageBannerOverlay(_container, this, _container.read(appClockProvider));
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
         [this](
             const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });
