@@ -64,8 +64,8 @@ void placeLoader(AppLoader *loader, ui::Button *button, bool busy)
     const QFontMetrics metrics(t.font(t.text.labelLarge));
     const int content = metrics.horizontalAdvance(button->text()) + kWallLoaderSize + t.spacing.sm;
     const int left = (button->sizeHint().width() - content) / 2;
-    loader->setGeometry(
-        left, (button->sizeHint().height() - kWallLoaderSize) / 2, kWallLoaderSize, kWallLoaderSize);
+    loader->setGeometry(left, (button->sizeHint().height() - kWallLoaderSize) / 2, kWallLoaderSize,
+        kWallLoaderSize);
     loader->raise();
 }
 
@@ -94,7 +94,8 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
 
     auto *lock = new QLabel(this);
     lock->setObjectName(u"accessDeniedLock"_s);
-    lock->setPixmap(ui::icon(u"lock_outline"_s, muted, kWallLockSize).pixmap(kWallLockSize, kWallLockSize));
+    lock->setPixmap(
+        ui::icon(u"lock_outline"_s, muted, kWallLockSize).pixmap(kWallLockSize, kWallLockSize));
     lock->setAlignment(Qt::AlignCenter);
 
     _title->setObjectName(u"accessDeniedTitle"_s);
@@ -112,7 +113,8 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     _message->setStyleSheet(u"color: %1;"_s.arg(muted.name()));
     _hint->setObjectName(u"accessDeniedHint"_s);
     _hint->setFont(t.font(t.text.bodySmall));
-    _hint->setStyleSheet(u"color: %1;"_s.arg(ui::withAlpha(muted, 0.7).name(QColor::HexArgb)));
+    // The muted colour at full strength: fainter, the hint is too weak to read.
+    _hint->setStyleSheet(u"color: %1;"_s.arg(muted.name()));
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);

@@ -110,7 +110,7 @@ SettingsNavTile::SettingsNavTile(state::Scope &state, Options options, QWidget *
     row->addLayout(_trailingRow);
     if (_options.trailing)
         _options.trailing->setParent(this);
-    refresh();
+    // Drawn once shown: the scope chip reads the texts of the window the row is placed in.
 }
 
 bool SettingsNavTile::isLocked() const
@@ -144,8 +144,12 @@ void SettingsNavTile::refresh()
     _subtitle->setVisible(second.has_value());
     _subtitle->setToolTip(second.value_or(QString()));
     elideSubtitle();
-    _subtitle->setStyleSheet(
-        colorRule(normal ? ui::withAlpha(t.colors.onSurfaceVariant, 0.65) : disabled));
+    // The muted colour at full strength: fainter, the line is too weak to read.
+    _subtitle->setStyleSheet(colorRule(normal ? t.colors.onSurfaceVariant : disabled));
+    // A row that is neither enabled nor locked is inactive, its texts included.
+    for (QWidget *part : { static_cast<QWidget *>(_icon), static_cast<QWidget *>(_title),
+             static_cast<QWidget *>(_subtitle) })
+        part->setEnabled(normal);
     setCursor(isLocked() || _options.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     rebuildTrailing();
 }
