@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/message_banner_overlay.h"
 
+#include "app/app_route_table.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/router/app_router.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/in_app_notification_notifier.h"
@@ -12,6 +14,7 @@
 
 #include "support/wait.h"
 
+#include "router/router.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
@@ -232,6 +235,28 @@ TEST_F(Banners, ANewMessageWhileUpChangesTheCardWithoutRestartingItsTime)
     EXPECT_EQ(text->textFormat(), Qt::PlainText);
     advance(3000ms);
     EXPECT_TRUE(cardGoesAway());
+}
+
+TEST_F(Banners, ATapHidesTheCardAndOpensTheConversation)
+{
+    router::RouterOptions options;
+    options.initialLocation = u"/dashboard"_s;
+    auto router = std::make_shared<router::Router>(buildAppRoutes(container, {}), options);
+    container.overrideWithValue(appRouterProvider, router);
+    IncomingMessage incoming = messageFrom(u"Ana"_s, u"Hi"_s);
+    incoming.conversationId = u"conv-9"_s;
+    incoming.conversationSource = ConversationSource::App;
+    announceMessage(incoming);
+    ASSERT_NE(overlay->card(), nullptr);
+
+    QTest::mouseClick(overlay->card(), Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_EQ(overlay->card(), nullptr);
+    EXPECT_FALSE(container.read(newMessageProvider).shown);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return router->state().uri.toString().contains(u"conv-9"_s); }));
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return page.findChildren<SlideDownBanner *>().isEmpty();
+    })) << "the card leaves once it has slid away";
 }
 
 } // namespace messagebanneroverlaytest
