@@ -25,6 +25,7 @@
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -99,6 +100,7 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
         _label->setObjectName(u"facilityScopeLabel"_s);
         _label->setTextFormat(Qt::PlainText);
         _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        _label->installEventFilter(this);
         const ui::Theme &t = ui::theme();
         QFont font = t.font(t.text.bodySmall);
         font.setWeight(QFont::Medium);
@@ -158,8 +160,8 @@ void FacilityScopeSwitcher::render()
     }
     _buildingIcon->setPixmap(buildingIcon(scoped, kFaceIconSize));
     const QString label = currentLabelForId(_activeId, _facilities, texts::allFacilities(l10n));
-    _label->setText(label);
     _label->setToolTip(label);
+    elideLabel();
     if (_fill->endValue().value<QColor>() != faceFill()) {
         _fill->setStartValue(_fill->currentValue());
         _fill->setEndValue(faceFill());
@@ -220,6 +222,23 @@ void FacilityScopeSwitcher::select(std::optional<QString> facilityId)
                 l10n, currentLabelForId(facilityId, self->_facilities, texts::allFacilities(l10n)))
                        : texts::facilityScopeCleared(l10n));
     });
+}
+
+// One line, cut with an ellipsis at the width the row gives it.
+void FacilityScopeSwitcher::elideLabel()
+{
+    const QString label = _label->toolTip();
+    const int width = _label->width();
+    _label->setText(width > 0 && _label->isVisible()
+            ? _label->fontMetrics().elidedText(label, Qt::ElideRight, width)
+            : label);
+}
+
+bool FacilityScopeSwitcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _label && event->type() == QEvent::Resize)
+        elideLabel();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FacilityScopeSwitcher::mousePressEvent(QMouseEvent *event)

@@ -42,12 +42,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void render();
     void openMenu();
     void select(std::optional<QString> facilityId);
+    void elideLabel();
 
     state::Scope &_scope;
     bool _compact;
