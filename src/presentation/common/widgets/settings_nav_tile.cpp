@@ -20,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QResizeEvent>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +38,28 @@ QLabel *tileIcon(const QString &name, const QColor &color, int size)
     label->setPixmap(ui::icon(name, color, size).pixmap(size, size));
     label->setFixedSize(size, size);
     return label;
+}
+
+// The text wrapped at `width` and cut with an ellipsis after `lines` lines.
+QString elidedLines(const QString &text, const QFont &font, int width, int lines)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    int lastStart = 0;
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (++count == lines)
+            lastStart = line.textStart();
+        if (count > lines) {
+            layout.endLayout();
+            const QString last = QFontMetrics(font).elidedText(
+                text.mid(lastStart).simplified(), Qt::ElideRight, width);
+            return text.left(lastStart) + last;
+        }
+    }
+    layout.endLayout();
+    return text;
 }
 
 QString colorRule(const QColor &color)
@@ -93,6 +115,8 @@ SettingsNavTile::SettingsNavTile(state::Scope &state, Options options, QWidget *
     _subtitle->setObjectName(u"settingsNavTileSubtitle"_s);
     _subtitle->setTextFormat(Qt::PlainText);
     _subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _title->installEventFilter(this);
+    _subtitle->installEventFilter(this);
     QFont small = t.font(t.text.bodySmall);
     small.setPixelSize(12);
     _subtitle->setFont(small);
@@ -138,12 +162,12 @@ void SettingsNavTile::refresh()
     const QColor iconColor = normal ? t.colors.onSurfaceVariant : disabled;
     _icon->setPixmap(
         ui::icon(_options.icon, iconColor, kLeadingSize).pixmap(kLeadingSize, kLeadingSize));
-    _title->setText(_options.title);
+    elideTexts();
     _title->setStyleSheet(colorRule(normal ? t.colors.onSurface : disabled));
     const std::optional<QString> second = secondLine();
     _subtitle->setVisible(second.has_value());
     _subtitle->setToolTip(second.value_or(QString()));
-    elideSubtitle();
+    elideTexts();
     // The muted colour at full strength: fainter, the line is too weak to read.
     _subtitle->setStyleSheet(colorRule(normal ? t.colors.onSurfaceVariant : disabled));
     // A row that is neither enabled nor locked is inactive, its texts included.
@@ -154,9 +178,14 @@ void SettingsNavTile::refresh()
     rebuildTrailing();
 }
 
-// One line, cut with an ellipsis at the width the layout gave it.
-void SettingsNavTile::elideSubtitle()
+// The title in two lines and the second line in one, cut with an ellipsis at the width the
+// layout gave them.
+void SettingsNavTile::elideTexts()
 {
+    const int titleWidth = _title->width();
+    _title->setText(titleWidth > 0 && _title->isVisible()
+            ? elidedLines(_options.title, _title->font(), titleWidth, kTitleLines)
+            : _options.title);
     const QString line = _subtitle->toolTip();
     const int width = _subtitle->width();
     _subtitle->setText(width > 0 && _subtitle->isVisible()
@@ -251,10 +280,11 @@ void SettingsNavTile::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void SettingsNavTile::resizeEvent(QResizeEvent *event)
+bool SettingsNavTile::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    elideSubtitle();
+    if ((watched == _title || watched == _subtitle) && event->type() == QEvent::Resize)
+        elideTexts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsNavTile::showEvent(QShowEvent *event)

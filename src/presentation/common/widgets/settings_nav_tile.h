@@ -70,7 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tap();
@@ -78,7 +78,7 @@ private:
     void pushRoute();
     void promptCompanySetup();
     void rebuildTrailing();
-    void elideSubtitle();
+    void elideTexts();
 
     state::Scope &_state;
     Options _options;

@@ -110,7 +110,8 @@ TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
     lockedRows->setContentsMargins({});
     lockedRows->addWidget(new SettingsNavTile(container,
         { .icon = u"receipt_long"_s,
-            .title = u"Document numbering"_s,
+            .title = u"Document numbering for quotes, invoices, orders, purchase orders, "
+                     u"delivery notes and receipts of every facility of the company"_s,
             .subtitle = u"Quotes, invoices and orders"_s,
             .route = u"/settings/numbering"_s }));
     layout->addWidget(locked);
