@@ -34,7 +34,7 @@
 #include "presentation/common/widgets/floating_activity_bubble.h"
 #include "presentation/common/widgets/floating_new_chat_button.h"
 #include "presentation/common/widgets/floating_project_chat_host.h"
-#include "presentation/common/widgets/notification_banner_overlay.h"
+#include "presentation/common/widgets/message_banner_overlay.h"
 #include "presentation/common/widgets/support_sidebar_shell.h"
 
 #include "plugins/deep_links.h"
@@ -134,10 +134,10 @@ void TorvanelApp::buildFrame(const Settings &settings)
                 removeSplashNow();
             followSession(session.status);
         });
-    // The icon's badge follows the unread counts for the whole run; new notifications slide in
-    // over whatever page is shown.
+    // The icon's badge follows the unread counts for the whole run; new chat messages and
+    // notifications slide in over whatever page is shown.
     _badge = state::watch(_container, badgeSyncProvider, this, [](int) {});
-    new NotificationBannerOverlay(_container, this);
+    new MessageBannerOverlay(_container, this, _container.read(appClockProvider));
     // The floating layers, from the inside out, over every page.
     new FloatingProjectChatHost(_container, this);
     new FloatingNewChatButton(_container, this);

@@ -254,14 +254,14 @@ QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(
         http::RequestOptions options;
         options.receiveTimeout = windowsupdate::kDownloadStartLimit;
         options.validateStatus = [](int status) { return status == 200; };
+        // Named, not a temporary inside the co_await: g++ 12 would destroy it twice.
+        std::function<void(qint64, qint64)> progress = [onProgress](qint64 done, qint64 total) {
+            if (onProgress)
+                onProgress(done, total < 0 ? 0 : total);
+        };
         try {
-            co_await _feed->download(
-                info.installerUrl, path,
-                [onProgress](qint64 done, qint64 total) {
-                    if (onProgress)
-                        onProgress(done, total < 0 ? 0 : total);
-                },
-                options);
+            auto downloading = _feed->download(info.installerUrl, path, progress, options);
+            co_await std::move(downloading);
         } catch (const http::Failure &httpFailure) {
             if (httpFailure.kind() != http::FailureKind::BadResponse || !httpFailure.response())
                 throw;

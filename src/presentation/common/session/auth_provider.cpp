@@ -267,19 +267,34 @@ QCoro::Task<> AuthNotifier::refreshUserSilently()
     } catch (...) {
         co_return;
     }
-    if (!mounted())
+    if (mounted())
+        adoptReloadedUser(*loaded);
+}
+
+QCoro::Task<> AuthNotifier::reloadUser()
+{
+    const auto self = shared_from_this();
+    if (state().status != AuthStatus::authenticated)
         co_return;
+    auto reading = repository()->getCurrentUser();
+    const AuthUserStatus loaded = co_await std::move(reading);
+    if (mounted())
+        adoptReloadedUser(loaded);
+}
+
+void AuthNotifier::adoptReloadedUser(const AuthUserStatus &loaded)
+{
     const AuthState current = state();
     if (current.status != AuthStatus::authenticated)
-        co_return;
-    if (current.user == loaded->user && current.needsUserType == loaded->needsUserType
-        && current.needsName == loaded->needsName
-        && current.needsSettingsConfirmation == loaded->needsSettingsConfirmation)
-        co_return;
-    setState(current.copyWith({ .user = loaded->user,
-        .needsUserType = loaded->needsUserType,
-        .needsName = loaded->needsName,
-        .needsSettingsConfirmation = loaded->needsSettingsConfirmation }));
+        return;
+    if (current.user == loaded.user && current.needsUserType == loaded.needsUserType
+        && current.needsName == loaded.needsName
+        && current.needsSettingsConfirmation == loaded.needsSettingsConfirmation)
+        return;
+    setState(current.copyWith({ .user = loaded.user,
+        .needsUserType = loaded.needsUserType,
+        .needsName = loaded.needsName,
+        .needsSettingsConfirmation = loaded.needsSettingsConfirmation }));
 }
 
 QCoro::Task<> AuthNotifier::logout()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AuthRepository;
+struct AuthUserStatus;
 struct Company;
 struct UserSettings;
 
@@ -35,6 +36,9 @@ public:
 
     QCoro::Task<> checkAuthStatus();
     QCoro::Task<> refreshUserSilently();
+    /// Reloads the user with the current permissions like `refreshUserSilently`, but a failed
+    /// read reaches the caller; the user stays signed in either way.
+    QCoro::Task<> reloadUser();
     QCoro::Task<> logout();
     void clearError();
 
@@ -77,6 +81,7 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<AuthRepository> repository();
     [[nodiscard]] bool isCurrentBuild(quint64 build) const;
+    void adoptReloadedUser(const AuthUserStatus &loaded);
 
     QCoro::Task<> initializeAuth(quint64 build);
     QCoro::Task<> startSession(quint64 build);

@@ -30,6 +30,8 @@ SlideDownBanner::SlideDownBanner(
     Options options, QWidget *window, std::shared_ptr<const AppClock> clock)
     : QWidget(window)
     , _options(std::move(options))
+    , _title(new QLabel)
+    , _message(new QLabel)
     , _timer(new ClockTimer(std::move(clock), this))
     , _slide(new QVariantAnimation(this))
     , _fade(new QGraphicsOpacityEffect(this))
@@ -44,14 +46,13 @@ SlideDownBanner::SlideDownBanner(
         row->addWidget(_options.leading, 0, Qt::AlignVCenter);
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
-    auto *title = new QLabel;
+    QLabel *title = _title;
     title->setObjectName(u"slideDownBannerTitle"_s);
     title->setTextFormat(Qt::PlainText);
     QFont titleFont = t.font(t.text.titleSmall);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
-    title->setText(QFontMetrics(titleFont).elidedText(_options.title, Qt::ElideRight, 600));
-    auto *message = new QLabel(_options.message);
+    QLabel *message = _message;
     message->setObjectName(u"slideDownBannerMessage"_s);
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
@@ -60,6 +61,7 @@ SlideDownBanner::SlideDownBanner(
     message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
     text->addWidget(title);
     text->addWidget(message);
+    setContent(_options.title, _options.message, _options.borderColor);
     row->addLayout(text, 1);
     auto *close = new ui::IconButton(u"close"_s);
     close->setObjectName(u"slideDownBannerClose"_s);
@@ -79,6 +81,17 @@ SlideDownBanner::SlideDownBanner(
     _slide->start();
     connect(_timer, &ClockTimer::timeout, this, &SlideDownBanner::dismiss);
     _timer->start(_options.displayTime);
+}
+
+void SlideDownBanner::setContent(
+    const QString &title, const QString &message, const QColor &borderColor)
+{
+    _options.title = title;
+    _options.message = message;
+    _options.borderColor = borderColor;
+    _title->setText(QFontMetrics(_title->font()).elidedText(title, Qt::ElideRight, 600));
+    _message->setText(message);
+    update();
 }
 
 // `shown` runs from 0 (above the window, clear) to 1 (in place, opaque).

@@ -10,6 +10,7 @@
 class AppClock;
 class ClockTimer;
 class QGraphicsOpacityEffect;
+class QLabel;
 class QVariantAnimation;
 
 /// A card that slides down from the top of the window, stays for its display time and slides
@@ -32,6 +33,9 @@ public:
 
     SlideDownBanner(Options options, QWidget *window, std::shared_ptr<const AppClock> clock = {});
 
+    /// Shows other content in place, without restarting the display time or the entry.
+    void setContent(const QString &title, const QString &message, const QColor &borderColor);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -46,6 +50,8 @@ private:
     void place(qreal shown);
 
     Options _options;
+    QLabel *_title;
+    QLabel *_message;
     ClockTimer *_timer;
     QVariantAnimation *_slide;
     QGraphicsOpacityEffect *_fade;
