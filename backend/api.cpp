@@ -4,6 +4,7 @@
 #include "backend/multipart.h"
 #include "backend/rights.h"
 #include "backend/session.h"
+#include "backend/subdomains.h"
 
 #include <QDir>
 
@@ -178,6 +179,9 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (auto answer = _crmSupport.handle(session, request, path))
         return respond(std::move(*answer));
+    if (first == u"companies" && path.size() == 2 && path.at(1) == u"check-subdomain"
+        && request.method == "POST")
+        return respond(checkSubdomain(_db, request));
     if (first == u"companies")
         return respond(_companies.handle(session, request, path.mid(1)));
     if (first == u"me") {
