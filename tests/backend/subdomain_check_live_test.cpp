@@ -2,7 +2,7 @@
 
 #include "data/datasources/company_datasource.h"
 #include "data/repositories/company_repository.h"
-#include "presentation/features/company/portal_subdomain_check.h"
+#include "presentation/features/company/providers/portal_subdomain_check.h"
 
 #include "support/wait.h"
 

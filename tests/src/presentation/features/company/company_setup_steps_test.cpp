@@ -1,4 +1,4 @@
-#include "presentation/features/company/company_setup_steps.h"
+#include "presentation/features/company/providers/company_setup_steps.h"
 
 #include "data/models/auth_response.h"
 #include "l10n/app_localizations.h"

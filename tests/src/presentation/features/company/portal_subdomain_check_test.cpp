@@ -1,4 +1,4 @@
-#include "presentation/features/company/portal_subdomain_check.h"
+#include "presentation/features/company/providers/portal_subdomain_check.h"
 
 #include "core/errors/app_exception.h"
 #include "support/wait.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/company/setup_field_follow.h"
+#include "presentation/features/company/providers/setup_field_follow.h"
 
 std::optional<QString> TradeNameFollower::nameChanged(const QString &name)
 {

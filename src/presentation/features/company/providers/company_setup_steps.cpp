@@ -1,4 +1,4 @@
-#include "presentation/features/company/company_setup_steps.h"
+#include "presentation/features/company/providers/company_setup_steps.h"
 
 #include "core/router/entry_route_ids.h"
 #include "core/router/workspace_route_ids.h"
@@ -6,7 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/features/company/company_contact_rules.h"
+#include "presentation/features/company/providers/company_contact_rules.h"
 
 namespace {
 

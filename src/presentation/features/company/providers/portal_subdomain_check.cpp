@@ -1,4 +1,4 @@
-#include "presentation/features/company/portal_subdomain_check.h"
+#include "presentation/features/company/providers/portal_subdomain_check.h"
 
 #include "core/utils/failure_log.h"
 #include "core/utils/run_for_owner.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/company/company_contact_rules.h"
+#include "presentation/features/company/providers/company_contact_rules.h"
 
 #include "core/constants/localization_constants.h"
 #include "presentation/common/widgets/phone_countries.h"
