@@ -127,8 +127,11 @@ void DashboardDrawer::rebuild()
     column->addWidget(buildHeader());
     column->addWidget(thinLine());
     const std::optional<AuthUser> user = _scope.read(sessionUserProvider);
-    if (facilitySwitcherShown(user))
-        column->addWidget(new FacilityScopeSwitcher(_scope, false, _body));
+    if (facilitySwitcherShown(user)) {
+        auto *switcher = new FacilityScopeSwitcher(_scope, false, _body);
+        switcher->setContentsMargins(8, 4, 8, 4);
+        column->addWidget(switcher);
+    }
     column->addWidget(buildSearchRow());
 
     const bool qbActive = quickBooksActive(_scope.read(quickBooksConnectionProvider));

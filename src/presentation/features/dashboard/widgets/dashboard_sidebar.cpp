@@ -236,8 +236,16 @@ QWidget *DashboardSidebar::buildColumn(bool collapsed)
     layout->setContentsMargins(0, 4, 1, 4);
     layout->setSpacing(2);
     layout->addWidget(buildHead(collapsed));
-    if (facilitySwitcherShown(signedInUser(_scope)))
-        layout->addWidget(new FacilityScopeSwitcher(_scope, collapsed, column));
+    if (facilitySwitcherShown(signedInUser(_scope))) {
+        auto *switcher = new FacilityScopeSwitcher(_scope, collapsed, column);
+        // In line with the search field below it; the rail's button stands in the middle.
+        if (collapsed)
+            layout->addWidget(switcher, 0, Qt::AlignHCenter);
+        else {
+            switcher->setContentsMargins(8, 4, 8, 4);
+            layout->addWidget(switcher);
+        }
+    }
     auto *search
         = new SidebarSearchButton(collapsed, texts::searchEverything(pageTexts(this)), column);
     connect(search, &SidebarSearchButton::clicked, this, &DashboardSidebar::openSearch);
