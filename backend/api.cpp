@@ -57,6 +57,12 @@ Api::Api(const QString &dataFolder, Log log)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
     , _sending(_db, _records, _outbox, _log)
+    , _punchList(_records)
+    , _projectEstimates(_db, _records, _outbox)
+    , _stageRequirements(_records)
+    , _clientReviews(_db, _records, _resources, _outbox)
+    , _taskPhotos(_records, _uploads)
+    , _visualizerSessions(_db, _records)
 {
 }
 
@@ -160,6 +166,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         return respond(std::move(*answer));
     if (auto answer = _changelogInteractions.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _taskPhotos.handle(session, request, path))
+        return respond(std::move(*answer));
     if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));
 
@@ -220,6 +228,16 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         if (auto answer = _clientRecords.handle(session, request, path))
             return respond(std::move(*answer));
     }
+    if (auto answer = _punchList.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _projectEstimates.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _stageRequirements.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _clientReviews.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _visualizerSessions.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"projects" || first == u"phases") {
         if (auto answer = _projectRecords.handle(session, request, path))
             return respond(std::move(*answer));
