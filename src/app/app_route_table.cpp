@@ -1,11 +1,13 @@
 #include "app/app_route_table.h"
 
+#include "app/company_setup_destination.h"
 #include "app/workspace_scaffold.h"
 #include "core/router/entry_routes.h"
 #include "core/router/placeholder_routes.h"
 #include "core/router/workspace_routes.h"
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
+#include "presentation/features/company/company_routes.h"
 #include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
@@ -33,6 +35,8 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, notificationRoutes(container));
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
+    append(workspace,
+        companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
     table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;

@@ -1,0 +1,15 @@
+#include "app/company_setup_destination.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/router/workspace_route_ids.h"
+#include "presentation/features/onboarding/onboarding_route_ids.h"
+#include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
+
+#include "state/container.h"
+
+QString companySetupDestination(state::Container &container)
+{
+    const bool toured
+        = readFabricatorOnboardingCompleted(*container.read(preferencesSourceProvider));
+    return (toured ? routeids::dashboard : routeids::fabricatorOnboarding).path.toString();
+}

@@ -1,0 +1,65 @@
+#include "presentation/features/company/widgets/setup/setup_step_header.h"
+
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHeaderTileSize = 48;
+constexpr int kHeaderIconSize = 26;
+
+class IconTile : public QWidget {
+public:
+    explicit IconTile(const QString &iconName, QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(kHeaderTileSize, kHeaderTileSize);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addWidget(
+            new IconView(iconName, kHeaderIconSize, ui::theme().colors.onPrimaryContainer, this), 0,
+            Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::theme().colors.primaryContainer);
+        painter.drawRoundedRect(rect(), 12, 12);
+    }
+};
+
+} // namespace
+
+SetupStepHeader::SetupStepHeader(
+    const QString &iconName, const QString &title, const QString &subtitle, QWidget *parent)
+    : QWidget(parent)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, theme.spacing.lg);
+    row->setSpacing(theme.spacing.lg);
+    row->addWidget(new IconTile(iconName, this), 0, Qt::AlignTop);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("setupStepTitle"));
+    titleLabel->setFont(theme.font(theme.text.titleLarge));
+    titleLabel->setWordWrap(true);
+    auto *subtitleLabel = new QLabel(subtitle, this);
+    subtitleLabel->setWordWrap(true);
+    keepMutedText(subtitleLabel);
+    lines->addWidget(titleLabel);
+    lines->addWidget(subtitleLabel);
+    row->addLayout(lines, 1);
+}
