@@ -123,11 +123,17 @@ QWidget *CompanySetupWizardScreen::scrolling(QWidget *page)
     auto *area = new QScrollArea(_pages);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The page keeps its own height at the top and is centred once it reaches its widest.
     auto *holder = new QWidget(area);
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(theme.spacing.page);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(theme.spacing.page);
+    auto *row = new QHBoxLayout;
     page->setMaximumWidth(kPageMaxWidth);
-    row->addWidget(page);
+    row->addStretch(1);
+    row->addWidget(page, 100);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addStretch(1);
     area->setWidget(holder);
     return area;
 }

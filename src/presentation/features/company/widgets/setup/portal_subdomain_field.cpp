@@ -13,6 +13,7 @@
 #include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,6 +125,8 @@ PortalSubdomainField::PortalSubdomainField(
         showStatus();
         showSuggestions();
     });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { showStatus(); });
     showStatus();
     showSuggestions();
 }

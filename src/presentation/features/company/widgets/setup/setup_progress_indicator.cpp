@@ -10,6 +10,7 @@
 #include "ui/icons.h"
 #include "ui/linear_progress.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,25 +22,34 @@ namespace {
 constexpr int kCircleSize = 32;
 constexpr int kStepCount = 4;
 
+} // namespace
+
 // One line, cut with an ellipsis when the column is too narrow.
-class StepLabel : public QLabel {
+class SetupProgressIndicator::StepLabel : public QLabel {
 public:
     StepLabel(const QString &text, QWidget *parent)
         : QLabel(text, parent)
     { }
+
+    void setColor(const QColor &color)
+    {
+        _color = color;
+        setTextColor(this, color);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(_color);
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop,
             fontMetrics().elidedText(text(), Qt::ElideRight, width()));
     }
-};
 
-} // namespace
+private:
+    QColor _color;
+};
 
 class SetupProgressIndicator::StepCircle : public QWidget {
 public:
@@ -114,6 +124,8 @@ SetupProgressIndicator::SetupProgressIndicator(const AppLocalizations &l10n, QWi
     column->addLayout(grid);
     column->addWidget(_bar);
     setCurrentStep(0);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { setCurrentStep(_step); });
 }
 
 void SetupProgressIndicator::setCurrentStep(int step)
@@ -122,11 +134,11 @@ void SetupProgressIndicator::setCurrentStep(int step)
     const ui::Theme &theme = ui::theme();
     for (int index = 0; index < kStepCount; ++index) {
         _circles.at(index)->setPlace(step);
-        QLabel *label = _labels.at(index);
+        StepLabel *label = _labels.at(index);
         QFont font = theme.font(theme.text.labelSmall);
         font.setBold(index == step);
         label->setFont(font);
-        setTextColor(label,
+        label->setColor(
             index <= step ? readableAccent(theme.colors.primary) : theme.colors.onSurfaceVariant);
     }
     _bar->setValue(double(step + 1) / kStepCount);

@@ -21,9 +21,10 @@ public:
 
 private:
     class StepCircle;
+    class StepLabel;
 
     QList<StepCircle *> _circles;
-    QList<QLabel *> _labels;
+    QList<StepLabel *> _labels;
     ui::LinearProgress *_bar;
     int _step = 0;
 };

@@ -1,8 +1,8 @@
 #include "presentation/features/company/widgets/setup/setup_step_header.h"
 
-#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -15,28 +15,32 @@ namespace {
 constexpr int kHeaderTileSize = 48;
 constexpr int kHeaderIconSize = 26;
 
+// The icon on its tile, both in the colours of the theme in force when painted.
 class IconTile : public QWidget {
 public:
     explicit IconTile(const QString &iconName, QWidget *parent)
         : QWidget(parent)
+        , _iconName(iconName)
     {
         setFixedSize(kHeaderTileSize, kHeaderTileSize);
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins({});
-        layout->addWidget(
-            new IconView(iconName, kHeaderIconSize, ui::theme().colors.onPrimaryContainer, this), 0,
-            Qt::AlignCenter);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        const ui::Theme &theme = ui::theme();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::theme().colors.primaryContainer);
+        painter.setBrush(theme.colors.primaryContainer);
         painter.drawRoundedRect(rect(), 12, 12);
+        const QPointF corner = QPointF(width() - kHeaderIconSize, height() - kHeaderIconSize) / 2;
+        ui::paintIcon(painter, QRectF(corner, QSizeF(kHeaderIconSize, kHeaderIconSize)), _iconName,
+            theme.colors.onPrimaryContainer);
     }
+
+private:
+    QString _iconName;
 };
 
 } // namespace

@@ -1,0 +1,221 @@
+// The company setup wizard driven as a user would, against the backend stand-in: a new account
+// creates its first company on the one page; an owner walks the four pages to create a further
+// company and is switched to it.
+
+#include "live_client.h"
+
+#include "core/network/dio_provider.h"
+#include "core/services/secure_storage_service.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/address_autocomplete_field.h"
+#include "presentation/common/widgets/address_suggestions_layer.h"
+#include "presentation/features/company/providers/portal_subdomain_check.h"
+#include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
+#include "presentation/features/company/widgets/setup/consultation_block.h"
+#include "presentation/features/company/widgets/setup/setup_address_section.h"
+
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+#include "support/wait.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace companysetupwizardtest {
+
+class SetupWizard : public backendtest::LiveClientTest {
+protected:
+    SetupWizard() { container.overrideWithValue(dioProvider, live); }
+
+    ~SetupWizard() override { delete window; }
+
+    /// Starts the session of `token` from the stored sign-in, as after a restart.
+    void startSession(const QString &token)
+    {
+        signIn(token);
+        const auto storage = container.read(secureStorageServiceProvider);
+        testsupport::awaitTask(storage->write(u"auth_token"_s, token));
+        testsupport::awaitTask(storage->write(u"user_id"_s, backend.userId(token)));
+        container.read(authProvider);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    }
+
+    void open(bool createAdditional, const QLocale &locale = QLocale(QLocale::English))
+    {
+        delete window;
+        window = new QWidget;
+        window->resize(720, 1000);
+        new LocalizationScope(window, locale);
+        screen = new CompanySetupWizardScreen(
+            container, createAdditional,
+            [this] {
+                ++leadOns;
+                return u"/fabricator-onboarding"_s;
+            },
+            window);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(screen);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !screen->isLoading(); }));
+    }
+
+    template <typename T = ui::TextField> T *field(const char *name) const
+    {
+        return screen->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    void type(ui::TextField *into, const QString &text)
+    {
+        into->lineEdit()->setFocus();
+        QTest::keyClicks(into->lineEdit(), text);
+    }
+
+    void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    [[nodiscard]] std::optional<AuthCompany> sessionCompany()
+    {
+        const AuthState session = container.read(authProvider);
+        return session.user ? session.user->company : std::nullopt;
+    }
+
+    void render(const QString &name)
+    {
+        const QString renders = testsupport::renderFolder();
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(window->grab().save(QDir(renders).absoluteFilePath(file + u".png"_s)));
+            const QStringList unreadable = testsupport::unreadableTexts(window);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
+    QWidget *window = nullptr;
+    CompanySetupWizardScreen *screen = nullptr;
+    int leadOns = 0;
+};
+
+TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
+{
+    const QString newcomer = backend.registerUser(u"maple@shop.test"_s);
+    startSession(newcomer);
+    open(false);
+    ASSERT_EQ(screen->mode(), CompanySetupMode::FirstCompany);
+    EXPECT_EQ(screen->mainButton()->text(), u"Save"_s);
+
+    type(screen->nameField(), u"Maple Works"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto &result = screen->subdomainCheck()->result();
+        return result.has_value() && !screen->subdomainCheck()->isChecking();
+    }));
+    EXPECT_TRUE(screen->subdomainCheck()->result()->available);
+
+    press(screen->mainButton()); // no city yet: the page stays
+    QTest::qWait(150);
+    EXPECT_FALSE(sessionCompany());
+
+    type(screen->addressSection()->cityField(), u"Austin"_s);
+    type(screen->addressSection()->stateField(), u"TX"_s);
+    press(screen->mainButton());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
+    EXPECT_EQ(sessionCompany()->name, u"Maple Works"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
+
+    const auto stored = backend.get(u"/companies/"_s + sessionCompany()->id, newcomer).data();
+    const auto company = stored.contains("data") ? stored["data"] : stored;
+    EXPECT_EQ(company.value("subdomain", std::string()), "maple-works") << company.dump();
+    EXPECT_EQ(company.value("city", std::string()), "Austin");
+}
+
+TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)
+{
+    startSession(ownerToken);
+    open(true);
+    ASSERT_EQ(screen->mode(), CompanySetupMode::AdditionalCompany);
+    EXPECT_FALSE(screen->backButton()->isVisible());
+
+    press(screen->mainButton()); // no name
+    EXPECT_EQ(screen->currentStep(), 0);
+    type(screen->nameField(), u"Birch Branch"_s);
+    EXPECT_EQ(field("setupTradeNameField")->text(), u"Birch Branch"_s);
+    press(screen->mainButton());
+    ASSERT_EQ(screen->currentStep(), 1);
+    EXPECT_TRUE(screen->skipButton()->isVisible());
+    press(screen->skipButton());
+    ASSERT_EQ(screen->currentStep(), 2);
+    press(screen->mainButton()); // no city
+    EXPECT_EQ(screen->currentStep(), 2);
+    type(screen->addressSection()->countryField(), u"USA"_s);
+    type(screen->addressSection()->cityField(), u"Denver"_s);
+    type(screen->addressSection()->stateField(), u"CO"_s);
+    press(screen->mainButton());
+    ASSERT_EQ(screen->currentStep(), 3);
+    EXPECT_EQ(screen->mainButton()->text(), u"Save"_s);
+
+    press(screen->mainButton());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
+    ASSERT_TRUE(sessionCompany());
+    EXPECT_EQ(sessionCompany()->name, u"Birch Branch"_s);
+    EXPECT_NE(sessionCompany()->id, companyId);
+}
+
+TEST_F(SetupWizard, RendersEveryStep)
+{
+    startSession(ownerToken);
+    const QList<std::pair<QLocale, QString>> languages = { { QLocale(QLocale::English), u"en"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } };
+    for (const auto &[locale, code] : languages) {
+        open(true, locale);
+        type(screen->nameField(), u"Birch & Co"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return screen->subdomainCheck()->result().has_value()
+                && !screen->subdomainCheck()->isChecking();
+        }));
+        render(u"company-setup-basic-"_s + code);
+        press(screen->mainButton());
+        render(u"company-setup-contact-"_s + code);
+        press(screen->mainButton());
+        type(screen->addressSection()->cityField(), u"Denver"_s);
+        type(screen->addressSection()->stateField(), u"CO"_s);
+        render(u"company-setup-address-"_s + code);
+        press(screen->mainButton());
+        ASSERT_EQ(screen->currentStep(), 3);
+        render(u"company-setup-review-"_s + code);
+    }
+}
+
+TEST_F(SetupWizard, RendersTheFirstCompanyPageWithAConsultation)
+{
+    const QString newcomer = backend.registerUser(u"elm@shop.test"_s);
+    startSession(newcomer);
+    const QList<std::pair<QLocale, QString>> languages = { { QLocale(QLocale::English), u"en"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } };
+    for (const auto &[locale, code] : languages) {
+        open(false, locale);
+        press(screen->findChild<ui::Checkbox *>(u"consultationCheckbox"_s));
+        QCoreApplication::processEvents();
+        render(u"company-setup-first-"_s + code);
+    }
+}
+
+} // namespace companysetupwizardtest
