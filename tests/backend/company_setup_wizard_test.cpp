@@ -24,7 +24,9 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -170,11 +172,42 @@ TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)
     ASSERT_EQ(screen->currentStep(), 3);
     EXPECT_EQ(screen->mainButton()->text(), u"Save"_s);
 
+    QImage logo(64, 64, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
+    screen->takeLogo(png); // as the picker hands over a cropped logo
+
     press(screen->mainButton());
     ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
     ASSERT_TRUE(sessionCompany());
     EXPECT_EQ(sessionCompany()->name, u"Birch Branch"_s);
     EXPECT_NE(sessionCompany()->id, companyId);
+    EXPECT_FALSE(sessionCompany()->logo.value_or(QString()).isEmpty());
+}
+
+TEST_F(SetupWizard, MemberCompletesTheProfileOfTheirCompany)
+{
+    startSession(ownerToken);
+    open(false);
+    ASSERT_EQ(screen->mode(), CompanySetupMode::ExistingCompany);
+    EXPECT_EQ(screen->nameField()->text(), u"Oak Cabinets"_s);
+    type(field("setupDescriptionField"), u"Kitchens made to measure"_s);
+    press(screen->mainButton());
+    press(screen->mainButton());
+    type(screen->addressSection()->cityField(), u"Boise"_s);
+    type(screen->addressSection()->stateField(), u"ID"_s);
+    press(screen->mainButton());
+    ASSERT_EQ(screen->currentStep(), 3);
+    press(screen->mainButton());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
+
+    EXPECT_EQ(sessionCompany()->id, companyId) << "an update creates no company";
+    const auto stored = backend.get(u"/companies/"_s + companyId, ownerToken).data();
+    const auto company = stored.contains("data") ? stored["data"] : stored;
+    EXPECT_EQ(company.value("description", std::string()), "Kitchens made to measure");
+    EXPECT_EQ(company.value("city", std::string()), "Boise");
 }
 
 TEST_F(SetupWizard, RendersEveryStep)
