@@ -493,7 +493,9 @@ Response Team::resendInvitation(std::int64_t companyId, std::int64_t invitationI
     read.run();
     // A new token replaces the old one, so only the latest mail's link works.
     const QByteArray token = newToken();
-    auto write = _db.prepare("UPDATE invitations SET token_hash = ?, expires_at = ? WHERE id = ?");
+    // A new token also withdraws the tokens handed out with the addressee's list.
+    auto write = _db.prepare("UPDATE invitations SET token_hash = ?, expires_at = ?, "
+                             "details = json_remove(details, '$.claim_token_hash') WHERE id = ?");
     write.bindBlob(1, tokenHash(token))
         .bind(2, nowSeconds() + kInvitationSeconds)
         .bind(3, invitationId)
@@ -506,8 +508,10 @@ Response Team::myInvitations(const Session &session)
 {
     const auto me = findPerson(_db, session.userId);
     auto read = _db.prepare(
-        "SELECT invitations.id, company_id, role, expires_at, companies.data FROM invitations "
-        "JOIN companies ON companies.id = company_id WHERE email = ? AND accepted_at IS NULL "
+        "SELECT invitations.id, company_id, role, expires_at, companies.data, "
+        "json_extract(users.profile, '$.name') FROM invitations "
+        "JOIN companies ON companies.id = company_id LEFT JOIN users ON users.id = invited_by "
+        "WHERE invitations.email = ? AND accepted_at IS NULL "
         "AND cancelled_at IS NULL AND expires_at > ? ORDER BY invitations.id");
     read.bind(1, me->email).bind(2, nowSeconds());
     Json list = Json::array();
@@ -516,9 +520,22 @@ Response Team::myInvitations(const Session &session)
         list.push_back(Json { { "id", std::to_string(read.integer(0)) },
             { "company",
                 { { "id", std::to_string(read.integer(1)) },
-                    { "name", company.value("name", std::string()) } } },
+                    { "name", company.value("name", std::string()) },
+                    { "trade_name", company.value("trade_name", Json()) } } },
+            { "inviter", { { "name", read.text(5).toStdString() } } },
             { "role", read.text(2).toStdString() },
             { "expires_at", secondsText(read.integer(3)) } });
+    }
+    // The addressee may accept from the list: each listing hands out a claim token of its own,
+    // kept as a hash beside the mailed one, which stays valid.
+    for (Json &invitation : list) {
+        const QByteArray claim = newToken();
+        auto keep = _db.prepare("UPDATE invitations SET details = json_set(details, "
+                                "'$.claim_token_hash', ?) WHERE id = ?");
+        keep.bind(1, QString::fromLatin1(tokenHash(claim).toHex()))
+            .bind(2, std::stoll(invitation["id"].get<std::string>()))
+            .run();
+        invitation["token"] = claim.toStdString();
     }
     return Response::ok(Json { { "invitations", list } });
 }
@@ -527,8 +544,9 @@ Response Team::accept(const Session &session, const QString &token)
 {
     auto read = _db.prepare(
         "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at "
-        "FROM invitations WHERE token_hash = ?");
-    read.bindBlob(1, tokenHash(token.toUtf8()));
+        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
+    read.bindBlob(1, tokenHash(token.toUtf8()))
+        .bind(2, QString::fromLatin1(tokenHash(token.toUtf8()).toHex()));
     if (!read.step())
         throw refusal(404, "not_found", "This invitation does not exist.");
     const std::int64_t id = read.integer(0);
