@@ -4,6 +4,7 @@
 #include "core/router/placeholder_page.h"
 #include "core/router/placeholder_routes.h"
 #include "core/router/route_not_found_screen.h"
+#include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 
 #include "router/matcher.h"
 #include "router/router.h"
@@ -258,13 +259,18 @@ using AppRoutesPages = RouteTableTest;
 
 TEST_F(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 {
-    for (const char *path : { "/company/team", "/company/edit", "/company/setup" }) {
+    for (const char *path : { "/company/team", "/company/edit" }) {
         const auto router = tabRouter();
         router->go(QString::fromUtf8(path));
         const auto *placeholder = placeholderOn(*router);
         ASSERT_NE(placeholder, nullptr) << path;
         EXPECT_EQ(placeholder->routeName(), QString::fromUtf8(path));
     }
+    const auto router = tabRouter();
+    router->go(u"/company/setup?new=1"_s);
+    const auto *wizard = qobject_cast<CompanySetupWizardScreen *>(router->currentPage());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->mode(), CompanySetupMode::AdditionalCompany);
 }
 
 TEST_F(AppRoutesPages, SupportTicketCreateIsNotATicket)
