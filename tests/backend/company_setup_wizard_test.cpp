@@ -13,6 +13,7 @@
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
+#include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
 #include "presentation/features/company/widgets/setup/setup_address_section.h"
 
 #include "support/render_folder.h"
@@ -27,6 +28,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using backendtest::Json;
 
 namespace companysetupwizardtest {
 
@@ -208,6 +211,32 @@ TEST_F(SetupWizard, MemberCompletesTheProfileOfTheirCompany)
     const auto company = stored.contains("data") ? stored["data"] : stored;
     EXPECT_EQ(company.value("description", std::string()), "Kitchens made to measure");
     EXPECT_EQ(company.value("city", std::string()), "Boise");
+}
+
+TEST_F(SetupWizard, InvitedNewcomerJoinsFromTheBannerInsteadOfCreating)
+{
+    ASSERT_EQ(backend
+                  .json("POST", u"/companies/"_s + companyId + u"/team"_s,
+                      Json { { "email", "dan@shop.test" }, { "role", "sales" } }, ownerToken)
+                  .status,
+        201);
+    const QString dan = backend.registerUser(u"dan@shop.test"_s);
+    startSession(dan);
+    open(false);
+    PendingInvitationsBanner *banner = screen->invitationsBanner();
+    ASSERT_TRUE(testsupport::waitUntil([banner] { return banner->isVisible(); }));
+    ASSERT_EQ(banner->acceptButtons().size(), 1);
+    QStringList texts;
+    for (const QLabel *label : banner->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"Tester invited you to join Oak Cabinets"_s))
+        << texts.join(u'|').toStdString();
+
+    render(u"company-setup-invitation-en"_s);
+
+    press(banner->acceptButtons().front());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
+    EXPECT_EQ(sessionCompany()->id, companyId);
 }
 
 TEST_F(SetupWizard, RendersEveryStep)
