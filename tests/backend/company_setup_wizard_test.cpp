@@ -5,7 +5,9 @@
 #include "live_client.h"
 
 #include "core/network/dio_provider.h"
+#include "core/services/cep_lookup_service_provider.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/address_autocomplete_field.h"
@@ -237,6 +239,33 @@ TEST_F(SetupWizard, InvitedNewcomerJoinsFromTheBannerInsteadOfCreating)
     press(banner->acceptButtons().front());
     ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
     EXPECT_EQ(sessionCompany()->id, companyId);
+}
+
+TEST_F(SetupWizard, PostalCodeFillsOnlyTheEmptyAddressFields)
+{
+    // The postal services answer from the scripted server.
+    auto postal
+        = std::make_shared<http::Client>(http::BaseOptions { .baseUrl = server.url().toString() });
+    container.overrideWithValue(cepLookupServiceProvider,
+        std::make_shared<CepLookupService>(postal, postal, container.read(appClockProvider)));
+    server.script("GET", u"/ws/01310100/json"_s,
+        testsupport::ScriptedReply::json(200,
+            { { "cep", "01310-100" }, { "logradouro", "Avenida Paulista" },
+                { "bairro", "Bela Vista" }, { "localidade", "São Paulo" }, { "uf", "SP" } }));
+    startSession(ownerToken);
+    open(true);
+    type(screen->nameField(), u"Ipe Moveis"_s);
+    press(screen->mainButton());
+    press(screen->mainButton());
+    ASSERT_EQ(screen->currentStep(), 2);
+    SetupAddressSection *address = screen->addressSection();
+    type(address->cityField(), u"Santos"_s);
+    type(address->zipField(), u"01310100"_s);
+    ASSERT_TRUE(testsupport::waitUntil([address] { return address->values().state == u"SP"_s; }));
+    EXPECT_EQ(address->zipField()->text(), u"01310-100"_s);
+    EXPECT_EQ(address->values().address, u"Avenida Paulista, Bela Vista"_s);
+    EXPECT_EQ(address->values().city, u"Santos"_s) << "a typed city stays";
+    EXPECT_FALSE(address->isLookingUpPostalCode());
 }
 
 TEST_F(SetupWizard, RendersEveryStep)

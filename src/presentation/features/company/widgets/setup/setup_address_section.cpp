@@ -216,9 +216,11 @@ void SetupAddressSection::lookUp(PostalLookup kind, QString code)
     const auto service = _scope.read(cepLookupServiceProvider);
     runForOwner(this, [this, service, kind, code]() -> QCoro::Task<void> {
         QPointer<SetupAddressSection> self(this);
-        const std::optional<CepAddress> answer = kind == PostalLookup::Cep
-            ? co_await service->lookupCep(code)
-            : co_await service->lookupUsZip(code);
+        std::optional<CepAddress> answer;
+        if (kind == PostalLookup::Cep)
+            answer = co_await service->lookupCep(code);
+        else
+            answer = co_await service->lookupUsZip(code);
         if (!self)
             co_return;
         if (answer)
