@@ -142,6 +142,7 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
     type(screen->addressSection()->cityField(), u"Austin"_s);
     type(screen->addressSection()->stateField(), u"TX"_s);
     press(screen->mainButton());
+    press(screen->mainButton()); // a second press while saving saves nothing more
     ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
     EXPECT_EQ(sessionCompany()->name, u"Maple Works"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
@@ -150,6 +151,8 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
     const auto company = stored.contains("data") ? stored["data"] : stored;
     EXPECT_EQ(company.value("subdomain", std::string()), "maple-works") << company.dump();
     EXPECT_EQ(company.value("city", std::string()), "Austin");
+    const auto companies = backend.get(u"/user/companies"_s, newcomer).data()["companies"];
+    EXPECT_EQ(companies.size(), 1u) << companies.dump();
 }
 
 TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)
