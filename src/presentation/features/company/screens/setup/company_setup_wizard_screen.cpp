@@ -146,6 +146,7 @@ void CompanySetupWizardScreen::buildFrame()
     _title->setFont(theme.font(theme.text.titleLarge));
     _backButton = new ui::Button(texts::back(l10n), ui::Button::Variant::Text, this);
     _backButton->setObjectName(u"setupBack"_s);
+    _backButton->hide(); // shown from the second page on
     connect(_backButton, &ui::Button::clicked, this, [this] { previousStep(); });
     appBar->addWidget(close);
     appBar->addWidget(_title, 1);
