@@ -19,7 +19,7 @@ SettingsCard::SettingsCard(const QString &title, const QString &icon, QList<QWid
         .title = title, .icon = icon, .padding = { 16, 16, 16, 8 }, .iconSize = 20
     };
     if (scope)
-        header.scopeChip = new SettingsScopeChip(*scope, false, nullptr);
+        header.scopeChip = new SettingsScopeChip(*scope, false, this);
     column->addWidget(new SubsectionHeader(header, this));
     for (QWidget *child : children)
         column->addWidget(child);

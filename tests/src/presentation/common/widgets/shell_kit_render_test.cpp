@@ -129,7 +129,7 @@ TEST_P(ShellKitRender, LogosSettingsCardAndAvatarTiles)
     auto *line = new QLabel(texts::conciergePrefillBannerBody(l10n));
     line->setWordWrap(true);
     layout->addWidget(new SettingsCard(
-        texts::usingCachedData(l10n), u"storage"_s, { line }, SettingsScope::company));
+        texts::usingCachedData(l10n), u"storage"_s, { line }, SettingsScope::company, &window));
     auto *tiles = new QHBoxLayout;
     tiles->addWidget(new AvatarActionTile(u"photo_library"_s, texts::tryAgain(l10n), false));
     tiles->addWidget(
