@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/embedded_navigation.h"
 
 #include "core/navigation/push_page.h"
+#include "core/router/deferred_screen.h"
 #include "core/utils/path_ids.h"
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 
@@ -10,6 +11,22 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void openDetail(QWidget *context, router::Router &appRouter, const QString &route,
+    const QString &id, bool embedded, const DetailScreenBuilder &screen)
+{
+    EmbeddedScreenDialog *dialog = embedded ? EmbeddedScreenDialog::of(context) : nullptr;
+    if (!dialog) {
+        pushPage(appRouter, route + pathSegment(id));
+        return;
+    }
+    const auto ready = []() -> QCoro::Task<void> { co_return; };
+    dialog->pushPage(new DeferredScreen(ready, [screen, id] { return screen(id, true); }));
+}
+
+} // namespace
 
 bool isEmbedded(const QWidget *widget)
 {
@@ -59,4 +76,16 @@ void popAfterEmbeddedAction(
         appRouter.pop();
     else
         appRouter.go(fallback);
+}
+
+void openOrderDetail(QWidget *context, router::Router &appRouter, const QString &orderId,
+    bool embedded, const DetailScreenBuilder &screen)
+{
+    openDetail(context, appRouter, u"/orders/detail/"_s, orderId, embedded, screen);
+}
+
+void openInvoiceDetail(QWidget *context, router::Router &appRouter, const QString &invoiceId,
+    bool embedded, const DetailScreenBuilder &screen)
+{
+    openDetail(context, appRouter, u"/invoices/detail/"_s, invoiceId, embedded, screen);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace router {
@@ -30,3 +32,14 @@ void pushClientDetailFromEmbedded(
 /// dialog; outside, back on the application's router, else to `fallback`.
 void popAfterEmbeddedAction(
     const QWidget *context, router::Router &appRouter, const QString &fallback, bool embedded);
+
+/// Makes a record's detail screen; `embedded` tells the screen that it stands in a dialog.
+using DetailScreenBuilder = std::function<QWidget *(const QString &id, bool embedded)>;
+
+/// Opens an order's detail: inside an embedded dialog as a page of the dialog, made ready on
+/// first use with a loader meanwhile; elsewhere at its detail route on the application's router.
+void openOrderDetail(QWidget *context, router::Router &appRouter, const QString &orderId,
+    bool embedded, const DetailScreenBuilder &screen);
+/// The same for an invoice's detail.
+void openInvoiceDetail(QWidget *context, router::Router &appRouter, const QString &invoiceId,
+    bool embedded, const DetailScreenBuilder &screen);

@@ -31,7 +31,9 @@ protected:
             = [](const router::RouteState &state) { return new QLabel(state.matchedLocation); };
         return { { .path = u"/quotes"_s, .builder = page },
             { .path = u"/orders"_s, .builder = page },
-            { .path = u"/clients/detail/:id"_s, .builder = page } };
+            { .path = u"/clients/detail/:id"_s, .builder = page },
+            { .path = u"/orders/detail/:id"_s, .builder = page },
+            { .path = u"/invoices/detail/:id"_s, .builder = page } };
     }
 
     QPointer<EmbeddedScreenDialog> openDialog()
@@ -100,6 +102,28 @@ TEST_F(EmbeddedNavigation, LeavingAfterAnActionGoesBackOrToTheFallback)
     ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->isVisible(); }));
     popAfterEmbeddedAction(dialog->currentPage(), router, u"/orders"_s, true);
     EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.isNull(); }));
+}
+
+TEST_F(EmbeddedNavigation, DetailsOpenInTheDialogWhenEmbeddedElseOnTheRouter)
+{
+    QStringList built;
+    const DetailScreenBuilder screen = [&built](const QString &id, bool embedded) {
+        built << id + (embedded ? u" embedded"_s : QString());
+        return new QLabel(id);
+    };
+    openOrderDetail(&window, router, u"7"_s, false, screen);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/orders/detail/7"_s; }));
+    openInvoiceDetail(&window, router, u"9"_s, false, screen);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return location() == u"/invoices/detail/9"_s; }));
+    EXPECT_TRUE(built.isEmpty());
+
+    QPointer dialog = openDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->isVisible(); }));
+    openOrderDetail(dialog->currentPage(), router, u"7"_s, true, screen);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return built == QStringList { u"7 embedded"_s }; }));
+    EXPECT_TRUE(dialog->canPop());
+    EXPECT_EQ(location(), u"/invoices/detail/9"_s);
 }
 
 } // namespace embeddednavigationtest
