@@ -1,6 +1,7 @@
 #include "backend/api.h"
 
 #include "backend/json_text.h"
+#include "backend/map_tiles.h"
 #include "backend/multipart.h"
 #include "backend/rights.h"
 #include "backend/session.h"
@@ -128,6 +129,8 @@ void Api::route(const Request &request, const Responder &respond)
         return respond(_emailVerification.handle(request, path.mid(1)));
     if (path.at(0) == u"portal")
         return respond(_secrets.portal(request, path.mid(1)));
+    if (path.at(0) == u"map-tiles")
+        return respond(mapTileResponse(request, path.mid(1)));
     routeSignedIn(request, respond);
 }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 class QLocalServer;
 class QLocalSocket;
@@ -29,6 +30,10 @@ public:
     /// Starts listening for the links of later starts; false when the socket cannot be opened.
     bool listen();
 
+    /// The link this start was given, kept until the application takes it once.
+    void setInitialLink(const QString &link) { _initialLink = link; }
+    [[nodiscard]] QString takeInitialLink() { return std::exchange(_initialLink, QString()); }
+
 signals:
     void linkReceived(const QUrl &link);
     void streamError(const QString &message);
@@ -38,6 +43,7 @@ private:
     void readLink(QLocalSocket *socket);
 
     QString _serverName;
+    QString _initialLink;
     std::unique_ptr<QLocalServer> _server;
 };
 

@@ -66,6 +66,8 @@ QColor Button::containerColor() const
     if (!isEnabled())
         return filledLike ? withAlpha(c.onSurface, kDisabledContainerOpacity)
                           : QColor(Qt::transparent);
+    if (_containerOverride.isValid() && _variant == Variant::Filled)
+        return _containerOverride;
     if (_destructive && _variant == Variant::Filled)
         return c.error;
     if (s.background)
@@ -82,6 +84,12 @@ QColor Button::containerColor() const
         return Qt::transparent;
     }
     return Qt::transparent;
+}
+
+void Button::setContainerColor(const QColor &color)
+{
+    _containerOverride = color;
+    update();
 }
 
 void Button::setContentColor(const QColor &color)
@@ -127,6 +135,44 @@ QSize Button::sizeHint() const
     return { width, height };
 }
 
+// Where the icon stands: content (icon, gap, text) is centred in the button's shape.
+QRectF Button::iconRect() const
+{
+    const Theme &t = theme();
+    const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const QFontMetrics metrics(t.font(t.text.labelLarge));
+    const int iconSize = t.components.buttons.iconSize;
+    const int textWidth = metrics.horizontalAdvance(text());
+    const int contentWidth
+        = textWidth + (_iconName.isEmpty() ? 0 : iconSize + (text().isEmpty() ? 0 : t.spacing.sm));
+    const qreal left = shape.center().x() - contentWidth / 2.0;
+    return { left, shape.center().y() - iconSize / 2.0, qreal(iconSize), qreal(iconSize) };
+}
+
+void Button::setIconCover(QWidget *cover)
+{
+    _iconCover = cover;
+    placeIconCover();
+    update();
+}
+
+void Button::placeIconCover()
+{
+    if (!_iconCover)
+        return;
+    const QSize size = _iconCover->sizeHint();
+    const QPointF centre = iconRect().center();
+    _iconCover->setGeometry(QRect(
+        QPoint(qRound(centre.x() - size.width() / 2.0), qRound(centre.y() - size.height() / 2.0)),
+        size));
+}
+
+void Button::resizeEvent(QResizeEvent *event)
+{
+    StateButton::resizeEvent(event);
+    placeIconCover();
+}
+
 void Button::paintEvent(QPaintEvent *)
 {
     const Theme &t = theme();
@@ -149,15 +195,12 @@ void Button::paintEvent(QPaintEvent *)
 
     const QFont font = t.font(t.text.labelLarge);
     const QFontMetrics metrics(font);
-    const int iconSize = t.components.buttons.iconSize;
     const int textWidth = metrics.horizontalAdvance(text());
-    const int contentWidth
-        = textWidth + (_iconName.isEmpty() ? 0 : iconSize + (text().isEmpty() ? 0 : t.spacing.sm));
-    qreal x = shape.center().x() - contentWidth / 2.0;
+    qreal x = iconRect().left();
     if (!_iconName.isEmpty()) {
-        paintIcon(painter, QRectF(x, shape.center().y() - iconSize / 2.0, iconSize, iconSize),
-            _iconName, content);
-        x += iconSize + t.spacing.sm;
+        if (!_iconCover || _iconCover->isHidden())
+            paintIcon(painter, iconRect(), _iconName, content);
+        x += t.components.buttons.iconSize + t.spacing.sm;
     }
     painter.setFont(font);
     painter.setPen(content);

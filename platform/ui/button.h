@@ -2,6 +2,8 @@
 
 #include "ui/state_button.h"
 
+#include <QPointer>
+
 namespace ui {
 
 /// A Material 3 common button: filled, tonal, elevated, outlined or text, with an optional
@@ -27,15 +29,28 @@ public:
     [[nodiscard]] QColor contentColor() const;
     /// Overrides the content colour (for buttons on coloured surfaces such as snack bars).
     void setContentColor(const QColor &color);
+    /// Overrides the container colour of an enabled filled button (an action in a tone of its
+    /// own, such as a warning); an invalid colour restores the theme's.
+    void setContainerColor(const QColor &color);
+
+    /// Shows `cover` (a child, such as a progress indicator) in the icon's place instead of the
+    /// icon while the cover is visible; none gives the place back to the icon.
+    void setIconCover(QWidget *cover);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[nodiscard]] QRectF iconRect() const;
+    void placeIconCover();
+
+    QPointer<QWidget> _iconCover;
     QColor _contentOverride;
+    QColor _containerOverride;
     Variant _variant;
     QString _iconName;
     bool _destructive = false;

@@ -119,11 +119,25 @@ QColor FieldFrame::borderColor() const
     return in.border.value_or(t.colors.outline);
 }
 
+void FieldFrame::setEditorLines(int lines)
+{
+    _lines = qMax(1, lines);
+    updateGeometry();
+    placeEditor();
+}
+
+int FieldFrame::linesHeight() const
+{
+    const Theme &t = theme();
+    return QFontMetrics(t.font(t.text.bodyLarge)).lineSpacing() * _lines + 4;
+}
+
 int FieldFrame::boxHeight() const
 {
     const Theme &t = theme();
     const QMargins &pad = t.components.input.contentPadding;
-    return pad.top() + kFieldIconSize + pad.bottom();
+    const int content = _lines > 1 ? qMax(kFieldIconSize, linesHeight()) : kFieldIconSize;
+    return pad.top() + content + pad.bottom();
 }
 
 int FieldFrame::helperHeight(int width) const
@@ -188,7 +202,8 @@ void FieldFrame::placeEditor()
         left += metrics.horizontalAdvance(_prefixText) + 2;
     if (!_suffixText.isEmpty())
         right += metrics.horizontalAdvance(_suffixText) + 2;
-    const int editorHeight = qMax(metrics.height() + 4, _editor->sizeHint().height());
+    const int editorHeight
+        = _lines > 1 ? linesHeight() : qMax(metrics.height() + 4, _editor->sizeHint().height());
     _editor->setGeometry(int(box.left()) + left, int(box.center().y() - editorHeight / 2.0),
         qMax(10, int(box.width()) - left - right), editorHeight);
     _editor->setFont(t.font(t.text.bodyLarge));

@@ -47,6 +47,8 @@ protected:
     virtual void showHint(const QString &hint) = 0;
     /// Re-reads the editor's state (value, focus) and repaints.
     void refresh();
+    /// Makes the box tall enough for this many lines of text (one by default).
+    void setEditorLines(int lines);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -57,12 +59,14 @@ protected:
 private:
     [[nodiscard]] QRectF boxRect() const;
     [[nodiscard]] int boxHeight() const;
+    [[nodiscard]] int linesHeight() const;
     [[nodiscard]] int helperHeight(int width) const;
     [[nodiscard]] QRectF suffixIconRect() const;
     [[nodiscard]] bool editorFocused() const;
     void placeEditor();
 
     QWidget *_editor;
+    int _lines = 1;
     QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;
     QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;

@@ -72,8 +72,9 @@ void PopupMenu::showEvent(QShowEvent *event)
     const Theme &t = theme();
     const MenuTheme &m = t.components.menu;
     setStyleSheet(u"QMenu { background: transparent; border: none; padding: %1px 0px; }"
-                  "QMenu::item { padding: 0px 16px 0px 12px; min-height: 40px; min-width: 112px; }"
-                  "QMenu::icon { padding-left: 12px; }"_s.arg(m.verticalPadding));
+                  "QMenu::item { padding: 0px 16px 0px 12px; min-height: %2px; min-width: 112px; }"
+                  "QMenu::icon { padding-left: 12px; }"_s.arg(m.verticalPadding)
+                      .arg(_itemHeight));
     QMenu::showEvent(event);
 }
 

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-/// A themed pop-up menu of entries (icon, label, value, optional colour), each 40 pixels high.
+/// A themed pop-up menu of entries (icon, label, value, optional colour), each 40 pixels high
+/// unless the owner asks for another height.
 class PopupMenu : public QMenu {
     Q_OBJECT
 public:
@@ -21,10 +22,15 @@ public:
     /// Opens at a global position and returns the chosen entry's value, or none.
     std::optional<QVariant> choose(const QPoint &globalPosition);
     [[nodiscard]] QColor itemColor(const QAction *action) const;
+    /// The least height of every entry, 40 by default.
+    void setItemHeight(int height) { _itemHeight = height; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    int _itemHeight = 40;
 };
 
 } // namespace ui

@@ -147,12 +147,22 @@ QCoro::Task<> StartupSequence::run()
     co_await std::move(reporting);
 }
 
+std::optional<std::chrono::milliseconds> StartupSequence::defaultUpdateOfferDelay()
+{
+#ifdef Q_OS_WIN
+    return std::chrono::milliseconds(3000);
+#else
+    return std::nullopt;
+#endif
+}
+
 void StartupSequence::handOverRoot()
 {
     TorvanelApp::Settings appSettings;
     appSettings.splashTimeout = _options.splashTimeout;
     appSettings.errorTicketDelay = _options.errorTicketDelay;
     appSettings.authRefreshInterval = _options.authRefreshInterval;
+    appSettings.updateOfferDelay = _options.updateOfferDelay;
     appSettings.reportRouteFailure
         = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
     auto *app = new TorvanelApp(_container, std::move(appSettings));

@@ -39,6 +39,9 @@ class StartupSequence final : public QObject {
     Q_OBJECT
 
 public:
+    /// Three seconds where the self-update can install (Windows), else none.
+    static std::optional<std::chrono::milliseconds> defaultUpdateOfferDelay();
+
     struct Options {
         StartupLog log;
         /// None: the application's own, over the sequence's container.
@@ -51,6 +54,8 @@ public:
         std::chrono::milliseconds splashTimeout { 12000 };
         std::chrono::milliseconds errorTicketDelay { 30000 };
         std::chrono::milliseconds authRefreshInterval { 60000 };
+        /// How long after the launch cover the update check runs; none: never.
+        std::optional<std::chrono::milliseconds> updateOfferDelay = defaultUpdateOfferDelay();
         /// Makes the intro's player; empty: Qt Multimedia.
         decltype(IntroSplash::Settings::createVideo) createVideo;
         /// Asked once, when the intro is built: true skips it.

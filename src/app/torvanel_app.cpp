@@ -19,6 +19,7 @@
 #include "core/services/screen_tracker.h"
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
+#include "core/services/windows_update_service_provider.h"
 #include "core/utils/clock_preference.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/support_data_source_provider.h"
@@ -34,9 +35,11 @@
 #include "presentation/common/widgets/floating_activity_bubble.h"
 #include "presentation/common/widgets/floating_new_chat_button.h"
 #include "presentation/common/widgets/floating_project_chat_host.h"
+#include "presentation/common/widgets/impersonation_banner.h"
 #include "presentation/common/widgets/message_banner_overlay.h"
 #include "presentation/common/widgets/shell_target_router.h"
 #include "presentation/common/widgets/support_sidebar_shell.h"
+#include "presentation/common/widgets/windows_update_dialog.h"
 
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
@@ -60,6 +63,7 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     , _maintenance(container.read(maintenanceModeManagerProvider))
     , _appState(container.read(appStateTrackerProvider))
     , _authRefreshInterval(settings.authRefreshInterval)
+    , _updateOfferDelay(settings.updateOfferDelay)
 {
     setObjectName(u"torvanelApp"_s);
     // Kept for the whole run: from now on every money change refreshes the money views.
@@ -123,7 +127,15 @@ void TorvanelApp::buildFrame(const Settings &settings)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(new SupportSidebarShell(_container, _router->view(), this));
+    // Innermost: the impersonation bar above the page.
+    auto *page = new QWidget(this);
+    page->setObjectName(u"rootPage"_s);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(ImpersonationBanner::forScope(_container, page));
+    column->addWidget(_router->view(), 1);
+    layout->addWidget(new SupportSidebarShell(_container, page, this));
     bindGlobalShortcuts(this, globalShortcutActions(*_router, this));
     startDeepLinks();
 
@@ -131,8 +143,12 @@ void TorvanelApp::buildFrame(const Settings &settings)
         _container, appThemeProvider, this, [this](const ThemeState &theme) { applyTheme(theme); });
     _session = state::watch(
         _container, routerSessionProvider, this, [this](const RouterSession &session) {
-            if (session.status != AuthStatus::initial && session.status != AuthStatus::loading)
+            if (session.status != AuthStatus::initial && session.status != AuthStatus::loading) {
                 removeSplashNow();
+                // The start's own link waits for the session, so the redirect judges it as
+                // it judges a link arriving later.
+                _deepLinks->handleInitialLink();
+            }
             followSession(session.status);
         });
     // The icon's badge follows the unread counts for the whole run; new chat messages and
@@ -165,6 +181,20 @@ void TorvanelApp::removeSplashNow()
     _splashRemoved = true;
     _splashTimeout->stop();
     NativeSplash::remove();
+    if (_updateOfferDelay)
+        QTimer::singleShot(*_updateOfferDelay, this, &TorvanelApp::offerUpdate);
+}
+
+// Only an available update is told; no update and a failed check say nothing.
+void TorvanelApp::offerUpdate()
+{
+    const auto service = _container.read(windowsUpdateServiceProvider);
+    runForOwner(this, [self = QPointer(this), service]() -> QCoro::Task<> {
+        const UpdateCheckResult result = co_await service->checkForUpdate();
+        const auto *available = std::get_if<UpdateAvailable>(&result);
+        if (self && available)
+            WindowsUpdateDialog::offer(self->_container, self, available->info);
+    });
 }
 
 void TorvanelApp::applyLocale(const LocaleCode &locale)

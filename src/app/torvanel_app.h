@@ -53,6 +53,9 @@ public:
         RouteFailureReport reportRouteFailure;
         /// Coming back to the window refreshes the session at most this often.
         std::chrono::milliseconds authRefreshInterval { 60000 };
+        /// The update check runs once, this long after the launch cover goes, and offers an
+        /// update it finds; none: no check (the self-update installs on Windows only).
+        std::optional<std::chrono::milliseconds> updateOfferDelay;
     };
 
     TorvanelApp(state::Container &container, Settings settings, QWidget *parent = nullptr);
@@ -69,6 +72,7 @@ private:
     void startDeepLinks();
     void buildFrame(const Settings &settings);
     void removeSplashNow();
+    void offerUpdate();
     void applyLocale(const LocaleCode &locale);
     void applyTheme(const ThemeState &state);
     void setMaintenanceMode(bool active);
@@ -99,6 +103,7 @@ private:
     state::Subscription _autoSave;
     state::Subscription _badge;
     std::chrono::milliseconds _authRefreshInterval;
+    std::optional<std::chrono::milliseconds> _updateOfferDelay;
     QElapsedTimer _lastAuthRefresh;
     bool _splashRemoved = false;
     bool _userThemeSynced = false;

@@ -40,6 +40,7 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     const QString link = linkArgument(entryArguments);
     if (!link.isEmpty() && deepLinks->forwardToRunning(link))
         return 0;
+    deepLinks->setInitialLink(link);
     deepLinks->listen();
 
     plugins::Registry registry;

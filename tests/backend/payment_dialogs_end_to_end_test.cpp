@@ -15,6 +15,7 @@
 
 #include "ui/button.h"
 #include "ui/snack_bar.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -103,7 +104,7 @@ TEST_F(
     dialog->findChild<ui::TextField *>(u"manualDepositReference"_s)->setText(u"  1042 "_s);
     amount->lineEdit()->selectAll();
     QTest::keyClick(amount->lineEdit(), Qt::Key_Backspace);
-    dialog->findChild<ui::TextField *>(u"manualDepositNotes"_s)->setText(u"   "_s);
+    dialog->findChild<ui::TextArea *>(u"manualDepositNotes"_s)->setText(u"   "_s);
     EXPECT_FALSE(dialog->deposit()) << "an empty amount is not above zero";
     QTest::keyClicks(amount->lineEdit(), u"30000"_s);
     ASSERT_TRUE(dialog->deposit());

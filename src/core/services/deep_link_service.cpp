@@ -73,6 +73,15 @@ void DeepLinkService::dispose()
     _failed = {};
 }
 
+void DeepLinkService::handleInitialLink()
+{
+    const QString link = _links ? _links->takeInitialLink() : QString();
+    if (link.isEmpty())
+        return;
+    debugLog(u"DeepLink: URI given at start: "_s + link);
+    handleDeepLink(QUrl(link));
+}
+
 QString DeepLinkService::targetOf(const QUrl &uri)
 {
     const QString path

@@ -22,6 +22,8 @@ public:
 
     void initialize();
     void dispose();
+    /// Navigates to the link the application was started with, once; nothing without one.
+    void handleInitialLink();
 
     /// The in-app location of a link: the custom scheme's host is its first segment, old detail
     /// paths become detail routes, the query stays and the fragment goes.

@@ -3,12 +3,14 @@
 #include "ui/radio_button.h"
 #include "ui/slider.h"
 #include "ui/switch.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include "ui_test_host.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +91,26 @@ TEST_F(TextFields, ContentPaddingComesFromTheTheme)
     const int normal = ui::TextField(u"a"_s).heightForWidth(300);
     ui::applyTheme(dense);
     EXPECT_EQ(ui::TextField(u"a"_s).heightForWidth(300), normal - 8);
+}
+
+TEST_F(TextFields, AreaShowsItsLinesAndKeepsLineBreaks)
+{
+    auto *area = place(new ui::TextArea(u"Notes"_s, 2));
+    auto *next = place(new QLineEdit);
+    const int lineSpacing = area->textEdit()->fontMetrics().lineSpacing();
+    EXPECT_GE(area->textEdit()->height(), 2 * lineSpacing);
+    EXPECT_GE(
+        area->heightForWidth(300), ui::TextField(u"a"_s).heightForWidth(300) + lineSpacing - 4);
+    QSignalSpy changed(area, &ui::TextArea::textChanged);
+    area->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(area->textEdit(), u"Paid"_s);
+    QTest::keyClick(area->textEdit(), Qt::Key_Return);
+    QTest::keyClicks(area->textEdit(), u"at the shop"_s);
+    EXPECT_EQ(area->text(), u"Paid\nat the shop"_s);
+    EXPECT_TRUE(area->labelFloats());
+    EXPECT_GT(changed.count(), 0);
+    QTest::keyClick(area->textEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
 }
 
 class Dropdowns : public UiTest { };

@@ -3,9 +3,12 @@
 #include "app/torvanel_app.h"
 #include "core/network/api_client.h"
 #include "core/network/api_mutation_events.h"
-#include "core/router/app_router.h"
-#include "core/router/router_session.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/router/app_router.h"
+#include "core/router/entry_route_ids.h"
+#include "core/router/router_session.h"
+#include "core/services/windows_update_service_provider.h"
+#include "core/utils/app_clock.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/provider_registry.h"
 #include "l10n/localization_scope.h"
@@ -15,7 +18,9 @@
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/intro_splash.h"
+#include "presentation/common/widgets/windows_update_dialog.h"
 
+#include "plugins/deep_links.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
@@ -56,10 +61,7 @@ protected:
         window.resize(1280, 720);
     }
 
-    ~StartedApplication() override
-    {
-        sequence.reset();
-    }
+    ~StartedApplication() override { sequence.reset(); }
 
     StartupSequence::Options options()
     {
@@ -137,9 +139,8 @@ protected:
 
     qsizetype countOf(const QByteArray &method, const QString &path) const
     {
-        return std::ranges::count_if(server.requests(), [&](const auto &request) {
-            return request.method == method && request.path == path;
-        });
+        return std::ranges::count_if(server.requests(),
+            [&](const auto &request) { return request.method == method && request.path == path; });
     }
 
     const testsupport::RecordedRequest *firstOf(const QByteArray &method, const QString &path) const
@@ -173,11 +174,9 @@ protected:
     void leaveAndComeBack()
     {
         window.setWindowState(Qt::WindowMinimized);
-        EXPECT_TRUE(
-            testsupport::waitUntil([this] { return !appState()->isForeground(); }));
+        EXPECT_TRUE(testsupport::waitUntil([this] { return !appState()->isForeground(); }));
         window.setWindowState(Qt::WindowNoState);
-        EXPECT_TRUE(
-            testsupport::waitUntil([this] { return appState()->isForeground(); }));
+        EXPECT_TRUE(testsupport::waitUntil([this] { return appState()->isForeground(); }));
     }
 
     testsupport::TemporaryDataFolder folder;
@@ -470,8 +469,7 @@ TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
     start();
     ASSERT_TRUE(testsupport::waitUntil([this] { return status() == AuthStatus::authenticated; }));
     const bool twelveHour = GetParam().shown.endsWith(u"PM"_s);
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return ui::alwaysUse24HourFormat() != twelveHour; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ui::alwaysUse24HourFormat() != twelveHour; }));
     testsupport::runQueuedWork();
 
     ui::TimePicker picker({ u"Time"_s, u"OK"_s, u"Cancel"_s }, QTime(15, 5), app);
@@ -550,6 +548,89 @@ TEST_F(StartedApplication, ANewSessionNeverShowsTheWindowInEnglishInBetween)
     EXPECT_TRUE(testsupport::holdsFor([&] { return shown.size() == 1; }, 100ms));
     EXPECT_EQ(app->locale(), QLocale(QLocale::Spanish, QLocale::Spain));
 }
+
+struct StartLinkCase {
+    const char *name;
+    const char *link;
+    std::function<QString()> location;
+};
+
+class LinkGivenAtStart : public StartedApplication,
+                         public testing::WithParamInterface<StartLinkCase> { };
+
+TEST_P(LinkGivenAtStart, IsRoutedOnceTheSessionIsKnownAndTheRedirectJudgesIt)
+{
+    plugins::DeepLinks links { folder.filePath(u"links"_s) };
+    links.setInitialLink(QString::fromLatin1(GetParam().link));
+    registry.add(QString::fromLatin1(plugins::names::kDeepLinks), &links);
+    create(options());
+    start();
+    const QString expected = GetParam().location();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == expected; }))
+        << location().toStdString();
+    EXPECT_TRUE(links.takeInitialLink().isEmpty()) << "the link is taken once";
+    EXPECT_TRUE(testsupport::holdsFor([&] { return location() == expected; }, 300ms));
+    sequence.reset(); // before the relay it was given goes
+}
+
+INSTANTIATE_TEST_SUITE_P(SignedOut, LinkGivenAtStart,
+    testing::Values(StartLinkCase { "openPage", "torvanel://signup",
+                        [] { return locationOf(routeids::signUp); } },
+        // The sign-in page keeps the link to go on to after signing in.
+        StartLinkCase { "guardedPage", "torvanel://projects/42",
+            [] { return u"/auth/login?redirect=%2Fprojects%2Fdetail%2F42"_s; } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct UpdateOfferCase {
+    const char *name;
+    const char *latestTag;
+    bool offered;
+};
+
+class UpdateOfferAtStart : public StartedApplication,
+                           public testing::WithParamInterface<UpdateOfferCase> { };
+
+TEST_P(UpdateOfferAtStart, TheCheckRunsOnceAfterTheLaunchCoverAndOffersOnlyANewerRelease)
+{
+    const QString latest = u"/repos/maker/app/releases/latest"_s;
+    server.script("GET", latest,
+        ScriptedReply::bytes(200,
+            QByteArray(R"({"tag_name":")") + GetParam().latestTag
+                + R"(","assets":[{"name":"Torvanel-Setup.exe","browser_download_url":"https://x.test/s","size":9}]})",
+            "application/json"));
+    StartupSequence::Options startOptions = options();
+    startOptions.updateOfferDelay = 400ms;
+    create(std::move(startOptions));
+    sequence->container().overrideWithValue(windowsUpdateServiceProvider,
+        std::make_shared<WindowsUpdateService>(
+            WindowsUpdateService::Settings { .organisation = u"maker"_s,
+                .repository = u"app"_s,
+                .downloadFolder = folder.filePath(u"updates"_s),
+                .installedVersion = u"1.8.0"_s,
+                .installedBuildNumber = u"211"_s },
+            std::make_shared<http::Client>(
+                http::BaseOptions { .baseUrl = server.url().toString() }),
+            std::make_shared<const AppClock>(), std::make_shared<RefusingInstallerVerifier>(),
+            nullptr));
+    start();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return app->splashRemoved(); }, 2s));
+    const auto offer = [this] { return window.findChild<WindowsUpdateDialog *>(); };
+    EXPECT_TRUE(testsupport::holdsFor([&] { return countOf("GET", latest) == 0; }, 250ms))
+        << "the check waits for its delay after the cover goes";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return countOf("GET", latest) == 1; }, 2s));
+    if (GetParam().offered) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return offer() && offer()->isVisible(); }, 2s));
+        offer()->reject();
+    } else {
+        EXPECT_TRUE(testsupport::holdsFor([&] { return offer() == nullptr; }, 300ms));
+    }
+    EXPECT_TRUE(testsupport::holdsFor([&] { return countOf("GET", latest) == 1; }, 300ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, UpdateOfferAtStart,
+    testing::Values(UpdateOfferCase { "newer", "v1.9.0-build230", true },
+        UpdateOfferCase { "current", "v1.8.0-build211", false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AppMain, FillsTheWindowWithTheRootViewOnce)
 {

@@ -158,9 +158,14 @@ void AppDropdownField::updateDisplay()
     if (withIcon)
         _icon->setPixmap(ui::icon(selected->iconName, selected->iconColor, 18).pixmap(18, 18));
     _text->setText(selected ? selected->text : _hint);
+    QFont font = _text->font();
+    font.setItalic(selected && selected->italic);
+    _text->setFont(font);
     QPalette palette = _text->palette();
-    palette.setColor(
-        QPalette::WindowText, selected ? theme.colors.onSurface : theme.colors.onSurfaceVariant);
+    palette.setColor(QPalette::WindowText,
+        !selected                                               ? theme.colors.onSurfaceVariant
+            : selected->italic && selected->textColor.isValid() ? selected->textColor
+                                                                : theme.colors.onSurface);
     _text->setPalette(palette);
 }
 

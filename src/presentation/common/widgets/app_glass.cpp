@@ -24,6 +24,14 @@ QColor tintFill(const QColor &tint, ui::Brightness brightness)
     return atAlpha(tint, brightness == ui::Brightness::Dark ? 0.32 : 0.24);
 }
 
+ui::CardTheme tintedCardShape(const ui::CardTheme &card, const QColor &tint)
+{
+    ui::CardTheme tinted = card;
+    tinted.border = tintBorder(tint);
+    tinted.borderWidth = ui::CardTheme {}.borderWidth;
+    return tinted;
+}
+
 QColor border(ui::Brightness brightness)
 {
     return TvColors::of(brightness)[u"line"];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/color_scheme.h"
+#include "ui/component_themes.h"
 
 #include <QColor>
 
@@ -11,6 +12,8 @@ namespace AppGlass {
 QColor tintBorder(const QColor &tint);
 /// The tint as the fill of a tinted surface; stronger in the dark theme.
 QColor tintFill(const QColor &tint, ui::Brightness brightness);
+/// The theme's card shape with its border in `tintBorder` of the tint, at the usual width.
+ui::CardTheme tintedCardShape(const ui::CardTheme &card, const QColor &tint);
 /// The line between glass surfaces (the palette's line colour).
 QColor border(ui::Brightness brightness);
 /// The fill of a glass surface.

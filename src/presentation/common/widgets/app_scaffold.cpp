@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/providers/facilities_list_provider.h"
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/widgets/offline_banner.h"
@@ -328,6 +329,12 @@ void AppScaffold::placeBottomBar()
 
 void AppScaffold::placeDrawer()
 {
+    // The drawer carries the facility switcher: the active facilities stay loaded meanwhile.
+    if (!_layout.drawer)
+        _facilities = {};
+    else if (!_facilities.active())
+        _facilities
+            = _scope.listen(facilitiesListProvider(true), [](const auto &, const auto &) {});
     if (!_layout.drawer || !_views.drawer) {
         // The drawer's own entry may be what led here, so it goes once its click has returned.
         if (_drawer) {

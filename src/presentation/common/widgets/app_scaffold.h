@@ -107,4 +107,5 @@ private:
     state::Subscription _unreadCount;
     state::Subscription _offlineMode;
     state::Subscription _tabs;
+    state::Subscription _facilities;
 };

@@ -7,7 +7,9 @@
 #include "ui/network_image_loader.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QStandardPaths>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -27,16 +29,40 @@ std::shared_ptr<http::Client> makeTileClient()
     return std::make_shared<http::Client>(std::move(options));
 }
 
+QString tileStyle(bool dark)
+{
+    return dark ? u"dark_all"_s : u"rastertiles/voyager"_s;
+}
+
+bool onLoopback(const QString &origin)
+{
+    const QString host = QUrl(origin).host();
+    if (host == u"localhost"_s)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 } // namespace
 
 ui::MapTileSource cartoTileLayer(bool dark, const QString &host, const QString &key)
 {
-    return ui::MapTileSource::hosted(host, dark ? u"dark_all"_s : u"rastertiles/voyager"_s, key);
+    return ui::MapTileSource::hosted(host, tileStyle(dark), key);
 }
 
 ui::MapTileSource cartoTileLayer(bool dark)
 {
+    if (EnvConfig::mapTileHost().isEmpty())
+        return localTileLayer(dark, EnvConfig::apiOrigin());
     return cartoTileLayer(dark, EnvConfig::mapTileHost(), EnvConfig::mapTileKey());
+}
+
+ui::MapTileSource localTileLayer(bool dark, const QString &apiOrigin)
+{
+    if (!onLoopback(apiOrigin))
+        return {};
+    return { apiOrigin + u"/api/v1/map-tiles/"_s + tileStyle(dark) + u"/{z}/{x}/{y}{r}.png"_s,
+        QString() };
 }
 
 ui::NetworkImageLoader &quietTileProvider()

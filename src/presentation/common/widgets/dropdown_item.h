@@ -21,6 +21,8 @@ struct DropdownItem {
     QString subtitle = {};
     /// The text's colour; the theme's when invalid.
     QColor textColor = {};
+    /// The text in italics, in the menu and in the field.
+    bool italic = false;
 };
 
 /// The entries whose text or value contains `query`, ignoring case only (blanks count); all of

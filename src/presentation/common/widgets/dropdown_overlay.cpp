@@ -63,6 +63,7 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     QFont font = theme.font(theme.text.bodyLarge);
     if (selected)
         font.setWeight(QFont::DemiBold);
+    font.setItalic(item.italic);
     const QColor color = selected  ? theme.colors.primary
         : item.textColor.isValid() ? item.textColor
                                    : theme.colors.onSurface;

@@ -1,12 +1,12 @@
 #include "presentation/common/widgets/entity_avatar_picker_sheet.h"
 
+#include "presentation/common/widgets/avatar_action_tile.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
 #include "presentation/common/widgets/user_avatar.h"
 
 #include "core/errors/error_messages.h"
 #include "core/services/image_picker_service.h"
-#include "core/theme/radius_scale_theme.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -33,47 +33,6 @@ namespace {
 
 constexpr int kPresetColumns = 6;
 constexpr int kPresetPixels = 256;
-
-// A tile with an icon above its label, tinted in the primary or the error colour.
-class AvatarActionTile final : public QAbstractButton {
-public:
-    AvatarActionTile(const QString &icon, const QString &label, bool destructive, QWidget *parent)
-        : QAbstractButton(parent)
-        , _icon(icon)
-        , _destructive(destructive)
-    {
-        setText(label);
-        setAccessibleName(label);
-        setCursor(Qt::PointingHandCursor);
-        setMinimumHeight(76);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const ui::Theme &theme = ui::theme();
-        const QColor tint = _destructive ? theme.colors.error : theme.colors.primary;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isEnabled() ? 1.0 : 0.5);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QPainterPath shape = ui::roundedPath(box, 12 * RadiusScaleTheme::of(theme));
-        painter.fillPath(shape, ui::withAlpha(tint, underMouse() ? 0.1 : 0.05));
-        painter.setPen(QPen(ui::withAlpha(tint, 0.3), 1));
-        painter.drawPath(shape);
-        ui::paintIcon(painter, QRectF((width() - 24) / 2.0, 12, 24, 24), _icon, tint);
-        QFont font = theme.font(theme.text.labelSmall);
-        painter.setFont(font);
-        painter.setPen(tint);
-        painter.drawText(QRect(6, 40, width() - 12, height() - 44),
-            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
-    }
-
-private:
-    QString _icon;
-    bool _destructive;
-};
 
 // A preset: its colour in a softly shadowed circle with its white icon, or a progress ring
 // while it is being prepared.

@@ -40,6 +40,7 @@ namespace {
 constexpr int kFaceIconSize = 18;
 constexpr int kFaceRadius = 8;
 constexpr int kFillMillis = 200;
+constexpr int kFacilityMenuRowHeight = 48;
 const QString kAllEntry = u"all"_s;
 const QString kManageEntry = u"manage"_s;
 const QString kFacilityEntry = u"facility:"_s;
@@ -173,6 +174,7 @@ ui::PopupMenu *FacilityScopeSwitcher::buildMenu()
     const AppLocalizations l10n = pageTexts(this);
     auto *menu = new ui::PopupMenu(this);
     menu->setObjectName(u"facilityScopeMenu"_s);
+    menu->setItemHeight(kFacilityMenuRowHeight);
     const auto radio
         = [](bool on) { return on ? u"radio_button_checked"_s : u"radio_button_unchecked"_s; };
     menu->addItem(radio(!_activeId), texts::allFacilities(l10n), kAllEntry);

@@ -5,6 +5,7 @@
 FlowLayout::FlowLayout(QWidget *parent, int spacing)
     : QLayout(parent)
     , _gap(spacing)
+    , _rowGap(spacing)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -70,25 +71,49 @@ void FlowLayout::setGeometry(const QRect &rect)
     arrange(rect, true);
 }
 
-int FlowLayout::arrange(const QRect &rect, bool apply) const
+QList<FlowLayout::Row> FlowLayout::rowsFor(int width) const
 {
-    const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
-    int y = area.y();
-    int rowHeight = 0;
+    QList<Row> rows;
     for (QLayoutItem *item : _items) {
         if (item->widget() && item->widget()->isHidden())
             continue;
         const QSize hint = item->sizeHint();
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
-            x = area.x();
-            y += rowHeight + _gap;
-            rowHeight = 0;
-        }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + _gap;
-        rowHeight = qMax(rowHeight, hint.height());
+        if (rows.isEmpty()
+            || (!rows.last().items.isEmpty() && rows.last().width + _gap + hint.width() > width))
+            rows.append(Row {});
+        Row &row = rows.last();
+        row.width += (row.items.isEmpty() ? 0 : _gap) + hint.width();
+        row.height = qMax(row.height, hint.height());
+        row.items.append(item);
     }
-    return y + rowHeight - rect.y() + contentsMargins().bottom();
+    return rows;
+}
+
+void FlowLayout::placeRow(const Row &row, const QRect &area, int y) const
+{
+    qreal share = 0;
+    if (_spreadAround)
+        share = qMax(0, area.width() - row.width) / qreal(row.items.size());
+    qreal x = area.x() + share / 2;
+    for (QLayoutItem *item : row.items) {
+        const QSize hint = item->sizeHint();
+        const int top = _spreadAround ? y + (row.height - hint.height()) / 2 : y;
+        item->setGeometry(QRect(QPoint(qRound(x), top), hint));
+        x += hint.width() + _gap + share;
+    }
+}
+
+int FlowLayout::arrange(const QRect &rect, bool apply) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    int y = area.y();
+    const QList<Row> rows = rowsFor(area.width());
+    for (const Row &row : rows) {
+        if (&row != &rows.first())
+            y += _rowGap;
+        if (apply)
+            placeRow(row, area, y);
+        y += row.height;
+    }
+    return y - rect.y() + contentsMargins().bottom();
 }

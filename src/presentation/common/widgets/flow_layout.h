@@ -9,6 +9,13 @@ public:
     explicit FlowLayout(QWidget *parent = nullptr, int spacing = 8);
     ~FlowLayout() override;
 
+    /// The space between rows; the spacing within a row unless set.
+    void setRowSpacing(int spacing) { _rowGap = spacing; }
+    /// Spreads each row's free width evenly around its items (half a share at either end) and
+    /// centres the items of a row on the row's height; by default rows start at the left edge
+    /// with their items at the top.
+    void setSpreadAround(bool spread) { _spreadAround = spread; }
+
     void addItem(QLayoutItem *item) override;
     int count() const override;
     QLayoutItem *itemAt(int index) const override;
@@ -21,8 +28,18 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
+    struct Row {
+        QList<QLayoutItem *> items;
+        int width = 0;
+        int height = 0;
+    };
+
+    [[nodiscard]] QList<Row> rowsFor(int width) const;
+    void placeRow(const Row &row, const QRect &area, int y) const;
     int arrange(const QRect &rect, bool apply) const;
 
     QList<QLayoutItem *> _items;
     int _gap;
+    int _rowGap;
+    bool _spreadAround = false;
 };

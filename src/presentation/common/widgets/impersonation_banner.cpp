@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/impersonation_banner.h"
 
+#include "core/router/app_router.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/provider_cache.h"
@@ -7,7 +8,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "state/widgets.h"
@@ -87,7 +87,9 @@ ImpersonationBanner *ImpersonationBanner::forScope(state::Container &scope, QWid
         = [&scope] { return scope.notifier(authProvider)->stopImpersonation(); };
     actions.invalidateUserState = [&scope] { invalidateAllUserProviders(scope); };
     auto *banner = new ImpersonationBanner(std::move(actions), parent);
-    banner->_actions.go = [banner](const QString &location) { goFrom(banner, location); };
+    // The bar stands above the router's view, so it steers the application's router.
+    banner->_actions.go
+        = [&scope](const QString &location) { scope.read(appRouterProvider)->go(location); };
     banner->_session = std::make_shared<state::Subscription>(
         state::listen(scope, authProvider, banner, [banner](const auto &, const AuthState &next) {
             banner->setImpersonation(next.isImpersonating, next.impersonatedUserName);

@@ -1,10 +1,13 @@
 #include "presentation/common/widgets/project_list_rows.h"
 
 #include "data/labels/project_labels.h"
+#include "presentation/common/providers/financial_visibility_provider.h"
+#include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/widgets/app_image.h"
 #include "presentation/common/widgets/project_row_parts.h"
 #include "presentation/common/widgets/selector_row_parts.h"
 
+#include "state/widgets.h"
 #include "ui/divider.h"
 #include "ui/theme.h"
 
@@ -65,6 +68,25 @@ bool projectAmountsShown(
     return financialVisibility && !(workflowSettings && workflowSettings->hideProjectValues);
 }
 
+ProjectRowMoney projectRowMoney(state::Scope &scope, bool financialVisibility,
+    const std::optional<CrmWorkflowSettings> &workflowSettings)
+{
+    return { projectAmountsShown(financialVisibility, workflowSettings),
+        CurrencyFormatter::resolve(
+            LocaleCode::parse(u"en-US"_s), scope.read(userSettingsProvider).valueOrNull()) };
+}
+
+ProjectBoardRow::ProjectBoardRow(state::Scope &scope, const AppLocalizations &l10n,
+    const Project &project, std::optional<CrmWorkflowSettings> workflowSettings, bool selected,
+    bool selectionMode, QWidget *parent)
+    : ProjectBoardRow(l10n, project, ProjectRowMoney {}, selected, selectionMode, parent)
+{
+    _visibility = state::watch(scope, financialVisibilityProvider, this,
+        [this, &scope, l10n, project, workflowSettings](bool visible) {
+            showMoney(l10n, project, projectRowMoney(scope, visible, workflowSettings));
+        });
+}
+
 ProjectBoardRow::ProjectBoardRow(const AppLocalizations &l10n, const Project &project,
     ProjectRowMoney money, bool selected, bool selectionMode, QWidget *parent)
     : QFrame(parent)
@@ -83,7 +105,20 @@ ProjectBoardRow::ProjectBoardRow(const AppLocalizations &l10n, const Project &pr
     column->setSpacing(12);
     column->addWidget(firstLine(l10n, project, selectionMode));
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
-    column->addWidget(secondLine(l10n, project, money));
+    showMoney(l10n, project, std::move(money));
+}
+
+void ProjectBoardRow::showMoney(
+    const AppLocalizations &l10n, const Project &project, ProjectRowMoney money)
+{
+    QWidget *line = secondLine(l10n, project, money);
+    if (_secondLine) {
+        delete layout()->replaceWidget(_secondLine, line);
+        delete _secondLine;
+    } else {
+        layout()->addWidget(line);
+    }
+    _secondLine = line;
 }
 
 QWidget *ProjectBoardRow::firstLine(
@@ -207,6 +242,16 @@ void ProjectBoardRow::mouseReleaseEvent(QMouseEvent *event)
 }
 
 ProjectDashboardRow::ProjectDashboardRow(
+    state::Scope &scope, const Project &project, QWidget *parent)
+    : ProjectDashboardRow(project, ProjectRowMoney {}, parent)
+{
+    _visibility = state::watch(
+        scope, financialVisibilityProvider, this, [this, &scope, project](bool visible) {
+            showTotal(project, projectRowMoney(scope, visible, std::nullopt));
+        });
+}
+
+ProjectDashboardRow::ProjectDashboardRow(
     const Project &project, ProjectRowMoney money, QWidget *parent)
     : QFrame(parent)
 {
@@ -247,18 +292,30 @@ ProjectDashboardRow::ProjectDashboardRow(
     QWidget *pill = rowTag(QString(), stageNameOf(project), stage, pillStyle, 0.12, 12);
     pill->setObjectName(u"projectDashboardStage"_s);
     row->addWidget(pill);
-    const double total = project.totalValue.value_or(0);
-    if (total > 0) {
-        QLabel *value = money.amountsShown ? rowText(money.format.format(total),
-                            theme.text.bodySmall.withWeight(600), QColor::fromRgba(kMoneyGreen))
-                                           : rowText(u"•••"_s, theme.text.bodySmall.withWeight(600),
-                                               theme.colors.onSurfaceVariant);
-        value->setObjectName(u"projectDashboardTotal"_s);
-        value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        row->addWidget(value);
-    }
+    showTotal(project, money);
     row->addWidget(
         rowIcon(u"chevron_right"_s, ui::withAlpha(theme.colors.onSurfaceVariant, 0.5), 18));
+}
+
+void ProjectDashboardRow::showTotal(const Project &project, const ProjectRowMoney &money)
+{
+    const double total = project.totalValue.value_or(0);
+    if (total <= 0)
+        return;
+    const ui::Theme &theme = ui::theme();
+    QLabel *value = money.amountsShown
+        ? rowText(money.format.format(total), theme.text.bodySmall.withWeight(600),
+            QColor::fromRgba(kMoneyGreen))
+        : rowText(u"•••"_s, theme.text.bodySmall.withWeight(600), theme.colors.onSurfaceVariant);
+    value->setObjectName(u"projectDashboardTotal"_s);
+    value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (_total) {
+        delete layout()->replaceWidget(_total, value);
+        delete _total;
+    } else {
+        layout()->addWidget(value);
+    }
+    _total = value;
 }
 
 QColor ProjectDashboardRow::stageColorOf(const Project &project)

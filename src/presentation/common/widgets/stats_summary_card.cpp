@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kStatsCardSpace = 16;
 constexpr int kStatsGap = 12;
+constexpr int kStatsRowGap = 16;
 constexpr int kStatsWideWidth = 600;
 
 } // namespace
@@ -35,6 +36,8 @@ StatsSummaryCard::StatsSummaryCard(QList<QWidget *> children, QWidget *parent)
     outer->addWidget(_flow);
     auto *flow = new FlowLayout(_flow, kStatsGap);
     flow->setContentsMargins(0, 0, 0, 0);
+    flow->setRowSpacing(kStatsRowGap);
+    flow->setSpreadAround(true);
     for (QWidget *child : _children)
         flow->addWidget(child);
 }

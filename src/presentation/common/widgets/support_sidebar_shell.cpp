@@ -3,6 +3,7 @@
 #include "core/constants/app_constants.h"
 #include "core/enums/approval_status.h"
 #include "core/enums/user_type.h"
+#include "core/router/deferred_screen.h"
 #include "core/utils/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -111,6 +112,23 @@ void SupportSidebarShell::refresh()
     place();
 }
 
+// The panel's code is made ready on its first opening, with a loader meanwhile and a retry
+// when that fails.
+QWidget *SupportSidebarShell::deferredPanel()
+{
+    state::Scope &scope = _scope;
+    const auto load = [&scope]() -> QCoro::Task<void> {
+        if (scope.read(supportPanelLoadedProvider))
+            co_return;
+        co_await scope.read(supportPanelLoaderProvider)();
+        scope.set(supportPanelLoadedProvider, true);
+    };
+    auto *panel = new DeferredScreen(
+        load, [this] { return _scope.read(supportSidebarPanelProvider)(_scope, this); }, this);
+    panel->setObjectName(u"supportPanel"_s);
+    return panel;
+}
+
 // The panel starts afresh whenever it opens or moves between docked and laid over.
 void SupportSidebarShell::showPanel(SupportPanelMode mode)
 {
@@ -127,7 +145,7 @@ void SupportSidebarShell::showPanel(SupportPanelMode mode)
             = new SupportScrim([this] { _scope.notifier(supportSidebarProvider)->close(); }, this);
         _scrim->show();
     }
-    _panel = _scope.read(supportSidebarPanelProvider)(_scope, this);
+    _panel = deferredPanel();
     _panel->show();
     if (mode == SupportPanelMode::docked) {
         _handle = new SupportPanelResizeHandle(

@@ -46,6 +46,7 @@ protected:
 private:
     void refresh();
     void showPanel(SupportPanelMode mode);
+    [[nodiscard]] QWidget *deferredPanel();
     void showEdgeTab(bool visible);
     void place();
     void open();

@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/dropdown_overlay.h"
 
 #include "state/widgets.h"
+#include "ui/theme.h"
 
 #include <QVBoxLayout>
 
@@ -60,8 +61,11 @@ void SurchargeOverrideField::render(const std::optional<CardFeeDefault> &fee)
     _dropdown = new AppDropdownField(l10n, texts::surchargeOverrideLabel(l10n), this);
     _dropdown->setObjectName(u"surchargeOverrideDropdown"_s);
     _dropdown->setHelperText(texts::surchargeOverrideHelper(l10n));
-    _dropdown->setItems({ { u"inherit"_s, texts::companyDefault(l10n, state), {}, {} },
-        { u"on"_s, texts::enabled(l10n), {}, {} }, { u"off"_s, texts::disabled(l10n), {}, {} } });
+    DropdownItem inherit { u"inherit"_s, texts::companyDefault(l10n, state), {}, {} };
+    inherit.textColor = ui::theme().colors.onSurfaceVariant;
+    inherit.italic = true;
+    _dropdown->setItems({ inherit, { u"on"_s, texts::enabled(l10n), {}, {} },
+        { u"off"_s, texts::disabled(l10n), {}, {} } });
     _dropdown->setValue(itemOf(_value));
     _dropdown->setOnChanged([this](const QVariant &item) {
         _value = valueOf(item.toString());

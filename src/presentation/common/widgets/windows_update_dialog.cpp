@@ -133,6 +133,16 @@ void WindowsUpdateDialog::show(state::Scope &scope, QWidget *context, const Upda
     dialog.exec();
 }
 
+WindowsUpdateDialog *WindowsUpdateDialog::offer(
+    state::Scope &scope, QWidget *context, const UpdateInfo &update)
+{
+    auto *dialog
+        = new WindowsUpdateDialog(update, scope.read(windowsUpdateServiceProvider), context);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
 int WindowsUpdateDialog::contentWidthFor(int windowWidth)
 {
     return windowWidth >= kUpdateWideWindow ? kWideContent : kNarrowContent;

@@ -29,6 +29,9 @@ public:
 
     /// Opens the dialog over `context`, dismissible by a click outside; returns once it closes.
     static void show(state::Scope &scope, QWidget *context, const UpdateInfo &update);
+    /// Opens the dialog over `context` and returns at once; the dialog goes when it closes.
+    static WindowsUpdateDialog *offer(
+        state::Scope &scope, QWidget *context, const UpdateInfo &update);
 
     /// The content's width for a window of `windowWidth`.
     static int contentWidthFor(int windowWidth);

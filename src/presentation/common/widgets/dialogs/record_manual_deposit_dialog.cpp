@@ -25,6 +25,7 @@
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/date_picker.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -85,7 +86,7 @@ RecordManualDepositDialog::RecordManualDepositDialog(
     , _method(new AppDropdownField(_l10n, texts::depositPaymentMethod(_l10n)))
     , _reference(new ui::TextField(texts::depositPaymentReference(_l10n)))
     , _dateBox(new ui::TextField(texts::paymentDate(_l10n)))
-    , _notes(new ui::TextField(texts::notes(_l10n)))
+    , _notes(new ui::TextArea(texts::notes(_l10n), 2))
     , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
     , _record(addAction(texts::recordManualDeposit(_l10n), ActionRole::Primary))
     , _paymentDate(QDate::currentDate())

@@ -20,6 +20,7 @@ using Scope = Container;
 namespace ui {
 class Button;
 class Checkbox;
+class TextArea;
 class TextField;
 } // namespace ui
 
@@ -66,7 +67,7 @@ private:
     AppDropdownField *_method;
     ui::TextField *_reference;
     ui::TextField *_dateBox;
-    ui::TextField *_notes;
+    ui::TextArea *_notes;
     ui::Checkbox *_exportQuickBooks = nullptr;
     ui::Button *_cancel;
     ui::Button *_record;

@@ -1,7 +1,9 @@
 #include "presentation/common/widgets/dialogs/refund_payment_dialog.h"
 
+#include "core/utils/readable_color.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/widgets/alert_colors.h"
 #include "presentation/common/widgets/currency_input_formatter.h"
 #include "presentation/common/widgets/dialogs/refund_rules.h"
 #include "presentation/common/widgets/input_formatter_binding.h"
@@ -10,6 +12,8 @@
 
 #include "ui/button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QColor kRefundWarning(0x8F, 0x5E, 0x0F);
+
+// The refund moves money back, so its button takes the theme's warning colour.
+void keepWarningFill(ui::Button *button)
+{
+    const auto apply = [button] {
+        const QColor fill
+            = AlertColors::resolve(ui::theme().colors.brightness, AlertTone::warning).foreground;
+        button->setContainerColor(fill);
+        button->setContentColor(ReadableColor::foreground(fill));
+    };
+    apply();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, button, apply);
+}
 
 } // namespace
 
@@ -64,6 +82,7 @@ RefundPaymentDialog::RefundPaymentDialog(
         ->setObjectName(u"refundCancel"_s);
     _refund = addAction(texts::refund(l10n), ActionRole::Primary);
     _refund->setObjectName(u"refundConfirm"_s);
+    keepWarningFill(_refund);
     connect(_refund, &ui::Button::clicked, this, &RefundPaymentDialog::confirm);
     connect(_field, &ui::TextField::returnPressed, this, &RefundPaymentDialog::confirm);
     QTimer::singleShot(0, _field->lineEdit(), [edit = _field->lineEdit()] {

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/finish.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/providers/support_fab_visible_provider.h"
 #include "presentation/common/providers/unread_count_provider.h"
@@ -267,6 +268,7 @@ QWidget *DashboardSidebar::buildHead(bool collapsed)
     if (collapsed) {
         auto *logo = new SidebarLogo(true, head);
         logo->setObjectName(u"sidebarToggle"_s);
+        ui::Tooltip::attach(logo, texts::showMenuTooltip(pageTexts(this)));
         connect(logo, &SidebarLogo::clicked, this, &DashboardSidebar::toggle);
         row->addWidget(logo, 0, Qt::AlignCenter);
         return head;
@@ -325,8 +327,11 @@ QWidget *DashboardSidebar::buildSections(bool collapsed)
             layout->addWidget(new FadingSeparator(list));
         first = false;
         const bool open = !preferences.collapsedSections.contains(section.title);
+        const bool wasOpen = _sectionsOpen.value(section.title, open);
+        _sectionsOpen.insert(section.title, open);
         if (!collapsed) {
             auto *header = new SidebarSectionHeader(section.title, open, list);
+            header->animateFrom(wasOpen);
             connect(header, &SidebarSectionHeader::clicked, this, [this, title = section.title] {
                 _scope.notifier(dashboardPreferencesProvider)->toggleSection(title);
             });

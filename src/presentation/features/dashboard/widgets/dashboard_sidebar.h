@@ -4,6 +4,7 @@
 
 #include "state/subscription.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -74,6 +75,8 @@ private:
     QVariantAnimation *_widthAnimation;
     QList<SidebarMenuTile *> _tiles;
     QList<SidebarSection> _sections;
+    /// Whether each section stood open in the last build, so that a fold animates its arrow.
+    QHash<QString, bool> _sectionsOpen;
     std::optional<QString> _activeRoute;
     bool _expandedOnNarrow = false;
     bool _inputLocked = false;

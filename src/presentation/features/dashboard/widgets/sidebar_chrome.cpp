@@ -9,6 +9,7 @@
 #include "ui/tooltip.h"
 
 #include <QPainter>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,7 @@ namespace {
 
 // The mark stands complete from 0.7 to 0.85 of its build-up.
 constexpr qreal kWholeMark = 0.78;
+constexpr qreal kFoldedTurn = -0.25;
 
 } // namespace
 
@@ -60,11 +62,30 @@ SidebarSectionHeader::SidebarSectionHeader(const QString &title, bool open, QWid
     : ui::StateButton(parent)
     , _title(title)
     , _open(open)
+    , _turn(open ? 0.0 : kFoldedTurn)
+    , _arrow(new QVariantAnimation(this))
 {
+    _arrow->setDuration(kArrowMs);
+    _arrow->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(_arrow, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _turn = value.toReal();
+        update();
+    });
     setObjectName(u"sidebarSection:"_s + title);
     setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SidebarSectionHeader::animateFrom(bool wasOpen)
+{
+    if (wasOpen == _open)
+        return;
+    _arrow->stop();
+    _arrow->setStartValue(wasOpen ? 0.0 : kFoldedTurn);
+    _arrow->setEndValue(_open ? 0.0 : kFoldedTurn);
+    _turn = _arrow->startValue().toReal();
+    _arrow->start();
 }
 
 QSize SidebarSectionHeader::sizeHint() const
@@ -87,8 +108,7 @@ void SidebarSectionHeader::paintEvent(QPaintEvent *)
         QFontMetrics(font).elidedText(_title, Qt::ElideRight, int(text.width())));
     painter.save();
     painter.translate(width() - 24, height() / 2.0);
-    if (!_open)
-        painter.rotate(-90);
+    painter.rotate(_turn * 360);
     ui::paintIcon(painter, QRectF(-8, -8, 16, 16), u"keyboard_arrow_down"_s, ink);
     painter.restore();
     ui::paintStateLayer(painter, ui::roundedPath(QRectF(rect()).adjusted(4, 0, -4, 0), 6),

@@ -2,6 +2,8 @@
 
 #include "ui/state_button.h"
 
+class QVariantAnimation;
+
 namespace ui {
 class Tooltip;
 }
@@ -29,7 +31,14 @@ class SidebarSectionHeader : public ui::StateButton {
 public:
     SidebarSectionHeader(const QString &title, bool open, QWidget *parent = nullptr);
     [[nodiscard]] bool isOpen() const { return _open; }
+    /// Turns the arrow from where it stood while the section was `wasOpen` to where it stands
+    /// now, over 150 ms.
+    void animateFrom(bool wasOpen);
+    /// The arrow's turn: 0 pointing down (open), -0.25 pointing right (folded).
+    [[nodiscard]] qreal arrowTurn() const { return _turn; }
     QSize sizeHint() const override;
+
+    static constexpr int kArrowMs = 150;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +46,8 @@ protected:
 private:
     QString _title;
     bool _open;
+    qreal _turn;
+    QVariantAnimation *_arrow;
 };
 
 /// The button that looks like a search field and opens global search.

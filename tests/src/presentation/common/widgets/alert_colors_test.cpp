@@ -101,6 +101,21 @@ TEST(AppGlassColours, TintsKeepTheirChannelsAndTakeTheirAlpha)
     EXPECT_EQ(AppGlass::ground(ui::Brightness::Dark).rgba(), 0xFF0F1A26);
 }
 
+TEST(AppGlassColours, ATintedCardKeepsItsShapeAndTakesTheTintAsBorder)
+{
+    ui::CardTheme card;
+    card.radius = 20;
+    card.borderWidth = 0;
+    card.color = QColor(Qt::white);
+    const ui::CardTheme tinted = AppGlass::tintedCardShape(card, QColor(10, 120, 200));
+    EXPECT_EQ(tinted.radius, 20);
+    EXPECT_EQ(tinted.color, card.color);
+    EXPECT_EQ(tinted.borderWidth, 1);
+    ASSERT_TRUE(tinted.border.has_value());
+    EXPECT_EQ(tinted.border->rgb(), QColor(10, 120, 200).rgb());
+    EXPECT_NEAR(tinted.border->alphaF(), 0.52, 0.003);
+}
+
 TEST(GlassAlertSurface, ItsTextFollowsTheToneAndTheThemesBrightness)
 {
     ui::applyTheme(ui::Theme::light());

@@ -146,6 +146,32 @@ TEST(StatsCard, NarrowWidthsHoldTwoChildrenALine)
     EXPECT_EQ(statsChildMaxWidth(8), 0);
 }
 
+QWidget *fixedBox(QWidget *parent, int width, int height)
+{
+    auto *box = new QWidget(parent);
+    box->setFixedSize(width, height);
+    return box;
+}
+
+TEST(StatsCard, ChildrenAreSpreadAroundTheirLineAndCentredOnIt)
+{
+    // Two lines in a 260-wide flow: 100 + 12 + 100 fits, the third child wraps 16 below.
+    QWidget host;
+    QList<QWidget *> boxes { fixedBox(nullptr, 100, 20), fixedBox(nullptr, 100, 40),
+        fixedBox(nullptr, 100, 20) };
+    auto *card = new StatsSummaryCard(boxes, &host);
+    card->setGeometry(0, 0, 260 + 64, 400);
+    card->layout()->activate();
+    QWidget *flow = boxes[0]->parentWidget();
+    ASSERT_EQ(flow->width(), 260);
+    flow->layout()->setGeometry(flow->rect());
+    // The free 48 of the first line is shared: 12 before, 24 between (plus the gap), 12 after.
+    EXPECT_EQ(boxes[0]->geometry(), QRect(12, 10, 100, 20));
+    EXPECT_EQ(boxes[1]->geometry(), QRect(12 + 100 + 12 + 24, 0, 100, 40));
+    // A line of one child centres it; lines are 16 apart.
+    EXPECT_EQ(boxes[2]->geometry(), QRect(80, 40 + 16, 100, 20));
+}
+
 TEST(StatItemLayouts, CompactShowsNeitherLabelNorSublabel)
 {
     StatItem compact({ .value = u"12"_s,

@@ -1,3 +1,4 @@
+#include "presentation/common/widgets/avatar_action_tile.h"
 #include "presentation/common/widgets/entity_avatar_picker_sheet.h"
 
 #include "core/errors/app_exception.h"
@@ -8,6 +9,7 @@
 #include "support/wait.h"
 
 #include "ui/snack_bar.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -77,6 +79,19 @@ protected:
     std::vector<std::optional<QString>> changes;
     int closes = 0;
 };
+
+TEST(AvatarActionTiles, LabelsTakeAtMostTwoLinesAndTheColourOfTheirKind)
+{
+    AvatarActionTile gallery(u"photo_library"_s, u"Choose from gallery"_s, false);
+    AvatarActionTile remove(u"delete"_s,
+        u"Remove the avatar of this client and every copy of it that the shop keeps"_s, true);
+    EXPECT_EQ(gallery.tint(), ui::theme().colors.primary);
+    EXPECT_EQ(remove.tint(), ui::theme().colors.error);
+    EXPECT_EQ(gallery.labelLines(400), QStringList { u"Choose from gallery"_s });
+    const QStringList cut = remove.labelLines(120);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(cut.last().endsWith(QChar(0x2026)));
+}
 
 TEST_F(AvatarPickerTest, AChosenPictureIsStoredUnderTheNamesSafeFormAndReported)
 {

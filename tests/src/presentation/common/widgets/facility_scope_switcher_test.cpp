@@ -112,11 +112,14 @@ protected:
         QTimer::singleShot(50, [this, entry] {
             auto *menu = qobject_cast<ui::PopupMenu *>(QApplication::activePopupWidget());
             menuEntries.clear();
+            entryHeights.clear();
             if (!menu)
                 return;
             QAction *picked = nullptr;
             for (QAction *action : menu->actions()) {
                 menuEntries << (action->isSeparator() ? u"-"_s : action->text());
+                if (!action->isSeparator())
+                    entryHeights << menu->actionGeometry(action).height();
                 if (action->text() == entry)
                     picked = action;
             }
@@ -145,6 +148,7 @@ protected:
     testsupport::ScriptedServer server;
     QWidget window;
     QStringList menuEntries;
+    QList<int> entryHeights;
 };
 
 TEST_F(Switcher, ChoosingAFacilityStoresItAndReloadsTheScopedLists)
@@ -162,6 +166,7 @@ TEST_F(Switcher, ChoosingAFacilityStoresItAndReloadsTheScopedLists)
     EXPECT_EQ(menuEntries,
         (QStringList { u"All Facilities"_s, u"-"_s, u"Main St"_s, u"Harbour"_s, u"-"_s,
             u"Manage facilities"_s }));
+    EXPECT_EQ(entryHeights, QList<int>(4, 48));
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return notice() == u"Showing data from Harbour"_s; }));
     EXPECT_EQ(container.read(activeFacilityIdProvider), std::optional(u"f2"_s));

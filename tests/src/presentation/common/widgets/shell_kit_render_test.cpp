@@ -12,6 +12,8 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/app_logo.h"
+#include "presentation/common/widgets/avatar_action_tile.h"
 #include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
@@ -22,6 +24,7 @@
 #include "presentation/common/widgets/loading_overlay.h"
 #include "presentation/common/widgets/offline_banner.h"
 #include "presentation/common/widgets/pulsing_unread_badge.h"
+#include "presentation/common/widgets/settings_card.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/slide_down_banner.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -110,6 +113,32 @@ TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
     testsupport::runQueuedWork();
     const QImage image = window.grab().toImage();
     EXPECT_TRUE(image.save(file(u"notices"_s)));
+}
+
+TEST_P(ShellKitRender, LogosSettingsCardAndAvatarTiles)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    auto *logos = new QHBoxLayout;
+    logos->addWidget(new AppLogo(48, AppLogoVariant::color));
+    logos->addWidget(new AppLogo(48, AppLogoVariant::horizontal));
+    logos->addStretch();
+    layout->addLayout(logos);
+    auto *line = new QLabel(texts::conciergePrefillBannerBody(l10n));
+    line->setWordWrap(true);
+    layout->addWidget(new SettingsCard(
+        texts::usingCachedData(l10n), u"storage"_s, { line }, SettingsScope::company, &window));
+    auto *tiles = new QHBoxLayout;
+    tiles->addWidget(new AvatarActionTile(u"photo_library"_s, texts::tryAgain(l10n), false));
+    tiles->addWidget(
+        new AvatarActionTile(u"delete"_s, texts::conciergePrefillBannerTitle(l10n), true));
+    layout->addLayout(tiles);
+    layout->addStretch();
+    window.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"logos-settings-card"_s)));
 }
 
 TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)

@@ -3,6 +3,7 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/screenshot_service_provider.h"
 #include "presentation/common/providers/support_fab_visible_provider.h"
+#include "presentation/common/providers/support_sidebar_panel_provider.h"
 #include "presentation/common/providers/support_sidebar_provider.h"
 #include "presentation/common/providers/ticket_context_service_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
@@ -15,8 +16,11 @@
 #include "state/container.h"
 #include "support/wait.h"
 
+#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <qcoro/qcorotimer.h>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +192,41 @@ TEST_F(SupportSidebarShellTest, DockedPanelShrinksThePageAndResizesWithTheMouse)
     dragHandle(2000);
     EXPECT_EQ(shell->panel()->width(), 320);
     EXPECT_EQ(store->getDouble(kSupportSidebarWidthKey), 320.0);
+}
+
+TEST_F(SupportSidebarShellTest, ThePanelIsMadeReadyOnFirstUseWithALoaderAndARetry)
+{
+    int loads = 0;
+    bool failing = true;
+    container.overrideWithValue(
+        supportPanelLoaderProvider, SupportPanelLoader([&loads, &failing]() -> QCoro::Task<void> {
+            ++loads;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            if (failing)
+                throw std::runtime_error("support screens missing");
+        }));
+    show(1280);
+    openPanel();
+    const auto shown = [this] {
+        auto *stack = shell->panel()->findChild<QStackedLayout *>();
+        return stack && stack->currentWidget() ? stack->currentWidget()->objectName() : QString();
+    };
+    EXPECT_EQ(shown(), u"loadingPage"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown() == u"reloadPage"_s; }));
+
+    failing = false;
+    QTest::mouseClick(shell->panel()->findChild<QWidget *>(u"reloadRetry"_s), Qt::LeftButton);
+    EXPECT_EQ(shown(), u"loadingPage"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown() == u"supportSidebarPanel"_s; }));
+    EXPECT_EQ(loads, 2);
+
+    // Closed and opened again, the panel is ready at once.
+    container.notifier(supportSidebarProvider)->close();
+    container.settle();
+    openPanel();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown(), u"supportSidebarPanel"_s);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(SupportSidebarShellTest, StoredWidthBeyondTheWindowShareIsKeptUntilTheNextDrag)

@@ -57,6 +57,26 @@ TEST_F(UniversalMapTest, WithoutATileHostTheMapShowsNoTiles)
     EXPECT_FALSE(cartoTileLayer(false, QString(), u"k"_s).isUsable());
 }
 
+TEST_F(UniversalMapTest, LocalTilesComeOnlyFromABackendOnThisMachine)
+{
+    const struct {
+        QString origin;
+        bool dark;
+        QString firstTile; // empty: no tiles
+    } cases[] {
+        { u"http://127.0.0.1:8787"_s, false,
+            u"http://127.0.0.1:8787/api/v1/map-tiles/rastertiles/voyager/3/1/2.png"_s },
+        { u"http://localhost:9000"_s, true,
+            u"http://localhost:9000/api/v1/map-tiles/dark_all/3/1/2.png"_s },
+        { u"https://api.example.com"_s, false, QString() },
+        { u"http://192.168.0.10:8787"_s, false, QString() },
+    };
+    for (const auto &c : cases) {
+        const ui::MapTileSource source = localTileLayer(c.dark, c.origin);
+        EXPECT_EQ(source.urlFor({ 3, 1, 2 }).toString(), c.firstTile) << c.origin.toStdString();
+    }
+}
+
 TEST_F(UniversalMapTest, MyLocationNeedsBothCoordinatesAndZoomStopsAtEighteen)
 {
     UniversalMapArgs half;

@@ -1,14 +1,18 @@
 #include "presentation/common/widgets/windows_update_dialog.h"
 
+#include "core/services/windows_update_service_provider.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/widgets/check_for_updates_button.h"
 
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include "http/client.h"
+#include "state/container.h"
 #include "ui/button.h"
+#include "ui/snack_bar.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -201,5 +205,86 @@ TEST_F(UpdateDialog, ClosingDuringTheDownloadDropsItsResult)
         [this, verifier] { return verifier->verified.isEmpty() && launcher->program.isEmpty(); },
         std::chrono::milliseconds(700)));
 }
+
+struct CheckCase {
+    const char *name;
+    testsupport::ScriptedReply feed;
+    bool offered;
+    QString notice; // empty: none
+};
+
+class UpdateButton : public testing::TestWithParam<CheckCase> {
+protected:
+    UpdateButton()
+    {
+        window.resize(900, 700);
+        new LocalizationScope(&window, QLocale(QLocale::English));
+        WindowsUpdateService::Settings settings { .organisation = u"maker"_s,
+            .repository = u"app"_s,
+            .downloadFolder = folder.filePath(u"updates"_s),
+            .installedVersion = u"1.8.0"_s,
+            .installedBuildNumber = u"211"_s,
+            .httpsOnly = false };
+        container.overrideWithValue(windowsUpdateServiceProvider,
+            std::make_shared<WindowsUpdateService>(settings,
+                std::make_shared<http::Client>(
+                    http::BaseOptions { .baseUrl = server.url().toString() }),
+                std::make_shared<const AppClock>(), std::make_shared<RefusingInstallerVerifier>(),
+                nullptr));
+        window.show();
+    }
+
+    [[nodiscard]] QString notice()
+    {
+        ui::SnackBar *bar = ui::SnackBar::current(&window);
+        return bar ? bar->message() : QString();
+    }
+
+    testsupport::ScriptedServer server;
+    testsupport::TemporaryDataFolder folder;
+    state::Container container;
+    QWidget window;
+};
+
+TEST_P(UpdateButton, ChecksOnceAtATimeAndTellsTheOutcome)
+{
+    const CheckCase &c = GetParam();
+    server.script("GET", u"/repos/maker/app/releases/latest"_s, c.feed.withDelay(200));
+    auto *button = new CheckForUpdatesButton(container, &window);
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isChecking());
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto offer = [this] { return window.findChild<WindowsUpdateDialog *>(); };
+    if (c.offered) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return offer() && offer()->isVisible(); }));
+        EXPECT_TRUE(button->isChecking()) << "checking lasts while the offer is open";
+        offer()->reject();
+    } else {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == c.notice; }));
+        EXPECT_EQ(offer(), nullptr);
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !button->isChecking(); }));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+testsupport::ScriptedReply latestRelease(const char *tag)
+{
+    return testsupport::ScriptedReply::bytes(200,
+        QByteArray(R"({"tag_name":")") + tag
+            + R"(","assets":[{"name":"Torvanel-Setup.exe","browser_download_url":"https://x.test/s","size":9}]})",
+        "application/json");
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, UpdateButton,
+    testing::Values(CheckCase { "newer", latestRelease("v1.9.0-build230"), true, {} },
+        CheckCase {
+            "current", latestRelease("v1.8.0-build211"), false, u"You're on the latest version"_s },
+        CheckCase { "feedDown",
+            testsupport::ScriptedReply::json(500, nlohmann::ordered_json { { "m", 1 } }), false,
+            u"Failed to check for updates (HTTP 500). Please try again later."_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace windowsupdatedialogtest

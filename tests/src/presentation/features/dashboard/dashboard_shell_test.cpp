@@ -4,6 +4,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 #include "presentation/features/dashboard/widgets/permission_dialog.h"
+#include "presentation/features/dashboard/widgets/sidebar_chrome.h"
 #include "presentation/features/dashboard/widgets/sidebar_menu_tile.h"
 
 #include "shell_fixture.h"
@@ -220,6 +221,13 @@ TEST_F(ShellTest, FoldingASectionHidesItsEntriesOnlyWhenExpanded)
     EXPECT_FALSE(visibleTile(u"/analytics"_s));
     EXPECT_EQ(
         preferences.store().getString(u"dashboard_collapsed_sidebar_sections"_s), u"Reports"_s);
+    // The rebuilt header turns its arrow from down to right instead of jumping there.
+    const auto arrowTurn = [&] {
+        auto *header = sidebar->findChild<SidebarSectionHeader *>(u"sidebarSection:Reports"_s);
+        return header ? header->arrowTurn() : 1.0;
+    };
+    EXPECT_GT(arrowTurn(), -0.25);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return arrowTurn() == -0.25; }, 1s));
     sidebar->toggle();
     EXPECT_TRUE(testsupport::waitUntil([&] { return visibleTile(u"/analytics"_s); }, 1s));
 }
