@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
-#include "l10n/texts/finish.h"
+#include "l10n/texts/shell_kit_map_tiles_updates.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/providers/support_fab_visible_provider.h"
 #include "presentation/common/providers/unread_count_provider.h"

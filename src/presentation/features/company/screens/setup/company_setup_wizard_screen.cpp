@@ -19,7 +19,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "l10n/texts/wizard.h"
+#include "l10n/texts/company_setup_wizard.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/app_form_field.h"
 #include "presentation/common/widgets/app_loader.h"
