@@ -8,6 +8,7 @@
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
+#include "presentation/features/company/company_edit_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
 
@@ -33,6 +34,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, notificationRoutes(container));
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
+    append(workspace, companyEditRoutes(container));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
     table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;
