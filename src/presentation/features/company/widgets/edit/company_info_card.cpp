@@ -3,6 +3,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/app_form_field.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/company/providers/company_tax_l10n.h"
 #include "presentation/features/company/widgets/edit/company_logo_avatar.h"
 
@@ -31,9 +32,15 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     _name->lineEdit()->setObjectName(u"companyNameInput"_s);
     _tradeName = new AppFormField({ .label = texts::tradeName(l10n), .prefixIcon = u"store"_s });
     _tradeName->setObjectName(u"tradeNameField"_s);
-    _taxId = new AppFormField({ .label = CompanyTaxL10n::companyTaxId(l10n),
-        .helperText = CompanyTaxL10n::companyTaxIdHint(l10n),
-        .prefixIcon = u"badge"_s });
+    _taxId = new AppFormField(
+        { .label = CompanyTaxL10n::companyTaxId(l10n), .prefixIcon = u"badge"_s });
+    // The hint runs to two lines, which the field's own helper line would cut.
+    auto *taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n));
+    taxIdHint->setObjectName(u"taxIdHint"_s);
+    taxIdHint->setWordWrap(true);
+    taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    taxIdHint->setContentsMargins(16, 0, 16, 0);
+    keepMutedText(taxIdHint);
     _taxId->setObjectName(u"taxIdField"_s);
     _taxId->lineEdit()->setMaxLength(kTaxIdMaxLength);
     connect(_taxId, &ui::TextField::textChanged, this, &CompanyInfoCard::showTaxIdCount);
@@ -55,6 +62,7 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     column->addWidget(_name);
     column->addWidget(_tradeName);
     column->addWidget(_taxId);
+    column->addWidget(taxIdHint);
     column->addWidget(descriptionLabel);
     column->addWidget(_description);
 

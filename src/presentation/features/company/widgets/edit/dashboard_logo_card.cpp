@@ -28,11 +28,16 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setFlat(true);
-        setMaximumSize(280, 120);
-        setMinimumSize(200, 96);
+        setFixedSize(280, 120);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(8, 8, 8, 8);
+        // The frame keeps its own size whatever the preview inside asks for.
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
     }
+
+    // The style's button height must not squeeze the preview.
+    QSize sizeHint() const override { return { 280, 120 }; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -58,7 +58,7 @@ TEST_F(CompanyEditRender, EditScreenNarrowAndWide)
                 { "address", "1 Main St" }, { "city", "Boston" }, { "state", "MA" },
                 { "zip_code", "02139" }, { "country", "US" }, { "phone", "+15550102030" },
                 { "google_place_id", "abc" } })));
-    for (const QSize size : { QSize(520, 2000), QSize(1200, 1300) }) {
+    for (const QSize size : { QSize(520, 2500), QSize(1200, 1500) }) {
         const QString name = size.width() < 900 ? u"company-edit-narrow"_s : u"company-edit-wide"_s;
         renderEach(name, [&](const QLocale &locale) {
             openScreen(locale, size);
