@@ -327,3 +327,23 @@ TEST_F(CompanyEditTest, ADeletionIsRequestedAndWithdrawnAfterConfirmation)
 }
 
 } // namespace companyedittest
+
+namespace companyedittest {
+
+class EditRoute : public CompanyEditTest, public testing::WithParamInterface<const char *> { };
+
+// The page is reached at its own path and through the short one that redirects to it.
+TEST_P(EditRoute, OpensTheEditScreen)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    open(QString::fromLatin1(GetParam()));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return window->findChild<CompanyEditScreen *>() != nullptr; }));
+    EXPECT_EQ(location(), u"/company/edit"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EditRoute, testing::Values("/company/edit", "/company"));
+
+} // namespace companyedittest
