@@ -91,7 +91,21 @@ protected:
         return testsupport::waitUntil([this] { return screen->isLoaded(); });
     }
 
-    QAbstractButton *saveButton() const { return find<QAbstractButton>("saveButton"); }
+    /// The save button on screen: a new bar shows on the next turn of the event loop, while
+    /// the one it replaced waits hidden for its deletion.
+    QAbstractButton *saveButton() const
+    {
+        QAbstractButton *shown = nullptr;
+        testsupport::waitUntil([&] {
+            for (auto *button : window->findChildren<QAbstractButton *>(u"saveButton"_s))
+                if (button->isVisible())
+                    shown = button;
+            return shown != nullptr;
+        });
+        if (!shown)
+            throw std::runtime_error("no save button on screen");
+        return shown;
+    }
 
     void clickSave() { QTest::mouseClick(saveButton(), Qt::LeftButton); }
 

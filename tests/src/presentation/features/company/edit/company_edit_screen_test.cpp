@@ -347,3 +347,27 @@ TEST_P(EditRoute, OpensTheEditScreen)
 INSTANTIATE_TEST_SUITE_P(Paths, EditRoute, testing::Values("/company/edit", "/company"));
 
 } // namespace companyedittest
+
+namespace companyedittest {
+
+// The deletion request marks the page busy: the save bar waits and a save is ignored meanwhile.
+TEST_F(CompanyEditTest, WhileADeletionRequestRunsNothingIsSaved)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    server.script("POST", u"/api/v1/companies/3/request-deletion"_s,
+        ScriptedReply::json(200, authtest::envelope(Json::object())).withDelay(1500));
+    openScreen(QLocale(QLocale::English), QSize(1200, 1500));
+    ASSERT_TRUE(waitForLoaded());
+    auto *zone = find<CompanyDangerZone>("companyDangerZone");
+    answerConfirmation([zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, true);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return screen->isSaving(); }));
+    EXPECT_FALSE(saveButton()->isEnabled());
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !screen->isSaving(); }));
+    EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
+    EXPECT_EQ(writesTo(server, u"/companies/3/request-deletion"_s), 1);
+}
+
+} // namespace companyedittest
