@@ -1,7 +1,6 @@
 #include "presentation/features/company/widgets/edit/google_reviews_section.h"
 
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
-#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -35,7 +34,7 @@ GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget
     _band->setObjectName(u"googleLinkBand"_s);
     _band->setAutoFillBackground(true);
     _status->setObjectName(u"googleLinkStatus"_s);
-    auto *title = new QLabel(texts::onboardingFeatureGoogleReviews(l10n));
+    auto *title = new QLabel(u"Google Reviews"_s);
     QFont semiBold = ui::theme().font(ui::theme().text.titleMedium);
     semiBold.setWeight(QFont::DemiBold);
     title->setFont(semiBold);
