@@ -1,5 +1,7 @@
 #include "backend/admin.h"
 
+#include "backend/company_reviews.h"
+
 #include "backend/json_text.h"
 #include "backend/people.h"
 #include "backend/session.h"
@@ -80,6 +82,11 @@ std::optional<Response> Admin::handle(
     if (get && rest == QStringList { u"live-feed"_s }) {
         return Response::ok(Json { { "events", Json::array() }, { "online", Json::array() },
             { "stats", Json::object() } });
+    }
+    if (request.method == "POST" && rest.size() == 3 && rest.at(0) == u"companies"
+        && rest.at(2) == u"approval") {
+        if (const auto id = parseId(rest.at(1)))
+            return CompanyReviews::setApproval(_db, *id, request);
     }
     // Impersonation would hand out another user's session: the stand-in does not offer it.
     throw ApiError::notImplemented(QString::fromLatin1(request.method), u"/"_s + path.join(u'/'));

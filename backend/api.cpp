@@ -29,6 +29,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
     , _resources(_db, _records, _uploads)
     , _companies(_db, _records, _uploads, _resources)
+    , _companyReviews(_db, _log)
     , _accounts(_db, _hasher, _companies, _log)
     , _emailVerification(_db, _log)
     , _admin(_db)
@@ -131,6 +132,8 @@ void Api::route(const Request &request, const Responder &respond)
         return respond(_secrets.portal(request, path.mid(1)));
     if (path.at(0) == u"map-tiles")
         return respond(mapTileResponse(request, path.mid(1)));
+    if (auto answer = _companyReviews.handleLink(request, path))
+        return respond(std::move(*answer));
     routeSignedIn(request, respond);
 }
 
@@ -193,6 +196,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (first == u"companies" && path.size() == 2 && path.at(1) == u"check-subdomain"
         && request.method == "POST")
         return respond(checkSubdomain(_db, request));
+    if (auto answer = _companyReviews.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"companies")
         return respond(_companies.handle(session, request, path.mid(1)));
     if (first == u"me") {

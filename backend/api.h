@@ -9,6 +9,7 @@
 #include "backend/client_reviews.h"
 #include "backend/commissions.h"
 #include "backend/companies.h"
+#include "backend/company_reviews.h"
 #include "backend/crm_support.h"
 #include "backend/daily_summary.h"
 #include "backend/sidebar_counters.h"
@@ -75,6 +76,7 @@ private:
     PasswordHasher _hasher;
     Resources _resources;
     Companies _companies;
+    CompanyReviews _companyReviews;
     Accounts _accounts;
     EmailVerification _emailVerification;
     Admin _admin;

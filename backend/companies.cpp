@@ -1,5 +1,7 @@
 #include "backend/companies.h"
 
+#include "backend/company_reviews.h"
+
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/resources.h"
@@ -126,6 +128,10 @@ Response Companies::handle(const Session &session, const Request &request,
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     }
     const QString &word = path.at(1);
+    if (word == u"resubmit" && path.size() == 2 && request.method == "POST") {
+        CompanyReviews::resubmit(_db, session, *companyId);
+        return Response::ok(*load(*companyId));
+    }
     if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2)))
         return _resources.document(*companyId, 0, "settings/" + toStd(path.at(2)), request);
     if (kCompanyCollections.contains(word) && path.size() <= 3) {
@@ -178,6 +184,7 @@ Response Companies::create(const Session &session, const Request &request)
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
     current.bind(1, companyId).bind(2, session.userId).run();
     seedCompany(_records, companyId);
+    CompanyReviews::startReview(_db, companyId);
 
     Response response = Response::ok(*load(companyId), 201);
     response.body["message"] = "Company created";
@@ -266,6 +273,7 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
     if (!membership || !company)
         return nullptr;
     const Json &c = *company;
+    const Json review = CompanyReviews::reviewFields(_db, companyId);
     return Json{
         {"id", c["id"]},
         {"name", c.value("name", std::string())},
@@ -274,8 +282,8 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
         {"logo", pick(c, "logo", isText, nullptr)},
         {"dashboard_logo_url", pick(c, "dashboard_logo_url", isText, nullptr)},
         {"is_verified", pick(c, "is_verified", isFlag, false)},
-        {"approval_status", "approved"},
-        {"rejection_reason", nullptr},
+        {"approval_status", review["approval_status"]},
+        {"rejection_reason", review["rejection_reason"]},
         {"show_torvanel_badge", pick(c, "show_torvanel_badge", isFlag, false)},
         {"default_project_deadline_days",
          pick(c, "default_project_deadline_days", isNumber, nullptr)},
@@ -297,7 +305,7 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
         {"project_code_prefix", pick(c, "project_code_prefix", isText, "P")},
         {"project_code_start", pick(c, "project_code_start", isNumber, 1)},
         {"business_hours", pick(c, "business_hours", isObject, nullptr)},
-        {"deletion_requested_at", nullptr}};
+        {"deletion_requested_at", review["deletion_requested_at"]}};
 }
 
 std::optional<Json> Companies::load(std::int64_t companyId)
@@ -313,6 +321,9 @@ std::optional<Json> Companies::load(std::int64_t companyId)
     company["created_at"] = read.text(1).toStdString();
     company["updated_at"] = read.text(2).toStdString();
     read.run();
+    const Json review = CompanyReviews::reviewFields(_db, companyId);
+    for (const auto &[key, value] : review.items())
+        company[key] = value;
     return company;
 }
 

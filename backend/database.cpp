@@ -159,6 +159,18 @@ CREATE INDEX records_sequence ON records(company_id, collection, substr(created_
     CAST(json_extract(data, '$.sequence_number') AS INTEGER))
     WHERE parent_id IS NULL AND json_extract(data, '$.sequence_number') IS NOT NULL;
 )sql",
+    // The operators' review and the scheduled deletion of each company; a company without a
+    // row was never reviewed and counts as approved.
+    R"sql(
+CREATE TABLE company_reviews (
+    company_id INTEGER PRIMARY KEY REFERENCES companies(id) ON DELETE CASCADE,
+    status TEXT NOT NULL,
+    rejection_reason TEXT,
+    deletion_requested_at TEXT,
+    deletion_scheduled_for TEXT,
+    cancel_token_hash BLOB
+);
+)sql",
 };
 
 } // namespace

@@ -117,7 +117,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/company/team/roles"_s),
         placeholder(u"/company/team/roles/form"_s),
         keyedPlaceholder(routeids::quickbooks, true),
-        placeholder(routeids::companyEdit),
         placeholder(u"/settings/profile/change-password"_s),
         placeholder(u"/settings/design-time"_s),
         placeholder(u"/settings/company-files"_s),

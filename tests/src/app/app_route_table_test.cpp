@@ -4,6 +4,7 @@
 #include "core/router/placeholder_page.h"
 #include "core/router/placeholder_routes.h"
 #include "core/router/route_not_found_screen.h"
+#include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 
 #include "router/matcher.h"
@@ -259,13 +260,14 @@ using AppRoutesPages = RouteTableTest;
 
 TEST_F(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 {
-    for (const char *path : { "/company/team", "/company/edit" }) {
-        const auto router = tabRouter();
-        router->go(QString::fromUtf8(path));
-        const auto *placeholder = placeholderOn(*router);
-        ASSERT_NE(placeholder, nullptr) << path;
-        EXPECT_EQ(placeholder->routeName(), QString::fromUtf8(path));
-    }
+    const auto team = tabRouter();
+    team->go(u"/company/team"_s);
+    const auto *placeholder = placeholderOn(*team);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->routeName(), u"/company/team"_s);
+    const auto edit = tabRouter();
+    edit->go(u"/company/edit"_s);
+    EXPECT_NE(qobject_cast<CompanyEditScreen *>(edit->currentPage()), nullptr);
     const auto router = tabRouter();
     router->go(u"/company/setup?new=1"_s);
     const auto *wizard = qobject_cast<CompanySetupWizardScreen *>(router->currentPage());

@@ -53,7 +53,7 @@ UserLocation defaultPoint(const QString &country)
 
 UserLocation fromDevice(const PositionFix &position)
 {
-    return { position.latitude, position.longitude, position.accuracy, false, std::nullopt };
+    return { position.latitude, position.longitude, position.accuracy, false, std::nullopt, true };
 }
 
 QCoro::Task<std::optional<UserLocation>> readDevice(

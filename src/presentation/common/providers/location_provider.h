@@ -24,6 +24,7 @@ struct UserLocation {
     double accuracy = 0; // metres; 0 for a point that does not come from the device
     bool isDefault = false;
     std::optional<QString> country; // the two-letter code of a default point
+    bool fromDevice = false; // read from the device now, not a stored or default point
 
     /// The default point of `locale`'s country, else of its language.
     static UserLocation defaultLocation(const QLocale &locale = QLocale::system());

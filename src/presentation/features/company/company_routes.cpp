@@ -2,6 +2,7 @@
 
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_route_ids.h"
+#include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -16,5 +17,7 @@ std::vector<router::Route> companyRoutes(
                 const bool createAdditional = state.queryParameters.value(u"new"_s) == u"1";
                 return new CompanySetupWizardScreen(*scope, createAdditional, afterSetup);
             }),
+        routes::page(routeids::companyEdit,
+            [scope](const router::RouteState &) { return new CompanyEditScreen(*scope); }),
     };
 }

@@ -90,7 +90,7 @@ TEST_F(UserLocationTest, LastKnownPositionAnswersWithoutAskingForACurrentOne)
 {
     positions->lastKnown = kDevice;
 
-    EXPECT_EQ(resolve(), (UserLocation { -22.9, -43.2, 35, false, std::nullopt }));
+    EXPECT_EQ(resolve(), (UserLocation { -22.9, -43.2, 35, false, std::nullopt, true }));
     EXPECT_EQ(positions->currentRequests, 0);
     ASSERT_TRUE(headers->position());
     EXPECT_EQ(headers->position()->accuracy, 35);

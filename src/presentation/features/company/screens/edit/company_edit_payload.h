@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+/// What the company edit form holds when it is saved.
+struct CompanyEditValues {
+    QString name;
+    QString tradeName;
+    QString taxId;
+    QString description;
+    std::optional<QString> phone;
+    std::optional<QString> whatsapp;
+    QString email;
+    QString zipCode;
+    QString address;
+    QString city;
+    QString state;
+    QString country;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+};
+
+/// A phone number as the backend stores it: its digits and plus signs only; "" when unset.
+[[nodiscard]] QString cleanPhoneNumber(const std::optional<QString> &number);
+
+/// The update of the company: an empty name, city or state is left out so that it never clears
+/// the stored value; the other texts are always sent; the position only when both coordinates
+/// are known.
+[[nodiscard]] nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values);
+
+/// Whether `text` looks like an e-mail address: a run without "@" and blanks, "@", another such
+/// run, a dot and a third.
+[[nodiscard]] bool looksLikeEmailAddress(const QString &text);

@@ -1,0 +1,561 @@
+#include "presentation/features/company/screens/edit/company_edit_screen.h"
+
+#include "core/constants/app_constants.h"
+#include "core/constants/localization_constants.h"
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/network/debug_log.h"
+#include "core/services/firebase_service.h"
+#include "core/utils/failure_log.h"
+#include "core/utils/provider_future.h"
+#include "core/utils/run_for_owner.h"
+#include "data/models/permission_dependencies.h"
+#include "data/repositories/company_repository.h"
+#include "data/repositories/company_repository_provider.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/company_edit_review_deletion.h"
+#include "presentation/common/providers/location_provider.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/access_denied_wall.h"
+#include "presentation/common/widgets/app_form_field.h"
+#include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/error_state.h"
+#include "presentation/common/widgets/permission_guard.h"
+#include "presentation/common/widgets/phone_input_field.h"
+#include "presentation/common/widgets/save_button_bar.h"
+#include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/features/company/providers/company_details_provider.h"
+#include "presentation/features/company/providers/company_image_picker_provider.h"
+#include "presentation/features/company/widgets/edit/company_address_card.h"
+#include "presentation/features/company/widgets/edit/company_contact_card.h"
+#include "presentation/features/company/widgets/edit/company_danger_zone.h"
+#include "presentation/features/company/widgets/edit/company_info_card.h"
+#include "presentation/features/company/widgets/edit/company_location_card.h"
+#include "presentation/features/company/widgets/edit/company_logo_avatar.h"
+#include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
+#include "presentation/features/company/widgets/edit/google_reviews_section.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <qcoro/qcorotimer.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto kBlurPause = std::chrono::milliseconds(100);
+const QString kReviewSettingsLocation = u"/client-reviews/settings"_s;
+
+const PermissionDependencies &editDependencies()
+{
+    static const PermissionDependencies dependencies;
+    return dependencies;
+}
+
+const AuthCompany *membershipOf(const AuthState &session)
+{
+    return session.user && session.user->company ? &*session.user->company : nullptr;
+}
+
+bool hasEditRight(const AuthState &session)
+{
+    const AuthCompany *company = membershipOf(session);
+    return company && company->hasPermission(u"company.edit"_s, editDependencies());
+}
+
+bool hasDeleteRight(const AuthState &session)
+{
+    const AuthCompany *company = membershipOf(session);
+    return company && company->canDeleteCompany(editDependencies());
+}
+
+QString localeCountry()
+{
+    return LocalizationConstants::getDefaultCountryCode(
+        LocaleCode::parse(QLocale::system().name()));
+}
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"companyEditScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+} // namespace
+
+CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _title(new QLabel)
+    , _body(new QStackedWidget)
+    , _loader(new AppLoader(40))
+    , _loadError(new ErrorState({}))
+    , _form(new QWidget)
+    , _saveBar(nullptr)
+{
+    setObjectName(u"companyEditScreen"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    const AuthState session = scope.read(authProvider);
+    const AuthCompany *membership = membershipOf(session);
+
+    _title->setObjectName(u"companyEditTitle"_s);
+    _title->setText(texts::editCompany(l10n));
+    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    _loadError->setObjectName(u"companyLoadError"_s);
+
+    _info = new CompanyInfoCard(l10n);
+    _dashboardLogo = new DashboardLogoCard(l10n);
+    _contact = new CompanyContactCard(l10n, PhoneInputField::companyCountryOf(session));
+    _address = new CompanyAddressCard(scope, l10n);
+    _location = new CompanyLocationCard(l10n);
+    _reviews = new GoogleReviewsSection(l10n);
+    _dangerZone = new CompanyDangerZone(scope, l10n,
+        { .isBusy = [this] { return _isSaving; },
+            .setBusy = [this](bool busy) { setSaving(busy); } });
+    if (membership) {
+        _info->nameField()->setText(membership->name);
+        _info->tradeNameField()->setText(membership->tradeName.value_or(QString()));
+    }
+    _address->countryField()->setText(localeCountry());
+
+    connect(_info->logo(), &QAbstractButton::clicked, this, &CompanyEditScreen::pickLogo);
+    connect(_dashboardLogo, &DashboardLogoCard::pickRequested, this,
+        &CompanyEditScreen::pickDashboardLogo);
+    connect(_dashboardLogo, &DashboardLogoCard::removeRequested, this,
+        &CompanyEditScreen::removeDashboardLogo);
+    connect(_contact, &CompanyContactCard::phoneChanged, this,
+        [this](const QString &number) { _phone = number; });
+    connect(_contact, &CompanyContactCard::whatsappChanged, this,
+        [this](const QString &number) { _whatsapp = number; });
+    connect(_address, &CompanyAddressCard::positionPicked, this,
+        [this](double latitude, double longitude) { setPosition(latitude, longitude); });
+    connect(_location, &CompanyLocationCard::locateRequested, this,
+        &CompanyEditScreen::getCurrentLocation);
+    connect(_info->nameField(), &ui::TextField::textChanged, this, [this] {
+        if (_latitude && _longitude)
+            _location->setPosition(_latitude, _longitude, _info->nameField()->text());
+    });
+    connect(_reviews, &GoogleReviewsSection::reviewSettingsRequested, this, [this] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, kReviewSettingsLocation);
+    });
+
+    buildFormLayout();
+    _body->addWidget(_loader);
+    _body->addWidget(_loadError);
+    _body->addWidget(scrolling(_form));
+
+    _guard = new PermissionGuard(scope, hasEditRight, _body,
+        new AccessDeniedWall(scope, texts::permEditSettings(l10n), u"company.edit"_s));
+    _guard->setObjectName(u"companyEditGuard"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *header = new QVBoxLayout;
+    header->setContentsMargins(16, 16, 16, 8);
+    header->addWidget(_title);
+    layout->addLayout(header);
+    layout->addWidget(_guard, 1);
+    showBody(Body::loading);
+    setSaving(false);
+    arrangeCards();
+
+    _session = state::watch(
+        scope, authProvider, this, [this](const AuthState &state) { followSession(state); });
+    if (membership) {
+        start(*membership);
+    } else {
+        _authSubscription = state::listen(scope, authProvider, this,
+            [this](const std::optional<AuthState> &, const AuthState &next) {
+                if (const AuthCompany *company = membershipOf(next); company && !_started)
+                    start(*company);
+            });
+    }
+}
+
+CompanyEditScreen::~CompanyEditScreen() = default;
+
+void CompanyEditScreen::buildFormLayout()
+{
+    const auto column = [](QVBoxLayout *&layout) {
+        auto *holder = new QWidget;
+        layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(16);
+        layout->setAlignment(Qt::AlignTop);
+        return holder;
+    };
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addWidget(column(_leftColumn), 1, Qt::AlignTop);
+    columns->addWidget(column(_rightColumn), 1, Qt::AlignTop);
+    _formLayout = new QVBoxLayout(_form);
+    _formLayout->setSpacing(0);
+    _formLayout->addLayout(columns);
+    _dangerGap = new QWidget;
+    _formLayout->addWidget(_dangerGap);
+    _formLayout->addWidget(_dangerZone);
+    _formLayout->addSpacing(32);
+    _formLayout->addStretch();
+}
+
+void CompanyEditScreen::start(const AuthCompany &membership)
+{
+    _started = true;
+    _authSubscription = {};
+    // What the user typed before the membership arrived stays.
+    if (_info->nameField()->text().isEmpty())
+        _info->nameField()->setText(membership.name);
+    if (_info->tradeNameField()->text().isEmpty())
+        _info->tradeNameField()->setText(membership.tradeName.value_or(QString()));
+    if (membership.hasPermission(u"company.edit"_s, editDependencies()))
+        loadCompanyData();
+}
+
+void CompanyEditScreen::followSession(const AuthState &session)
+{
+    setSaving(_isSaving);
+    const AuthCompany *membership = membershipOf(session);
+    _dangerZone->setPendingSince(
+        membership ? membership->deletionRequestedAt : std::optional<DateTime>());
+    arrangeCards();
+}
+
+bool CompanyEditScreen::mayEdit() const
+{
+    return hasEditRight(_scope.read(authProvider));
+}
+
+void CompanyEditScreen::loadCompanyData()
+{
+    runForOwner(this, [this] { return loadCompany(); });
+}
+
+QCoro::Task<> CompanyEditScreen::loadCompany()
+{
+    const AuthState session = _scope.read(authProvider);
+    const AuthCompany *membership = membershipOf(session);
+    if (!membership || _loading)
+        co_return;
+    QPointer<CompanyEditScreen> self(this);
+    _loading = true;
+    showBody(Body::loading);
+    setSaving(_isSaving);
+    const QString companyId = membership->id;
+    const auto repository = _scope.read(companyRepositoryProvider);
+    std::optional<Company> company;
+    std::exception_ptr failure;
+    try {
+        company = co_await repository->getCompany(companyId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    _loading = false;
+    if (failure) {
+        debugLog(u"Error loading company data: "_s + friendlyErrorMessage(failure));
+        showBody(Body::failed, friendlyErrorMessage(failure));
+        co_return;
+    }
+    debugLog(u"[CompanyEdit] loaded position %1, %2"_s.arg(
+        company->latitude ? QString::number(*company->latitude, 'f', 6) : u"none"_s,
+        company->longitude ? QString::number(*company->longitude, 'f', 6) : u"none"_s));
+    fillForm(*company);
+    _loaded = true;
+    showBody(Body::form);
+    setSaving(_isSaving);
+}
+
+void CompanyEditScreen::fillForm(const Company &company)
+{
+    _info->descriptionField()->setPlainText(company.description.value_or(QString()));
+    _info->taxIdField()->setText(company.taxId.value_or(QString()));
+    _contact->emailField()->setText(company.email.value_or(QString()));
+    _address->zipField()->setText(company.zipCode.value_or(QString()));
+    _address->addressField()->setText(company.address.value_or(QString()));
+    _address->cityField()->setText(company.city.value_or(QString()));
+    _address->stateField()->setText(company.state.value_or(QString()));
+    _address->countryField()->setText(company.country);
+    _phone = company.phone;
+    _whatsapp = company.whatsapp;
+    _contact->setNumbers(_phone.value_or(QString()), _whatsapp.value_or(QString()));
+    _logoUrl = company.logo.value_or(QString());
+    _dashboardLogoUrl = company.dashboardLogoUrl.value_or(QString());
+    _googlePlaceId = company.googlePlaceId;
+    _reviews->setLinked(_googlePlaceId.has_value());
+    showLogos();
+    setPosition(company.latitude, company.longitude);
+}
+
+void CompanyEditScreen::showBody(Body body, const QString &failure)
+{
+    if (body == Body::failed) {
+        const AppLocalizations l10n = pageTexts(this);
+        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
+            .message = failure,
+            .onRetry = [this] { loadCompanyData(); } });
+    }
+    _body->setCurrentIndex(int(body));
+}
+
+CompanyEditValues CompanyEditScreen::formValues() const
+{
+    return { .name = _info->nameField()->text(),
+        .tradeName = _info->tradeNameField()->text(),
+        .taxId = _info->taxIdField()->text(),
+        .description = _info->descriptionField()->toPlainText(),
+        .phone = _phone,
+        .whatsapp = _whatsapp,
+        .email = _contact->emailField()->text(),
+        .zipCode = _address->zipField()->text(),
+        .address = _address->addressField()->text(),
+        .city = _address->cityField()->text(),
+        .state = _address->stateField()->text(),
+        .country = _address->countryField()->text(),
+        .latitude = _latitude,
+        .longitude = _longitude };
+}
+
+bool CompanyEditScreen::validateForm()
+{
+    const bool nameValid = _info->nameField()->validate();
+    const bool emailValid = _contact->emailField()->validate();
+    return nameValid && emailValid;
+}
+
+void CompanyEditScreen::saveChanges()
+{
+    runForOwner(this, [this] { return save(); });
+}
+
+QCoro::Task<> CompanyEditScreen::save()
+{
+    // Saving a form that never received the stored company would overwrite it with blanks.
+    if (!_loaded || !validateForm() || _isSaving)
+        co_return;
+    QPointer<CompanyEditScreen> self(this);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    co_await QCoro::sleepFor(kBlurPause);
+    if (!self || _isSaving)
+        co_return;
+    setSaving(true);
+    const AppLocalizations l10n = pageTexts(this);
+    const AuthState session = _scope.read(authProvider);
+    if (!session.user) {
+        SnackBarHelper::showError(this, texts::userNotAuthenticated(l10n));
+        setSaving(false);
+        co_return;
+    }
+    const nlohmann::ordered_json payload = buildCompanyPayload(formValues());
+    CompanyLogoChanges logos;
+    if (!_logoBytes.isEmpty())
+        logos.logo = CompanyUploadFile { _logoBytes, u"logo.jpg"_s };
+    if (!_dashboardLogoBytes.isEmpty())
+        logos.dashboardLogo = CompanyUploadFile { _dashboardLogoBytes, u"dashboard_logo.jpg"_s };
+    logos.removeDashboardLogo = _removeDashboardLogo;
+    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto notifier = _scope.notifier(authProvider);
+    std::exception_ptr failure;
+    try {
+        const bool creating = !session.user->company.has_value();
+        Company saved;
+        if (creating) {
+            auto creatingCompany = repository->createCompany(payload, logos.logo);
+            saved = co_await std::move(creatingCompany);
+        } else {
+            auto updating = repository->updateCompany(session.user->company->id, payload, logos);
+            saved = co_await std::move(updating);
+        }
+        notifier->updateCompanyFromModel(saved);
+        if (creating) {
+            auto logging = FirebaseService::logEvent(
+                u"company_created"_s, nlohmann::ordered_json { { "method", "company_edit" } });
+            co_await std::move(logging);
+        }
+        invalidateCompanyDetails(_scope, saved.id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    setSaving(false);
+    if (failure) {
+        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(window(), texts::changesSavedSuccess(l10n));
+    if (router::Router *router = routerOf(this); router && router->canPop())
+        router->pop();
+}
+
+void CompanyEditScreen::setSaving(bool saving)
+{
+    _isSaving = saving;
+    const bool enabled = _loaded && mayEdit();
+    auto *bar = new SaveButtonBar(
+        enabled ? std::function<void()>([this] { saveChanges(); }) : std::function<void()>(),
+        saving, texts::save(pageTexts(this)), u"save"_s);
+    bar->setObjectName(u"companyEditSaveBar"_s);
+    if (_saveBar) {
+        layout()->replaceWidget(_saveBar, bar);
+        _saveBar->hide();
+        _saveBar->deleteLater();
+    } else {
+        layout()->addWidget(bar);
+    }
+    _saveBar = bar;
+}
+
+void CompanyEditScreen::pickLogo()
+{
+    debugLog(u"_pickLogo called"_s);
+    const auto picker = _scope.read(companyImagePickerProvider);
+    QPointer<CompanyEditScreen> self(this);
+    runForOwner(
+        this,
+        [this, self, picker]() -> QCoro::Task<> {
+            auto picking = picker->pickAndCropProfileImage(QPointer<QWidget>(this));
+            const std::optional<QByteArray> bytes = co_await std::move(picking);
+            if (!self || !bytes)
+                co_return;
+            _logoBytes = *bytes;
+            showLogos();
+        },
+        [this](std::exception_ptr failure) {
+            SnackBarHelper::showError(
+                this, texts::errorSelectingImage(pageTexts(this), friendlyErrorMessage(failure)));
+        });
+}
+
+void CompanyEditScreen::pickDashboardLogo()
+{
+    const auto picker = _scope.read(companyImagePickerProvider);
+    QPointer<CompanyEditScreen> self(this);
+    runForOwner(
+        this,
+        [this, self, picker]() -> QCoro::Task<> {
+            const std::optional<PickedImage> image = co_await picker->pickImageAsBytes();
+            if (!self || !image)
+                co_return;
+            _dashboardLogoBytes = image->bytes;
+            _removeDashboardLogo = false;
+            showLogos();
+        },
+        [this](std::exception_ptr failure) {
+            SnackBarHelper::showError(
+                this, texts::errorSelectingImage(pageTexts(this), friendlyErrorMessage(failure)));
+        });
+}
+
+void CompanyEditScreen::removeDashboardLogo()
+{
+    _dashboardLogoBytes.clear();
+    _removeDashboardLogo = true;
+    showLogos();
+}
+
+void CompanyEditScreen::showLogos()
+{
+    _info->logo()->setLogo(_logoBytes, _logoUrl);
+    _dashboardLogo->setLogo(_dashboardLogoBytes, _dashboardLogoUrl, _removeDashboardLogo);
+}
+
+void CompanyEditScreen::getCurrentLocation()
+{
+    runForOwner(this, [this] { return locate(); });
+}
+
+QCoro::Task<> CompanyEditScreen::locate()
+{
+    if (_isLocating)
+        co_return;
+    QPointer<CompanyEditScreen> self(this);
+    _isLocating = true;
+    _location->setLocating(true);
+    std::optional<UserLocation> found;
+    std::exception_ptr failure;
+    try {
+        _scope.invalidate(userLocationProvider);
+        found = co_await readProviderFuture(_scope, userLocationProvider);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    _isLocating = false;
+    _location->setLocating(false);
+    const AppLocalizations l10n = pageTexts(this);
+    if (failure) {
+        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
+    } else if (found->isDefault) {
+        SnackBarHelper::showError(this, texts::locationPermissionsIssue(l10n));
+    } else if (!found->fromDevice) {
+        // Only the position already stored came back: nothing was read, so nothing is updated.
+        SnackBarHelper::showError(this, texts::couldNotReadYourLocation(l10n));
+    } else {
+        setPosition(found->latitude, found->longitude);
+        SnackBarHelper::showSuccess(this, texts::locationUpdated(l10n));
+    }
+}
+
+void CompanyEditScreen::setPosition(std::optional<double> latitude, std::optional<double> longitude)
+{
+    _latitude = latitude;
+    _longitude = longitude;
+    _location->setPosition(_latitude, _longitude, _info->nameField()->text());
+}
+
+void CompanyEditScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeCards();
+}
+
+void CompanyEditScreen::arrangeCards()
+{
+    const bool wide = AppBreakpoints::isDesktop(width());
+    const bool deletable = hasDeleteRight(_scope.read(authProvider));
+    _dangerZone->setVisible(deletable);
+    _dangerGap->setVisible(deletable);
+    if (_wide == wide)
+        return;
+    _wide = wide;
+    const QList<QWidget *> leftCards = wide
+        ? QList<QWidget *> { _info, _dashboardLogo, _address, _reviews }
+        : QList<QWidget *> { _info, _dashboardLogo, _contact, _address, _location, _reviews };
+    const QList<QWidget *> rightCards
+        = wide ? QList<QWidget *> { _contact, _location } : QList<QWidget *> {};
+    for (QWidget *card : leftCards)
+        _leftColumn->addWidget(card);
+    for (QWidget *card : rightCards)
+        _rightColumn->addWidget(card);
+    _rightColumn->parentWidget()->setVisible(wide);
+    _formLayout->setContentsMargins(wide ? QMargins(32, 24, 32, 24) : QMargins(16, 16, 16, 16));
+    _dangerGap->setFixedHeight(wide ? 16 : 32);
+    _dangerZone->setFramed(wide);
+}

@@ -1,0 +1,289 @@
+#include "presentation/features/company/widgets/approval_status_banner.h"
+
+#include "core/enums/approval_status.h"
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
+#include "core/utils/run_for_owner.h"
+#include "data/repositories/company_repository.h"
+#include "data/repositories/company_repository_provider.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activity_types_back_office.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/company_profile_team_approval.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/alert_colors.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/glass_alert.h"
+#include "presentation/common/widgets/snack_bar_helper.h"
+
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/icons.h"
+#include "ui/snack_bar.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::chrono::seconds kProgressDuration { 10 };
+
+ui::Button *bannerButton(const QString &text, const QString &icon, const AlertColors &colors,
+    bool filled, const QString &name)
+{
+    auto *button = new ui::Button(
+        text, filled ? ui::Button::Variant::Filled : ui::Button::Variant::Outlined);
+    button->setObjectName(name);
+    button->setIconName(icon);
+    if (!filled)
+        button->setContentColor(colors.foreground);
+    return button;
+}
+
+QWidget *blockedFeatureItem(const QString &icon, const QString &text)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(8);
+    auto *block = new QLabel;
+    block->setPixmap(ui::icon(u"block"_s, theme.colors.error, 16).pixmap(16, 16));
+    auto *feature = new QLabel;
+    QColor iconColor = theme.colors.onSurface;
+    iconColor.setAlpha(153);
+    feature->setPixmap(ui::icon(icon, iconColor, 18).pixmap(18, 18));
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    layout->addWidget(block);
+    layout->addWidget(feature);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+} // namespace
+
+ApprovalStatusBanner::ApprovalStatusBanner(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+{
+    setObjectName(u"approvalStatusBanner"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 8, 16, 8);
+    _session = state::watch(
+        scope, authProvider, this, [this](const AuthState &session) { render(shownFor(session)); });
+}
+
+ApprovalStatusBanner::Shown ApprovalStatusBanner::shownFor(const AuthState &session)
+{
+    if (!session.user || !session.user->company)
+        return {};
+    const AuthCompany &company = *session.user->company;
+    if (company.approvalStatus == ApprovalStatus::Approved)
+        return {};
+    return { .visible = true,
+        .rejected = company.approvalStatus == ApprovalStatus::Rejected,
+        .rejectionReason = company.rejectionReason,
+        .companyId = company.id };
+}
+
+void ApprovalStatusBanner::render(const Shown &shown)
+{
+    if (_shown == shown)
+        return;
+    _shown = shown;
+    delete _content;
+    _content = nullptr;
+    setVisible(shown.visible);
+    if (!shown.visible)
+        return;
+
+    const AppLocalizations l10n = pageTexts(this);
+    const AlertTone tone = shown.rejected ? AlertTone::danger : AlertTone::warning;
+    const AlertColors colors = AlertColors::resolve(ui::theme().brightness(), tone);
+    const QColor accent = colors.foreground;
+
+    auto *inner = new QWidget;
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(12);
+    auto *iconBox = new QLabel;
+    iconBox->setObjectName(u"approvalStatusIcon"_s);
+    QColor iconFill = accent;
+    iconFill.setAlphaF(0.15);
+    iconBox->setStyleSheet(
+        u"background: %1; border-radius: 8px; padding: 8px;"_s.arg(iconFill.name(QColor::HexArgb)));
+    iconBox->setPixmap(
+        ui::icon(shown.rejected ? u"error_outline"_s : u"schedule"_s, accent, 20).pixmap(20, 20));
+    auto *title = new QLabel(
+        shown.rejected ? texts::companyRejected(l10n) : texts::companyPendingApproval(l10n));
+    title->setObjectName(u"approvalStatusTitle"_s);
+    QFont semiBold = ui::theme().font(ui::theme().text.titleSmall);
+    semiBold.setWeight(QFont::DemiBold);
+    title->setFont(semiBold);
+    const QString descriptionText = !shown.rejected ? texts::companyPendingDescription(l10n)
+        : shown.rejectionReason && !shown.rejectionReason->isEmpty()
+        ? *shown.rejectionReason
+        : texts::companyRejectedDescription(l10n);
+    auto *description = new QLabel(descriptionText);
+    description->setObjectName(u"approvalStatusDescription"_s);
+    description->setWordWrap(true);
+    description->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title);
+    texts->addWidget(description);
+    head->addWidget(iconBox, 0, Qt::AlignTop);
+    head->addLayout(texts, 1);
+    column->addLayout(head);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    if (shown.rejected) {
+        auto *edit = bannerButton(
+            texts::editCompany(l10n), u"edit"_s, colors, false, u"approvalEditCompany"_s);
+        auto *resubmit = bannerButton(
+            texts::resubmitForApproval(l10n), u"refresh"_s, colors, true, u"approvalResubmit"_s);
+        connect(edit, &QAbstractButton::clicked, this, [this] {
+            if (router::Router *router = routerOf(this))
+                pushPage(*router, locationOf(routeids::companyEdit));
+        });
+        const QString companyId = shown.companyId;
+        connect(resubmit, &QAbstractButton::clicked, this,
+            [this, companyId] { showResubmitDialog(companyId); });
+        buttons->addWidget(edit, 1);
+        buttons->addWidget(resubmit, 1);
+    } else {
+        auto *check = bannerButton(
+            texts::checkAgain(l10n), u"refresh"_s, colors, false, u"approvalCheckAgain"_s);
+        auto *blocked = bannerButton(texts::viewBlockedFeatures(l10n), u"info_outline"_s, colors,
+            false, u"approvalBlockedFeatures"_s);
+        connect(
+            check, &QAbstractButton::clicked, this, &ApprovalStatusBanner::refreshApprovalStatus);
+        connect(blocked, &QAbstractButton::clicked, this,
+            &ApprovalStatusBanner::showBlockedFeaturesDialog);
+        buttons->addWidget(check, 1);
+        buttons->addWidget(blocked);
+    }
+    column->addLayout(buttons);
+
+    _content = new GlassAlert(inner, accent, tone, QMargins(16, 16, 16, 16), 12);
+    _content->setObjectName(u"approvalStatusAlert"_s);
+    title->setStyleSheet(u"color: %1;"_s.arg(accent.name()));
+    description->setStyleSheet(u"color: %1;"_s.arg(accent.name()));
+    layout()->addWidget(_content);
+}
+
+void ApprovalStatusBanner::refreshApprovalStatus()
+{
+    runForOwner(this, [this] { return checkStatus(); });
+}
+
+QCoro::Task<> ApprovalStatusBanner::checkStatus()
+{
+    QPointer<ApprovalStatusBanner> self(this);
+    SnackBarHelper::showInfo(this, texts::checkingStatus(pageTexts(this)), kProgressDuration);
+    const auto session = _scope.notifier(authProvider);
+    std::exception_ptr failure;
+    try {
+        co_await session->checkAuthStatus();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (failure) {
+        SnackBarHelper::showError(this, texts::errorChecking(l10n, friendlyErrorMessage(failure)));
+        co_return;
+    }
+    const AuthState &state = session->state();
+    const bool approved = state.user && state.user->company
+        && state.user->company->approvalStatus == ApprovalStatus::Approved;
+    if (approved)
+        SnackBarHelper::showSuccess(this, texts::companyApproved(l10n));
+    else
+        SnackBarHelper::showInfo(this, texts::stillAwaitingApproval(l10n));
+}
+
+void ApprovalStatusBanner::showBlockedFeaturesDialog()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    ui::Dialog dialog(texts::pendingApprovalTitle(l10n), window());
+    dialog.setObjectName(u"blockedFeaturesDialog"_s);
+    dialog.setIconName(u"hourglass_empty"_s,
+        theme.colors.tertiary.isValid() ? theme.colors.tertiary : theme.colors.secondary);
+    dialog.setMessage(texts::pendingApprovalExplanation(l10n));
+    QVBoxLayout *content = dialog.contentLayout();
+    auto *heading = new QLabel(texts::blockedFeatures(l10n));
+    QFont semiBold = theme.font(theme.text.titleSmall);
+    semiBold.setWeight(QFont::DemiBold);
+    heading->setFont(semiBold);
+    content->addSpacing(16);
+    content->addWidget(heading);
+    content->addSpacing(8);
+    content->addWidget(blockedFeatureItem(u"public"_s, texts::publicProfileAndClientPortal(l10n)));
+    content->addWidget(blockedFeatureItem(u"star"_s, texts::receiveFabricatorRatings(l10n)));
+    content->addSpacing(16);
+    auto *note = new QLabel(texts::approvalOnlyAffectsTheseFeatures(l10n));
+    note->setWordWrap(true);
+    note->setFont(theme.font(theme.text.bodySmall));
+    content->addWidget(note);
+    dialog.addAction(texts::close(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"blockedFeaturesClose"_s);
+    dialog.exec();
+}
+
+void ApprovalStatusBanner::showResubmitDialog(const QString &companyId)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> answer = ConfirmationDialog::show(this,
+        texts::resubmitForApproval(l10n), texts::resubmitConfirmation(l10n),
+        { .confirmLabel = texts::resubmit(l10n),
+            .type = ConfirmationDialogType::warning,
+            .iconName = u"refresh"_s });
+    if (answer != true)
+        return;
+    runForOwner(this, [this, companyId] { return resubmitForApproval(companyId); });
+}
+
+QCoro::Task<> ApprovalStatusBanner::resubmitForApproval(QString companyId)
+{
+    QPointer<ApprovalStatusBanner> self(this);
+    SnackBarHelper::showInfo(this, texts::resubmitting(pageTexts(this)), kProgressDuration);
+    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto session = _scope.notifier(authProvider);
+    std::exception_ptr failure;
+    try {
+        const Company company = co_await repository->resubmitForApproval(companyId);
+        session->updateCompanyFromModel(company);
+        // The session keeps the membership's review status through that copy; only a reload
+        // brings the status the resubmission set.
+        co_await session->refreshUserSilently();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (failure) {
+        SnackBarHelper::showError(
+            this, texts::resubmitError(l10n) + u": "_s + friendlyErrorMessage(failure));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this, texts::resubmitSuccess(l10n));
+}

@@ -1,0 +1,109 @@
+#include "presentation/features/company/widgets/edit/company_address_card.h"
+
+#include "data/models/address_details.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/widgets/address_autocomplete_field.h"
+#include "presentation/common/widgets/address_suggestions_layer.h"
+#include "presentation/common/widgets/section_card.h"
+
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ui::TextField *addressPartField(const QString &label, const QString &icon, const QString &name)
+{
+    auto *field = new ui::TextField(label);
+    field->setObjectName(name);
+    if (!icon.isEmpty())
+        field->setPrefixIcon(icon);
+    return field;
+}
+
+// Upper-case letters as the user types, as postal codes and states are written.
+void typeInCapitals(ui::TextField *field)
+{
+    QObject::connect(
+        field->lineEdit(), &QLineEdit::textEdited, field, [field](const QString &text) {
+            const QString upper = text.toUpper();
+            if (upper != text) {
+                const int cursor = field->lineEdit()->cursorPosition();
+                field->lineEdit()->setText(upper);
+                field->lineEdit()->setCursorPosition(cursor);
+            }
+        });
+}
+
+void writeWhenGiven(ui::TextField *field, const std::optional<QString> &value)
+{
+    if (value && !value->isEmpty())
+        field->setText(*value);
+}
+
+} // namespace
+
+CompanyAddressCard::CompanyAddressCard(
+    state::Scope &scope, const AppLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+    , _zip(addressPartField(texts::zipCode(l10n), u"place"_s, u"companyZipField"_s))
+    , _city(addressPartField(texts::city(l10n), {}, u"companyCityField"_s))
+    , _state(addressPartField(texts::state(l10n), {}, u"companyStateField"_s))
+    , _country(addressPartField(texts::country(l10n), u"flag"_s, u"companyCountryField"_s))
+{
+    setObjectName(u"companyAddressCard"_s);
+    _search = AddressAutocompleteField::forScope(scope, l10n,
+        { .label = texts::address(l10n),
+            .hint = texts::startTypingAddress(l10n),
+            .prefixIcon = u"search"_s,
+            .onAddressSelected
+            = [this](const AddressDetails &details) { applyAddress(details); } });
+    _search->setObjectName(u"companyAddressSearch"_s);
+    typeInCapitals(_zip);
+    typeInCapitals(_state);
+
+    auto *helper = new QLabel(texts::addressSearchHelper(l10n));
+    helper->setWordWrap(true);
+    helper->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    auto *cityRow = new QHBoxLayout;
+    cityRow->setSpacing(16);
+    cityRow->addWidget(_city, 2);
+    cityRow->addWidget(_state, 1);
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(helper);
+    column->addWidget(_search);
+    column->addWidget(_zip);
+    column->addLayout(cityRow);
+    column->addWidget(_country);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SectionCard({ .child = body, .title = texts::address(l10n) }));
+}
+
+ui::TextField *CompanyAddressCard::addressField() const
+{
+    return _search->textField();
+}
+
+void CompanyAddressCard::applyAddress(const AddressDetails &details)
+{
+    writeWhenGiven(addressField(), details.street);
+    writeWhenGiven(_city, details.city);
+    writeWhenGiven(_state, details.state);
+    writeWhenGiven(_zip, details.postalCode);
+    writeWhenGiven(_country, details.country);
+    if (details.latitude && details.longitude)
+        emit positionPicked(*details.latitude, *details.longitude);
+}

@@ -1,0 +1,191 @@
+#include "presentation/features/company/widgets/edit/company_danger_zone.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/run_for_owner.h"
+#include "data/repositories/company_repository.h"
+#include "data/repositories/company_repository_provider.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/glass_alert.h"
+#include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/company/widgets/edit/company_edit_colors.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kDeletionDelaySeconds = 2'592'000;
+
+std::optional<QString> membershipIdOf(const AuthState &session)
+{
+    if (!session.user || !session.user->company)
+        return std::nullopt;
+    return session.user->company->id;
+}
+
+} // namespace
+
+QString companyDeletionDate(const DateTime &requestedAt)
+{
+    return requestedAt.toQDateTime().addSecs(kDeletionDelaySeconds).toString(u"MM/dd/yyyy"_s);
+}
+
+CompanyDangerZone::CompanyDangerZone(
+    state::Scope &scope, const AppLocalizations &l10n, Busy busy, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _busy(std::move(busy))
+    , _request(new ui::Button(texts::requestCompanyDeletion(l10n), ui::Button::Variant::Outlined))
+    , _pending(nullptr)
+    , _pendingText(new QLabel)
+    , _cancel(new ui::Button(texts::cancelDeletionRequest(l10n), ui::Button::Variant::Outlined))
+    , _content(new QWidget)
+{
+    setObjectName(u"companyDangerZone"_s);
+    const QColor red = QColor::fromRgba(companycolors::kDangerRed);
+    _request->setObjectName(u"requestCompanyDeletion"_s);
+    _request->setIconName(u"schedule_send"_s);
+    _request->setContentColor(readableAccent(red));
+    _cancel->setObjectName(u"cancelCompanyDeletion"_s);
+    _cancel->setIconName(u"undo"_s);
+    _pendingText->setObjectName(u"companyDeletionPendingText"_s);
+    _pendingText->setWordWrap(true);
+    connect(
+        _request, &QAbstractButton::clicked, this, &CompanyDangerZone::showRequestDeletionDialog);
+    connect(_cancel, &QAbstractButton::clicked, this, &CompanyDangerZone::showCancelDeletionDialog);
+
+    auto *alertContent = new QWidget;
+    auto *alertRow = new QHBoxLayout(alertContent);
+    alertRow->setContentsMargins(0, 0, 0, 0);
+    alertRow->setSpacing(12);
+    auto *warning = new QLabel;
+    alertRow->addWidget(warning, 0, Qt::AlignTop);
+    alertRow->addWidget(_pendingText, 1);
+    auto *alert = new GlassAlert(alertContent, QColor::fromRgba(companycolors::kAlertRed),
+        std::nullopt, QMargins(16, 16, 16, 16), 8);
+    warning->setPixmap(ui::icon(u"warning_amber"_s, alert->colors().foreground, 20).pixmap(20, 20));
+    _pending = new QWidget;
+    auto *pendingColumn = new QVBoxLayout(_pending);
+    pendingColumn->setContentsMargins(0, 0, 0, 0);
+    pendingColumn->setSpacing(16);
+    pendingColumn->addWidget(alert);
+    pendingColumn->addWidget(_cancel, 0, Qt::AlignLeft);
+
+    auto *title = new QLabel(texts::dangerZone(l10n));
+    title->setObjectName(u"dangerZoneTitle"_s);
+    QFont semiBold = ui::theme().font(ui::theme().text.titleMedium);
+    semiBold.setWeight(QFont::DemiBold);
+    title->setFont(semiBold);
+    keepAccentText(title, red);
+
+    auto *column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(title);
+    column->addSpacing(16);
+    column->addWidget(_request, 0, Qt::AlignLeft);
+    column->addWidget(_pending);
+
+    auto *card = new ui::Card(ui::Card::Variant::Filled);
+    _card = card;
+    _cardLayout = card->contentLayout();
+    _cardLayout->setContentsMargins(16, 16, 16, 16);
+    _bareLayout = new QVBoxLayout(this);
+    _bareLayout->setContentsMargins(0, 0, 0, 0);
+    _bareLayout->addWidget(_card);
+    setFramed(true);
+    setPendingSince(std::nullopt);
+}
+
+void CompanyDangerZone::setFramed(bool framed)
+{
+    _card->setVisible(framed);
+    (framed ? _cardLayout : _bareLayout)->addWidget(_content);
+}
+
+void CompanyDangerZone::setPendingSince(const std::optional<DateTime> &requestedAt)
+{
+    _request->setVisible(!requestedAt);
+    _pending->setVisible(requestedAt.has_value());
+    if (requestedAt)
+        _pendingText->setText(texts::companyDeletionPendingBanner(
+            pageTexts(this), companyDeletionDate(*requestedAt)));
+}
+
+void CompanyDangerZone::showRequestDeletionDialog()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> answer = ConfirmationDialog::show(this,
+        texts::requestCompanyDeletion(l10n), texts::confirmRequestCompanyDeletion(l10n),
+        { .confirmLabel = texts::requestDeletion(l10n),
+            .type = ConfirmationDialogType::destructive,
+            .iconName = u"schedule_send"_s });
+    if (answer != true)
+        return;
+    runForOwner(this, [this] { return runDeletionChange(true); });
+}
+
+void CompanyDangerZone::showCancelDeletionDialog()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> answer = ConfirmationDialog::show(this,
+        texts::cancelDeletionRequest(l10n), texts::confirmCancelCompanyDeletion(l10n),
+        { .confirmLabel = texts::confirm(l10n),
+            .type = ConfirmationDialogType::normal,
+            .iconName = u"undo"_s });
+    if (answer != true)
+        return;
+    runForOwner(this, [this] { return runDeletionChange(false); });
+}
+
+QCoro::Task<> CompanyDangerZone::runDeletionChange(bool request)
+{
+    const std::optional<QString> companyId = membershipIdOf(_scope.read(authProvider));
+    if (!companyId || _busy.isBusy())
+        co_return;
+    QPointer<CompanyDangerZone> self(this);
+    const Busy busy = _busy;
+    busy.setBusy(true);
+    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto session = _scope.notifier(authProvider);
+    std::exception_ptr failure;
+    try {
+        if (request)
+            co_await repository->requestCompanyDeletion(*companyId);
+        else
+            co_await repository->cancelCompanyDeletion(*companyId);
+        co_await session->checkAuthStatus();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    busy.setBusy(false);
+    const AppLocalizations l10n = pageTexts(this);
+    if (failure) {
+        const QString reason = friendlyErrorMessage(failure);
+        SnackBarHelper::showError(this,
+            (request ? texts::failedToRequestCompanyDeletion(l10n)
+                     : texts::failedToCancelCompanyDeletion(l10n))
+                + u": "_s + reason);
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this,
+        request ? texts::companyDeletionRequestedSuccess(l10n)
+                : texts::companyDeletionCancelledSuccess(l10n));
+}

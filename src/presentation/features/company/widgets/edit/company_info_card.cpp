@@ -1,0 +1,78 @@
+#include "presentation/features/company/widgets/edit/company_info_card.h"
+
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/widgets/app_form_field.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/company/providers/company_tax_l10n.h"
+#include "presentation/features/company/widgets/edit/company_logo_avatar.h"
+
+#include "ui/card.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+    , _logo(new CompanyLogoAvatar)
+{
+    setObjectName(u"companyInfoCard"_s);
+    const QString required = texts::pleaseEnterCompanyName(l10n);
+    _name = new AppFormField({ .label = texts::companyName(l10n),
+        .prefixIcon = u"business"_s,
+        .validator
+        = [required](const QString &text) { return text.isEmpty() ? required : QString(); } });
+    _name->setObjectName(u"companyNameField"_s);
+    _name->lineEdit()->setObjectName(u"companyNameInput"_s);
+    _tradeName = new AppFormField({ .label = texts::tradeName(l10n), .prefixIcon = u"store"_s });
+    _tradeName->setObjectName(u"tradeNameField"_s);
+    _taxId = new AppFormField(
+        { .label = CompanyTaxL10n::companyTaxId(l10n), .prefixIcon = u"badge"_s });
+    // The hint runs to two lines, which the field's own helper line would cut.
+    auto *taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n));
+    taxIdHint->setObjectName(u"taxIdHint"_s);
+    taxIdHint->setWordWrap(true);
+    taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    taxIdHint->setContentsMargins(16, 0, 16, 0);
+    keepMutedText(taxIdHint);
+    _taxId->setObjectName(u"taxIdField"_s);
+    _taxId->lineEdit()->setMaxLength(kTaxIdMaxLength);
+    connect(_taxId, &ui::TextField::textChanged, this, &CompanyInfoCard::showTaxIdCount);
+    showTaxIdCount();
+
+    auto *descriptionLabel = new QLabel(texts::description(l10n));
+    _description = new QPlainTextEdit;
+    _description->setObjectName(u"descriptionField"_s);
+    _description->setPlaceholderText(texts::describeCompanyServices(l10n));
+    _description->setFixedHeight(QFontMetrics(_description->font()).lineSpacing() * 4 + 16);
+    _description->setTabChangesFocus(true);
+
+    auto *card = new ui::Card(ui::Card::Variant::Filled);
+    QVBoxLayout *column = card->contentLayout();
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(_logo, 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    column->addWidget(_name);
+    column->addWidget(_tradeName);
+    column->addWidget(_taxId);
+    column->addWidget(taxIdHint);
+    column->addWidget(descriptionLabel);
+    column->addWidget(_description);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(card);
+}
+
+void CompanyInfoCard::showTaxIdCount()
+{
+    _taxId->setSuffixText(
+        u"%1/%2"_s.arg(_taxId->text().size()).arg(CompanyInfoCard::kTaxIdMaxLength));
+}

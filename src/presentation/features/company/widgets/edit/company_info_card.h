@@ -1,0 +1,33 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+#include <QWidget>
+
+class AppFormField;
+class CompanyLogoAvatar;
+class QPlainTextEdit;
+
+/// The company's logo, name, trade name, tax id and description.
+class CompanyInfoCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTaxIdMaxLength = 32;
+
+    CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent = nullptr);
+
+    [[nodiscard]] CompanyLogoAvatar *logo() const { return _logo; }
+    [[nodiscard]] AppFormField *nameField() const { return _name; }
+    [[nodiscard]] AppFormField *tradeNameField() const { return _tradeName; }
+    [[nodiscard]] AppFormField *taxIdField() const { return _taxId; }
+    [[nodiscard]] QPlainTextEdit *descriptionField() const { return _description; }
+
+private:
+    void showTaxIdCount();
+
+    CompanyLogoAvatar *_logo;
+    AppFormField *_name;
+    AppFormField *_tradeName;
+    AppFormField *_taxId;
+    QPlainTextEdit *_description;
+};

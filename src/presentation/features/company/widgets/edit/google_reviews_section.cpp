@@ -1,0 +1,93 @@
+#include "presentation/features/company/widgets/edit/google_reviews_section.h"
+
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/company/widgets/edit/company_edit_colors.h"
+
+#include "ui/card.h"
+#include "ui/icons.h"
+#include "ui/list_tile.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb kLinkedTint = 0xFF4CAF50;
+
+} // namespace
+
+GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+    , _l10n(l10n)
+    , _band(new QWidget)
+    , _icon(new QLabel)
+    , _status(new QLabel)
+{
+    setObjectName(u"googleReviewsSection"_s);
+    _band->setObjectName(u"googleLinkBand"_s);
+    _band->setAutoFillBackground(true);
+    _status->setObjectName(u"googleLinkStatus"_s);
+    auto *title = new QLabel(u"Google Reviews"_s);
+    QFont semiBold = ui::theme().font(ui::theme().text.titleMedium);
+    semiBold.setWeight(QFont::DemiBold);
+    title->setFont(semiBold);
+    auto *description = new QLabel(texts::googleReviewsDescription(l10n));
+    description->setWordWrap(true);
+    description->setFont(ui::theme().font(ui::theme().text.bodySmall));
+
+    auto *bandRow = new QHBoxLayout(_band);
+    bandRow->setContentsMargins(16, 16, 16, 16);
+    bandRow->setSpacing(12);
+    bandRow->addWidget(_icon);
+    bandRow->addWidget(_status, 1);
+
+    auto *settings = new ui::ListTile(texts::reviewSettings(l10n));
+    settings->setObjectName(u"reviewSettingsTile"_s);
+    settings->setLeadingIcon(u"settings"_s);
+    settings->setTrailingIcon(u"chevron_right"_s);
+    connect(
+        settings, &QAbstractButton::clicked, this, &GoogleReviewsSection::reviewSettingsRequested);
+
+    auto *card = new ui::Card(ui::Card::Variant::Filled);
+    card->contentLayout()->setContentsMargins(0, 0, 0, 0);
+    card->contentLayout()->setSpacing(0);
+    card->contentLayout()->addWidget(_band);
+    card->contentLayout()->addWidget(settings);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(title);
+    column->addSpacing(8);
+    column->addWidget(description);
+    column->addSpacing(16);
+    column->addWidget(card);
+    setLinked(false);
+}
+
+void GoogleReviewsSection::setLinked(bool linked)
+{
+    _linked = linked;
+    const ui::ColorScheme &colors = ui::theme().colors;
+    const QColor fill = linked
+        ? AppGlass::tintFill(QColor::fromRgba(kLinkedTint), colors.brightness)
+        : colors.surfaceContainerHighest;
+    const QColor text = linked ? readableAccent(QColor::fromRgba(companycolors::kSuccessGreen))
+                               : colors.onSurface;
+    QPalette palette = _band->palette();
+    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::WindowText, text);
+    _band->setPalette(palette);
+    _status->setPalette(palette);
+    _status->setText(linked ? texts::companyLinkedToGoogle(_l10n) : texts::companyNotLinked(_l10n));
+    _icon->setPixmap(ui::icon(
+        linked ? u"check_circle"_s : u"link_off"_s, linked ? text : colors.onSurfaceVariant, 24)
+                         .pixmap(24, 24));
+}

@@ -1,0 +1,373 @@
+#include "company_edit_fixture.h"
+
+#include "core/services/image_picker_service.h"
+#include "presentation/common/widgets/access_denied_wall.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/permission_guard.h"
+#include "presentation/features/company/providers/company_image_picker_provider.h"
+#include "presentation/features/company/widgets/edit/company_danger_zone.h"
+#include "presentation/features/company/widgets/edit/company_location_card.h"
+#include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
+
+#include "ui/button.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace companyedittest {
+
+Json storedCompanyJson()
+{
+    return Json { { "id", "3" }, { "name", "Oak & Co" }, { "description", "Kitchens" },
+        { "tax_id", "12.345" }, { "email", "hi@oak.test" }, { "city", "Boston" }, { "state", "MA" },
+        { "country", "US" }, { "phone", "+15550102030" }, { "latitude", 42.36 },
+        { "longitude", -71.06 } };
+}
+
+qsizetype writesTo(const testsupport::ScriptedServer &server, const QString &path)
+{
+    return std::count_if(server.requests().begin(), server.requests().end(),
+        [&](const testsupport::RecordedRequest &r) {
+            return r.method != "GET" && r.path == u"/api/v1"_s + path;
+        });
+}
+
+// Answers the confirmation dialog that `open` shows: confirm, cancel, or close it otherwise.
+void answerConfirmation(const std::function<void()> &open, std::optional<bool> answer)
+{
+    QTimer::singleShot(100, [answer] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<ConfirmationDialogView *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (!answer)
+                dialog->reject();
+            else
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(
+                                      *answer ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
+                    Qt::LeftButton);
+        }
+    });
+    open();
+}
+
+TEST_F(CompanyEditTest, AFailedLoadShowsTheFailureWithARetryAndNothingCanBeSaved)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Boom" } }));
+    openScreen();
+    QAbstractButton *retry = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+        return retry && retry->isVisible();
+    }));
+    EXPECT_FALSE(saveButton()->isEnabled());
+    EXPECT_FALSE(find<QWidget>("companyEmailField")->isVisible());
+    clickSave();
+    QTest::qWait(300);
+    EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
+
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    clock->moveAhead(6000); // past the client's memory of the failed read
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitForLoaded());
+    EXPECT_TRUE(find<QWidget>("companyEmailField")->isVisible());
+    EXPECT_EQ(find<ui::TextField>("companyEmailField")->text(), u"hi@oak.test"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return saveButton()->isEnabled(); }));
+}
+
+TEST_F(CompanyEditTest, NothingIsSavedWhileTheCompanyIsStillLoading)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())).withDelay(1500));
+    openScreen();
+    EXPECT_FALSE(saveButton()->isEnabled());
+    screen->findChild<QLineEdit *>(u"companyNameInput"_s)->setText(u"Typed early"_s);
+    clickSave();
+    ASSERT_TRUE(waitForLoaded());
+    EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
+    EXPECT_EQ(screen->formValues().description, u"Kitchens"_s);
+    EXPECT_EQ(screen->formValues().name, u"Typed early"_s); // typed before the load, kept
+}
+
+struct InvalidFormCase {
+    const char *name;
+    const char *companyName;
+    const char *email;
+    const char *failingField;
+    const char *message;
+};
+
+class InvalidForm : public CompanyEditTest, public testing::WithParamInterface<InvalidFormCase> { };
+
+TEST_P(InvalidForm, IsNotSentAndTheFieldSaysWhy)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    find<ui::TextField>("companyNameField")->setText(QString::fromUtf8(GetParam().companyName));
+    find<ui::TextField>("companyEmailField")->setText(QString::fromUtf8(GetParam().email));
+    clickSave();
+    QTest::qWait(400);
+    EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
+    EXPECT_EQ(find<ui::TextField>(GetParam().failingField)->errorText(),
+        QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvalidForm,
+    testing::Values(
+        InvalidFormCase { "emptyName", "", "", "companyNameField", "Please enter company name" },
+        InvalidFormCase { "malformedEmail", "Oak", "oak@shop", "companyEmailField",
+            "Please enter a valid email" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CompanyEditTest, ASaveStoresTheFormWithoutClearingCityOrStateAndUpdatesTheSession)
+{
+    signInToBackend(Json { { "name", "Oak Cabinets" }, { "city", "Boston" }, { "state", "MA" },
+        { "email", "old@oak.test" }, { "description", "Kitchens" } });
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    EXPECT_EQ(find<ui::TextField>("companyCityField")->text(), u"Boston"_s);
+    find<ui::TextField>("companyNameField")->setText(u"Oak & Sons"_s);
+    find<ui::TextField>("companyCityField")->setText(QString());
+    find<ui::TextField>("companyStateField")->setText(QString());
+    find<ui::TextField>("companyEmailField")->setText(QString());
+    find<QPlainTextEdit>("descriptionField")->setPlainText(u"Kitchens and baths"_s);
+    clickSave();
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Changes saved successfully!"_s;
+    })) << notice().toStdString();
+
+    const Json stored = storedCompany();
+    EXPECT_EQ(stored["name"], "Oak & Sons");
+    EXPECT_EQ(stored["city"], "Boston");
+    EXPECT_EQ(stored["state"], "MA");
+    EXPECT_EQ(stored["email"], "");
+    EXPECT_EQ(stored["description"], "Kitchens and baths");
+    EXPECT_EQ(container.read(authProvider).user->company->name, u"Oak & Sons"_s);
+    EXPECT_FALSE(screen->isSaving());
+}
+
+struct RightsCase {
+    const char *name;
+    Json permissions;
+    bool editable;
+    bool deletable;
+};
+
+class MemberRights : public CompanyEditTest, public testing::WithParamInterface<RightsCase> { };
+
+// Without the edit right the company is never fetched; the danger zone needs the delete right.
+TEST_P(MemberRights, DecideTheWallTheSaveAndTheDangerZone)
+{
+    signInScripted(
+        Json { { "user_role", "member" }, { "user_permissions", GetParam().permissions } });
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    openScreen(QLocale(QLocale::English), QSize(1200, 900));
+    auto *guard = find<PermissionGuard>("companyEditGuard");
+    if (GetParam().editable) {
+        ASSERT_TRUE(waitForLoaded());
+        EXPECT_TRUE(testsupport::waitUntil([this] { return saveButton()->isEnabled(); }));
+    } else {
+        EXPECT_TRUE(testsupport::waitUntil(
+            [guard] { return qobject_cast<AccessDeniedWall *>(guard->shown()) != nullptr; }));
+        QTest::qWait(300);
+        EXPECT_FALSE(saveButton()->isEnabled());
+        EXPECT_EQ(requestsFor(u"/companies/3"_s), 0);
+    }
+    EXPECT_EQ(find<QWidget>("companyDangerZone")->isVisibleTo(screen), GetParam().deletable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemberRights,
+    testing::Values(RightsCase { "noRights", Json { { "company.edit", false } }, false, false },
+        RightsCase { "editOnly", Json { { "company.edit", true } }, true, false },
+        RightsCase { "editAndDelete", Json { { "company.edit", true }, { "company.delete", true } },
+            true, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct LocateCase {
+    const char *name;
+    UserLocation answer;
+    const char *notice;
+    std::optional<double> latitudeAfter;
+};
+
+class LocateButton : public CompanyEditTest, public testing::WithParamInterface<LocateCase> { };
+
+// Only a position read from the device counts as found; the stored one coming back is a failure.
+TEST_P(LocateButton, TakesOnlyADevicePositionAndSaysSo)
+{
+    signInScripted();
+    Json company = storedCompanyJson();
+    company["latitude"] = 10.5;
+    company["longitude"] = -20.25;
+    server.script(
+        "GET", u"/api/v1/companies/3"_s, ScriptedReply::json(200, authtest::envelope(company)));
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    deviceAnswer = GetParam().answer;
+    auto *locate = find<QAbstractButton>("useCurrentLocation");
+    // Pressed from the keyboard: the card lies below the fold of the narrow page.
+    locate->setFocus();
+    QTest::keyClick(locate, Qt::Key_Space);
+    ASSERT_TRUE(waitForNotice([](const QString &text) { return !text.isEmpty(); }));
+    EXPECT_EQ(notice(), QString::fromUtf8(GetParam().notice));
+    EXPECT_EQ(screen->formValues().latitude, GetParam().latitudeAfter);
+    EXPECT_FALSE(screen->isLocating());
+    EXPECT_TRUE(find<QAbstractButton>("useCurrentLocation")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocateButton,
+    testing::Values(
+        LocateCase { "deviceFix", UserLocation { -22.9, -43.2, 35, false, std::nullopt, true },
+            "Location updated successfully!", -22.9 },
+        LocateCase { "storedPointCameBack",
+            UserLocation { 10.5, -20.25, 0, false, std::nullopt, false },
+            "Could not read your location. The position was not changed.", 10.5 },
+        LocateCase { "defaultPoint", UserLocation { 19.43, -99.13, 0, true, u"MX"_s, false },
+            "Could not get your location. Please check permissions.", 10.5 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The file chooser answers the path the test wrote.
+class FakeImageChooser final : public ImagePickingFacility {
+public:
+    QString path;
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return path;
+    }
+};
+
+// Picking a new dashboard logo after removing the stored one withdraws the removal.
+TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
+{
+    testsupport::TemporaryDataFolder folder;
+    auto chooser = std::make_shared<FakeImageChooser>();
+    chooser->path = folder.filePath(u"wide-logo.png"_s);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(chooser->path));
+    container.overrideWithValue(
+        companyImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+    signInScripted();
+    Json company = storedCompanyJson();
+    company["dashboard_logo_url"] = "http://127.0.0.1:1/logo.png";
+    server.script(
+        "GET", u"/api/v1/companies/3"_s, ScriptedReply::json(200, authtest::envelope(company)));
+    server.script(
+        "POST", u"/api/v1/companies/3"_s, ScriptedReply::json(200, authtest::envelope(company)));
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    auto *card = find<DashboardLogoCard>("dashboardLogoCard");
+    ASSERT_TRUE(card->hasLogo());
+
+    QTest::mouseClick(card->removeButton(), Qt::LeftButton);
+    EXPECT_FALSE(card->hasLogo());
+    EXPECT_FALSE(card->removeButton()->isVisibleTo(card));
+    EXPECT_NE(card->findChild<QWidget *>(u"dashboardLogoPlaceholder"_s), nullptr);
+
+    QTest::mouseClick(card->previewButton(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([card] { return card->removeButton()->isVisibleTo(card); }));
+    clickSave();
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return writesTo(server, u"/companies/3"_s) == 1; }));
+    const auto sent = *std::find_if(server.requests().rbegin(), server.requests().rend(),
+        [](const testsupport::RecordedRequest &r) { return r.method == "POST"; });
+    const testsupport::MultipartPart *logo = sent.part(u"dashboard_logo"_s);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->fileName, u"dashboard_logo.jpg"_s);
+    EXPECT_EQ(sent.part(u"remove_dashboard_logo"_s), nullptr);
+    EXPECT_EQ(sent.part(u"_method"_s)->data, "PUT");
+}
+
+TEST_F(CompanyEditTest, ADeletionIsRequestedAndWithdrawnAfterConfirmation)
+{
+    signInToBackend(Json { { "name", "Oak Cabinets" } });
+    openScreen(QLocale(QLocale::English), QSize(1200, 900));
+    ASSERT_TRUE(waitForLoaded());
+    auto *zone = find<CompanyDangerZone>("companyDangerZone");
+
+    answerConfirmation(
+        [zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, std::nullopt);
+    QTest::qWait(300);
+    EXPECT_TRUE(storedCompany()["deletion_requested_at"].is_null());
+
+    answerConfirmation([zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, true);
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Company deletion scheduled. Check your email for the cancel link."_s;
+    })) << notice().toStdString();
+    zone = find<CompanyDangerZone>("companyDangerZone");
+    ASSERT_TRUE(testsupport::waitUntil([zone] { return zone->cancelButton()->isVisibleTo(zone); }));
+    const QString expectedDate
+        = companyDeletionDate(*container.read(authProvider).user->company->deletionRequestedAt);
+    EXPECT_TRUE(zone->pendingText()->text().contains(expectedDate));
+    EXPECT_FALSE(zone->requestButton()->isVisibleTo(zone));
+
+    answerConfirmation([zone] { QTest::mouseClick(zone->cancelButton(), Qt::LeftButton); }, true);
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Company deletion cancelled successfully"_s;
+    })) << notice().toStdString();
+    EXPECT_TRUE(
+        testsupport::waitUntil([zone] { return zone->requestButton()->isVisibleTo(zone); }));
+    EXPECT_TRUE(storedCompany()["deletion_requested_at"].is_null());
+}
+
+} // namespace companyedittest
+
+namespace companyedittest {
+
+class EditRoute : public CompanyEditTest, public testing::WithParamInterface<const char *> { };
+
+// The page is reached at its own path and through the short one that redirects to it.
+TEST_P(EditRoute, OpensTheEditScreen)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    open(QString::fromLatin1(GetParam()));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return window->findChild<CompanyEditScreen *>() != nullptr; }));
+    EXPECT_EQ(location(), u"/company/edit"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EditRoute, testing::Values("/company/edit", "/company"));
+
+} // namespace companyedittest
+
+namespace companyedittest {
+
+// The deletion request marks the page busy: the save bar waits and a save is ignored meanwhile.
+TEST_F(CompanyEditTest, WhileADeletionRequestRunsNothingIsSaved)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    server.script("POST", u"/api/v1/companies/3/request-deletion"_s,
+        ScriptedReply::json(200, authtest::envelope(Json::object())).withDelay(1500));
+    openScreen(QLocale(QLocale::English), QSize(1200, 1500));
+    ASSERT_TRUE(waitForLoaded());
+    auto *zone = find<CompanyDangerZone>("companyDangerZone");
+    answerConfirmation([zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, true);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return screen->isSaving(); }));
+    EXPECT_FALSE(saveButton()->isEnabled());
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !screen->isSaving(); }));
+    EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
+    EXPECT_EQ(writesTo(server, u"/companies/3/request-deletion"_s), 1);
+}
+
+} // namespace companyedittest
