@@ -121,7 +121,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(routeids::companySetup),
         placeholder(u"/settings/profile/change-password"_s),
         placeholder(u"/settings/design-time"_s),
-        placeholder(u"/settings/company-files"_s),
         keyedPlaceholder(u"/clients/files/:id"_s, u"/clients/files"_s),
         placeholder(u"/clients/contact-import"_s),
         placeholder(u"/clients/contact-import/preview"_s),

@@ -1,0 +1,20 @@
+#include "presentation/features/company/company_pages_routes.h"
+
+#include "core/router/route_kinds.h"
+#include "core/router/route_query.h"
+#include "core/router/workspace_route_ids.h"
+#include "presentation/features/company/screens/files/company_files_screen.h"
+
+using namespace Qt::StringLiterals;
+
+std::vector<router::Route> companyPagesRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    return {
+        routes::named(u"/settings/company-files"_s,
+            [scope](const router::RouteState &state) {
+                const auto companyId = queryValue(queryParametersOf(state.uri), u"companyId"_s);
+                return new CompanyFilesScreen(*scope, companyId.value_or(QString()));
+            }),
+    };
+}
