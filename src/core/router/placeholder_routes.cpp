@@ -129,7 +129,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/facilities/form"_s),
         guarded(placeholder(u"/settings/facilities/service-areas"_s),
             pagerules::serviceAreasNeedFacility),
-        keyedPlaceholder(routeids::companyProfile),
         placeholder(u"/reviews"_s),
         placeholder(u"/reviews/create"_s),
         keyedPlaceholder(routeids::chat),

@@ -4,6 +4,7 @@
 #include "core/router/route_query.h"
 #include "core/router/workspace_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
+#include "presentation/features/company/screens/profile/company_profile_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,10 @@ std::vector<router::Route> companyPagesRoutes(state::Container &container)
             [scope](const router::RouteState &state) {
                 const auto companyId = queryValue(queryParametersOf(state.uri), u"companyId"_s);
                 return new CompanyFilesScreen(*scope, companyId.value_or(QString()));
+            }),
+        routes::keyedPage(routeids::companyProfile,
+            [scope](const router::RouteState &state) {
+                return new CompanyProfileScreen(*scope, state.pathParameters.value(u"id"_s));
             }),
     };
 }

@@ -28,6 +28,8 @@ public:
         note(u"getCompany "_qs + companyId);
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         throwIfFailing(u"getCompany"_qs);
+        if (companies.contains(companyId))
+            co_return companies.at(companyId);
         Company company;
         company.id = companyId;
         company.name = u"Company "_qs + companyId;
@@ -70,6 +72,7 @@ public:
     QStringList calls;
     QStringList failing;
     std::map<QString, CompanyFilesResponse> files;
+    std::map<QString, Company> companies;
 
 private:
     void note(const QString &call) { calls.append(call); }
