@@ -214,7 +214,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(u"/settings/install-sign-off-templates"_s),
         placeholder(u"/settings/install-sign-off-templates/form"_s),
         placeholder(routeids::visualizerSettings),
-        placeholder(routeids::quoteWidget),
         placeholder(u"/client-reviews"_s),
         placeholder(routeids::clientReviewSettings),
         placeholder(routeids::tasks),

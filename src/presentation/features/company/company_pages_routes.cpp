@@ -5,6 +5,7 @@
 #include "core/router/workspace_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
+#include "presentation/features/company/screens/widget/quote_widget_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,5 +22,7 @@ std::vector<router::Route> companyPagesRoutes(state::Container &container)
             [scope](const router::RouteState &state) {
                 return new CompanyProfileScreen(*scope, state.pathParameters.value(u"id"_s));
             }),
+        routes::page(routeids::quoteWidget,
+            [scope](const router::RouteState &) { return new QuoteWidgetScreen(*scope); }),
     };
 }
