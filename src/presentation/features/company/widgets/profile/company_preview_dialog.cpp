@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kEdgeMargin = 16;
-constexpr int kWideWindow = 600;
+constexpr int kPreviewWideWindow = 600;
 constexpr int kWideDialog = 520;
 constexpr int kNarrowDialog = 400;
 constexpr int kTallestDialog = 600;
@@ -112,7 +112,7 @@ QString previewLocationText(const CompanyPreviewInput &input)
 
 int previewMaxWidth(int windowWidth)
 {
-    return windowWidth >= kWideWindow ? kWideDialog : kNarrowDialog;
+    return windowWidth >= kPreviewWideWindow ? kWideDialog : kNarrowDialog;
 }
 
 CompanyPreviewDialog::CompanyPreviewDialog(const CompanyPreviewInput &input, QWidget *parent)
