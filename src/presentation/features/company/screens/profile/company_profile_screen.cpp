@@ -45,6 +45,7 @@
 #include "ui/theme.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -393,17 +394,21 @@ QWidget *CompanyProfileScreen::mapView(const Company &company, int height, QWidg
         .title = companyDisplayName(company),
         .color = kMarkerColor } };
     args.onTap = [this, company] { _contact->openInMaps(company); };
-    auto *map = new UniversalMap(std::move(args), parent);
+    auto *box = new QWidget(parent);
+    box->setFixedHeight(height);
+    auto *map = new UniversalMap(std::move(args), box);
     map->setObjectName(u"companyProfileMap"_s);
-    map->setFixedHeight(height);
-    auto *label = new QLabel(texts::openInMaps(pageTexts(this)), map);
+    auto *label = new QLabel(texts::openInMaps(pageTexts(this)), box);
     label->setObjectName(u"companyProfileOpenInMaps"_s);
     // The theme's text colour on its primary colour stays readable in the dark theme too.
     label->setStyleSheet(u"QLabel { color: %1; background: %2; padding: 4px 8px; }"_s.arg(
         ui::theme().colors.onPrimary.name(), ui::theme().colors.primary.name()));
-    label->adjustSize();
-    label->move(0, height - label->height());
-    return map;
+    // The label lies over the map's lower right corner.
+    auto *stack = new QGridLayout(box);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(map, 0, 0);
+    stack->addWidget(label, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    return box;
 }
 
 QWidget *CompanyProfileScreen::locationCard(const Company &company, QWidget *parent)
