@@ -13,6 +13,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/providers/kanban_stages_list_provider.h"
 #include "presentation/common/providers/team_members_provider.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/clipboard_helper.h"
@@ -183,7 +184,10 @@ QWidget *QuoteWidgetSettingsPage::customizationCard(QWidget *parent)
     for (const auto &[name, code] : kLanguages)
         _language->addItem(name, code);
     rows->addWidget(settingRow(u"language"_s, texts::widgetLanguage(l10n), {}, _language, card));
-    connect(_language, &ui::Dropdown::currentIndexChanged, this, [this] {
+    connect(_language, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
+        // A list emptied while the page closes chooses nothing.
+        if (index < 0)
+            return;
         const QString code = _language->currentValue().toString();
         _settings.language = code.isEmpty() ? u"en"_s : code;
         refreshSnippet();
@@ -209,7 +213,10 @@ QWidget *QuoteWidgetSettingsPage::customizationCard(QWidget *parent)
         _font->addItem(font, font);
     rows->addWidget(settingRow(
         u"text_fields"_s, texts::fontFamily(l10n), texts::fontFamilyHint(l10n), _font, card));
-    connect(_font, &ui::Dropdown::currentIndexChanged, this, [this] {
+    connect(_font, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
+        // A list emptied while the page closes chooses nothing.
+        if (index < 0)
+            return;
         const QString font = _font->currentValue().toString();
         _settings.fontFamily = font.isEmpty() ? std::nullopt : std::optional(font);
         refreshSnippet();
@@ -256,9 +263,70 @@ QWidget *QuoteWidgetSettingsPage::customizationCard(QWidget *parent)
         refreshSnippet();
     });
 
+    rows->addWidget(stageSelector(card));
     rows->addWidget(new ui::Divider(Qt::Horizontal, card));
     rows->addWidget(notificationSection(card));
     return card;
+}
+
+QWidget *QuoteWidgetSettingsPage::stageSelector(QWidget *parent)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"quoteWidgetStageSection"_s);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ui::Divider(Qt::Horizontal, box));
+    _stageLoading
+        = settingRow(u"view_kanban"_s, texts::kanbanStage(l10n), {}, new AppLoader(20), box);
+    _stageLoading->setObjectName(u"quoteWidgetStageLoading"_s);
+    _stage = new ui::Dropdown;
+    _stage->setObjectName(u"quoteWidgetStage"_s);
+    _stage->setHint(texts::defaultStage(l10n));
+    _stageRow = settingRow(u"view_kanban"_s, texts::kanbanStages(l10n),
+        texts::quoteWidgetStageHint(l10n), _stage, box);
+    column->addWidget(_stageLoading);
+    column->addWidget(_stageRow);
+    connect(_stage, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
+        // A list emptied while the page closes chooses nothing.
+        if (index < 0)
+            return;
+        const QString stageId = _stage->currentValue().toString();
+        _settings.kanbanStageId = stageId.isEmpty() ? std::nullopt : std::optional(stageId);
+        refreshSnippet();
+        saveSetting("kanban_stage_id",
+            stageId.isEmpty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(stageId));
+    });
+    _stages = state::watch(_scope, kanbanStagesListProvider, this,
+        [this, box](const state::AsyncValue<QList<KanbanStage>> &stages) {
+            showStages(stages);
+            box->setVisible(_stageLoading->isVisibleTo(box) || _stageRow->isVisibleTo(box));
+        });
+    return box;
+}
+
+void QuoteWidgetSettingsPage::showStages(const state::AsyncValue<QList<KanbanStage>> &stages)
+{
+    const bool loading = stages.isLoading() && !stages.hasValue();
+    _stageLoading->setVisible(loading);
+    QList<KanbanStage> active;
+    if (stages.hasValue() && !stages.hasError()) {
+        for (const KanbanStage &stage : stages.value()) {
+            if (stage.isActive)
+                active.append(stage);
+        }
+    }
+    _stageRow->setVisible(!loading && !active.isEmpty());
+    const QSignalBlocker quiet(_stage);
+    _stage->clear();
+    _stage->addItem(texts::defaultStage(pageTexts(this)), QString());
+    int chosen = 0;
+    for (const KanbanStage &stage : active) {
+        _stage->addItem(stage.name, stage.id);
+        if (stage.id == _settings.kanbanStageId)
+            chosen = _stage->comboBox()->count() - 1;
+    }
+    _stage->setCurrentIndex(chosen);
 }
 
 QWidget *QuoteWidgetSettingsPage::notificationSection(QWidget *parent)
@@ -282,7 +350,10 @@ QWidget *QuoteWidgetSettingsPage::notificationSection(QWidget *parent)
         }
         showSettings();
     });
-    connect(_responsible, &ui::Dropdown::currentIndexChanged, this, [this] {
+    connect(_responsible, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
+        // A list emptied while the page closes chooses nothing.
+        if (index < 0)
+            return;
         const QString userId = _responsible->currentValue().toString();
         if (userId.isEmpty() || userId == _settings.responsibleUserId)
             return;
@@ -448,6 +519,15 @@ void QuoteWidgetSettingsPage::showSettings()
     _responsible->setCurrentIndex(chosen);
     _emailLoader->setVisible(!_settings.settingsLoaded);
     _emailRows->setVisible(_settings.settingsLoaded);
+    if (_stage) {
+        const QSignalBlocker quietStage(_stage);
+        int stageIndex = 0;
+        for (int i = 1; i < _stage->comboBox()->count(); ++i) {
+            if (_stage->comboBox()->itemData(i).toString() == _settings.kanbanStageId)
+                stageIndex = i;
+        }
+        _stage->setCurrentIndex(stageIndex);
+    }
     const QSignalBlocker quietCompany(_companyNotification);
     _companyNotification->setChecked(_settings.companyNotification);
     const QSignalBlocker quietClient(_clientConfirmation);

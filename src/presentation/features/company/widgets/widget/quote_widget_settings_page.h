@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/kanban_stage.h"
 #include "data/models/team_member.h"
 #include "presentation/features/company/screens/widget/quote_widget_settings.h"
 
@@ -52,6 +53,8 @@ private:
     void loadSettings();
     void showSettings();
     void showMembers(const state::AsyncValue<QList<TeamMember>> &members);
+    QWidget *stageSelector(QWidget *parent);
+    void showStages(const state::AsyncValue<QList<KanbanStage>> &stages);
     void saveSetting(const char *key, nlohmann::ordered_json value);
     void pickColor();
     void refreshSnippet();
@@ -75,5 +78,9 @@ private:
     ui::Switch *_companyNotification = nullptr;
     ui::Switch *_clientConfirmation = nullptr;
     QLabel *_snippet = nullptr;
+    QWidget *_stageLoading = nullptr;
+    QWidget *_stageRow = nullptr;
+    ui::Dropdown *_stage = nullptr;
     state::Subscription _members;
+    state::Subscription _stages;
 };

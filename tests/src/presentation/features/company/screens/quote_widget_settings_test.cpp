@@ -9,12 +9,14 @@
 
 #include "support/render_folder.h"
 
+#include "ui/dropdown.h"
 #include "ui/snack_bar.h"
 #include "ui/switch.h"
 #include "ui/theme_controller.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -104,12 +106,20 @@ protected:
         server.script("PUT", u"/api/v1/companies/c1/settings/quote-widget"_s,
             testsupport::ScriptedReply::json(200, Json { { "data", Json::object() } }));
     }
+
+    static Json stage(const char *id, const char *name, int order, bool active)
+    {
+        return Json { { "id", id }, { "company_id", "c1" }, { "name", name }, { "slug", id },
+            { "sort_order", order }, { "is_active", active } };
+    }
     ~QuoteWidgetPageTest() override { delete window; }
 
     void open(const Json &stored, const QLocale &locale = QLocale(u"en"_s))
     {
         server.script("GET", u"/api/v1/companies/c1/settings/quote-widget"_s,
             testsupport::ScriptedReply::json(200, Json { { "data", stored } }));
+        server.script("GET", u"/api/v1/kanban-stages"_s,
+            testsupport::ScriptedReply::json(200, Json { { "data", stages } }));
         window = new QWidget;
         new LocalizationScope(window, locale);
         window->setAutoFillBackground(true);
@@ -134,6 +144,8 @@ protected:
         return bodies;
     }
 
+    Json stages = Json::array({ stage("s1", "Lead", 2, true), stage("s2", "Old", 1, false),
+        stage("s0", "New", 1, true) });
     QuoteWidgetSettingsPage *page = nullptr;
     QWidget *window = nullptr;
 };
@@ -179,6 +191,29 @@ TEST_F(QuoteWidgetPageTest, AFailedSaveKeepsTheValueAndSaysSo)
         return bar && bar->message().startsWith(u"Failed to save: "_s);
     }));
     EXPECT_TRUE(page->settings().hideHeader);
+}
+
+TEST_F(QuoteWidgetPageTest, OnlyActiveStagesAreOfferedAndAnInactiveStoredStageShowsTheDefault)
+{
+    open(Json { { "kanban_stage_id", "s2" } });
+    auto *stages = window->findChild<ui::Dropdown *>(u"quoteWidgetStage"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stages->comboBox()->count() == 3; }));
+    EXPECT_EQ(stages->comboBox()->itemText(1), u"New"_s);
+    EXPECT_EQ(stages->comboBox()->itemText(2), u"Lead"_s);
+    EXPECT_EQ(stages->currentIndex(), 0);
+
+    stages->setCurrentIndex(2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return savedBodies().size() == 1; }));
+    EXPECT_EQ(savedBodies().at(0), (Json { { "kanban_stage_id", "s1" } }));
+    EXPECT_TRUE(page->embedCode().contains(u"data-stage-id=\"s1\""_s));
+}
+
+TEST_F(QuoteWidgetPageTest, ACompanyWithoutActiveStagesHasNoStageRow)
+{
+    stages = Json::array({ stage("s2", "Old", 1, false) });
+    open(Json::object());
+    QTest::qWait(50);
+    EXPECT_FALSE(window->findChild<QWidget *>(u"quoteWidgetStageSection"_s)->isVisible());
 }
 
 TEST_F(QuoteWidgetPageTest, AFailedLoadKeepsTheInitialValues)
