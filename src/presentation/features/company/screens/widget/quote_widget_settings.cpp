@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QUrl>
+#include <QUrlQuery>
+
 #include <stdexcept>
 
 namespace {
@@ -71,4 +74,17 @@ QuoteWidgetEmbedValues embedValuesOf(const QuoteWidgetSettings &settings, const 
         .hideHeader = settings.hideHeader,
         .padding = settings.padding,
         .borderRadius = settings.borderRadius };
+}
+
+QString workflowTemplateLocation(
+    const QList<WorkflowEmailTemplate> &templates, const QString &triggerEvent)
+{
+    for (const WorkflowEmailTemplate &candidate : templates) {
+        if (candidate.triggerEvent == triggerEvent) {
+            QUrl form(QStringLiteral("/settings/workflow-email-templates/form"));
+            form.setQuery(QUrlQuery({ { QStringLiteral("id"), candidate.id } }));
+            return form.toString(QUrl::FullyEncoded);
+        }
+    }
+    return QStringLiteral("/settings/workflow-email-templates");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/workflow_email_template.h"
 #include "presentation/features/company/screens/widget/quote_widget_embed_code.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -35,3 +36,7 @@ QuoteWidgetSettings withStoredSettings(
 nlohmann::ordered_json responsibleUserIdValue(const QString &userId);
 
 QuoteWidgetEmbedValues embedValuesOf(const QuoteWidgetSettings &settings, const QString &companyId);
+
+/// The editor of the first template of the event, else the list of templates.
+QString workflowTemplateLocation(
+    const QList<WorkflowEmailTemplate> &templates, const QString &triggerEvent);

@@ -4,6 +4,7 @@
 #include "core/errors/error_messages.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/json_qstring.h"
+#include "core/utils/provider_future.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/settings_repository_provider.h"
@@ -15,6 +16,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/providers/kanban_stages_list_provider.h"
 #include "presentation/common/providers/team_members_provider.h"
+#include "presentation/common/providers/workflow_email_template_list_provider.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -55,6 +57,14 @@ const QStringList kFonts { u"Inter"_s, u"Roboto"_s, u"Open Sans"_s, u"Lato"_s, u
     u"Poppins"_s, u"Nunito"_s, u"Raleway"_s, u"Oswald"_s, u"Playfair Display"_s };
 const QString kTemplatesRoute = u"/settings/workflow-email-templates"_s;
 const QString kFacilitiesRoute = u"/settings/facilities"_s;
+
+// The workflow event whose e-mail a switch of the page turns on or off.
+QString triggerOf(const char *key)
+{
+    return QString::fromLatin1(key) == u"notify_company_enabled"_s
+        ? u"quote_widget_company_notification"_s
+        : u"quote_widget_client_confirmation"_s;
+}
 constexpr int kPaddingStep = 4;
 constexpr int kRadiusStep = 2;
 
@@ -395,29 +405,30 @@ QWidget *QuoteWidgetSettingsPage::emailSettingsCard(QWidget *parent)
         _emailRows);
     note->setWordWrap(true);
     rows->addWidget(note);
-    const auto addToggle = [&](const QString &icon, const QString &title, const QString &hint,
-                               const QString &name, const char *key,
-                               bool QuoteWidgetSettings::*field, ui::Switch *&toggle) {
-        toggle = new ui::Switch;
-        toggle->setObjectName(name);
-        auto *edit = new ui::Button(QString(), ui::Button::Variant::Text);
-        edit->setObjectName(name + u"Template"_s);
-        edit->setIconName(u"edit"_s);
-        edit->setToolTip(texts::editTemplate(l10n));
-        auto *controls = new QWidget;
-        auto *line = new QHBoxLayout(controls);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(toggle);
-        line->addWidget(edit);
-        toggle->setParent(controls);
-        edit->setParent(controls);
-        rows->addWidget(settingRow(icon, title, hint, controls, _emailRows));
-        connect(toggle, &ui::Switch::toggled, this, [this, key, field](bool on) {
-            _settings.*field = on;
-            saveSetting(key, on);
-        });
-        connect(edit, &ui::Button::clicked, this, [this] { pushRouteFrom(this, kTemplatesRoute); });
-    };
+    const auto addToggle
+        = [&](const QString &icon, const QString &title, const QString &hint, const QString &name,
+              const char *key, bool QuoteWidgetSettings::*field, ui::Switch *&toggle) {
+              toggle = new ui::Switch;
+              toggle->setObjectName(name);
+              auto *edit = new ui::Button(QString(), ui::Button::Variant::Text);
+              edit->setObjectName(name + u"Template"_s);
+              edit->setIconName(u"edit"_s);
+              edit->setToolTip(texts::editTemplate(l10n));
+              auto *controls = new QWidget;
+              auto *line = new QHBoxLayout(controls);
+              line->setContentsMargins(0, 0, 0, 0);
+              line->addWidget(toggle);
+              line->addWidget(edit);
+              toggle->setParent(controls);
+              edit->setParent(controls);
+              rows->addWidget(settingRow(icon, title, hint, controls, _emailRows));
+              connect(toggle, &ui::Switch::toggled, this, [this, key, field](bool on) {
+                  _settings.*field = on;
+                  saveSetting(key, on);
+              });
+              connect(edit, &ui::Button::clicked, this,
+                  [this, trigger = triggerOf(key)] { navigateToTemplate(trigger); });
+          };
     addToggle(u"business"_s, texts::companyNotificationTitle(l10n),
         texts::companyNotificationSubtitle(l10n), u"quoteWidgetCompanyNotification"_s,
         "notify_company_enabled", &QuoteWidgetSettings::companyNotification, _companyNotification);
@@ -587,4 +598,22 @@ void QuoteWidgetSettingsPage::saveSetting(const char *key, nlohmann::ordered_jso
                 SnackBarHelper::showError(self,
                     texts::failedToSave(pageTexts(self)) + u": "_s + friendlyErrorMessage(failure));
         });
+}
+
+void QuoteWidgetSettingsPage::navigateToTemplate(const QString &triggerEvent)
+{
+    state::Scope *scope = &_scope;
+    runForOwner(this, [self = QPointer(this), scope, triggerEvent]() -> QCoro::Task<> {
+        QString target = kTemplatesRoute;
+        try {
+            const QList<WorkflowEmailTemplate> templates
+                = co_await readProviderFuture(*scope, workflowEmailTemplateListProvider);
+            target = workflowTemplateLocation(templates, triggerEvent);
+        } catch (...) {
+            // Without the list the templates page itself opens.
+            logIgnoredFailure(u"Reading the workflow e-mail templates"_s, std::current_exception());
+        }
+        if (self)
+            pushRouteFrom(self, target);
+    });
 }

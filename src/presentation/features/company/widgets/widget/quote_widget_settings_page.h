@@ -57,6 +57,8 @@ private:
     void showStages(const state::AsyncValue<QList<KanbanStage>> &stages);
     void saveSetting(const char *key, nlohmann::ordered_json value);
     void pickColor();
+    /// Opens the editor of the first template of the event, else the list of templates.
+    void navigateToTemplate(const QString &triggerEvent);
     void refreshSnippet();
 
     state::Scope &_scope;

@@ -96,6 +96,23 @@ TEST(QuoteWidgetResponsible, IsSentAsAWholeNumberOrNull)
     EXPECT_EQ(responsibleUserIdValue(u"u-22"_s), Json(nullptr));
 }
 
+TEST(QuoteWidgetTemplates, OpenTheFirstTemplateOfTheEventElseTheList)
+{
+    const auto made = [](const char *id, const char *trigger) {
+        WorkflowEmailTemplate t;
+        t.id = QString::fromLatin1(id);
+        t.triggerEvent = QString::fromLatin1(trigger);
+        return t;
+    };
+    const QList<WorkflowEmailTemplate> templates { made("7", "quote_sent"),
+        made("9", "quote_widget_client_confirmation"),
+        made("11", "quote_widget_client_confirmation") };
+    EXPECT_EQ(workflowTemplateLocation(templates, u"quote_widget_client_confirmation"_s),
+        u"/settings/workflow-email-templates/form?id=9"_s);
+    EXPECT_EQ(workflowTemplateLocation(templates, u"quote_widget_company_notification"_s),
+        u"/settings/workflow-email-templates"_s);
+}
+
 class QuoteWidgetPageTest : public nettest::SharedClientTest {
 protected:
     QuoteWidgetPageTest()
