@@ -65,6 +65,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _clientReviews(_db, _records, _resources, _outbox)
     , _taskPhotos(_records, _uploads)
     , _visualizerSessions(_db, _records)
+    , _companyFiles(_db, _records, _uploads)
 {
 }
 
@@ -150,6 +151,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _geocoding.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _outsideServices.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _companyFiles.handle(session, request, path))
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (MemberAccounts::handles(request, path))

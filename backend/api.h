@@ -6,6 +6,7 @@
 #include "backend/calendar.h"
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
+#include "backend/company_files.h"
 #include "backend/client_reviews.h"
 #include "backend/commissions.h"
 #include "backend/companies.h"
@@ -114,6 +115,7 @@ private:
     VisualizerSessions _visualizerSessions;
     Geocoding _geocoding;
     OutsideServices _outsideServices;
+    CompanyFiles _companyFiles;
 };
 
 } // namespace backend

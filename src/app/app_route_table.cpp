@@ -8,6 +8,7 @@
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/company/company_routes.h"
+#include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
@@ -38,6 +39,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
+    append(workspace, companyPagesRoutes(container));
     table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;
 }

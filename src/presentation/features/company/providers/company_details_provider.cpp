@@ -1,15 +1,24 @@
 #include "presentation/features/company/providers/company_details_provider.h"
 
-#include "data/repositories/company_repository.h"
+#include "core/utils/provider_registry.h"
 #include "data/repositories/company_repository_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kCompanyDetailsRegistration(
+    u"companyDetailsProvider"_s, companyDetailsProvider);
+
+} // namespace
 
 QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId)
 {
-    const auto repository = ref.read(companyRepositoryProvider);
+    const auto repository = ref.watch(companyRepositoryProvider);
     co_return co_await repository->getCompany(companyId);
 }
 
-void invalidateCompanyDetails(state::Container &container, const QString &companyId)
+void invalidateCompanyDetails(state::Scope &scope, const QString &companyId)
 {
-    container.invalidate(companyDetailsProvider(companyId));
+    scope.invalidate(companyDetailsProvider(companyId));
 }

@@ -10,10 +10,10 @@
 
 QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId);
 
-/// The full record of a company, fetched once and kept for the run.
+/// The full record of one company, fetched once and kept for the whole run; the screens that
+/// change a company invalidate it after their save.
 inline const auto companyDetailsProvider
     = state::futureProviderFamily<QString>(loadCompanyDetails, state::Lifetime::KeepAlive);
 
-/// Makes the next read of the company's record reach the backend; screens that saved the
-/// company call it.
-void invalidateCompanyDetails(state::Container &container, const QString &companyId);
+/// Makes the next read of that company's details fetch them again.
+void invalidateCompanyDetails(state::Scope &scope, const QString &companyId);

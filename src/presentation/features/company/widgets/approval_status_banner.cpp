@@ -8,6 +8,7 @@
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_types_back_office.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"

@@ -1,0 +1,20 @@
+#include "data/datasources/workflow_email_template_list_datasource.h"
+
+#include "core/network/api_client.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+WorkflowEmailTemplateListDataSource::WorkflowEmailTemplateListDataSource(
+    std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<WorkflowEmailTemplate>> WorkflowEmailTemplateListDataSource::getTemplates()
+{
+    co_return co_await apiCall([&]() -> QCoro::Task<QList<WorkflowEmailTemplate>> {
+        const http::Response response = co_await _client->get(u"/workflow-email-templates"_s);
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &WorkflowEmailTemplate::fromJson);
+    });
+}

@@ -1,0 +1,60 @@
+#include "presentation/features/company/widgets/widget/quote_widget_color_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/widgets/flow_layout.h"
+
+#include "ui/dialog.h"
+#include "ui/theme.h"
+
+#include <QList>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSwatchSize = 40;
+constexpr int kChosenBase = 100;
+
+} // namespace
+
+const QList<QColor> &QuoteWidgetColorDialog::palette()
+{
+    static const QList<QColor> colors { QColor(0x25, 0x63, 0xEB), QColor(0x16, 0xA3, 0x4A),
+        QColor(0xDC, 0x26, 0x26), QColor(0x93, 0x33, 0xEA), QColor(0xEA, 0x58, 0x0C),
+        QColor(0x08, 0x91, 0xB2), QColor(0xDB, 0x27, 0x77), QColor(0x4F, 0x46, 0xE5),
+        QColor(0x05, 0x96, 0x69), QColor(0xCA, 0x8A, 0x04), QColor(0x1E, 0x29, 0x3B),
+        QColor(0x00, 0x00, 0x00) };
+    return colors;
+}
+
+std::optional<QColor> QuoteWidgetColorDialog::choose(QWidget *context, const QColor &current)
+{
+    if (!context)
+        return std::nullopt;
+    ui::Dialog dialog(texts::primaryColor(pageTexts(context)), context);
+    dialog.setObjectName(u"quoteWidgetColorDialog"_s);
+    auto *grid = new QWidget(&dialog);
+    auto *flow = new FlowLayout(grid);
+    const QString border = ui::theme().colors.onSurface.name();
+    for (qsizetype i = 0; i < palette().size(); ++i) {
+        const QColor color = palette().at(i);
+        auto *swatch = new QPushButton(grid);
+        swatch->setObjectName(u"swatch%1"_s.arg(i));
+        swatch->setFixedSize(kSwatchSize, kSwatchSize);
+        const bool chosen = color.rgb() == current.rgb();
+        swatch->setStyleSheet(
+            u"QPushButton { background: %1; border-radius: 6px; border: %2; }"_s.arg(
+                color.name(), chosen ? u"2px solid "_s + border : u"none"_s));
+        flow->addWidget(swatch);
+        QObject::connect(swatch, &QPushButton::clicked, &dialog,
+            [&dialog, i] { dialog.done(kChosenBase + int(i)); });
+    }
+    dialog.contentLayout()->addWidget(grid);
+    const int result = dialog.exec();
+    if (result < kChosenBase || result >= kChosenBase + palette().size())
+        return std::nullopt;
+    return palette().at(result - kChosenBase);
+}

@@ -1,0 +1,292 @@
+#include "presentation/features/company/screens/files/company_files_screen.h"
+
+#include "../providers/fake_company_sources.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/tv_colors.h"
+#include "data/datasources/company_datasource_provider.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/empty_state.h"
+#include "presentation/common/widgets/file_list_item.h"
+#include "presentation/common/widgets/search_field.h"
+#include "presentation/features/company/widgets/files/company_file_actions.h"
+#include "presentation/features/company/widgets/files/company_file_picker_provider.h"
+#include "presentation/features/company/widgets/files/image_preview_screen.h"
+
+#include "support/render_folder.h"
+#include "support/wait.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/chip.h"
+#include "ui/floating_action_button.h"
+#include "ui/snack_bar.h"
+#include "ui/theme_controller.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace companyfilesscreentest {
+
+using companystatetest::FakeCompanyDataSource;
+using Json = nlohmann::ordered_json;
+
+OpaqueJson asset(int id, const char *name, const char *mime, qint64 size)
+{
+    return OpaqueJson(Json { { "id", id }, { "name", name }, { "mime_type", mime },
+        { "size", size }, { "human_size", "1 KB" }, { "url", "https://files.test/a" } });
+}
+
+CompanyFilesResponse sampleListing()
+{
+    CompanyFilesResponse listing;
+    listing.companyAssets = { asset(7, "Logo.png", "image/png", 2048),
+        asset(8, "License.pdf", "application/pdf", 1024) };
+    listing.projects = { { .projectId = u"p1"_s,
+        .projectTitle = u"Oak kitchen"_s,
+        .files = { OpaqueJson(Json { { "name", "plan.pdf" }, { "mime_type", "application/pdf" },
+            { "size", 512 }, { "url", "https://files.test/p" } }) },
+        .totalSize = 512 } };
+    return listing;
+}
+
+class CompanyFilesScreenTest : public testing::Test {
+protected:
+    CompanyFilesScreenTest()
+    {
+        container.overrideWithValue(
+            companyDataSourceProvider, std::static_pointer_cast<CompanyDataSource>(source));
+        container.overrideWithValue(companyFilePickerProvider,
+            CompanyFilePicker([this](QWidget *, CompanyFilePickFilter filter) {
+                pickedFilters.append(filter);
+                return nextPick;
+            }));
+    }
+    ~CompanyFilesScreenTest() override { delete window; }
+
+    CompanyFilesScreen *open(const QLocale &locale = QLocale(u"en"_s))
+    {
+        window = new QWidget;
+        new LocalizationScope(window, locale);
+        window->setAutoFillBackground(true);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+        window->setPalette(palette);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        screen = new CompanyFilesScreen(container, u"1"_s, window);
+        layout->addWidget(screen);
+        window->resize(900, 700);
+        window->show();
+        loaded();
+        return screen;
+    }
+
+    // The fake source answers after a millisecond; the page then shows the reply.
+    void loaded()
+    {
+        container.settle();
+        QTest::qWait(30);
+        container.settle();
+    }
+
+    template <typename W> W *find(const QString &name) const
+    {
+        return window->findChild<W *>(name);
+    }
+    bool visible(const QString &name) const
+    {
+        auto *widget = find<QWidget>(name);
+        return widget && widget->isVisible();
+    }
+    QString snackBarText() const
+    {
+        ui::SnackBar *bar = ui::SnackBar::current(window);
+        return bar ? bar->message() : QString();
+    }
+    QList<FileListItem *> rows(const QString &name) const
+    {
+        return window->findChildren<FileListItem *>(name);
+    }
+
+    std::shared_ptr<FakeCompanyDataSource> source = std::make_shared<FakeCompanyDataSource>();
+    state::Container container;
+    std::optional<PickedCompanyFile> nextPick;
+    QList<CompanyFilePickFilter> pickedFilters;
+    QWidget *window = nullptr;
+    CompanyFilesScreen *screen = nullptr;
+};
+
+TEST_F(CompanyFilesScreenTest, AnEmptyListingShowsTheEmptyViewWithoutSearchOrUploadButton)
+{
+    open();
+    EXPECT_TRUE(visible(u"companyFilesEmpty"_s));
+    EXPECT_FALSE(visible(u"companyFilesSearchBar"_s));
+    EXPECT_FALSE(visible(u"companyFilesUpload"_s));
+}
+
+TEST_F(CompanyFilesScreenTest, ASearchWithoutMatchesKeepsTheBarAndShowsZeroTotals)
+{
+    source->files[u"1"_s] = sampleListing();
+    open();
+    EXPECT_EQ(rows(u"companyAssetRow"_s).size(), 2);
+    EXPECT_EQ(find<QLabel>(u"storageSummarySize"_s)->text(), u"3.50 KB"_s);
+    EXPECT_EQ(find<QLabel>(u"storageSummaryLine"_s)->text(), u"3 files in 1 projects"_s);
+    EXPECT_TRUE(visible(u"companyFilesUpload"_s));
+
+    find<SearchField>(u"companyFilesSearch"_s)->setText(u"zzz"_s);
+    EXPECT_TRUE(visible(u"companyFilesSearchBar"_s));
+    EXPECT_TRUE(visible(u"companyFilesNoResults"_s));
+    EXPECT_EQ(find<QLabel>(u"storageSummarySize"_s)->text(), u"0 B"_s);
+    EXPECT_EQ(find<QLabel>(u"storageSummaryLine"_s)->text(), u"0 files in 0 projects"_s);
+    EXPECT_FALSE(visible(u"companyFilesUpload"_s));
+
+    find<SearchField>(u"companyFilesSearch"_s)->setText(QString());
+    EXPECT_EQ(rows(u"companyAssetRow"_s).size(), 2);
+    EXPECT_EQ(rows(u"projectFileRow"_s).size(), 1);
+}
+
+TEST_F(CompanyFilesScreenTest, AChipNarrowsTheListAndStaysSelectedWhenChosenAgain)
+{
+    source->files[u"1"_s] = sampleListing();
+    open();
+    auto *pdfs = find<ui::Chip>(u"filterPdfs"_s);
+    QTest::mouseClick(pdfs, Qt::LeftButton);
+    QTest::mouseClick(pdfs, Qt::LeftButton);
+    EXPECT_TRUE(pdfs->isChecked());
+    EXPECT_FALSE(find<ui::Chip>(u"filterAll"_s)->isChecked());
+    EXPECT_EQ(rows(u"companyAssetRow"_s).size(), 1);
+    EXPECT_EQ(find<QLabel>(u"storageSummarySize"_s)->text(), u"1.50 KB"_s);
+}
+
+TEST_F(CompanyFilesScreenTest, DroppedFilesGoOneByOneAndFailuresArePassedOver)
+{
+    source->files[u"1"_s] = sampleListing();
+    source->failing = { u"uploadMedia plan.PDF"_s };
+    open();
+    screen->actions()->uploadDropped(
+        { { u"photo.JPG"_s, "a" }, { u"plan.PDF"_s, "bb" }, { u"notes"_s, "ccc" } });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return source->count(u"uploadMedia"_s) == 3; }));
+    EXPECT_EQ(source->calls.filter(u"uploadMedia"_s),
+        QStringList({ u"uploadMedia 1 images photo.JPG 1"_s,
+            u"uploadMedia 1 documents plan.PDF 2"_s, u"uploadMedia 1 documents notes 3"_s }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !snackBarText().isEmpty(); }));
+    EXPECT_EQ(snackBarText(), u"File uploaded successfully!"_s);
+    // The listing loads again after the uploads that went through.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getFiles 1"_s) >= 2; }));
+}
+
+TEST_F(CompanyFilesScreenTest, APickedFileIsUploadedUnlessCancelledOrUnreadable)
+{
+    source->files[u"1"_s] = sampleListing();
+    open();
+    screen->actions()->pickAndUpload(CompanyAssetKind::document);
+    EXPECT_EQ(pickedFilters.size(), 1);
+    EXPECT_FALSE(pickedFilters.first().images);
+    EXPECT_EQ(pickedFilters.first().extensions.size(), 6);
+    EXPECT_EQ(snackBarText(), QString());
+
+    nextPick = PickedCompanyFile { .name = u"gone.pdf"_s, .bytes = {}, .path = u"/nowhere/gone"_s };
+    screen->actions()->pickAndUpload(CompanyAssetKind::document);
+    EXPECT_EQ(snackBarText(), u"Error reading file"_s);
+    EXPECT_EQ(source->count(u"uploadMedia"_s), 0);
+
+    QTemporaryDir folder;
+    QFile logo(folder.filePath(u"logo.png"_s));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("png!");
+    logo.close();
+    nextPick = PickedCompanyFile { .name = u"logo.png"_s, .bytes = {}, .path = logo.fileName() };
+    screen->actions()->pickAndUpload(CompanyAssetKind::logo);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return snackBarText() == u"File uploaded successfully!"_s; }));
+    EXPECT_TRUE(source->calls.contains(u"uploadMedia 1 logo logo.png 4"_s));
+
+    source->failing = { u"uploadMedia"_s };
+    nextPick = PickedCompanyFile { .name = u"x.png"_s, .bytes = QByteArray("x"), .path = {} };
+    screen->actions()->pickAndUpload(CompanyAssetKind::image);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return snackBarText().startsWith(u"Error uploading file: "_s); }));
+    EXPECT_TRUE(snackBarText().endsWith(u"refused"_s));
+}
+
+TEST_F(CompanyFilesScreenTest, DeletingAnAssetAsksFirst)
+{
+    source->files[u"1"_s] = sampleListing();
+    open();
+    const auto answer = [](const char *button) {
+        QTimer::singleShot(50, [button] {
+            auto *dialog
+                = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
+            if (dialog)
+                QTest::mouseClick(
+                    dialog->findChild<ui::Button *>(QString::fromLatin1(button)), Qt::LeftButton);
+        });
+    };
+    answer("confirmationCancel");
+    screen->actions()->deleteAsset(7);
+    EXPECT_EQ(source->count(u"deleteMedia"_s), 0);
+
+    answer("confirmationConfirm");
+    screen->actions()->deleteAsset(7);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return snackBarText() == u"File deleted successfully!"_s; }));
+    EXPECT_TRUE(source->calls.contains(u"deleteMedia 1 7"_s));
+}
+
+TEST_F(CompanyFilesScreenTest, AnImageOpensThePreviewTitledWithItsName)
+{
+    open();
+    screen->actions()->previewFile(
+        Json { { "mime_type", "image/png" }, { "url", "https://files.test/i" } });
+    auto *preview = window->findChild<ImagePreviewScreen *>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->findChild<QLabel *>(u"imagePreviewTitle"_s)->text(), u"Image"_s);
+    preview->close();
+    QTest::qWait(10);
+
+    screen->actions()->previewFile(Json { { "mime_type", "image/png" } });
+    EXPECT_EQ(window->findChild<ImagePreviewScreen *>(), nullptr);
+}
+
+struct RenderCase {
+    const char *name;
+    bool dark;
+    const char *locale;
+};
+
+class CompanyFilesRender : public CompanyFilesScreenTest,
+                           public testing::WithParamInterface<RenderCase> {
+protected:
+    ~CompanyFilesRender() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+TEST_P(CompanyFilesRender, ListingAndEmptyPage)
+{
+    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
+                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    source->files[u"1"_s] = sampleListing();
+    open(QLocale(QString::fromLatin1(GetParam().locale)));
+    QTest::qWait(100);
+    const QString file = testsupport::renderFolder()
+        + u"/company-files-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
+    EXPECT_TRUE(window->grab().toImage().save(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CompanyFilesRender,
+    testing::Values(RenderCase { "light_en", false, "en" }, RenderCase { "dark_en", true, "en" },
+        RenderCase { "light_pt_BR", false, "pt_BR" }, RenderCase { "dark_pt_BR", true, "pt_BR" },
+        RenderCase { "light_es", false, "es" }, RenderCase { "dark_es", true, "es" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace companyfilesscreentest
