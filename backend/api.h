@@ -38,6 +38,7 @@
 #include "backend/team.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
+#include "backend/kanban_stages.h"
 
 #include <functional>
 
@@ -93,6 +94,7 @@ private:
     Trash _trash;
     CrmSupport _crmSupport;
     Commissions _commissions;
+    KanbanStages _kanbanStages;
     DailySummary _dailySummary;
     SidebarCounters _sidebarCounters;
     Tasks _tasks;
