@@ -4,6 +4,7 @@
 #include "backend/multipart.h"
 #include "backend/rights.h"
 #include "backend/session.h"
+#include "backend/subdomains.h"
 
 #include <QDir>
 
@@ -57,6 +58,12 @@ Api::Api(const QString &dataFolder, Log log)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox)
     , _sending(_db, _records, _outbox, _log)
+    , _punchList(_records)
+    , _projectEstimates(_db, _records, _outbox)
+    , _stageRequirements(_records)
+    , _clientReviews(_db, _records, _resources, _outbox)
+    , _taskPhotos(_records, _uploads)
+    , _visualizerSessions(_db, _records)
 {
 }
 
@@ -160,6 +167,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         return respond(std::move(*answer));
     if (auto answer = _changelogInteractions.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _taskPhotos.handle(session, request, path))
+        return respond(std::move(*answer));
     if (auto answer = _tasks.handle(session, request, path))
         return respond(std::move(*answer));
 
@@ -179,6 +188,9 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     }
     if (auto answer = _crmSupport.handle(session, request, path))
         return respond(std::move(*answer));
+    if (first == u"companies" && path.size() == 2 && path.at(1) == u"check-subdomain"
+        && request.method == "POST")
+        return respond(checkSubdomain(_db, request));
     if (first == u"companies")
         return respond(_companies.handle(session, request, path.mid(1)));
     if (first == u"me") {
@@ -217,6 +229,16 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         if (auto answer = _clientRecords.handle(session, request, path))
             return respond(std::move(*answer));
     }
+    if (auto answer = _punchList.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _projectEstimates.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _stageRequirements.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _clientReviews.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _visualizerSessions.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"projects" || first == u"phases") {
         if (auto answer = _projectRecords.handle(session, request, path))
             return respond(std::move(*answer));

@@ -6,6 +6,7 @@
 #include "backend/calendar.h"
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
+#include "backend/client_reviews.h"
 #include "backend/commissions.h"
 #include "backend/companies.h"
 #include "backend/crm_support.h"
@@ -26,7 +27,9 @@
 #include "backend/password_hasher.h"
 #include "backend/payment_plans.h"
 #include "backend/payments.h"
+#include "backend/project_estimates.h"
 #include "backend/project_records.h"
+#include "backend/punch_list.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
@@ -34,11 +37,14 @@
 #include "backend/secrets.h"
 #include "backend/sending.h"
 #include "backend/settings.h"
+#include "backend/stage_requirements.h"
+#include "backend/task_photos.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
 #include "backend/kanban_stages.h"
+#include "backend/visualizer_sessions.h"
 
 #include <functional>
 
@@ -100,6 +106,12 @@ private:
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;
+    PunchList _punchList;
+    ProjectEstimates _projectEstimates;
+    StageRequirements _stageRequirements;
+    ClientReviews _clientReviews;
+    TaskPhotos _taskPhotos;
+    VisualizerSessions _visualizerSessions;
     Geocoding _geocoding;
     OutsideServices _outsideServices;
 };

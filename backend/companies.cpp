@@ -5,6 +5,7 @@
 #include "backend/resources.h"
 #include "backend/seeds.h"
 #include "backend/session.h"
+#include "backend/subdomains.h"
 #include "backend/uploads.h"
 
 #include <set>
@@ -68,6 +69,21 @@ bool isTextList(const Json &value)
         && std::all_of(value.begin(), value.end(), [](const Json &v) { return v.is_string(); });
 }
 
+// A portal subdomain names one company of the whole service.
+void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::int64_t> companyId)
+{
+    const auto found = fields.find("subdomain");
+    if (found == fields.end() || !found->is_string() || found->get<std::string>().empty())
+        return;
+    const auto refusal = subdomainRefusal(db, fromStd(found->get<std::string>()), companyId);
+    if (!refusal)
+        return;
+    FieldReader reader(fields);
+    reader.fail("subdomain", *refusal == "taken" ? "This subdomain is already taken."
+                                                 : "This subdomain cannot be used.");
+    reader.throwIfFailed();
+}
+
 } // namespace
 
 Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources &resources)
@@ -129,6 +145,7 @@ Response Companies::create(const Session &session, const Request &request)
     FieldReader reader(fields);
     reader.requiredText("name");
     reader.throwIfFailed();
+    requireFreeSubdomain(_db, fields, std::nullopt);
 
     auto insert = _db.prepare(
         "INSERT INTO companies (data, created_at, updated_at) VALUES ('{}', ?, ?)");
@@ -177,6 +194,7 @@ Response Companies::update(const Session &session, std::int64_t companyId,
         throw error;
     }
     const Json changes = readFields(request);
+    requireFreeSubdomain(_db, changes, companyId);
     auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
     read.bind(1, companyId);
     read.step();

@@ -4,6 +4,7 @@
 #include "backend/multipart.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
+#include "backend/stage_requirements.h"
 
 #include <QRegularExpression>
 
@@ -78,10 +79,6 @@ std::optional<Response> ProjectRecords::handle(
         if (request.method == "POST")
             checkCode(companyId, request, std::nullopt);
         return std::nullopt;
-    }
-    if (path.size() == 2 && path.at(1) == u"pending-warnings" && request.method == "GET") {
-        // No stage requirement is kept here, so nothing can be pending.
-        throw ApiError::notImplemented(u"GET"_s, u"/projects/pending-warnings"_s);
     }
     const auto id = parseId(path.at(1));
     if (!id)
@@ -314,10 +311,12 @@ Json ProjectRecords::summaryOf(std::int64_t companyId, std::int64_t projectId)
         paymentsTotal += netAmount(payment);
     ListQuery query;
     const auto files = _records.list(RecordScope { companyId, "projects/files", projectId }, query);
-    return Json { { "stage_warnings", Json::array() }, { "quotes_count", quotes.size() },
-        { "quotes_total", cents(quotesTotal) }, { "orders_count", count("orders").size() },
-        { "invoices_count", invoices.size() }, { "invoices_total", cents(invoicesTotal) },
-        { "invoices_paid", cents(invoicesPaid) }, { "contracts_count", count("contracts").size() },
+    const Json project = requireRecord(_records, scopeOf(companyId, kProjects), projectId);
+    return Json { { "stage_warnings", stageWarningsOf(_records, companyId, project) },
+        { "quotes_count", quotes.size() }, { "quotes_total", cents(quotesTotal) },
+        { "orders_count", count("orders").size() }, { "invoices_count", invoices.size() },
+        { "invoices_total", cents(invoicesTotal) }, { "invoices_paid", cents(invoicesPaid) },
+        { "contracts_count", count("contracts").size() },
         { "payments_total", cents(paymentsTotal) }, { "files_count", files.total },
         { "scheduled_activities_count", count("scheduled-activities").size() } };
 }

@@ -1,6 +1,7 @@
 #include "http/transport.h"
 
 #include "http/failure.h"
+#include "http/json_reader.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -357,10 +358,11 @@ bool decode(Response &response, const RequestOptions &options)
     if (type == ResponseType::Bytes || response.body.isEmpty())
         return true;
     if (type == ResponseType::Json && isJsonType(response.headers.value("Content-Type"))) {
-        response.data = nlohmann::ordered_json::parse(
-            response.body.cbegin(), response.body.cend(), nullptr, false);
-        if (!response.data.is_discarded())
+        auto data = readJson(std::string_view(response.body.constData(), response.body.size()));
+        if (data) {
+            response.data = std::move(*data);
             return true;
+        }
         response.data = nullptr;
         return false;
     }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ui {
@@ -83,17 +85,54 @@ QRect BottomSheet::surfaceGeometry(const QSize &overlay) const
     return { (overlay.width() - width) / 2, overlay.height() - height, width, height };
 }
 
+void BottomSheet::setDragRange(qreal minimum, qreal maximum)
+{
+    _dragRange = std::pair(minimum, maximum);
+}
+
+// The share that follows the pointer while the handle is dragged, kept within the range.
+void BottomSheet::dragTo(int globalY)
+{
+    if (!_dragRange || !_dragStartFraction || height() <= 0)
+        return;
+    const qreal share = *_dragStartFraction - qreal(globalY - *_dragStart) / height();
+    _fraction = std::clamp(share, _dragRange->first, _dragRange->second);
+    placeSurface();
+}
+
+void BottomSheet::endDrag(int globalY)
+{
+    const int moved = globalY - _dragStart.value_or(globalY);
+    const std::optional<qreal> startFraction = _dragStartFraction;
+    _dragStart.reset();
+    _dragStartFraction.reset();
+    if (!_dragRange || !startFraction || height() <= 0) {
+        if (moved > kDragToClose)
+            done(Dismissed);
+        return;
+    }
+    // Pulled further down than the smallest share by more than the closing distance: close.
+    const qreal pulledShare = *startFraction - qreal(moved) / height();
+    if ((_dragRange->first - pulledShare) * height() > kDragToClose) {
+        done(Dismissed);
+        return;
+    }
+    _fraction = std::clamp(pulledShare, _dragRange->first, _dragRange->second);
+    placeSurface();
+}
+
 bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _handle) {
+        const auto globalY
+            = [event] { return int(static_cast<QMouseEvent *>(event)->globalPosition().y()); };
         if (event->type() == QEvent::MouseButtonPress) {
-            _dragStart = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
+            _dragStart = globalY();
+            _dragStartFraction = _fraction;
+        } else if (event->type() == QEvent::MouseMove && _dragStart) {
+            dragTo(globalY());
         } else if (event->type() == QEvent::MouseButtonRelease && _dragStart) {
-            const int moved
-                = int(static_cast<QMouseEvent *>(event)->globalPosition().y()) - *_dragStart;
-            _dragStart.reset();
-            if (moved > kDragToClose)
-                done(Dismissed);
+            endDrag(globalY());
         }
     }
     return ModalOverlay::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "ui/modal_overlay.h"
 
 #include <optional>
+#include <utility>
 
 class QVBoxLayout;
 
@@ -11,7 +12,8 @@ namespace ui {
 class SurfaceFrame;
 
 /// A modal bottom sheet: rounded top corners, a drag handle, closed by a click on the scrim,
-/// by Escape or by dragging the handle down.
+/// by Escape or by dragging the handle down. With a drag range, dragging the handle resizes the
+/// sheet within it, and only a drag well below its smallest share closes it.
 class BottomSheet : public ModalOverlay {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     [[nodiscard]] QVBoxLayout *contentLayout() const { return _content; }
     /// Share of the window's height the sheet takes; empty: its content's height.
     void setHeightFraction(std::optional<qreal> fraction);
+    [[nodiscard]] std::optional<qreal> heightFraction() const { return _fraction; }
+    /// The shares of the window's height between which the handle resizes the sheet.
+    void setDragRange(qreal minimum, qreal maximum);
 
 protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
@@ -27,12 +32,16 @@ protected:
 
 private:
     void restyle();
+    void dragTo(int globalY);
+    void endDrag(int globalY);
 
     SurfaceFrame *_sheet;
     QVBoxLayout *_content;
     QWidget *_handle;
     std::optional<qreal> _fraction;
     std::optional<int> _dragStart;
+    std::optional<qreal> _dragStartFraction;
+    std::optional<std::pair<qreal, qreal>> _dragRange;
 };
 
 } // namespace ui

@@ -1,11 +1,11 @@
 #include "ui/dialog.h"
 
+#include "ui/action_row_layout.h"
 #include "ui/button.h"
 #include "ui/icons.h"
 #include "ui/surface_frame.h"
 #include "ui/theme_controller.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     , _title(new QLabel(title))
     , _message(new QLabel)
     , _content(new QVBoxLayout)
-    , _actions(new QHBoxLayout)
+    , _actions(new ActionRowLayout)
 {
     _card->setObjectName(u"dialogSurface"_s);
     auto *outer = new QVBoxLayout(surface());
@@ -44,7 +44,6 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     _message->setVisible(false);
     layout->addWidget(_message);
     layout->addLayout(_content);
-    _actions->addStretch();
     layout->addSpacing(theme().spacing.sm);
     layout->addLayout(_actions);
     restyle();
@@ -62,7 +61,6 @@ void Dialog::restyle()
         layout->setContentsMargins(d.padding);
         layout->setSpacing(t.spacing.lg);
     }
-    _actions->setSpacing(t.spacing.sm);
     _title->setFont(t.font(t.text.headlineSmall));
     _message->setFont(t.font(t.text.bodyMedium));
     _message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));

@@ -4,10 +4,10 @@
 
 class QLabel;
 class QVBoxLayout;
-class QHBoxLayout;
 
 namespace ui {
 
+class ActionRowLayout;
 class Button;
 class SurfaceFrame;
 
@@ -19,7 +19,8 @@ struct DialogConstraints {
 };
 DialogConstraints dialogConstraintsFor(qreal windowWidth);
 
-/// A Material 3 dialog: optional icon, headline, content and a right-aligned row of actions.
+/// A Material 3 dialog: optional icon, headline, content and a right-aligned row of actions that
+/// becomes a column when they do not fit side by side.
 /// Its width follows the window's width (`dialogConstraintsFor`) each time the window resizes.
 class Dialog : public ModalOverlay {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
     QLabel *_title;
     QLabel *_message;
     QVBoxLayout *_content;
-    QHBoxLayout *_actions;
+    ActionRowLayout *_actions;
 };
 
 } // namespace ui

@@ -52,6 +52,7 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     : QWidget(window)
     , _message(new QLabel(message))
     , _timer(new QTimer(this))
+    , _margins(options.margins)
 {
     const Theme &t = theme();
     const SnackBarTheme &s = t.components.snackBar;
@@ -127,12 +128,13 @@ void SnackBar::dismiss()
 void SnackBar::place()
 {
     const SnackBarTheme &s = theme().components.snackBar;
+    const QMargins margins = _margins.value_or(s.margins);
     QWidget *window = parentWidget();
-    const int available = window->width() - s.margins.left() - s.margins.right();
+    const int available = window->width() - margins.left() - margins.right();
     const int width = qMin(s.maxWidth, available);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    setGeometry((window->width() - width) / 2, window->height() - s.margins.bottom() - height,
-        width, height);
+    setGeometry(
+        (window->width() - width) / 2, window->height() - margins.bottom() - height, width, height);
 }
 
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -26,6 +27,8 @@ public:
         /// Custom colours (kinds such as success or error); invalid: the theme's.
         QColor background;
         QColor foreground;
+        /// Space kept to the window's edges; none: the theme's.
+        std::optional<QMargins> margins;
     };
 
     /// Shows a snack bar in the window of `anywhere` and returns it; it deletes itself once closed.
@@ -54,6 +57,7 @@ private:
     QTimer *_timer;
     QColor _background;
     QColor _border;
+    std::optional<QMargins> _margins;
     bool _closing = false;
 };
 

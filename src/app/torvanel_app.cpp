@@ -35,6 +35,7 @@
 #include "presentation/common/widgets/floating_new_chat_button.h"
 #include "presentation/common/widgets/floating_project_chat_host.h"
 #include "presentation/common/widgets/message_banner_overlay.h"
+#include "presentation/common/widgets/shell_target_router.h"
 #include "presentation/common/widgets/support_sidebar_shell.h"
 
 #include "plugins/deep_links.h"
@@ -141,8 +142,8 @@ void TorvanelApp::buildFrame(const Settings &settings)
     // The floating layers, from the inside out, over every page.
     new FloatingProjectChatHost(_container, this);
     new FloatingNewChatButton(_container, this);
-    new FloatingActivityBubble(
-        _container, this, [router = _router](const QString &location) { router->go(location); });
+    new FloatingActivityBubble(_container, this,
+        [this](const QString &location) { navigateFromShell(this, _container, location); });
     _autoSave = state::listen(_container, autoSaveFeedbackProvider, this,
         [this](
             const auto &, const std::optional<AutoSaveSignal> &signal) { showAutoSaved(signal); });

@@ -1,6 +1,7 @@
 #include "app/workspace_scaffold.h"
 
 #include "presentation/common/widgets/app_scaffold.h"
+#include "presentation/common/widgets/workspace_host.h"
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
@@ -10,6 +11,10 @@ router::ShellBuilder workspaceScaffold(state::Container &container)
         AppScaffoldViews views;
         views.sidebar = [&container] { return new DashboardSidebar(container); };
         views.drawer = [&container] { return new DashboardDrawer(container); };
+        // The page already stands in the shell's content, inside the localization scope.
+        views.workspaceHost = [&container](QWidget *page) {
+            return new WorkspaceHost(container, page, page->parentWidget());
+        };
         return new AppScaffold(container, navigator, std::move(views));
     };
 }

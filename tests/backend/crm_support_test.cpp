@@ -52,10 +52,9 @@ TEST(ProjectList, SearchLooksAtTheTitleTheCodeAndTheClientsName)
     EXPECT_TRUE(titles(u"nothing"_s).isEmpty());
 }
 
-TEST(CrmSupport, PendingWarningsAndContractMailingAreNotKept)
+TEST(CrmSupport, ContractMailingIsNotKept)
 {
     SalesShop s;
-    EXPECT_EQ(s.backend.get(u"/projects/pending-warnings"_s, s.ann).status, 501);
     const QString contract = salestest::idOf(
         s.backend.json("POST", u"/contracts"_s, Json { { "title", "T" } }, s.ann));
     for (const QString &action : { u"send"_s, u"resend"_s }) {

@@ -22,7 +22,6 @@ constexpr int kActivityTimerPillLabelMax = 140;
 constexpr int kActivityTimerPillClose = 28;
 constexpr double kActivityTimerPillRadius = 24;
 constexpr double kActivityTimerPillPulseGrowth = 0.05;
-constexpr double kActivityTimerPillDragThreshold = 3;
 
 } // namespace
 
@@ -165,32 +164,22 @@ void ActivityTimerPill::paintEvent(QPaintEvent *)
 
 void ActivityTimerPill::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    _pressed = true;
-    _dragging = false;
-    _pressGlobal = _lastGlobal = event->globalPosition();
+    if (!_drag.press(*event))
+        QWidget::mousePressEvent(event);
 }
 
 void ActivityTimerPill::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!_pressed)
+    if (!_drag.pressed())
         return QWidget::mouseMoveEvent(event);
-    const QPointF global = event->globalPosition();
-    if (!_dragging && (global - _pressGlobal).manhattanLength() < kActivityTimerPillDragThreshold)
-        return;
-    _dragging = true;
-    const QPointF delta = global - _lastGlobal;
-    _lastGlobal = global;
-    emit dragged(delta);
+    if (const auto delta = _drag.move(*event))
+        emit dragged(*delta);
 }
 
 void ActivityTimerPill::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!_pressed)
+    if (!_drag.pressed())
         return QWidget::mouseReleaseEvent(event);
-    _pressed = false;
-    if (!_dragging && rect().contains(event->position().toPoint()))
+    if (_drag.release(*event, rect()))
         emit tapped();
-    _dragging = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/widgets/drag_or_tap.h"
+
 #include "data/models/user.h"
 
 #include <QColor>
@@ -61,8 +63,5 @@ private:
     QColor _color;
     bool _paused = false;
     double _pulse = 0;
-    QPointF _pressGlobal;
-    QPointF _lastGlobal;
-    bool _pressed = false;
-    bool _dragging = false;
+    DragOrTap _drag;
 };

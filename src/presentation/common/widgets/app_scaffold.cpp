@@ -13,6 +13,9 @@
 #include "presentation/common/widgets/pulsing_unread_badge.h"
 #include "presentation/common/widgets/shell_drawer_layer.h"
 #include "presentation/common/widgets/shell_navigation_bar.h"
+#include "presentation/common/widgets/shell_target_router.h"
+#include "presentation/common/widgets/workspace_tab_scope.h"
+#include "presentation/common/widgets/workspace_tabs_provider.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -76,12 +79,28 @@ AppScaffold::AppScaffold(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
-    if (_views.insideWorkspaceTab) {
-        column->addWidget(page);
+    column->addWidget(page);
+}
+
+AppScaffold::~AppScaffold() = default;
+
+// Decided once, on the first show: a workspace tab's scaffold keeps the bare page, any other
+// builds the frame around it and becomes the shell the drawer and the menu button reach.
+void AppScaffold::settle()
+{
+    if (_settled)
         return;
-    }
+    _settled = true;
+    if (WorkspaceTabScope::of(this))
+        return;
+    _framed = true;
     shownScaffold() = this;
     buildFrame();
+    watchShellState();
+}
+
+void AppScaffold::watchShellState()
+{
     _session = state::watch(
         _scope, sessionUserProvider, this, [this](const std::optional<AuthUser> &user) {
             _facts = ShellUserFacts::of(user);
@@ -98,13 +117,14 @@ AppScaffold::AppScaffold(
               if (isVisible())
                   showOfflineState();
           });
+    _tabs = state::watch(_scope, workspaceTabsProvider, this,
+        [this](const WorkspaceTabsState &tabs) { setSidebarHidden(tabs.hidesSidebar()); });
 }
-
-AppScaffold::~AppScaffold() = default;
 
 void AppScaffold::buildFrame()
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
+    column->removeWidget(_page);
     _offline = new OfflineBanner(this);
     _offline->hide();
     column->addWidget(_offline);
@@ -123,6 +143,7 @@ void AppScaffold::buildFrame()
     _shadow->hide();
     _content->installEventFilter(this);
     column->addWidget(body, 1);
+    body->show();
 }
 
 AppScaffold *AppScaffold::current()
@@ -163,7 +184,8 @@ bool AppScaffold::isDrawerOpen() const
 void AppScaffold::setSidebarHidden(bool hidden)
 {
     _sidebarHidden = hidden;
-    relayout();
+    if (_framed)
+        relayout();
 }
 
 int AppScaffold::windowWidth() const
@@ -174,7 +196,7 @@ int AppScaffold::windowWidth() const
 void AppScaffold::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!_views.insideWorkspaceTab)
+    if (_framed)
         relayout();
 }
 
@@ -188,7 +210,8 @@ bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
 void AppScaffold::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (_views.insideWorkspaceTab)
+    settle();
+    if (!_framed)
         return;
     followRouter();
     showOfflineState();
@@ -197,7 +220,7 @@ void AppScaffold::showEvent(QShowEvent *event)
 void AppScaffold::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && !_views.insideWorkspaceTab) {
+    if (event->type() == QEvent::LocaleChange && _framed) {
         relayout();
         showOfflineState();
     }
@@ -242,6 +265,7 @@ void AppScaffold::placeSideNavigation()
     if (side && !_host && _views.workspaceHost) {
         _host = _views.workspaceHost(_page);
         _content->layout()->addWidget(_host);
+        _host->show();
     }
     if (side && !_sidebar && _views.sidebar) {
         _sidebar = _views.sidebar();
@@ -293,10 +317,8 @@ void AppScaffold::placeBottomBar()
         }
         _bar = new ShellNavigationBar(wanted, this);
         layout()->addWidget(_bar);
-        connect(_bar, &ShellNavigationBar::destinationChosen, this, [this](const QString &route) {
-            if (_router)
-                _router->go(route);
-        });
+        connect(_bar, &ShellNavigationBar::destinationChosen, this,
+            [this](const QString &route) { navigateFromShell(this, _scope, route); });
         updateChatsBadge();
     }
     _bar->setCurrentIndex(shellnav::currentIndex(_facts, _path));

@@ -34,13 +34,12 @@ struct AppScaffoldViews {
     /// wider; it takes the page. Empty: the page stands alone. Made once, at the first side
     /// layout, and from then on it holds the page.
     std::function<QWidget *(QWidget *page)> workspaceHost;
-    /// Inside a workspace tab the shell shows the bare page.
-    bool insideWorkspaceTab = false;
 };
 
 /// The frame of every signed-in page: the offline banner above the content, and the side
 /// navigation or the bottom bar by the window's width and the kind of user, with the drawer of
-/// narrow windows.
+/// narrow windows. Inside a workspace tab it shows the bare page: a tab's router builds its
+/// first page before the tab is placed, so the frame is decided when the scaffold is first shown.
 class AppScaffold : public QWidget {
     Q_OBJECT
 
@@ -72,8 +71,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void settle();
     void showOfflineState();
     void buildFrame();
+    void watchShellState();
     void followRouter();
     void relayout();
     void placeSideNavigation();
@@ -100,7 +101,10 @@ private:
     qint64 _unread = 0;
     std::unique_ptr<OfflineModeState> _offlineState;
     bool _sidebarHidden = false;
+    bool _settled = false;
+    bool _framed = false;
     state::Subscription _session;
     state::Subscription _unreadCount;
     state::Subscription _offlineMode;
+    state::Subscription _tabs;
 };

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/facility_scope_helper_text.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
 #include "prefs/preferences.h"
@@ -49,7 +50,7 @@ FacilityScopeHelperText::FacilityScopeHelperText(prefs::Preferences *store, QWid
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    auto *text = new QLabel(texts::facilityScopeHelper(AppLocalizations::of(parent)));
+    auto *text = new QLabel(texts::facilityScopeHelper(pageTexts(parent)));
     text->setObjectName(u"facilityScopeHelperText"_s);
     text->setWordWrap(true);
     QFont font = t.font(t.text.bodySmall);

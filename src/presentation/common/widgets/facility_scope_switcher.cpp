@@ -1,7 +1,5 @@
 #include "presentation/common/widgets/facility_scope_switcher.h"
 
-#include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/route_id.h"
 #include "core/router/workspace_route_ids.h"
@@ -15,6 +13,7 @@
 #include "presentation/common/providers/active_facility_id_provider.h"
 #include "presentation/common/providers/facilities_list_provider.h"
 #include "presentation/common/widgets/facility_scope_helper_text.h"
+#include "presentation/common/widgets/shell_target_router.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
 
 #include "state/container.h"
@@ -200,8 +199,7 @@ void FacilityScopeSwitcher::openMenu()
 void FacilityScopeSwitcher::choose(const QString &entry)
 {
     if (entry == kManageEntry) {
-        if (router::Router *router = routerOf(this))
-            pushPage(*router, locationOf(routeids::facilitySettings));
+        navigateFromShell(this, _scope, locationOf(routeids::facilitySettings), true);
     } else if (entry == kAllEntry) {
         select(std::nullopt);
     } else if (entry.startsWith(kFacilityEntry)) {

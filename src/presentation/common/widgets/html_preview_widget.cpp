@@ -17,14 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// E-mails are written for white paper, whatever the application's theme.
+// E-mails are written for white paper, whatever the application's theme. Links take a blue that
+// reads on white (about 5.8:1): the theme's own link colour is made for its own background. The
+// colour goes into the document's rules, which the widget's style sheet cannot override.
 void paintOnWhite(QTextBrowser *browser)
 {
     browser->setStyleSheet(
         u"QTextBrowser { background: #ffffff; color: #1a1a1a; border: none; }"_s);
-    QPalette palette = browser->palette();
-    palette.setColor(QPalette::Link, QColor(0x1565C0));
-    browser->setPalette(palette);
+    browser->document()->setDefaultStyleSheet(u"a { color: #1565c0; }"_s);
     browser->document()->setDocumentMargin(12);
 }
 

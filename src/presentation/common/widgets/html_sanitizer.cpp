@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/html_sanitizer.h"
 
+#include "presentation/common/widgets/html_tokenizer.h"
+
 #include <QSet>
 #include <QStringView>
 #include <QUrl>
@@ -11,20 +13,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Elements dropped together with everything up to their closing tag.
-const QSet<QString> &elementsDroppedWithContent()
+// Elements shown as they are (with their safe attributes).
+const QSet<QString> &allowedElements()
 {
-    static const QSet<QString> names { u"script"_s, u"iframe"_s, u"frameset"_s, u"object"_s,
-        u"applet"_s, u"noscript"_s, u"noembed"_s, u"noframes"_s, u"template"_s, u"svg"_s, u"math"_s,
-        u"textarea"_s, u"select"_s };
+    static const QSet<QString> names { u"html"_s, u"head"_s, u"body"_s, u"style"_s, u"p"_s, u"br"_s,
+        u"hr"_s, u"div"_s, u"span"_s, u"a"_s, u"b"_s, u"strong"_s, u"i"_s, u"em"_s, u"u"_s, u"s"_s,
+        u"strike"_s, u"del"_s, u"ins"_s, u"sub"_s, u"sup"_s, u"small"_s, u"big"_s, u"font"_s,
+        u"code"_s, u"pre"_s, u"tt"_s, u"kbd"_s, u"samp"_s, u"var"_s, u"cite"_s, u"dfn"_s, u"q"_s,
+        u"abbr"_s, u"acronym"_s, u"address"_s, u"blockquote"_s, u"center"_s, u"nobr"_s, u"h1"_s,
+        u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s, u"ul"_s, u"ol"_s, u"li"_s, u"dl"_s, u"dt"_s,
+        u"dd"_s, u"table"_s, u"thead"_s, u"tbody"_s, u"tfoot"_s, u"tr"_s, u"td"_s, u"th"_s,
+        u"caption"_s, u"col"_s, u"colgroup"_s, u"img"_s, u"mark"_s, u"section"_s, u"article"_s,
+        u"header"_s, u"footer"_s, u"main"_s, u"nav"_s, u"aside"_s, u"figure"_s, u"figcaption"_s,
+        u"time"_s };
     return names;
 }
 
-// Elements dropped on their own; what they enclose stays.
-const QSet<QString> &elementsDroppedAlone()
+// Elements dropped together with everything they enclose.
+const QSet<QString> &elementsDroppedWithContent()
 {
-    static const QSet<QString> names { u"form"_s, u"input"_s, u"button"_s, u"option"_s, u"meta"_s,
-        u"link"_s, u"base"_s, u"embed"_s, u"frame"_s };
+    static const QSet<QString> names { u"script"_s, u"title"_s, u"iframe"_s, u"frameset"_s,
+        u"object"_s, u"applet"_s, u"noscript"_s, u"noembed"_s, u"noframes"_s, u"template"_s,
+        u"svg"_s, u"math"_s, u"textarea"_s, u"select"_s, u"xmp"_s, u"plaintext"_s };
+    return names;
+}
+
+// Elements that never have content.
+const QSet<QString> &voidElements()
+{
+    static const QSet<QString> names { u"area"_s, u"base"_s, u"br"_s, u"col"_s, u"embed"_s, u"hr"_s,
+        u"img"_s, u"input"_s, u"link"_s, u"meta"_s, u"param"_s, u"source"_s, u"track"_s, u"wbr"_s,
+        u"frame"_s, u"keygen"_s };
+    return names;
+}
+
+// Start tags that end a broken element left open before them.
+const QSet<QString> &blockElements()
+{
+    static const QSet<QString> names { u"p"_s, u"div"_s, u"table"_s, u"tr"_s, u"td"_s, u"th"_s,
+        u"ul"_s, u"ol"_s, u"li"_s, u"dl"_s, u"dt"_s, u"dd"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s,
+        u"h5"_s, u"h6"_s, u"blockquote"_s, u"pre"_s, u"hr"_s, u"center"_s, u"address"_s,
+        u"section"_s, u"article"_s, u"header"_s, u"footer"_s, u"nav"_s, u"aside"_s, u"main"_s,
+        u"figure"_s, u"form"_s, u"fieldset"_s, u"body"_s };
     return names;
 }
 
@@ -37,23 +67,8 @@ const QSet<QString> &allowedAttributes()
     return names;
 }
 
-struct Attribute {
-    QString name;
-    QString value;
-};
-
-struct Tag {
-    QString name;
-    bool closing = false;
-    bool selfClosing = false;
-    QList<Attribute> attributes;
-    qsizetype end = 0; // index just after the tag's '>'
-};
-
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
-}
+// Deeper nesting than this is flattened: the text stays, the extra tags go.
+constexpr qsizetype kMaxDepth = 256;
 
 // The character of a reference's body ("#106", "#x6A", "colon"), or none.
 std::optional<char32_t> referencedCharacter(QStringView body)
@@ -120,7 +135,7 @@ bool schemeIsOneOf(const QString &text, std::initializer_list<QStringView> prefi
     return false;
 }
 
-bool keepsAttribute(const QString &tagName, const Attribute &attribute)
+bool keepsAttribute(const QString &tagName, const HtmlAttribute &attribute)
 {
     if (!allowedAttributes().contains(attribute.name))
         return false;
@@ -143,174 +158,178 @@ QString escapedValue(const QString &value)
     return out;
 }
 
-qsizetype skipSpaces(QStringView html, qsizetype i)
+// Text as characters only: what it holds can never be read back as a tag.
+QString escapedText(const QString &text)
 {
-    while (i < html.size() && (html[i].isSpace() || html[i] == u'/'))
-        ++i;
-    return i;
+    QString out = text;
+    out.replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+    return out;
 }
 
-// Reads the attributes from `i` up to the tag's '>', quotes respected; an unterminated tag
-// reaches the end of the text.
-qsizetype readAttributes(QStringView html, qsizetype i, Tag &tag)
+// A name such as "scr<script" is no element at all but a tag hidden inside another one.
+bool isBroken(const HtmlToken &tag)
 {
-    while (true) {
-        const qsizetype before = i;
-        i = skipSpaces(html, i);
-        if (i >= html.size())
-            return html.size();
-        if (html[i] == u'>') {
-            tag.selfClosing = before < i && html[i - 1] == u'/';
-            return i + 1;
-        }
-        const qsizetype nameStart = i;
-        while (i < html.size() && !html[i].isSpace() && html[i] != u'=' && html[i] != u'>'
-            && html[i] != u'/')
-            ++i;
-        Attribute attribute { html.mid(nameStart, i - nameStart).toString().toLower(), {} };
-        while (i < html.size() && html[i].isSpace())
-            ++i;
-        if (i < html.size() && html[i] == u'=') {
-            i = skipSpaces(html, i + 1);
-            if (i < html.size() && (html[i] == u'"' || html[i] == u'\'')) {
-                const QChar quote = html[i];
-                const qsizetype close = html.indexOf(quote, i + 1);
-                const qsizetype valueEnd = close < 0 ? html.size() : close;
-                attribute.value = html.mid(i + 1, valueEnd - i - 1).toString();
-                i = close < 0 ? html.size() : close + 1;
-            } else {
-                const qsizetype valueStart = i;
-                while (i < html.size() && !html[i].isSpace() && html[i] != u'>')
-                    ++i;
-                attribute.value = html.mid(valueStart, i - valueStart).toString();
-            }
-        }
-        tag.attributes.append(attribute);
-    }
-}
-
-// The tag starting at `start` ('<'), or none when no element name follows the '<'.
-std::optional<Tag> readTag(QStringView html, qsizetype start)
-{
-    Tag tag;
-    qsizetype i = start + 1;
-    if (i < html.size() && html[i] == u'/') {
-        tag.closing = true;
-        ++i;
-    }
-    const qsizetype nameStart = i;
-    while (i < html.size() && isNameChar(html[i]))
-        ++i;
-    if (i == nameStart || !html[nameStart].isLetter())
-        return std::nullopt;
-    tag.name = html.mid(nameStart, i - nameStart).toString().toLower();
-    tag.end = readAttributes(html, i, tag);
-    return tag;
-}
-
-// The index just after the closing tag of `name` at or after `from`, or the text's end.
-qsizetype afterClosingTag(QStringView html, const QString &name, qsizetype from)
-{
-    const QString closing = u"</"_s + name;
-    qsizetype at = from;
-    while ((at = html.indexOf(closing, at, Qt::CaseInsensitive)) >= 0) {
-        const qsizetype next = at + closing.size();
-        if (next >= html.size() || !isNameChar(html[next])) {
-            const qsizetype close = html.indexOf(u'>', next);
-            return close < 0 ? html.size() : close + 1;
-        }
-        at = next;
-    }
-    return html.size();
+    const auto wellFormed = [](const QString &name) {
+        return std::all_of(name.begin(), name.end(),
+            [](QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_'; });
+    };
+    return !wellFormed(tag.text)
+        || std::any_of(tag.attributes.begin(), tag.attributes.end(),
+            [](const HtmlAttribute &attribute) { return attribute.name.contains(u'<'); });
 }
 
 // A picture whose address was refused would only show a broken-picture mark.
-bool isPictureWithoutSource(const Tag &tag)
+bool isPictureWithoutSource(const HtmlToken &tag)
 {
-    if (tag.name != u"img")
-        return false;
-    return std::none_of(
-        tag.attributes.begin(), tag.attributes.end(), [&](const Attribute &attribute) {
-            return attribute.name == u"src" && keepsAttribute(tag.name, attribute);
-        });
+    return tag.text == u"img"
+        && std::none_of(
+            tag.attributes.begin(), tag.attributes.end(), [&](const HtmlAttribute &attribute) {
+                return attribute.name == u"src" && keepsAttribute(tag.text, attribute);
+            });
 }
 
-QString writtenTag(const Tag &tag)
+QString writtenStartTag(const HtmlToken &tag)
 {
-    if (tag.closing)
-        return u"</"_s + tag.name + u'>';
-    QString out = u'<' + tag.name;
-    for (const Attribute &attribute : tag.attributes) {
-        if (keepsAttribute(tag.name, attribute))
+    QString out = u'<' + tag.text;
+    for (const HtmlAttribute &attribute : tag.attributes) {
+        if (keepsAttribute(tag.text, attribute))
             out += u' ' + attribute.name + u"=\""_s + escapedValue(attribute.value) + u'"';
     }
     out += tag.selfClosing ? u" />"_s : u">"_s;
     return out;
 }
 
-// A style element as it stands, or nothing when its rules could fetch or run anything.
-QString styleElement(QStringView element)
+// A style element's rules, or nothing when they could fetch or run anything or end early.
+QString styleElement(const QString &rules)
 {
-    const QString lower = element.toString().toLower();
-    for (QStringView danger : { u"url(", u"@import", u"expression", u"javascript:", u"behavior" }) {
+    const QString lower = rules.toLower();
+    for (QStringView danger :
+        { u"url(", u"@import", u"expression", u"javascript:", u"behavior", u"</", u"<!" }) {
         if (lower.contains(danger))
             return {};
     }
-    return element.toString();
+    return u"<style>"_s + rules + u"</style>"_s;
 }
 
-// Skips a comment, a declaration or a processing instruction starting at `start`.
-qsizetype afterMarkup(QStringView html, qsizetype start)
-{
-    if (html.mid(start).startsWith(u"<!--")) {
-        const qsizetype close = html.indexOf(u"-->", start + 4);
-        return close < 0 ? html.size() : close + 3;
+// Builds the element tree from the tokens and writes out only what is allowed: allowed elements
+// with their safe attributes and the text inside them. Dropped and broken elements take their
+// whole content with them; other unknown elements give way to their content.
+class TreeWriter {
+public:
+    QString write(QStringView html)
+    {
+        _out.reserve(html.size());
+        HtmlTokenizer tokens(html);
+        for (HtmlToken token = tokens.next(); token.kind != HtmlToken::Kind::End;
+             token = tokens.next()) {
+            if (token.kind == HtmlToken::Kind::Text)
+                text(token.text);
+            else if (token.kind == HtmlToken::Kind::StartTag)
+                startTag(token);
+            else
+                endTag(token.text);
+        }
+        while (!_open.isEmpty())
+            pop();
+        return _out;
     }
-    const qsizetype close = html.indexOf(u'>', start);
-    return close < 0 ? html.size() : close + 1;
-}
+
+private:
+    enum class Fate { Kept, Dropped, Broken };
+
+    struct Open {
+        QString name;
+        Fate fate;
+    };
+
+    bool hidden() const { return _hiding > 0 || _dropRest; }
+
+    void text(const QString &text)
+    {
+        if (!hidden())
+            _out += escapedText(text);
+    }
+
+    void startTag(const HtmlToken &tag)
+    {
+        if (_broken > 0 && blockElements().contains(tag.text))
+            closeBrokenElements();
+        const bool broken = isBroken(tag);
+        if (broken || elementsDroppedWithContent().contains(tag.text)) {
+            if (!tag.hasRawContent && !tag.selfClosing)
+                push(tag.text, broken ? Fate::Broken : Fate::Dropped);
+            return;
+        }
+        if (!allowedElements().contains(tag.text) || isPictureWithoutSource(tag))
+            return;
+        if (tag.text == u"style") {
+            if (!hidden())
+                _out += styleElement(tag.rawContent);
+            return;
+        }
+        const bool isVoid = voidElements().contains(tag.text);
+        if (!isVoid && _open.size() >= kMaxDepth)
+            return;
+        if (!hidden())
+            _out += writtenStartTag(tag);
+        if (!isVoid)
+            push(tag.text, Fate::Kept);
+    }
+
+    void endTag(const QString &name)
+    {
+        for (qsizetype i = _open.size() - 1; i >= 0; --i) {
+            if (_open[i].name == name) {
+                while (_open.size() > i)
+                    pop();
+                return;
+            }
+        }
+    }
+
+    void push(const QString &name, Fate fate)
+    {
+        if (_open.size() >= kMaxDepth) {
+            // Too deep to follow: nothing after a dropped element this deep is trusted.
+            _dropRest = fate != Fate::Kept || _dropRest;
+            return;
+        }
+        _open.append({ name, fate });
+        if (fate != Fate::Kept)
+            ++_hiding;
+        if (fate == Fate::Broken)
+            ++_broken;
+    }
+
+    void pop()
+    {
+        const Open top = _open.takeLast();
+        if (top.fate != Fate::Kept)
+            --_hiding;
+        if (top.fate == Fate::Broken)
+            --_broken;
+        if (top.fate == Fate::Kept && !hidden())
+            _out += u"</"_s + top.name + u'>';
+    }
+
+    void closeBrokenElements()
+    {
+        while (_broken > 0)
+            pop();
+    }
+
+    QString _out;
+    QList<Open> _open;
+    int _hiding = 0;
+    int _broken = 0;
+    bool _dropRest = false;
+};
 
 } // namespace
 
 QString sanitizeHtml(const QString &html)
 {
-    QString out;
-    out.reserve(html.size());
-    qsizetype i = 0;
-    while (i < html.size()) {
-        const qsizetype open = html.indexOf(u'<', i);
-        if (open < 0) {
-            out += QStringView(html).mid(i);
-            break;
-        }
-        out += QStringView(html).mid(i, open - i);
-        const QChar next = open + 1 < html.size() ? html[open + 1] : QChar();
-        if (next == u'!' || next == u'?') {
-            i = afterMarkup(html, open);
-            continue;
-        }
-        const std::optional<Tag> tag = readTag(html, open);
-        if (!tag) {
-            out += u"&lt;"_s;
-            i = open + 1;
-            continue;
-        }
-        i = tag->end;
-        if (tag->name == u"style" && !tag->closing && !tag->selfClosing) {
-            const qsizetype after = afterClosingTag(html, tag->name, i);
-            out += styleElement(QStringView(html).mid(open, after - open));
-            i = after;
-            continue;
-        }
-        if (elementsDroppedWithContent().contains(tag->name)) {
-            if (!tag->closing && !tag->selfClosing)
-                i = afterClosingTag(html, tag->name, i);
-            continue;
-        }
-        if (!elementsDroppedAlone().contains(tag->name) && !isPictureWithoutSource(*tag))
-            out += writtenTag(*tag);
-    }
-    return out;
+    return TreeWriter().write(html);
 }
 
 bool isOpenableLink(const QUrl &url)

@@ -23,7 +23,6 @@ constexpr int kLiveChatBubbleAvatar = 24;
 constexpr int kLiveChatBubbleTextMax = 180;
 constexpr double kLiveChatBubbleRadius = 24;
 constexpr double kLiveChatBubblePulseGrowth = 0.06;
-constexpr double kLiveChatBubbleDragThreshold = 3;
 
 } // namespace
 
@@ -169,32 +168,22 @@ void LiveChatBubble::paintEvent(QPaintEvent *)
 
 void LiveChatBubble::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    _pressed = true;
-    _dragging = false;
-    _pressGlobal = _lastGlobal = event->globalPosition();
+    if (!_drag.press(*event))
+        QWidget::mousePressEvent(event);
 }
 
 void LiveChatBubble::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!_pressed)
+    if (!_drag.pressed())
         return QWidget::mouseMoveEvent(event);
-    const QPointF global = event->globalPosition();
-    if (!_dragging && (global - _pressGlobal).manhattanLength() < kLiveChatBubbleDragThreshold)
-        return;
-    _dragging = true;
-    const QPointF delta = global - _lastGlobal;
-    _lastGlobal = global;
-    emit dragged(delta);
+    if (const auto delta = _drag.move(*event))
+        emit dragged(*delta);
 }
 
 void LiveChatBubble::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!_pressed)
+    if (!_drag.pressed())
         return QWidget::mouseReleaseEvent(event);
-    _pressed = false;
-    if (!_dragging && rect().contains(event->position().toPoint()))
+    if (_drag.release(*event, rect()))
         emit tapped();
-    _dragging = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/widgets/drag_or_tap.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -50,8 +52,5 @@ private:
     Content _content;
     QPointer<UserAvatar> _avatar;
     double _pulse = 0;
-    QPointF _pressGlobal;
-    QPointF _lastGlobal;
-    bool _pressed = false;
-    bool _dragging = false;
+    DragOrTap _drag;
 };

@@ -189,25 +189,22 @@ void LiveChatModeration::run(Choice choice)
 
 QCoro::Task<> LiveChatModeration::archive()
 {
-    const QPointer<LiveChatModeration> self(this);
-    try {
-        co_await _scope.read(messageDataSourceProvider)->archiveConversation(_chat.id);
-    } catch (...) {
-        if (self)
-            fail(std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _scope.invalidate(liveChatConversationsProvider);
-    succeed(texts::chatClosed(AppLocalizations::of(_context)));
+    const auto source = _scope.read(messageDataSourceProvider);
+    co_await reportChatChange(source->archiveConversation(_chat.id), texts::chatClosed);
 }
 
 QCoro::Task<> LiveChatModeration::unarchive()
 {
+    const auto source = _scope.read(messageDataSourceProvider);
+    co_await reportChatChange(source->unarchiveConversation(_chat.id), texts::chatReopened);
+}
+
+QCoro::Task<> LiveChatModeration::reportChatChange(
+    QCoro::Task<Conversation> request, QString (*successText)(const AppLocalizations &))
+{
     const QPointer<LiveChatModeration> self(this);
     try {
-        co_await _scope.read(messageDataSourceProvider)->unarchiveConversation(_chat.id);
+        co_await std::move(request);
     } catch (...) {
         if (self)
             fail(std::current_exception());
@@ -216,7 +213,7 @@ QCoro::Task<> LiveChatModeration::unarchive()
     if (!self)
         co_return;
     _scope.invalidate(liveChatConversationsProvider);
-    succeed(texts::chatReopened(AppLocalizations::of(_context)));
+    succeed(successText(AppLocalizations::of(_context)));
 }
 
 QCoro::Task<> LiveChatModeration::ban(QString reason)

@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppLocalizations;
 class QWidget;
 
 namespace state {
@@ -50,6 +51,10 @@ public:
 
     QCoro::Task<> archive();
     QCoro::Task<> unarchive();
+    /// Awaits a change of the chat's state; the list reloads and the snack bar says
+    /// `successText` on success, the failure otherwise.
+    QCoro::Task<> reportChatChange(
+        QCoro::Task<Conversation> request, QString (*successText)(const AppLocalizations &));
     /// A blank reason is not sent.
     QCoro::Task<> ban(QString reason);
     QCoro::Task<> unban();

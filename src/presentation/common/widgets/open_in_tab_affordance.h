@@ -29,8 +29,8 @@ private:
     /// False, showing nothing, when tabs do not fit or the route has nothing to open.
     bool offerAt(const QPoint &globalPosition);
 
-    QTimer *_longPress;
-    QPoint _pressedAt;
     state::Scope &_scope;
     QString _route;
+    QTimer *_longPress;
+    QPoint _pressedAt;
 };

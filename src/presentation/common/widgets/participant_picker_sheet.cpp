@@ -123,6 +123,7 @@ ParticipantPickerSheet::ParticipantPickerSheet(state::Scope &scope, const AppLoc
 {
     setObjectName(u"participantPickerSheet"_s);
     setHeightFraction(0.6);
+    setDragRange(0.3, 0.9);
     const ui::Theme &theme = ui::theme();
 
     auto *header = new QHBoxLayout;

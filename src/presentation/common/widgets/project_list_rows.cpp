@@ -207,7 +207,7 @@ void ProjectBoardRow::mouseReleaseEvent(QMouseEvent *event)
 }
 
 ProjectDashboardRow::ProjectDashboardRow(
-    const AppLocalizations &l10n, const Project &project, ProjectRowMoney money, QWidget *parent)
+    const Project &project, ProjectRowMoney money, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(u"projectDashboardRow"_s);

@@ -57,8 +57,7 @@ private:
 class ProjectDashboardRow : public QFrame {
     Q_OBJECT
 public:
-    ProjectDashboardRow(const AppLocalizations &l10n, const Project &project, ProjectRowMoney money,
-        QWidget *parent = nullptr);
+    ProjectDashboardRow(const Project &project, ProjectRowMoney money, QWidget *parent = nullptr);
 
     /// The kanban stage's colour, else grey.
     static QColor stageColorOf(const Project &project);

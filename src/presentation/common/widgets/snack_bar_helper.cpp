@@ -21,6 +21,8 @@ constexpr QRgb kError = 0xFFA63A2B;
 constexpr QRgb kWarning = 0xFF8F5E0F;
 constexpr QRgb kInfo = 0xFF22384F;
 constexpr auto kFailureDuration = 6s;
+// The coloured kinds float higher, clear of the bottom bars and buttons of the pages.
+constexpr QMargins kKindMargins { 16, 0, 16, 88 };
 
 SnackBarHelper::Duration orDefault(SnackBarHelper::Duration duration, SnackBarHelper::Duration d)
 {
@@ -37,6 +39,7 @@ ui::SnackBar *showKind(QWidget *context, const QString &message, QRgb background
     options.background = QColor::fromRgba(background);
     options.foreground = Qt::white;
     options.iconName = icon;
+    options.margins = kKindMargins;
     // A message with an action waits for the user.
     options.duration = action ? SnackBarHelper::Duration::zero() : duration;
     if (action)

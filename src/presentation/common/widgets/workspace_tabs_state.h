@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/workspace_tab_spec.h"
+#include "presentation/common/widgets/workspace_tab_catalog.h"
 
 #include <QList>
 #include <QString>
@@ -56,7 +56,7 @@ struct WorkspaceTabsState {
     bool operator==(const WorkspaceTabsState &) const = default;
 };
 
-/// Activates the first tab that shows or was opened with the spec's route, else appends a tab.
+/// Activates the first tab that shows or was opened with the given tab's route, else appends a tab.
 WorkspaceTabsState withOpened(const WorkspaceTabsState &state, const WorkspaceTabSpec &spec,
     const WorkspaceTabRouterFactory &make);
 /// `index` counts tabs from 0; out of range changes nothing.

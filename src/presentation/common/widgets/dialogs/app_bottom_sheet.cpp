@@ -13,9 +13,10 @@ ui::BottomSheet *AppBottomSheet::build(
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     if (content)
         sheet->contentLayout()->addWidget(content);
-    if (useDraggable)
+    if (useDraggable) {
         sheet->setHeightFraction(std::clamp(initialChildSize, kMinShare, kMaxShare));
-    else
+        sheet->setDragRange(kMinShare, kMaxShare);
+    } else
         sheet->setHeightFraction(std::nullopt);
     return sheet;
 }

@@ -7,7 +7,8 @@ class BottomSheet;
 }
 
 /// The two ways of opening a bottom sheet: at a share of the window's height (kept between 40 %
-/// and 95 % of it), or as tall as its content. Both close by a click outside or a drag down.
+/// and 95 % of it, and resized within them by dragging its handle), or as tall as its content.
+/// Both close by a click outside or a drag down.
 class AppBottomSheet {
 public:
     static constexpr qreal kMinShare = 0.4;

@@ -1,5 +1,7 @@
 #include "presentation/features/crm/providers/projects_board_provider.h"
 
+#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+
 #include "core/utils/failure_log.h"
 #include "core/utils/next_turn.h"
 #include "core/utils/provider_future.h"
@@ -86,6 +88,8 @@ QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
 
 QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch)
 {
+    // The board shows the server's grouping again, not its own copy.
+    container.notifier(optimisticKanbanProvider)->clear();
     if (!waitForFetch) {
         invalidateAfterWrite(container, allProjectsProvider);
         invalidateAfterWrite(container, projectsKanbanProvider);

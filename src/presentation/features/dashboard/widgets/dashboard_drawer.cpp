@@ -1,7 +1,6 @@
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -10,6 +9,8 @@
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/widgets/app_scaffold.h"
+#include "presentation/common/widgets/facility_scope_switcher.h"
+#include "presentation/common/widgets/shell_target_router.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
@@ -125,9 +126,14 @@ void DashboardDrawer::rebuild()
     column->setSpacing(2);
     column->addWidget(buildHeader());
     column->addWidget(thinLine());
+    const std::optional<AuthUser> user = _scope.read(sessionUserProvider);
+    if (facilitySwitcherShown(user)) {
+        auto *switcher = new FacilityScopeSwitcher(_scope, false, _body);
+        switcher->setContentsMargins(8, 4, 8, 4);
+        column->addWidget(switcher);
+    }
     column->addWidget(buildSearchRow());
 
-    const std::optional<AuthUser> user = _scope.read(sessionUserProvider);
     const bool qbActive = quickBooksActive(_scope.read(quickBooksConnectionProvider));
     _sections = visibleSidebarMenu(user, pageTexts(this), qbActive, SidebarMenuOrder::drawer);
     const std::optional<QString> active = activeSidebarRoute(_sections, currentPath());
@@ -242,13 +248,9 @@ void DashboardDrawer::closeAndGo(const QString &route)
 
 void DashboardDrawer::closeAndPush(const QString &route)
 {
-    const QPointer<router::Router> router = routerOf(this);
     if (AppScaffold *scaffold = AppScaffold::current())
         scaffold->closeDrawer();
-    runForOwner(this, [router, route]() -> QCoro::Task<void> {
-        if (router)
-            co_await router->push(route);
-    });
+    navigateFromShell(this, _scope, route, true);
 }
 
 void DashboardDrawer::changeEvent(QEvent *event)

@@ -1,7 +1,6 @@
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -10,6 +9,9 @@
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/facility_scope_switcher.h"
+#include "presentation/common/widgets/open_in_tab_affordance.h"
+#include "presentation/common/widgets/shell_target_router.h"
 #include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
@@ -234,6 +236,16 @@ QWidget *DashboardSidebar::buildColumn(bool collapsed)
     layout->setContentsMargins(0, 4, 1, 4);
     layout->setSpacing(2);
     layout->addWidget(buildHead(collapsed));
+    if (facilitySwitcherShown(signedInUser(_scope))) {
+        auto *switcher = new FacilityScopeSwitcher(_scope, collapsed, column);
+        // In line with the search field below it; the rail's button stands in the middle.
+        if (collapsed)
+            layout->addWidget(switcher, 0, Qt::AlignHCenter);
+        else {
+            switcher->setContentsMargins(8, 4, 8, 4);
+            layout->addWidget(switcher);
+        }
+    }
     auto *search
         = new SidebarSearchButton(collapsed, texts::searchEverything(pageTexts(this)), column);
     connect(search, &SidebarSearchButton::clicked, this, &DashboardSidebar::openSearch);
@@ -328,7 +340,7 @@ QWidget *DashboardSidebar::buildSections(bool collapsed)
                 .monochrome = preferences.sidebarMonochrome };
             auto *tile = new SidebarMenuTile(item, look, list);
             connect(tile, &SidebarMenuTile::clicked, this, [this, item] { openEntry(item); });
-            layout->addWidget(tile);
+            layout->addWidget(new OpenInTabAffordance(_scope, item.route, tile, list));
             _tiles.append(tile);
         }
     }
@@ -395,24 +407,15 @@ void DashboardSidebar::openEntry(const SidebarItem &item)
         goRoute(item.route);
 }
 
+// Lands in the active workspace tab when one is shown.
 void DashboardSidebar::goRoute(const QString &route)
 {
-    if (_router)
-        _router->go(route);
+    navigateFromShell(this, _scope, route);
 }
 
 void DashboardSidebar::openSearch()
 {
-    const QString target = u"/global-search-results?q="_s;
-    if (!_router)
-        return;
-    if (currentPath() == u"/global-search-results")
-        _router->replace(target);
-    else
-        runForOwner(this, [router = _router, target]() -> QCoro::Task<void> {
-            if (router)
-                co_await router->push(target);
-        });
+    navigateFromShell(this, _scope, u"/global-search-results?q="_s, true);
 }
 
 void DashboardSidebar::changeEvent(QEvent *event)

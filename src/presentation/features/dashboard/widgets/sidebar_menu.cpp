@@ -184,3 +184,8 @@ QList<SidebarSection> visibleSidebarMenu(const std::optional<AuthUser> &user,
     return applyDisabledModules(sections, company ? company->disabledModules : QStringList {},
         company ? company->isAdmin() : true);
 }
+
+bool facilitySwitcherShown(const std::optional<AuthUser> &user)
+{
+    return user && user->company && user->company->approvalStatus == ApprovalStatus::Approved;
+}

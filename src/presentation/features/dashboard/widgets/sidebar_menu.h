@@ -59,3 +59,6 @@ std::optional<QString> sidebarCounterKey(const SidebarItem &item);
 /// The sections as they stand for `user`: built, then hidden by the company's module switches.
 QList<SidebarSection> visibleSidebarMenu(const std::optional<AuthUser> &user,
     const AppLocalizations &l10n, bool quickBooksActive, SidebarMenuOrder order);
+
+/// The facility switcher stands in the menu only for a company that has been approved.
+bool facilitySwitcherShown(const std::optional<AuthUser> &user);

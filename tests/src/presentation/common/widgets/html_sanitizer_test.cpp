@@ -67,7 +67,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, SanitizeHtml,
             u"<p style=\"color:#333\">t</p>"_s },
         SanitizeCase { "quoteInsideValueIsEscaped", u"<p title='a\"b'>t</p>"_s,
             u"<p title=\"a&quot;b\">t</p>"_s },
-        SanitizeCase { "lessThanWithoutATag", u"1 < 2 and <3"_s, u"1 &lt; 2 and &lt;3"_s }),
+        SanitizeCase { "lessThanWithoutATag", u"1 < 2 and <3"_s, u"1 &lt; 2 and &lt;3"_s },
+        SanitizeCase {
+            "tagHiddenInATagLeavesNoResidue", u"<p>a</p><scr<script>ipt>steal()"_s, u"<p>a</p>"_s },
+        SanitizeCase { "hiddenTagWithInnerScript",
+            u"<scr<script>x</script>ipt>steal()</script><p>Safe</p>"_s, u"<p>Safe</p>"_s },
+        SanitizeCase { "hiddenTagEndsAtItsParentsEnd", u"<div>a<scri<script>pt>steal()</div>b"_s,
+            u"<div>a</div>b"_s },
+        SanitizeCase {
+            "tagHiddenAsAnAttribute", u"<div <script>steal()</script><p>ok</p>"_s, u"<p>ok</p>"_s },
+        SanitizeCase {
+            "doubledLessThanStaysText", u"<<script>x</script>b>steal()"_s, u"&lt;b&gt;steal()"_s },
+        SanitizeCase { "escapedTagStaysText", u"&lt;script&gt;x()&lt;/script&gt;"_s,
+            u"&lt;script&gt;x()&lt;/script&gt;"_s },
+        SanitizeCase { "greaterThanInTextIsEscaped", u"<p>a > b</p>"_s, u"<p>a &gt; b</p>"_s },
+        SanitizeCase { "unknownElementGivesWayToItsText", u"<o:p>Hi</o:p> <blink>there</blink>"_s,
+            u"Hi there"_s },
+        SanitizeCase { "strayEndTagsGo", u"a</script></div></p>b"_s, u"ab"_s },
+        SanitizeCase { "unclosedElementsAreClosed", u"<p><b>bold"_s, u"<p><b>bold</b></p>"_s },
+        SanitizeCase { "misnestedTagsAreBalanced", u"<b><i>x</b>y</i>"_s, u"<b><i>x</i></b>y"_s },
+        SanitizeCase { "styleRulesThatCloseEarlyGo", u"<style>p{}</style ><p>t</p>"_s,
+            u"<style>p{}</style><p>t</p>"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every kind of leftover that would mean a script, a handler, a load or a form got through.
@@ -99,6 +119,14 @@ TEST(SanitizeHostileHtml, LeavesNothingThatRunsOrLoadsAndKeepsTheSafeLinks)
     EXPECT_TRUE(clean.contains(u"href=\"mailto:office@shop.example\""_s));
     EXPECT_TRUE(clean.contains(u"Dear client,"_s));
     EXPECT_TRUE(clean.contains(u"Regards,"_s));
+}
+
+TEST(SanitizeHostileHtml, OutputIsStableWhenCleanedAgain)
+{
+    const QString clean = sanitizeHtml(testsupport::hostileHtml(u"/tmp/local-picture.png"_s));
+
+    EXPECT_EQ(sanitizeHtml(clean), clean);
+    EXPECT_FALSE(clean.contains(u"steal()"_s));
 }
 
 TEST(SanitizeHostileHtml, HugeInputIsCleanedInLinearTime)

@@ -6,6 +6,9 @@
 #include "l10n/app_localizations.h"
 
 #include "support/hostile_html.h"
+#include "support/text_contrast.h"
+
+#include "ui/theme_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +95,37 @@ TEST_F(HtmlPreviewTest, NoLocalOrRemoteResourceIsRead)
     }
     EXPECT_FALSE(browser->document()->toHtml().contains(picture.path()));
 }
+
+class HtmlPreviewOnPaper : public testing::TestWithParam<bool> {
+protected:
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+// E-mails are white paper in both themes: their links must stay readable on it, and nothing of
+// a tag hidden inside another tag may show as text.
+TEST_P(HtmlPreviewOnPaper, LinksAreReadableOnWhiteAndNoTagResidueShows)
+{
+    ui::applyTheme(GetParam() ? ui::Theme::dark() : ui::Theme::light());
+    const AppLocalizations l10n(u"en"_s, u"US"_s);
+    HtmlPreviewWidget preview(l10n, testsupport::hostileHtml(u"/tmp/none.png"_s));
+    preview.resize(700, 1400);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    const QString text = preview.browser()->toPlainText();
+    EXPECT_FALSE(text.contains(u"ipt>"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"steal()"_s)) << text.toStdString();
+    for (const QString &link : { u"Safe https"_s, u"Write us"_s }) {
+        QTextCursor found = preview.browser()->document()->find(link);
+        ASSERT_FALSE(found.isNull()) << link.toStdString();
+        const QColor colour = found.charFormat().foreground().color();
+        EXPECT_GE(testsupport::contrastRatio(colour.rgb(), qRgb(255, 255, 255)), 4.5)
+            << link.toStdString() << " " << colour.name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, HtmlPreviewOnPaper, testing::Values(false, true),
+    [](const auto &info) { return std::string(info.param ? "dark" : "light"); });
 
 TEST(HtmlPreview, WaitsForHtmlAndKeepsThePageWhenTheHtmlGoesAway)
 {

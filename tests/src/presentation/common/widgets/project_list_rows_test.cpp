@@ -111,7 +111,7 @@ TEST(DashboardRow, WithoutKanbanStageUsesGreyAndTheStageLabelOrName)
 
 TEST(DashboardRow, HiddenAmountsShowDotsAndATapIsReported)
 {
-    ProjectDashboardRow row(AppLocalizations(u"en"_s), project(), kHidden);
+    ProjectDashboardRow row(project(), kHidden);
     row.resize(600, 60);
     auto *total = row.findChild<QLabel *>(u"projectDashboardTotal"_s);
     ASSERT_NE(total, nullptr);

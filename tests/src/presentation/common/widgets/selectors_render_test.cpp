@@ -174,6 +174,12 @@ TEST_P(SelectorsRender, SelectorsAndTheirPickersIntoPngFiles)
             == u"Install crew"_s;
     }));
     save(u"-participants"_s, picker);
+    auto *handle = picker->findChild<QWidget *>(u"bottomSheetHandle"_s);
+    const QPoint start = handle->mapToGlobal(handle->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(start));
+    QTest::mouseMove(handle, handle->mapFromGlobal(start - QPoint(0, 400)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(start - QPoint(0, 400)));
+    save(u"-participants-dragged-up"_s, picker);
     picker->reject();
 }
 

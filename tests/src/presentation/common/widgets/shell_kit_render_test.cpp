@@ -10,6 +10,7 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/concierge_prefill_banner.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -132,6 +133,23 @@ TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
     QTest::qWait(1200); // the mark stands complete from 1.12 s into its cycle
     EXPECT_TRUE(window.grab().toImage().save(file(u"loading-overlay"_s)));
     close();
+}
+
+TEST_P(ShellKitRender, ConfirmationDialogOnANarrowWindow)
+{
+    window.resize(420, 560);
+    window.show();
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::setUpBusiness(l10n);
+    options.cancelLabel = texts::cancel(l10n);
+    options.iconName = u"lock_open"_s;
+    ConfirmationDialogView dialog(
+        texts::setUpBusiness(l10n), texts::setUpCompanyToUnlock(l10n), options, &window);
+    dialog.show();
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"confirmation-narrow"_s)));
+    dialog.hide();
 }
 
 TEST_P(ShellKitRender, StatusBanners)

@@ -5,6 +5,7 @@
 #include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/snack_bar.h"
+#include "ui/theme.h"
 
 #include "support/wait.h"
 
@@ -74,6 +75,33 @@ TEST_F(SnackBars, ANewMessageReplacesTheOneOnScreen)
     EXPECT_TRUE(success.isNull() || !success->isVisible());
     EXPECT_EQ(ui::SnackBar::current(&window), error);
     EXPECT_EQ(window.findChildren<ui::SnackBar *>().size(), 1);
+}
+
+// The coloured kinds float 88 px above the window's bottom edge; the plain and the loading
+// messages keep the theme's place.
+TEST_F(SnackBars, ColouredKindsFloatAboveTheBottomBars)
+{
+    struct Case {
+        const char *name;
+        std::function<ui::SnackBar *()> show;
+        int bottomGap;
+    };
+    const int themeGap = ui::theme().components.snackBar.margins.bottom();
+    const std::vector<Case> cases {
+        { "success", [&] { return SnackBarHelper::showSuccess(&window, u"Saved"_s); }, 88 },
+        { "error", [&] { return SnackBarHelper::showError(&window, u"Failed"_s); }, 88 },
+        { "warning", [&] { return SnackBarHelper::showWarning(&window, u"Careful"_s); }, 88 },
+        { "info", [&] { return SnackBarHelper::showInfo(&window, u"Note"_s); }, 88 },
+        { "plain", [&] { return SnackBarHelper::show(&window, u"Plain"_s); }, themeGap },
+        { "loading", [&] { return SnackBarHelper::showLoading(&window, u"Sending"_s); }, themeGap },
+    };
+    for (const Case &c : cases) {
+        ui::SnackBar *bar = c.show();
+        ASSERT_NE(bar, nullptr) << c.name;
+        EXPECT_EQ(window.height() - (bar->geometry().bottom() + 1), c.bottomGap) << c.name;
+        EXPECT_GE(bar->geometry().left(), 16) << c.name;
+        bar->dismiss();
+    }
 }
 
 TEST_F(SnackBars, AGoneScreenShowsNothing)

@@ -7,7 +7,7 @@
 #include "data/models/permission_map.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/session/auth_state.h"
-#include "presentation/common/widgets/workspace_tab_spec.h"
+#include "presentation/common/widgets/workspace_tab_catalog.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
 
 #include <gtest/gtest.h>

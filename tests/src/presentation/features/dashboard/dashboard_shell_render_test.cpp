@@ -3,6 +3,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
 #include "shell_fixture.h"
@@ -33,6 +34,14 @@ protected:
         ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
                                        : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
         container.set(dashboardtest::shellUnread, qint64(7));
+        server.script("GET", u"/api/v1/facilities"_s,
+            testsupport::ScriptedReply::json(200,
+                { { "success", true },
+                    { "data",
+                        { { { "id", "f1" }, { "company_id", "c1" }, { "name", "Main St" },
+                              { "is_active", true } },
+                            { { "id", "f2" }, { "company_id", "c1" }, { "name", "Harbour" },
+                                { "is_active", true } } } } }));
         signIn(dashboardtest::companyUser(
             { { u"invoices.view"_s, false }, { u"crm.view_quotes"_s, true },
                 { u"crm.view_clients"_s, true }, { u"calendar.view"_s, true },
@@ -70,6 +79,21 @@ TEST_P(ShellRender, WideWindowWithSidebar)
     find<DashboardSidebar>(u"dashboardSidebar"_s)->toggle();
     QTest::qWait(400);
     save(u"1280-collapsed"_s);
+}
+
+TEST_P(ShellRender, WideWindowWithTwoTabs)
+{
+    open(u"/dashboard"_s, 1280, 720);
+    paintGround();
+    const QList<WorkspaceTabSpec> catalog = workspaceTabCatalog(container, window);
+    for (const QString &route : { u"/clients"_s, u"/quotes"_s }) {
+        const auto spec = specForRoute(AppLocalizations::of(window), catalog, route);
+        ASSERT_TRUE(spec.has_value());
+        container.notifier(workspaceTabsProvider)->open(*spec);
+    }
+    container.settle();
+    settleCounts();
+    save(u"1280-tabs"_s);
 }
 
 TEST_P(ShellRender, NarrowWindowWithDrawer)

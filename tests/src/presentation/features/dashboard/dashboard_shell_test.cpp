@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/shell_navigation_bar.h"
+#include "presentation/common/widgets/workspace_tab_scope.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
@@ -307,16 +308,18 @@ TEST_F(ShellTest, InsideAWorkspaceTabOnlyThePageShows)
     open(u"/dashboard"_s, 1280);
     auto *page = new QLabel(u"tab page"_s);
     AppScaffoldViews views;
-    views.insideWorkspaceTab = true;
     views.sidebar = [this] { return new DashboardSidebar(container); };
-    AppScaffold tabScaffold(container, page, std::move(views));
-    tabScaffold.resize(1280, 720);
-    tabScaffold.show();
+    // A tab's router builds its page before the tab frames it.
+    auto *tabScaffold = new AppScaffold(container, page, std::move(views));
+    WorkspaceTabScope tab(tabScaffold);
+    tab.resize(1280, 720);
+    tab.show();
     testsupport::runQueuedWork();
-    EXPECT_EQ(page->parentWidget(), &tabScaffold);
-    EXPECT_EQ(tabScaffold.findChild<DashboardSidebar *>(), nullptr);
-    EXPECT_EQ(tabScaffold.findChild<ShellNavigationBar *>(), nullptr);
-    EXPECT_EQ(tabScaffold.findChild<QWidget *>(u"shellBody"_s), nullptr);
+    EXPECT_EQ(page->parentWidget(), tabScaffold);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(tabScaffold->findChild<DashboardSidebar *>(), nullptr);
+    EXPECT_EQ(tabScaffold->findChild<ShellNavigationBar *>(), nullptr);
+    EXPECT_EQ(tabScaffold->findChild<QWidget *>(u"shellBody"_s), nullptr);
     // The window's own shell is still the one the drawer and menu button reach.
     EXPECT_EQ(AppScaffold::current(), scaffold());
 }

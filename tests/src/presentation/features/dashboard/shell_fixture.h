@@ -6,7 +6,9 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/app_scaffold.h"
+#include "presentation/common/widgets/workspace_tabs_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 
 #include "dashboard_test_users.h"
@@ -29,10 +31,33 @@ inline const QStringList kShellPaths { QStringLiteral("/dashboard"), QStringLite
     QStringLiteral("/invoices"), QStringLiteral("/calendar"), QStringLiteral("/projects/kanban"),
     QStringLiteral("/messages"), QStringLiteral("/settings"), QStringLiteral("/layout"),
     QStringLiteral("/notifications"), QStringLiteral("/global-search-results"),
-    QStringLiteral("/reminders"), QStringLiteral("/analytics"), QStringLiteral("/commissions") };
+    QStringLiteral("/reminders"), QStringLiteral("/analytics"), QStringLiteral("/commissions"),
+    QStringLiteral("/settings/facilities"), QStringLiteral("/quotes") };
 
-/// The application's scaffold, sidebar and drawer around plain pages, over a router of the
-/// test's own, with the counters and access requests answered by a scripted backend.
+/// The shell route of the application's scaffold around plain pages that show their path.
+inline std::vector<router::Route> shellTable(state::Container &container)
+{
+    std::vector<router::Route> pages;
+    for (const QString &page : kShellPaths) {
+        router::Route route;
+        route.path = page;
+        route.builder = [page](const router::RouteState &) -> QWidget * {
+            auto *label = new QLabel(page);
+            label->setObjectName(QStringLiteral("page"));
+            label->setAlignment(Qt::AlignCenter);
+            return label;
+        };
+        pages.push_back(std::move(route));
+    }
+    router::Route shell;
+    shell.shell = workspaceScaffold(container);
+    shell.routes = std::move(pages);
+    return { std::move(shell) };
+}
+
+/// The application's scaffold, sidebar, drawer and workspace tabs around plain pages, over a
+/// router of the test's own (each tab's router takes the same table), with the counters and
+/// access requests answered by a scripted backend.
 class ShellFixture : public nettest::SharedClientTest {
 protected:
     ShellFixture()
@@ -49,6 +74,22 @@ protected:
         });
         container.overrideWithValue(
             quickBooksConnectionProvider, std::optional<QuickBooksConnection>());
+        container.overrideWith(workspaceTabsOwnerProvider, [](state::Ref &ref) {
+            const std::optional<AuthUser> user = ref.watch(shellUser);
+            return user ? std::optional<QString>(user->id) : std::nullopt;
+        });
+        container.overrideWith(signedInCompanyProvider, [](state::Ref &ref) {
+            const std::optional<AuthUser> user = ref.watch(shellUser);
+            return user ? user->company : std::nullopt;
+        });
+        container.overrideWithValue(workspaceTabRouterFactoryProvider,
+            WorkspaceTabRouterFactory([this](const QString &route) {
+                router::RouterOptions options;
+                options.initialLocation = route;
+                auto tabRouter = std::make_shared<router::Router>(shellTable(container), options);
+                attachRouter(*tabRouter);
+                return tabRouter;
+            }));
         server.script("GET", QStringLiteral("/api/v1/dashboard/sidebar-counters"),
             testsupport::ScriptedReply::json(
                 200, { { "data", { { "calendar", 2 }, { "reminders", 4 }, { "invoices", 3 } } } }));
@@ -62,25 +103,9 @@ protected:
     {
         window = new QWidget;
         new LocalizationScope(window, locale);
-        std::vector<router::Route> pages;
-        for (const QString &page : kShellPaths) {
-            router::Route route;
-            route.path = page;
-            route.builder = [page](const router::RouteState &) -> QWidget * {
-                auto *label = new QLabel(page);
-                label->setObjectName(QStringLiteral("page"));
-                label->setAlignment(Qt::AlignCenter);
-                return label;
-            };
-            pages.push_back(std::move(route));
-        }
-        router::Route shell;
-        shell.shell = workspaceScaffold(container);
-        shell.routes = std::move(pages);
         router::RouterOptions options;
         options.initialLocation = path;
-        appRouter = std::make_shared<router::Router>(
-            std::vector<router::Route> { std::move(shell) }, options);
+        appRouter = std::make_shared<router::Router>(shellTable(container), options);
         attachRouter(*appRouter);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});

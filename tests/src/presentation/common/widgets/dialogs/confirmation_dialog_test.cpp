@@ -203,3 +203,117 @@ TEST(AppBottomSheets, OpenAtThreeQuartersUnlessToldOrAsTallAsTheirContent)
 }
 
 } // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+// Drags the sheet's handle by `distance` pixels (down when positive) in a few mouse moves.
+void dragSheetHandle(QWidget *sheet, int distance)
+{
+    auto *handle = sheet->findChild<QWidget *>(u"bottomSheetHandle"_s);
+    ASSERT_NE(handle, nullptr);
+    const QPoint start = handle->mapToGlobal(handle->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(start));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(handle, handle->mapFromGlobal(start + QPoint(0, distance * step / 4)));
+    QTest::mouseRelease(
+        handle, Qt::LeftButton, {}, handle->mapFromGlobal(start + QPoint(0, distance)));
+}
+
+struct SheetDragCase {
+    const char *name;
+    int distance;
+    std::optional<qreal> share; // none: the sheet closed
+    int height;
+};
+
+class AppBottomSheetDrag : public testing::TestWithParam<SheetDragCase> { };
+
+TEST_P(AppBottomSheetDrag, ResizesWithinItsRangeAndClosesWhenPulledWellBelowIt)
+{
+    const SheetDragCase &c = GetParam();
+    QWidget window;
+    window.resize(800, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPointer<ui::BottomSheet> sheet
+        = AppBottomSheet::build(&window, new QLabel(u"Pick a colour"_s), 0.75, true);
+    sheet->open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet->surface()->height(), 600);
+
+    dragSheetHandle(sheet, c.distance);
+    QCoreApplication::processEvents();
+
+    if (!c.share) {
+        EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+        return;
+    }
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_NEAR(sheet->heightFraction().value_or(0), *c.share, 0.002);
+    EXPECT_EQ(sheet->surface()->height(), c.height);
+    sheet->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, AppBottomSheetDrag,
+    testing::Values(SheetDragCase { "upALittle", -100, 0.875, 700 },
+        SheetDragCase { "upPastTheTop", -400, 0.95, 744 },
+        SheetDragCase { "downALittle", 200, 0.5, 400 },
+        SheetDragCase { "downJustPastTheBottom", 300, 0.4, 320 },
+        SheetDragCase { "downFarPastTheBottom", 500, std::nullopt, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace confirmationdialogtest
+
+namespace confirmationdialogtest {
+
+struct ActionRowCase {
+    const char *name;
+    int windowWidth;
+    QString confirmLabel;
+    bool wraps;
+};
+
+class ConfirmationActionRow : public testing::TestWithParam<ActionRowCase> { };
+
+// Cancel and the confirm action sit side by side, 16 px apart, at the right; on a dialog too
+// narrow for both they stack at the right, 8 px apart, Cancel first.
+TEST_P(ConfirmationActionRow, WrapsIntoARightAlignedColumnWhenTooNarrow)
+{
+    const ActionRowCase &c = GetParam();
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    window.resize(c.windowWidth, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ConfirmationDialogView dialog(u"Set up your company?"_s, u"It unlocks everything."_s,
+        { .confirmLabel = c.confirmLabel, .cancelLabel = u"Not now, thank you"_s }, &window);
+    dialog.open();
+    QCoreApplication::processEvents();
+
+    auto *cancel = dialog.findChild<ui::Button *>(u"confirmationCancel"_s);
+    auto *confirm = dialog.findChild<ui::Button *>(u"confirmationConfirm"_s);
+    ASSERT_TRUE(cancel && confirm);
+    const QRect cancelBox(cancel->mapTo(&dialog, QPoint()), cancel->size());
+    const QRect confirmBox(confirm->mapTo(&dialog, QPoint()), confirm->size());
+    const QRect surface = dialog.surface()->geometry();
+    EXPECT_TRUE(surface.contains(cancelBox) && surface.contains(confirmBox));
+    if (c.wraps) {
+        EXPECT_EQ(confirmBox.top(), cancelBox.bottom() + 1 + 8);
+        EXPECT_EQ(confirmBox.right(), cancelBox.right());
+    } else {
+        EXPECT_EQ(confirmBox.top(), cancelBox.top());
+        EXPECT_EQ(confirmBox.left(), cancelBox.right() + 1 + 16);
+    }
+    EXPECT_GT(confirmBox.right(), surface.center().x());
+    dialog.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ConfirmationActionRow,
+    testing::Values(ActionRowCase { "wideWindowShortLabel", 1000, u"Set up"_s, false },
+        ActionRowCase { "narrowWindowShortLabel", 420, u"Set up"_s, false },
+        ActionRowCase {
+            "narrowWindowLongLabel", 420, u"Set Up Your Business and every facility"_s, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace confirmationdialogtest

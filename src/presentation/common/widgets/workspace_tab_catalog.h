@@ -24,7 +24,7 @@ struct WorkspaceTabSpec {
 QList<WorkspaceTabSpec> workspaceTabCatalog(
     const AppLocalizations &l10n, const std::optional<AuthCompany> &company);
 
-/// The spec of a record's detail page (a project, client or quote): the route keeps only the
+/// The tab of a record's detail page (a project, client or quote): the route keeps only the
 /// prefix and the record id; a blank label gives the kind's own name and no given label. None for
 /// any other route or an empty id.
 std::optional<WorkspaceTabSpec> detailTabSpec(
@@ -35,7 +35,7 @@ std::optional<WorkspaceTabSpec> detailTabSpec(
 std::optional<WorkspaceTabSpec> nearestSection(
     const QList<WorkspaceTabSpec> &catalog, const QString &route);
 
-/// The catalogue entry of exactly this route, else the detail spec of the route, else (with
+/// The catalogue entry of exactly this route, else the detail tab of the route, else (with
 /// `nearest`) the nearest section.
 std::optional<WorkspaceTabSpec> specForRoute(const AppLocalizations &l10n,
     const QList<WorkspaceTabSpec> &catalog, const QString &route, bool nearest = false);

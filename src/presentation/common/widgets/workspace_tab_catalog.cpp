@@ -1,4 +1,4 @@
-#include "presentation/common/widgets/workspace_tab_spec.h"
+#include "presentation/common/widgets/workspace_tab_catalog.h"
 
 #include "data/models/auth_response.h"
 #include "data/models/permission_dependencies.h"

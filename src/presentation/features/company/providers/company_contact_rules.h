@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct LocaleCode;
+
+/// Whether a company is reached over WhatsApp: true for every country but the United States,
+/// an undetermined one included. The country comes from the country text ("USA" in any case
+/// counts), else from the dial code of a phone in international form, else from `appLocale`.
+bool companyUsesWhatsApp(const QString &country, const std::optional<LocaleCode> &appLocale,
+    const std::optional<QString> &phone);
+
+/// True when the text holds at least seven decimal digits, whatever else it holds.
+bool isPlausiblePhone(const QString &text);
