@@ -64,6 +64,8 @@ Api::Api(const QString &dataFolder, Log log)
     , _clientReviews(_db, _records, _resources, _outbox)
     , _taskPhotos(_records, _uploads)
     , _visualizerSessions(_db, _records)
+    , _stageMoves(_db, _records, _resources)
+    , _stagePreview(_db, _records)
 {
 }
 
@@ -238,6 +240,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _clientReviews.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _visualizerSessions.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _stageMoves.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _stagePreview.handle(session, request, path))
         return respond(std::move(*answer));
     if (first == u"projects" || first == u"phases") {
         if (auto answer = _projectRecords.handle(session, request, path))

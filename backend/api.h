@@ -45,6 +45,8 @@
 #include "backend/uploads.h"
 #include "backend/kanban_stages.h"
 #include "backend/visualizer_sessions.h"
+#include "backend/stage_moves.h"
+#include "backend/stage_preview.h"
 
 #include <functional>
 
@@ -112,6 +114,8 @@ private:
     ClientReviews _clientReviews;
     TaskPhotos _taskPhotos;
     VisualizerSessions _visualizerSessions;
+    StageMoves _stageMoves;
+    StagePreview _stagePreview;
     Geocoding _geocoding;
     OutsideServices _outsideServices;
 };

@@ -67,7 +67,7 @@ void sortByOrder(std::vector<Json> &stages)
 }
 
 // "Site visit" -> "site_visit".
-std::string slugOf(const std::string &name)
+std::string stageSlugOf(const std::string &name)
 {
     std::string slug;
     for (const char c : name) {
@@ -173,6 +173,10 @@ std::optional<Response> KanbanStages::handle(
             return Response::ok(Json(stages(companyId, true)));
         if (second == u"auto-action-types" && method == "GET")
             return Response::ok(actionTypeCatalogue());
+        if (second == u"workflow-email-templates" && method == "GET")
+            return Response::ok(Json(templates(companyId, "workflow-email-templates")));
+        if (second == u"contract-templates" && method == "GET")
+            return Response::ok(Json(templates(companyId, "contract-templates")));
         if (second == u"reorder" && method == "POST")
             return reorder(companyId, parseObjectBody(request.body));
         if (second == u"reset-defaults" && method == "POST")
@@ -203,6 +207,19 @@ std::vector<Json> KanbanStages::stages(std::int64_t companyId, bool deleted)
     return found;
 }
 
+std::vector<Json> KanbanStages::templates(std::int64_t companyId, const char *collection)
+{
+    ListQuery query;
+    query.limit = kStagesRead;
+    std::vector<Json> options;
+    for (const Json &stored : _records.list(scopeOf(companyId, collection), query).items) {
+        options.push_back(Json { { "id", stored.value("id", Json()) }, { "slug", textOf(stored, "slug") },
+            { "name", textOf(stored, "name") },
+            { "trigger_event", stored.value("trigger_event", Json()) } });
+    }
+    return options;
+}
+
 bool KanbanStages::slugTaken(
     std::int64_t companyId, const std::string &slug, std::optional<std::int64_t> except)
 {
@@ -213,7 +230,7 @@ bool KanbanStages::slugTaken(
 
 std::string KanbanStages::uniqueSlug(std::int64_t companyId, const std::string &name)
 {
-    const std::string base = slugOf(name);
+    const std::string base = stageSlugOf(name);
     std::string slug = base;
     for (int suffix = 2; slugTaken(companyId, slug); ++suffix)
         slug = base + "_" + std::to_string(suffix);
@@ -258,7 +275,8 @@ Response KanbanStages::create(std::int64_t companyId, const Json &body)
         { "is_visible_on_board", true }, { "allowed_transitions", nullptr },
         { "auto_actions", Json::array() }, { "wip_limit", nullptr }, { "stage_role", nullptr },
         { "requirements", Json::array() } };
-    for (const auto &[key, value] : writableMembers(body).items())
+    const Json given = writableMembers(body);
+    for (const auto &[key, value] : given.items())
         fields[key] = value;
     const std::vector<Json> existing = stages(companyId, false);
     fields["sort_order"] = existing.empty()

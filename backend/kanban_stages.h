@@ -20,7 +20,8 @@ public:
         : _records(records)
     { }
 
-    /// Answers the stage paths: GET /kanban-stages, /trashed and /auto-action-types; POST
+    /// Answers the stage paths: GET /kanban-stages, /trashed, /auto-action-types,
+    /// /workflow-email-templates and /contract-templates; POST
     /// /kanban-stages, /reorder, /reset-defaults and /{id}/restore; GET, PATCH and DELETE
     /// /kanban-stages/{id}. Nothing for any other path.
     std::optional<Response> handle(
@@ -28,6 +29,8 @@ public:
 
 private:
     std::vector<Json> stages(std::int64_t companyId, bool deleted);
+    /// The company's stored e-mail or contract templates as options: id, slug, name, trigger.
+    std::vector<Json> templates(std::int64_t companyId, const char *collection);
     Response create(std::int64_t companyId, const Json &body);
     Response update(std::int64_t companyId, std::int64_t id, const Json &body);
     Response remove(const Session &session, std::int64_t id);

@@ -110,8 +110,9 @@ TEST_P(StageWrites, SetsTheMembersGivenOrRefusesTheBody)
         return;
     }
     for (const auto &[key, value] : c.body.items()) {
-        if (key != "slug")
+        if (key != "slug") {
             EXPECT_EQ(after[key], value) << key;
+        }
     }
     EXPECT_EQ(after["slug"], "design");
 }
