@@ -140,7 +140,7 @@ TEST_P(LoaderShapes, AReplyOfTheWrongShapeLeavesTheLoaderFailed)
 {
     const ShapeCase &c = GetParam();
     const Json reply = dataReply(c.data);
-    for (const QString path : { u"/api/v1/kanban-stages"_s, u"/api/v1/kanban-stages/trashed"_s,
+    for (const QString &path : { u"/api/v1/kanban-stages"_s, u"/api/v1/kanban-stages/trashed"_s,
              u"/api/v1/kanban-stages/auto-action-types"_s,
              u"/api/v1/kanban-stages/workflow-email-templates"_s })
         server.script("GET", path, ScriptedReply::json(200, reply));
