@@ -54,6 +54,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _trash(_db, _records)
     , _crmSupport(_records, _resources)
     , _commissions(_db, _records)
+    , _kanbanStages(_records)
     , _dailySummary(_records)
     , _sidebarCounters(_db, _records)
     , _tasks(_db, _records, _resources)
@@ -65,6 +66,8 @@ Api::Api(const QString &dataFolder, Log log)
     , _clientReviews(_db, _records, _resources, _outbox)
     , _taskPhotos(_records, _uploads)
     , _visualizerSessions(_db, _records)
+    , _stageMoves(_db, _records, _resources)
+    , _stagePreview(_db, _records)
     , _companyFiles(_db, _records, _uploads)
 {
 }
@@ -249,6 +252,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         return respond(std::move(*answer));
     if (auto answer = _visualizerSessions.handle(session, request, path))
         return respond(std::move(*answer));
+    if (auto answer = _stageMoves.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _stagePreview.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"projects" || first == u"phases") {
         if (auto answer = _projectRecords.handle(session, request, path))
             return respond(std::move(*answer));
@@ -265,6 +272,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         if (auto answer = _commissions.handle(session, request, path))
             return respond(std::move(*answer));
     }
+    if (auto answer = _kanbanStages.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"reminders") {
         if (auto answer = _dailySummary.handle(session, request, path))
             return respond(std::move(*answer));

@@ -45,7 +45,10 @@
 #include "backend/team.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
+#include "backend/kanban_stages.h"
 #include "backend/visualizer_sessions.h"
+#include "backend/stage_moves.h"
+#include "backend/stage_preview.h"
 
 #include <functional>
 
@@ -102,6 +105,7 @@ private:
     Trash _trash;
     CrmSupport _crmSupport;
     Commissions _commissions;
+    KanbanStages _kanbanStages;
     DailySummary _dailySummary;
     SidebarCounters _sidebarCounters;
     Tasks _tasks;
@@ -113,6 +117,8 @@ private:
     ClientReviews _clientReviews;
     TaskPhotos _taskPhotos;
     VisualizerSessions _visualizerSessions;
+    StageMoves _stageMoves;
+    StagePreview _stagePreview;
     Geocoding _geocoding;
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;

@@ -3,6 +3,7 @@
 // standard error.
 
 #include "backend/api.h"
+#include "backend/clock.h"
 #include "backend/server.h"
 
 #include <QCommandLineParser>
@@ -62,6 +63,9 @@ int main(int argc, char **argv)
     parser.addOption({u"operator"_s,
                       u"Lets the account with this e-mail address open /admin; repeatable."_s,
                       u"email"_s});
+    parser.addOption({u"clock-file"_s,
+                      u"File whose first line (an ISO 8601 time) stands for now; for tests."_s,
+                      u"file"_s});
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -90,6 +94,7 @@ int main(int argc, char **argv)
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
 
+    backend::setClockFile(parser.value(u"clock-file"_s));
     try {
         backend::Api api(data, logLine);
         api.setOperators(parser.values(u"operator"_s));

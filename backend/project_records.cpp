@@ -1,10 +1,12 @@
 #include "backend/project_records.h"
 
+#include "backend/clock.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 #include "backend/stage_requirements.h"
+#include "backend/stage_rules.h"
 
 #include <QRegularExpression>
 
@@ -238,7 +240,10 @@ Response ProjectRecords::split(std::int64_t companyId, std::int64_t projectId, c
                 { "kanban_stage_id", project.value("kanban_stage_id", Json()) },
                 { "deadline_at", project.value("deadline", Json()) }, { "sort_order", ++order } });
     }
-    return Response::ok(Json(_records.list(phases, query).items), 201);
+    Json created = Json::array();
+    for (Json &phase : _records.list(phases, query).items)
+        created.push_back(withDaysInStage(std::move(phase)));
+    return Response::ok(created, 201);
 }
 
 std::optional<Response> ProjectRecords::phase(
@@ -256,7 +261,7 @@ std::optional<Response> ProjectRecords::phase(
         throw ApiError::notFound();
     const RecordScope scope { companyId, "projects/phases", *projectId };
     if (request.method == "GET")
-        return Response::ok(requireRecord(_records, scope, phaseId));
+        return Response::ok(withDaysInStage(requireRecord(_records, scope, phaseId)));
     if (request.method == "DELETE") {
         _records.remove(scope, phaseId);
         return Response::message(u"Deleted"_s);
@@ -268,12 +273,18 @@ std::optional<Response> ProjectRecords::phase(
         && QString::fromStdString(textOf(changes, "name")).trimmed().isEmpty())
         throw refusal("name", "A phase needs a name.");
     if (changes.contains("kanban_stage_id")) {
+        StageRules rules(_db, _records);
         const auto stageId = idOf(changes, "kanban_stage_id");
-        const auto stage
-            = stageId ? _records.find(scopeOf(companyId, "kanban-stages"), *stageId) : std::nullopt;
-        if (!stage)
-            throw refusal("kanban_stage_id", "The stage does not exist.");
-        changes["stage"] = stage->value("slug", Json("lead"));
+        const Json stage
+            = rules.stageById(companyId, stageId ? std::to_string(*stageId) : std::string());
+        const Json current = requireRecord(_records, scope, phaseId);
+        const std::string fromStageId = textOf(current, "kanban_stage_id");
+        changes["kanban_stage_id"] = std::to_string(recordId(stage));
+        changes["stage"] = stage.value("slug", Json("lead"));
+        if (fromStageId != textOf(changes, "kanban_stage_id")) {
+            rules.checkEntry(companyId, fromStageId, stage, phaseId);
+            changes["stage_changed_at"] = clockNowText();
+        }
     }
     if (changes.contains("area_ids")) {
         const std::vector<std::string> areas = textList(changes, "area_ids");
@@ -289,7 +300,7 @@ std::optional<Response> ProjectRecords::phase(
             }
         }
     }
-    return Response::ok(*_records.update(scope, phaseId, changes));
+    return Response::ok(withDaysInStage(*_records.update(scope, phaseId, changes)));
 }
 
 Json ProjectRecords::summaryOf(std::int64_t companyId, std::int64_t projectId)

@@ -1,8 +1,8 @@
 #include "backend/resources.h"
 
+#include "backend/clock.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
-#include "backend/seeds.h"
 #include "backend/session.h"
 #include "backend/uploads.h"
 
@@ -168,41 +168,18 @@ Response Resources::handle(const Session &session, const Request &request,
 
     const auto id = parseId(segments.at(1));
     if (!id) {
-        if (name == u"kanban-stages" && segments.size() == 2) {
-            if (segments.at(1) == u"reset-defaults" && request.method == "POST")
-                return resetStages(companyId);
-            if (segments.at(1) == u"trashed" && request.method == "GET") {
-                ListQuery query;
-                query.deleted = true;
-                query.limit = kMaxUnpaged;
-                const auto page = _records.list(top, query);
-                return Response::ok(Json(page.items));
-            }
-        }
         throw ApiError::notImplemented(method, fullPath);
     }
     if (segments.size() == 2)
         return item(top, *id, request, session.userId);
 
     const QString &word = segments.at(2);
-    if (name == u"kanban-stages" && segments.size() == 3 && word == u"restore"
-        && request.method == "POST") {
-        if (!_records.restore(top, *id))
-            throw ApiError::notFound();
-        return Response::ok(*_records.find(top, *id));
-    }
-    const bool projectAction = name == u"projects" && segments.size() == 3
-        && (word == u"stage" || word == u"reorder" || word == u"layout");
-    if (projectAction && word != u"layout" && request.method == "GET")
-        throw methodNotAllowed();
+    const bool projectAction = name == u"projects" && segments.size() == 3 && word == u"layout";
     if (!projectAction && (!kNestedCollections.contains(word) || segments.size() > 4))
         throw ApiError::notImplemented(method, fullPath);
     if (!_records.find(top, *id))
         throw ApiError::notFound();
     if (segments.size() == 3) {
-        if (name == u"projects" && (word == u"stage" || word == u"reorder")) {
-            return moveProject(top, *id, request, word == u"reorder");
-        }
         if (name == u"projects" && word == u"layout") {
             return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout",
                             request);
@@ -224,6 +201,8 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
         if (scope.collection == "projects") {
             if (!fields.contains("stage"))
                 fields["stage"] = "lead";
+            if (!fields.contains("stage_changed_at"))
+                fields["stage_changed_at"] = clockNowText();
             if (!fields.contains("kanban_stage_id")) {
                 if (auto stage = stageBySlug(scope.companyId, "lead"))
                     fields["kanban_stage_id"] = (*stage)["id"];
@@ -328,56 +307,10 @@ Json Resources::readBody(const Request &request, std::int64_t companyId,
     return object;
 }
 
-Response Resources::moveProject(const RecordScope &scope, std::int64_t id,
-                                const Request &request, bool reorder)
-{
-    const Json body = parseObjectBody(request.body);
-    Json changes = Json::object();
-    FieldReader reader(body);
-    if (reorder) {
-        const auto order = body.find("new_order");
-        if (order == body.end() || !order->is_number_integer())
-            reader.fail("new_order", "The new_order field must be a whole number.");
-        else
-            changes["kanban_order"] = *order;
-    }
-    const auto slug = reorder ? reader.optionalText("stage", 64)
-                              : std::optional(std::optional(reader.requiredText("stage", 64)));
-    reader.throwIfFailed();
-    if (slug && *slug) {
-        const auto stage = stageBySlug(scope.companyId, **slug);
-        if (!stage)
-            throw ApiError::validation({{"stage", "The stage does not exist."}});
-        static const std::set<std::string> kFixedStages = {
-            "lead", "design", "quoted", "approved", "production", "installation",
-            "completed", "cancelled", "lost"};
-        changes["kanban_stage_id"] = (*stage)["id"];
-        if (kFixedStages.contains(**slug))
-            changes["stage"] = **slug;
-        changes["stage_changed_at"] = nowText();
-        changes["days_in_stage"] = 0;
-    }
-    auto project = _records.update(scope, id, changes);
-    if (!project)
-        throw ApiError::notFound();
-    return Response::ok(
-        Json{{"project", decorate(scope, std::move(*project))}, {"action_results", Json::array()}});
-}
-
-Response Resources::resetStages(std::int64_t companyId)
-{
-    const RecordScope stages{companyId, "kanban-stages", std::nullopt};
-    ListQuery query;
-    query.limit = kMaxUnpaged;
-    for (const Json &stage : _records.list(stages, query).items)
-        _records.remove(stages, std::stoll(stage["id"].get<std::string>()));
-    seedKanbanStages(_records, companyId);
-    query.limit = kMaxUnpaged;
-    return Response::ok(Json(_records.list(stages, query).items));
-}
-
 Json Resources::decorate(const RecordScope &scope, Json record)
 {
+    if (scope.collection == "projects" || scope.collection == "projects/phases")
+        record = withDaysInStage(std::move(record));
     if (scope.collection != "projects")
         return record;
     Json stage;

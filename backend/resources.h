@@ -13,7 +13,7 @@ class Uploads;
 
 /// The generic JSON collections behind every business path, the nested collections under a
 /// record, stored documents (settings, preferences, a project's layout), and the few actions
-/// the client cannot work without (kanban stage moves, stage reset and restore).
+/// the client cannot work without.
 class Resources {
 public:
     Resources(Database &db, Records &records, Uploads &uploads);
@@ -38,11 +38,11 @@ public:
     /// Whether `segment` may name a collection.
     static bool isCollectionName(const QString &segment);
 
-private:
-    Response moveProject(const RecordScope &scope, std::int64_t id, const Request &request,
-                         bool reorder);
-    Response resetStages(std::int64_t companyId);
+    /// A record as it is answered: a project with its stage, client, types, counts and days
+    /// in its stage; a phase with its days in its stage.
     Json decorate(const RecordScope &scope, Json record);
+
+private:
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(
         std::int64_t companyId, const char *collection, const Json &record, const char *key);

@@ -156,7 +156,8 @@ TEST_F(Resources, ProjectFormAndStageMoves)
 
     const Reply reordered = backend.json("PATCH", path + u"/reorder"_s,
                                          Json{{"new_order", 4}, {"stage", "template"}}, token);
-    EXPECT_EQ(reordered.data()["project"]["kanban_order"], 4);
+    // The column is numbered anew: the only card of "template" stands first.
+    EXPECT_EQ(reordered.data()["project"]["kanban_order"], 0);
     EXPECT_EQ(reordered.data()["project"]["kanban_stage"]["slug"], "template");
     EXPECT_EQ(reordered.data()["project"]["stage"], "design");
 }

@@ -44,6 +44,9 @@ public:
     { }
 
     QStringList calls;
+    // The stage moves and reorders as they were asked for.
+    QList<StageChange> stageChanges;
+    QList<ProjectReorder> reorders;
     std::map<std::string, QList<Step>> steps;
 
     void script(const std::string &operation, QList<Step> answers)
@@ -78,7 +81,13 @@ public:
     }
     QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
     {
+        stageChanges.append(change);
         co_return co_await reply<StageUpdateResult>("updateProjectStage", change.stage);
+    }
+    QCoro::Task<StageUpdateResult> reorderProject(ProjectReorder reorder) override
+    {
+        reorders.append(reorder);
+        co_return co_await reply<StageUpdateResult>("reorderProject", reorder.projectId);
     }
     QCoro::Task<void> deleteProject(QString id) override
     {

@@ -14,7 +14,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/providers/kanban_stages_list_provider.h"
+#include "presentation/common/providers/kanban_stages_provider.h"
 #include "presentation/common/providers/team_members_provider.h"
 #include "presentation/common/providers/workflow_email_template_list_provider.h"
 #include "presentation/common/widgets/app_loader.h"

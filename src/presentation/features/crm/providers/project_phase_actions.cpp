@@ -1,0 +1,21 @@
+#include "presentation/features/crm/providers/project_phase_actions.h"
+
+#include "presentation/features/crm/providers/project_lookups_provider.h"
+#include "presentation/features/crm/providers/projects_board_provider.h"
+
+#include "core/utils/provider_future.h"
+#include "data/datasources/project_phase_datasource_provider.h"
+
+#include <nlohmann/json.hpp>
+
+QCoro::Task<> ProjectPhaseActions::move(QString projectId, QString phaseId, QString kanbanStageId)
+{
+    state::Container &container = _container;
+    const auto phases = container.read(projectPhaseDatasourceProvider);
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    fields[std::string("kanban_stage_id")] = kanbanStageId.toStdString();
+    co_await phases->update(phaseId, std::move(fields));
+    invalidateAfterWrite(container, projectDetailProvider(projectId));
+    invalidateAfterWrite(container, projectDetailsBundleProvider(projectId));
+    co_await invalidateProjectsKanbanCache(container);
+}
