@@ -1,8 +1,11 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
 
+#include "presentation/features/crm/widgets/kanban/kanban_card_pictures.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
 #include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
+
+#include "presentation/common/widgets/network_image_cache.h"
 
 #include "state/widgets.h"
 
@@ -42,6 +45,9 @@ KanbanBoard::KanbanBoard(const AppLocalizations &l10n, QWidget *parent)
 {
     setObjectName(u"kanbanBoard"_s);
     _context.l10n = &_l10n;
+    auto *pictures = new KanbanCardPicturesCache(networkImageCache(), this);
+    _context.pictures = pictures;
+    connect(pictures, &KanbanCardPicturesCache::changed, this, &KanbanBoard::repaintCards);
     _row->setObjectName(u"kanbanBoardRow"_s);
     _rowLayout->setContentsMargins(kKanbanRowPadding, 0, kKanbanRowPadding - kKanbanColumnGap, 0);
     _rowLayout->setSpacing(kKanbanColumnGap);
@@ -93,6 +99,11 @@ void KanbanBoard::setCardPreferences(const KanbanCardPreferences &prefs)
 void KanbanBoard::setPictures(KanbanCardPictures *pictures)
 {
     _context.pictures = pictures;
+    repaintCards();
+}
+
+void KanbanBoard::repaintCards()
+{
     for (KanbanColumn *column : _columns)
         column->refreshCards();
 }

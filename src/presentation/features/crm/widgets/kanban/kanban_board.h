@@ -48,7 +48,10 @@ public:
 
     void setInputs(const KanbanBoardInputs &inputs);
     void setCardPreferences(const KanbanCardPreferences &prefs);
+    /// The cards' pictures; by default the application's image cache.
     void setPictures(KanbanCardPictures *pictures);
+    /// Repaints the cards, as when a picture arrives.
+    void repaintCards();
     /// The optimistic copy and the pending moves, in the order they were recorded.
     void setPendingState(const std::optional<OptimisticKanbanState> &optimistic,
         const QList<PendingProjectMove> &pendingMoves);

@@ -2,6 +2,7 @@
 
 #include "ui/network_image_loader.h"
 
+#include <QTimer>
 #include <QUrl>
 
 KanbanCardPicturesCache::KanbanCardPicturesCache(ui::NetworkImageLoader &loader, QObject *parent)
@@ -21,23 +22,33 @@ KanbanCardPicturesCache::KanbanCardPicturesCache(ui::NetworkImageLoader &loader,
     });
 }
 
-void KanbanCardPicturesCache::request(const QString &url) const
+void KanbanCardPicturesCache::request(const QString &url)
 {
     _requested.insert(url);
     _loader->load(url, QUrl(url));
 }
 
-KanbanThumbnailView KanbanCardPicturesCache::thumbnail(const QString &url) const
+KanbanThumbnailView KanbanCardPicturesCache::thumbnail(const QString &url)
 {
     if (std::optional<QImage> image = _loader->inMemory(url))
         return { KanbanThumbnailView::Status::Loaded, *image, false };
-    if (_loader->hasFailed(url) || _failed.contains(url))
-        return { KanbanThumbnailView::Status::Failed, {}, _failed.contains(url) };
+    if (_failed.contains(url))
+        return { KanbanThumbnailView::Status::Failed, {}, true };
+    if (_loader->hasFailed(url)) {
+        // Failed before this board asked: the pill follows once the broken sign is drawn.
+        QTimer::singleShot(0, this, [this, url] {
+            if (!_failed.contains(url) && _loader->hasFailed(url)) {
+                _failed.insert(url);
+                emit changed();
+            }
+        });
+        return { KanbanThumbnailView::Status::Failed, {}, false };
+    }
     request(url);
     return {};
 }
 
-std::optional<QImage> KanbanCardPicturesCache::avatar(const QString &url) const
+std::optional<QImage> KanbanCardPicturesCache::avatar(const QString &url)
 {
     if (std::optional<QImage> image = _loader->inMemory(url))
         return image;

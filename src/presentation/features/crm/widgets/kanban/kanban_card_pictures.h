@@ -18,8 +18,8 @@ class KanbanCardPicturesCache : public QObject, public KanbanCardPictures {
 public:
     explicit KanbanCardPicturesCache(ui::NetworkImageLoader &loader, QObject *parent = nullptr);
 
-    [[nodiscard]] KanbanThumbnailView thumbnail(const QString &url) const override;
-    [[nodiscard]] std::optional<QImage> avatar(const QString &url) const override;
+    [[nodiscard]] KanbanThumbnailView thumbnail(const QString &url) override;
+    [[nodiscard]] std::optional<QImage> avatar(const QString &url) override;
     /// Starts a new attempt at the address.
     void retry(const QString &url) override;
     [[nodiscard]] int attempt(const QString &url) const { return _attempts.value(url); }
@@ -29,10 +29,10 @@ signals:
     void changed();
 
 private:
-    void request(const QString &url) const;
+    void request(const QString &url);
 
     ui::NetworkImageLoader *_loader;
     QHash<QString, int> _attempts;
-    mutable QSet<QString> _failed;
-    mutable QSet<QString> _requested;
+    QSet<QString> _failed;
+    QSet<QString> _requested;
 };

@@ -64,7 +64,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (underMouse())
             painter.fillRect(rect(), ui::withAlpha(theme.colors.onSurface, ui::kHoverOpacity));
-        const QRectF icon(kEntryPadding, (height() - kMenuIconSize) / 2.0, kMenuIconSize, kMenuIconSize);
+        const QRectF icon(
+            kEntryPadding, (height() - kMenuIconSize) / 2.0, kMenuIconSize, kMenuIconSize);
         ui::paintIcon(painter, icon, _icon, _iconColor);
         const QFont font = theme.font(theme.text.bodyMedium);
         painter.setFont(font);

@@ -64,7 +64,7 @@ class CardRenderer {
 public:
     CardRenderer(QPainter *painter, const Project &project, const KanbanCardPreferences &prefs,
         const KanbanCardOptions &options, const AppLocalizations &l10n,
-        const KanbanCardLayout &layout, const KanbanCardPictures *pictures)
+        const KanbanCardLayout &layout, KanbanCardPictures *pictures)
         : _p(painter)
         , _project(project)
         , _prefs(prefs)
@@ -523,7 +523,7 @@ private:
     const KanbanCardOptions &_options;
     const AppLocalizations &_l10n;
     const KanbanCardLayout &_layout;
-    const KanbanCardPictures *_pictures;
+    KanbanCardPictures *_pictures;
     const ui::Theme &_theme;
     KanbanCardHitAreas _areas;
 };
@@ -566,7 +566,7 @@ int ProjectKanbanCard::heightForWidth(int width) const
 }
 
 KanbanCardHitAreas ProjectKanbanCard::paint(
-    QPainter &painter, const QRectF &rect, const KanbanCardPictures *pictures) const
+    QPainter &painter, const QRectF &rect, KanbanCardPictures *pictures) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -20,8 +20,8 @@ struct Theme;
 class KanbanCardPictures {
 public:
     virtual ~KanbanCardPictures() = default;
-    [[nodiscard]] virtual KanbanThumbnailView thumbnail(const QString &url) const = 0;
-    [[nodiscard]] virtual std::optional<QImage> avatar(const QString &url) const = 0;
+    [[nodiscard]] virtual KanbanThumbnailView thumbnail(const QString &url) = 0;
+    [[nodiscard]] virtual std::optional<QImage> avatar(const QString &url) = 0;
     /// Loads the thumbnail at the address afresh.
     virtual void retry(const QString &url) = 0;
 };
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] int heightForWidth(int width) const;
     /// Paints the card into `rect` (its height as `heightForWidth` gives it).
     KanbanCardHitAreas paint(
-        QPainter &painter, const QRectF &rect, const KanbanCardPictures *pictures) const;
+        QPainter &painter, const QRectF &rect, KanbanCardPictures *pictures) const;
     [[nodiscard]] const KanbanCardLayout &layout() const { return _layout; }
 
 private:
