@@ -95,7 +95,7 @@ QSizeF kanbanChipSize(const KanbanChip &chip)
         height = std::max(height, chip.iconSize);
     }
     // A little slack: glyphs may paint past their advance.
-    return { std::ceil(width + 2 * chip.padX + 2), std::ceil(height + 2 * chip.padY) };
+    return { std::ceil(width + 2 * chip.padX + 4), std::ceil(height + 2 * chip.padY) };
 }
 
 void paintKanbanChip(QPainter &painter, const QRectF &box, const KanbanChip &chip)
