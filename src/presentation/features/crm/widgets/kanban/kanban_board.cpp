@@ -93,6 +93,8 @@ void KanbanBoard::setInputs(const KanbanBoardInputs &inputs)
 void KanbanBoard::setCardPreferences(const KanbanCardPreferences &prefs)
 {
     _context.prefs = prefs;
+    for (KanbanColumn *column : _columns)
+        column->remeasureCards();
     refreshColumns();
 }
 

@@ -38,13 +38,13 @@ QSize KanbanCardDelegate::sizeHint(
 {
     Q_UNUSED(option);
     const int width = _context.cardWidth;
-    const QString key
-        = index.data(KanbanColumnModel::KeyRole).toString() + u'@' + QString::number(width);
+    const auto *model = static_cast<const KanbanColumnModel *>(index.model());
+    const Project &project = model->project(index.row());
+    const KanbanCardOptions options = optionsFor(index);
+    const size_t key = qHashMulti(0, qHash(project), options.isPending, width, _context.compact);
     auto found = _heights.constFind(key);
     if (found == _heights.cend()) {
-        const auto *model = static_cast<const KanbanColumnModel *>(index.model());
-        const ProjectKanbanCard card(
-            model->project(index.row()), _context.prefs, optionsFor(index), *_context.l10n);
+        const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n);
         found = _heights.insert(key, card.heightForWidth(width) + ProjectKanbanCard::kGap);
     }
     return { width, *found };

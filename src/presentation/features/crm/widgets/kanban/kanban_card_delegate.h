@@ -32,13 +32,16 @@ public:
     [[nodiscard]] KanbanCardHitAreas hitAreas(int row) const { return _areas.value(row); }
     /// The row shown faded while its card is dragged elsewhere; -1 for none.
     void setLiftedRow(int row) { _liftedRow = row; }
+    /// Forgets the card heights, as when the look settings change.
     void forgetSizes();
+    void forgetHitAreas() { _areas.clear(); }
 
 private:
     [[nodiscard]] KanbanCardOptions optionsFor(const QModelIndex &index) const;
 
     const KanbanCardContext &_context;
-    mutable QHash<QString, int> _heights;
+    /// Card heights by the card's content, its pending flag and the width.
+    mutable QHash<size_t, int> _heights;
     mutable QHash<int, KanbanCardHitAreas> _areas;
     int _liftedRow = -1;
 };

@@ -160,7 +160,7 @@ void KanbanColumn::setCards(const KanbanStage &stage, const QList<Project> &card
         = !expanded && _setup.maxProjects && cards.size() > qsizetype(*_setup.maxProjects);
     const QList<Project> visible = truncated ? cards.first(*_setup.maxProjects) : cards;
     _header->setState(stage, cards.size(), _wip);
-    _delegate->forgetSizes();
+    _delegate->forgetHitAreas();
     _model->setProjects(visible, pendingIds);
     _list->setVisible(!visible.isEmpty());
     _empty->setVisible(visible.isEmpty());
@@ -171,6 +171,12 @@ void KanbanColumn::setCards(const KanbanStage &stage, const QList<Project> &card
 void KanbanColumn::refreshCards()
 {
     _list->viewport()->update();
+}
+
+void KanbanColumn::remeasureCards()
+{
+    _delegate->forgetSizes();
+    _list->doItemsLayout();
 }
 
 void KanbanColumn::buildFooter(qsizetype hidden, bool expanded)

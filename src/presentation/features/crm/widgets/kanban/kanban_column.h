@@ -51,6 +51,8 @@ public:
     /// The cards the column holds, the hidden ones of a collapsed column included.
     [[nodiscard]] const QList<Project> &cards() const { return _cards; }
     void refreshCards();
+    /// Measures every card again, as when the look settings change.
+    void remeasureCards();
 
 signals:
     void cardTapped(const Project &project);

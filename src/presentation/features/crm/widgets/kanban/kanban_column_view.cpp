@@ -40,6 +40,9 @@ KanbanColumnView::KanbanColumnView(
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(24);
+    // Long columns are laid out in batches, so the first cards paint before the last are measured.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(24);
     _liftTimer->setSingleShot(true);
     _liftTimer->setInterval(kLiftDelayMs);
     connect(_liftTimer, &QTimer::timeout, this, &KanbanColumnView::lift);
