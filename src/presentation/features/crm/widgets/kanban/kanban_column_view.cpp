@@ -2,6 +2,7 @@
 
 #include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
+#include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
 
 #include "ui/theme.h"
 
@@ -60,6 +61,12 @@ int KanbanColumnView::insertionGap(const QPoint &viewportPos) const
 
 void KanbanColumnView::mousePressEvent(QMouseEvent *event)
 {
+    // A press on a card focuses the board too, so that the arrow keys reach it.
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        if (auto *wrapper = qobject_cast<ScrollableKanbanWrapper *>(ancestor)) {
+            wrapper->setFocus(Qt::MouseFocusReason);
+            break;
+        }
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     if (!index.isValid()) {

@@ -80,6 +80,7 @@ TEST_F(KanbanBoardTest, AQuickClickTapsAndAReleaseBeforeTheDelayNeverLifts)
     QTest::mouseClick(source, Qt::LeftButton, {}, cardCentre(u"lead"_s, 2));
     EXPECT_EQ(taps, QStringList { u"p3"_s });
     EXPECT_FALSE(board->dragPreview());
+    EXPECT_TRUE(board->wrapper()->hasFocus()) << "the arrow keys reach the board after a tap";
 }
 
 TEST_F(KanbanBoardTest, TheHandleReordersAtOnceWithIndexesCountedBeforeRemoval)
