@@ -2,7 +2,9 @@
 
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
+#include <QCache>
 #include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 class AppLocalizations;
@@ -35,6 +37,8 @@ public:
     /// Forgets the card heights, as when the look settings change.
     void forgetSizes();
     void forgetHitAreas() { _areas.clear(); }
+    /// Forgets the painted cards, as when a picture arrives.
+    void forgetPaintedCards() { _painted.clear(); }
 
 private:
     [[nodiscard]] KanbanCardOptions optionsFor(const QModelIndex &index) const;
@@ -43,5 +47,12 @@ private:
     /// Card heights by the card's content, its pending flag and the width.
     mutable QHash<size_t, int> _heights;
     mutable QHash<int, KanbanCardHitAreas> _areas;
+    /// A card painted once, with its controls' places relative to its top left corner.
+    struct PaintedCard {
+        QPixmap pixmap;
+        KanbanCardHitAreas areas;
+    };
+    /// Scrolling blits the cards already painted instead of laying their texts out again.
+    mutable QCache<size_t, PaintedCard> _painted;
     int _liftedRow = -1;
 };

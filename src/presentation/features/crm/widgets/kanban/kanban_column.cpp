@@ -170,6 +170,7 @@ void KanbanColumn::setCards(const KanbanStage &stage, const QList<Project> &card
 
 void KanbanColumn::refreshCards()
 {
+    _delegate->forgetPaintedCards();
     _list->viewport()->update();
 }
 
