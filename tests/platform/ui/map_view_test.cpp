@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -65,6 +66,21 @@ TEST(DiskImageCache, StaysUnderItsCapByDroppingTheLeastRecentlyUsed)
     EXPECT_EQ(cache.read(u"c"_s), bytes);
     cache.write(u"huge"_s, QByteArray(2000, 'y'));
     EXPECT_FALSE(cache.read(u"huge"_s));
+}
+
+TEST(NetworkImageLoader, EvictForgetsThePictureInMemoryAndOnDisk)
+{
+    QTemporaryDir dir;
+    auto disk = std::make_shared<ui::DiskImageCache>(dir.path(), 100000);
+    disk->write(u"pic"_s, pngOf({ 8, 8 }));
+    ui::NetworkImageLoader loader(nullptr, disk, { 256, 256 });
+    QSignalSpy loaded(&loader, &ui::NetworkImageLoader::loaded);
+    loader.load(u"pic"_s, QUrl(u"https://pictures.test/pic.png"_s));
+    ASSERT_TRUE(loaded.wait(1000));
+    ASSERT_TRUE(loader.inMemory(u"pic"_s));
+    loader.evict(u"pic"_s);
+    EXPECT_FALSE(loader.inMemory(u"pic"_s));
+    EXPECT_FALSE(disk->read(u"pic"_s));
 }
 
 /// Collects every log line written while it lives.

@@ -1,0 +1,176 @@
+// Prints, for a board of 1,000 projects in 12 stages: the time from the grouped reply to the
+// painted board (median and p95 of 20), the frame times of a scripted scroll across every column
+// and down the longest one at 60 Hz, the time of a regroup after a filter change, and the time
+// from a drop to the card painted in its new column.
+
+#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/features/crm/widgets/kanban/kanban_board.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kProjects = 1000;
+constexpr int kStages = 12;
+constexpr int kRuns = 20;
+constexpr double kFrameMs = 1000.0 / 60;
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+QList<KanbanStage> benchStages()
+{
+    QList<KanbanStage> stages;
+    for (int i = 0; i < kStages; ++i) {
+        KanbanStage stage;
+        stage.id = u"stage-%1"_s.arg(i);
+        stage.slug = u"stage_%1"_s.arg(i);
+        stage.name = u"Stage %1"_s.arg(i + 1);
+        stage.sortOrder = i;
+        stages << stage;
+    }
+    return stages;
+}
+
+QList<Project> benchProjects(const QList<KanbanStage> &stages)
+{
+    QList<Project> projects;
+    const DateTime now = DateTime::currentUtc();
+    for (int i = 0; i < kProjects; ++i) {
+        Project project;
+        project.id = u"p%1"_s.arg(i);
+        project.code = u"PRJ-%1"_s.arg(1000 + i);
+        project.title = u"Kitchen remodel number %1"_s.arg(i);
+        Client client;
+        client.name = u"Client %1"_s.arg(i % 97);
+        project.client = client;
+        project.city = u"Austin"_s;
+        project.state = u"TX"_s;
+        // Stage 0 holds a third of the board: the longest column.
+        project.kanbanStage = stages[i % 3 == 0 ? 0 : i % kStages];
+        project.priority = ProjectPriority(i % 4);
+        project.totalValue = 1000 + i * 10;
+        project.quotesCount = i % 3;
+        project.drawingsCount = i % 2;
+        project.daysInStage = i % 20;
+        project.pendingTasksCount = i % 5;
+        project.checklistCompletion = (i * 7) % 101;
+        project.deadline = DateTime::fromMicrosecondsSinceEpoch(
+            now.microsecondsSinceEpoch() + qint64(i % 15 - 5) * 86'400'000'000, true);
+        projects << project;
+    }
+    return projects;
+}
+
+void paintNow(QWidget &window)
+{
+    window.repaint();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QList<KanbanStage> stages = benchStages();
+    const QList<Project> projects = benchProjects(stages);
+    const DateTime now = DateTime::currentUtc();
+    const AppLocalizations l10n(u"en"_s);
+
+    std::vector<double> firstPaint;
+    for (int run = 0; run < kRuns; ++run) {
+        QWidget window;
+        new LocalizationScope(&window, QLocale(QLocale::English, QLocale::UnitedStates));
+        window.resize(1280, 720);
+        auto *board = new KanbanBoard(l10n, &window);
+        board->resize(1280, 720);
+        window.show();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        KanbanBoardInputs inputs;
+        inputs.stages = stages;
+        inputs.projectsByStage = groupByKanbanStage(projects, KanbanFilters {}, now);
+        board->setInputs(inputs);
+        paintNow(window);
+        firstPaint.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("reply to painted board (%d projects, %d stages): median %.1f ms, p95 %.1f ms\n",
+        kProjects, kStages, percentile(firstPaint, 0.5), percentile(firstPaint, 0.95));
+
+    QWidget window;
+    new LocalizationScope(&window, QLocale(QLocale::English, QLocale::UnitedStates));
+    window.resize(1280, 720);
+    auto *board = new KanbanBoard(l10n, &window);
+    board->resize(1280, 720);
+    KanbanBoardInputs inputs;
+    inputs.stages = stages;
+    inputs.projectsByStage = groupByKanbanStage(projects, KanbanFilters {}, now);
+    board->setInputs(inputs);
+    window.show();
+    paintNow(window);
+
+    std::vector<double> frames;
+    auto frame = [&](auto &&step) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        paintNow(window);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        frames.push_back(ms);
+        if (ms < kFrameMs)
+            QThread::usleep(static_cast<unsigned long>((kFrameMs - ms) * 1000));
+    };
+    QScrollBar *across = board->scrollBar();
+    for (int x = 0; x <= across->maximum(); x += 40)
+        frame([&] { across->setValue(x); });
+    across->setValue(0);
+    paintNow(window);
+    QScrollBar *down = board->columns().first()->list()->verticalScrollBar();
+    for (int y = 0; y <= down->maximum(); y += 40)
+        frame([&] { down->setValue(y); });
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kFrameMs; });
+    std::printf(
+        "scroll at 60 Hz: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over %.1f ms\n",
+        frames.size(), percentile(frames, 0.5), percentile(frames, 0.95),
+        *std::max_element(frames.begin(), frames.end()), long(over), kFrameMs);
+
+    QElapsedTimer regroup;
+    regroup.start();
+    KanbanFilters filters;
+    filters.priorities = { ProjectPriority::High, ProjectPriority::Urgent };
+    inputs.projectsByStage = groupByKanbanStage(projects, filters, now);
+    board->setInputs(inputs);
+    paintNow(window);
+    std::printf("regroup after a filter change: %.1f ms\n", double(regroup.nsecsElapsed()) / 1e6);
+
+    inputs.projectsByStage = groupByKanbanStage(projects, KanbanFilters {}, now);
+    board->setInputs(inputs);
+    paintNow(window);
+    const Project moved = inputs.projectsByStage.front().second.first();
+    QElapsedTimer drop;
+    drop.start();
+    board->setPendingState(std::nullopt, { { moved.id, moved, stages[0], stages[1] } });
+    paintNow(window);
+    std::printf("drop to card shown: %.1f ms\n", double(drop.nsecsElapsed()) / 1e6);
+    return 0;
+}
