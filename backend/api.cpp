@@ -52,6 +52,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _trash(_db, _records)
     , _crmSupport(_records, _resources)
     , _commissions(_db, _records)
+    , _kanbanStages(_records)
     , _dailySummary(_records)
     , _sidebarCounters(_db, _records)
     , _tasks(_db, _records, _resources)
@@ -254,6 +255,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
         if (auto answer = _commissions.handle(session, request, path))
             return respond(std::move(*answer));
     }
+    if (auto answer = _kanbanStages.handle(session, request, path))
+        return respond(std::move(*answer));
     if (first == u"reminders") {
         if (auto answer = _dailySummary.handle(session, request, path))
             return respond(std::move(*answer));

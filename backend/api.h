@@ -44,6 +44,7 @@
 #include "backend/trash.h"
 #include "backend/uploads.h"
 #include "backend/visualizer_sessions.h"
+#include "backend/kanban_stages.h"
 
 #include <functional>
 
@@ -99,6 +100,7 @@ private:
     Trash _trash;
     CrmSupport _crmSupport;
     Commissions _commissions;
+    KanbanStages _kanbanStages;
     DailySummary _dailySummary;
     SidebarCounters _sidebarCounters;
     Tasks _tasks;

@@ -2,7 +2,6 @@
 
 #include "backend/json_text.h"
 #include "backend/multipart.h"
-#include "backend/seeds.h"
 #include "backend/session.h"
 #include "backend/uploads.h"
 
@@ -168,29 +167,12 @@ Response Resources::handle(const Session &session, const Request &request,
 
     const auto id = parseId(segments.at(1));
     if (!id) {
-        if (name == u"kanban-stages" && segments.size() == 2) {
-            if (segments.at(1) == u"reset-defaults" && request.method == "POST")
-                return resetStages(companyId);
-            if (segments.at(1) == u"trashed" && request.method == "GET") {
-                ListQuery query;
-                query.deleted = true;
-                query.limit = kMaxUnpaged;
-                const auto page = _records.list(top, query);
-                return Response::ok(Json(page.items));
-            }
-        }
         throw ApiError::notImplemented(method, fullPath);
     }
     if (segments.size() == 2)
         return item(top, *id, request, session.userId);
 
     const QString &word = segments.at(2);
-    if (name == u"kanban-stages" && segments.size() == 3 && word == u"restore"
-        && request.method == "POST") {
-        if (!_records.restore(top, *id))
-            throw ApiError::notFound();
-        return Response::ok(*_records.find(top, *id));
-    }
     const bool projectAction = name == u"projects" && segments.size() == 3
         && (word == u"stage" || word == u"reorder" || word == u"layout");
     if (projectAction && word != u"layout" && request.method == "GET")
@@ -362,18 +344,6 @@ Response Resources::moveProject(const RecordScope &scope, std::int64_t id,
         throw ApiError::notFound();
     return Response::ok(
         Json{{"project", decorate(scope, std::move(*project))}, {"action_results", Json::array()}});
-}
-
-Response Resources::resetStages(std::int64_t companyId)
-{
-    const RecordScope stages{companyId, "kanban-stages", std::nullopt};
-    ListQuery query;
-    query.limit = kMaxUnpaged;
-    for (const Json &stage : _records.list(stages, query).items)
-        _records.remove(stages, std::stoll(stage["id"].get<std::string>()));
-    seedKanbanStages(_records, companyId);
-    query.limit = kMaxUnpaged;
-    return Response::ok(Json(_records.list(stages, query).items));
 }
 
 Json Resources::decorate(const RecordScope &scope, Json record)

@@ -13,7 +13,7 @@ class Uploads;
 
 /// The generic JSON collections behind every business path, the nested collections under a
 /// record, stored documents (settings, preferences, a project's layout), and the few actions
-/// the client cannot work without (kanban stage moves, stage reset and restore).
+/// the client cannot work without (kanban stage moves).
 class Resources {
 public:
     Resources(Database &db, Records &records, Uploads &uploads);
@@ -41,7 +41,6 @@ public:
 private:
     Response moveProject(const RecordScope &scope, std::int64_t id, const Request &request,
                          bool reorder);
-    Response resetStages(std::int64_t companyId);
     Json decorate(const RecordScope &scope, Json record);
     // The record that `record[key]` names in `collection`, or null.
     Json nestedRecord(

@@ -432,6 +432,16 @@ QString ApiConstants::projectTypeById(const QString &projectTypeId)
     return u"/project-types/"_s + pathSegment(projectTypeId);
 }
 
+QString ApiConstants::kanbanStageById(const QString &stageId)
+{
+    return u"/kanban-stages/"_s + pathSegment(stageId);
+}
+
+QString ApiConstants::kanbanStageRestore(const QString &stageId)
+{
+    return u"/kanban-stages/"_s + pathSegment(stageId) + u"/restore"_s;
+}
+
 QString ApiConstants::projectEstimates(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/estimates"_s;

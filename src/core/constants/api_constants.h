@@ -110,6 +110,8 @@ public:
     static QString projectGenerateCode(const QString &projectId);
     static QString projectJobHeaderPdf(const QString &projectId);
     static QString projectTypeById(const QString &projectTypeId);
+    static QString kanbanStageById(const QString &stageId);
+    static QString kanbanStageRestore(const QString &stageId);
     static QString projectEstimates(const QString &projectId);
     static QString projectEstimateById(const QString &estimateId);
     static QString projectEstimatePayments(const QString &estimateId);

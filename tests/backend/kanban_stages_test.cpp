@@ -1,0 +1,233 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace kanbanstagestest {
+
+SalesShop &sharedShop()
+{
+    static SalesShop &shop = salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return shop;
+}
+
+// A company of its own for each case, so that no case sees another's stages.
+struct StageCompany {
+    SalesShop &shop = sharedShop();
+    QString owner;
+
+    explicit StageCompany(const char *email)
+        : owner(shop.backend.ownerWithCompany(QString::fromUtf8(email), u"Elm"_s))
+    { }
+
+    Reply send(const QByteArray &method, const QString &path, const Json &body = Json::object())
+    {
+        return shop.backend.json(method, path, body, owner);
+    }
+    Json stages() { return send("GET", u"/kanban-stages"_s).data(); }
+    QString idOfSlug(const std::string &slug)
+    {
+        for (const Json &stage : stages()) {
+            if (stage["slug"] == slug)
+                return QString::fromStdString(stage["id"].get<std::string>());
+        }
+        return {};
+    }
+    std::vector<std::string> slugs()
+    {
+        std::vector<std::string> found;
+        for (const Json &stage : stages())
+            found.push_back(stage["slug"].get<std::string>());
+        return found;
+    }
+};
+
+TEST(KanbanStagesStandIn, ListsTheSeededStagesInBoardOrderAndTheActionCatalogue)
+{
+    StageCompany company("list@example.com");
+    const auto slugs = company.slugs();
+    ASSERT_EQ(slugs.size(), 12u);
+    EXPECT_EQ(slugs.front(), "lead");
+    EXPECT_EQ(slugs.back(), "lost");
+    const Json catalogue = company.send("GET", u"/kanban-stages/auto-action-types"_s).data();
+    ASSERT_TRUE(catalogue.is_object());
+    EXPECT_EQ(catalogue.size(), 9u);
+    for (const auto &[key, type] : catalogue.items()) {
+        EXPECT_TRUE(type["name"].is_string()) << key;
+        EXPECT_TRUE(type["icon"].is_string()) << key;
+        EXPECT_TRUE(type["config_fields"].is_object()) << key;
+    }
+    EXPECT_TRUE(catalogue.contains("request_deposit"));
+}
+
+TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoLast)
+{
+    StageCompany company("create@example.com");
+    const Reply first = company.send("POST", u"/kanban-stages"_s,
+        Json { { "name", "Site visit" }, { "color_hex", "#00897B" }, { "icon_name", "event" },
+            { "is_default", false }, { "is_final", false }, { "is_cancelled", false } });
+    ASSERT_EQ(first.status, 201) << first.bytes.toStdString();
+    EXPECT_EQ(first.data()["slug"], "site_visit");
+    const Reply second
+        = company.send("POST", u"/kanban-stages"_s, Json { { "name", "Site  visit!" } });
+    ASSERT_EQ(second.status, 201);
+    EXPECT_EQ(second.data()["slug"], "site_visit_2");
+    const Reply lead = company.send("POST", u"/kanban-stages"_s, Json { { "name", "Lead" } });
+    EXPECT_EQ(lead.data()["slug"], "lead_2");
+    const auto slugs = company.slugs();
+    EXPECT_EQ(std::vector<std::string>(slugs.end() - 3, slugs.end()),
+        (std::vector<std::string> { "site_visit", "site_visit_2", "lead_2" }));
+}
+
+struct StageWriteCase {
+    const char *name;
+    Json body;
+    int status;
+    const char *refusedField; // when refused
+};
+
+class StageWrites : public testing::TestWithParam<StageWriteCase> { };
+
+TEST_P(StageWrites, SetsTheMembersGivenOrRefusesTheBody)
+{
+    const StageWriteCase &c = GetParam();
+    static StageCompany company("writes@example.com");
+    const QString design = company.idOfSlug("design");
+    const Json before = company.send("GET", u"/kanban-stages/"_s + design).data();
+    const Reply reply = company.send("PATCH", u"/kanban-stages/"_s + design, c.body);
+    ASSERT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json after = company.send("GET", u"/kanban-stages/"_s + design).data();
+    if (c.status != 200) {
+        EXPECT_TRUE(reply.json["errors"].contains(c.refusedField)) << reply.bytes.toStdString();
+        EXPECT_EQ(after, before);
+        return;
+    }
+    for (const auto &[key, value] : c.body.items()) {
+        if (key != "slug")
+            EXPECT_EQ(after[key], value) << key;
+    }
+    EXPECT_EQ(after["slug"], "design");
+}
+
+INSTANTIATE_TEST_SUITE_P(KanbanStagesStandIn, StageWrites,
+    testing::Values(StageWriteCase { "rename_and_recolour",
+                        Json { { "name", "Drafting" }, { "color_hex", "#5C6BC0" } }, 200, "" },
+        StageWriteCase {
+            "limit_and_role", Json { { "wip_limit", 4 }, { "stage_role", "quote" } }, 200, "" },
+        StageWriteCase { "clear_role_and_limit",
+            Json { { "wip_limit", nullptr }, { "stage_role", nullptr } }, 200, "" },
+        StageWriteCase {
+            "no_transition", Json { { "allowed_transitions", Json::array() } }, 200, "" },
+        StageWriteCase { "known_action",
+            Json { { "auto_actions",
+                Json::array({ Json { { "type", "create_task" }, { "enabled", true } } }) } },
+            200, "" },
+        StageWriteCase { "slug_is_kept", Json { { "slug", "other" } }, 200, "" },
+        StageWriteCase { "empty_name", Json { { "name", "" } }, 422, "name" },
+        StageWriteCase {
+            "colour_without_hash", Json { { "color_hex", "5C6BC0" } }, 422, "color_hex" },
+        StageWriteCase { "zero_limit", Json { { "wip_limit", 0 } }, 422, "wip_limit" },
+        StageWriteCase { "limit_as_text", Json { { "wip_limit", "4" } }, 422, "wip_limit" },
+        StageWriteCase { "flag_as_text", Json { { "is_final", "yes" } }, 422, "is_final" },
+        StageWriteCase { "transition_to_unknown_stage",
+            Json { { "allowed_transitions", Json::array({ "999999" }) } }, 422,
+            "allowed_transitions" },
+        StageWriteCase { "unknown_action",
+            Json { { "auto_actions", Json::array({ Json { { "type", "launch_rocket" } } }) } }, 422,
+            "auto_actions" },
+        StageWriteCase { "actions_not_a_list", Json { { "auto_actions", Json::object() } }, 422,
+            "auto_actions" }),
+    [](const testing::TestParamInfo<StageWriteCase> &info) { return info.param.name; });
+
+TEST(KanbanStagesStandIn, AStageHoldingProjectsIsNotDeletedUntilItIsEmpty)
+{
+    StageCompany company("delete@example.com");
+    const QString lead = company.idOfSlug("lead");
+    const QString project
+        = salestest::idOf(company.send("POST", u"/projects"_s, Json { { "title", "Pantry" } }));
+    const Reply refused = company.send("DELETE", u"/kanban-stages/"_s + lead);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.json["error_code"], "stage_has_projects");
+    EXPECT_TRUE(refused.json["message"].is_string());
+    EXPECT_FALSE(company.idOfSlug("lead").isEmpty());
+
+    company.send("PATCH", u"/projects/"_s + project + u"/stage"_s, Json { { "stage", "design" } });
+    EXPECT_EQ(company.send("DELETE", u"/kanban-stages/"_s + lead).status, 200);
+    EXPECT_TRUE(company.idOfSlug("lead").isEmpty());
+    const Json trashed = company.send("GET", u"/kanban-stages/trashed"_s).data();
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_EQ(trashed[0]["slug"], "lead");
+}
+
+TEST(KanbanStagesStandIn, RestoreBringsAStageBackUnlessItsSlugWasTaken)
+{
+    StageCompany company("restore@example.com");
+    const QString design = company.idOfSlug("design");
+    ASSERT_EQ(company.send("DELETE", u"/kanban-stages/"_s + design).status, 200);
+    const QString again
+        = salestest::idOf(company.send("POST", u"/kanban-stages"_s, Json { { "name", "Design" } }));
+    const Reply refused = company.send("POST", u"/kanban-stages/"_s + design + u"/restore"_s);
+    EXPECT_EQ(refused.status, 422);
+    ASSERT_EQ(company.send("DELETE", u"/kanban-stages/"_s + again).status, 200);
+    const Reply restored = company.send("POST", u"/kanban-stages/"_s + design + u"/restore"_s);
+    ASSERT_EQ(restored.status, 200) << restored.bytes.toStdString();
+    EXPECT_EQ(company.idOfSlug("design"), design);
+    EXPECT_EQ(company.send("POST", u"/kanban-stages/"_s + design + u"/restore"_s).status, 404);
+}
+
+TEST(KanbanStagesStandIn, ReorderPutsTheListedStagesFirstAndRefusesStrangers)
+{
+    StageCompany company("reorder@example.com");
+    const QString lost = company.idOfSlug("lost");
+    const QString design = company.idOfSlug("design");
+    const Reply reply = company.send("POST", u"/kanban-stages/reorder"_s,
+        Json { { "stage_ids", Json::array({ lost.toStdString(), design.toStdString() }) } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    auto slugs = company.slugs();
+    EXPECT_EQ(std::vector<std::string>(slugs.begin(), slugs.begin() + 3),
+        (std::vector<std::string> { "lost", "design", "lead" }));
+    EXPECT_EQ(slugs.size(), 12u);
+
+    for (const Json &ids : { Json::array({ lost.toStdString(), lost.toStdString() }),
+             Json::array({ "999999" }), Json::array({ nullptr }) }) {
+        EXPECT_EQ(
+            company.send("POST", u"/kanban-stages/reorder"_s, Json { { "stage_ids", ids } }).status,
+            422)
+            << ids.dump();
+    }
+    EXPECT_EQ(company.slugs(), slugs);
+}
+
+TEST(KanbanStagesStandIn, AnotherCompanysStageCannotBeReadChangedOrDeleted)
+{
+    StageCompany company("owner@example.com");
+    const QString lead = company.idOfSlug("lead");
+    const QString bob = sharedShop().bob;
+    auto &backend = sharedShop().backend;
+    EXPECT_EQ(backend.get(u"/kanban-stages/"_s + lead, bob).status, 404);
+    EXPECT_EQ(
+        backend.json("PATCH", u"/kanban-stages/"_s + lead, Json { { "name", "X" } }, bob).status,
+        404);
+    EXPECT_EQ(backend.json("DELETE", u"/kanban-stages/"_s + lead, Json::object(), bob).status, 404);
+    EXPECT_EQ(company.stages()[0]["name"], "Lead");
+}
+
+TEST(KanbanStagesStandIn, ResetBringsBackTheDefaultStages)
+{
+    StageCompany company("reset@example.com");
+    company.send("POST", u"/kanban-stages"_s, Json { { "name", "Extra" } });
+    const Reply reply = company.send("POST", u"/kanban-stages/reset-defaults"_s);
+    ASSERT_EQ(reply.status, 200);
+    const auto slugs = company.slugs();
+    EXPECT_EQ(slugs.size(), 12u);
+    EXPECT_EQ(slugs.front(), "lead");
+}
+
+} // namespace kanbanstagestest
