@@ -77,7 +77,9 @@ QWidget *resultRow(const ActionResult &result, int index, const AppLocalizations
     message->setTextFormat(Qt::PlainText);
     message->setFont(theme.font(theme.text.bodySmall));
     message->setWordWrap(true);
-    setTextColor(message, result.isError() ? theme.colors.error : muted);
+    // The error colour as the red box lets it be read, in either theme.
+    setTextColor(message,
+        result.isError() ? GlassAlert::foreground(QColor::fromRgba(kResultErrorTint)) : muted);
     texts->addWidget(message);
     row->addLayout(texts, 1);
     const QColor tint = QColor::fromRgba(result.isError() ? kResultErrorTint : kResultOkTint);

@@ -119,7 +119,7 @@ QWidget *contractTemplateRow(MoveStageDialog &dialog)
 
 QWidget *buildContractConfig(MoveStageDialog &dialog)
 {
-    auto *config = new QWidget;
+    auto *config = new QWidget(&dialog);
     config->setObjectName(u"contractConfig"_s);
     auto *layout = new QVBoxLayout(config);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,7 +191,7 @@ QWidget *fieldValueInput(MoveStageDialog &dialog)
 QWidget *adHocFieldEditor(MoveStageDialog &dialog)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
-    auto *editor = new QWidget;
+    auto *editor = new QWidget(&dialog);
     editor->setObjectName(u"adHocFieldEditor"_s);
     auto *layout = new QVBoxLayout(editor);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -330,9 +330,10 @@ QWidget *buildReviewSection(MoveStageDialog &dialog)
     const MoveStageChoices &choices = dialog.choices();
     auto *frame = new ActionSectionFrame(
         { u"reviewSection"_s, u"star_outline"_s, texts::requestReview(l10n),
-            texts::requestReviewDescription(l10n), {}, choices.requestReview, [&dialog](bool on) {
-                dialog.update([on](MoveStageChoices &c) { c.requestReview = on; });
-            } });
+            texts::requestReviewDescription(l10n), {}, choices.requestReview,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.requestReview = on; }); } },
+        &dialog);
     if (!choices.requestReview)
         return frame;
     const auto preview = dialog.preview();
@@ -354,12 +355,14 @@ QWidget *buildSendContractSection(MoveStageDialog &dialog)
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const MoveStageChoices &choices = dialog.choices();
     const QString clientEmail = dialog.request().clientEmail.value_or(QString());
-    auto *frame = new ActionSectionFrame({ u"contractSection"_s, u"description"_s,
-        texts::sendContract(l10n), texts::contractTemplatesDescription(l10n),
-        clientEmail.isEmpty() ? QString() : texts::sendingTo(l10n) + u": "_s + clientEmail,
-        choices.sendContract, [&dialog](bool on) {
-            dialog.update([on](MoveStageChoices &c) { c.sendContract = on; });
-        } });
+    auto *frame = new ActionSectionFrame(
+        { u"contractSection"_s, u"description"_s, texts::sendContract(l10n),
+            texts::contractTemplatesDescription(l10n),
+            clientEmail.isEmpty() ? QString() : texts::sendingTo(l10n) + u": "_s + clientEmail,
+            choices.sendContract,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.sendContract = on; }); } },
+        &dialog);
     if (!choices.sendContract)
         return frame;
     frame->details()->addWidget(buildContractConfig(dialog));
@@ -375,11 +378,12 @@ QWidget *buildDepositSection(MoveStageDialog &dialog)
     if (!choices.hasDepositRequest)
         return nullptr;
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
-    auto *frame = new ActionSectionFrame({ u"depositSection"_s, u"payments"_s,
-        texts::requestDepositAction(l10n), texts::requestDepositActionDescription(l10n), {},
-        choices.requestDeposit, [&dialog](bool on) {
-            dialog.update([on](MoveStageChoices &c) { c.requestDeposit = on; });
-        } });
+    auto *frame = new ActionSectionFrame(
+        { u"depositSection"_s, u"payments"_s, texts::requestDepositAction(l10n),
+            texts::requestDepositActionDescription(l10n), {}, choices.requestDeposit,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.requestDeposit = on; }); } },
+        &dialog);
     const auto preview = dialog.preview();
     if (!choices.requestDeposit || !preview.hasValue() || !preview.valueOrNull()->depositRequest)
         return frame;
@@ -402,9 +406,12 @@ QWidget *buildTasksSection(MoveStageDialog &dialog)
     if (!choices.hasTasks)
         return nullptr;
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
-    auto *frame = new ActionSectionFrame({ u"tasksSection"_s, u"check_circle_outline"_s,
-        texts::createTasks(l10n), texts::createTasksDescription(l10n), {}, choices.createTask,
-        [&dialog](bool on) { dialog.update([on](MoveStageChoices &c) { c.createTask = on; }); } });
+    auto *frame = new ActionSectionFrame(
+        { u"tasksSection"_s, u"check_circle_outline"_s, texts::createTasks(l10n),
+            texts::createTasksDescription(l10n), {}, choices.createTask,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.createTask = on; }); } },
+        &dialog);
     const auto preview = dialog.preview();
     if (!choices.createTask || !preview.hasValue())
         return frame;
@@ -417,9 +424,12 @@ QWidget *buildUpdateFieldSection(MoveStageDialog &dialog)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const MoveStageChoices &choices = dialog.choices();
-    auto *frame = new ActionSectionFrame({ u"updateFieldSection"_s, u"edit_note"_s,
-        texts::updateFields(l10n), texts::updateFieldsDescription(l10n), {}, choices.updateField,
-        [&dialog](bool on) { dialog.update([on](MoveStageChoices &c) { c.updateField = on; }); } });
+    auto *frame = new ActionSectionFrame(
+        { u"updateFieldSection"_s, u"edit_note"_s, texts::updateFields(l10n),
+            texts::updateFieldsDescription(l10n), {}, choices.updateField,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.updateField = on; }); } },
+        &dialog);
     if (!choices.updateField)
         return frame;
     if (!choices.hasUpdateFields) {
@@ -439,9 +449,12 @@ QWidget *buildNotifyTeamSection(MoveStageDialog &dialog)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const MoveStageChoices &choices = dialog.choices();
-    auto *frame = new ActionSectionFrame({ u"notifyTeamSection"_s, u"groups"_s,
-        texts::notifyTeam(l10n), texts::notifyTeamDescription(l10n), {}, choices.notifyTeam,
-        [&dialog](bool on) { dialog.update([on](MoveStageChoices &c) { c.notifyTeam = on; }); } });
+    auto *frame = new ActionSectionFrame(
+        { u"notifyTeamSection"_s, u"groups"_s, texts::notifyTeam(l10n),
+            texts::notifyTeamDescription(l10n), {}, choices.notifyTeam,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.notifyTeam = on; }); } },
+        &dialog);
     if (!choices.notifyTeam)
         return frame;
     auto *members = new TeamMemberMultiSelect(

@@ -109,7 +109,7 @@ void pickTime(MoveStageDialog &dialog, int index)
 QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &activity, int index)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
-    auto *form = new QWidget;
+    auto *form = new QWidget(&dialog);
     form->setObjectName(u"activityEditForm"_s);
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -170,7 +170,7 @@ QWidget *collapsedActivity(MoveStageDialog &dialog, const ActivityPreviewItem &a
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const ui::Theme &theme = ui::theme();
     const DropdownItem chrome = activityChrome(dialog, activity.activityType);
-    auto *card = new QWidget;
+    auto *card = new QWidget(&dialog);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
@@ -283,11 +283,12 @@ QWidget *buildActivitiesSection(MoveStageDialog &dialog)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const MoveStageChoices &choices = dialog.choices();
-    auto *frame = new ActionSectionFrame({ u"activitiesSection"_s, u"calendar_today"_s,
-        texts::autoScheduleActivities(l10n), texts::autoScheduleActivitiesDescription(l10n), {},
-        choices.autoSchedule, [&dialog](bool on) {
-            dialog.update([on](MoveStageChoices &c) { c.autoSchedule = on; });
-        } });
+    auto *frame = new ActionSectionFrame(
+        { u"activitiesSection"_s, u"calendar_today"_s, texts::autoScheduleActivities(l10n),
+            texts::autoScheduleActivitiesDescription(l10n), {}, choices.autoSchedule,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.autoSchedule = on; }); } },
+        &dialog);
     if (!choices.autoSchedule)
         return frame;
     if (QWidget *travel = travelLine(dialog))

@@ -159,6 +159,9 @@ MoveStageDialog::MoveStageDialog(
     _moveSpinner->setDiameter(16);
     _moveSpinner->setStrokeWidth(2);
     _moveSpinner->setValue(std::nullopt);
+    auto *spinnerPlace = new QHBoxLayout(_move);
+    spinnerPlace->setContentsMargins(0, 0, 0, 0);
+    spinnerPlace->addWidget(_moveSpinner, 0, Qt::AlignCenter);
     connect(_move, &ui::Button::clicked, this, &MoveStageDialog::startMove);
 
     const StageTransitionPreviewKey key { _request.projectId, _request.stage.slug };
@@ -536,7 +539,6 @@ void MoveStageDialog::refreshMoveButton()
     _move->setText(busy ? QString() : texts::move(l10n));
     _move->setMinimumWidth(busy ? 64 : 0);
     _moveSpinner->setVisible(busy);
-    _moveSpinner->move((_move->width() - 16) / 2, (_move->height() - 16) / 2);
 }
 
 void MoveStageDialog::startMove()

@@ -7,6 +7,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/email_recipients_editor.h"
+#include "presentation/common/widgets/flow_layout.h"
 #include "presentation/common/widgets/glass_alert.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/notification_preview_dialog.h"
@@ -72,7 +73,7 @@ QWidget *sendingToLines(const QString &address, const AppLocalizations &l10n)
 
 QWidget *adHocEmailConfig(MoveStageDialog &dialog)
 {
-    auto *config = new QWidget;
+    auto *config = new QWidget(&dialog);
     config->setObjectName(u"adHocEmailConfig"_s);
     auto *layout = new QVBoxLayout(config);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,7 +123,7 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const ui::Theme &theme = ui::theme();
-    auto *details = new QWidget;
+    auto *details = new QWidget(&dialog);
     details->setObjectName(u"emailDetails"_s);
     auto *layout = new QVBoxLayout(details);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,8 +151,10 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
     }
     if (warnsOfMissingQuote(preview))
         layout->addWidget(missingQuoteAlert(dialog));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    // The buttons wrap on a narrow dialog rather than widen it.
+    auto *buttonRow = new QWidget(details);
+    auto *buttons = new FlowLayout(buttonRow, 8);
+    buttons->setContentsMargins(0, 0, 0, 0);
     auto *previewButton
         = new ui::Button(texts::previewNotification(l10n), ui::Button::Variant::Outlined);
     previewButton->setObjectName(u"previewNotification"_s);
@@ -169,8 +172,7 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
             [&dialog, location] { dialog.openPageOver(location, [] {}); });
         buttons->addWidget(edit);
     }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttonRow);
     return details;
 }
 
@@ -198,11 +200,12 @@ QWidget *buildEmailSection(MoveStageDialog &dialog)
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const MoveStageChoices &choices = dialog.choices();
-    auto *frame
-        = new ActionSectionFrame({ u"emailSection"_s, u"mail_outline"_s, texts::notifyClient(l10n),
-            texts::notifyClientDescription(l10n), {}, choices.notifyClient, [&dialog](bool on) {
-                dialog.update([on](MoveStageChoices &c) { c.notifyClient = on; });
-            } });
+    auto *frame = new ActionSectionFrame(
+        { u"emailSection"_s, u"mail_outline"_s, texts::notifyClient(l10n),
+            texts::notifyClientDescription(l10n), {}, choices.notifyClient,
+            [&dialog](
+                bool on) { dialog.update([on](MoveStageChoices &c) { c.notifyClient = on; }); } },
+        &dialog);
     if (!choices.notifyClient)
         return frame;
     if (choices.hasClientNotification) {
