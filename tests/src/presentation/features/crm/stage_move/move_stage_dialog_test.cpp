@@ -1,5 +1,7 @@
 #include "stage_move_fixture.h"
 
+#include "presentation/common/widgets/app_dropdown_field.h"
+#include "presentation/common/widgets/dropdown_item.h"
 #include "presentation/common/widgets/email_recipients_editor.h"
 #include "presentation/common/widgets/team_member_multi_select.h"
 
@@ -233,6 +235,41 @@ TEST_F(MoveStageDialogTest, CancelAnswersNothing)
     click(find(u"moveStageCancel"_s));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(answered);
+}
+
+TEST_F(MoveStageDialogTest, AdHocFieldUpdateStartsOnPriorityWithoutValue)
+{
+    answerPreview(Json::object());
+    openDialog();
+    toggle(u"updateFieldSection"_s);
+    auto *field = find<AppDropdownField>(u"fieldNameDropdown"_s);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->displayText(), u"Priority"_s);
+    auto *value = find<AppDropdownField>(u"fieldValueDropdown"_s);
+    ASSERT_TRUE(value);
+    EXPECT_FALSE(value->selectedItem());
+    EXPECT_EQ(value->items().size(), 4);
+}
+
+TEST_F(MoveStageDialogTest, EmptyContractTemplateListOffersTheTemplatePage)
+{
+    answerPreview(Json::object());
+    answer("GET", u"/kanban-stages/contract-templates"_s, Json::array());
+    answer("GET", u"/kanban-stages/workflow-email-templates"_s,
+        Json::array({ { { "id", "e1" }, { "slug", "moved" }, { "name", "Moved" },
+            { "trigger_event", "stage_changed" } } }));
+    openDialog();
+    toggle(u"contractSection"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        settle();
+        return find(u"noContractTemplates"_s) != nullptr;
+    }));
+    auto *manage
+        = find(u"contractTemplateRow"_s)->findChild<QWidget *>(u"manageContractTemplates"_s);
+    ASSERT_TRUE(manage);
+    EXPECT_EQ(manage->property("location").toString(), u"/settings/contract-templates"_s);
+    EXPECT_FALSE(find(u"contractEmailRow"_s))
+        << "only stage-change templates: no contract e-mail row";
 }
 
 } // namespace movestagedialogtest
