@@ -25,10 +25,13 @@
 #include "ui/theme.h"
 #include "ui/time_picker.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +74,36 @@ DateTime localDateTime(const QDateTime &local)
 {
     return DateTime::fromMicrosecondsSinceEpoch(local.toMSecsSinceEpoch() * 1000, false);
 }
+
+// A field that shows a date or time and opens its picker when pressed.
+class PickerOpeningField : public ui::TextField {
+public:
+    PickerOpeningField(const QString &label, const QString &iconName, const QString &text,
+        std::function<void()> onOpen)
+        : ui::TextField(label)
+        , _onOpen(std::move(onOpen))
+    {
+        setPrefixIcon(iconName);
+        setText(text);
+        lineEdit()->setReadOnly(true);
+        lineEdit()->setCursor(Qt::PointingHandCursor);
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, _onOpen);
+            return true;
+        }
+        return ui::TextField::eventFilter(watched, event);
+    }
+    void mouseReleaseEvent(QMouseEvent *) override { QTimer::singleShot(0, this, _onOpen); }
+
+private:
+    std::function<void()> _onOpen;
+};
 
 void pickDay(MoveStageDialog &dialog, int index)
 {
@@ -129,26 +162,18 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
         });
     layout->addWidget(title);
     const QDateTime scheduled = activity.localScheduledDate();
-    auto *dayButton
-        = new ui::Button(QLocale(l10n.languageCode()).toString(scheduled.date(), u"MMM d, yyyy"_s),
-            ui::Button::Variant::Outlined);
-    dayButton->setObjectName(u"activityDateField"_s);
-    dayButton->setIconName(u"calendar_today"_s);
-    dayButton->setToolTip(texts::date(l10n));
-    QObject::connect(
-        dayButton, &ui::Button::clicked, &dialog, [&dialog, index] { pickDay(dialog, index); });
-    auto *timeButton
-        = new ui::Button(ui::timeOfDayText(scheduled.time().hour(), scheduled.time().minute()),
-            ui::Button::Variant::Outlined);
-    timeButton->setObjectName(u"activityTimeField"_s);
-    timeButton->setIconName(u"access_time"_s);
-    timeButton->setToolTip(texts::time(l10n));
-    QObject::connect(
-        timeButton, &ui::Button::clicked, &dialog, [&dialog, index] { pickTime(dialog, index); });
+    auto *day = new PickerOpeningField(texts::date(l10n), u"calendar_today"_s,
+        QLocale(l10n.languageCode()).toString(scheduled.date(), u"MMM d, yyyy"_s),
+        [&dialog, index] { pickDay(dialog, index); });
+    day->setObjectName(u"activityDateField"_s);
+    auto *time = new PickerOpeningField(texts::time(l10n), u"access_time"_s,
+        ui::timeOfDayText(scheduled.time().hour(), scheduled.time().minute()),
+        [&dialog, index] { pickTime(dialog, index); });
+    time->setObjectName(u"activityTimeField"_s);
     auto *when = new QHBoxLayout;
     when->setSpacing(8);
-    when->addWidget(dayButton, 1);
-    when->addWidget(timeButton, 1);
+    when->addWidget(day, 1);
+    when->addWidget(time, 1);
     layout->addLayout(when);
     auto *participants = new TeamMemberMultiSelect(
         dialog.scope(), activity.participantIds,

@@ -100,6 +100,11 @@ TEST_P(MoveStageRender, MoveDialog)
     });
     settle();
     save(dialog->surface(), u"dialog"_s);
+    window.resize(1280, 1900);
+    dialog->resize(1280, 1900);
+    dialog->setEditingActivityIndex(0);
+    settle();
+    save(dialog->surface(), u"dialog-editing"_s);
 }
 
 TEST_P(MoveStageRender, NarrowMoveDialog)
