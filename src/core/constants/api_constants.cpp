@@ -442,6 +442,21 @@ QString ApiConstants::kanbanStageRestore(const QString &stageId)
     return u"/kanban-stages/"_s + pathSegment(stageId) + u"/restore"_s;
 }
 
+QString ApiConstants::kanbanStageNotificationPreview(const QString &stageId)
+{
+    return u"/kanban-stages/"_s + pathSegment(stageId) + u"/notification-preview"_s;
+}
+
+QString ApiConstants::projectStagePreview(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/stage-preview"_s;
+}
+
+QString ApiConstants::projectTravelInfo(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/travel-info"_s;
+}
+
 QString ApiConstants::projectEstimates(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/estimates"_s;

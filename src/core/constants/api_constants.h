@@ -112,6 +112,9 @@ public:
     static QString projectTypeById(const QString &projectTypeId);
     static QString kanbanStageById(const QString &stageId);
     static QString kanbanStageRestore(const QString &stageId);
+    static QString kanbanStageNotificationPreview(const QString &stageId);
+    static QString projectStagePreview(const QString &projectId);
+    static QString projectTravelInfo(const QString &projectId);
     static QString projectEstimates(const QString &projectId);
     static QString projectEstimateById(const QString &estimateId);
     static QString projectEstimatePayments(const QString &estimateId);

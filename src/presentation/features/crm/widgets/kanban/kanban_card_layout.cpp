@@ -32,7 +32,7 @@ const QStringList &defaultFooterKeys()
     return keys;
 }
 
-bool present(const std::optional<QString> &text)
+bool hasCardText(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -42,7 +42,7 @@ bool hasHeaderContent(const Project &project, const QString &key)
     if (key == u"name"_s)
         return true;
     if (key == u"code"_s)
-        return present(project.code);
+        return hasCardText(project.code);
     if (key == u"client"_s)
         return project.client.has_value();
     if (key == u"billToAccount"_s)
@@ -144,7 +144,7 @@ std::optional<QString> kanbanCardLocation(const Project &project)
     QStringList parts;
     for (const auto &part :
         { project.client->address, project.client->city, project.client->state })
-        if (present(part))
+        if (hasCardText(part))
             parts << *part;
     if (parts.isEmpty())
         return std::nullopt;

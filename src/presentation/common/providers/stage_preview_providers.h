@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/models/notification_preview.h"
+#include "data/models/project_travel_info.h"
+#include "data/models/stage_transition_preview.h"
+
+#include "state/state.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstddef>
+#include <optional>
+
+struct StageTransitionPreviewKey {
+    QString projectId;
+    QString targetStageSlug;
+
+    bool operator==(const StageTransitionPreviewKey &) const = default;
+};
+std::size_t qHash(const StageTransitionPreviewKey &key, std::size_t seed = 0);
+
+struct NotificationPreviewKey {
+    QString actionType;
+    std::optional<QString> projectId;
+    QString stageId;
+    std::optional<QString> templateId;
+    std::optional<QString> templateSlug;
+
+    bool operator==(const NotificationPreviewKey &) const = default;
+};
+std::size_t qHash(const NotificationPreviewKey &key, std::size_t seed = 0);
+
+QCoro::Task<StageTransitionPreview> loadStageTransitionPreview(
+    state::Ref &ref, StageTransitionPreviewKey key);
+QCoro::Task<NotificationPreview> loadNotificationPreview(
+    state::Ref &ref, NotificationPreviewKey key);
+/// Never fails: any failure gives travel information that is not available.
+QCoro::Task<ProjectTravelInfo> loadProjectTravelInfo(state::Ref &ref, QString projectId);
+
+inline const auto stageTransitionPreviewProvider
+    = state::futureProviderFamily<StageTransitionPreviewKey>(loadStageTransitionPreview);
+inline const auto notificationPreviewProvider
+    = state::futureProviderFamily<NotificationPreviewKey>(loadNotificationPreview);
+inline const auto projectTravelInfoProvider
+    = state::futureProviderFamily<QString>(loadProjectTravelInfo);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+#include "core/utils/opaque_json.h"
+
+#include <QList>
+
+struct MoveStageChoices;
+
+// The stage's automatic actions with the dialog's choices saved into them, for the stage's
+// `auto_actions`. Actions the choices do not touch keep their place and members.
+QList<OpaqueJson> buildDefaultAutoActions(
+    const QList<OpaqueJson> &current, const MoveStageChoices &choices, const DateTime &now);
