@@ -42,6 +42,11 @@ void DiskImageCache::write(const QString &key, const QByteArray &bytes)
     trim();
 }
 
+void DiskImageCache::remove(const QString &key)
+{
+    QFile::remove(pathOf(key));
+}
+
 qint64 DiskImageCache::totalBytes() const
 {
     qint64 total = 0;

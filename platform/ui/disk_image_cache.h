@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] std::optional<QByteArray> read(const QString &key) const;
     void write(const QString &key, const QByteArray &bytes);
+    void remove(const QString &key);
     [[nodiscard]] qint64 totalBytes() const;
     [[nodiscard]] const QString &folder() const { return _folder; }
 

@@ -93,6 +93,14 @@ bool NetworkImageLoader::hasFailed(const QString &key) const
     return found != _failedAt.cend() && _clock.elapsed() - *found < kRetryAfterMs;
 }
 
+void NetworkImageLoader::evict(const QString &key)
+{
+    _memory.remove(key);
+    _failedAt.remove(key);
+    if (_cache)
+        _cache->remove(key);
+}
+
 void NetworkImageLoader::finish(const QString &key, const QByteArray &bytes, bool fromNetwork)
 {
     const QImage image = decodeLimitedImage(bytes, _maxSize);

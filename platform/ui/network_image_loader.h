@@ -36,6 +36,9 @@ public:
     void load(const QString &key, const QUrl &url);
     [[nodiscard]] std::optional<QImage> inMemory(const QString &key) const;
     [[nodiscard]] bool hasFailed(const QString &key) const;
+    /// Forgets the picture and any failure of it, in memory and on disk, so that the next
+    /// `load` fetches it afresh.
+    void evict(const QString &key);
     /// How many requests went to the network.
     [[nodiscard]] int requestsSent() const { return _requestsSent; }
 

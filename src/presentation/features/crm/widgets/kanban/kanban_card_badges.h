@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/models/kanban_field_style.h"
+#include "data/models/scheduled_activity_enums.h"
+#include "data/models/user.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AppLocalizations;
+class QPainter;
+
+// The small painted parts of a project card: chips, badges, avatars, the reorder handle and the
+// drawing thumbnail.
+
+inline constexpr quint32 kKanbanGreen = 0xFF3B6E4D;
+inline constexpr quint32 kKanbanAmber = 0xFFFFC107;
+inline constexpr quint32 kKanbanDarkAmber = 0xFF8F5E0F;
+inline constexpr quint32 kKanbanRed = 0xFFA63A2B;
+
+/// An icon and a text on one line, on an optional tinted pill.
+struct KanbanChip {
+    QString icon; // empty: text only
+    qreal iconSize = 12;
+    QColor iconColor;
+    qreal gap = 2;
+    QString text;
+    QFont font;
+    QColor textColor;
+    bool strikeOut = false;
+    std::optional<QColor> background;
+    std::optional<QColor> border;
+    qreal radius = 4;
+    qreal padX = 0;
+    qreal padY = 0;
+};
+
+QSizeF kanbanChipSize(const KanbanChip &chip);
+/// Paints the chip in `box`, eliding its text when the box is narrower than the chip.
+void paintKanbanChip(QPainter &painter, const QRectF &box, const KanbanChip &chip);
+
+/// The text of a field at `size` and `weight`, then through the field's style.
+struct KanbanStyledText {
+    QFont font;
+    QColor color;
+};
+KanbanStyledText kanbanStyledText(
+    qreal size, int weight, const QColor &color, const std::optional<KanbanFieldStyle> &style);
+/// The style's size factor: 1 without a style.
+qreal kanbanSizeFactor(const std::optional<KanbanFieldStyle> &style);
+
+KanbanChip kanbanIconCount(const QString &icon, qint64 count, const std::optional<QColor> &color,
+    const std::optional<KanbanFieldStyle> &style);
+KanbanChip kanbanChecklistBadge(
+    qint64 percent, bool compact, const std::optional<KanbanFieldStyle> &style);
+KanbanChip kanbanDaysInStageChip(qint64 days, bool compact,
+    const std::optional<KanbanFieldStyle> &style, const AppLocalizations &l10n);
+KanbanChip kanbanEditingIndicator(const QString &name, bool compact);
+KanbanChip kanbanStatusChip(
+    ScheduledActivityStatus status, bool compact, const AppLocalizations &l10n);
+QColor kanbanActivityStatusColor(ScheduledActivityStatus status);
+
+/// Initials of a name: "?" for a blank one, else the first letters of the first and last words.
+QString kanbanInitials(const QString &name);
+/// The assigned user, then the participants, each user once.
+QList<User> kanbanAvatarUsers(const std::optional<User> &assigned, const QList<User> &participants);
+/// A user's picture by its address, when it is at hand.
+using KanbanAvatarLookup = std::function<std::optional<QImage>(const QString &url)>;
+QSizeF kanbanAvatarStackSize(int users, bool compact);
+void paintKanbanAvatarStack(QPainter &painter, const QPointF &topLeft, const QList<User> &users,
+    bool compact, const KanbanAvatarLookup &pictures);
+
+/// The round reorder handle, centred on `center`.
+qreal kanbanReorderHandleSize(bool compact);
+void paintKanbanReorderHandle(QPainter &painter, const QPointF &center, bool compact);
+
+/// What the thumbnail shows of its picture.
+struct KanbanThumbnailView {
+    enum class Status { Loading, Loaded, Failed };
+    Status status = Status::Loading;
+    QImage image;
+    bool showRetry = false;
+};
+/// Paints the thumbnail in `box`; answers the "Check again" pill's box, empty when none shows.
+QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view,
+    bool compact, const AppLocalizations &l10n);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/utils/currency_formatter.h"
+#include "data/models/kanban_card_field_pref.h"
+#include "data/models/kanban_field_style.h"
+#include "data/models/scheduled_activity_enums.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+/// A company's own activity type as the cards show it.
+struct KanbanCustomActivityType {
+    QString name;
+    QString iconName;
+};
+
+/// Everything outside the project that decides how its card looks: the user's field placement,
+/// the company's field styles and money rules, and the company's activity types. An empty
+/// value shows every field in its default place, unstyled, in US dollars.
+struct KanbanCardPreferences {
+    QList<KanbanCardFieldPref> fields;
+    QHash<QString, KanbanFieldStyle> styles;
+    bool hideProjectValues = false;
+    bool moneyVisible = true;
+    CurrencyFormatContext money;
+    /// The company's own activity types by their key.
+    QHash<QString, KanbanCustomActivityType> customActivityTypes;
+    /// The company's colours (0xAARRGGBB) of the built-in activity types it recoloured.
+    std::map<ScheduledActivityType, std::uint32_t> activityColors;
+
+    [[nodiscard]] std::optional<KanbanFieldStyle> styleOf(const QString &key) const;
+};
+
+/// How the place that shows a card wants it: the board's columns pass `compact` from their
+/// form and the two defaults as its opposite; other places keep these values.
+struct KanbanCardOptions {
+    bool compact = false;
+    bool showDaysInStage = true;
+    bool showCounts = true;
+    bool isPending = false;
+    /// The card sits in a reorderable list and shows its reorder handle.
+    bool reorderable = false;
+};
