@@ -1,18 +1,23 @@
 #pragma once
 
 #include "data/models/project.h"
+#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
 #include <QAbstractButton>
 
-/// One match of the project search: the project's code, title and client on a card; a click
-/// chooses it. It takes no focus, so a click while the field loses it still counts.
+/// One match of the project search, drawn as the project's kanban card (days in stage and
+/// counts shown); a click chooses it. It takes no focus, so a click while the field loses it
+/// still counts.
 class ProjectSearchResultRow : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit ProjectSearchResultRow(const Project &project, QWidget *parent = nullptr);
+    ProjectSearchResultRow(
+        const Project &project, const KanbanCardPreferences &prefs, QWidget *parent = nullptr);
 
     [[nodiscard]] const Project &project() const { return _project; }
     QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 signals:
     void chosen();
@@ -22,4 +27,5 @@ protected:
 
 private:
     Project _project;
+    KanbanCardPreferences _prefs;
 };

@@ -42,9 +42,10 @@ QWidget *noSearchResults(const AppLocalizations &l10n)
 } // namespace
 
 ProjectSearchResultsLayer::ProjectSearchResultsLayer(
-    QWidget *field, std::function<void(const Project &)> onChosen)
+    QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen)
     : QFrame(field->window())
     , _field(field)
+    , _prefs(std::move(prefs))
     , _onChosen(std::move(onChosen))
     , _layout(new QVBoxLayout(this))
     , _width(field->width() > 0 ? field->width() : 360)
@@ -95,7 +96,7 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     column->setContentsMargins(8, 0, 8, 0);
     column->setSpacing(6);
     for (const Project &project : results) {
-        auto *row = new ProjectSearchResultRow(project);
+        auto *row = new ProjectSearchResultRow(project, _prefs);
         connect(
             row, &ProjectSearchResultRow::chosen, this, [this, project] { _onChosen(project); },
             Qt::QueuedConnection);

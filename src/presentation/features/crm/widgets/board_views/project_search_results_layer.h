@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/project.h"
+#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
 #include <QFrame>
 #include <QList>
@@ -16,7 +17,8 @@ class QVBoxLayout;
 class ProjectSearchResultsLayer : public QFrame {
     Q_OBJECT
 public:
-    ProjectSearchResultsLayer(QWidget *field, std::function<void(const Project &)> onChosen);
+    ProjectSearchResultsLayer(
+        QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen);
 
     /// Rebuilds the content; the layer itself stays.
     void showContent(bool searching, const QList<Project> &results);
@@ -30,6 +32,7 @@ private:
     [[nodiscard]] QWidget *buildContent(bool searching, const QList<Project> &results);
 
     QPointer<QWidget> _field;
+    KanbanCardPreferences _prefs;
     std::function<void(const Project &)> _onChosen;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
