@@ -1,6 +1,5 @@
 #include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
 
-#include "l10n/app_localizations.h"
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
 #include <QPainter>
@@ -24,11 +23,12 @@ KanbanCardOptions searchCardOptions()
 
 } // namespace
 
-ProjectSearchResultRow::ProjectSearchResultRow(
-    const Project &project, const KanbanCardPreferences &prefs, QWidget *parent)
+ProjectSearchResultRow::ProjectSearchResultRow(const Project &project,
+    const KanbanCardPreferences &prefs, const AppLocalizations &l10n, QWidget *parent)
     : QAbstractButton(parent)
     , _project(project)
     , _prefs(prefs)
+    , _l10n(l10n)
 {
     setObjectName(u"projectSearchResult_"_s + project.id);
     setFocusPolicy(Qt::NoFocus);
@@ -41,8 +41,7 @@ ProjectSearchResultRow::ProjectSearchResultRow(
 
 int ProjectSearchResultRow::heightForWidth(int width) const
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    return ProjectKanbanCard(_project, _prefs, searchCardOptions(), l10n).heightForWidth(width);
+    return ProjectKanbanCard(_project, _prefs, searchCardOptions(), _l10n).heightForWidth(width);
 }
 
 QSize ProjectSearchResultRow::sizeHint() const
@@ -53,9 +52,8 @@ QSize ProjectSearchResultRow::sizeHint() const
 
 void ProjectSearchResultRow::paintEvent(QPaintEvent *)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    ProjectKanbanCard card(_project, _prefs, searchCardOptions(), l10n);
+    ProjectKanbanCard card(_project, _prefs, searchCardOptions(), _l10n);
     card.paint(painter, QRectF(0, 0, width(), card.heightForWidth(width())), nullptr);
 }

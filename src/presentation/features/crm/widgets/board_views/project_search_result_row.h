@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/project.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
 #include <QAbstractButton>
@@ -11,8 +12,8 @@
 class ProjectSearchResultRow : public QAbstractButton {
     Q_OBJECT
 public:
-    ProjectSearchResultRow(
-        const Project &project, const KanbanCardPreferences &prefs, QWidget *parent = nullptr);
+    ProjectSearchResultRow(const Project &project, const KanbanCardPreferences &prefs,
+        const AppLocalizations &l10n, QWidget *parent = nullptr);
 
     [[nodiscard]] const Project &project() const { return _project; }
     QSize sizeHint() const override;
@@ -28,4 +29,5 @@ protected:
 private:
     Project _project;
     KanbanCardPreferences _prefs;
+    AppLocalizations _l10n;
 };

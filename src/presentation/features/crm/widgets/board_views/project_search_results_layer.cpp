@@ -95,8 +95,9 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(8, 0, 8, 0);
     column->setSpacing(6);
+    const AppLocalizations l10n = AppLocalizations::of(this);
     for (const Project &project : results) {
-        auto *row = new ProjectSearchResultRow(project, _prefs);
+        auto *row = new ProjectSearchResultRow(project, _prefs, l10n);
         connect(
             row, &ProjectSearchResultRow::chosen, this, [this, project] { _onChosen(project); },
             Qt::QueuedConnection);
