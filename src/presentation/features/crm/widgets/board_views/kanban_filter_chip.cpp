@@ -29,6 +29,8 @@ KanbanFilterChip::KanbanFilterChip(Look look, QWidget *parent)
 
 int KanbanFilterChip::leadingWidth() const
 {
+    if (!_look.leadingIcon.isEmpty() && (!_look.selected || _look.keepLeadingIcon))
+        return _look.leadingIconSize + kFilterChipGap;
     if (_look.selected)
         return 0;
     if (!_look.leadingIcon.isEmpty())
@@ -60,7 +62,7 @@ void KanbanFilterChip::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
     if (_look.selected) {
-        painter.fillPath(shape, ui::withAlpha(_look.tint, 0.2));
+        painter.fillPath(shape, ui::withAlpha(_look.tint, _look.fillOpacity));
         painter.setPen(QPen(_look.tint, 1.5));
     } else {
         painter.setPen(QPen(ui::withAlpha(theme.colors.outline, 0.5), 1));
@@ -70,7 +72,7 @@ void KanbanFilterChip::paintEvent(QPaintEvent *)
     const QColor tint = ReadableColor::readableOn(_look.tint, theme.colors.surface, 3.0);
     qreal x = kFilterChipPadding;
     const qreal middle = height() / 2.0;
-    if (!_look.selected && !_look.leadingIcon.isEmpty()) {
+    if (!_look.leadingIcon.isEmpty() && (!_look.selected || _look.keepLeadingIcon)) {
         const int size = _look.leadingIconSize;
         ui::paintIcon(painter, QRectF(x, middle - size / 2.0, size, size), _look.leadingIcon, tint);
         x += size + kFilterChipGap;

@@ -17,6 +17,9 @@ public:
         int leadingIconSize = 14;
         bool leadingDot = false;
         QString trailingIcon;
+        qreal fillOpacity = 0.2;
+        /// The leading icon stays while selected too.
+        bool keepLeadingIcon = false;
     };
 
     explicit KanbanFilterChip(Look look, QWidget *parent = nullptr);

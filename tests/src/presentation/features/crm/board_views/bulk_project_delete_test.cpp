@@ -15,11 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace bulkprojectdeletetest {
 
-using crmstatetest::CrmStateTest;
-using crmstatetest::Step;
 using crmstatetest::answer;
+using crmstatetest::CrmStateTest;
 using crmstatetest::failure;
 using crmstatetest::project;
+using crmstatetest::Step;
 
 Project inStage(const QString &id)
 {

@@ -19,12 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace projectsearchdropdowntest {
 
-using crmstatetest::CrmStateTest;
-using crmstatetest::Step;
 using crmstatetest::answer;
+using crmstatetest::CrmStateTest;
 using crmstatetest::failure;
-using crmstatetest::project;
 using crmstatetest::idsOf;
+using crmstatetest::project;
+using crmstatetest::Step;
 
 Project titled(const QString &id, const QString &title)
 {
