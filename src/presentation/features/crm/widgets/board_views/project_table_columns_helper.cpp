@@ -46,15 +46,24 @@ public:
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
     }
+    /// A badge keeps its own width; a text takes the cell's width and is cut to it.
     void add(QWidget *child, int maxWidth = 0)
     {
         if (maxWidth > 0)
             child->setMaximumWidth(maxWidth);
-        static_cast<QHBoxLayout *>(layout())->addWidget(child, 0, Qt::AlignVCenter);
+        const bool text = qobject_cast<QLabel *>(child) || qobject_cast<ClientNameCell *>(child);
+        _filled = _filled || text;
+        static_cast<QHBoxLayout *>(layout())->addWidget(child, text ? 1 : 0, Qt::AlignVCenter);
     }
     void finish(bool alignRight)
     {
         auto *row = static_cast<QHBoxLayout *>(layout());
+        if (_filled) {
+            if (auto *label = findChild<QLabel *>())
+                label->setAlignment(
+                    (alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return;
+        }
         if (alignRight)
             row->insertStretch(0, 1);
         else
@@ -71,6 +80,7 @@ protected:
 
 private:
     std::function<void()> _onTap;
+    bool _filled = false;
 };
 
 QString lowerOrLast(const std::optional<QString> &text)
