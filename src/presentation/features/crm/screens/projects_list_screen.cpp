@@ -330,9 +330,12 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
     money.format
         = CurrencyFormatter::resolve(LocaleCode::parse(AppLocalizations::of(this).languageCode()),
             settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
-    // With the company hiding project values no amount shows at all.
-    const Project shown
-        = valuesHidden ? project.copyWith({ .totalValue = std::optional<double>() }) : project;
+    // The tile names the project by its localized title; with the company hiding project
+    // values no amount shows at all.
+    Project shown
+        = project.copyWith({ .title = getLocalizedTitle(project, AppLocalizations::of(this)) });
+    if (valuesHidden)
+        shown.totalValue.reset();
     auto *tile = new ProjectDashboardRow(shown, money);
     tile->setObjectName(u"projectTile_"_s + project.id);
     tile->installEventFilter(new TileMenuFilter(

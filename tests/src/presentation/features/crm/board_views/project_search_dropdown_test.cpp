@@ -38,10 +38,12 @@ PaginatedProjects page(QList<Project> projects)
     return PaginatedProjects { std::move(projects), 1, 1, 0 };
 }
 
-/// One keystroke's effect: the field's whole text, then a pause.
+/// One keystroke's effect: the field's whole text, then a pause, or a wait until that many
+/// requests have been sent.
 struct Typed {
     QString text;
     int pauseMs;
+    qsizetype untilRequests = -1;
 };
 
 struct SearchCase {
@@ -94,6 +96,10 @@ TEST_P(ProjectSearchDropdownTest, MergesOnlyRepliesForTheTextShown)
     source->script("getProjectsPaginated", c.replies);
     for (const Typed &typed : c.typing) {
         dropdown->field()->setText(typed.text);
+        if (typed.untilRequests >= 0) {
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return source->count(u"getProjectsPaginated"_s) == typed.untilRequests; }));
+        }
         QTest::qWait(typed.pauseMs);
     }
     EXPECT_EQ(shownIds(), c.shown);
@@ -109,10 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectSearchDropdownTest,
                          titled(u"r1"_s, u"y"_s) }),
                 50) },
             { u"k1"_s, u"r2"_s, u"r1"_s }, 1 },
-        SearchCase { "ReplyForATextSinceExtendedIsDropped", { { u"ki"_s, 320 }, { u"kit"_s, 200 } },
+        SearchCase { "ReplyForATextSinceExtendedIsDropped",
+            { { u"ki"_s, 0, 1 }, { u"kit"_s, 150 } },
             { answer(page({ titled(u"late"_s, u"x"_s) }), 100) }, { u"k1"_s }, 1, true, true },
         SearchCase { "ReplyWhileOnlyABlankWasAddedIsMerged",
-            { { u"kit"_s, 320 }, { u"kit "_s, 200 } },
+            { { u"kit"_s, 0, 1 }, { u"kit "_s, 150 } },
             { answer(page({ titled(u"r1"_s, u"x"_s) }), 100) }, { u"k1"_s, u"r1"_s }, 1 },
         SearchCase { "NothingLocalWaitsForTheBackend", { { u"zzz"_s, 500 } },
             { answer(page({ titled(u"r1"_s, u"x"_s) }), 50) }, { u"r1"_s }, 1 },
