@@ -33,6 +33,7 @@ public:
     [[nodiscard]] int columns() const { return _columns; }
     [[nodiscard]] int builtRows() const { return _builtRows; }
     [[nodiscard]] QMargins currentPadding() const;
+    [[nodiscard]] QScrollArea *scrollArea() const { return _scroll; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

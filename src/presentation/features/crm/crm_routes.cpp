@@ -2,6 +2,8 @@
 
 #include "core/router/route_kinds.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
+#include "presentation/features/crm/screens/job_map_screen.h"
+#include "presentation/features/crm/screens/projects_list_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -12,6 +14,16 @@ template <typename Wrapper> router::PageBuilder editWrapper(state::Container *sc
 {
     return [scope](const router::RouteState &state) {
         return new Wrapper(*scope, state.pathParameters.value(u"id"_s), state);
+    };
+}
+
+/// The project list, for one client when the query names one.
+router::PageBuilder projectsListPage(state::Container *scope)
+{
+    return [scope](const router::RouteState &state) {
+        const QString clientId = state.queryParameters.value(u"clientId"_s);
+        return new ProjectsListScreen(
+            *scope, clientId.isEmpty() ? std::nullopt : std::optional(clientId));
     };
 }
 
@@ -28,5 +40,8 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(
             u"/projects/edit/:id"_s, u"/projects/edit"_s, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(u"/quotes/edit/:id"_s, u"/quotes/edit"_s, editWrapper<QuoteEditWrapper>(scope)),
+        routes::named(u"/projects/job-map"_s,
+            [scope](const router::RouteState &) { return new JobMapScreen(*scope); }),
+        keyedPage(u"/projects"_s, u"/projects"_s, projectsListPage(scope), true),
     };
 }

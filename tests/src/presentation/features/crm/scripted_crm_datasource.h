@@ -98,6 +98,10 @@ public:
         const QString detail = QString::number(limit) + u" "_qs + QString::number(offset);
         co_return co_await reply<QList<ProjectPendingWarning>>("getPendingWarnings", detail);
     }
+    QCoro::Task<QList<ProjectType>> getProjectTypes() override
+    {
+        co_return co_await reply<QList<ProjectType>>("getProjectTypes", QString());
+    }
     QCoro::Task<Client> getClient(QString id) override
     {
         co_return co_await reply<Client>("getClient", id);

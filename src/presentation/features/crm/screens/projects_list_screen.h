@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/models/project.h"
+
+#include "state/subscription.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class SearchField;
+namespace ui {
+class IconButton;
+}
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The paged list of the company's projects (or one client's, with `clientId`): a search that
+/// waits 400 ms after the last keystroke, a status filter, a grid of project tiles that loads
+/// further pages near its end, a context menu per tile (open, edit, move to trash) and links to
+/// the job map and the trash.
+class ProjectsListScreen : public QWidget {
+    Q_OBJECT
+public:
+    ProjectsListScreen(
+        state::Scope &scope, std::optional<QString> clientId, QWidget *parent = nullptr);
+    ~ProjectsListScreen() override;
+
+    [[nodiscard]] SearchField *searchField() const { return _search; }
+    [[nodiscard]] std::optional<QString> statusFilter() const { return _status; }
+    /// Chooses a status ("draft", "active", "completed", "cancelled", none for all) and applies
+    /// it at once, as the filter menu does.
+    void chooseStatus(const std::optional<QString> &status);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] QWidget *buildHeader();
+    void applyFilters();
+    void refresh();
+    void render();
+    [[nodiscard]] QWidget *buildGrid(const QList<Project> &projects);
+    [[nodiscard]] QWidget *buildTile(const Project &project);
+    void openStatusMenu();
+    void showTileMenu(const Project &project, const QPoint &globalPosition, QWidget *tile);
+    void confirmTrash(const Project &project, QWidget *tile);
+    void createProject();
+    void loadMoreIfNearEnd(int value, int maximum);
+    [[nodiscard]] bool may(const QString &permission) const;
+
+    state::Scope &_scope;
+    std::optional<QString> _clientId;
+    std::optional<QString> _status;
+    bool _initialised = false;
+    SearchField *_search;
+    QTimer *_debounce;
+    ui::IconButton *_refresh = nullptr;
+    ui::IconButton *_filter = nullptr;
+    QWidget *_addButton = nullptr;
+    QVBoxLayout *_body;
+    QWidget *_content = nullptr;
+    state::Subscription _projects;
+};

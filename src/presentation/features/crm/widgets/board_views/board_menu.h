@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMenu>
+#include <QString>
+
+#include <optional>
+
+/// One row of the board's header menus: a check mark (or the same gap), an icon or a member's
+/// avatar, and a text; or a divider.
+struct BoardMenuEntry {
+    QString key;
+    QString text;
+    bool checked = false;
+    QString icon;
+    QColor iconColor;
+    /// A small dot on the icon.
+    bool iconBadge = false;
+    /// A member row shows the avatar instead of an icon.
+    bool avatar = false;
+    QString avatarUrl;
+    bool divider = false;
+};
+
+/// The menu of 48-pixel rows of the board's header; `choose` opens it under `anchor` and gives
+/// the chosen row's key.
+class BoardMenu : public QMenu {
+    Q_OBJECT
+public:
+    BoardMenu(const QList<BoardMenuEntry> &entries, QWidget *parent);
+
+    std::optional<QString> choose(QWidget *anchor);
+
+private:
+    std::optional<QString> _chosen;
+};

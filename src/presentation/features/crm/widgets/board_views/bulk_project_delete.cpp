@@ -1,0 +1,105 @@
+#include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/failure_log.h"
+#include "core/utils/next_turn.h"
+#include "core/utils/provider_future.h"
+#include "data/repositories/crm_repository.h"
+#include "data/repositories/crm_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/boardviews.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+#include "presentation/features/crm/providers/projects_board_provider.h"
+
+#include "state/container.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Fetches the projects and the groupings again and waits for the board's grouping; a failed
+/// fetch shows on the board through the groupings.
+QCoro::Task<> refetchBoardProjects(state::Container &container)
+{
+    co_await nextTurn();
+    container.invalidate(allProjectsProvider);
+    container.invalidate(projectsKanbanProvider);
+    container.invalidate(projectsByKanbanStageProvider);
+    try {
+        co_await readProviderFuture(container, projectsByKanbanStageProvider);
+    } catch (...) {
+        logIgnoredFailure(
+            u"[KanbanBulkDelete] waiting for the new fetch"_s, std::current_exception());
+    }
+}
+
+/// One deletion; a failure is thrown on to the runner, which counts it.
+QCoro::Task<bool> deleteOneProject(std::shared_ptr<CrmRepository> repository, QString id)
+{
+    co_await repository->deleteProject(id);
+    co_return true;
+}
+
+std::optional<KanbanColumns> serverGrouping(state::Container &container)
+{
+    const auto value = container.read(projectsByKanbanStageProvider);
+    if (!value.hasValue())
+        return std::nullopt;
+    return value.value();
+}
+
+} // namespace
+
+BulkDeleteMessage bulkDeleteMessage(const BulkDeleteResult &result, const AppLocalizations &l10n)
+{
+    if (result.fail == 0)
+        return { BulkDeleteMessageKind::success, texts::projectDeleted(l10n) };
+    if (result.ok > 0)
+        return { BulkDeleteMessageKind::warning,
+            u"%1 ✓  •  %2 ✕"_s.arg(result.ok).arg(result.fail) };
+    if (result.lastError)
+        return { BulkDeleteMessageKind::error, friendlyErrorMessage(result.lastError) };
+    return { BulkDeleteMessageKind::error, texts::failedToDeleteProjects(l10n) };
+}
+
+QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Container &container,
+    QPointer<QWidget> screen, QStringList projectIds, std::function<void()> onRemoved)
+{
+    const auto optimistic = container.notifier(optimisticKanbanProvider);
+    const std::optional<KanbanColumns> server = serverGrouping(container);
+    const std::optional<KanbanColumns> snapshot = optimistic->snapshotProjectsByStage();
+    for (const QString &id : projectIds)
+        optimistic->removeProject(id, server);
+    if (screen && onRemoved)
+        onRemoved();
+
+    const auto repository = container.read(crmRepositoryProvider);
+    const AppLocalizations l10n = screen ? AppLocalizations::of(screen) : AppLocalizations(u"en"_s);
+    // The work is built before the co_await: a closure made inside a co_await's expression is
+    // destroyed twice by this compiler, and its captured pointers with it.
+    const std::function<QCoro::Task<bool>(QString)> remove
+        = [repository](QString id) { return deleteOneProject(repository, id); };
+    const std::function<QString(const QString &)> describe
+        = [](const QString &id) { return u"project "_s + id; };
+    auto run = runBulkDeleteWithProgress<QString>(
+        screen, texts::deleteSelected(l10n), projectIds, remove, describe);
+    const BulkDeleteResult result = co_await std::move(run);
+    if (!screen)
+        co_return std::nullopt;
+
+    if (result.fail == 0) {
+        for (const QString &id : projectIds)
+            optimistic->markSynced(id);
+        co_await refetchBoardProjects(container);
+        if (!screen)
+            co_return std::nullopt;
+        optimistic->clearIfIdle();
+    } else {
+        optimistic->restoreProjectsByStage(snapshot);
+        container.invalidate(allProjectsProvider);
+        container.invalidate(projectsKanbanProvider);
+        container.invalidate(projectsByKanbanStageProvider);
+    }
+    co_return result;
+}

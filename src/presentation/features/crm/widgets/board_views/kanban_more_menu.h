@@ -1,0 +1,49 @@
+#pragma once
+
+#include "presentation/features/crm/providers/kanban_filters.h"
+#include "presentation/features/crm/widgets/board_views/board_menu.h"
+
+#include <QWidget>
+
+class AppLocalizations;
+namespace ui {
+class IconButton;
+}
+
+/// The projects page's view: the board, the list or the table.
+enum class ProjectViewMode { kanban, list, table };
+
+/// The rows of the narrow header's menu: the three views, the filters panel, show cancelled,
+/// WIP limits and refresh.
+QList<BoardMenuEntry> moreMenuEntries(const KanbanFilters &filters, ProjectViewMode mode,
+    bool filtersShown, const AppLocalizations &l10n);
+
+/// The "More" button that stands in for the header's buttons on narrow windows; a dot shows
+/// while a filter narrows the board or WIP limits are on.
+class KanbanMoreMenu : public QWidget {
+    Q_OBJECT
+public:
+    KanbanMoreMenu(const KanbanFilters &filters, ProjectViewMode mode, bool filtersShown,
+        QWidget *parent = nullptr);
+
+    [[nodiscard]] ui::IconButton *button() const { return _button; }
+
+signals:
+    void viewModeChosen(ProjectViewMode mode);
+    void filtersToggled();
+    void showCancelledToggled();
+    void wipLimitsRequested();
+    void refreshRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void openMenu();
+
+    KanbanFilters _filters;
+    ProjectViewMode _mode;
+    bool _filtersShown;
+    ui::IconButton *_button;
+};

@@ -1,0 +1,30 @@
+#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
+
+#include "core/navigation/router_of.h"
+#include "core/utils/path_ids.h"
+#include "core/utils/run_for_owner.h"
+
+#include "router/router.h"
+
+#include <QPointer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+QString projectDetailLocation(const QString &projectId)
+{
+    return u"/projects/detail/"_s + pathSegment(projectId);
+}
+
+QString projectEditLocation(const QString &projectId)
+{
+    return u"/projects/edit/"_s + pathSegment(projectId);
+}
+
+void pushLocation(QWidget *from, const QString &location)
+{
+    const QPointer<router::Router> router = routerOf(from);
+    if (!router)
+        return;
+    runForOwner(router, [router, location]() -> QCoro::Task<> { co_await router->push(location); });
+}

@@ -1,0 +1,149 @@
+#include "presentation/features/crm/widgets/board_views/project_search_results_layer.h"
+
+#include "core/theme/radius_scale_theme.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/app_loader.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
+
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSearchGapBelowField = 4;
+constexpr int kMaxHeight = 400;
+
+QWidget *noSearchResults(const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *box = new QWidget;
+    box->setObjectName(u"projectSearchNoResults"_s);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(
+        new IconView(u"search_off"_s, 32, theme.colors.onSurfaceVariant), 0, Qt::AlignHCenter);
+    auto *text = new QLabel(texts::noResultsFound(l10n));
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    return box;
+}
+
+} // namespace
+
+ProjectSearchResultsLayer::ProjectSearchResultsLayer(
+    QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen)
+    : QFrame(field->window())
+    , _field(field)
+    , _prefs(std::move(prefs))
+    , _onChosen(std::move(onChosen))
+    , _layout(new QVBoxLayout(this))
+    , _width(field->width() > 0 ? field->width() : 360)
+{
+    setObjectName(u"projectSearchResults"_s);
+    setFocusPolicy(Qt::NoFocus);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    shadow->setColor(ui::withAlpha(ui::theme().colors.shadow, 0.3));
+    setGraphicsEffect(shadow);
+    _layout->setContentsMargins(0, 6, 0, 6);
+    field->installEventFilter(this);
+    field->window()->installEventFilter(this);
+}
+
+void ProjectSearchResultsLayer::showContent(bool searching, const QList<Project> &results)
+{
+    QWidget *content = buildContent(searching, results);
+    if (_content) {
+        _layout->replaceWidget(_content, content);
+        _content->deleteLater();
+    } else {
+        _layout->addWidget(content);
+    }
+    _content = content;
+    _wantedHeight = content->sizeHint().height() + 12;
+    place();
+}
+
+QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Project> &results)
+{
+    if (searching) {
+        auto *loader = new AppLoader(24);
+        loader->setObjectName(u"projectSearchLoader"_s);
+        return loader;
+    }
+    if (results.isEmpty())
+        return noSearchResults(AppLocalizations::of(this));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"projectSearchList"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(8, 0, 8, 0);
+    column->setSpacing(6);
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    for (const Project &project : results) {
+        auto *row = new ProjectSearchResultRow(project, _prefs, l10n);
+        connect(
+            row, &ProjectSearchResultRow::chosen, this, [this, project] { _onChosen(project); },
+            Qt::QueuedConnection);
+        column->addWidget(row);
+    }
+    scroll->setWidget(rows);
+    scroll->setMinimumHeight(std::min(kMaxHeight - 12, rows->sizeHint().height()));
+    return scroll;
+}
+
+void ProjectSearchResultsLayer::place()
+{
+    if (!_field || !_field->isVisible()) {
+        hide();
+        return;
+    }
+    QWidget *window = _field->window();
+    const QPoint topLeft
+        = _field->mapTo(window, QPoint(0, _field->height() + kSearchGapBelowField));
+    setGeometry(topLeft.x(), topLeft.y(), _width, std::min(_wantedHeight, kMaxHeight));
+    show();
+    raise();
+}
+
+bool ProjectSearchResultsLayer::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ProjectSearchResultsLayer::paintEvent(QPaintEvent *)
+{
+    const ui::Theme &theme = ui::theme();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = 12 * RadiusScaleTheme::of(theme);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), radius, radius);
+    painter.fillPath(path, theme.colors.surfaceContainer);
+}

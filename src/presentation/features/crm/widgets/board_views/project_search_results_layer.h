@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/models/project.h"
+#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+class QVBoxLayout;
+
+/// The floating card under the project search field: a loader while searching, else the
+/// matching projects, else "No results found". As wide as the field was when it opened, 4 px
+/// below it and at most 400 px tall; it follows the field and takes no focus.
+class ProjectSearchResultsLayer : public QFrame {
+    Q_OBJECT
+public:
+    ProjectSearchResultsLayer(
+        QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen);
+
+    /// Rebuilds the content; the layer itself stays.
+    void showContent(bool searching, const QList<Project> &results);
+    void place();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    [[nodiscard]] QWidget *buildContent(bool searching, const QList<Project> &results);
+
+    QPointer<QWidget> _field;
+    KanbanCardPreferences _prefs;
+    std::function<void(const Project &)> _onChosen;
+    QVBoxLayout *_layout;
+    QWidget *_content = nullptr;
+    int _width;
+    int _wantedHeight = 80;
+};
