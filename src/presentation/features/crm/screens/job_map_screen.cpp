@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/widgets/app_loader.h"
@@ -69,7 +70,7 @@ JobMapScreen::JobMapScreen(state::Scope &scope, QWidget *parent)
     layout->addLayout(header);
     layout->addLayout(_body, 1);
     QTimer::singleShot(0, this, [this, title, refresh] {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         title->setText(texts::jobMap(l10n));
         refresh->setToolTip(texts::refresh(l10n));
     });
@@ -135,7 +136,7 @@ QWidget *JobMapScreen::buildLoaded(const QList<Project> &projects)
         if (_map)
             _map->deleteLater();
         _map = nullptr;
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         EmptyStateOptions options;
         options.icon = u"map"_s;
         options.title = texts::noProjectsOnMap(l10n);

@@ -8,6 +8,7 @@
 #include "data/labels/project_labels.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -150,7 +151,7 @@ ProjectsListScreen::ProjectsListScreen(
     // applied afresh once the first frame is drawn.
     QTimer::singleShot(0, this, [this] {
         _initialised = true;
-        _search->setHint(texts::search(AppLocalizations::of(this)));
+        _search->setHint(texts::search(pageTexts(this)));
         applyFilters();
         _projects = state::watch(
             _scope, paginatedProjectsProvider, this, [this](const auto &) { render(); });
@@ -179,7 +180,7 @@ QWidget *ProjectsListScreen::buildHeader()
     row->addWidget(_refresh);
     // Texts are set once the header is inside the page's language.
     QTimer::singleShot(0, header, [this, row, title] {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         title->setText(texts::projects(l10n));
         _filter->setToolTip(texts::filter(l10n));
         _refresh->setToolTip(texts::refresh(l10n));
@@ -227,7 +228,7 @@ void ProjectsListScreen::chooseStatus(const std::optional<QString> &status)
 
 void ProjectsListScreen::openStatusMenu()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"projectsStatusMenu"_s);
     menu.addItem({}, texts::all(l10n), QString());
@@ -245,7 +246,7 @@ void ProjectsListScreen::openStatusMenu()
 
 void ProjectsListScreen::render()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     QWidget *content = nullptr;
     const auto state = _scope.read(paginatedProjectsProvider);
     bool emptyList = false;
@@ -328,12 +329,12 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
     ProjectRowMoney money;
     money.amountsShown = _scope.read(financialVisibilityProvider);
     money.format
-        = CurrencyFormatter::resolve(LocaleCode::parse(AppLocalizations::of(this).languageCode()),
+        = CurrencyFormatter::resolve(LocaleCode::parse(pageTexts(this).languageCode()),
             settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
     // The tile names the project by its localized title; with the company hiding project
     // values no amount shows at all.
     Project shown
-        = project.copyWith({ .title = getLocalizedTitle(project, AppLocalizations::of(this)) });
+        = project.copyWith({ .title = getLocalizedTitle(project, pageTexts(this)) });
     if (valuesHidden)
         shown.totalValue.reset();
     auto *tile = new ProjectDashboardRow(shown, money);
@@ -348,7 +349,7 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
 void ProjectsListScreen::showTileMenu(
     const Project &project, const QPoint &globalPosition, QWidget *tile)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"projectTileMenu"_s);
     menu.addItem(u"open_in_new"_s, texts::open(l10n), u"open"_s);
@@ -373,7 +374,7 @@ void ProjectsListScreen::showTileMenu(
 
 void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const QString title = getLocalizedTitle(project, l10n);
     ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
     options.confirmLabel = texts::moveToTrash(l10n);
@@ -391,7 +392,7 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
             runForOwner(self, [paginated] { return paginated->refresh(); });
             if (!self || !alive)
                 co_return;
-            const AppLocalizations l10n = AppLocalizations::of(self);
+            const AppLocalizations l10n = pageTexts(self);
             if (deleted)
                 SnackBarHelper::showSuccess(self, texts::movedToTrash(l10n, title));
             else

@@ -7,7 +7,8 @@
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
-#include "l10n/texts/boardviews.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/projects_board_views.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
@@ -75,7 +76,7 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Contain
         onRemoved();
 
     const auto repository = container.read(crmRepositoryProvider);
-    const AppLocalizations l10n = screen ? AppLocalizations::of(screen) : AppLocalizations(u"en"_s);
+    const AppLocalizations l10n = screen ? pageTexts(screen) : AppLocalizations(u"en"_s);
     // The work is built before the co_await: a closure made inside a co_await's expression is
     // destroyed twice by this compiler, and its captured pointers with it.
     const std::function<QCoro::Task<bool>(QString)> remove

@@ -3,6 +3,7 @@
 #include "core/theme/radius_scale_theme.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
@@ -127,7 +128,7 @@ JobMapStageFilterBar::JobMapStageFilterBar(
 {
     setObjectName(u"jobMapStageFilter"_s);
     setFixedHeight(48);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
@@ -176,7 +177,7 @@ JobMapSummaryChip::JobMapSummaryChip(int onMap, int withoutLocation, QWidget *pa
     : QWidget(parent)
 {
     setObjectName(u"jobMapSummary"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
@@ -233,7 +234,7 @@ JobMapInfoPanel::JobMapInfoPanel(const Project &project, QWidget *parent)
 {
     setObjectName(u"jobMapInfoPanel"_s);
     setCursor(Qt::PointingHandCursor);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     const QColor colour = stageColour(project.stage);
     auto *column = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
@@ -124,7 +125,7 @@ QWidget *KanbanFiltersPanel::projectTypeRow(const KanbanFilters &filters)
     const auto types = _scope.read(projectTypesProvider);
     if (!types.hasValue() || types.isLoading() || types.value().isEmpty())
         return nullptr;
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const auto notifier = _scope.notifier(kanbanFiltersProvider);
     QList<QWidget *> chips;
     for (const ProjectType &type : types.value()) {
@@ -145,7 +146,7 @@ QWidget *KanbanFiltersPanel::projectTypeRow(const KanbanFilters &filters)
 
 QWidget *KanbanFiltersPanel::priorityRow(const KanbanFilters &filters)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const auto notifier = _scope.notifier(kanbanFiltersProvider);
     QList<QWidget *> chips;
     for (ProjectPriority priority : { ProjectPriority::Low, ProjectPriority::Medium,
@@ -181,7 +182,7 @@ QWidget *KanbanFiltersPanel::priorityRow(const KanbanFilters &filters)
 
 QWidget *KanbanFiltersPanel::sortRow(const KanbanFilters &filters)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const auto notifier = _scope.notifier(kanbanFiltersProvider);
     QList<QWidget *> chips;
     for (KanbanSortBy key : { KanbanSortBy::createdAt, KanbanSortBy::deadline,
@@ -203,7 +204,7 @@ QWidget *KanbanFiltersPanel::sortRow(const KanbanFilters &filters)
 QWidget *KanbanFiltersPanel::clearButton()
 {
     auto *button = new ui::Button(
-        texts::clearFilters(AppLocalizations::of(this)), ui::Button::Variant::Text);
+        texts::clearFilters(pageTexts(this)), ui::Button::Variant::Text);
     button->setObjectName(u"clearFiltersButton"_s);
     button->setIconName(u"clear_all"_s);
     const auto notifier = _scope.notifier(kanbanFiltersProvider);

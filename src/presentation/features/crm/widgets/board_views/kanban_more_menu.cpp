@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -80,13 +81,13 @@ KanbanMoreMenu::KanbanMoreMenu(
 void KanbanMoreMenu::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    _button->setToolTip(texts::more(AppLocalizations::of(this)));
+    _button->setToolTip(texts::more(pageTexts(this)));
 }
 
 void KanbanMoreMenu::openMenu()
 {
     BoardMenu menu(
-        moreMenuEntries(_filters, _mode, _filtersShown, AppLocalizations::of(this)), this);
+        moreMenuEntries(_filters, _mode, _filtersShown, pageTexts(this)), this);
     const std::optional<QString> chosen = menu.choose(_button);
     if (!chosen)
         return;

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/kanban_user_filter_button.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "presentation/common/providers/current_company_id_provider.h"
@@ -106,7 +107,7 @@ void KanbanUserFilterButton::followCompany()
 QList<BoardMenuEntry> KanbanUserFilterButton::entries() const
 {
     return memberFilterEntries(_scope.read(kanbanFiltersProvider),
-        _scope.read(signedInUserIdProvider), _lastMembers, AppLocalizations::of(this));
+        _scope.read(signedInUserIdProvider), _lastMembers, pageTexts(this));
 }
 
 void KanbanUserFilterButton::render()
@@ -116,7 +117,7 @@ void KanbanUserFilterButton::render()
     _button->setIconName(narrowed ? u"person"_s : u"person_outline"_s);
     _button->setContentColor(narrowed ? ui::theme().colors.primary : QColor());
     _button->setToolTip(memberFilterTooltip(
-        filters, _scope.read(signedInUserIdProvider), AppLocalizations::of(this)));
+        filters, _scope.read(signedInUserIdProvider), pageTexts(this)));
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/project_bulk_action_bar.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/widgets/bulk_action_bar.h"
@@ -19,7 +20,7 @@ ProjectBulkActionBar::ProjectBulkActionBar(
     : QWidget(parent)
 {
     setObjectName(u"projectBulkActionBar"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     QList<QWidget *> actions;
     if (!stages.isEmpty())
         actions.append(moveMenu(stages));
@@ -48,7 +49,7 @@ QList<KanbanStage> ProjectBulkActionBar::moveTargets(const QList<KanbanStage> &s
 
 QWidget *ProjectBulkActionBar::moveMenu(const QList<KanbanStage> &stages)
 {
-    const AppLocalizations l10n = AppLocalizations::of(parentWidget());
+    const AppLocalizations l10n = pageTexts(parentWidget());
     auto *chip = new ui::Chip(texts::moveToStageLabel(l10n), ui::Chip::Kind::Action);
     chip->setObjectName(u"moveToStageChip"_s);
     chip->setIconName(u"drive_file_move"_s);

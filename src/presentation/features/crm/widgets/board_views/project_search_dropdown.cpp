@@ -7,6 +7,7 @@
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/providers/crm_workflow_settings_provider.h"
 #include "presentation/common/providers/financial_visibility_provider.h"
@@ -186,7 +187,7 @@ void ProjectSearchDropdown::showEvent(QShowEvent *event)
 
 void ProjectSearchDropdown::retranslate()
 {
-    _field->setHint(texts::searchProjects(AppLocalizations::of(this)));
+    _field->setHint(texts::searchProjects(pageTexts(this)));
 }
 
 bool ProjectSearchDropdown::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/icon_view.h"
@@ -84,7 +85,7 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
         return loader;
     }
     if (results.isEmpty())
-        return noSearchResults(AppLocalizations::of(this));
+        return noSearchResults(pageTexts(this));
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"projectSearchList"_s);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -95,7 +96,7 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(8, 0, 8, 0);
     column->setSpacing(6);
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     for (const Project &project : results) {
         auto *row = new ProjectSearchResultRow(project, _prefs, l10n);
         connect(

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/project_selection_bar.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
 #include "ui/button.h"
@@ -50,7 +51,7 @@ void ProjectSelectionBar::setSelection(int count, bool coversShown)
 
 void ProjectSelectionBar::retranslate()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     _count->setText(texts::itemsSelected(l10n, _selected));
     QPalette palette = _count->palette();
     palette.setColor(QPalette::WindowText, ui::theme().colors.onPrimaryContainer);

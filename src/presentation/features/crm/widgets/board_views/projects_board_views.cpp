@@ -5,6 +5,7 @@
 #include "core/utils/run_for_owner.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/providers/crm_workflow_settings_provider.h"
@@ -206,7 +207,7 @@ QWidget *ProjectsBoardViews::buildList(const QList<Project> &cards)
 
 QWidget *ProjectsBoardViews::buildEmptyState()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     EmptyStateOptions options;
     options.icon = u"folder_open"_s;
     options.title = texts::noProjectsYet(l10n);
@@ -263,7 +264,7 @@ QCoro::Task<> ProjectsBoardViews::handleBulkAction(QString key)
     if (key != u"delete")
         co_return;
     const QPointer<ProjectsBoardViews> self(this);
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(this,
         texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(_selection.ids.size())));
     if (!self || confirmed != true)
@@ -279,7 +280,7 @@ QCoro::Task<> ProjectsBoardViews::handleBulkAction(QString key)
 
 void ProjectsBoardViews::showBulkDeleteOutcome(const BulkDeleteResult &result)
 {
-    const BulkDeleteMessage message = bulkDeleteMessage(result, AppLocalizations::of(this));
+    const BulkDeleteMessage message = bulkDeleteMessage(result, pageTexts(this));
     switch (message.kind) {
     case BulkDeleteMessageKind::success:
         SnackBarHelper::showSuccess(this, message.text);

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/projects_list_view.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 
 #include "ui/theme.h"
 
@@ -16,7 +17,7 @@ ProjectsListView::ProjectsListView(const QList<Project> &cards, ProjectRowMoney 
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const AppLocalizations l10n = AppLocalizations::of(parent ? parent : this);
+    const AppLocalizations l10n = pageTexts(parent ? parent : this);
     const ui::Theme &theme = ui::theme();
     auto *holder = new QWidget;
     holder->setObjectName(u"projectsListHolder"_s);

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/projects_table_view.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "presentation/common/widgets/horizontal_table_scroll.h"
 #include "presentation/common/widgets/select_all_checkbox.h"
 #include "presentation/common/widgets/virtual_table.h"
@@ -33,7 +34,7 @@ ProjectsTableView::ProjectsTableView(ProjectsTableInput input, QWidget *parent)
     , _input(std::move(input))
 {
     setObjectName(u"projectsTableView"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent ? parent : this);
+    const AppLocalizations l10n = pageTexts(parent ? parent : this);
     _rows = sortProjectTableRows(
         l10n, _input.rows, _input.sort, _input.visibleKeys, _input.showMoney);
 
@@ -56,7 +57,7 @@ ProjectsTableView::ProjectsTableView(ProjectsTableInput input, QWidget *parent)
 
 QList<VirtualTableColumn> ProjectsTableView::columns()
 {
-    const AppLocalizations l10n = AppLocalizations::of(parentWidget() ? parentWidget() : this);
+    const AppLocalizations l10n = pageTexts(parentWidget() ? parentWidget() : this);
     QList<VirtualTableColumn> columns { { nullptr, kCheckColumnWidth, 0 } };
     // The sort mark shows only while the sorted column is visible.
     const bool sorted = _input.sort.key && _input.visibleKeys.contains(*_input.sort.key);
@@ -75,7 +76,7 @@ QList<VirtualTableColumn> ProjectsTableView::columns()
 
 QList<QWidget *> ProjectsTableView::cells(int row)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const Project project = _rows.at(row);
     QList<QWidget *> cells;
     QWidget *check = selectableTableCheckboxCell(
