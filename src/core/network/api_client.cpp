@@ -10,6 +10,7 @@
 #include <QPromise>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <qcoro/qcorofuture.h>
 
@@ -52,7 +53,36 @@ struct ApiClientMemory {
     {
         ++generation;
         inFlight.clear();
-        recent.clear();
+        releaseAll(std::exchange(recent, {}));
+    }
+
+    // Answers older than the memory's span can never be handed out again; without this every
+    // distinct read of a session would stay in memory until the next write.
+    void remember(const QString &key, const QDateTime &now, SharedResponse response)
+    {
+        QHash<QString, Recent> expired;
+        for (auto it = recent.begin(); it != recent.end();) {
+            if (it->completedAt.msecsTo(now) >= kRememberMs) {
+                expired.insert(it.key(), std::move(*it));
+                it = recent.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        recent.insert(key, Recent { now, std::move(response) });
+        releaseAll(std::move(expired));
+    }
+
+private:
+    // A large answer takes a while to take apart; when nobody else holds it any more that work
+    // is done away from the thread that waits for the next answer.
+    static void releaseAll(QHash<QString, Recent> answers)
+    {
+        if (answers.isEmpty())
+            return;
+        QThreadPool::globalInstance()->start([answers = std::move(answers)]() mutable {
+            answers.clear();
+        });
     }
 };
 
@@ -73,7 +103,7 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const 
     }
     if (const std::shared_ptr<ApiClientMemory> memory = weakMemory.lock()) {
         if (response && memory->generation == generation)
-            memory->recent.insert(key, Recent { clock->now(), response });
+            memory->remember(key, clock->now(), response);
         if (const auto found = memory->inFlight.constFind(key);
             found != memory->inFlight.cend() && found->id == id) {
             memory->inFlight.erase(found);

@@ -6,6 +6,8 @@
 
 #include "http/failure.h"
 
+#include <QThreadPool>
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -85,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(Age, ApiClientMemoryAge,
         MemoryAgeCase { "justUnderHalfSecond", 499, 1 }, MemoryAgeCase { "halfSecond", 500, 2 },
         MemoryAgeCase { "later", 2000, 2 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ApiClientTest, AnswersPastTheirSpanAreLetGoWhenTheNextAnswerArrives)
+{
+    answerProjects();
+    server.script("GET", u"/api/v1/clients"_s, ScriptedReply::json(200, kItemsBody));
+    std::weak_ptr<const http::Response> old = awaitTask(api.getShared(u"/projects"_s, {}));
+    ASSERT_FALSE(old.expired()) << "the fresh answer should be remembered";
+
+    clock->advance(500);
+    awaitTask(api.getShared(u"/clients"_s, {}));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(old.expired()) << "an answer too old to hand out was still held";
+}
 
 struct WriteBetweenCase {
     const char *name;
