@@ -23,6 +23,7 @@
 #include "support/wait.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -32,6 +33,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -90,6 +92,12 @@ protected:
     {
         into->lineEdit()->setFocus();
         QTest::keyClicks(into->lineEdit(), text);
+    }
+
+    void type(ui::TextArea *into, const QString &text)
+    {
+        into->textEdit()->setFocus();
+        QTest::keyClicks(into->textEdit(), text);
     }
 
     void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -201,7 +209,7 @@ TEST_F(SetupWizard, MemberCompletesTheProfileOfTheirCompany)
     open(false);
     ASSERT_EQ(screen->mode(), CompanySetupMode::ExistingCompany);
     EXPECT_EQ(screen->nameField()->text(), u"Oak Cabinets"_s);
-    type(field("setupDescriptionField"), u"Kitchens made to measure"_s);
+    type(field<ui::TextArea>("setupDescriptionField"), u"Kitchens made to measure"_s);
     press(screen->mainButton());
     press(screen->mainButton());
     type(screen->addressSection()->cityField(), u"Boise"_s);

@@ -21,6 +21,7 @@
 #include "presentation/features/company/widgets/setup/setup_step_header.h"
 
 #include "ui/icons.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -48,6 +49,8 @@ QLabel *smallSecondary(const QString &text, QWidget *parent)
     keepMutedText(label);
     return label;
 }
+
+constexpr int kDescriptionLines = 4;
 
 ui::TextField *wizardField(const QString &label, const QString &helper, const QString &icon,
     Qt::InputMethodHints hints, QWidget *parent)
@@ -237,8 +240,9 @@ QWidget *CompanySetupWizardScreen::buildBasicInfoPage()
     connect(_tradeNameField, &ui::TextField::textChanged, this,
         [this](const QString &text) { _tradeName.tradeNameChanged(text, _name->text()); });
     column->addWidget(_tradeNameField);
-    _description = wizardField(texts::description(l10n), texts::describeCompanyServices(l10n),
-        u"description"_s, Qt::ImhNone, page);
+    _description = new ui::TextArea(texts::description(l10n), kDescriptionLines, page);
+    _description->setHelperText(texts::describeCompanyServices(l10n));
+    _description->setPrefixIcon(u"description"_s);
     _description->setObjectName(u"setupDescriptionField"_s);
     column->addWidget(_description);
     column->addWidget(new PortalSubdomainField(l10n, *_subdomain, page));

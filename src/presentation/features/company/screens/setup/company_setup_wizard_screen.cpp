@@ -41,6 +41,7 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/text_area.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

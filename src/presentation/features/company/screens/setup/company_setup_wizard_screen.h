@@ -36,6 +36,7 @@ using Scope = Container;
 
 namespace ui {
 class Button;
+class TextArea;
 class TextField;
 } // namespace ui
 
@@ -139,7 +140,7 @@ private:
 
     AppFormField *_name = nullptr;
     ui::TextField *_tradeNameField = nullptr;
-    ui::TextField *_description = nullptr;
+    ui::TextArea *_description = nullptr;
     AppFormField *_email = nullptr;
     PhoneInputField *_phoneInput = nullptr;
     QVBoxLayout *_whatsappSlot = nullptr;

@@ -5,9 +5,11 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/company/widgets/profile/company_preview_dialog.h"
 #include "presentation/features/company/widgets/setup/setup_logo_avatar.h"
 #include "presentation/features/company/widgets/setup/setup_step_header.h"
 
+#include "ui/button.h"
 #include "ui/card.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
@@ -38,6 +40,11 @@ void addRow(QVBoxLayout *card, const QString &icon, const QString &label,
     row->addWidget(glyph, 0, Qt::AlignTop);
     row->addWidget(text, 1);
     card->addLayout(row);
+}
+
+std::optional<QString> typedOrNone(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 void clearLayout(QLayout *layout)
@@ -76,11 +83,36 @@ SetupReviewPage::SetupReviewPage(const AppLocalizations &l10n, QWidget *parent)
     auto *card = new ui::Card(ui::Card::Variant::Outlined, this);
     _card = card->contentLayout();
     column->addWidget(card);
+    auto *preview
+        = new ui::Button(texts::viewPublicProfile(l10n), ui::Button::Variant::Outlined, this);
+    preview->setObjectName(u"viewPublicProfileButton"_s);
+    preview->setIconName(u"visibility"_s);
+    connect(preview, &QAbstractButton::clicked, this, &SetupReviewPage::showPublicProfilePreview);
+    column->addWidget(preview);
     column->addStretch();
+}
+
+// Shows the profile as customers will see it, from the values as typed; nothing is saved.
+void SetupReviewPage::showPublicProfilePreview()
+{
+    const CompanyPreviewInput input { .name = _review.name,
+        .tradeName = _review.tradeName,
+        .description = _review.description,
+        .email = _review.email,
+        .phone = _review.phone,
+        .whatsapp = _review.whatsapp,
+        .address = typedOrNone(_review.address),
+        .city = typedOrNone(_review.city),
+        .state = typedOrNone(_review.state),
+        .zipCode = typedOrNone(_review.zipCode),
+        .logoBytes = _review.logoBytes,
+        .logoUrl = typedOrNone(_review.logoUrl) };
+    CompanyPreviewDialog::show(this, input);
 }
 
 void SetupReviewPage::showReview(const SetupReview &review)
 {
+    _review = review;
     clearLayout(_card);
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();

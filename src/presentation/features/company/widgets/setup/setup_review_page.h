@@ -38,5 +38,8 @@ public:
     void showReview(const SetupReview &review);
 
 private:
+    void showPublicProfilePreview();
+
     QVBoxLayout *_card;
+    SetupReview _review;
 };
