@@ -76,6 +76,20 @@ QString deleteFailureText(const http::Failure &failure)
     return failure.message().isEmpty() ? u"Unknown error"_s : failure.message();
 }
 
+// Whether the backend accepted the post; a refusal or a lost connection both answer false.
+QCoro::Task<bool> postAccepted(std::shared_ptr<ApiClient> client, QString path, http::Body body)
+{
+    try {
+        const http::Query query;
+        co_await client->post(path, body, query);
+    } catch (const http::Failure &) {
+        co_return false;
+    } catch (const AppException &) {
+        co_return false;
+    }
+    co_return true;
+}
+
 } // namespace
 
 QCoro::Task<QList<KanbanStage>> KanbanStagesNotifier::build()
@@ -97,18 +111,12 @@ void KanbanStagesNotifier::invalidateStages(bool withTrash)
 QCoro::Task<bool> KanbanStagesNotifier::reorderStages(QStringList stageIds)
 {
     const auto client = read(apiClientProvider);
-    try {
-        const QString path = u"/kanban-stages/reorder"_s;
-        const http::Body body = Json { { "stage_ids", textList(stageIds) } };
-        const http::Query query;
-        co_await client->post(path, body, query);
-    } catch (const http::Failure &) {
-        co_return false;
-    } catch (const AppException &) {
-        co_return false;
-    }
-    invalidateStages(false);
-    co_return true;
+    const QString path = u"/kanban-stages/reorder"_s;
+    const http::Body body = Json { { "stage_ids", textList(stageIds) } };
+    const bool accepted = co_await postAccepted(client, path, body);
+    if (accepted)
+        invalidateStages(false);
+    co_return accepted;
 }
 
 QCoro::Task<std::optional<KanbanStage>> KanbanStagesNotifier::createStage(NewKanbanStage stage)
@@ -194,33 +202,21 @@ QCoro::Task<std::optional<QString>> KanbanStagesNotifier::deleteStage(QString st
 QCoro::Task<bool> KanbanStagesNotifier::restoreStage(QString stageId)
 {
     const auto client = read(apiClientProvider);
-    try {
-        const QString path = ApiConstants::kanbanStageRestore(stageId);
-        const http::Body body;
-        const http::Query query;
-        co_await client->post(path, body, query);
-    } catch (const http::Failure &) {
-        co_return false;
-    } catch (const AppException &) {
-        co_return false;
-    }
-    invalidateStages(true);
-    co_return true;
+    const QString path = ApiConstants::kanbanStageRestore(stageId);
+    const http::Body empty;
+    const bool accepted = co_await postAccepted(client, path, empty);
+    if (accepted)
+        invalidateStages(true);
+    co_return accepted;
 }
 
 QCoro::Task<bool> KanbanStagesNotifier::resetToDefaults()
 {
     const auto client = read(apiClientProvider);
-    try {
-        const QString path = u"/kanban-stages/reset-defaults"_s;
-        const http::Body body;
-        const http::Query query;
-        co_await client->post(path, body, query);
-    } catch (const http::Failure &) {
-        co_return false;
-    } catch (const AppException &) {
-        co_return false;
-    }
-    invalidateStages(false);
-    co_return true;
+    const QString path = u"/kanban-stages/reset-defaults"_s;
+    const http::Body empty;
+    const bool accepted = co_await postAccepted(client, path, empty);
+    if (accepted)
+        invalidateStages(false);
+    co_return accepted;
 }
