@@ -2,19 +2,11 @@
 
 #include "core/network/debug_log.h"
 #include "core/utils/json_qstring.h"
+#include "presentation/features/company/providers/company_setup_payload.h"
 
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-QString cleanPhoneNumber(const std::optional<QString> &number)
-{
-    QString cleaned;
-    for (const QChar c : number.value_or(QString()))
-        if ((c >= u'0' && c <= u'9') || c == u'+')
-            cleaned.append(c);
-    return cleaned;
-}
 
 nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
 {
@@ -28,8 +20,8 @@ nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
     putText("trade_name", values.tradeName, true);
     putText("tax_id", values.taxId, true);
     putText("description", values.description, true);
-    putText("phone", cleanPhoneNumber(values.phone), true);
-    putText("whatsapp", cleanPhoneNumber(values.whatsapp), true);
+    putText("phone", cleanedPhone(values.phone), true);
+    putText("whatsapp", cleanedPhone(values.whatsapp), true);
     putText("email", values.email, true);
     putText("zip_code", values.zipCode, true);
     putText("address", values.address, true);

@@ -24,9 +24,6 @@ struct CompanyEditValues {
     std::optional<double> longitude;
 };
 
-/// A phone number as the backend stores it: its digits and plus signs only; "" when unset.
-[[nodiscard]] QString cleanPhoneNumber(const std::optional<QString> &number);
-
 /// The update of the company: an empty name, city or state is left out so that it never clears
 /// the stored value; the other texts are always sent; the position only when both coordinates
 /// are known.
