@@ -1,14 +1,10 @@
 #include "presentation/common/widgets/address_suggestions_layer.h"
 
-#include "core/theme/radius_scale_theme.h"
-
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,14 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kGapBelowField = 4;
 constexpr int kRowHeight = 52;
 constexpr qreal kMaxWindowShare = 0.35;
-
-qreal layerRadius()
-{
-    return 12 * RadiusScaleTheme::of(ui::theme());
-}
 
 // One dense row: a pin, the main text over the secondary text, each cut with an ellipsis.
 class AddressSuggestionRow final : public QAbstractButton {
@@ -76,16 +66,8 @@ private:
 AddressSuggestionsLayer::AddressSuggestionsLayer(QWidget *field,
     const QList<AddressSuggestion> &suggestions,
     std::function<void(const AddressSuggestion &)> onPicked)
-    : QFrame(field->window())
-    , _field(field)
+    : FieldPopupLayer(field)
 {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 4);
-    shadow->setColor(ui::withAlpha(ui::theme().colors.shadow, 0.3));
-    setGraphicsEffect(shadow);
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -113,44 +95,17 @@ AddressSuggestionsLayer::AddressSuggestionsLayer(QWidget *field,
     raise();
 }
 
-void AddressSuggestionsLayer::place()
+QSize AddressSuggestionsLayer::wantedSize(const QWidget &field) const
 {
-    if (!_field || !_field->isVisible()) {
-        hide();
-        return;
-    }
-    QWidget *window = _field->window();
-    const QSize fieldSize = _field->width() > 0 ? _field->size() : QSize(300, 56);
-    const QPoint topLeft = _field->mapTo(window, QPoint(0, fieldSize.height() + kGapBelowField));
+    const int width = field.width() > 0 ? field.width() : 300;
     const int wanted = _rows->count() * kRowHeight + 12;
-    const int tallest = static_cast<int>(window->height() * kMaxWindowShare);
-    setGeometry(topLeft.x(), topLeft.y(), fieldSize.width(), std::min(wanted, tallest));
-    show();
-    raise();
+    const int tallest = static_cast<int>(field.window()->height() * kMaxWindowShare);
+    return { width, std::min(wanted, tallest) };
 }
 
-bool AddressSuggestionsLayer::eventFilter(QObject *, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        place();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void AddressSuggestionsLayer::paintEvent(QPaintEvent *)
+QColor AddressSuggestionsLayer::surfaceColor() const
 {
     const ui::Theme &theme = ui::theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(theme.colors.surfaceContainerLow.isValid() ? theme.colors.surfaceContainerLow
-                                                                : theme.colors.surface);
-    painter.drawPath(ui::roundedPath(QRectF(rect()), layerRadius()));
+    return theme.colors.surfaceContainerLow.isValid() ? theme.colors.surfaceContainerLow
+                                                      : theme.colors.surface;
 }

@@ -1,6 +1,5 @@
 #include "presentation/features/crm/widgets/board_views/project_search_results_layer.h"
 
-#include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -10,11 +9,7 @@
 
 #include "ui/theme.h"
 
-#include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -22,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSearchGapBelowField = 4;
 constexpr int kMaxHeight = 400;
 
 QWidget *noSearchResults(const AppLocalizations &l10n)
@@ -44,23 +38,14 @@ QWidget *noSearchResults(const AppLocalizations &l10n)
 
 ProjectSearchResultsLayer::ProjectSearchResultsLayer(
     QWidget *field, KanbanCardPreferences prefs, std::function<void(const Project &)> onChosen)
-    : QFrame(field->window())
-    , _field(field)
+    : FieldPopupLayer(field)
     , _prefs(std::move(prefs))
     , _onChosen(std::move(onChosen))
     , _layout(new QVBoxLayout(this))
     , _width(field->width() > 0 ? field->width() : 360)
 {
     setObjectName(u"projectSearchResults"_s);
-    setFocusPolicy(Qt::NoFocus);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 4);
-    shadow->setColor(ui::withAlpha(ui::theme().colors.shadow, 0.3));
-    setGraphicsEffect(shadow);
     _layout->setContentsMargins(0, 6, 0, 6);
-    field->installEventFilter(this);
-    field->window()->installEventFilter(this);
 }
 
 void ProjectSearchResultsLayer::showContent(bool searching, const QList<Project> &results)
@@ -109,42 +94,12 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     return scroll;
 }
 
-void ProjectSearchResultsLayer::place()
+QSize ProjectSearchResultsLayer::wantedSize(const QWidget &) const
 {
-    if (!_field || !_field->isVisible()) {
-        hide();
-        return;
-    }
-    QWidget *window = _field->window();
-    const QPoint topLeft
-        = _field->mapTo(window, QPoint(0, _field->height() + kSearchGapBelowField));
-    setGeometry(topLeft.x(), topLeft.y(), _width, std::min(_wantedHeight, kMaxHeight));
-    show();
-    raise();
+    return { _width, std::min(_wantedHeight, kMaxHeight) };
 }
 
-bool ProjectSearchResultsLayer::eventFilter(QObject *, QEvent *event)
+QColor ProjectSearchResultsLayer::surfaceColor() const
 {
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        place();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void ProjectSearchResultsLayer::paintEvent(QPaintEvent *)
-{
-    const ui::Theme &theme = ui::theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = 12 * RadiusScaleTheme::of(theme);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(path, theme.colors.surfaceContainer);
+    return ui::theme().colors.surfaceContainer;
 }

@@ -3,9 +3,9 @@
 #include "data/models/project.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
-#include <QFrame>
+#include "presentation/common/widgets/field_popup_layer.h"
+
 #include <QList>
-#include <QPointer>
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class QVBoxLayout;
 /// The floating card under the project search field: a loader while searching, else the
 /// matching projects, else "No results found". As wide as the field was when it opened, 4 px
 /// below it and at most 400 px tall; it follows the field and takes no focus.
-class ProjectSearchResultsLayer : public QFrame {
+class ProjectSearchResultsLayer : public FieldPopupLayer {
     Q_OBJECT
 public:
     ProjectSearchResultsLayer(
@@ -22,16 +22,14 @@ public:
 
     /// Rebuilds the content; the layer itself stays.
     void showContent(bool searching, const QList<Project> &results);
-    void place();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    [[nodiscard]] QSize wantedSize(const QWidget &field) const override;
+    [[nodiscard]] QColor surfaceColor() const override;
 
 private:
     [[nodiscard]] QWidget *buildContent(bool searching, const QList<Project> &results);
 
-    QPointer<QWidget> _field;
     KanbanCardPreferences _prefs;
     std::function<void(const Project &)> _onChosen;
     QVBoxLayout *_layout;
