@@ -360,7 +360,11 @@ QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanTh
     case KanbanThumbnailView::Status::Loading: {
         const QRectF ring(box.center().x() - 10, box.center().y() - 10, 20, 20);
         painter.setPen(QPen(theme.colors.primary, 2));
-        painter.drawArc(ring, 90 * 16, -270 * 16);
+        // Clockwise from the top: the share received, else a three-quarter arc that turns.
+        if (view.fraction)
+            painter.drawArc(ring, 90 * 16, -int(std::clamp(*view.fraction, 0.0, 1.0) * 360 * 16));
+        else
+            painter.drawArc(ring, int((90 - view.turn * 360) * 16), -270 * 16);
         break;
     }
     case KanbanThumbnailView::Status::Failed: {

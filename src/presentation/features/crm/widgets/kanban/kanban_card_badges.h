@@ -87,6 +87,10 @@ struct KanbanThumbnailView {
     Status status = Status::Loading;
     QImage image;
     bool showRetry = false;
+    /// While loading: the share of the picture received when its size is known.
+    std::optional<qreal> fraction;
+    /// While loading without a known size: where the endless turn stands, 0 to 1.
+    qreal turn = 0;
 };
 /// Paints the thumbnail in `box`; answers the "Check again" pill's box, empty when none shows.
 QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view,

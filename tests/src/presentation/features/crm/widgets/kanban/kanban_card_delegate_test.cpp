@@ -1,0 +1,89 @@
+#include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+
+#include "l10n/app_localizations.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace kanbancarddelegatetest {
+
+/// Two cards in a column view painted by the delegate, on a clock the test moves.
+class KanbanCardDelegateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        context.l10n = &l10n;
+        delegate = new KanbanCardDelegate(context);
+        delegate->setFadeClock([this] { return now; });
+        for (const QString &id : { u"p1"_s, u"p2"_s }) {
+            Project project;
+            project.id = id;
+            project.title = u"Kitchen "_s + id;
+            projects << project;
+        }
+        model.setProjects(projects, {});
+        view = std::make_unique<KanbanColumnView>(&model, delegate);
+        delegate->setParent(view.get());
+        view->resize(330, 400);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    /// The colour in the middle of the first card's title line, painted now.
+    QColor firstCardAt(const QPoint &offset)
+    {
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage();
+        return image.pixelColor(view->visualRect(model.index(0)).topLeft() + offset);
+    }
+
+    const AppLocalizations l10n { u"en"_s };
+    KanbanCardContext context;
+    KanbanCardDelegate *delegate = nullptr;
+    KanbanColumnModel model;
+    QList<Project> projects;
+    std::unique_ptr<KanbanColumnView> view;
+    qint64 now = 0;
+};
+
+TEST_F(KanbanCardDelegateTest, ThePendingVeilDeepensOverItsFade)
+{
+    const QPoint blank(200, 6); // inside the card, above its texts
+    const QColor before = firstCardAt(blank);
+    model.setProjects(projects, { u"p1"_s });
+    QList<int> differences;
+    for (const qint64 at : { 0, 100, 200 }) {
+        now = at;
+        const QColor shown = firstCardAt(blank);
+        differences << std::abs(shown.lightness() - before.lightness());
+    }
+    EXPECT_EQ(differences.first(), 0) << "the veil starts from nothing";
+    EXPECT_GT(differences[1], 0);
+    EXPECT_GT(differences[2], differences[1]) << "and deepens until the fade ends";
+}
+
+TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePressed)
+{
+    const QPoint inside = view->visualRect(model.index(0)).center();
+    QTest::mouseMove(view->viewport(), inside);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->hoveredRow() == 0; }));
+    EXPECT_EQ(delegate->pressedRow(), -1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(delegate->pressedRow(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(delegate->pressedRow(), -1);
+    EXPECT_EQ(delegate->hoveredRow(), 0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(delegate->hoveredRow(), -1);
+}
+
+} // namespace kanbancarddelegatetest
