@@ -20,6 +20,8 @@ KanbanCardHitAreas movedBy(KanbanCardHitAreas areas, const QPointF &offset)
         areas.reorderHandle.translate(offset);
     if (!areas.retryPill.isNull())
         areas.retryPill.translate(offset);
+    if (!areas.loadingBox.isNull())
+        areas.loadingBox.translate(offset);
     return areas;
 }
 
@@ -82,10 +84,8 @@ void KanbanCardDelegate::paint(
         cardPainter.end();
         fresh.areas = movedBy(fresh.areas, QPointF(-4, -2));
         painted = &fresh;
-        if (veil.running || fresh.areas.animated) {
-            _movingRects << option.rect;
-            if (!_frames->isActive())
-                _frames->start();
+        if (veil.running) {
+            askForFrame(option.rect);
         } else {
             const int cost = int(fresh.pixmap.width() * fresh.pixmap.height() * 4 / 1024) + 1;
             auto *stored = new PaintedCard(std::move(fresh));
@@ -100,6 +100,8 @@ void KanbanCardDelegate::paint(
     painter->drawPixmap(QPointF(option.rect.left() - 4, option.rect.top() - 2), painted->pixmap);
     painter->restore();
     const KanbanCardHitAreas areas = movedBy(painted->areas, QPointF(option.rect.topLeft()));
+    if (!areas.loadingBox.isNull() && !options.isPending && !lifted)
+        turnLoadingRing(*painter, areas);
     if (!lifted) {
         const KanbanCardHighlight highlight = index.row() == _pressedRow
             ? KanbanCardHighlight::Pressed
@@ -188,6 +190,28 @@ void KanbanCardDelegate::setPointerRows(int hovered, int pressed)
     for (const int row : touched)
         if (row >= 0)
             _view->viewport()->update(_view->visualRect(_view->model()->index(row, 0)));
+}
+
+void KanbanCardDelegate::askForFrame(const QRect &rect) const
+{
+    _movingRects << rect;
+    if (!_frames->isActive())
+        _frames->start();
+}
+
+void KanbanCardDelegate::turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const
+{
+    if (!_context.pictures)
+        return;
+    const KanbanThumbnailView view = _context.pictures->thumbnail(areas.loadingUrl);
+    if (view.status != KanbanThumbnailView::Status::Loading)
+        return;
+    // The kept picture of the card holds the ring as it first stood; only the ring is painted
+    // again, on the card's colour.
+    const QRectF ring = kanbanLoadingRingRect(areas.loadingBox).adjusted(-2, -2, 2, 2);
+    painter.fillRect(ring, kanbanCardBackgroundColor(ui::theme()));
+    paintKanbanLoadingRing(painter, areas.loadingBox, view);
+    askForFrame(ring.toAlignedRect());
 }
 
 void KanbanCardDelegate::nextFrame()

@@ -23,10 +23,10 @@ struct KanbanCardContext {
     KanbanCardPictures *pictures = nullptr;
 };
 
-/// Paints a column's cards; only the rows in view are painted. Cards still are kept as
-/// pictures; a card with something moving on it (a fading veil, a loading ring) is painted
-/// afresh every frame while it moves. The card under the pointer is highlighted, more while
-/// pressed.
+/// Paints a column's cards; only the rows in view are painted. Cards are kept as pictures; a
+/// card whose pending veil fades is painted afresh every frame until the fade ends, and a
+/// thumbnail's loading ring is painted again over the kept picture every frame while it loads.
+/// The card under the pointer is highlighted, more while pressed.
 class KanbanCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -63,6 +63,8 @@ protected:
 private:
     [[nodiscard]] KanbanCardOptions optionsFor(const QModelIndex &index) const;
     void watchView(const QWidget *widget) const;
+    void askForFrame(const QRect &rect) const;
+    void turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const;
     void setPointerRows(int hovered, int pressed);
     void nextFrame();
 

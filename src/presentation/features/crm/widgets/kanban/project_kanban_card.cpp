@@ -107,7 +107,10 @@ private:
             const KanbanThumbnailView view
                 = _pictures ? _pictures->thumbnail(*_layout.thumbnailUrl) : KanbanThumbnailView {};
             _areas.retryPill = paintKanbanThumbnail(*_p, picture, view, _options.compact, _l10n);
-            _areas.animated = view.status == KanbanThumbnailView::Status::Loading;
+            if (view.status == KanbanThumbnailView::Status::Loading) {
+                _areas.loadingUrl = *_layout.thumbnailUrl;
+                _areas.loadingBox = picture;
+            }
         }
         if (_options.reorderable) {
             const qreal size = kanbanReorderHandleSize(_options.compact);

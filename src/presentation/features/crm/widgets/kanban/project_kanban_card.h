@@ -31,8 +31,9 @@ struct KanbanCardHitAreas {
     QRectF card;
     QRectF reorderHandle;
     QRectF retryPill;
-    /// Something on the card moves (a loading ring): it is painted again every frame.
-    bool animated = false;
+    /// A thumbnail on its way: its address and the box its loading ring turns in.
+    QString loadingUrl;
+    QRectF loadingBox;
 };
 
 /// The card of one project or phase, painted: the board's columns, the search results and the

@@ -4,11 +4,14 @@
 
 #include "l10n/app_localizations.h"
 
+#include "ui/theme.h"
+
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +87,45 @@ TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePress
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view->viewport(), &leave);
     EXPECT_EQ(delegate->hoveredRow(), -1);
+}
+
+/// Every thumbnail is on its way with its size unknown; the test turns the ring.
+class TurningPictures final : public KanbanCardPictures {
+public:
+    KanbanThumbnailView thumbnail(const QString &) override
+    {
+        KanbanThumbnailView view;
+        view.turn = turn;
+        return view;
+    }
+    std::optional<QImage> avatar(const QString &) override { return std::nullopt; }
+    void retry(const QString &) override { }
+    qreal turn = 0;
+};
+
+TEST_F(KanbanCardDelegateTest, TheLoadingRingTurnsOverTheKeptCard)
+{
+    TurningPictures pictures;
+    context.pictures = &pictures;
+    projects.first().latestDrawingThumbnail = u"https://pictures.test/a.png"_s;
+    model.setProjects(projects, {});
+    view->viewport()->repaint();
+    const QRectF strip = delegate->hitAreas(0).loadingBox;
+    ASSERT_FALSE(strip.isNull());
+    // On the ring up and to the left of its centre: outside the arc at the start of a turn,
+    // inside it half a turn on.
+    const QPointF onRing = strip.center() + QPointF(-10, -10) * M_SQRT1_2;
+    const QPoint probe(int(std::floor(onRing.x())), int(std::floor(onRing.y())));
+    const auto inked = [&] {
+        view->viewport()->repaint();
+        const QColor colour = view->viewport()->grab().toImage().pixelColor(probe);
+        return std::abs(colour.lightness() - kanbanCardBackgroundColor(ui::theme()).lightness())
+            > 40;
+    };
+    EXPECT_FALSE(inked());
+    pictures.turn = 0.5;
+    EXPECT_TRUE(inked()) << "the kept picture of the card does not stop the ring";
+    context.pictures = nullptr;
 }
 
 } // namespace kanbancarddelegatetest
