@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <qcoro/qcorotask.h>
 
 namespace ui {
@@ -31,6 +33,10 @@ public:
             http::RequestOptions options;
             options.path = url.toString(QUrl::FullyEncoded);
             options.responseType = http::ResponseType::Bytes;
+            options.onReceiveProgress = [loader, key](qint64 received, qint64 total) {
+                if (loader)
+                    loader->reportProgress(key, received, total);
+            };
             http::Response response = co_await client->request(std::move(options));
             bytes = response.body;
             ok = true;
@@ -101,6 +107,25 @@ void NetworkImageLoader::evict(const QString &key)
         _cache->remove(key);
 }
 
+std::optional<qreal> NetworkImageLoader::fractionReceived(const QString &key) const
+{
+    const auto found = _received.constFind(key);
+    if (found == _received.cend())
+        return std::nullopt;
+    return *found;
+}
+
+void NetworkImageLoader::reportProgress(const QString &key, qint64 received, qint64 total)
+{
+    if (!_pending.contains(key))
+        return;
+    if (total > 0)
+        _received.insert(key, std::clamp(qreal(received) / qreal(total), 0.0, 1.0));
+    else
+        _received.remove(key);
+    emit progress(key, received, total);
+}
+
 void NetworkImageLoader::finish(const QString &key, const QByteArray &bytes, bool fromNetwork)
 {
     const QImage image = decodeLimitedImage(bytes, _maxSize);
@@ -109,6 +134,7 @@ void NetworkImageLoader::finish(const QString &key, const QByteArray &bytes, boo
         return;
     }
     _pending.remove(key);
+    _received.remove(key);
     _failedAt.remove(key);
     if (fromNetwork && _cache)
         _cache->write(key, bytes);
@@ -119,6 +145,7 @@ void NetworkImageLoader::finish(const QString &key, const QByteArray &bytes, boo
 void NetworkImageLoader::fail(const QString &key)
 {
     _pending.remove(key);
+    _received.remove(key);
     _failedAt.insert(key, _clock.elapsed());
     emit failed(key);
 }

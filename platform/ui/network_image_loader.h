@@ -39,17 +39,22 @@ public:
     /// Forgets the picture and any failure of it, in memory and on disk, so that the next
     /// `load` fetches it afresh.
     void evict(const QString &key);
+    /// The share of the picture received so far while it downloads and its size is known.
+    [[nodiscard]] std::optional<qreal> fractionReceived(const QString &key) const;
     /// How many requests went to the network.
     [[nodiscard]] int requestsSent() const { return _requestsSent; }
 
 signals:
     void loaded(const QString &key, const QImage &image);
     void failed(const QString &key);
+    /// Bytes of a download arrived; `total` is -1 or 0 while the size is unknown.
+    void progress(const QString &key, qint64 received, qint64 total);
 
 private:
     friend class NetworkImageFetch;
     void finish(const QString &key, const QByteArray &bytes, bool fromNetwork);
     void fail(const QString &key);
+    void reportProgress(const QString &key, qint64 received, qint64 total);
 
     std::shared_ptr<http::Client> _client;
     std::shared_ptr<DiskImageCache> _cache;
@@ -57,6 +62,7 @@ private:
     QCache<QString, QImage> _memory;
     QSet<QString> _pending;
     QHash<QString, qint64> _failedAt;
+    QHash<QString, qreal> _received;
     QElapsedTimer _clock;
     int _requestsSent = 0;
 };

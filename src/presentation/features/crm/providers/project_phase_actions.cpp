@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/project_phase_actions.h"
 
 #include "presentation/features/crm/providers/project_lookups_provider.h"
+#include "presentation/features/crm/providers/project_phases_provider.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
 
 #include "core/utils/provider_future.h"
@@ -15,6 +16,7 @@ QCoro::Task<> ProjectPhaseActions::move(QString projectId, QString phaseId, QStr
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     fields[std::string("kanban_stage_id")] = kanbanStageId.toStdString();
     co_await phases->update(phaseId, std::move(fields));
+    invalidateAfterWrite(container, projectPhasesProvider(projectId));
     invalidateAfterWrite(container, projectDetailProvider(projectId));
     invalidateAfterWrite(container, projectDetailsBundleProvider(projectId));
     co_await invalidateProjectsKanbanCache(container);

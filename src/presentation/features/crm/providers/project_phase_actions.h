@@ -16,8 +16,9 @@ public:
     { }
     virtual ~ProjectPhaseActions() = default;
 
-    /// Sends the phase to the stage, then makes the project's detail, its details bundle and the
-    /// board fetch again (without waiting for the board). A failed request reaches the caller.
+    /// Sends the phase to the stage, then makes the project's phases, its detail, its details
+    /// bundle and the board fetch again (without waiting for the board). A failed request
+    /// reaches the caller.
     virtual QCoro::Task<> move(QString projectId, QString phaseId, QString kanbanStageId);
 
 private:

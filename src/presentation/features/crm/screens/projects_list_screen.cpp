@@ -27,6 +27,7 @@
 #include "presentation/common/widgets/error_state.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
 #include "presentation/common/widgets/project_list_rows.h"
+#include "presentation/common/widgets/related_settings_menu_button.h"
 #include "presentation/common/widgets/responsive_card_grid.h"
 #include "presentation/common/widgets/search_field.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -38,6 +39,7 @@
 #include "ui/floating_action_button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QContextMenuEvent>
@@ -192,6 +194,7 @@ QWidget *ProjectsListScreen::buildHeader()
             [this] { pushLocation(this, u"/settings/trash?tab=projects"_s); });
         trash->setObjectName(u"projectsViewTrash"_s);
         row->addWidget(trash);
+        row->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
     });
     return header;
 }
@@ -302,6 +305,8 @@ QWidget *ProjectsListScreen::buildGrid(const QList<Project> &projects)
     if (_scope.notifier(paginatedProjectsProvider)->isLoadingMore())
         column->addWidget(new AppLoader(20), 0, Qt::AlignHCenter);
     if (QScrollArea *scroll = grid->scrollArea()) {
+        auto *pull = new ui::PullToRefresh(scroll);
+        connect(pull, &ui::PullToRefresh::refreshRequested, this, &ProjectsListScreen::refresh);
         QScrollBar *bar = scroll->verticalScrollBar();
         connect(bar, &QScrollBar::sliderReleased, this,
             [this, bar] { loadMoreIfNearEnd(bar->value(), bar->maximum()); });
@@ -328,13 +333,11 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
     const auto settings = _scope.read(userSettingsProvider);
     ProjectRowMoney money;
     money.amountsShown = _scope.read(financialVisibilityProvider);
-    money.format
-        = CurrencyFormatter::resolve(LocaleCode::parse(pageTexts(this).languageCode()),
-            settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    money.format = CurrencyFormatter::resolve(LocaleCode::parse(pageTexts(this).languageCode()),
+        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
     // The tile names the project by its localized title; with the company hiding project
     // values no amount shows at all.
-    Project shown
-        = project.copyWith({ .title = getLocalizedTitle(project, pageTexts(this)) });
+    Project shown = project.copyWith({ .title = getLocalizedTitle(project, pageTexts(this)) });
     if (valuesHidden)
         shown.totalValue.reset();
     auto *tile = new ProjectDashboardRow(shown, money);

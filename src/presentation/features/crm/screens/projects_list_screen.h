@@ -22,8 +22,9 @@ using Scope = Container;
 
 /// The paged list of the company's projects (or one client's, with `clientId`): a search that
 /// waits 400 ms after the last keystroke, a status filter, a grid of project tiles that loads
-/// further pages near its end, a context menu per tile (open, edit, move to trash) and links to
-/// the job map and the trash.
+/// further pages near its end and refreshes when pulled down past its top, a context menu per
+/// tile (open, edit, move to trash), links to the job map and the trash, and the projects'
+/// related settings.
 class ProjectsListScreen : public QWidget {
     Q_OBJECT
 public:

@@ -3,10 +3,16 @@
 #include "core/network/dio_provider.h"
 #include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
 #include "presentation/features/crm/providers/project_phase_actions_provider.h"
+#include "presentation/features/crm/providers/project_phases_provider.h"
 
 #include "support/scripted_server.h"
+#include "support/wait.h"
+
+#include <QTest>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -22,7 +28,21 @@ protected:
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
     }
+
+    qsizetype requestsTo(const QString &path) const
+    {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+            [&path](const testsupport::RecordedRequest &r) { return r.path == path; });
+    }
 };
+
+Json phasesReply(const char *projectId, const char *stageId)
+{
+    return Json { { "success", true },
+        { "data",
+            Json::array({ Json { { "id", "9" }, { "project_id", projectId }, { "name", "Upper" },
+                { "stage", "design" }, { "kanban_stage_id", stageId } } }) } };
+}
 
 TEST_F(PhaseActions, AMoveSendsTheStageAloneAndDropsTheBoardsOwnCopy)
 {
@@ -53,6 +73,55 @@ TEST_F(PhaseActions, ARefusedMoveReachesTheCaller)
                 { "error_code", "transition_not_allowed" } }));
     const auto actions = container.read(projectPhaseActionsProvider);
     EXPECT_ANY_THROW(testsupport::awaitTask(actions->move(u"4"_s, u"9"_s, u"2"_s)));
+}
+
+TEST_F(PhaseActions, AMoveReloadsThePhasesOfThatProjectAlone)
+{
+    server.script(
+        "GET", u"/api/v1/projects/4/phases"_s, ScriptedReply::json(200, phasesReply("4", "1")));
+    server.script(
+        "GET", u"/api/v1/projects/4/phases"_s, ScriptedReply::json(200, phasesReply("4", "2")));
+    server.script(
+        "GET", u"/api/v1/projects/5/phases"_s, ScriptedReply::json(200, phasesReply("5", "1")));
+    server.script("PATCH", u"/api/v1/phases/9"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json { { "id", "9" }, { "project_id", "4" }, { "name", "Upper" },
+                        { "stage", "design" }, { "kanban_stage_id", "2" } } } }));
+    const auto mine = projectPhasesProvider(u"4"_s);
+    const auto other = projectPhasesProvider(u"5"_s);
+    const auto keepMine = container.listen(mine, [](const auto &, const auto &) {});
+    const auto keepOther = container.listen(other, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(mine).hasValue() && container.read(other).hasValue(); }));
+    ASSERT_EQ(container.read(mine).value().front().kanbanStageId, u"1"_s);
+
+    const auto actions = container.read(projectPhaseActionsProvider);
+    testsupport::awaitTask(actions->move(u"4"_s, u"9"_s, u"2"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto phases = container.read(mine);
+        return phases.hasValue() && phases.value().front().kanbanStageId == u"2"_s;
+    }));
+    EXPECT_EQ(requestsTo(u"/api/v1/projects/4/phases"_s), 2);
+    EXPECT_EQ(requestsTo(u"/api/v1/projects/5/phases"_s), 1);
+}
+
+TEST_F(PhaseActions, ARefusedMoveLeavesThePhasesAsTheyWere)
+{
+    server.script(
+        "GET", u"/api/v1/projects/4/phases"_s, ScriptedReply::json(200, phasesReply("4", "1")));
+    server.script("PATCH", u"/api/v1/phases/9"_s,
+        ScriptedReply::json(422, Json { { "success", false }, { "message", "Not allowed." } }));
+    const auto mine = projectPhasesProvider(u"4"_s);
+    const auto keep = container.listen(mine, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return container.read(mine).hasValue(); }));
+
+    const auto actions = container.read(projectPhaseActionsProvider);
+    EXPECT_ANY_THROW(testsupport::awaitTask(actions->move(u"4"_s, u"9"_s, u"2"_s)));
+    QTest::qWait(50);
+    EXPECT_EQ(requestsTo(u"/api/v1/projects/4/phases"_s), 1);
+    EXPECT_FALSE(container.read(mine).isLoading());
 }
 
 } // namespace phaseactionstest

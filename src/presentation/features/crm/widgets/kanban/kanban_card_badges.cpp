@@ -343,6 +343,24 @@ void paintKanbanReorderHandle(QPainter &painter, const QPointF &center, bool com
     painter.restore();
 }
 
+QRectF kanbanLoadingRingRect(const QRectF &box)
+{
+    return { box.center().x() - 10, box.center().y() - 10, 20, 20 };
+}
+
+void paintKanbanLoadingRing(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view)
+{
+    const QRectF ring = kanbanLoadingRingRect(box);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ui::theme().colors.primary, 2));
+    if (view.fraction)
+        painter.drawArc(ring, 90 * 16, -int(std::clamp(*view.fraction, 0.0, 1.0) * 360 * 16));
+    else
+        painter.drawArc(ring, int((90 - view.turn * 360) * 16), -270 * 16);
+    painter.restore();
+}
+
 QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view,
     bool compact, const AppLocalizations &l10n)
 {
@@ -357,12 +375,9 @@ QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanTh
         painter.drawImage(box.center() - QPointF(cover.width(), cover.height()) / 2, cover);
         break;
     }
-    case KanbanThumbnailView::Status::Loading: {
-        const QRectF ring(box.center().x() - 10, box.center().y() - 10, 20, 20);
-        painter.setPen(QPen(theme.colors.primary, 2));
-        painter.drawArc(ring, 90 * 16, -270 * 16);
+    case KanbanThumbnailView::Status::Loading:
+        paintKanbanLoadingRing(painter, box, view);
         break;
-    }
     case KanbanThumbnailView::Status::Failed: {
         const qreal size = compact ? 24 : 32;
         ui::paintIcon(painter,

@@ -87,7 +87,15 @@ struct KanbanThumbnailView {
     Status status = Status::Loading;
     QImage image;
     bool showRetry = false;
+    /// While loading: the share of the picture received when its size is known.
+    std::optional<qreal> fraction;
+    /// While loading without a known size: where the endless turn stands, 0 to 1.
+    qreal turn = 0;
 };
+/// The ring of a thumbnail on its way, centred in `box`: clockwise from the top, the share
+/// received when the size is known, else a three-quarter arc at the view's turn.
+QRectF kanbanLoadingRingRect(const QRectF &box);
+void paintKanbanLoadingRing(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view);
 /// Paints the thumbnail in `box`; answers the "Check again" pill's box, empty when none shows.
 QRectF paintKanbanThumbnail(QPainter &painter, const QRectF &box, const KanbanThumbnailView &view,
     bool compact, const AppLocalizations &l10n);

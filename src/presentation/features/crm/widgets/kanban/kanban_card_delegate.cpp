@@ -4,7 +4,10 @@
 
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -17,7 +20,18 @@ KanbanCardHitAreas movedBy(KanbanCardHitAreas areas, const QPointF &offset)
         areas.reorderHandle.translate(offset);
     if (!areas.retryPill.isNull())
         areas.retryPill.translate(offset);
+    if (!areas.loadingBox.isNull())
+        areas.loadingBox.translate(offset);
     return areas;
+}
+
+/// A pixmap with a margin around the card that keeps its shadow.
+QPixmap cardPixmap(const QSize &size, qreal ratio)
+{
+    QPixmap pixmap((QSizeF(size.width() + 8, size.height() + 8) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
 
 } // namespace
@@ -26,7 +40,11 @@ KanbanCardDelegate::KanbanCardDelegate(const KanbanCardContext &context, QObject
     : QStyledItemDelegate(parent)
     , _context(context)
     , _painted(kPaintedCardsKilobytes)
-{ }
+    , _frames(new QTimer(this))
+{
+    _frames->setInterval(kFrameMs);
+    connect(_frames, &QTimer::timeout, this, &KanbanCardDelegate::nextFrame);
+}
 
 KanbanCardOptions KanbanCardDelegate::optionsFor(const QModelIndex &index) const
 {
@@ -40,36 +58,58 @@ KanbanCardOptions KanbanCardDelegate::optionsFor(const QModelIndex &index) const
 void KanbanCardDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    watchView(option.widget);
     const auto *model = static_cast<const KanbanColumnModel *>(index.model());
     const Project &project = model->project(index.row());
-    const KanbanCardOptions options = optionsFor(index);
+    KanbanCardOptions options = optionsFor(index);
+    const KanbanPendingFade::Step veil
+        = _fade.step(index.data(KanbanColumnModel::KeyRole).toString(), options.isPending);
+    if (veil.running) {
+        // The veil is still fading in or out; after that the card is kept as a picture.
+        options.isPending = true;
+        options.pendingFade = veil.value;
+    }
     const QSize size(option.rect.width(), option.rect.height() - ProjectKanbanCard::kGap);
     const qreal ratio = painter->device()->devicePixelRatioF();
     const size_t key = qHashMulti(0, qHash(project), options.isPending, size.width(), size.height(),
         ui::theme().isDark(), ratio);
-    const PaintedCard *painted = _painted.object(key);
+    const PaintedCard *painted = veil.running ? nullptr : _painted.object(key);
+    PaintedCard fresh;
     if (!painted) {
-        // A margin around the card keeps its shadow.
-        auto *card = new PaintedCard;
-        card->pixmap = QPixmap((QSizeF(size.width() + 8, size.height() + 8) * ratio).toSize());
-        card->pixmap.setDevicePixelRatio(ratio);
-        card->pixmap.fill(Qt::transparent);
-        QPainter cardPainter(&card->pixmap);
-        card->areas
+        fresh.pixmap = cardPixmap(size, ratio);
+        QPainter cardPainter(&fresh.pixmap);
+        fresh.areas
             = ProjectKanbanCard(project, _context.prefs, options, *_context.l10n)
                   .paint(cardPainter, QRectF(4, 2, size.width(), size.height()), _context.pictures);
         cardPainter.end();
-        card->areas = movedBy(card->areas, QPointF(-4, -2));
-        const int cost = int(card->pixmap.width() * card->pixmap.height() * 4 / 1024) + 1;
-        painted = card;
-        _painted.insert(key, card, cost);
+        fresh.areas = movedBy(fresh.areas, QPointF(-4, -2));
+        painted = &fresh;
+        if (veil.running) {
+            askForFrame(option.rect);
+        } else {
+            const int cost = int(fresh.pixmap.width() * fresh.pixmap.height() * 4 / 1024) + 1;
+            auto *stored = new PaintedCard(std::move(fresh));
+            _painted.insert(key, stored, cost);
+            painted = stored;
+        }
     }
     painter->save();
-    if (index.row() == _liftedRow)
+    const bool lifted = index.row() == _liftedRow;
+    if (lifted)
         painter->setOpacity(0.3);
     painter->drawPixmap(QPointF(option.rect.left() - 4, option.rect.top() - 2), painted->pixmap);
     painter->restore();
-    _areas.insert(index.row(), movedBy(painted->areas, QPointF(option.rect.topLeft())));
+    const KanbanCardHitAreas areas = movedBy(painted->areas, QPointF(option.rect.topLeft()));
+    if (!areas.loadingBox.isNull() && !options.isPending && !lifted)
+        turnLoadingRing(*painter, areas);
+    if (!lifted) {
+        const KanbanCardHighlight highlight = index.row() == _pressedRow
+            ? KanbanCardHighlight::Pressed
+            : (index.row() == _hoveredRow ? KanbanCardHighlight::Hovered
+                                          : KanbanCardHighlight::None);
+        paintKanbanCardHighlight(*painter, areas.card, highlight);
+    }
+    _areas.insert(index.row(), areas);
 }
 
 QSize KanbanCardDelegate::sizeHint(
@@ -94,4 +134,95 @@ void KanbanCardDelegate::forgetSizes()
     _heights.clear();
     _areas.clear();
     _painted.clear();
+}
+
+void KanbanCardDelegate::watchView(const QWidget *widget) const
+{
+    auto *view = qobject_cast<QAbstractItemView *>(const_cast<QWidget *>(widget));
+    if (!view || view == _view)
+        return;
+    if (_view)
+        _view->viewport()->removeEventFilter(const_cast<KanbanCardDelegate *>(this));
+    _view = view;
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(const_cast<KanbanCardDelegate *>(this));
+}
+
+bool KanbanCardDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_view || watched != _view->viewport())
+        return QStyledItemDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = _view->indexAt(mouse->position().toPoint()).row();
+        setPointerRows(row, mouse->buttons() & Qt::LeftButton ? _pressedRow : -1);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = _view->indexAt(mouse->position().toPoint()).row();
+        setPointerRows(row, mouse->button() == Qt::LeftButton ? row : -1);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        setPointerRows(_hoveredRow, -1);
+        break;
+    case QEvent::Leave:
+        setPointerRows(-1, -1);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void KanbanCardDelegate::setPointerRows(int hovered, int pressed)
+{
+    if (hovered == _hoveredRow && pressed == _pressedRow)
+        return;
+    const QList<int> touched { _hoveredRow, _pressedRow, hovered, pressed };
+    _hoveredRow = hovered;
+    _pressedRow = pressed;
+    if (!_view)
+        return;
+    for (const int row : touched)
+        if (row >= 0)
+            _view->viewport()->update(_view->visualRect(_view->model()->index(row, 0)));
+}
+
+void KanbanCardDelegate::askForFrame(const QRect &rect) const
+{
+    _movingRects << rect;
+    if (!_frames->isActive())
+        _frames->start();
+}
+
+void KanbanCardDelegate::turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const
+{
+    if (!_context.pictures)
+        return;
+    const KanbanThumbnailView view = _context.pictures->thumbnail(areas.loadingUrl);
+    if (view.status != KanbanThumbnailView::Status::Loading)
+        return;
+    // The kept picture of the card holds the ring as it first stood; only the ring is painted
+    // again, on the card's colour.
+    const QRectF ring = kanbanLoadingRingRect(areas.loadingBox).adjusted(-2, -2, 2, 2);
+    painter.fillRect(ring, kanbanCardBackgroundColor(ui::theme()));
+    paintKanbanLoadingRing(painter, areas.loadingBox, view);
+    askForFrame(ring.toAlignedRect());
+}
+
+void KanbanCardDelegate::nextFrame()
+{
+    if (!_view || _movingRects.isEmpty()) {
+        _frames->stop();
+        _movingRects.clear();
+        return;
+    }
+    // Each paint of a moving card asks for the next frame again.
+    const QList<QRect> rects = std::exchange(_movingRects, {});
+    for (const QRect &rect : rects)
+        _view->viewport()->update(rect);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "presentation/features/crm/widgets/kanban/kanban_pending_fade.h"
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
 #include <QCache>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class AppLocalizations;
+class QAbstractItemView;
+class QTimer;
 
 /// What every card of a board shares: the look settings, the language and the pictures.
 struct KanbanCardContext {
@@ -19,10 +23,16 @@ struct KanbanCardContext {
     KanbanCardPictures *pictures = nullptr;
 };
 
-/// Paints a column's cards; only the rows in view are painted.
+/// Paints a column's cards; only the rows in view are painted. Cards are kept as pictures; a
+/// card whose pending veil fades is painted afresh every frame until the fade ends, and a
+/// thumbnail's loading ring is painted again over the kept picture every frame while it loads.
+/// The card under the pointer is highlighted, more while pressed.
 class KanbanCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    /// Frames of the moving parts.
+    static constexpr int kFrameMs = 16;
+
     KanbanCardDelegate(const KanbanCardContext &context, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -39,9 +49,24 @@ public:
     void forgetHitAreas() { _areas.clear(); }
     /// Forgets the painted cards, as when a picture arrives.
     void forgetPaintedCards() { _painted.clear(); }
+    /// The clock of the pending veils' fade; tests set their own.
+    void setFadeClock(KanbanPendingFade::Clock clock)
+    {
+        _fade = KanbanPendingFade(std::move(clock));
+    }
+    [[nodiscard]] int hoveredRow() const { return _hoveredRow; }
+    [[nodiscard]] int pressedRow() const { return _pressedRow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] KanbanCardOptions optionsFor(const QModelIndex &index) const;
+    void watchView(const QWidget *widget) const;
+    void askForFrame(const QRect &rect) const;
+    void turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const;
+    void setPointerRows(int hovered, int pressed);
+    void nextFrame();
 
     const KanbanCardContext &_context;
     /// Card heights by the card's content, its pending flag and the width.
@@ -54,5 +79,12 @@ private:
     };
     /// Scrolling blits the cards already painted instead of laying their texts out again.
     mutable QCache<size_t, PaintedCard> _painted;
+    mutable KanbanPendingFade _fade;
+    /// The view painted into, watched for the pointer; its rows with moving parts.
+    mutable QPointer<QAbstractItemView> _view;
+    mutable QList<QRect> _movingRects;
+    QTimer *_frames;
     int _liftedRow = -1;
+    int _hoveredRow = -1;
+    int _pressedRow = -1;
 };

@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
 
+#include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
+
 #include "core/utils/icu_text.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
@@ -224,6 +226,10 @@ KanbanCardLayout layoutKanbanCard(const Project &project, const KanbanCardPrefer
             layout.headerKeys << key;
     layout.showActivities = !project.scheduledActivities.isEmpty()
         && kanbanFieldVisible(prefs.fields, u"activities"_s, true);
+    const auto fulfillment = prefs.fulfillment.constFind(project.id);
+    layout.fulfillmentMarks = ProjectFulfillmentMark(
+        fulfillment == prefs.fulfillment.cend() ? std::nullopt : std::optional(*fulfillment), l10n)
+                                  .marks();
     layout.deadline = kanbanDeadlineLabel(project, now, l10n);
     layout.value = valueChip(project, prefs);
     for (const QString &key : kanbanOrderedZone(prefs.fields, u"footer"_s, defaultFooterKeys())) {

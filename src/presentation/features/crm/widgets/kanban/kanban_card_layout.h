@@ -2,6 +2,8 @@
 
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
+#include "presentation/common/widgets/state_mark.h"
+
 #include "data/models/project.h"
 
 #include <QColor>
@@ -37,6 +39,8 @@ struct KanbanCardLayout {
     std::optional<QString> thumbnailUrl;
     QStringList headerKeys;
     bool showActivities = false;
+    /// The marks of the project's manufacturer order, under the activities.
+    QList<StateMark> fulfillmentMarks;
     QStringList footerLeft;
     QStringList footerRight;
     std::optional<KanbanDeadlineLabel> deadline;

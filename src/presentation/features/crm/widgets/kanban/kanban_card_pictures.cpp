@@ -9,6 +9,7 @@ KanbanCardPicturesCache::KanbanCardPicturesCache(ui::NetworkImageLoader &loader,
     : QObject(parent)
     , _loader(&loader)
 {
+    _clock.start();
     connect(_loader, &ui::NetworkImageLoader::loaded, this, [this](const QString &key) {
         if (_requested.contains(key))
             emit changed();
@@ -45,7 +46,10 @@ KanbanThumbnailView KanbanCardPicturesCache::thumbnail(const QString &url)
         return { KanbanThumbnailView::Status::Failed, {}, false };
     }
     request(url);
-    return {};
+    KanbanThumbnailView loading;
+    loading.fraction = _loader->fractionReceived(url);
+    loading.turn = qreal(_clock.elapsed() % kTurnMs) / kTurnMs;
+    return loading;
 }
 
 std::optional<QImage> KanbanCardPicturesCache::avatar(const QString &url)

@@ -2,6 +2,7 @@
 
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -12,7 +13,8 @@ class NetworkImageLoader;
 
 /// The pictures of a board's cards from the application's image cache, with the thumbnails'
 /// failure and retry state: a failed thumbnail offers "Check again" from the next paint on,
-/// and a retry drops the cached failure and loads the address afresh.
+/// and a retry drops the cached failure and loads the address afresh. A thumbnail on its way
+/// shows the share received, or an endless turn while its size is unknown.
 class KanbanCardPicturesCache : public QObject, public KanbanCardPictures {
     Q_OBJECT
 public:
@@ -31,7 +33,11 @@ signals:
 private:
     void request(const QString &url);
 
+    /// One turn of the endless ring.
+    static constexpr int kTurnMs = 1333;
+
     ui::NetworkImageLoader *_loader;
+    QElapsedTimer _clock;
     QHash<QString, int> _attempts;
     QSet<QString> _failed;
     QSet<QString> _requested;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/utils/currency_formatter.h"
+#include "data/models/fulfillment.h"
 #include "data/models/kanban_card_field_pref.h"
 #include "data/models/kanban_field_style.h"
 #include "data/models/scheduled_activity_enums.h"
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +34,9 @@ struct KanbanCardPreferences {
     QHash<QString, KanbanCustomActivityType> customActivityTypes;
     /// The company's colours (0xAARRGGBB) of the built-in activity types it recoloured.
     std::map<ScheduledActivityType, std::uint32_t> activityColors;
+    /// Each project's manufacturer order at a glance, by project id, as
+    /// `projectFulfillmentProvider` holds it.
+    QMap<QString, ProjectFulfillment> fulfillment;
 
     [[nodiscard]] std::optional<KanbanFieldStyle> styleOf(const QString &key) const;
 };
@@ -43,6 +48,8 @@ struct KanbanCardOptions {
     bool showDaysInStage = true;
     bool showCounts = true;
     bool isPending = false;
+    /// How far the pending veil has come in, 0 to 1; it shows only while `isPending`.
+    qreal pendingFade = 1;
     /// The card sits in a reorderable list and shows its reorder handle.
     bool reorderable = false;
 };

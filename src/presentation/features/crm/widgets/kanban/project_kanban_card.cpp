@@ -87,6 +87,10 @@ public:
         y = headerRow(body, !strip && _options.reorderable);
         if (_layout.showActivities)
             y = activities(QRectF(body.left(), y + kSectionGap, body.width(), 0));
+        if (!_layout.fulfillmentMarks.isEmpty())
+            y += kSectionGap
+                + layoutStateMarks(_p, QPointF(body.left(), y + kSectionGap), body.width(),
+                    _layout.fulfillmentMarks);
         if (!_layout.footerLeft.isEmpty() || !_layout.footerRight.isEmpty() || _layout.showEditing)
             y = footerRow(QRectF(body.left(), y + kSectionGap, body.width(), 0));
         return y + pad - card.top();
@@ -103,6 +107,10 @@ private:
             const KanbanThumbnailView view
                 = _pictures ? _pictures->thumbnail(*_layout.thumbnailUrl) : KanbanThumbnailView {};
             _areas.retryPill = paintKanbanThumbnail(*_p, picture, view, _options.compact, _l10n);
+            if (view.status == KanbanThumbnailView::Status::Loading) {
+                _areas.loadingUrl = *_layout.thumbnailUrl;
+                _areas.loadingBox = picture;
+            }
         }
         if (_options.reorderable) {
             const qreal size = kanbanReorderHandleSize(_options.compact);
@@ -538,13 +546,15 @@ void paintCardFrame(QPainter &painter, const QRectF &rect)
     painter.fillPath(ui::roundedPath(rect, r), kanbanCardBackgroundColor(theme));
 }
 
-void paintPendingVeil(QPainter &painter, const QRectF &rect)
+void paintPendingVeil(QPainter &painter, const QRectF &rect, qreal share)
 {
     const ui::Theme &theme = ui::theme();
     painter.setOpacity(1);
-    painter.fillPath(ui::roundedPath(rect, radius(12)), ui::withAlpha(theme.colors.surface, 0.5));
+    painter.fillPath(
+        ui::roundedPath(rect, radius(12)), ui::withAlpha(theme.colors.surface, 0.5 * share));
     const QRectF ring(rect.center().x() - 12, rect.center().y() - 12, 24, 24);
-    painter.setPen(QPen(theme.colors.primary, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(
+        QPen(ui::withAlpha(theme.colors.primary, share), 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, 90 * 16, -270 * 16);
 }
 
@@ -571,16 +581,28 @@ KanbanCardHitAreas ProjectKanbanCard::paint(
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (_options.isPending)
-        painter.setOpacity(0.7);
+    const qreal veil = _options.isPending ? std::clamp(_options.pendingFade, 0.0, 1.0) : 0.0;
+    if (veil > 0)
+        painter.setOpacity(1 - 0.3 * veil);
     paintCardFrame(painter, rect);
     painter.setClipPath(ui::roundedPath(rect, radius(12)));
     CardRenderer renderer(&painter, _project, _prefs, _options, _l10n, _layout, pictures);
     renderer.run(rect);
-    if (_options.isPending)
-        paintPendingVeil(painter, rect);
+    if (veil > 0)
+        paintPendingVeil(painter, rect, veil);
     painter.restore();
     return renderer.areas();
+}
+
+void paintKanbanCardHighlight(QPainter &painter, const QRectF &card, KanbanCardHighlight highlight)
+{
+    if (highlight == KanbanCardHighlight::None)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    ui::paintStateLayer(painter, ui::roundedPath(card, radius(12)), ui::theme().colors.onSurface,
+        highlight == KanbanCardHighlight::Pressed ? ui::kPressedOpacity : ui::kHoverOpacity);
+    painter.restore();
 }
 
 QColor kanbanCardBackgroundColor(const ui::Theme &theme)

@@ -31,6 +31,9 @@ struct KanbanCardHitAreas {
     QRectF card;
     QRectF reorderHandle;
     QRectF retryPill;
+    /// A thumbnail on its way: its address and the box its loading ring turns in.
+    QString loadingUrl;
+    QRectF loadingBox;
 };
 
 /// The card of one project or phase, painted: the board's columns, the search results and the
@@ -58,6 +61,10 @@ private:
     const AppLocalizations &_l10n;
     KanbanCardLayout _layout;
 };
+
+/// The tap highlight: hover or press, clipped to the card's rounded shape.
+enum class KanbanCardHighlight { None, Hovered, Pressed };
+void paintKanbanCardHighlight(QPainter &painter, const QRectF &card, KanbanCardHighlight highlight);
 
 /// White on a light theme, a deep blue-grey on a dark one.
 QColor kanbanCardBackgroundColor(const ui::Theme &theme);

@@ -4,6 +4,7 @@
 #include "../crm_state_fixture.h"
 
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/widgets/related_settings_menu_button.h"
 #include "presentation/common/widgets/search_field.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
@@ -12,6 +13,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/localization_scope.h"
 
+#include "ui/pull_to_refresh.h"
 #include "ui/theme_controller.h"
 
 #include "support/render_folder.h"
@@ -20,9 +22,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -69,10 +73,10 @@ AuthCompany owner()
 
 class ProjectsListScreenTest : public CrmStateTest {
 protected:
-    void open()
+    void open(const AuthCompany &company = owner())
     {
         source->script("getProjectsPaginated", { answer(page(kProjects)) });
-        container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(owner()));
+        container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
         window.resize(1000, 640);
         screen = new ProjectsListScreen(container, std::nullopt, &window);
         auto *layout = new QVBoxLayout(&window);
@@ -122,6 +126,53 @@ TEST_F(ProjectsListScreenTest, TypingWaitsForAPauseAndClearingAsksAtOnce)
     EXPECT_EQ(source->calls.last(), u"getProjectsPaginated 1 "_s);
     screen->chooseStatus(u"draft"_s);
     EXPECT_EQ(source->calls.size(), 3);
+}
+
+/// Turns the wheel over the grid's list by `notches` (positive: upwards).
+void turnWheel(QWidget *viewport, int notches)
+{
+    const QPointF at(viewport->width() / 2.0, 20);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+TEST_F(ProjectsListScreenTest, PullingTheListDownPastItsTopRefreshes)
+{
+    open();
+    auto *grid = screen->findChild<QScrollArea *>();
+    ASSERT_NE(grid, nullptr);
+    source->calls.clear();
+    turnWheel(grid->viewport(), 1);
+    QTest::qWait(ui::PullToRefresh::kWheelPauseMs + 100);
+    EXPECT_TRUE(source->calls.isEmpty()) << "one notch is not pull enough";
+    turnWheel(grid->viewport(), 1);
+    turnWheel(grid->viewport(), 1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->calls.isEmpty(); }));
+    EXPECT_EQ(source->calls, QStringList { u"getProjectsPaginated 1 "_s });
+}
+
+TEST_F(ProjectsListScreenTest, TheRelatedSettingsMenuListsTheProjectsSettings)
+{
+    open();
+    auto *button = screen->findChild<RelatedSettingsMenuButton *>();
+    ASSERT_NE(button, nullptr);
+    auto *icon = button->findChild<QWidget *>(u"relatedSettingsButton"_s);
+    const QStringList texts = menuTexts([&] { QTest::mouseClick(icon, Qt::LeftButton); });
+    EXPECT_EQ(texts,
+        (QStringList { u"Workflow Designer"_s, u"Activity Types"_s, u"Install Sign-Off Templates"_s,
+            u"Departments"_s, u"Facilities"_s, u"Document Numbering"_s, u"All settings"_s }));
+}
+
+TEST_F(ProjectsListScreenTest, AMemberWhoMayNotEditTheCompanyHasNoRelatedSettings)
+{
+    AuthCompany member = owner();
+    member.userRole = u"member"_s;
+    open(member);
+    auto *button = screen->findChild<RelatedSettingsMenuButton *>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->offered().isEmpty());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !button->isVisible(); }));
 }
 
 TEST_F(ProjectsListScreenTest, OnlyAClosedProjectOffersTheMoveToTrash)

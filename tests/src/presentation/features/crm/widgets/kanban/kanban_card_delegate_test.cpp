@@ -1,0 +1,131 @@
+#include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+
+#include "l10n/app_localizations.h"
+
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace kanbancarddelegatetest {
+
+/// Two cards in a column view painted by the delegate, on a clock the test moves.
+class KanbanCardDelegateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        context.l10n = &l10n;
+        delegate = new KanbanCardDelegate(context);
+        delegate->setFadeClock([this] { return now; });
+        for (const QString &id : { u"p1"_s, u"p2"_s }) {
+            Project project;
+            project.id = id;
+            project.title = u"Kitchen "_s + id;
+            projects << project;
+        }
+        model.setProjects(projects, {});
+        view = std::make_unique<KanbanColumnView>(&model, delegate);
+        delegate->setParent(view.get());
+        view->resize(330, 400);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    /// The colour in the middle of the first card's title line, painted now.
+    QColor firstCardAt(const QPoint &offset)
+    {
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage();
+        return image.pixelColor(view->visualRect(model.index(0)).topLeft() + offset);
+    }
+
+    const AppLocalizations l10n { u"en"_s };
+    KanbanCardContext context;
+    KanbanCardDelegate *delegate = nullptr;
+    KanbanColumnModel model;
+    QList<Project> projects;
+    std::unique_ptr<KanbanColumnView> view;
+    qint64 now = 0;
+};
+
+TEST_F(KanbanCardDelegateTest, ThePendingVeilDeepensOverItsFade)
+{
+    const QPoint blank(200, 6); // inside the card, above its texts
+    const QColor before = firstCardAt(blank);
+    model.setProjects(projects, { u"p1"_s });
+    QList<int> differences;
+    for (const qint64 at : { 0, 100, 200 }) {
+        now = at;
+        const QColor shown = firstCardAt(blank);
+        differences << std::abs(shown.lightness() - before.lightness());
+    }
+    EXPECT_EQ(differences.first(), 0) << "the veil starts from nothing";
+    EXPECT_GT(differences[1], 0);
+    EXPECT_GT(differences[2], differences[1]) << "and deepens until the fade ends";
+}
+
+TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePressed)
+{
+    const QPoint inside = view->visualRect(model.index(0)).center();
+    QTest::mouseMove(view->viewport(), inside);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->hoveredRow() == 0; }));
+    EXPECT_EQ(delegate->pressedRow(), -1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(delegate->pressedRow(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(delegate->pressedRow(), -1);
+    EXPECT_EQ(delegate->hoveredRow(), 0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(delegate->hoveredRow(), -1);
+}
+
+/// Every thumbnail is on its way with its size unknown; the test turns the ring.
+class TurningPictures final : public KanbanCardPictures {
+public:
+    KanbanThumbnailView thumbnail(const QString &) override
+    {
+        KanbanThumbnailView view;
+        view.turn = turn;
+        return view;
+    }
+    std::optional<QImage> avatar(const QString &) override { return std::nullopt; }
+    void retry(const QString &) override { }
+    qreal turn = 0;
+};
+
+TEST_F(KanbanCardDelegateTest, TheLoadingRingTurnsOverTheKeptCard)
+{
+    TurningPictures pictures;
+    context.pictures = &pictures;
+    projects.first().latestDrawingThumbnail = u"https://pictures.test/a.png"_s;
+    model.setProjects(projects, {});
+    view->viewport()->repaint();
+    const QRectF strip = delegate->hitAreas(0).loadingBox;
+    ASSERT_FALSE(strip.isNull());
+    // On the ring up and to the left of its centre: outside the arc at the start of a turn,
+    // inside it half a turn on.
+    const QPointF onRing = strip.center() + QPointF(-10, -10) * M_SQRT1_2;
+    const QPoint probe(int(std::floor(onRing.x())), int(std::floor(onRing.y())));
+    const auto inked = [&] {
+        view->viewport()->repaint();
+        const QColor colour = view->viewport()->grab().toImage().pixelColor(probe);
+        return std::abs(colour.lightness() - kanbanCardBackgroundColor(ui::theme()).lightness())
+            > 40;
+    };
+    EXPECT_FALSE(inked());
+    pictures.turn = 0.5;
+    EXPECT_TRUE(inked()) << "the kept picture of the card does not stop the ring";
+    context.pictures = nullptr;
+}
+
+} // namespace kanbancarddelegatetest
