@@ -31,6 +31,10 @@ public:
             http::RequestOptions options;
             options.path = url.toString(QUrl::FullyEncoded);
             options.responseType = http::ResponseType::Bytes;
+            options.onReceiveProgress = [loader, key](qint64 bytes, qint64 total) {
+                if (loader)
+                    emit loader->received(key, bytes, total);
+            };
             http::Response response = co_await client->request(std::move(options));
             bytes = response.body;
             ok = true;

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] int requestsSent() const { return _requestsSent; }
 
 signals:
+    /// Bytes of the picture received so far; `total` is what the server announced, or not
+    /// above 0 when it announced nothing.
+    void received(const QString &key, qint64 bytes, qint64 total);
     void loaded(const QString &key, const QImage &image);
     void failed(const QString &key);
 

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ui {
 
 NetworkPicture::NetworkPicture(NetworkImageLoader *loader, QObject *parent)
@@ -14,12 +16,14 @@ NetworkPicture::NetworkPicture(NetworkImageLoader *loader, QObject *parent)
         return;
     connect(_loader, &NetworkImageLoader::loaded, this, &NetworkPicture::onLoaded);
     connect(_loader, &NetworkImageLoader::failed, this, &NetworkPicture::onFailed);
+    connect(_loader, &NetworkImageLoader::received, this, &NetworkPicture::onReceived);
 }
 
 void NetworkPicture::setUrl(const QString &url)
 {
     _url = url.trimmed();
     _image = {};
+    _fraction.reset();
     if (_url.isEmpty()) {
         _state = State::None;
         emit changed();
@@ -56,6 +60,14 @@ void NetworkPicture::onFailed(const QString &key)
         return;
     _state = State::Failed;
     emit changed();
+}
+
+void NetworkPicture::onReceived(const QString &key, qint64 bytes, qint64 total)
+{
+    if (key != _url || _state != State::Loading || total <= 0)
+        return;
+    _fraction = std::clamp(qreal(bytes) / qreal(total), qreal(0), qreal(1));
+    emit progressed();
 }
 
 } // namespace ui
