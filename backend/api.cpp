@@ -69,6 +69,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _stageMoves(_db, _records, _resources)
     , _stagePreview(_db, _records)
     , _companyFiles(_db, _records, _uploads)
+    , _peerReviews(_db, _records)
 {
 }
 
@@ -156,6 +157,8 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
     if (auto answer = _outsideServices.handle(session, request, path))
         return respond(std::move(*answer));
     if (auto answer = _companyFiles.handle(session, request, path))
+        return respond(std::move(*answer));
+    if (auto answer = _peerReviews.handle(session, request, path))
         return respond(std::move(*answer));
     checkRecordRights(session, request, path);
     if (MemberAccounts::handles(request, path))

@@ -7,6 +7,7 @@
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
 #include "backend/company_files.h"
+#include "backend/peer_reviews.h"
 #include "backend/client_reviews.h"
 #include "backend/commissions.h"
 #include "backend/companies.h"
@@ -122,6 +123,7 @@ private:
     Geocoding _geocoding;
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
+    PeerReviews _peerReviews;
 };
 
 } // namespace backend

@@ -14,6 +14,7 @@ NetworkPicture::NetworkPicture(NetworkImageLoader *loader, QObject *parent)
         return;
     connect(_loader, &NetworkImageLoader::loaded, this, &NetworkPicture::onLoaded);
     connect(_loader, &NetworkImageLoader::failed, this, &NetworkPicture::onFailed);
+    connect(_loader, &NetworkImageLoader::progress, this, &NetworkPicture::onProgress);
 }
 
 void NetworkPicture::setUrl(const QString &url)
@@ -56,6 +57,19 @@ void NetworkPicture::onFailed(const QString &key)
         return;
     _state = State::Failed;
     emit changed();
+}
+
+std::optional<qreal> NetworkPicture::fractionReceived() const
+{
+    if (_state != State::Loading || !_loader)
+        return std::nullopt;
+    return _loader->fractionReceived(_url);
+}
+
+void NetworkPicture::onProgress(const QString &key)
+{
+    if (key == _url && _state == State::Loading)
+        emit progressed();
 }
 
 } // namespace ui

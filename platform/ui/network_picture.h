@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 namespace ui {
 
 class NetworkImageLoader;
@@ -21,13 +23,18 @@ public:
     void setUrl(const QString &url);
     [[nodiscard]] State state() const { return _state; }
     [[nodiscard]] const QImage &image() const { return _image; }
+    /// The part of the picture received while loading, from 0 to 1; none while the size is
+    /// not known.
+    [[nodiscard]] std::optional<qreal> fractionReceived() const;
 
 signals:
     void changed();
+    void progressed();
 
 private:
     void onLoaded(const QString &key, const QImage &image);
     void onFailed(const QString &key);
+    void onProgress(const QString &key);
 
     QPointer<NetworkImageLoader> _loader;
     QString _url;

@@ -23,6 +23,7 @@
 #include "support/wait.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
+#include "ui/circular_progress.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -150,10 +151,13 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
     type(screen->addressSection()->cityField(), u"Austin"_s);
     type(screen->addressSection()->stateField(), u"TX"_s);
     press(screen->mainButton());
+    EXPECT_TRUE(screen->savingSpinner()->isVisible()); // the spinner stands in the icon's place
+    EXPECT_FALSE(screen->mainButton()->isEnabled());
     press(screen->mainButton()); // a second press while saving saves nothing more
     ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
     EXPECT_EQ(sessionCompany()->name, u"Maple Works"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return leadOns == 1; }));
+    EXPECT_FALSE(screen->savingSpinner()->isVisible());
 
     const auto stored = backend.get(u"/companies/"_s + sessionCompany()->id, newcomer).data();
     const auto company = stored.contains("data") ? stored["data"] : stored;

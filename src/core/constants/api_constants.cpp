@@ -34,6 +34,11 @@ QString ApiConstants::companyReviews(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/reviews"_s;
 }
 
+QString ApiConstants::companyPublicProfile(const QString &slugOrId)
+{
+    return u"/companies/"_s + pathSegment(slugOrId) + u"/public"_s;
+}
+
 QString ApiConstants::emailTemplateSettings(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/settings/email-template"_s;

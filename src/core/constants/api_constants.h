@@ -18,6 +18,8 @@ public:
     static QString companyStorageUsage(const QString &companyId);
     static QString companyFiles(const QString &companyId);
     static QString companyReviews(const QString &companyId);
+    /// What anybody signed in may read of a company, by its id or its portal subdomain.
+    static QString companyPublicProfile(const QString &slugOrId);
     static QString emailTemplateSettings(const QString &companyId);
     static QString smsSettings(const QString &companyId);
     static QString chatWidgetSettings(const QString &companyId);

@@ -93,6 +93,15 @@ QCoro::Task<Company> CompanyDataSource::getCompany(QString companyId)
     });
 }
 
+QCoro::Task<Company> CompanyDataSource::getPublicProfile(QString slugOrId)
+{
+    co_return co_await apiCall([this, &slugOrId]() -> QCoro::Task<Company> {
+        const QString path = ApiConstants::companyPublicProfile(slugOrId);
+        const http::Response response = co_await _client->get(path);
+        co_return parseCompanyResponse(response.data);
+    });
+}
+
 QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId)
 {
     co_return co_await apiCall([this, &companyId]() -> QCoro::Task<CompanyFilesResponse> {

@@ -31,6 +31,8 @@ public:
     explicit CompanyDataSource(std::shared_ptr<ApiClient> client);
 
     virtual QCoro::Task<Company> getCompany(QString companyId);
+    /// The fields of a company that anybody signed in may read, by its id or its subdomain.
+    virtual QCoro::Task<Company> getPublicProfile(QString slugOrId);
     virtual QCoro::Task<CompanyFilesResponse> getFiles(QString companyId);
     /// The server's permission catalogue, for one company when an id is given.
     virtual QCoro::Task<Json> fetchPermissionCatalog(std::optional<QString> companyId);

@@ -13,6 +13,11 @@ QCoro::Task<Company> CompanyRepository::getCompany(QString companyId)
     co_return co_await _dataSource->getCompany(companyId);
 }
 
+QCoro::Task<Company> CompanyRepository::getPublicProfile(QString slugOrId)
+{
+    co_return co_await _dataSource->getPublicProfile(slugOrId);
+}
+
 QCoro::Task<CompanyFilesResponse> CompanyRepository::getFiles(QString companyId)
 {
     co_return co_await _dataSource->getFiles(companyId);

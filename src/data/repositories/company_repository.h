@@ -31,6 +31,7 @@ public:
     virtual ~CompanyRepository() = default;
 
     QCoro::Task<Company> getCompany(QString companyId);
+    QCoro::Task<Company> getPublicProfile(QString slugOrId);
     QCoro::Task<CompanyFilesResponse> getFiles(QString companyId);
     /// Remembered per company (without an id, for the user's current company) until the cache
     /// is cleared; a failed read remembers nothing.

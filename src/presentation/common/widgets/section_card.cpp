@@ -65,6 +65,13 @@ SectionCard::SectionCard(SectionCardOptions options, QWidget *parent)
         column->addStretch();
 }
 
+void SectionCard::setTitle(const QString &title)
+{
+    _options.title = title;
+    if (_title)
+        _title->setText(title);
+}
+
 QWidget *SectionCard::titleRow(const SectionCardColors &colors)
 {
     const ui::Theme &theme = ui::theme();
@@ -79,6 +86,7 @@ QWidget *SectionCard::titleRow(const SectionCardColors &colors)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     auto *title = new QLabel(_options.title);
+    _title = title;
     title->setObjectName(u"sectionCardTitle"_s);
     title->setTextFormat(Qt::PlainText);
     const ui::TextStyle base = _options.largeTitle ? theme.text.titleLarge : theme.text.titleMedium;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 struct SectionCardOptions {
     QWidget *child = nullptr;
     QString title;
@@ -35,6 +37,10 @@ class SectionCard : public QWidget {
 public:
     explicit SectionCard(SectionCardOptions options, QWidget *parent = nullptr);
 
+    /// Replaces the title's text (after a change of language); a card built without a title
+    /// keeps none.
+    void setTitle(const QString &title);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -42,4 +48,5 @@ private:
     QWidget *titleRow(const SectionCardColors &colors);
 
     SectionCardOptions _options;
+    QLabel *_title = nullptr;
 };

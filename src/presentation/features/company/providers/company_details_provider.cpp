@@ -1,7 +1,9 @@
 #include "presentation/features/company/providers/company_details_provider.h"
 
 #include "core/utils/provider_registry.h"
+#include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
+#include "presentation/features/company/providers/company_public_profile_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,4 +23,5 @@ QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId)
 void invalidateCompanyDetails(state::Scope &scope, const QString &companyId)
 {
     scope.invalidate(companyDetailsProvider(companyId));
+    scope.invalidate(companyPublicProfileProvider(companyId));
 }

@@ -15,5 +15,5 @@ QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId);
 inline const auto companyDetailsProvider
     = state::futureProviderFamily<QString>(loadCompanyDetails, state::Lifetime::KeepAlive);
 
-/// Makes the next read of that company's details fetch them again.
+/// Makes the next read of that company's details, and of its public profile, fetch them again.
 void invalidateCompanyDetails(state::Scope &scope, const QString &companyId);

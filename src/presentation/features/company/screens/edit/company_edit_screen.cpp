@@ -14,10 +14,11 @@
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
-#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/company_edit_review_deletion.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/providers/location_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/access_denied_wall.h"
@@ -43,6 +44,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
+#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -64,6 +66,7 @@ namespace {
 
 constexpr auto kBlurPause = std::chrono::milliseconds(100);
 const QString kReviewSettingsLocation = u"/client-reviews/settings"_s;
+const QString kSettingsLocation = u"/settings"_s;
 
 const PermissionDependencies &editDependencies()
 {
@@ -109,6 +112,7 @@ QScrollArea *scrolling(QWidget *content)
 CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
+    , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard))
     , _title(new QLabel)
     , _body(new QStackedWidget)
     , _loader(new AppLoader(40))
@@ -121,8 +125,9 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     const AuthState session = scope.read(authProvider);
     const AuthCompany *membership = membershipOf(session);
 
+    _back->setObjectName(u"companyEditBack"_s);
+    connect(_back, &ui::IconButton::clicked, this, &CompanyEditScreen::goBack);
     _title->setObjectName(u"companyEditTitle"_s);
-    _title->setText(texts::editCompany(l10n));
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     _loadError->setObjectName(u"companyLoadError"_s);
 
@@ -174,13 +179,16 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *header = new QVBoxLayout;
-    header->setContentsMargins(16, 16, 16, 8);
-    header->addWidget(_title);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(8, 4, 16, 4);
+    header->setSpacing(8);
+    header->addWidget(_back);
+    header->addWidget(_title, 1);
     layout->addLayout(header);
     layout->addWidget(_guard, 1);
     showBody(Body::loading);
     setSaving(false);
+    retranslate();
     arrangeCards();
 
     _session = state::watch(
@@ -314,12 +322,44 @@ void CompanyEditScreen::fillForm(const Company &company)
 void CompanyEditScreen::showBody(Body body, const QString &failure)
 {
     if (body == Body::failed) {
+        _loadFailure = failure;
         const AppLocalizations l10n = pageTexts(this);
         _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
             .message = failure,
             .onRetry = [this] { loadCompanyData(); } });
     }
     _body->setCurrentIndex(int(body));
+}
+
+void CompanyEditScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+}
+
+void CompanyEditScreen::retranslate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::editCompany(l10n));
+    _back->setToolTip(texts::back(l10n));
+    _back->setAccessibleName(texts::back(l10n));
+    if (_saveBar)
+        setSaving(_isSaving);
+    if (_body->currentIndex() == int(Body::failed))
+        showBody(Body::failed, _loadFailure);
+}
+
+// Back to the page that opened the editor; opened on its own, back to the settings.
+void CompanyEditScreen::goBack()
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    if (router->canPop())
+        router->pop();
+    else
+        router->go(kSettingsLocation);
 }
 
 CompanyEditValues CompanyEditScreen::formValues() const

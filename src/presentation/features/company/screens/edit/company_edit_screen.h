@@ -34,6 +34,10 @@ class Container;
 using Scope = Container;
 } // namespace state
 
+namespace ui {
+class IconButton;
+} // namespace ui
+
 /// The page on which a member of the active company edits its profile, logos, contact data,
 /// address and map position. Nothing can be saved until the stored company has loaded: a
 /// failed load shows the failure with a retry instead of a form that would overwrite it.
@@ -51,6 +55,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum class Body { loading, failed, form };
@@ -61,6 +66,8 @@ private:
     QCoro::Task<> loadCompany();
     void fillForm(const Company &company);
     void showBody(Body body, const QString &failure = {});
+    void retranslate();
+    void goBack();
     bool validateForm();
     void saveChanges();
     QCoro::Task<> save();
@@ -96,6 +103,9 @@ private:
     state::Subscription _authSubscription;
     state::Subscription _session;
 
+    QString _loadFailure;
+
+    ui::IconButton *_back;
     QLabel *_title;
     PermissionGuard *_guard;
     QStackedWidget *_body;

@@ -18,6 +18,7 @@
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/company_avatar.h"
+#include "presentation/common/widgets/company_reviews_section.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/error_state.h"
 #include "presentation/common/widgets/section_card.h"
@@ -25,7 +26,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/universal_map.h"
 #include "presentation/features/company/providers/company_conversation_provider.h"
-#include "presentation/features/company/providers/company_details_provider.h"
+#include "presentation/features/company/providers/company_public_profile_provider.h"
 #include "presentation/features/company/screens/profile/business_hours_rows.h"
 #include "presentation/features/company/screens/profile/company_profile_links.h"
 #include "presentation/features/company/widgets/profile/company_contact_actions.h"
@@ -142,7 +143,7 @@ CompanyProfileScreen::CompanyProfileScreen(state::Scope &scope, QString companyI
         if (_current.hasValue())
             _contact->shareCompany(_current.value());
     });
-    _details = state::watch(_scope, companyDetailsProvider(_companyId), this,
+    _details = state::watch(_scope, companyPublicProfileProvider(_companyId), this,
         [this](const state::AsyncValue<Company> &details) {
             _current = details;
             render();
@@ -180,7 +181,7 @@ void CompanyProfileScreen::render()
     if (_current.hasError() && !_current.isLoading()) {
         _error->setOptions({ .title = texts::errorOccurred(pageTexts(this)),
             .message = friendlyErrorMessage(_current.error()),
-            .onRetry = [this] { invalidateCompanyDetails(_scope, _companyId); } });
+            .onRetry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); } });
         _pages->setCurrentIndex(profileErrorPage);
         return;
     }
@@ -241,6 +242,7 @@ QWidget *CompanyProfileScreen::wideLayout(const Company &company)
             right->addWidget(iconRow(u"place"_s, address, content));
         }
     }
+    right->addWidget(new CompanyReviewsSection(_scope, company.id, l10n, content));
     right->addStretch();
 
     auto *columns = new QHBoxLayout(content);
@@ -273,6 +275,11 @@ QWidget *CompanyProfileScreen::narrowLayout(const Company &company)
     }
     if (QWidget *location = locationCard(company, content))
         column->addWidget(location);
+    auto *reviewsCard = new ui::Card(ui::Card::Variant::Outlined, content);
+    reviewsCard->setObjectName(u"companyProfileReviewsCard"_s);
+    reviewsCard->contentLayout()->addWidget(
+        new CompanyReviewsSection(_scope, company.id, l10n, reviewsCard));
+    column->addWidget(reviewsCard);
     if (QWidget *contact = contactCard(company, content))
         column->addWidget(contact);
     if (QWidget *hours = hoursRows(company, nullptr)) {

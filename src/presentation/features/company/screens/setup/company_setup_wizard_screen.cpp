@@ -40,6 +40,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/button.h"
+#include "ui/circular_progress.h"
 #include "ui/icon_button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
@@ -170,8 +171,8 @@ void CompanySetupWizardScreen::showStep()
     _skipButton->setVisible(mode() != CompanySetupMode::FirstCompany && step == 1);
     const bool last = _stepper.isLastStep();
     _mainButton->setText(last ? texts::save(l10n) : texts::next(l10n));
-    _mainButton->setIconName(
-        _isSaving ? u"hourglass_empty"_s : (last ? u"check"_s : u"arrow_forward"_s));
+    _mainButton->setIconName(last ? u"check"_s : u"arrow_forward"_s);
+    _savingSpinner->setVisible(_isSaving);
     _mainButton->setEnabled(!_isSaving);
     if (_review && step == 3) {
         const CompanySetupValues values = setupValues();
@@ -225,6 +226,12 @@ void CompanySetupWizardScreen::finishLoading()
     _skipButton->setObjectName(u"setupSkip"_s);
     _mainButton = new ui::Button({}, ui::Button::Variant::Filled, buttons);
     _mainButton->setObjectName(u"setupNext"_s);
+    _savingSpinner = new ui::CircularProgress(_mainButton);
+    _savingSpinner->setObjectName(u"setupSavingSpinner"_s);
+    _savingSpinner->setDiameter(16);
+    _savingSpinner->setStrokeWidth(2);
+    _savingSpinner->hide();
+    _mainButton->setIconCover(_savingSpinner);
     row->addWidget(_skipButton);
     row->addStretch();
     row->addWidget(_mainButton);

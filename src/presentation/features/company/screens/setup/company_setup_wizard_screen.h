@@ -36,6 +36,7 @@ using Scope = Container;
 
 namespace ui {
 class Button;
+class CircularProgress;
 class TextArea;
 class TextField;
 } // namespace ui
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] nlohmann::ordered_json companyPayload() const;
 
     [[nodiscard]] ui::Button *mainButton() const { return _mainButton; }
+    [[nodiscard]] ui::CircularProgress *savingSpinner() const { return _savingSpinner; }
     [[nodiscard]] ui::Button *skipButton() const { return _skipButton; }
     [[nodiscard]] ui::Button *backButton() const { return _backButton; }
     [[nodiscard]] ui::TextField *nameField() const;
@@ -137,6 +139,7 @@ private:
     QStackedWidget *_pages = nullptr;
     ui::Button *_skipButton = nullptr;
     ui::Button *_mainButton = nullptr;
+    ui::CircularProgress *_savingSpinner = nullptr;
 
     AppFormField *_name = nullptr;
     ui::TextField *_tradeNameField = nullptr;

@@ -1,6 +1,7 @@
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 
 #include "data/models/address_details.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -11,6 +12,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ CompanyAddressCard::CompanyAddressCard(
     typeInCapitals(_state);
 
     auto *helper = new QLabel(texts::addressSearchHelper(l10n));
+    _helper = helper;
     helper->setWordWrap(true);
     helper->setFont(ui::theme().font(ui::theme().text.bodySmall));
     auto *cityRow = new QHBoxLayout;
@@ -89,7 +92,23 @@ CompanyAddressCard::CompanyAddressCard(
     column->addWidget(_country);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SectionCard({ .child = body, .title = texts::address(l10n) }));
+    _card = new SectionCard({ .child = body, .title = texts::address(l10n) });
+    layout->addWidget(_card);
+}
+
+void CompanyAddressCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    _card->setTitle(texts::address(l10n));
+    _helper->setText(texts::addressSearchHelper(l10n));
+    addressField()->setLabel(texts::address(l10n));
+    _zip->setLabel(texts::zipCode(l10n));
+    _city->setLabel(texts::city(l10n));
+    _state->setLabel(texts::state(l10n));
+    _country->setLabel(texts::country(l10n));
 }
 
 ui::TextField *CompanyAddressCard::addressField() const

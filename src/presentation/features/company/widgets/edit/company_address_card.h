@@ -16,6 +16,9 @@ class TextField;
 }
 
 /// The company's street address, searched or typed, with postal code, city, state and country.
+class QLabel;
+class SectionCard;
+
 class CompanyAddressCard : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +39,12 @@ public:
 signals:
     void positionPicked(double latitude, double longitude);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    SectionCard *_card = nullptr;
+    QLabel *_helper = nullptr;
     AddressAutocompleteField *_search;
     ui::TextField *_zip;
     ui::TextField *_city;

@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/company_contact_card.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -8,7 +9,10 @@
 #include "presentation/common/widgets/section_card.h"
 #include "presentation/features/company/screens/edit/company_edit_payload.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
+
+#include "ui/text_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +29,10 @@ CompanyContactCard::CompanyContactCard(
     _whatsapp = new PhoneInputField(l10n,
         { .label = u"WhatsApp"_s, .prefixIcon = u"chat"_s, .companyCountry = companyCountry });
     _whatsapp->setObjectName(u"companyWhatsappField"_s);
-    const QString invalid = texts::pleaseEnterValidEmail(l10n);
-    _email = AppFormField::email([invalid](const QString &text) {
-        return text.isEmpty() || looksLikeEmailAddress(text) ? QString() : invalid;
+    _email = AppFormField::email([this](const QString &text) {
+        return text.isEmpty() || looksLikeEmailAddress(text)
+            ? QString()
+            : texts::pleaseEnterValidEmail(pageTexts(this));
     });
     _email->setObjectName(u"companyEmailField"_s);
     connect(_phone, &PhoneInputField::changed, this, &CompanyContactCard::phoneChanged);
@@ -44,7 +49,18 @@ CompanyContactCard::CompanyContactCard(
     column->addWidget(_email);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SectionCard({ .child = body, .title = texts::contactInfo(l10n) }));
+    _card = new SectionCard({ .child = body, .title = texts::contactInfo(l10n) });
+    layout->addWidget(_card);
+}
+
+void CompanyContactCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    _card->setTitle(texts::contactInfo(l10n));
+    _phone->textField()->setLabel(texts::phone(l10n));
 }
 
 void CompanyContactCard::setNumbers(const QString &phone, const QString &whatsapp)

@@ -9,6 +9,7 @@
 
 class AppFormField;
 class PhoneInputField;
+class SectionCard;
 
 /// The company's phone, WhatsApp and e-mail address.
 class CompanyContactCard : public QWidget {
@@ -27,7 +28,11 @@ signals:
     void phoneChanged(const QString &internationalNumber);
     void whatsappChanged(const QString &internationalNumber);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    SectionCard *_card = nullptr;
     PhoneInputField *_phone;
     PhoneInputField *_whatsapp;
     AppFormField *_email;

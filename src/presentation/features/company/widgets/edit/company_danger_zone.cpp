@@ -20,6 +20,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -87,6 +88,7 @@ CompanyDangerZone::CompanyDangerZone(
     pendingColumn->addWidget(_cancel, 0, Qt::AlignLeft);
 
     auto *title = new QLabel(texts::dangerZone(l10n));
+    _title = title;
     title->setObjectName(u"dangerZoneTitle"_s);
     QFont semiBold = ui::theme().font(ui::theme().text.titleMedium);
     semiBold.setWeight(QFont::DemiBold);
@@ -120,11 +122,24 @@ void CompanyDangerZone::setFramed(bool framed)
 
 void CompanyDangerZone::setPendingSince(const std::optional<DateTime> &requestedAt)
 {
+    _requestedAt = requestedAt;
     _request->setVisible(!requestedAt);
     _pending->setVisible(requestedAt.has_value());
     if (requestedAt)
         _pendingText->setText(texts::companyDeletionPendingBanner(
             pageTexts(this), companyDeletionDate(*requestedAt)));
+}
+
+void CompanyDangerZone::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::dangerZone(l10n));
+    _request->setText(texts::requestCompanyDeletion(l10n));
+    _cancel->setText(texts::cancelDeletionRequest(l10n));
+    setPendingSince(_requestedAt);
 }
 
 void CompanyDangerZone::showRequestDeletionDialog()

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] ui::Button *cancelButton() const { return _cancel; }
     [[nodiscard]] QLabel *pendingText() const { return _pendingText; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showRequestDeletionDialog();
     void showCancelDeletionDialog();
@@ -55,6 +58,8 @@ private:
 
     state::Scope &_scope;
     Busy _busy;
+    std::optional<DateTime> _requestedAt;
+    QLabel *_title = nullptr;
     ui::Button *_request;
     QWidget *_pending;
     QLabel *_pendingText;

@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/company_info_card.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/app_form_field.h"
@@ -10,6 +11,7 @@
 #include "ui/card.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +25,11 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     , _logo(new CompanyLogoAvatar)
 {
     setObjectName(u"companyInfoCard"_s);
-    const QString required = texts::pleaseEnterCompanyName(l10n);
     _name = new AppFormField({ .label = texts::companyName(l10n),
         .prefixIcon = u"business"_s,
-        .validator
-        = [required](const QString &text) { return text.isEmpty() ? required : QString(); } });
+        .validator = [this](const QString &text) {
+            return text.isEmpty() ? texts::pleaseEnterCompanyName(pageTexts(this)) : QString();
+        } });
     _name->setObjectName(u"companyNameField"_s);
     _name->lineEdit()->setObjectName(u"companyNameInput"_s);
     _tradeName = new AppFormField({ .label = texts::tradeName(l10n), .prefixIcon = u"store"_s });
@@ -35,18 +37,18 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     _taxId = new AppFormField(
         { .label = CompanyTaxL10n::companyTaxId(l10n), .prefixIcon = u"badge"_s });
     // The hint runs to two lines, which the field's own helper line would cut.
-    auto *taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n));
-    taxIdHint->setObjectName(u"taxIdHint"_s);
-    taxIdHint->setWordWrap(true);
-    taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    taxIdHint->setContentsMargins(16, 0, 16, 0);
-    keepMutedText(taxIdHint);
+    _taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n));
+    _taxIdHint->setObjectName(u"taxIdHint"_s);
+    _taxIdHint->setWordWrap(true);
+    _taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    _taxIdHint->setContentsMargins(16, 0, 16, 0);
+    keepMutedText(_taxIdHint);
     _taxId->setObjectName(u"taxIdField"_s);
     _taxId->lineEdit()->setMaxLength(kTaxIdMaxLength);
     connect(_taxId, &ui::TextField::textChanged, this, &CompanyInfoCard::showTaxIdCount);
     showTaxIdCount();
 
-    auto *descriptionLabel = new QLabel(texts::description(l10n));
+    _descriptionLabel = new QLabel(texts::description(l10n));
     _description = new QPlainTextEdit;
     _description->setObjectName(u"descriptionField"_s);
     _description->setPlaceholderText(texts::describeCompanyServices(l10n));
@@ -62,8 +64,8 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     column->addWidget(_name);
     column->addWidget(_tradeName);
     column->addWidget(_taxId);
-    column->addWidget(taxIdHint);
-    column->addWidget(descriptionLabel);
+    column->addWidget(_taxIdHint);
+    column->addWidget(_descriptionLabel);
     column->addWidget(_description);
 
     auto *layout = new QVBoxLayout(this);
@@ -75,4 +77,22 @@ void CompanyInfoCard::showTaxIdCount()
 {
     _taxId->setSuffixText(
         u"%1/%2"_s.arg(_taxId->text().size()).arg(CompanyInfoCard::kTaxIdMaxLength));
+}
+
+void CompanyInfoCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+}
+
+void CompanyInfoCard::retranslate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _name->setLabel(texts::companyName(l10n));
+    _tradeName->setLabel(texts::tradeName(l10n));
+    _taxId->setLabel(CompanyTaxL10n::companyTaxId(l10n));
+    _taxIdHint->setText(CompanyTaxL10n::companyTaxIdHint(l10n));
+    _descriptionLabel->setText(texts::description(l10n));
+    _description->setPlaceholderText(texts::describeCompanyServices(l10n));
 }

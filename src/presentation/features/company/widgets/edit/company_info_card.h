@@ -6,6 +6,7 @@
 
 class AppFormField;
 class CompanyLogoAvatar;
+class QLabel;
 class QPlainTextEdit;
 
 /// The company's logo, name, trade name, tax id and description.
@@ -22,12 +23,18 @@ public:
     [[nodiscard]] AppFormField *taxIdField() const { return _taxId; }
     [[nodiscard]] QPlainTextEdit *descriptionField() const { return _description; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showTaxIdCount();
+    void retranslate();
 
     CompanyLogoAvatar *_logo;
     AppFormField *_name;
     AppFormField *_tradeName;
     AppFormField *_taxId;
     QPlainTextEdit *_description;
+    QLabel *_taxIdHint;
+    QLabel *_descriptionLabel;
 };

@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/company_location_card.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/glass_alert.h"
 #include "presentation/common/widgets/universal_map.h"
@@ -10,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,6 +117,9 @@ CompanyLocationCard::CompanyLocationCard(const AppLocalizations &l10n, QWidget *
 void CompanyLocationCard::setPosition(
     std::optional<double> latitude, std::optional<double> longitude, const QString &markerTitle)
 {
+    _latitude = latitude;
+    _longitude = longitude;
+    _markerTitle = markerTitle;
     delete _mapFrame;
     _mapFrame = nullptr;
     _map = nullptr;
@@ -151,8 +156,23 @@ void CompanyLocationCard::setPosition(
 
 void CompanyLocationCard::setLocating(bool locating)
 {
+    _locating = locating;
     _locate->setEnabled(!locating);
     _locate->setText(
         locating ? texts::detectingLocation(_l10n) : texts::useCurrentLocationGps(_l10n));
     _locate->setIconName(locating ? u"hourglass_empty"_s : u"my_location"_s);
+}
+
+void CompanyLocationCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    _l10n = pageTexts(this);
+    QWidget *notSet = locationNotSetAlert(_l10n);
+    _top->replaceWidget(_notSet, notSet);
+    delete _notSet;
+    _notSet = notSet;
+    setPosition(_latitude, _longitude, _markerTitle);
+    setLocating(_locating);
 }

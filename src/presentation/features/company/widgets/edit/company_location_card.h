@@ -34,8 +34,15 @@ public:
 signals:
     void locateRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     AppLocalizations _l10n;
+    std::optional<double> _latitude;
+    std::optional<double> _longitude;
+    QString _markerTitle;
+    bool _locating = false;
     QVBoxLayout *_top;
     QWidget *_notSet;
     QWidget *_mapFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/section_card.h"
@@ -11,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -108,6 +110,7 @@ DashboardLogoCard::DashboardLogoCard(const AppLocalizations &l10n, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *description = new QLabel(texts::dashboardLogoDescription(l10n));
+    _description = description;
     description->setWordWrap(true);
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
     column->addWidget(description);
@@ -118,8 +121,22 @@ DashboardLogoCard::DashboardLogoCard(const AppLocalizations &l10n, QWidget *pare
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SectionCard({ .child = body, .title = texts::dashboardLogo(l10n) }));
+    _card = new SectionCard({ .child = body, .title = texts::dashboardLogo(l10n) });
+    layout->addWidget(_card);
     setLogo({}, {}, false);
+}
+
+void DashboardLogoCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    _l10n = pageTexts(this);
+    _card->setTitle(texts::dashboardLogo(_l10n));
+    _description->setText(texts::dashboardLogoDescription(_l10n));
+    _remove->setText(texts::removeDashboardLogo(_l10n));
+    if (!_hasLogo)
+        showPreview(placeholderView(texts::dashboardLogo(_l10n)));
 }
 
 QAbstractButton *DashboardLogoCard::previewButton() const

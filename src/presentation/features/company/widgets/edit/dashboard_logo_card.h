@@ -15,6 +15,9 @@ class Button;
 
 /// The logo of the dashboard's sidebar: a preview that picks a new one when pressed, and the
 /// button that removes it.
+class QLabel;
+class SectionCard;
+
 class DashboardLogoCard : public QWidget {
     Q_OBJECT
 public:
@@ -30,10 +33,15 @@ signals:
     void pickRequested();
     void removeRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showPreview(QWidget *view);
 
     AppLocalizations _l10n;
+    SectionCard *_card = nullptr;
+    QLabel *_description = nullptr;
     QAbstractButton *_preview;
     ui::Button *_remove;
     QWidget *_content = nullptr;

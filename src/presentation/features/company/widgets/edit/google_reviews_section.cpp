@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/google_reviews_section.h"
 
+#include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/app_glass.h"
@@ -11,6 +12,7 @@
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,6 +41,7 @@ GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget
     semiBold.setWeight(QFont::DemiBold);
     title->setFont(semiBold);
     auto *description = new QLabel(texts::googleReviewsDescription(l10n));
+    _description = description;
     description->setWordWrap(true);
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
 
@@ -49,6 +52,7 @@ GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget
     bandRow->addWidget(_status, 1);
 
     auto *settings = new ui::ListTile(texts::reviewSettings(l10n));
+    _settings = settings;
     settings->setObjectName(u"reviewSettingsTile"_s);
     settings->setLeadingIcon(u"settings"_s);
     settings->setTrailingIcon(u"chevron_right"_s);
@@ -90,4 +94,15 @@ void GoogleReviewsSection::setLinked(bool linked)
     _icon->setPixmap(ui::icon(
         linked ? u"check_circle"_s : u"link_off"_s, linked ? text : colors.onSurfaceVariant, 24)
                          .pixmap(24, 24));
+}
+
+void GoogleReviewsSection::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    _l10n = pageTexts(this);
+    _description->setText(texts::googleReviewsDescription(_l10n));
+    _settings->setText(texts::reviewSettings(_l10n));
+    setLinked(_linked);
 }

@@ -6,6 +6,10 @@
 
 class QLabel;
 
+namespace ui {
+class ListTile;
+} // namespace ui
+
 /// Whether the company is linked to its Google place, and the way to the review settings.
 class GoogleReviewsSection : public QWidget {
     Q_OBJECT
@@ -18,8 +22,13 @@ public:
 signals:
     void reviewSettingsRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     AppLocalizations _l10n;
+    QLabel *_description = nullptr;
+    ui::ListTile *_settings = nullptr;
     QWidget *_band;
     QLabel *_icon;
     QLabel *_status;

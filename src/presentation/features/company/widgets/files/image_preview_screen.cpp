@@ -66,6 +66,7 @@ ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title,
     bar->addWidget(titleLabel, 1);
 
     auto *loader = new ui::CircularProgress(_body);
+    _loader = loader;
     loader->setObjectName(u"imagePreviewLoader"_s);
     loader->setColor(Qt::white);
     auto *loadingPage = new QWidget(_body);
@@ -89,6 +90,8 @@ ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title,
 
     connect(back, &ui::IconButton::clicked, this, &QWidget::close);
     connect(_picture, &ui::NetworkPicture::changed, this, &ImagePreviewScreen::showPicture);
+    connect(_picture, &ui::NetworkPicture::progressed, this,
+        [this] { _loader->setValue(_picture->fractionReceived()); });
     parent->installEventFilter(this);
     _picture->setUrl(url);
     showPicture();

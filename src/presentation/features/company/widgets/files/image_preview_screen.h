@@ -6,8 +6,9 @@
 class QLabel;
 class QStackedWidget;
 namespace ui {
+class CircularProgress;
 class NetworkPicture;
-}
+} // namespace ui
 
 /// A picture on a black page over the whole window, with its title and a back control; the
 /// picture pans and zooms between half and four times its size.
@@ -27,4 +28,5 @@ private:
 
     QStackedWidget *_body;
     ui::NetworkPicture *_picture;
+    ui::CircularProgress *_loader = nullptr;
 };

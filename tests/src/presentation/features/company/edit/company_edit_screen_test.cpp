@@ -1,6 +1,7 @@
 #include "company_edit_fixture.h"
 
 #include "core/services/image_picker_service.h"
+#include "l10n/localization_scope.h"
 #include "presentation/common/widgets/access_denied_wall.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/permission_guard.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -368,6 +370,68 @@ TEST_F(CompanyEditTest, WhileADeletionRequestRunsNothingIsSaved)
     ASSERT_TRUE(testsupport::waitUntil([this] { return !screen->isSaving(); }));
     EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
     EXPECT_EQ(writesTo(server, u"/companies/3/request-deletion"_s), 1);
+}
+
+struct LanguageCase {
+    const char *name;
+    QLocale locale;
+    const char *title;
+    const char *back;
+    const char *nameLabel;
+    const char *nameRequired;
+    const char *dangerZone;
+};
+
+class LanguageChange : public CompanyEditTest, public testing::WithParamInterface<LanguageCase> { };
+
+// The page stays open over a change of language: every text on it follows, the form keeps what
+// was typed.
+TEST_P(LanguageChange, RereadsTheTextsAndKeepsTheForm)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    find<ui::TextField>("companyCityField")->setText(u"Salem"_s);
+
+    LocalizationScope::find(screen)->setLocale(GetParam().locale);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(find<QLabel>("companyEditTitle")->text(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(find<QWidget>("companyEditBack")->toolTip(), QString::fromUtf8(GetParam().back));
+    EXPECT_EQ(
+        find<ui::TextField>("companyNameField")->label(), QString::fromUtf8(GetParam().nameLabel));
+    EXPECT_EQ(find<QLabel>("dangerZoneTitle")->text(), QString::fromUtf8(GetParam().dangerZone));
+    EXPECT_EQ(find<ui::TextField>("companyCityField")->text(), u"Salem"_s);
+    find<ui::TextField>("companyNameField")->setText(QString());
+    clickSave();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return find<ui::TextField>("companyNameField")->errorText()
+            == QString::fromUtf8(GetParam().nameRequired);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageChange,
+    testing::Values(LanguageCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+                        "Editar Empresa", "Voltar", "Nome da empresa", "Digite o nome da empresa",
+                        "Zona de perigo" },
+        LanguageCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Editar Empresa",
+            "Atrás", "Nombre de la empresa", "Ingresa el nombre de la empresa",
+            "Zona de peligro" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CompanyEditTest, BackLeadsToTheSettingsWhenTheEditorWasOpenedOnItsOwn)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(storedCompanyJson())));
+    open(u"/company/edit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return window->findChild<QAbstractButton *>(u"companyEditBack"_s) != nullptr; }));
+    QTest::mouseClick(find<QAbstractButton>("companyEditBack"), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/settings"_s; }))
+        << location().toStdString();
 }
 
 } // namespace companyedittest

@@ -36,6 +36,19 @@ public:
         co_return company;
     }
 
+    QCoro::Task<Company> getPublicProfile(QString slugOrId) override
+    {
+        note(u"getPublicProfile "_qs + slugOrId);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        throwIfFailing(u"getPublicProfile"_qs);
+        if (companies.contains(slugOrId))
+            co_return companies.at(slugOrId);
+        Company company;
+        company.id = slugOrId;
+        company.name = u"Company "_qs + slugOrId;
+        co_return company;
+    }
+
     QCoro::Task<CompanyFilesResponse> getFiles(QString companyId) override
     {
         note(u"getFiles "_qs + companyId);

@@ -20,15 +20,21 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/chip.h"
+#include "ui/circular_progress.h"
 #include "ui/floating_action_button.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -287,6 +293,115 @@ INSTANTIATE_TEST_SUITE_P(Table, CompanyFilesRender,
     testing::Values(RenderCase { "light_en", false, "en" }, RenderCase { "dark_en", true, "en" },
         RenderCase { "light_pt_BR", false, "pt_BR" }, RenderCase { "dark_pt_BR", true, "pt_BR" },
         RenderCase { "light_es", false, "es" }, RenderCase { "dark_es", true, "es" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace companyfilesscreentest
+
+namespace companyfilesscreentest {
+
+QByteArray greenPng()
+{
+    QImage image(QSize(400, 300), QImage::Format_RGB32);
+    image.fill(QColor(0, 160, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A server that answers the first request with the headers and the first half of a picture,
+// and the rest only when told to, so that a preview can be looked at halfway.
+class HalfwayServer : public QObject {
+public:
+    HalfwayServer(QByteArray body, bool announcesLength)
+        : _body(std::move(body))
+        , _announcesLength(announcesLength)
+    {
+        _server.listen(QHostAddress::LocalHost);
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            _socket = _server.nextPendingConnection();
+            connect(_socket, &QTcpSocket::readyRead, this, [this] { sendFirstHalf(); });
+        });
+    }
+
+    [[nodiscard]] QString url() const
+    {
+        // A name of its own, so that no picture cached by an earlier run answers instead.
+        return u"http://127.0.0.1:%1/pictures/%2.png"_s.arg(_server.serverPort())
+            .arg(QUuid::createUuid().toString(QUuid::Id128));
+    }
+
+    void sendRest()
+    {
+        _socket->write(_body.mid(_body.size() / 2));
+        _socket->flush();
+        _socket->disconnectFromHost();
+    }
+
+private:
+    void sendFirstHalf()
+    {
+        if (_answered)
+            return;
+        _answered = true;
+        _socket->readAll();
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n";
+        head += _announcesLength ? "Content-Length: " + QByteArray::number(_body.size()) + "\r\n"
+                                 : QByteArray("Connection: close\r\n");
+        // The network layer reports progress at most every 100 ms from the request's start;
+        // the half comes later, as on a slow line.
+        QTimer::singleShot(250, this, [this, head] {
+            _socket->write(head + "\r\n" + _body.left(_body.size() / 2));
+            _socket->flush();
+        });
+    }
+
+    QTcpServer _server;
+    QTcpSocket *_socket = nullptr;
+    QByteArray _body;
+    bool _announcesLength;
+    bool _answered = false;
+};
+
+struct PreviewProgressCase {
+    const char *name;
+    bool announcesLength;
+    std::optional<qreal> shownHalfway; // none: the ring spins
+};
+
+class PreviewProgress : public CompanyFilesScreenTest,
+                        public testing::WithParamInterface<PreviewProgressCase> { };
+
+TEST_P(PreviewProgress, TheLoaderShowsTheFractionReceivedWhenTheSizeIsKnown)
+{
+    open();
+    HalfwayServer picture(greenPng(), GetParam().announcesLength);
+    screen->actions()->previewFile(Json { { "mime_type", "image/png" }, { "name", "Kitchen" },
+        { "url", picture.url().toStdString() } });
+    auto *preview = window->findChild<ImagePreviewScreen *>();
+    ASSERT_NE(preview, nullptr);
+    auto *loader = preview->findChild<ui::CircularProgress *>(u"imagePreviewLoader"_s);
+    ASSERT_NE(loader, nullptr);
+    QTest::qWait(500);
+    if (GetParam().shownHalfway) {
+        ASSERT_TRUE(testsupport::waitUntil([loader] { return loader->value().has_value(); }));
+        EXPECT_NEAR(*loader->value(), *GetParam().shownHalfway, 0.01);
+    } else {
+        EXPECT_TRUE(loader->isSpinning());
+    }
+    EXPECT_TRUE(loader->isVisible());
+
+    picture.sendRest();
+    EXPECT_TRUE(testsupport::waitUntil([preview] {
+        auto *shown = preview->findChild<QWidget *>(u"imagePreviewPicture"_s);
+        return shown && shown->isVisible();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewProgress,
+    testing::Values(PreviewProgressCase { "announcedSize", true, 0.5 },
+        PreviewProgressCase { "unknownSize", false, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace companyfilesscreentest

@@ -1,10 +1,12 @@
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 
+#include "../../../common/widgets/fake_company_reviews.h"
 #include "../providers/fake_company_sources.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 #include "data/datasources/company_datasource_provider.h"
+#include "data/datasources/company_reviews_datasource_provider.h"
 #include "data/datasources/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
@@ -156,6 +158,8 @@ protected:
             messageDataSourceProvider, std::static_pointer_cast<MessageDataSource>(messages));
         container.overrideWith(currentCompanyIdProvider,
             [this](state::Ref &) -> std::optional<QString> { return ownCompany; });
+        container.overrideWithValue(companyReviewsDataSourceProvider,
+            std::static_pointer_cast<CompanyReviewsDataSource>(reviews));
     }
     ~CompanyProfileScreenTest() override { delete window; }
 
@@ -205,6 +209,8 @@ protected:
 
     std::shared_ptr<FakeCompanyDataSource> companies = std::make_shared<FakeCompanyDataSource>();
     std::shared_ptr<FakeMessageDataSource> messages = std::make_shared<FakeMessageDataSource>();
+    std::shared_ptr<companyreviewstest::FakeCompanyReviews> reviews
+        = std::make_shared<companyreviewstest::FakeCompanyReviews>();
     std::optional<QString> ownCompany = u"1"_s;
     state::Container container;
     QWidget *window = nullptr;
@@ -238,7 +244,7 @@ TEST_F(CompanyProfileScreenTest, TheOwnCompanyIsEditedInsteadOfContacted)
 
 TEST_F(CompanyProfileScreenTest, AFailedLoadShowsTheErrorAndItsRetryLoadsAgain)
 {
-    companies->failing = { u"getCompany"_s };
+    companies->failing = { u"getPublicProfile"_s };
     window = new QWidget;
     screen = new CompanyProfileScreen(container, u"9"_s, window);
     window->show();
@@ -249,7 +255,8 @@ TEST_F(CompanyProfileScreenTest, AFailedLoadShowsTheErrorAndItsRetryLoadsAgain)
         screen->findChild<QWidget *>(u"companyProfileError"_s)->findChild<QAbstractButton *>(),
         Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return find<QLabel>(u"companyProfileName"_s); }));
-    EXPECT_EQ(companies->count(u"getCompany 9"_s), 2);
+    EXPECT_EQ(companies->count(u"getPublicProfile 9"_s), 2);
+    EXPECT_EQ(companies->count(u"getCompany 9"_s), 0); // the members' record is not asked for
 }
 
 TEST_F(CompanyProfileScreenTest, AConversationStartsWithTheTrimmedMessage)

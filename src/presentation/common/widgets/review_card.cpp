@@ -1,0 +1,108 @@
+#include "presentation/common/widgets/review_card.h"
+
+#include "data/models/review.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/review_age.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/card.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb kStarColor = 0xFFB27F1B;
+constexpr QRgb kPendingColor = 0xFF8F5E0F;
+constexpr int kStarSize = 18;
+constexpr int kStarCount = 5;
+
+QString reviewerName(const Review &review, const AppLocalizations &l10n)
+{
+    if (!review.reviewer)
+        return texts::unknown(l10n);
+    const ReviewCompany &reviewer = *review.reviewer;
+    if (reviewer.tradeName && !reviewer.tradeName->isEmpty())
+        return *reviewer.tradeName;
+    return reviewer.name.isEmpty() ? texts::unknown(l10n) : reviewer.name;
+}
+
+QLabel *pendingMark(const AppLocalizations &l10n)
+{
+    auto *mark = new QLabel(texts::pending(l10n));
+    mark->setObjectName(u"reviewPending"_s);
+    QColor fill = QColor::fromRgba(kPendingColor);
+    fill.setAlphaF(0.1);
+    mark->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }"_s.arg(
+        fill.name(QColor::HexArgb)));
+    keepAccentText(mark, QColor::fromRgba(kPendingColor));
+    return mark;
+}
+
+} // namespace
+
+StarRating::StarRating(int filled, QWidget *parent)
+    : QWidget(parent)
+    , _filled(filled)
+{
+    setObjectName(u"reviewStars"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const QColor color = QColor::fromRgba(kStarColor);
+    for (int star = 0; star < kStarCount; ++star)
+        row->addWidget(
+            new IconView(star < filled ? u"star"_s : u"star_border"_s, kStarSize, color));
+}
+
+ReviewCard::ReviewCard(
+    const Review &review, const QDateTime &now, const AppLocalizations &l10n, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"reviewCard"_s);
+    const ui::Theme &theme = ui::theme();
+
+    auto *name = new QLabel(reviewerName(review, l10n));
+    name->setObjectName(u"reviewerName"_s);
+    name->setTextFormat(Qt::PlainText);
+    QFont bold = theme.font(theme.text.bodyLarge);
+    bold.setBold(true);
+    name->setFont(bold);
+    auto *who = new QVBoxLayout;
+    who->setSpacing(2);
+    who->addWidget(name);
+    if (review.createdAt) {
+        auto *age = new QLabel(reviewAge(review.createdAt->toQDateTime(), now, l10n));
+        age->setObjectName(u"reviewAge"_s);
+        age->setFont(theme.font(theme.text.bodySmall));
+        keepMutedText(age);
+        who->addWidget(age);
+    }
+    auto *top = new QHBoxLayout;
+    top->addLayout(who, 1);
+    top->addWidget(new StarRating(int(review.rating)), 0, Qt::AlignTop);
+
+    auto *card = new ui::Card(ui::Card::Variant::Outlined);
+    QVBoxLayout *column = card->contentLayout();
+    column->setSpacing(8);
+    column->addLayout(top);
+    if (review.comment && !review.comment->isEmpty()) {
+        auto *comment = new QLabel(*review.comment);
+        comment->setObjectName(u"reviewComment"_s);
+        comment->setTextFormat(Qt::PlainText);
+        comment->setWordWrap(true);
+        column->addWidget(comment);
+    }
+    if (!review.isApproved)
+        column->addWidget(pendingMark(l10n), 0, Qt::AlignLeft);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(card);
+}
