@@ -224,7 +224,8 @@ QCoro::Task<http::Response> ApiClient::deleteRequest(
 QCoro::Task<http::Response> ApiClient::postFormData(QString path, http::FormData form)
 {
     const std::shared_ptr<http::Client> client = _client;
-    co_return co_await client->post(path, http::Body(std::move(form)));
+    auto posting = client->post(path, http::Body(std::move(form)));
+    co_return co_await std::move(posting);
 }
 
 QCoro::Task<http::Response> ApiClient::download(QString urlOrPath, QString filePath)

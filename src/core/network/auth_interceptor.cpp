@@ -99,9 +99,11 @@ QCoro::Task<> resolveRejected(std::shared_ptr<SecureStorageService> storage,
     QString rejected = QString::fromUtf8(authorization);
     if (const qsizetype at = rejected.indexOf(u"Bearer "_s); at >= 0)
         rejected.remove(at, 7);
-    const std::optional<QString> stored = co_await storage->read(u"auth_token"_s);
+    auto pending = storage->read(u"auth_token"_s);
+    const std::optional<QString> stored = co_await std::move(pending);
     if (AuthInterceptor::storedTokenSupersedes(rejected, stored)) {
-        const std::optional<QString> storedUserId = co_await storage->read(u"user_id"_s);
+        auto pending2 = storage->read(u"user_id"_s);
+        const std::optional<QString> storedUserId = co_await std::move(pending2);
         if (AuthInterceptor::sameUser(tokens->currentUserId(), storedUserId)) {
             tokens->setToken(stored, storedUserId);
             co_return;
@@ -109,8 +111,10 @@ QCoro::Task<> resolveRejected(std::shared_ptr<SecureStorageService> storage,
         tokens->notifyInvalidation();
         co_return;
     }
-    co_await storage->deleteKey(u"auth_token"_s);
-    co_await storage->deleteKey(u"user_id"_s);
+    auto pending3 = storage->deleteKey(u"auth_token"_s);
+    co_await std::move(pending3);
+    auto pending4 = storage->deleteKey(u"user_id"_s);
+    co_await std::move(pending4);
     tokens->notifyInvalidation();
 }
 

@@ -24,7 +24,8 @@ QCoro::Task<int> askHealth(MaintenanceModeManager::Probe probe)
     http::Client client({ .baseUrl = probe.baseUrl,
         .connectTimeout = probe.timeout,
         .receiveTimeout = probe.timeout });
-    const http::Response response = co_await client.get(u"/system/health"_s);
+    auto fetching = client.get(u"/system/health"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return response.statusCode;
 }
 

@@ -124,7 +124,8 @@ QCoro::Task<std::optional<CepAddress>> CepLookupService::lookupCep(QString code)
     const QString digits = ceplookup::digitsOf(code);
     if (digits.size() != 8)
         co_return std::nullopt;
-    co_return co_await fetch(Source::ViaCep, u"/ws/"_s + digits + u"/json"_s);
+    auto pending = fetch(Source::ViaCep, u"/ws/"_s + digits + u"/json"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<std::optional<CepAddress>> CepLookupService::lookupUsZip(QString code)
@@ -132,7 +133,8 @@ QCoro::Task<std::optional<CepAddress>> CepLookupService::lookupUsZip(QString cod
     const QString digits = ceplookup::digitsOf(code);
     if (digits.size() != 5)
         co_return std::nullopt;
-    co_return co_await fetch(Source::Zippopotam, u"/us/"_s + digits);
+    auto pending = fetch(Source::Zippopotam, u"/us/"_s + digits);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<std::optional<CepAddress>> CepLookupService::fetch(Source source, QString path)
@@ -142,8 +144,9 @@ QCoro::Task<std::optional<CepAddress>> CepLookupService::fetch(Source source, QS
     options.validateStatus = [](int) { return true; };
     try {
         auto request = client.get(path, {}, options);
-        const http::Response response = co_await withTimeout(
+        auto limited = withTimeout(
             std::move(request), ceplookup::kLookupLimit, u"Postal lookup timed out"_s, _clock);
+        const http::Response response = co_await std::move(limited);
         if (response.statusCode != 200)
             co_return std::nullopt;
         if (source == Source::Zippopotam)

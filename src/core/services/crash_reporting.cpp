@@ -12,7 +12,8 @@ namespace {
 QCoro::Task<> sendMessage(reporter::Reporter *target, QString message)
 {
     try {
-        co_await target->captureMessage(std::move(message), u"info"_s);
+        auto pending = target->captureMessage(std::move(message), u"info"_s);
+        co_await std::move(pending);
     } catch (...) {
         logIgnoredFailure(u"[CrashReporting] sending a message"_s, std::current_exception());
     }

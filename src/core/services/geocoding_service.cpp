@@ -154,8 +154,10 @@ QCoro::Task<> GeocodingService::waitForTurn()
     const QDateTime earliest = _lastRequestAt.addMSecs(geocodingservice::kRequestGapMs);
     const QDateTime start = earliest > now ? earliest : now;
     _lastRequestAt = start;
-    if (start > now)
-        co_await pauseFor(std::chrono::milliseconds(now.msecsTo(start)), _clock);
+    if (start > now) {
+        auto pausing = pauseFor(std::chrono::milliseconds(now.msecsTo(start)), _clock);
+        co_await std::move(pausing);
+    }
 }
 
 QCoro::Task<GeocodingService::Lookup> GeocodingService::nominatimLookup(QString query)
@@ -170,8 +172,9 @@ QCoro::Task<GeocodingService::Lookup> GeocodingService::nominatimLookup(QString 
     std::exception_ptr failure;
     try {
         auto request = _client->get(u"/search"_s, parameters, options);
-        const http::Response response = co_await withTimeout(std::move(request),
-            geocodingservice::kRequestLimit, u"Geocoder request timed out"_s, _clock);
+        auto limited = withTimeout(std::move(request), geocodingservice::kRequestLimit,
+            u"Geocoder request timed out"_s, _clock);
+        const http::Response response = co_await std::move(limited);
         if (response.statusCode != 200)
             co_return Lookup {};
         if (!response.data.is_array())

@@ -190,13 +190,15 @@ QCoro::Task<std::optional<QString>> ImagePickerService::pickImageInternal(
             + imagepicker::describe(error));
     }
     try {
-        co_return co_await _facility->pickSingle(
-            source, { limits.maxWidth, limits.maxHeight, std::nullopt });
+        auto pending
+            = _facility->pickSingle(source, { limits.maxWidth, limits.maxHeight, std::nullopt });
+        co_return co_await std::move(pending);
     } catch (const ImagePickingError &error) {
         debugLog(u"Retry also failed: "_s + imagepicker::describe(error));
     }
     try {
-        co_return co_await _facility->pickSingle(source, {});
+        auto pending2 = _facility->pickSingle(source, {});
+        co_return co_await std::move(pending2);
     } catch (const ImagePickingError &error) {
         debugLog(u"Final attempt failed: "_s + imagepicker::describe(error));
     }

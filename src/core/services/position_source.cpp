@@ -73,7 +73,8 @@ public:
                 answer->wake();
             });
         _source->requestUpdate(int(limit.count()));
-        co_await AnswerAwaiter { answer.get() };
+        auto pending = AnswerAwaiter { answer.get() };
+        co_await std::move(pending);
         if (!answer->position)
             throw std::runtime_error("The position could not be read");
         co_return positionFixOf(*answer->position);

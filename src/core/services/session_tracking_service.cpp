@@ -101,7 +101,8 @@ QCoro::Task<> SessionTrackingService::runStart(QPointer<SessionTrackingService> 
 {
     try {
         const http::Body body = startBody(*appInfo);
-        const http::Response response = co_await client->post(u"/sessions/start"_s, body);
+        auto posting = client->post(u"/sessions/start"_s, body);
+        const http::Response response = co_await std::move(posting);
         const std::optional<QString> id = sessionIdOf(response.data);
         if (self && id)
             self->opened(*id);
@@ -183,7 +184,8 @@ QCoro::Task<> SessionTrackingService::endSession()
     QTimer::singleShot(_timings.endLimit, [limit]() mutable { limit.cancel(); });
     try {
         const QString path = ApiConstants::sessionEnd(sessionId);
-        co_await client->post(path, {}, {}, std::nullopt, limit);
+        auto posting = client->post(path, {}, {}, std::nullopt, limit);
+        co_await std::move(posting);
         debugLog(u"📊 Session ended: "_s + sessionId);
     } catch (...) {
         // The session counts as ended here whatever the backend made of it.

@@ -93,7 +93,8 @@ QByteArray StorageService::contentTypeOf(const QString &path)
 QCoro::Task<http::Response> StorageService::send(http::FormData form)
 {
     std::shared_ptr<http::Client> client = _client;
-    const std::optional<QString> token = co_await _storage->read(u"auth_token"_s);
+    auto pending = _storage->read(u"auth_token"_s);
+    const std::optional<QString> token = co_await std::move(pending);
     http::RequestOptions options;
     options.method = "POST";
     options.path = u"/storage/upload"_s;

@@ -199,8 +199,9 @@ QCoro::Task<UpdateCheckResult> WindowsUpdateService::checkGitHubReleases()
         const QString path = u"/repos/"_s + _settings.organisation + u'/' + _settings.repository
             + u"/releases/latest"_s;
         auto request = _feed->get(path, {}, options);
-        const http::Response response = co_await withTimeout(
+        auto limited = withTimeout(
             std::move(request), windowsupdate::kFeedLimit, u"Release feed timed out"_s, _clock);
+        const http::Response response = co_await std::move(limited);
         const int status = response.statusCode;
         if (status == 403 || status == 429)
             co_return UpdateCheckError {

@@ -22,7 +22,8 @@ QCoro::Task<> pauseFor(std::chrono::milliseconds duration, std::shared_ptr<const
     const QDateTime deadline = clockwait::deadlineAfter(duration, *clock);
     while (!clockwait::passed(deadline, *clock)) {
         const auto left = std::chrono::milliseconds(clock->now().msecsTo(deadline));
-        co_await QCoro::sleepFor(std::min(left, kTick));
+        auto pending = QCoro::sleepFor(std::min(left, kTick));
+        co_await std::move(pending);
     }
 }
 

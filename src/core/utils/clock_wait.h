@@ -91,7 +91,8 @@ QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit,
     while (!race->done()) {
         if (clockwait::passed(deadline, *clock))
             throw TimeoutError(message);
-        co_await clockwait::TickAwaiter<T> { &race };
+        auto pending = clockwait::TickAwaiter<T> { &race };
+        co_await std::move(pending);
     }
     if (race->failure)
         std::rethrow_exception(race->failure);

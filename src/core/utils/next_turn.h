@@ -8,5 +8,6 @@
 /// Resumes the caller on the next turn of the event loop, after what is already queued.
 inline QCoro::Task<> nextTurn()
 {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    auto pending = QCoro::sleepFor(std::chrono::milliseconds(0));
+    co_await std::move(pending);
 }

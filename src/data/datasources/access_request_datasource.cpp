@@ -24,23 +24,26 @@ AccessRequestDataSource::AccessRequestDataSource(std::shared_ptr<ApiClient> clie
 QCoro::Task<std::optional<QString>> AccessRequestDataSource::requestAccess(
     std::optional<QString> permission)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<std::optional<QString>> {
+    auto call = apiCall([&]() -> QCoro::Task<std::optional<QString>> {
         Json body = Json::object();
         if (permission && !permission->isEmpty())
             body["permission"] = *permission;
-        const http::Response response = co_await _client->post(u"/access-requests"_s, body);
+        auto posting = _client->post(u"/access-requests"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return messageOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<QString>> AccessRequestDataSource::decide(
     QString accessRequestId, bool approve)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<std::optional<QString>> {
+    auto call = apiCall([&]() -> QCoro::Task<std::optional<QString>> {
         const QString path = ApiConstants::accessRequestDecide(accessRequestId);
         Json body = Json::object();
         body["approve"] = approve;
         const http::Response response = co_await _client->post(path, body);
         co_return messageOf(response.data);
     });
+    co_return co_await std::move(call);
 }

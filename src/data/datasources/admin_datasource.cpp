@@ -35,7 +35,8 @@ AdminDataSource::AdminDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getDashboard()
 {
-    co_return co_await getDataObject(u"/admin/dashboard"_s);
+    auto pending = getDataObject(u"/admin/dashboard"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanyDetail(QString companyId)
@@ -46,23 +47,26 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanyDetail(QString com
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getDataObject(QString path)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->get(path);
         co_return replymembers::objectMemberOrEmpty(
             jsonio::requireObject(response.data, "reply body"), "data");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AdminLiveFeed> AdminDataSource::getLiveFeed(std::optional<QString> after)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<AdminLiveFeed> {
+    auto call = apiCall([&]() -> QCoro::Task<AdminLiveFeed> {
         http::Query query;
         if (after)
             addUnlessEmpty(query, u"after"_s, *after);
-        const http::Response response = co_await _client->get(u"/admin/live-feed"_s, query);
+        auto fetching = _client->get(u"/admin/live-feed"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return AdminLiveFeed::fromJson(replymembers::objectMemberOrEmpty(
             jsonio::requireObject(response.data, "reply body"), "data"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
@@ -71,30 +75,34 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
     http::Query query { { u"page"_s, QString::number(page) } };
     addUnlessEmpty(query, u"search"_s, search);
     addUnlessEmpty(query, u"status"_s, status);
-    co_return co_await getPage(u"/admin/companies"_s, query);
+    auto pending = getPage(u"/admin/companies"_s, query);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::searchUsers(qint64 page, QString search)
 {
     http::Query query { { u"page"_s, QString::number(page) } };
     addUnlessEmpty(query, u"search"_s, search);
-    co_return co_await getPage(u"/admin/users"_s, query);
+    auto pending = getPage(u"/admin/users"_s, query);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getPage(QString path, http::Query query)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->get(path, query);
         co_return adminPageOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::impersonateUser(QString userId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::adminImpersonate(userId);
         const http::Response response = co_await _client->post(path);
         co_return replymembers::objectMemberOrEmpty(
             jsonio::requireObject(response.data, "reply body"), "data");
     });
+    co_return co_await std::move(call);
 }

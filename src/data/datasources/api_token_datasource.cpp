@@ -13,49 +13,57 @@ ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
-        const http::Response response = co_await _client->get(u"/api-tokens"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
+        auto fetching = _client->get(u"/api-tokens"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataList(response.data), &ApiToken::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
-        const http::Response response = co_await _client->get(u"/api-tokens/scopes"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
+        auto fetching = _client->get(u"/api-tokens/scopes"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataList(response.data), &ApiTokenScope::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ApiTokenCreateResult> ApiTokenDataSource::createToken(
     QString name, std::optional<QStringList> permissions, std::optional<qint64> expiresInDays)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<ApiTokenCreateResult> {
+    auto call = apiCall([&]() -> QCoro::Task<ApiTokenCreateResult> {
         Json body = Json::object();
         body["name"] = name;
         if (permissions)
             body["permissions"] = jsonio::write(*permissions);
         if (expiresInDays)
             body["expires_in_days"] = *expiresInDays;
-        const http::Response response = co_await _client->post(u"/api-tokens"_s, body);
+        auto posting = _client->post(u"/api-tokens"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return ApiTokenCreateResult::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> ApiTokenDataSource::revokeToken(QString tokenId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::apiTokenRevoke(tokenId);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ApiTokenDataSource::deleteToken(QString tokenId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::apiTokenById(tokenId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

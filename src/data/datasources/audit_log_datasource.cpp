@@ -63,13 +63,15 @@ AuditLogDataSource::AuditLogDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<AuditPage> AuditLogDataSource::getAuditLogs(AuditLogFilter filter)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<AuditPage> {
+    auto call = apiCall([&]() -> QCoro::Task<AuditPage> {
         const http::Query query = auditQuery(filter);
-        const http::Response response = co_await _client->get(u"/audit-logs"_s, query);
+        auto fetching = _client->get(u"/audit-logs"_s, query);
+        const http::Response response = co_await std::move(fetching);
         QList<AuditLog> logs = auditLogsOf(response.data);
         const bool more = hasMorePages(response.data, filter.page, logs.size());
         co_return AuditPage { .hasMore = more, .logs = std::move(logs) };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<AuditLog>> AuditLogDataSource::getClientAuditLogs(QString clientId)
@@ -92,9 +94,10 @@ QCoro::Task<QList<AuditLog>> AuditLogDataSource::getActivityAuditLogs(QString ac
 
 QCoro::Task<QList<AuditLog>> AuditLogDataSource::trail(QString path)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<AuditLog>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<AuditLog>> {
         const http::Query query { { u"per_page"_s, QString::number(kTrailSize) } };
         const http::Response response = co_await _client->get(path, query);
         co_return auditLogsOf(response.data);
     });
+    co_return co_await std::move(call);
 }

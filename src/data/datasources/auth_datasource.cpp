@@ -93,8 +93,9 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
 
 QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<AuthUserStatus> {
-        const http::Response response = co_await _client->get(u"/auth/user"_s);
+    auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
+        auto fetching = _client->get(u"/auth/user"_s);
+        const http::Response response = co_await std::move(fetching);
         const Json &reply = pickObject(response.data, std::nullopt);
         co_return AuthUserStatus {
             .user = readUser(reply),
@@ -103,28 +104,33 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
             .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> AuthDataSource::getSettings()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->get(u"/auth/settings"_s);
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        auto fetching = _client->get(u"/auth/settings"_s);
+        const http::Response response = co_await std::move(fetching);
         const Json *settings = jsonio::find(pickObject(response.data, std::nullopt), "settings");
         if (!settings)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*settings, "settings");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
 {
-    co_return co_await apiCall([this, &settings]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->put(u"/auth/settings"_s, settings);
+    auto call = apiCall([this, &settings]() -> QCoro::Task<Json> {
+        auto putting = _client->put(u"/auth/settings"_s, settings);
+        const http::Response response = co_await std::move(putting);
         const Json *saved = jsonio::find(pickObject(response.data, std::nullopt), "settings");
         if (!saved)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*saved, "settings");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
@@ -142,12 +148,13 @@ QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
 
 QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString password)
 {
-    co_return co_await apiCall([this, &email, &password]() -> QCoro::Task<AuthResponse> {
+    auto call = apiCall([this, &email, &password]() -> QCoro::Task<AuthResponse> {
         Json body = Json::object();
         body["email"] = email;
         body["password"] = password;
         body["platform"] = "windows";
-        const http::Response response = co_await _client->post(u"/auth/login"_s, body);
+        auto posting = _client->post(u"/auth/login"_s, body);
+        const http::Response response = co_await std::move(posting);
         const Json &reply = pickObject(response.data, std::nullopt);
         co_return AuthResponse {
             .message = jsonio::readStringOr(reply, "message", u"Login successful"_s),
@@ -155,13 +162,14 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
             .token = jsonio::readStringOr(reply, "token", QString()),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AuthResponse> AuthDataSource::registerUser(
     QString name, QString email, QString password, QString passwordConfirmation)
 {
     const QMap<QString, QString> detected = co_await _detect();
-    co_return co_await apiCall([&]() -> QCoro::Task<AuthResponse> {
+    auto call = apiCall([&]() -> QCoro::Task<AuthResponse> {
         Json body = Json::object();
         body["name"] = name;
         body["email"] = email;
@@ -169,22 +177,25 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         body["password_confirmation"] = passwordConfirmation;
         body["user_type"] = "fabricator";
         appendDeviceSettings(body, detected);
-        const http::Response response = co_await _client->post(u"/auth/register"_s, body);
+        auto posting = _client->post(u"/auth/register"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return AuthResponse::fromJson(pickObject(response.data, std::nullopt));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QString nonce)
 {
     const QMap<QString, QString> detected = co_await _detect();
-    co_return co_await apiCall([&]() -> QCoro::Task<SocialAuthResult> {
+    auto call = apiCall([&]() -> QCoro::Task<SocialAuthResult> {
         Json body = Json::object();
         body["provider"] = "apple";
         body["id_token"] = idToken;
         body["nonce"] = nonce;
         body["platform"] = "windows";
         appendDeviceSettings(body, detected);
-        const http::Response response = co_await _client->post(u"/auth/social/login"_s, body);
+        auto posting = _client->post(u"/auth/social/login"_s, body);
+        const http::Response response = co_await std::move(posting);
         const Json &reply = pickObject(response.data, std::nullopt);
         const QString token = jsonio::readStringOr(reply, "token", QString());
         const AuthUser user = readUser(reply);
@@ -200,12 +211,14 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
             .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> AuthDataSource::logout()
 {
     try {
-        co_await _client->post(u"/auth/logout"_s);
+        auto posting = _client->post(u"/auth/logout"_s);
+        co_await std::move(posting);
     } catch (const http::Failure &failure) {
         qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
     } catch (const std::exception &failure) {
@@ -215,42 +228,48 @@ QCoro::Task<> AuthDataSource::logout()
 
 QCoro::Task<> AuthDataSource::forgotPassword(QString email)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["email"] = email;
-        co_await _client->post(u"/auth/forgot-password"_s, body);
+        auto posting = _client->post(u"/auth/forgot-password"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> AuthDataSource::resetPassword(
     QString email, QString token, QString password, QString passwordConfirmation)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["email"] = email;
         body["token"] = token;
         body["password"] = password;
         body["password_confirmation"] = passwordConfirmation;
-        co_await _client->post(u"/auth/reset-password"_s, body);
+        auto posting = _client->post(u"/auth/reset-password"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> AuthDataSource::changePassword(
     QString currentPassword, QString newPassword, QString newPasswordConfirmation)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["current_password"] = currentPassword;
         body["new_password"] = newPassword;
         body["new_password_confirmation"] = newPasswordConfirmation;
-        co_await _client->post(u"/auth/change-password"_s, body);
+        auto posting = _client->post(u"/auth/change-password"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<AuthUser> AuthDataSource::updateProfile(
     QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<AuthUser> {
+    auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["name"] = name;
         body["email"] = email;
@@ -258,45 +277,56 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
             body["phone"] = *phone;
         if (avatar)
             body["avatar"] = *avatar;
-        const http::Response response = co_await _client->put(u"/auth/profile"_s, body);
+        auto putting = _client->put(u"/auth/profile"_s, body);
+        const http::Response response = co_await std::move(putting);
         const Json &reply = pickObject(response.data, std::nullopt);
         const Json *user = jsonio::find(reply, "user");
         co_return AuthUser::fromJson(user ? jsonio::requireObject(*user, "user") : reply);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<AuthUser> {
+    auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
-        const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
+        auto putting = _client->put(u"/auth/user-type"_s, body);
+        const http::Response response = co_await std::move(putting);
         co_return readUser(pickObject(response.data, std::nullopt));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AuthUser> AuthDataSource::skipUserType()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<AuthUser> {
+    auto call = apiCall([this]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["skip_settings"] = true;
-        const http::Response response = co_await _client->put(u"/auth/user-type"_s, body);
+        auto putting = _client->put(u"/auth/user-type"_s, body);
+        const http::Response response = co_await std::move(putting);
         co_return readUser(pickObject(response.data, std::nullopt));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->post(u"/auth/request-deletion"_s);
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        auto posting = _client->post(u"/auth/request-deletion"_s);
+        const http::Response response = co_await std::move(posting);
         const Json *data
             = response.data.is_object() ? jsonio::find(response.data, "data") : nullptr;
         co_return data ? jsonio::requireObject(*data, "data") : Json::object();
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> AuthDataSource::cancelAccountDeletion()
 {
-    co_await apiCall(
-        [this]() -> QCoro::Task<> { co_await _client->post(u"/auth/cancel-deletion"_s); });
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/auth/cancel-deletion"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
 }

@@ -12,24 +12,31 @@ CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client
 
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        const http::Response response = co_await _client->get(u"/calendar-feed"_s);
+    auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
+        auto fetching = _client->get(u"/calendar-feed"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return parse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CalendarFeedDataSource::revoke()
 {
-    co_await apiCall(
-        [this]() -> QCoro::Task<> { co_await _client->deleteRequest(u"/calendar-feed"_s); });
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(u"/calendar-feed"_s);
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
 }
 
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::regenerate()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        const http::Response response = co_await _client->post(u"/calendar-feed"_s);
+    auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
+        auto posting = _client->post(u"/calendar-feed"_s);
+        const http::Response response = co_await std::move(posting);
         co_return parse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 CalendarFeedLink CalendarFeedDataSource::parse(const Json &body)

@@ -91,10 +91,12 @@ CatalogDataSource::CatalogDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
-        const http::Response response = co_await _client->get(u"/catalog/items"_s, query);
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
+        auto fetching = _client->get(u"/catalog/items"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<CatalogItem>(response.data, &CatalogItem::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::itemsByIds(QStringList ids)
@@ -102,8 +104,8 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::itemsByIds(QStringList ids)
     QList<CatalogItem> items;
     // One chunk after the other: the backend caps the ids of one request.
     for (qsizetype offset = 0; offset < ids.size(); offset += kIdsPerRequest) {
-        const QList<CatalogItem> chunk
-            = co_await fetchItems(idsQuery(ids.mid(offset, kIdsPerRequest)));
+        auto pending = fetchItems(idsQuery(ids.mid(offset, kIdsPerRequest)));
+        const QList<CatalogItem> chunk = co_await std::move(pending);
         items.append(chunk);
     }
     co_return items;
@@ -112,7 +114,8 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::itemsByIds(QStringList ids)
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::searchItems(
     QString lineId, CatalogItemSearch search)
 {
-    co_return co_await fetchItems(itemSearchQuery(lineId, search));
+    auto pending = fetchItems(itemSearchQuery(lineId, search));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::allItems(
@@ -134,71 +137,83 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::allItems(
 
 QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive)
 {
-    co_return co_await apiCall([this, includeInactive]() -> QCoro::Task<QList<CatalogLine>> {
+    auto call = apiCall([this, includeInactive]() -> QCoro::Task<QList<CatalogLine>> {
         http::Query query;
         if (includeInactive)
             query.append({ u"include_inactive"_s, u"1"_s });
-        const http::Response response = co_await _client->get(u"/catalog/lines"_s, query);
+        auto fetching = _client->get(u"/catalog/lines"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
-        const http::Response response = co_await _client->get(u"/catalog/manufacturers"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
+        auto fetching = _client->get(u"/catalog/manufacturers"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<Manufacturer>(response.data, &Manufacturer::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
-        const http::Response response = co_await _client->get(u"/catalog/library"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
+        auto fetching = _client->get(u"/catalog/library"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<LibraryManufacturer>(
             response.data, &LibraryManufacturer::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
-        const http::Response response = co_await _client->get(u"/catalog/labor-rates"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
+        auto fetching = _client->get(u"/catalog/labor-rates"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<LaborRate>(response.data, &LaborRate::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
-        const http::Response response = co_await _client->get(u"/catalog/multipliers"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
+        auto fetching = _client->get(u"/catalog/multipliers"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<CompanyMultiplier>(response.data, &CompanyMultiplier::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<Json>> CatalogDataSource::getQuoteInput(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<std::optional<Json>> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<std::optional<Json>> {
         const QString path = ApiConstants::quoteCatalogPricing(quoteId);
         const http::Response response = co_await _client->get(path);
         co_return quoteInputOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>>
 CatalogDataSource::typicalStarterRates()
 {
-    co_return co_await apiCall(
-        [this]() -> QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>> {
-            const http::Response response = co_await _client->get(u"/catalog/starter/rates"_s);
-            co_return typicalRatesOf(response.data);
-        });
+    auto call = apiCall([this]() -> QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>> {
+        auto fetching = _client->get(u"/catalog/starter/rates"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return typicalRatesOf(response.data);
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CatalogDataSource::setLibraryActivation(
     bool activate, std::optional<QString> lineId, QString manufacturerId)
 {
-    co_await apiCall([this, activate, &lineId, &manufacturerId]() -> QCoro::Task<void> {
+    auto call = apiCall([this, activate, &lineId, &manufacturerId]() -> QCoro::Task<void> {
         Json body { { "manufacturer_id", manufacturerId } };
         if (lineId)
             body["line_id"] = *lineId;
@@ -206,95 +221,111 @@ QCoro::Task<void> CatalogDataSource::setLibraryActivation(
             = activate ? u"/catalog/library/activate"_s : u"/catalog/library/deactivate"_s;
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<CatalogLine> CatalogDataSource::addStarterCatalog()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<CatalogLine> {
-        const http::Response response = co_await _client->post(u"/catalog/starter"_s);
+    auto call = apiCall([this]() -> QCoro::Task<CatalogLine> {
+        auto posting = _client->post(u"/catalog/starter"_s);
+        const http::Response response = co_await std::move(posting);
         co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CatalogItem> CatalogDataSource::saveItem(std::optional<QString> itemId, Json fields)
 {
-    co_return co_await apiCall([this, &itemId, &fields]() -> QCoro::Task<CatalogItem> {
+    auto call = apiCall([this, &itemId, &fields]() -> QCoro::Task<CatalogItem> {
         const std::optional<QString> itemPath
             = itemId ? std::optional(ApiConstants::catalogItemById(*itemId)) : std::nullopt;
-        const Json body = co_await createOrUpdate(*_client, u"/catalog/items"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, u"/catalog/items"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
         co_return parseObjectResponse<CatalogItem>(body, &CatalogItem::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Manufacturer> CatalogDataSource::saveManufacturer(
     std::optional<QString> manufacturerId, Json fields)
 {
-    co_return co_await apiCall([this, &manufacturerId, &fields]() -> QCoro::Task<Manufacturer> {
+    auto call = apiCall([this, &manufacturerId, &fields]() -> QCoro::Task<Manufacturer> {
         const std::optional<QString> itemPath = manufacturerId
             ? std::optional(ApiConstants::catalogManufacturerById(*manufacturerId))
             : std::nullopt;
-        const Json body
-            = co_await createOrUpdate(*_client, u"/catalog/manufacturers"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, u"/catalog/manufacturers"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
         co_return parseObjectResponse<Manufacturer>(body, &Manufacturer::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CatalogLine> CatalogDataSource::saveLine(std::optional<QString> lineId, Json fields)
 {
-    co_return co_await apiCall([this, &lineId, &fields]() -> QCoro::Task<CatalogLine> {
+    auto call = apiCall([this, &lineId, &fields]() -> QCoro::Task<CatalogLine> {
         const std::optional<QString> itemPath
             = lineId ? std::optional(ApiConstants::catalogLineById(*lineId)) : std::nullopt;
-        const Json body = co_await createOrUpdate(*_client, u"/catalog/lines"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, u"/catalog/lines"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
         co_return parseObjectResponse<CatalogLine>(body, &CatalogLine::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<LaborRate> CatalogDataSource::saveLaborRate(
     std::optional<QString> laborRateId, Json fields)
 {
-    co_return co_await apiCall([this, &laborRateId, &fields]() -> QCoro::Task<LaborRate> {
+    auto call = apiCall([this, &laborRateId, &fields]() -> QCoro::Task<LaborRate> {
         const std::optional<QString> itemPath = laborRateId
             ? std::optional(ApiConstants::catalogLaborRateById(*laborRateId))
             : std::nullopt;
-        const Json body
-            = co_await createOrUpdate(*_client, u"/catalog/labor-rates"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, u"/catalog/labor-rates"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
         co_return parseObjectResponse<LaborRate>(body, &LaborRate::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CatalogDataSource::saveMultiplier(std::optional<QString> manufacturerId,
     std::optional<QString> lineId, double costMultiplier, std::optional<double> sellMarkup)
 {
-    co_await apiCall([&]() -> QCoro::Task<void> {
+    auto call = apiCall([&]() -> QCoro::Task<void> {
         const Json body { { "manufacturer_id", nullOr(manufacturerId) },
             { "line_id", nullOr(lineId) }, { "cost_multiplier", costMultiplier },
             { "sell_markup", nullOr(sellMarkup) } };
-        co_await _client->put(u"/catalog/multipliers"_s, body);
+        auto putting = _client->put(u"/catalog/multipliers"_s, body);
+        co_await std::move(putting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<CatalogLine> CatalogDataSource::uploadLineSwatchImage(
     QString lineId, QByteArray image, QString fileName)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<CatalogLine> {
+    auto call = apiCall([&]() -> QCoro::Task<CatalogLine> {
         const QString path = ApiConstants::catalogLineSwatchImage(lineId);
         http::FormData form;
         form.addFile(u"image"_s, http::FormFile::fromBytes(image, fileName));
         const http::Response response = co_await _client->postFormData(path, std::move(form));
         co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CatalogDataSource::removeLineSwatchImage(QString lineId)
 {
-    co_await apiCall([this, &lineId]() -> QCoro::Task<void> {
-        co_await _client->deleteRequest(ApiConstants::catalogLineSwatchImage(lineId));
+    auto call = apiCall([this, &lineId]() -> QCoro::Task<void> {
+        auto deleting = _client->deleteRequest(ApiConstants::catalogLineSwatchImage(lineId));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CatalogDataSource::deleteEntity(QString kind, QString id)
 {
-    co_await apiCall([this, &kind, &id]() -> QCoro::Task<void> {
-        co_await _client->deleteRequest(ApiConstants::catalogEntityById(kind, id));
+    auto call = apiCall([this, &kind, &id]() -> QCoro::Task<void> {
+        auto deleting = _client->deleteRequest(ApiConstants::catalogEntityById(kind, id));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }

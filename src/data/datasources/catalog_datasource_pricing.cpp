@@ -80,60 +80,68 @@ http::FormData priceListForm(const QByteArray &document, const std::optional<QSt
 
 QCoro::Task<CatalogPricing> CatalogDataSource::price(Json request)
 {
-    co_return co_await apiCall([this, &request]() -> QCoro::Task<CatalogPricing> {
-        const http::Response response = co_await _client->post(u"/catalog/price"_s, request);
+    auto call = apiCall([this, &request]() -> QCoro::Task<CatalogPricing> {
+        auto posting = _client->post(u"/catalog/price"_s, request);
+        const http::Response response = co_await std::move(posting);
         co_return parseObjectResponse<CatalogPricing>(response.data, &CatalogPricing::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CatalogPricing> CatalogDataSource::saveToQuote(QString quoteId, Json request)
 {
-    co_return co_await apiCall([this, &quoteId, &request]() -> QCoro::Task<CatalogPricing> {
+    auto call = apiCall([this, &quoteId, &request]() -> QCoro::Task<CatalogPricing> {
         const QString path = ApiConstants::quoteCatalogPricing(quoteId);
         const http::Response response = co_await _client->put(path, request);
         co_return savedPricingOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QuickEstimate> CatalogDataSource::quickEstimate(std::optional<double> baseLinearFeet,
     QString lineId, std::optional<qint64> tallCount, std::optional<double> wallLinearFeet)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QuickEstimate> {
+    auto call = apiCall([&]() -> QCoro::Task<QuickEstimate> {
         const Json body = quickEstimateBody(lineId, baseLinearFeet, wallLinearFeet, tallCount);
-        const http::Response response = co_await _client->post(u"/catalog/quick-estimate"_s, body);
+        auto posting = _client->post(u"/catalog/quick-estimate"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return parseObjectResponse<QuickEstimate>(response.data, &QuickEstimate::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<LinePriceComparison>> CatalogDataSource::priceCompare(
     Json request, QStringList lineIds, QStringList linesToKeep)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<LinePriceComparison>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<LinePriceComparison>> {
         Json body = request;
         body["line_ids"] = jsonTextList(lineIds);
         if (!linesToKeep.isEmpty())
             body["keep_line_ids"] = jsonTextList(linesToKeep);
-        const http::Response response = co_await _client->post(u"/catalog/price-compare"_s, body);
+        auto posting = _client->post(u"/catalog/price-compare"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return parseListResponse<LinePriceComparison>(
             response.data, &LinePriceComparison::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<qint64> CatalogDataSource::priceStarterByRun(std::optional<double> base,
     std::optional<QString> lineId, std::optional<double> tall, std::optional<double> wall)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<qint64> {
+    auto call = apiCall([&]() -> QCoro::Task<qint64> {
         const QString path
             = lineId ? ApiConstants::catalogLineRates(*lineId) : u"/catalog/starter/rates"_s;
         const Json body = starterRunBody(base, wall, tall);
         const http::Response response = co_await _client->post(path, body);
         co_return pricedCountOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId, QString source)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         Json items = Json::array();
         for (const Json &row : rows)
             items.push_back(row);
@@ -141,23 +149,25 @@ QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId
         const http::Query noQuery;
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->receiveTimeout = 180s;
-        const http::Response response
-            = co_await _client->post(u"/catalog/items/import-rows"_s, body, noQuery, options);
+        auto posting = _client->post(u"/catalog/items/import-rows"_s, body, noQuery, options);
+        const http::Response response = co_await std::move(posting);
         co_return replymembers::dataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> CatalogDataSource::parsePriceList(
     QByteArray document, std::optional<QString> columnHint, QString fileName, QString lineId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const http::Body form = priceListForm(document, columnHint, fileName, lineId);
         const http::Query noQuery;
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->sendTimeout = 180s;
         options->receiveTimeout = 960s;
-        const http::Response response
-            = co_await _client->post(u"/catalog/items/parse-price-list"_s, form, noQuery, options);
+        auto posting = _client->post(u"/catalog/items/parse-price-list"_s, form, noQuery, options);
+        const http::Response response = co_await std::move(posting);
         co_return replymembers::dataObject(response.data);
     });
+    co_return co_await std::move(call);
 }

@@ -27,17 +27,19 @@ ChangelogInteractionsDataSource::ChangelogInteractionsDataSource(std::shared_ptr
 QCoro::Task<QMap<QString, ChangelogInteractionSummary>>
 ChangelogInteractionsDataSource::getSummaries(QStringList versions)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QMap<QString, ChangelogInteractionSummary>> {
+    auto call = apiCall([&]() -> QCoro::Task<QMap<QString, ChangelogInteractionSummary>> {
         http::Query query;
         for (const QString &version : versions)
             query.append({ u"versions"_s, version });
-        const http::Response response = co_await _client->get(u"/changelog/interactions"_s, query);
+        auto fetching = _client->get(u"/changelog/interactions"_s, query);
+        const http::Response response = co_await std::move(fetching);
         QMap<QString, ChangelogInteractionSummary> summaries;
         for (const auto &[version, summary] : dataMap(response.data).items())
             summaries.insert(
                 QString::fromStdString(version), ChangelogInteractionSummary::fromJson(summary));
         co_return summaries;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ChangelogInteractionSummary> ChangelogInteractionsDataSource::updateReaction(
@@ -58,10 +60,11 @@ QCoro::Task<ChangelogInteractionSummary> ChangelogInteractionsDataSource::update
 QCoro::Task<ChangelogInteractionSummary> ChangelogInteractionsDataSource::putValue(
     QString path, const char *key, std::optional<QString> value)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<ChangelogInteractionSummary> {
+    auto call = apiCall([&]() -> QCoro::Task<ChangelogInteractionSummary> {
         Json body = Json::object();
         body[key] = jsonio::write(value);
         const http::Response response = co_await _client->put(path, body);
         co_return ChangelogInteractionSummary::fromJson(dataMap(response.data));
     });
+    co_return co_await std::move(call);
 }

@@ -23,19 +23,21 @@ ChatWidgetSettingsDataSource::ChatWidgetSettingsDataSource(std::shared_ptr<ApiCl
 
 QCoro::Task<BaseDataSource::Json> ChatWidgetSettingsDataSource::show(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::chatWidgetSettings(companyId);
         const http::Response response = co_await _client->get(path);
         co_return chatWidgetSettingsOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> ChatWidgetSettingsDataSource::update(
     QString companyId, Json settings)
 {
-    co_return co_await apiCall([this, &companyId, &settings]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::chatWidgetSettings(companyId);
         const http::Response response = co_await _client->put(path, settings);
         co_return chatWidgetSettingsOf(response.data);
     });
+    co_return co_await std::move(call);
 }

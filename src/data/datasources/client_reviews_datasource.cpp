@@ -55,7 +55,7 @@ ClientReviewsDataSource::ClientReviewsDataSource(std::shared_ptr<ApiClient> clie
 QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
     std::optional<QString> clientId, std::optional<bool> featured, std::optional<QString> status)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<ClientReview>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<ClientReview>> {
         http::Query query;
         if (clientId)
             query.append({ u"client_id"_s, *clientId });
@@ -63,69 +63,86 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
             query.append({ u"status"_s, *status });
         if (featured.value_or(false))
             query.append({ u"featured"_s, u"true"_s });
-        const http::Response response = co_await _client->get(u"/client-reviews"_s, query);
+        auto fetching = _client->get(u"/client-reviews"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return replyreading::readEach<ClientReview>(replyreading::dataList(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClientReviewStatistics> ClientReviewsDataSource::getStatistics()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<ClientReviewStatistics> {
-        const http::Response response = co_await _client->get(u"/client-reviews/statistics"_s);
+    auto call = apiCall([this]() -> QCoro::Task<ClientReviewStatistics> {
+        auto fetching = _client->get(u"/client-reviews/statistics"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return ClientReviewStatistics::fromJson(reviewsKeyedObject(response.data, "statistics"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ReviewSettings> ClientReviewsDataSource::getSettings()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<ReviewSettings> {
-        const http::Response response = co_await _client->get(u"/client-reviews/settings"_s);
+    auto call = apiCall([this]() -> QCoro::Task<ReviewSettings> {
+        auto fetching = _client->get(u"/client-reviews/settings"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return ReviewSettings::fromJson(reviewsKeyedObject(response.data, "settings"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::updateSettings(ReviewSettings settings)
 {
-    co_await apiCall([this, &settings]() -> QCoro::Task<> {
+    auto call = apiCall([this, &settings]() -> QCoro::Task<> {
         const Json body = reviewSettingsBody(settings);
-        co_await _client->put(u"/client-reviews/settings"_s, body);
+        auto putting = _client->put(u"/client-reviews/settings"_s, body);
+        co_await std::move(putting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::approve(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
-        co_await _client->post(ApiConstants::clientReviewApprove(id));
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
+        auto posting = _client->post(ApiConstants::clientReviewApprove(id));
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::reject(QString id, std::optional<QString> reason)
 {
-    co_await apiCall([this, &id, &reason]() -> QCoro::Task<> {
+    auto call = apiCall([this, &id, &reason]() -> QCoro::Task<> {
         const QString path = ApiConstants::clientReviewReject(id);
         Json body = Json::object();
         body["reason"] = reviewOrNull(reason);
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::toggleFeatured(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
-        co_await _client->post(ApiConstants::clientReviewToggleFeatured(id));
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
+        auto posting = _client->post(ApiConstants::clientReviewToggleFeatured(id));
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::deleteReview(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::clientReviewById(id));
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::clientReviewById(id));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> ClientReviewsDataSource::sendTestInvitation()
 {
-    co_await apiCall([this]() -> QCoro::Task<> {
-        co_await _client->post(u"/client-reviews/send-test-invitation"_s);
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/client-reviews/send-test-invitation"_s);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }

@@ -13,77 +13,91 @@ CommissionDatasource::CommissionDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
     std::optional<QString> status)
 {
-    co_return co_await apiCall([this, &status]() -> QCoro::Task<QList<CommissionPayable>> {
+    auto call = apiCall([this, &status]() -> QCoro::Task<QList<CommissionPayable>> {
         http::Query query;
         if (status)
             query.append({ u"status"_s, *status });
         query.append({ u"page"_s, u"1"_s });
         query.append({ u"per_page"_s, u"20"_s });
-        const http::Response response = co_await _client->get(u"/commissions"_s, query);
+        auto fetching = _client->get(u"/commissions"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return replyreading::readEach<CommissionPayable>(replyreading::dataList(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::getCommission(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<CommissionPayable> {
-        const http::Response response = co_await _client->get(ApiConstants::commissionById(id));
+    auto call = apiCall([this, &id]() -> QCoro::Task<CommissionPayable> {
+        auto fetching = _client->get(ApiConstants::commissionById(id));
+        const http::Response response = co_await std::move(fetching);
         co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CommissionSummary> CommissionDatasource::getSummary(
     std::optional<QString> dateFrom, std::optional<QString> dateTo)
 {
-    co_return co_await apiCall([this, &dateFrom, &dateTo]() -> QCoro::Task<CommissionSummary> {
+    auto call = apiCall([this, &dateFrom, &dateTo]() -> QCoro::Task<CommissionSummary> {
         http::Query query;
         if (dateFrom)
             query.append({ u"date_from"_s, *dateFrom });
         if (dateTo)
             query.append({ u"date_to"_s, *dateTo });
-        const http::Response response = co_await _client->get(u"/commissions/summary"_s, query);
+        auto fetching = _client->get(u"/commissions/summary"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return CommissionSummary::fromJson(replyreading::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::approve(QString id)
 {
-    co_return co_await putWithoutBody(ApiConstants::commissionApprove(id));
+    auto pending = putWithoutBody(ApiConstants::commissionApprove(id));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::cancel(QString id)
 {
-    co_return co_await putWithoutBody(ApiConstants::commissionCancel(id));
+    auto pending = putWithoutBody(ApiConstants::commissionCancel(id));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json payment)
 {
-    co_return co_await apiCall([this, &id, &payment]() -> QCoro::Task<CommissionPayable> {
-        const http::Response response
-            = co_await _client->put(ApiConstants::commissionMarkPaid(id), payment);
+    auto call = apiCall([this, &id, &payment]() -> QCoro::Task<CommissionPayable> {
+        auto putting = _client->put(ApiConstants::commissionMarkPaid(id), payment);
+        const http::Response response = co_await std::move(putting);
         co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::createManual(Json commission)
 {
-    co_return co_await apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
-        const http::Response response = co_await _client->post(u"/commissions"_s, commission);
+    auto call = apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
+        auto posting = _client->post(u"/commissions"_s, commission);
+        const http::Response response = co_await std::move(posting);
         co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CommissionDatasource::deleteCommission(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::commissionById(id));
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::commissionById(id));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<CommissionPayable> CommissionDatasource::putWithoutBody(QString path)
 {
-    co_return co_await apiCall([this, &path]() -> QCoro::Task<CommissionPayable> {
+    auto call = apiCall([this, &path]() -> QCoro::Task<CommissionPayable> {
         const http::Response response = co_await _client->put(path);
         co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }

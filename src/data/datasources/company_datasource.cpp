@@ -86,11 +86,12 @@ CompanyDataSource::CompanyDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<Company> CompanyDataSource::getCompany(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Company> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Company> {
         const QString path = ApiConstants::companyById(companyId);
         const http::Response response = co_await _client->get(path);
         co_return parseCompanyResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Company> CompanyDataSource::getPublicProfile(QString slugOrId)
@@ -104,7 +105,7 @@ QCoro::Task<Company> CompanyDataSource::getPublicProfile(QString slugOrId)
 
 QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<CompanyFilesResponse> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<CompanyFilesResponse> {
         const QString path = ApiConstants::companyFiles(companyId);
         const http::Response response = co_await _client->get(path);
         const Json &body = response.data;
@@ -112,41 +113,45 @@ QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId)
             throw AppException(u"Invalid files response format"_s);
         co_return CompanyFilesResponse::fromJson(companyDataOrBody(body));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::fetchPermissionCatalog(
     std::optional<QString> companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         http::Query query;
         if (companyId)
             query.append({ u"company_id"_s, *companyId });
-        const http::Response response = co_await _client->get(u"/permissions/catalog"_s, query);
+        auto fetching = _client->get(u"/permissions/catalog"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return companyDataObjectOrEmpty(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SubdomainCheckResult> CompanyDataSource::checkSubdomain(
     std::optional<QString> companyName, std::optional<QString> subdomain)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SubdomainCheckResult> {
+    auto call = apiCall([&]() -> QCoro::Task<SubdomainCheckResult> {
         Json body = Json::object();
         if (subdomain)
             body["subdomain"] = *subdomain;
         if (companyName)
             body["company_name"] = *companyName;
-        const http::Response response
-            = co_await _client->post(u"/companies/check-subdomain"_s, body);
+        auto posting = _client->post(u"/companies/check-subdomain"_s, body);
+        const http::Response response = co_await std::move(posting);
         if (!response.data.is_object())
             throw AppException(u"Invalid response format"_s);
         co_return SubdomainCheckResult::fromJson(companyDataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Company> CompanyDataSource::createCompany(
     Json data, std::optional<CompanyUploadFile> logo)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Company> {
+    auto call = apiCall([&]() -> QCoro::Task<Company> {
         const QString path = u"/companies"_s;
         if (!logo) {
             const http::Response response = co_await _client->post(path, data);
@@ -157,12 +162,13 @@ QCoro::Task<Company> CompanyDataSource::createCompany(
         const http::Response response = co_await _client->postFormData(path, form);
         co_return parseCompanyResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Company> CompanyDataSource::updateCompany(
     QString companyId, Json data, CompanyLogoChanges logos)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Company> {
+    auto call = apiCall([&]() -> QCoro::Task<Company> {
         const QString path = ApiConstants::companyById(companyId);
         if (!logos.any()) {
             const http::Response response = co_await _client->put(path, data);
@@ -172,29 +178,32 @@ QCoro::Task<Company> CompanyDataSource::updateCompany(
         const http::Response response = co_await _client->postFormData(path, form);
         co_return parseCompanyResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::requestCompanyDeletion(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyRequestDeletion(companyId);
         const http::Response response = co_await _client->post(path);
         co_return companyDataObjectOrEmpty(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CompanyDataSource::cancelCompanyDeletion(QString companyId)
 {
-    co_await apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyCancelDeletion(companyId);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::uploadMedia(
     QString companyId, QString collection, QByteArray bytes, QString fileName)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyMedia(companyId);
         http::FormData form;
         form.addField(u"collection"_s, collection);
@@ -203,87 +212,96 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::uploadMedia(
         const http::Response response = co_await _client->postFormData(path, form);
         co_return companyUploadedMedia(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CompanyDataSource::deleteMedia(QString companyId, int mediaId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyMediaById(companyId, mediaId);
         const http::Response response = co_await _client->deleteRequest(path);
         if (response.data.is_object() && !jsonio::isTrue(response.data, "success"))
             companyFailWithMessage(response.data, u"Delete failed"_s);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::createCustomRole(
     QString companyId, CustomRoleInput role)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyRoles(companyId);
         const Json body = companyCustomRoleBody(role);
         const http::Response response = co_await _client->post(path, body);
         co_return companyDataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::updateCustomRole(
     QString companyId, QString roleId, CustomRoleInput role)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyRoleById(companyId, roleId);
         const Json body = companyCustomRoleBody(role);
         const http::Response response = co_await _client->put(path, body);
         co_return companyDataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CompanyDataSource::deleteCustomRole(QString companyId, QString roleId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyRoleById(companyId, roleId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::duplicateRole(
     QString companyId, QString name, QString roleId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::duplicateRole(companyId, roleId);
         Json body = Json::object();
         body["name"] = name;
         const http::Response response = co_await _client->post(path, body);
         co_return companyDataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::getPortalPreviewToken(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyPortalPreviewToken(companyId);
         const http::Response response = co_await _client->post(path);
         if (!response.data.is_object())
             throw AppException(u"Invalid response format"_s);
         co_return response.data;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::getNextDocumentNumbers(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyNextDocumentNumbers(companyId);
         const http::Response response = co_await _client->get(path);
         co_return companyDataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Company> CompanyDataSource::resubmitForApproval(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Company> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Company> {
         const QString path = ApiConstants::companyResubmit(companyId);
         const http::Response response = co_await _client->post(path);
         co_return parseCompanyResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 Company CompanyDataSource::parseCompanyResponse(const Json &body)

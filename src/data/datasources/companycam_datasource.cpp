@@ -39,8 +39,9 @@ CompanyCamDataSource::CompanyCamDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
-        const http::Response response = co_await _client->get(u"/companycam/status"_s);
+    auto call = apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
+        auto fetching = _client->get(u"/companycam/status"_s);
+        const http::Response response = co_await std::move(fetching);
         const Json &data = replyreading::dataObject(response.data);
         co_return CompanyCamStatus {
             .companyName = jsonio::readOptionalString(data, "cc_company_name"),
@@ -48,24 +49,29 @@ QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
             .oauthAvailable = jsonio::isTrue(data, "oauth_available"),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> CompanyCamDataSource::authUrl()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QString> {
-        const http::Response response = co_await _client->get(u"/companycam/auth-url"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QString> {
+        auto fetching = _client->get(u"/companycam/auth-url"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return jsonio::readString(replyreading::dataObject(response.data), "url");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
 {
     try {
-        co_await apiCall([this, &accessToken]() -> QCoro::Task<> {
+        auto call = apiCall([this, &accessToken]() -> QCoro::Task<> {
             Json body = Json::object();
             body["access_token"] = accessToken;
-            co_await _client->post(u"/companycam/connect-token"_s, body);
+            auto posting = _client->post(u"/companycam/connect-token"_s, body);
+            co_await std::move(posting);
         });
+        co_await std::move(call);
     } catch (const AppException &) {
         std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), { accessToken }));
     }
@@ -73,57 +79,66 @@ QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
 
 QCoro::Task<> CompanyCamDataSource::disconnect()
 {
-    co_await apiCall(
-        [this]() -> QCoro::Task<> { co_await _client->post(u"/companycam/disconnect"_s); });
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/companycam/disconnect"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
 }
 
 QCoro::Task<std::optional<QString>> CompanyCamDataSource::linkedProject(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<std::optional<QString>> {
-        const http::Response response
-            = co_await _client->get(ApiConstants::companyCamProjectLink(projectId));
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<QString>> {
+        auto fetching = _client->get(ApiConstants::companyCamProjectLink(projectId));
+        const http::Response response = co_await std::move(fetching);
         co_return jsonio::readOptionalString(
             replyreading::dataObject(response.data), "companycam_project_id");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QString query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
         const http::Query parameters { { u"query"_s, query } };
-        const http::Response response
-            = co_await _client->get(u"/companycam/projects"_s, parameters);
+        auto fetching = _client->get(u"/companycam/projects"_s, parameters);
+        const http::Response response = co_await std::move(fetching);
         QList<CompanyCamProject> projects;
         for (const Json &element : replyreading::dataList(response.data))
             projects.append(companyCamProjectOf(element));
         co_return projects;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CompanyCamDataSource::link(
     QString projectId, std::optional<QString> companyCamProjectId)
 {
-    co_await apiCall([this, &projectId, &companyCamProjectId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &projectId, &companyCamProjectId]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyCamProjectLink(projectId);
         Json body = Json::object();
         if (companyCamProjectId)
             body["companycam_project_id"] = *companyCamProjectId;
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> CompanyCamDataSource::unlink(QString projectId)
 {
-    co_await apiCall([this, &projectId]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::companyCamProjectLink(projectId));
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::companyCamProjectLink(projectId));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<qint64> CompanyCamDataSource::pullPhotos(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<qint64> {
-        const http::Response response
-            = co_await _client->post(ApiConstants::companyCamPullPhotos(projectId));
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<qint64> {
+        auto posting = _client->post(ApiConstants::companyCamPullPhotos(projectId));
+        const http::Response response = co_await std::move(posting);
         co_return strictInteger(replyreading::dataObject(response.data), "imported");
     });
+    co_return co_await std::move(call);
 }

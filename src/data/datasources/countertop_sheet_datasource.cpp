@@ -53,21 +53,23 @@ QCoro::Task<ProjectFile> CountertopSheetDataSource::send(QString projectId, QStr
 
 QCoro::Task<CountertopSheetSettings> CountertopSheetDataSource::settings(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<CountertopSheetSettings> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<CountertopSheetSettings> {
         const QString path = ApiConstants::projectLayoutCountertopSheet(projectId);
         const http::Response response = co_await _client->get(path);
         co_return countertopSettingsOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CountertopSheetSettings> CountertopSheetDataSource::remember(
     QString projectId, QString fabricatorEmail, double sinkSetbackIn)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<CountertopSheetSettings> {
+    auto call = apiCall([&]() -> QCoro::Task<CountertopSheetSettings> {
         const QString path = ApiConstants::projectLayoutCountertopSheet(projectId);
         const Json body { { "fabricator_email", fabricatorEmail },
             { "sink_setback_in", sinkSetbackIn } };
         const http::Response response = co_await _client->put(path, body);
         co_return countertopSettingsOf(response.data);
     });
+    co_return co_await std::move(call);
 }

@@ -47,109 +47,120 @@ int linkedClientCount(const Json &body, int sent)
 
 QCoro::Task<QList<Account>> CrmDataSource::getAccounts()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<Account>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<Account>> {
         const QString path = u"/accounts"_s;
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), Account::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Account> CrmDataSource::getAccount(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Account> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Account> {
         const QString path = ApiConstants::accountById(id);
         const http::Response response = co_await _client->get(path);
         co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Contact>> CrmDataSource::getAccountContacts(QString accountId)
 {
-    co_return co_await apiCall([this, &accountId]() -> QCoro::Task<QList<Contact>> {
+    auto call = apiCall([this, &accountId]() -> QCoro::Task<QList<Contact>> {
         const QString path = ApiConstants::accountContacts(accountId);
         const http::Response response = co_await _client->get(path);
         const Json &data = replymembers::dataOrBody(response.data);
         co_return replymembers::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<AccountTypeItem>> CrmDataSource::getAccountTypes()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
         const QString path = u"/account-types"_s;
         const http::Response response = co_await _client->get(path);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AccountGroupingResult> CrmDataSource::getAccountGroupingSuggestions()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
+    auto call = apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
         const QString path = u"/accounts/grouping-suggestions"_s;
         const http::Response response = co_await _client->get(path);
         co_return AccountGroupingResult::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Account> CrmDataSource::createAccount(NewAccount account)
 {
-    co_return co_await apiCall([this, &account]() -> QCoro::Task<Account> {
+    auto call = apiCall([this, &account]() -> QCoro::Task<Account> {
         const QString path = u"/accounts"_s;
         const Json body = crmbody::newAccount(account);
         const http::Response response = co_await _client->post(path, body);
         co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Account> CrmDataSource::updateAccount(AccountUpdate update)
 {
-    co_return co_await apiCall([this, &update]() -> QCoro::Task<Account> {
+    auto call = apiCall([this, &update]() -> QCoro::Task<Account> {
         const QString path = ApiConstants::accountById(update.id);
         const Json body = crmbody::accountUpdate(update);
         const http::Response response = co_await _client->put(path, body);
         co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteAccount(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::accountById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<Contact> CrmDataSource::createAccountContact(
     QString accountId, AccountContactFields contact)
 {
-    co_return co_await apiCall([this, &accountId, &contact]() -> QCoro::Task<Contact> {
+    auto call = apiCall([this, &accountId, &contact]() -> QCoro::Task<Contact> {
         const QString path = ApiConstants::accountContacts(accountId);
         const Json body = crmbody::accountContact(contact);
         const http::Response response = co_await _client->post(path, body);
         co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Contact> CrmDataSource::updateAccountContact(
     QString accountId, QString contactId, AccountContactFields contact)
 {
-    co_return co_await apiCall([this, &accountId, &contactId, &contact]() -> QCoro::Task<Contact> {
+    auto call = apiCall([this, &accountId, &contactId, &contact]() -> QCoro::Task<Contact> {
         const QString path = ApiConstants::accountContactById(accountId, contactId);
         const Json body = crmbody::accountContact(contact);
         const http::Response response = co_await _client->put(path, body);
         co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<int> CrmDataSource::groupClientsIntoAccount(ClientGrouping grouping)
 {
-    co_return co_await apiCall([this, &grouping]() -> QCoro::Task<int> {
+    auto call = apiCall([this, &grouping]() -> QCoro::Task<int> {
         const QString path = u"/accounts/group-clients"_s;
         const Json body = clientGroupingBody(grouping);
         const http::Response response = co_await _client->post(path, body);
         co_return linkedClientCount(response.data, int(grouping.clientIds.size()));
     });
+    co_return co_await std::move(call);
 }

@@ -63,7 +63,7 @@ QList<Json> rawLineItems(const Json &body)
 QCoro::Task<Quote> CrmDataSource::submitQuoteForApproval(
     QString quoteId, std::optional<QString> approverId, std::optional<QString> comment)
 {
-    co_return co_await apiCall([this, &quoteId, &approverId, &comment]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &approverId, &comment]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteSubmitForApproval(quoteId);
         Json body = Json::object();
         if (comment)
@@ -73,11 +73,12 @@ QCoro::Task<Quote> CrmDataSource::submitQuoteForApproval(
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::approveQuote(QString quoteId, std::optional<QString> comment)
 {
-    co_return co_await apiCall([this, &quoteId, &comment]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &comment]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteApprove(quoteId);
         Json body = Json::object();
         if (comment)
@@ -85,32 +86,35 @@ QCoro::Task<Quote> CrmDataSource::approveQuote(QString quoteId, std::optional<QS
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::rejectQuote(QString quoteId, QString comment)
 {
-    co_return co_await apiCall([this, &quoteId, &comment]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &comment]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteReject(quoteId);
         const Json body { { "comment", comment } };
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::markQuoteAsAccepted(QString quoteId, QuoteAcceptance acceptance)
 {
-    co_return co_await apiCall([this, &quoteId, &acceptance]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &acceptance]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteMarkAccepted(quoteId);
         const Json body = crmapproval::acceptanceBody(acceptance);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::cancelQuoteAcceptance(
     QString quoteId, std::optional<QString> reason)
 {
-    co_return co_await apiCall([this, &quoteId, &reason]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &reason]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteCancelAcceptance(quoteId);
         Json body = Json::object();
         if (reason && !reason->isEmpty())
@@ -119,30 +123,33 @@ QCoro::Task<Quote> CrmDataSource::cancelQuoteAcceptance(
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> CrmDataSource::getQuoteAcceptLink(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<QString> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::quoteShareLink(quoteId);
         const http::Response response = co_await _client->post(path);
         co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<CrmDataSource::Json>> CrmDataSource::getQuoteRawLineItems(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<QList<Json>> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<QList<Json>> {
         const QString path = ApiConstants::quoteById(quoteId);
         const http::Response response = co_await _client->get(path);
         co_return crmapproval::rawLineItems(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::quoteEmailPreview(
     QString quoteId, QuoteEmailPreviewRequest request)
 {
-    co_return co_await apiCall([this, &quoteId, &request]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &quoteId, &request]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::quoteEmailPreview(quoteId);
         Json body { { "type", request.type.toStdString() } };
         if (request.approverId)
@@ -156,13 +163,15 @@ QCoro::Task<CrmDataSource::Json> CrmDataSource::quoteEmailPreview(
         const http::Response response = co_await _client->post(path, body);
         co_return replymembers::dataOrBody(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::depositRequestPreview(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::quoteDepositRequestPreview(quoteId);
         const http::Response response = co_await _client->post(path);
         co_return replymembers::dataOrBody(response.data);
     });
+    co_return co_await std::move(call);
 }

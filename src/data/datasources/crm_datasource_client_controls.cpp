@@ -46,124 +46,136 @@ Json magicLinkResult(const Json &body)
 
 QCoro::Task<Client> CrmDataSource::patchClient(QString id, Json fields)
 {
-    co_return co_await apiCall([this, &id, &fields]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, &fields]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientById(id);
         const http::Response response = co_await _client->put(path, fields);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::togglePoRequired(QString id, bool poRequired)
 {
-    co_return co_await apiCall([this, &id, poRequired]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, poRequired]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientPoRequired(id);
         const Json body { { "po_required", poRequired } };
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::setCreditLimit(
     QString id, double creditLimit, std::optional<QString> notes)
 {
-    co_return co_await apiCall([this, &id, creditLimit, &notes]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, creditLimit, &notes]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientCreditLimit(id);
         Json body { { "credit_limit", creditLimit } };
         crmbody::putGiven(body, "notes", notes);
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::removeCreditLimit(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientCreditLimit(id);
         const http::Response response = co_await _client->deleteRequest(path);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::setPortalAccess(QString id, bool enabled)
 {
-    co_return co_await apiCall([this, &id, enabled]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, enabled]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientPortalAccess(id);
         const Json body { { "enabled", enabled } };
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> CrmDataSource::sendMagicLinkEmail(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::clientSendMagicLinkEmail(id);
         const http::Response response = co_await _client->post(path);
         co_return magicLinkEmailResult(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> CrmDataSource::generateMagicLink(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::clientGenerateMagicLink(id);
         const http::Response response = co_await _client->post(path);
         co_return magicLinkResult(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::lockClient(QString id, std::optional<QString> reason)
 {
-    co_return co_await apiCall([this, &id, &reason]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, &reason]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientLock(id);
         const Json body = reasonBody(reason);
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::unlockClient(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientUnlock(id);
         const http::Response response = co_await _client->post(path);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::deactivateClient(QString id, std::optional<QString> reason)
 {
-    co_return co_await apiCall([this, &id, &reason]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id, &reason]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientDeactivate(id);
         const Json body = reasonBody(reason);
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::reactivateClient(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientReactivate(id);
         const http::Response response = co_await _client->post(path);
         co_return readControlledClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AccountTypeItem> CrmDataSource::createAccountType(QString name)
 {
-    co_return co_await apiCall([this, &name]() -> QCoro::Task<AccountTypeItem> {
+    auto call = apiCall([this, &name]() -> QCoro::Task<AccountTypeItem> {
         const QString path = u"/account-types"_s;
         const Json body { { "name", name } };
         const http::Response response = co_await _client->post(path, body);
         co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AccountTypeItem> CrmDataSource::updateAccountType(
     QString id, std::optional<QString> name, std::optional<bool> isActive)
 {
-    co_return co_await apiCall([this, &id, &name, &isActive]() -> QCoro::Task<AccountTypeItem> {
+    auto call = apiCall([this, &id, &name, &isActive]() -> QCoro::Task<AccountTypeItem> {
         const QString path = ApiConstants::accountTypeById(id);
         Json body = Json::object();
         crmbody::putGiven(body, "name", name);
@@ -171,20 +183,23 @@ QCoro::Task<AccountTypeItem> CrmDataSource::updateAccountType(
         const http::Response response = co_await _client->put(path, body);
         co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteAccountType(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::accountTypeById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteAccountContact(QString accountId, QString contactId)
 {
-    co_await apiCall([this, &accountId, &contactId]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &accountId, &contactId]() -> QCoro::Task<void> {
         const QString path = ApiConstants::accountContactById(accountId, contactId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

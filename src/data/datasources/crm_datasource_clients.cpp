@@ -85,18 +85,19 @@ QStringList textForms(const Json &object, std::string_view key)
 
 QCoro::Task<QList<Client>> CrmDataSource::getClients(ClientListQuery query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<Client>> {
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<Client>> {
         const QString path = u"/clients"_s;
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), Client::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<PaginatedClients> CrmDataSource::getClientsPaginated(ClientPageQuery query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<PaginatedClients> {
+    auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedClients> {
         const QString path = u"/clients"_s;
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
@@ -109,39 +110,43 @@ QCoro::Task<PaginatedClients> CrmDataSource::getClientsPaginated(ClientPageQuery
         page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::getClient(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientById(id);
         const http::Response response = co_await _client->get(path);
         co_return readLoggedClient(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClientStorage> CrmDataSource::getClientStorage(QString clientId)
 {
-    co_return co_await apiCall([this, &clientId]() -> QCoro::Task<ClientStorage> {
+    auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientStorage> {
         const QString path = ApiConstants::clientStorage(clientId);
         const http::Response response = co_await _client->get(path);
         const Json &data = replymembers::dataOrBody(response.data);
         co_return ClientStorage::fromJson(crmreply::memberOrSelf(data, "storage"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClientFilesResponse> CrmDataSource::getClientFiles(QString clientId)
 {
-    co_return co_await apiCall([this, &clientId]() -> QCoro::Task<ClientFilesResponse> {
+    auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientFilesResponse> {
         const QString path = ApiConstants::clientFiles(clientId);
         const http::Response response = co_await _client->get(path);
         co_return ClientFilesResponse::fromJson(crmreply::dataObjectOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClientFilterOptions> CrmDataSource::getClientFilterOptions()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<ClientFilterOptions> {
+    auto call = apiCall([this]() -> QCoro::Task<ClientFilterOptions> {
         const QString path = u"/clients/filter-options"_s;
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
@@ -150,32 +155,35 @@ QCoro::Task<ClientFilterOptions> CrmDataSource::getClientFilterOptions()
         co_return ClientFilterOptions { .sources = textForms(options, "sources"),
             .tags = textForms(options, "tags") };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::createClient(NewClient client)
 {
-    co_return co_await apiCall([this, &client]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &client]() -> QCoro::Task<Client> {
         const QString path = u"/clients"_s;
         const Json body = crmbody::newClient(client);
         const http::Response response = co_await _client->post(path, body);
         debugLog(u"createClient response: "_s + QString::fromStdString(response.data.dump()));
         co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Client> CrmDataSource::updateClient(ClientUpdate update)
 {
-    co_return co_await apiCall([this, &update]() -> QCoro::Task<Client> {
+    auto call = apiCall([this, &update]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientById(update.id);
         const Json body = crmbody::clientUpdate(update);
         const http::Response response = co_await _client->put(path, body);
         co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteClient(QString id, bool detachProjects)
 {
-    co_await apiCall([this, &id, detachProjects]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id, detachProjects]() -> QCoro::Task<void> {
         const QString path = ApiConstants::clientById(id);
         const http::Body noBody;
         http::Query pairs;
@@ -183,4 +191,5 @@ QCoro::Task<void> CrmDataSource::deleteClient(QString id, bool detachProjects)
             pairs.append({ u"detach_projects"_s, u"1"_s });
         co_await _client->deleteRequest(path, noBody, pairs);
     });
+    co_await std::move(call);
 }

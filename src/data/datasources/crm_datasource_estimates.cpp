@@ -61,85 +61,93 @@ Json photoLinkBody(const VisualizerPhotoLinkRequest &request)
 
 QCoro::Task<QList<ProjectEstimate>> CrmDataSource::getProjectEstimates(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
         const QString path = ApiConstants::projectEstimates(projectId);
         const http::Response response = co_await _client->get(path);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectEstimate> CrmDataSource::getProjectEstimate(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
         const QString path = ApiConstants::projectEstimateById(id);
         const http::Response response = co_await _client->get(path);
         co_return readEstimate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectEstimate> CrmDataSource::patchProjectEstimate(QString id, Json fields)
 {
-    co_return co_await apiCall([this, &id, &fields]() -> QCoro::Task<ProjectEstimate> {
+    auto call = apiCall([this, &id, &fields]() -> QCoro::Task<ProjectEstimate> {
         const QString path = ApiConstants::projectEstimateById(id);
         const http::Response response = co_await _client->put(path, fields);
         co_return readEstimate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteProjectEstimate(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectEstimateById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::recordProjectEstimatePayment(EstimatePayment payment)
 {
-    co_await apiCall([this, &payment]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &payment]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectEstimatePayments(payment.estimateId);
         const Json body = estimatePaymentBody(payment);
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::exportProjectEstimateToQuickBooks(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectEstimateExportQuickbooks(id);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<ProjectEstimate> CrmDataSource::acceptProjectEstimate(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
         const QString path = ApiConstants::projectEstimateAccept(id);
         const http::Response response = co_await _client->post(path);
         co_return readEstimate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectEstimate> CrmDataSource::sendProjectEstimate(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
         const QString path = ApiConstants::projectEstimateSend(id);
         const http::Response response = co_await _client->post(path);
         co_return readEstimate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<StageWarning>> CrmDataSource::skipStageRequirement(
     QString projectId, QString reqKey, std::optional<QString> mode)
 {
-    co_return co_await apiCall(
-        [this, &projectId, &reqKey, &mode]() -> QCoro::Task<QList<StageWarning>> {
-            const QString path = ApiConstants::projectSkipStageRequirement(projectId);
-            const Json body { { "req_key", reqKey }, { "mode", jsonio::write(mode) } };
-            const http::Response response = co_await _client->put(path, body);
-            co_return readSkippedStageWarnings(response.data);
-        });
+    auto call = apiCall([this, &projectId, &reqKey, &mode]() -> QCoro::Task<QList<StageWarning>> {
+        const QString path = ApiConstants::projectSkipStageRequirement(projectId);
+        const Json body { { "req_key", reqKey }, { "mode", jsonio::write(mode) } };
+        const http::Response response = co_await _client->put(path, body);
+        co_return readSkippedStageWarnings(response.data);
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::patchProjectDescription(QString projectId, QString description)
@@ -151,37 +159,41 @@ QCoro::Task<Project> CrmDataSource::patchProjectDescription(QString projectId, Q
 QCoro::Task<QList<VisualizerPhotoSession>> CrmDataSource::getVisualizerPhotoSessions(
     QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
         const QString path = u"/visualizer/photo-sessions"_s;
         const http::Query pairs { { u"project_id"_s, projectId } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return readPhotoSessions(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> CrmDataSource::createVisualizerPhotoLink(VisualizerPhotoLinkRequest request)
 {
-    co_return co_await apiCall([this, &request]() -> QCoro::Task<QString> {
+    auto call = apiCall([this, &request]() -> QCoro::Task<QString> {
         const QString path = u"/visualizer/photo-sessions"_s;
         const Json body = photoLinkBody(request);
         const http::Response response = co_await _client->post(path, body);
         co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteVisualizerPhotoSession(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::visualizerPhotoSessionById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<DailySummary> CrmDataSource::getDailySummary()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<DailySummary> {
+    auto call = apiCall([this]() -> QCoro::Task<DailySummary> {
         const QString path = u"/reminders/summary"_s;
         const http::Response response = co_await _client->get(path);
         co_return DailySummary::fromJson(crmreply::dataObjectOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }

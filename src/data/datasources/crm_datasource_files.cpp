@@ -178,16 +178,17 @@ InventoryGroup inventoryGroup(const Json &item)
 
 QCoro::Task<ProjectFilesResponse> CrmDataSource::getProjectFiles(FileOwner owner)
 {
-    co_return co_await apiCall([this, &owner]() -> QCoro::Task<ProjectFilesResponse> {
+    auto call = apiCall([this, &owner]() -> QCoro::Task<ProjectFilesResponse> {
         const QString path = crmfiles::filesUrl(owner);
         const http::Response response = co_await _client->get(path);
         co_return ProjectFilesResponse::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<InventoryGroup>> CrmDataSource::getProjectInventoryFiles(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<InventoryGroup>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<InventoryGroup>> {
         const QString path = ApiConstants::projectInventoryFiles(projectId);
         const http::Response response = co_await _client->get(path);
         QList<InventoryGroup> groups;
@@ -196,12 +197,13 @@ QCoro::Task<QList<InventoryGroup>> CrmDataSource::getProjectInventoryFiles(QStri
             groups.append(crmfiles::inventoryGroup(*item));
         co_return groups;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectFolder> CrmDataSource::getOrCreateActivityFolder(
     QString activityId, std::optional<QString> projectId)
 {
-    co_return co_await apiCall([this, &activityId, &projectId]() -> QCoro::Task<ProjectFolder> {
+    auto call = apiCall([this, &activityId, &projectId]() -> QCoro::Task<ProjectFolder> {
         http::Response response;
         if (projectId) {
             const QString path = ApiConstants::projectActivityFolder(*projectId);
@@ -213,41 +215,44 @@ QCoro::Task<ProjectFolder> CrmDataSource::getOrCreateActivityFolder(
         }
         co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ProjectFile>> CrmDataSource::uploadProjectFiles(
     QList<FileToUpload> files, FileOwner owner, std::optional<QString> folderId)
 {
-    co_return co_await apiCall(
-        [this, &files, &owner, &folderId]() -> QCoro::Task<QList<ProjectFile>> {
-            const QString path = crmfiles::filesUrl(owner);
-            http::FormData form = crmfiles::uploadForm(files, folderId);
-            const http::Response response = co_await _client->postFormData(path, std::move(form));
-            co_return crmfiles::uploadedFiles(response.data);
-        });
+    auto call = apiCall([this, &files, &owner, &folderId]() -> QCoro::Task<QList<ProjectFile>> {
+        const QString path = crmfiles::filesUrl(owner);
+        http::FormData form = crmfiles::uploadForm(files, folderId);
+        const http::Response response = co_await _client->postFormData(path, std::move(form));
+        co_return crmfiles::uploadedFiles(response.data);
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectFile> CrmDataSource::updateProjectFile(FileOwner owner, ProjectFileUpdate update)
 {
-    co_return co_await apiCall([this, &owner, &update]() -> QCoro::Task<ProjectFile> {
+    auto call = apiCall([this, &owner, &update]() -> QCoro::Task<ProjectFile> {
         const QString path = crmfiles::fileByIdUrl(owner, update.fileId);
         const Json body = crmfiles::fileUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
         co_return ProjectFile::fromJson(crmreply::namedRecord(response.data, "file"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::deleteProjectFile(FileOwner owner, QString fileId)
 {
-    co_await apiCall([this, &owner, &fileId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &owner, &fileId]() -> QCoro::Task<> {
         const QString path = crmfiles::fileByIdUrl(owner, fileId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::deleteProjectFilesBulk(QStringList fileIds, QString projectId)
 {
-    co_await apiCall([this, &fileIds, &projectId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &fileIds, &projectId]() -> QCoro::Task<> {
         const QString path = ApiConstants::projectFilesBulkDelete(projectId);
         Json ids = Json::array();
         for (const QString &id : fileIds)
@@ -255,12 +260,13 @@ QCoro::Task<> CrmDataSource::deleteProjectFilesBulk(QStringList fileIds, QString
         const Json body { { "file_ids", ids } };
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<ProjectFolder> CrmDataSource::createProjectFolder(
     FileOwner owner, QString name, std::optional<QString> parentId)
 {
-    co_return co_await apiCall([this, &owner, &name, &parentId]() -> QCoro::Task<ProjectFolder> {
+    auto call = apiCall([this, &owner, &name, &parentId]() -> QCoro::Task<ProjectFolder> {
         const QString path = crmfiles::foldersUrl(owner);
         Json body { { "name", name } };
         if (parentId)
@@ -268,30 +274,33 @@ QCoro::Task<ProjectFolder> CrmDataSource::createProjectFolder(
         const http::Response response = co_await _client->post(path, body);
         co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectFolder> CrmDataSource::updateProjectFolder(
     FileOwner owner, ProjectFolderUpdate update)
 {
-    co_return co_await apiCall([this, &owner, &update]() -> QCoro::Task<ProjectFolder> {
+    auto call = apiCall([this, &owner, &update]() -> QCoro::Task<ProjectFolder> {
         const QString path = crmfiles::folderByIdUrl(owner, update.folderId);
         const Json body = crmfiles::folderUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
         co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::deleteProjectFolder(FileOwner owner, QString folderId)
 {
-    co_await apiCall([this, &owner, &folderId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &owner, &folderId]() -> QCoro::Task<> {
         const QString path = crmfiles::folderByIdUrl(owner, folderId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<QList<CrmDataSource::Json>> CrmDataSource::getProjectDrawings(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<Json>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<Json>> {
         const QString path = ApiConstants::projectDrawings(projectId);
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
@@ -304,15 +313,17 @@ QCoro::Task<QList<CrmDataSource::Json>> CrmDataSource::getProjectDrawings(QStrin
             drawings.append(*drawing);
         co_return drawings;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::updateDrawing(
     QString drawingId, Json drawing, CrashReporting &reporting)
 {
-    co_return co_await apiCall([this, &drawingId, &drawing, &reporting]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &drawingId, &drawing, &reporting]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::drawingById(drawingId);
         const Json body = finiteDrawingJson(drawing, reporting);
         const http::Response response = co_await _client->put(path, body);
         co_return replymembers::dataObject(response.data);
     });
+    co_return co_await std::move(call);
 }

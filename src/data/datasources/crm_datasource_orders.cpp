@@ -10,63 +10,70 @@ using crmreply::Json;
 
 QCoro::Task<Order> CrmDataSource::getOrder(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->get(path);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::updateOrder(QString orderId, Json changes)
 {
-    co_return co_await apiCall([this, &orderId, &changes]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId, &changes]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->patch(path, changes);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::cancelOrder(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderCancel(orderId);
         const Json body = Json::object();
         const http::Response response = co_await _client->post(path, body);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::deleteOrder(QString orderId)
 {
-    co_await apiCall([this, &orderId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<> {
         const QString path = ApiConstants::orderById(orderId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::exportToQuickBooks(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderExportQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::retryQuickBooksExport(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderRetryQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::disableQuickBooksExport(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderDisableQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }

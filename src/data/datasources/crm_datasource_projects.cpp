@@ -94,17 +94,18 @@ Project readProject(const Json &body)
 
 QCoro::Task<QList<Project>> CrmDataSource::getProjects(ProjectListQuery query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<QList<Project>> {
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<Project>> {
         const QString path = u"/projects"_s;
         const http::Query pairs = projectListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return readProjectList(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQuery query)
 {
-    co_return co_await apiCall([this, &query]() -> QCoro::Task<PaginatedProjects> {
+    auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedProjects> {
         const QString path = u"/projects"_s;
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
@@ -117,55 +118,59 @@ QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(ProjectPageQu
         page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::getProject(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectById(id);
         const http::Response response = co_await _client->get(path);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectSummary> CrmDataSource::getProjectSummary(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectSummary> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectSummary> {
         const QString path = ApiConstants::projectSummary(id);
         const http::Response response = co_await _client->get(path);
         co_return ProjectSummary::fromJson(crmreply::dataObjectOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectDetailsBundle> CrmDataSource::getProjectDetailsBundle(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<ProjectDetailsBundle> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectDetailsBundle> {
         const QString path = ApiConstants::projectDetailsBundle(id);
         const http::Response response = co_await _client->get(path);
         co_return ProjectDetailsBundle::fromJson(crmreply::dataObjectOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ProjectPendingWarning>> CrmDataSource::getPendingWarnings(int limit, int offset)
 {
-    co_return co_await apiCall(
-        [this, limit, offset]() -> QCoro::Task<QList<ProjectPendingWarning>> {
-            const QString path = u"/projects/pending-warnings"_s;
-            http::Query pairs { { u"limit"_s, QString::number(limit) } };
-            if (offset > 0)
-                pairs.append({ u"offset"_s, QString::number(offset) });
-            const http::Response response = co_await _client->get(path, pairs);
-            jsonio::requireObject(response.data, "reply body");
-            const Json *data = jsonio::find(response.data, "data");
-            if (!data || !data->is_array())
-                jsonio::failType("data", "a list");
-            co_return replymembers::readEach(*data, ProjectPendingWarning::fromJson);
-        });
+    auto call = apiCall([this, limit, offset]() -> QCoro::Task<QList<ProjectPendingWarning>> {
+        const QString path = u"/projects/pending-warnings"_s;
+        http::Query pairs { { u"limit"_s, QString::number(limit) } };
+        if (offset > 0)
+            pairs.append({ u"offset"_s, QString::number(offset) });
+        const http::Response response = co_await _client->get(path, pairs);
+        jsonio::requireObject(response.data, "reply body");
+        const Json *data = jsonio::find(response.data, "data");
+        if (!data || !data->is_array())
+            jsonio::failType("data", "a list");
+        co_return replymembers::readEach(*data, ProjectPendingWarning::fromJson);
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QByteArray> CrmDataSource::exportJobHeaderPdf(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<QByteArray> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<QByteArray> {
         const QString path = ApiConstants::projectJobHeaderPdf(id);
         const http::Query pairs;
         http::RequestOptions options;
@@ -173,100 +178,111 @@ QCoro::Task<QByteArray> CrmDataSource::exportJobHeaderPdf(QString id)
         const http::Response response = co_await _client->get(path, pairs, options);
         co_return response.body;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::createProject(NewProject project)
 {
-    co_return co_await apiCall([this, &project]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &project]() -> QCoro::Task<Project> {
         const QString path = u"/projects"_s;
         const http::FormData form = crmbody::newProject(project);
         const http::Response response = co_await _client->postFormData(path, form);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::updateProject(ProjectUpdate update)
 {
-    co_return co_await apiCall([this, &update]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &update]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectById(update.id);
         const http::FormData form = crmbody::projectUpdate(update);
         const http::Response response = co_await _client->postFormData(path, form);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::patchProject(Json fields, QString id)
 {
-    co_return co_await apiCall([this, &fields, &id]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &fields, &id]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectById(id);
         const http::Response response = co_await _client->put(path, fields);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::updateProjectNotes(ProjectNotesUpdate update)
 {
-    co_return co_await apiCall([this, &update]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &update]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectById(update.id);
         const http::FormData form = crmbody::projectNotes(update);
         const http::Response response = co_await _client->postFormData(path, form);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectActivity> CrmDataSource::addProjectNote(QString note, QString projectId)
 {
-    co_return co_await apiCall([this, &note, &projectId]() -> QCoro::Task<ProjectActivity> {
+    auto call = apiCall([this, &note, &projectId]() -> QCoro::Task<ProjectActivity> {
         const QString path = ApiConstants::projectAddNote(projectId);
         const Json body { { "note", note } };
         const http::Response response = co_await _client->post(path, body);
         co_return ProjectActivity::fromJson(crmreply::namedRecord(response.data, "activity"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::generateProjectCode(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectGenerateCode(id);
         const http::Response response = co_await _client->post(path);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Project> CrmDataSource::patchProjectCode(QString code, QString id)
 {
-    co_return co_await apiCall([this, &code, &id]() -> QCoro::Task<Project> {
+    auto call = apiCall([this, &code, &id]() -> QCoro::Task<Project> {
         const QString path = ApiConstants::projectById(id);
         const Json body { { "code", code } };
         const http::Response response = co_await _client->put(path, body);
         co_return readProject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<StageUpdateResult> CrmDataSource::updateProjectStage(StageChange change)
 {
-    co_return co_await apiCall([this, &change]() -> QCoro::Task<StageUpdateResult> {
+    auto call = apiCall([this, &change]() -> QCoro::Task<StageUpdateResult> {
         const QString path = ApiConstants::projectUpdateStage(change.projectId);
         const Json body = crmbody::stageChange(change);
         const http::Response response = co_await _client->patch(path, body);
         co_return readStageUpdate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<StageUpdateResult> CrmDataSource::reorderProject(ProjectReorder reorder)
 {
-    co_return co_await apiCall([this, &reorder]() -> QCoro::Task<StageUpdateResult> {
+    auto call = apiCall([this, &reorder]() -> QCoro::Task<StageUpdateResult> {
         const QString path = ApiConstants::projectReorder(reorder.projectId);
         const Json body = crmbody::projectReorder(reorder);
         const http::Response response = co_await _client->patch(path, body);
         co_return readStageUpdate(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteProject(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

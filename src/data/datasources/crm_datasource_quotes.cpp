@@ -305,7 +305,7 @@ Json orderTermsBody(const OrderFromQuote &terms)
 
 QCoro::Task<QuoteList> CrmDataSource::getQuotes(QuoteFilters filters)
 {
-    co_return co_await apiCall([this, &filters]() -> QCoro::Task<QuoteList> {
+    auto call = apiCall([this, &filters]() -> QCoro::Task<QuoteList> {
         QuoteList result;
         const QString path = u"/quotes"_s;
         for (int page = 1;; ++page) {
@@ -328,20 +328,22 @@ QCoro::Task<QuoteList> CrmDataSource::getQuotes(QuoteFilters filters)
         }
         co_return result;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::getQuote(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteById(quoteId);
         const http::Response response = co_await _client->get(path);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<QuoteApprovalHistory>> CrmDataSource::getQuoteApprovalHistory(QString quoteId)
 {
-    co_return co_await apiCall([this, &quoteId]() -> QCoro::Task<QList<QuoteApprovalHistory>> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<QList<QuoteApprovalHistory>> {
         const QString path = ApiConstants::quoteApprovalHistory(quoteId);
         const http::Response response = co_await _client->get(path);
         QList<QuoteApprovalHistory> history;
@@ -350,11 +352,12 @@ QCoro::Task<QList<QuoteApprovalHistory>> CrmDataSource::getQuoteApprovalHistory(
             history.append(QuoteApprovalHistory::fromJson(*entry));
         co_return history;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Order>> CrmDataSource::getOrders(OrderFilters filters)
 {
-    co_return co_await apiCall([this, &filters]() -> QCoro::Task<QList<Order>> {
+    auto call = apiCall([this, &filters]() -> QCoro::Task<QList<Order>> {
         http::Query query { { u"page"_s, u"1"_s } };
         if (filters.status)
             query.append({ u"status"_s, *filters.status });
@@ -372,130 +375,142 @@ QCoro::Task<QList<Order>> CrmDataSource::getOrders(OrderFilters filters)
             orders.append(Order::fromJson(*element));
         co_return orders;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::getOrdersStats()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
         const QString path = u"/orders/stats"_s;
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
         const Json *stats = jsonio::find(response.data, "data");
         co_return stats ? jsonio::requireObject(*stats, "data") : Json::object();
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::createQuote(QuoteDraft draft)
 {
-    co_return co_await apiCall([this, &draft]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &draft]() -> QCoro::Task<Quote> {
         const QString path = u"/quotes"_s;
         const Json body = crmquotes::draftBody(draft);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::updateQuote(QString quoteId, QuoteChanges changes)
 {
-    co_return co_await apiCall([this, &quoteId, &changes]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &changes]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteById(quoteId);
         const Json body = crmquotes::changesBody(changes);
         const http::Response response = co_await _client->put(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::deleteQuote(QString quoteId)
 {
-    co_await apiCall([this, &quoteId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<> {
         const QString path = ApiConstants::quoteById(quoteId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::sendQuote(QString quoteId, QuoteSending sending)
 {
-    co_return co_await apiCall([this, &quoteId, &sending]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &sending]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteSend(quoteId);
         const Json body = crmquotes::sendingBody(sending);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> CrmDataSource::shareQuotePdf(QString quoteId, QuotePdfShare share)
 {
-    co_return co_await apiCall([this, &quoteId, &share]() -> QCoro::Task<QString> {
+    auto call = apiCall([this, &quoteId, &share]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::quoteSharePdf(quoteId);
         http::Body form = crmquotes::pdfForm(share);
         const std::optional<http::RequestOptions> options = crmquotes::pdfUploadOptions();
-        const http::Response response
-            = co_await _client->post(path, std::move(form), http::Query {}, options);
+        auto posting = _client->post(path, std::move(form), http::Query {}, options);
+        const http::Response response = co_await std::move(posting);
         co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> CrmDataSource::setQuoteFollowUpsStopped(QString quoteId, bool stopped)
 {
-    co_await apiCall([this, &quoteId, stopped]() -> QCoro::Task<> {
+    auto call = apiCall([this, &quoteId, stopped]() -> QCoro::Task<> {
         const QString path = ApiConstants::quoteFollowUps(quoteId);
         const Json body { { "stopped", stopped } };
         co_await _client->put(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<Quote> CrmDataSource::recordManualQuoteDeposit(QString quoteId, ManualDeposit deposit)
 {
-    co_return co_await apiCall([this, &quoteId, &deposit]() -> QCoro::Task<Quote> {
+    auto call = apiCall([this, &quoteId, &deposit]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteRecordDeposit(quoteId);
         const Json body = crmquotes::depositBody(deposit);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(crmquotes::depositQuote(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::sendDepositRequest(
     QString quoteId, QStringList cc, QString email)
 {
-    co_return co_await apiCall([this, &quoteId, &cc, &email]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &quoteId, &cc, &email]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::quoteDepositRequest(quoteId);
         const Json body = crmquotes::depositRequestBody(cc, email);
         const http::Response response = co_await _client->post(path, body);
         co_return replymembers::dataOrBody(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::createOrderFromQuote(QString quoteId, OrderFromQuote terms)
 {
-    co_return co_await apiCall([this, &quoteId, &terms]() -> QCoro::Task<Order> {
+    auto call = apiCall([this, &quoteId, &terms]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderFromQuote(quoteId);
         const Json body = crmquotes::orderTermsBody(terms);
         const http::Response response = co_await _client->post(path, body);
         co_return Order::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Order> CrmDataSource::recordPayment(
     double amount, QString method, QString orderId, std::optional<QString> reference)
 {
-    co_return co_await apiCall(
-        [this, amount, &method, &orderId, &reference]() -> QCoro::Task<Order> {
-            const QString path = ApiConstants::orderRecordPayment(orderId);
-            Json body { { "amount", amount }, { "method", method } };
-            crmquotes::putText(body, "reference", reference);
-            const http::Response response = co_await _client->post(path, body);
-            co_return Order::fromJson(replymembers::dataOrBody(response.data));
-        });
+    auto call = apiCall([this, amount, &method, &orderId, &reference]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderRecordPayment(orderId);
+        Json body { { "amount", amount }, { "method", method } };
+        crmquotes::putText(body, "reference", reference);
+        const http::Response response = co_await _client->post(path, body);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CrmDataSource::Json> CrmDataSource::sendPaymentLink(
     double amount, std::optional<QString> description, QString projectId)
 {
-    co_return co_await apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
         const QString path = u"/projects/"_s + pathSegment(projectId) + u"/send-payment-link"_s;
         Json body { { "amount", amount } };
         crmquotes::putText(body, "description", description);
         const http::Response response = co_await _client->post(path, body);
         co_return replymembers::dataOrBody(response.data);
     });
+    co_return co_await std::move(call);
 }

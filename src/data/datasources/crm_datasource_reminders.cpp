@@ -42,18 +42,19 @@ DeadlineReminder readReminder(const Json &body)
 
 QCoro::Task<QList<ProjectType>> CrmDataSource::getProjectTypes()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
         const QString path = u"/project-types"_s;
         const http::Response response = co_await _client->get(path);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), ProjectType::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<DeadlineReminder>> CrmDataSource::getReminders(
     std::optional<QString> status, std::optional<QString> type)
 {
-    co_return co_await apiCall([this, &status, &type]() -> QCoro::Task<QList<DeadlineReminder>> {
+    auto call = apiCall([this, &status, &type]() -> QCoro::Task<QList<DeadlineReminder>> {
         const QString path = u"/reminders"_s;
         http::Query pairs { { u"page"_s, u"1"_s } };
         if (status)
@@ -64,77 +65,86 @@ QCoro::Task<QList<DeadlineReminder>> CrmDataSource::getReminders(
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), DeadlineReminder::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectType> CrmDataSource::createProjectType(ProjectTypeFields type)
 {
-    co_return co_await apiCall([this, &type]() -> QCoro::Task<ProjectType> {
+    auto call = apiCall([this, &type]() -> QCoro::Task<ProjectType> {
         const QString path = u"/project-types"_s;
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->post(path, body);
         co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectType> CrmDataSource::updateProjectType(QString id, ProjectTypeFields type)
 {
-    co_return co_await apiCall([this, &id, &type]() -> QCoro::Task<ProjectType> {
+    auto call = apiCall([this, &id, &type]() -> QCoro::Task<ProjectType> {
         const QString path = ApiConstants::projectTypeById(id);
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->put(path, body);
         co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::reorderProjectTypes(QStringList ids)
 {
-    co_await apiCall([this, &ids]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &ids]() -> QCoro::Task<void> {
         const QString path = u"/project-types/reorder"_s;
         const Json body { { "ids", jsonio::write(ids) } };
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteProjectType(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectTypeById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<DeadlineReminder> CrmDataSource::updateReminder(ReminderUpdate update)
 {
-    co_return co_await apiCall([this, &update]() -> QCoro::Task<DeadlineReminder> {
+    auto call = apiCall([this, &update]() -> QCoro::Task<DeadlineReminder> {
         const QString path = ApiConstants::reminderById(update.id);
         const Json body = reminderBody(update);
         const http::Response response = co_await _client->put(path, body);
         co_return readReminder(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<DeadlineReminder> CrmDataSource::rescheduleReminder(QString id, DateTime remindDate)
 {
-    co_return co_await apiCall([this, &id, &remindDate]() -> QCoro::Task<DeadlineReminder> {
+    auto call = apiCall([this, &id, &remindDate]() -> QCoro::Task<DeadlineReminder> {
         const QString path = ApiConstants::reminderReschedule(id);
         const Json body { { "remind_date", crmreply::dateText(remindDate) } };
         const http::Response response = co_await _client->post(path, body);
         co_return readReminder(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::cancelReminder(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::reminderCancel(id);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> CrmDataSource::deleteReminder(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
         const QString path = ApiConstants::reminderById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

@@ -33,10 +33,11 @@ GlobalSearchResult readResult(const Json &body)
 
 QCoro::Task<GlobalSearchResult> CrmDataSource::globalSearch(QString query, int limit)
 {
-    co_return co_await apiCall([this, &query, limit]() -> QCoro::Task<GlobalSearchResult> {
+    auto call = apiCall([this, &query, limit]() -> QCoro::Task<GlobalSearchResult> {
         const QString path = u"/global-search"_s;
         const http::Query parameters { { u"q"_s, query }, { u"limit"_s, QString::number(limit) } };
         const http::Response response = co_await _client->get(path, parameters);
         co_return crmsearch::readResult(response.data);
     });
+    co_return co_await std::move(call);
 }

@@ -29,18 +29,20 @@ CutListPricesDataSource::CutListPricesDataSource(std::shared_ptr<ApiClient> clie
 
 QCoro::Task<TextKeyMap<double>> CutListPricesDataSource::prices(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<TextKeyMap<double>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<TextKeyMap<double>> {
         const QString path = ApiConstants::projectLayoutMaterialPrices(projectId);
         const http::Response response = co_await _client->get(path);
         co_return rememberedPrices(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<TextKeyMap<double>> CutListPricesDataSource::remember(QString projectId, Json prices)
 {
-    co_return co_await apiCall([this, &projectId, &prices]() -> QCoro::Task<TextKeyMap<double>> {
+    auto call = apiCall([this, &projectId, &prices]() -> QCoro::Task<TextKeyMap<double>> {
         const QString path = ApiConstants::projectLayoutMaterialPrices(projectId);
         const http::Response response = co_await _client->put(path, prices);
         co_return rememberedPrices(response.data);
     });
+    co_return co_await std::move(call);
 }

@@ -75,48 +75,55 @@ DepartmentDatasource::DepartmentDatasource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Department>> DepartmentDatasource::getDepartments()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<Department>> {
-        const http::Response response = co_await _client->get(u"/departments"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<Department>> {
+        auto fetching = _client->get(u"/departments"_s);
+        const http::Response response = co_await std::move(fetching);
         QList<Department> departments;
         for (const Json &element : departmentDataList(response.data))
             departments.append(Department::fromJson(element));
         co_return departments;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> DepartmentDatasource::getCompanyRoles(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::companyRoles(companyId);
         const http::Response response = co_await _client->get(path);
         co_return departmentDataList(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Department> DepartmentDatasource::createDepartment(DepartmentInput department)
 {
-    co_return co_await apiCall([this, &department]() -> QCoro::Task<Department> {
+    auto call = apiCall([this, &department]() -> QCoro::Task<Department> {
         const Json body = departmentBody(department, false);
-        const http::Response response = co_await _client->post(u"/departments"_s, body);
+        auto posting = _client->post(u"/departments"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return departmentFromData(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Department> DepartmentDatasource::updateDepartment(
     QString id, DepartmentInput department)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Department> {
+    auto call = apiCall([&]() -> QCoro::Task<Department> {
         const QString path = ApiConstants::departmentById(id);
         const Json body = departmentBody(department, true);
         const http::Response response = co_await _client->put(path, body);
         co_return departmentFromData(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> DepartmentDatasource::deleteDepartment(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
         const QString path = ApiConstants::departmentById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

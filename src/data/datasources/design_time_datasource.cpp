@@ -38,18 +38,21 @@ DesignTimeDataSource::DesignTimeDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange range)
 {
-    co_return co_await apiCall([this, &range]() -> QCoro::Task<DesignTimeReport> {
+    auto call = apiCall([this, &range]() -> QCoro::Task<DesignTimeReport> {
         const http::Query query = reportQuery(range);
-        const http::Response response = co_await _client->get(u"/reports/design-time"_s, query);
+        auto fetching = _client->get(u"/reports/design-time"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return DesignTimeReport::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> DesignTimeDataSource::record(DesignTimeWindow window)
 {
-    co_await apiCall([this, &window]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &window]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectDesignTime(window.projectId);
         const Json body = windowBody(window);
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }

@@ -26,7 +26,7 @@ DocumentTemplateDataSource::DocumentTemplateDataSource(std::shared_ptr<ApiClient
 QCoro::Task<QList<DocumentTemplate>> DocumentTemplateDataSource::list(
     QString companyId, DocumentTemplateType type)
 {
-    co_return co_await apiCall([this, &companyId, type]() -> QCoro::Task<QList<DocumentTemplate>> {
+    auto call = apiCall([this, &companyId, type]() -> QCoro::Task<QList<DocumentTemplate>> {
         const QString path = ApiConstants::companyDocumentTemplates(companyId);
         const http::Query query { { u"doc_type"_s, documentTemplateTypeText(type) } };
         const http::Response response = co_await _client->get(path, query);
@@ -35,49 +35,53 @@ QCoro::Task<QList<DocumentTemplate>> DocumentTemplateDataSource::list(
         co_return replyreading::readEach<DocumentTemplate>(
             replyreading::optionalDataList(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::create(
     QString companyId, DocumentTemplate documentTemplate)
 {
-    co_return co_await apiCall(
-        [this, &companyId, &documentTemplate]() -> QCoro::Task<DocumentTemplate> {
-            const QString path = ApiConstants::companyDocumentTemplates(companyId);
-            const Json body = templateBodyOf(documentTemplate);
-            const http::Response response = co_await _client->post(path, body);
-            co_return parseObjectResponse<DocumentTemplate>(
-                response.data, &DocumentTemplate::fromJson, "data");
-        });
+    auto call = apiCall([this, &companyId, &documentTemplate]() -> QCoro::Task<DocumentTemplate> {
+        const QString path = ApiConstants::companyDocumentTemplates(companyId);
+        const Json body = templateBodyOf(documentTemplate);
+        const http::Response response = co_await _client->post(path, body);
+        co_return parseObjectResponse<DocumentTemplate>(
+            response.data, &DocumentTemplate::fromJson, "data");
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::update(
     QString companyId, DocumentTemplate documentTemplate)
 {
-    co_return co_await apiCall([this, &companyId,
-                                   &documentTemplate]() -> QCoro::Task<DocumentTemplate> {
+    auto call = apiCall([this, &companyId, &documentTemplate]() -> QCoro::Task<DocumentTemplate> {
         const QString path = ApiConstants::companyDocumentTemplate(companyId, documentTemplate.id);
         const Json body = templateBodyOf(documentTemplate);
         const http::Response response = co_await _client->put(path, body);
         co_return parseObjectResponse<DocumentTemplate>(
             response.data, &DocumentTemplate::fromJson, "data");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> DocumentTemplateDataSource::deleteTemplate(QString companyId, QString templateId)
 {
-    co_await apiCall([this, &companyId, &templateId]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(
-            ApiConstants::companyDocumentTemplate(companyId, templateId));
+    auto call = apiCall([this, &companyId, &templateId]() -> QCoro::Task<> {
+        auto deleting
+            = _client->deleteRequest(ApiConstants::companyDocumentTemplate(companyId, templateId));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::setDefault(
     QString companyId, QString templateId)
 {
-    co_return co_await apiCall([this, &companyId, &templateId]() -> QCoro::Task<DocumentTemplate> {
+    auto call = apiCall([this, &companyId, &templateId]() -> QCoro::Task<DocumentTemplate> {
         const QString path = ApiConstants::companyDocumentTemplateDefault(companyId, templateId);
         const http::Response response = co_await _client->post(path);
         co_return parseObjectResponse<DocumentTemplate>(
             response.data, &DocumentTemplate::fromJson, "data");
     });
+    co_return co_await std::move(call);
 }

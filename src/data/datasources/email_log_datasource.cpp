@@ -48,35 +48,41 @@ EmailLogDataSource::EmailLogDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<EmailLog>> EmailLogDataSource::getEmailLogs(EmailLogFilter filter)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<EmailLog>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<EmailLog>> {
         const http::Query query = emailLogQuery(filter);
-        const http::Response response = co_await _client->get(u"/email-logs"_s, query);
+        auto fetching = _client->get(u"/email-logs"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), &EmailLog::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> EmailLogDataSource::sendCustomEmail(CustomEmail email)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const Json body = customEmailBody(email);
-        co_await _client->post(u"/email-logs/send"_s, body);
+        auto posting = _client->post(u"/email-logs/send"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<EmailLog> EmailLogDataSource::getEmailDetail(QString emailLogId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<EmailLog> {
+    auto call = apiCall([&]() -> QCoro::Task<EmailLog> {
         const QString path = ApiConstants::emailLogDetail(emailLogId);
         const http::Response response = co_await _client->get(path);
         co_return EmailLog::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> EmailLogDataSource::resendEmail(QString emailLogId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::resendEmailLog(emailLogId);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }

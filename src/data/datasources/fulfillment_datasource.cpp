@@ -46,17 +46,19 @@ FulfillmentDataSource::FulfillmentDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<OrderFulfillment> FulfillmentDataSource::get(QString orderId)
 {
-    co_return co_await apiCall([this, &orderId]() -> QCoro::Task<OrderFulfillment> {
-        const http::Response response
-            = co_await _client->get(ApiConstants::orderFulfillment(orderId));
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<OrderFulfillment> {
+        auto fetching = _client->get(ApiConstants::orderFulfillment(orderId));
+        const http::Response response = co_await std::move(fetching);
         co_return parseObjectResponse<OrderFulfillment>(response.data, &OrderFulfillment::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QMap<QString, ProjectFulfillment>> FulfillmentDataSource::projectsSummary()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QMap<QString, ProjectFulfillment>> {
-        const http::Response response = co_await _client->get(u"/fulfillment/projects"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QMap<QString, ProjectFulfillment>> {
+        auto fetching = _client->get(u"/fulfillment/projects"_s);
+        const http::Response response = co_await std::move(fetching);
         const Json &body = jsonio::requireObject(response.data, "reply");
         QMap<QString, ProjectFulfillment> projects;
         const Json *data = jsonio::find(body, "data");
@@ -67,24 +69,25 @@ QCoro::Task<QMap<QString, ProjectFulfillment>> FulfillmentDataSource::projectsSu
                 ProjectFulfillment::fromJson(jsonio::requireObject(value, projectId)));
         co_return projects;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClaimEmail> FulfillmentDataSource::emailPreview(
     QString orderId, QString deliveryId, QStringList claimIds)
 {
-    co_return co_await apiCall(
-        [this, &orderId, &deliveryId, &claimIds]() -> QCoro::Task<ClaimEmail> {
-            const QString path = ApiConstants::deliveryClaimsEmailPreview(orderId, deliveryId);
-            Json body = Json::object();
-            body["claim_ids"] = claimIdList(claimIds);
-            const http::Response response = co_await _client->post(path, body);
-            co_return parseObjectResponse<ClaimEmail>(response.data, &ClaimEmail::fromJson);
-        });
+    auto call = apiCall([this, &orderId, &deliveryId, &claimIds]() -> QCoro::Task<ClaimEmail> {
+        const QString path = ApiConstants::deliveryClaimsEmailPreview(orderId, deliveryId);
+        Json body = Json::object();
+        body["claim_ids"] = claimIdList(claimIds);
+        const http::Response response = co_await _client->post(path, body);
+        co_return parseObjectResponse<ClaimEmail>(response.data, &ClaimEmail::fromJson);
+    });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QByteArray> FulfillmentDataSource::exportFile(QString orderId, QString format)
 {
-    co_return co_await apiCall([this, &orderId, &format]() -> QCoro::Task<QByteArray> {
+    auto call = apiCall([this, &orderId, &format]() -> QCoro::Task<QByteArray> {
         if (!kExportFormats.contains(format))
             throw AppException(currentText(&texts::unexpectedErrorOccurred));
         const QString path = ApiConstants::orderFulfillmentExport(orderId, format);
@@ -95,57 +98,63 @@ QCoro::Task<QByteArray> FulfillmentDataSource::exportFile(QString orderId, QStri
         const http::Response response = co_await _client->get(path, query, options);
         co_return response.body;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> FulfillmentDataSource::exportText(QString orderId)
 {
-    const QByteArray bytes = co_await exportFile(orderId, u"txt"_s);
+    auto pending = exportFile(orderId, u"txt"_s);
+    const QByteArray bytes = co_await std::move(pending);
     co_return strictUtf8(bytes);
 }
 
 QCoro::Task<OrderFulfillment> FulfillmentDataSource::update(QString orderId, Json fields)
 {
-    co_return co_await apiCall([this, &orderId, &fields]() -> QCoro::Task<OrderFulfillment> {
-        const http::Response response
-            = co_await _client->patch(ApiConstants::orderFulfillment(orderId), fields);
+    auto call = apiCall([this, &orderId, &fields]() -> QCoro::Task<OrderFulfillment> {
+        auto patching = _client->patch(ApiConstants::orderFulfillment(orderId), fields);
+        const http::Response response = co_await std::move(patching);
         co_return parseObjectResponse<OrderFulfillment>(response.data, &OrderFulfillment::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> FulfillmentDataSource::recordDelivery(QString orderId, Json delivery)
 {
-    co_return co_await apiCall([this, &orderId, &delivery]() -> QCoro::Task<QString> {
-        const http::Response response
-            = co_await _client->post(ApiConstants::orderDeliveries(orderId), delivery);
+    auto call = apiCall([this, &orderId, &delivery]() -> QCoro::Task<QString> {
+        auto posting = _client->post(ApiConstants::orderDeliveries(orderId), delivery);
+        const http::Response response = co_await std::move(posting);
         co_return jsonio::readString(replyreading::dataObject(response.data), "id");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ClaimRecord> FulfillmentDataSource::createClaim(
     QString orderId, QString deliveryId, Json claim)
 {
-    co_return co_await apiCall([this, &orderId, &deliveryId, &claim]() -> QCoro::Task<ClaimRecord> {
-        const http::Response response
-            = co_await _client->post(ApiConstants::deliveryClaims(orderId, deliveryId), claim);
+    auto call = apiCall([this, &orderId, &deliveryId, &claim]() -> QCoro::Task<ClaimRecord> {
+        auto posting = _client->post(ApiConstants::deliveryClaims(orderId, deliveryId), claim);
+        const http::Response response = co_await std::move(posting);
         co_return parseObjectResponse<ClaimRecord>(response.data, &ClaimRecord::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> FulfillmentDataSource::setClaimStatus(
     ClaimRecord claim, QString orderId, QString status)
 {
-    co_await apiCall([this, &claim, &orderId, &status]() -> QCoro::Task<> {
+    auto call = apiCall([this, &claim, &orderId, &status]() -> QCoro::Task<> {
         const QString path = ApiConstants::deliveryClaimById(orderId, claim.deliveryId, claim.id);
         Json body = Json::object();
         body["status"] = status;
         co_await _client->patch(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> FulfillmentDataSource::sendClaims(QString orderId, QString deliveryId, QString body,
     QStringList claimIds, QString subject, QString to)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::deliveryClaimsSend(orderId, deliveryId);
         Json message = Json::object();
         message["claim_ids"] = claimIdList(claimIds);
@@ -154,4 +163,5 @@ QCoro::Task<> FulfillmentDataSource::sendClaims(QString orderId, QString deliver
         message["body"] = body;
         co_await _client->post(path, message);
     });
+    co_await std::move(call);
 }

@@ -25,11 +25,12 @@ QCoro::Task<QList<BusinessCandidate>> GeocodingDataSource::searchBusiness(QStrin
 {
     if (name.size() < kShortestBusinessName)
         co_return QList<BusinessCandidate> {};
-    co_return co_await apiCall([this, &name]() -> QCoro::Task<QList<BusinessCandidate>> {
+    auto call = apiCall([this, &name]() -> QCoro::Task<QList<BusinessCandidate>> {
         const http::Query query { { u"name"_s, name } };
         debugLog(u"🔍 Business search request: "_s + jsonio::textForm(Json { { "name", name } }));
-        const http::Response response
-            = co_await _client->get(u"/geocoding/business-search"_s, query);
+        auto fetching = _client->get(u"/geocoding/business-search"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return businessCandidatesOf(response.data);
     });
+    co_return co_await std::move(call);
 }

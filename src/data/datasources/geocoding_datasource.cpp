@@ -98,7 +98,7 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
 {
     if (input.size() < 3)
         co_return QList<AddressSuggestion> {};
-    co_return co_await apiCall([this, &input]() -> QCoro::Task<QList<AddressSuggestion>> {
+    auto call = apiCall([this, &input]() -> QCoro::Task<QList<AddressSuggestion>> {
         const QString token = sessionToken();
         const geocoding::Json shown { { "input", input }, { "session_token", token } };
         debugLog(u"🔍 Autocomplete request: "_s + jsonio::textForm(shown));
@@ -109,11 +109,12 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
         debugLog(u"🔍 Parsed "_s + QString::number(suggestions.size()) + u" suggestions"_s);
         co_return suggestions;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(QString placeId)
 {
-    co_return co_await apiCall([this, &placeId]() -> QCoro::Task<std::optional<AddressDetails>> {
+    auto call = apiCall([this, &placeId]() -> QCoro::Task<std::optional<AddressDetails>> {
         const QString path = u"/geocoding/place-details"_s;
         const http::Query query { { u"place_id"_s, placeId },
             { u"session_token"_s, sessionToken() } };
@@ -124,25 +125,26 @@ QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(
         _sessionToken.reset();
         co_return geocoding::readAddress(*place);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::reverseGeocode(
     double latitude, double longitude)
 {
-    co_return co_await apiCall([this, latitude,
-                                   longitude]() -> QCoro::Task<std::optional<AddressDetails>> {
+    auto call = apiCall([this, latitude,
+                            longitude]() -> QCoro::Task<std::optional<AddressDetails>> {
         const QString path = u"/geocoding/reverse"_s;
         const geocoding::Json body { { "latitude", latitude }, { "longitude", longitude } };
         const http::Response response = co_await _client->post(path, body);
         co_return geocoding::readOptionalAddress(geocoding::namedAnswer(response.data, "address"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<GeocodingCoordinates>> GeocodingDataSource::geocodeAddress(
     QString address)
 {
-    co_return co_await apiCall([this,
-                                   &address]() -> QCoro::Task<std::optional<GeocodingCoordinates>> {
+    auto call = apiCall([this, &address]() -> QCoro::Task<std::optional<GeocodingCoordinates>> {
         const QString path = u"/geocoding/geocode"_s;
         const geocoding::Json body { { "address", address } };
         const http::Response response = co_await _client->post(path, body);
@@ -151,13 +153,14 @@ QCoro::Task<std::optional<GeocodingCoordinates>> GeocodingDataSource::geocodeAdd
             co_return std::nullopt;
         co_return GeocodingCoordinates::fromJson(*coordinates);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
     double originLatitude, double originLongitude, double destinationLatitude,
     double destinationLongitude)
 {
-    co_return co_await apiCall(
+    auto call = apiCall(
         [this, originLatitude, originLongitude, destinationLatitude,
             destinationLongitude]() -> QCoro::Task<std::optional<RouteDirections>> {
             const QString path = u"/geocoding/directions"_s;
@@ -171,6 +174,7 @@ QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
                 co_return std::nullopt;
             co_return RouteDirections::fromJson(*route);
         });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AddressDetails> GeocodingDataSource::enrichWithPostalCode(AddressDetails details)

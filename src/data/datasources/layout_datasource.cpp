@@ -89,53 +89,60 @@ LayoutDataSource::LayoutDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<std::optional<LayoutDocument>> LayoutDataSource::get(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<std::optional<LayoutDocument>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<LayoutDocument>> {
         const QString path = ApiConstants::projectLayout(projectId);
-        const http::Response response = co_await _client->get(path, contractQuery());
+        auto fetching = _client->get(path, contractQuery());
+        const http::Response response = co_await std::move(fetching);
         co_return storedLayoutOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<LayoutDocument> LayoutDataSource::save(
     QString projectId, LayoutDocument document, bool withLook, bool withWall)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<LayoutDocument> {
+    auto call = apiCall([&]() -> QCoro::Task<LayoutDocument> {
         const QString path = ApiConstants::projectLayout(projectId);
         const Json body = layoutBody(document, withLook, withWall);
-        const http::Response response = co_await _client->put(path, body, contractQuery());
+        auto putting = _client->put(path, body, contractQuery());
+        const http::Response response = co_await std::move(putting);
         co_return LayoutDocument::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<LayoutDocument>> LayoutDataSource::copyFrom(
     QString projectId, QString sourceProjectId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<std::optional<LayoutDocument>> {
+    auto call = apiCall([&]() -> QCoro::Task<std::optional<LayoutDocument>> {
         const QString path = ApiConstants::projectLayoutCopy(projectId);
         const Json body { { "from_project_id", sourceProjectId } };
-        const http::Response response = co_await _client->post(path, body, contractQuery());
+        auto posting = _client->post(path, body, contractQuery());
+        const http::Response response = co_await std::move(posting);
         co_return storedLayoutOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> LayoutDataSource::importProKitchen(
     QString projectId, QByteArray file, QString fileName, std::optional<QString> lineId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::projectLayoutImportProKitchen(projectId);
         const http::Body form = proKitchenForm(file, fileName, lineId);
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->sendTimeout = 180s;
-        const http::Response response
-            = co_await _client->post(path, form, contractQuery(), options);
+        auto posting = _client->post(path, form, contractQuery(), options);
+        const http::Response response = co_await std::move(posting);
         co_return replymembers::dataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AiRendering> LayoutDataSource::aiRender(
     QString projectId, QByteArray png, AiRenderLook look)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<AiRendering> {
+    auto call = apiCall([&]() -> QCoro::Task<AiRendering> {
         const QString path = ApiConstants::projectLayoutAiRender(projectId);
         const http::Body form = aiRenderForm(png, look);
         const http::Query noQuery;
@@ -144,4 +151,5 @@ QCoro::Task<AiRendering> LayoutDataSource::aiRender(
         const http::Response response = co_await _client->post(path, form, noQuery, options);
         co_return renderingOf(response.data);
     });
+    co_return co_await std::move(call);
 }

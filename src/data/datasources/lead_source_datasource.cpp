@@ -47,17 +47,18 @@ LeadSourceDataSource::LeadSourceDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<LeadSource>> LeadSourceDataSource::getSources()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<LeadSource>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<LeadSource>> {
         const http::Response response = co_await _client->get(kLeadSourcesPath);
         jsonio::requireObject(response.data, "reply body");
         co_return jsonio::readRecordList<LeadSource>(response.data, "data");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<LeadSource> LeadSourceDataSource::createSource(
     QString name, std::optional<QString> kanbanStageId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<LeadSource> {
+    auto call = apiCall([&]() -> QCoro::Task<LeadSource> {
         Json body = Json::object();
         body["name"] = name;
         if (kanbanStageId)
@@ -65,40 +66,45 @@ QCoro::Task<LeadSource> LeadSourceDataSource::createSource(
         const http::Response response = co_await _client->post(kLeadSourcesPath, body);
         co_return LeadSource::fromJson(leadSourceData(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<LeadSource> LeadSourceDataSource::updateSource(QString id, LeadSourceUpdate update)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<LeadSource> {
+    auto call = apiCall([&]() -> QCoro::Task<LeadSource> {
         const QString path = ApiConstants::leadSourceById(id);
         const Json body = leadSourceUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
         co_return LeadSource::fromJson(leadSourceData(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> LeadSourceDataSource::deleteSource(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
         const QString path = ApiConstants::leadSourceById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<LeadSource> LeadSourceDataSource::regenerateToken(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<LeadSource> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<LeadSource> {
         const QString path = ApiConstants::leadSourceRegenerateToken(id);
         const http::Response response = co_await _client->post(path);
         co_return LeadSource::fromJson(leadSourceData(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<LeadSourceSample> LeadSourceDataSource::getSample(QString id)
 {
-    co_return co_await apiCall([this, &id]() -> QCoro::Task<LeadSourceSample> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<LeadSourceSample> {
         const QString path = ApiConstants::leadSourceSample(id);
         const http::Response response = co_await _client->get(path);
         co_return LeadSourceSample::fromJson(leadSourceData(response.data));
     });
+    co_return co_await std::move(call);
 }

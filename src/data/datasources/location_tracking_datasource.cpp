@@ -50,22 +50,29 @@ LocationTrackingDataSource::LocationTrackingDataSource(std::shared_ptr<ApiClient
 
 QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition position)
 {
-    co_await apiCall([this, &position]() -> QCoro::Task<void> {
+    auto call = apiCall([this, &position]() -> QCoro::Task<void> {
         const Json body = positionBody(position);
-        co_await _client->post(u"/locations/update"_s, body);
+        auto posting = _client->post(u"/locations/update"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<void> LocationTrackingDataSource::stopSharing()
 {
-    co_await apiCall(
-        [this]() -> QCoro::Task<void> { co_await _client->post(u"/locations/stop-sharing"_s); });
+    auto call = apiCall([this]() -> QCoro::Task<void> {
+        auto posting = _client->post(u"/locations/stop-sharing"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
 }
 
 QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocations()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
-        const http::Response response = co_await _client->get(u"/locations/team"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
+        auto fetching = _client->get(u"/locations/team"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return teamLocationsOf(response.data);
     });
+    co_return co_await std::move(call);
 }

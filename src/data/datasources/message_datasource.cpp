@@ -124,35 +124,39 @@ MessageDataSource::MessageDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Conversation>> MessageDataSource::getConversations(ConversationFilter filter)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<Conversation>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<Conversation>> {
         http::Query query;
         addTypeFilter(query, filter.type);
         if (filter.archived)
             query.append({ u"archived"_s, u"1"_s });
         if (filter.projectMessageChannel)
             query.append({ u"project_message_channel"_s, *filter.projectMessageChannel });
-        const http::Response response = co_await _client->get(u"/conversations"_s, query);
+        auto fetching = _client->get(u"/conversations"_s, query);
+        const http::Response response = co_await std::move(fetching);
         QList<Conversation> conversations;
         const Json &list = replymembers::dataList(response.data);
         for (qsizetype index = 0; index < qsizetype(list.size()); ++index)
             conversations.append(readListedConversation(list.at(index), index));
         co_return conversations;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<qint64> MessageDataSource::getUnreadCount(std::optional<ConversationType> type)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<qint64> {
+    auto call = apiCall([&]() -> QCoro::Task<qint64> {
         http::Query query;
         addTypeFilter(query, type);
-        const http::Response response = co_await _client->get(u"/messages/unread-count"_s, query);
+        auto fetching = _client->get(u"/messages/unread-count"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return jsonio::readStrictIntOr(replymembers::dataOrBody(response.data), "count", 0);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectUnreadCounts> MessageDataSource::getProjectUnreadCount(QString projectId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<ProjectUnreadCounts> {
+    auto call = apiCall([&]() -> QCoro::Task<ProjectUnreadCounts> {
         const QString path = ApiConstants::projectMessagesUnreadCount(projectId);
         const http::Response response = co_await _client->get(path);
         const Json &counts = replymembers::dataOrBody(response.data);
@@ -162,57 +166,64 @@ QCoro::Task<ProjectUnreadCounts> MessageDataSource::getProjectUnreadCount(QStrin
             .client = jsonio::readStrictIntOr(counts, "client_count", 0),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Message>> MessageDataSource::getMessages(QString conversationId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<Message>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
         const QString path = ApiConstants::conversationMessages(conversationId);
         const http::Response response = co_await _client->get(path);
         co_return messagesOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Message>> MessageDataSource::getProjectMessages(QString projectId, bool internal)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<Message>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
         const QString path = ApiConstants::projectMessages(projectId);
         const http::Query query { { u"is_internal"_s, internal ? u"1"_s : u"0"_s } };
         const http::Response response = co_await _client->get(path, query);
         co_return messagesOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> MessageDataSource::markConversationAsRead(QString conversationId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::conversationMarkRead(conversationId);
         co_await _client->post(path);
         debugLog(u"✅ Conversa "_s + conversationId + u" marcada como lida"_s);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> MessageDataSource::markProjectAsRead(QString projectId, bool internal)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::projectMessagesMarkRead(projectId);
         Json body = Json::object();
         body["is_internal"] = internal;
         co_await _client->post(path, body);
         debugLog(u"✅ Projeto "_s + projectId + u" marcado como lido"_s);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<TypingStatus> MessageDataSource::getTypingStatus(QString conversationId)
 {
     const QString path = ApiConstants::conversationTyping(conversationId);
-    co_return co_await readTyping(path, u"Error getting typing status: "_s, false);
+    auto pending = readTyping(path, u"Error getting typing status: "_s, false);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<TypingStatus> MessageDataSource::getProjectTypingStatus(QString projectId)
 {
     const QString path = ApiConstants::projectTyping(projectId);
-    co_return co_await readTyping(path, u"Error getting project typing status: "_s, true);
+    auto pending = readTyping(path, u"Error getting project typing status: "_s, true);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<TypingStatus> MessageDataSource::readTyping(
@@ -295,7 +306,7 @@ QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
 
 QCoro::Task<Message> MessageDataSource::postMessage(QString path, http::Body body)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Message> {
+    auto call = apiCall([&]() -> QCoro::Task<Message> {
         http::Response response;
         if (auto *form = std::get_if<http::FormData>(&body))
             response = co_await _client->postFormData(path, std::move(*form));
@@ -305,12 +316,13 @@ QCoro::Task<Message> MessageDataSource::postMessage(QString path, http::Body bod
         const Json &message = messagereplies::extractMessageData(response.data);
         co_return Message::fromJson(messagereplies::normalizeMessage(message));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::startConversation(QString message,
     std::optional<QString> userId, ConversationType type, std::optional<QString> otherCompanyId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         Json body = Json::object();
         if (userId)
             body["user_id"] = *userId;
@@ -318,15 +330,17 @@ QCoro::Task<Conversation> MessageDataSource::startConversation(QString message,
             body["company_id"] = *otherCompanyId;
         body["message"] = message;
         body["type"] = conversationTypeName(type);
-        const http::Response response = co_await _client->post(u"/conversations"_s, body);
+        auto posting = _client->post(u"/conversations"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::startGroupConversation(
     QString message, std::optional<QString> name, QStringList userIds)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         Json ids = Json::array();
         for (const QString &id : userIds)
             ids.push_back(userIdValue(id));
@@ -335,55 +349,61 @@ QCoro::Task<Conversation> MessageDataSource::startGroupConversation(
         body["message"] = message;
         if (name)
             body["name"] = *name;
-        const http::Response response = co_await _client->post(u"/conversations/group"_s, body);
+        auto posting = _client->post(u"/conversations/group"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::archiveConversation(QString conversationId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         const QString path = ApiConstants::archiveConversation(conversationId);
         const http::Response response = co_await _client->post(path);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::unarchiveConversation(QString conversationId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         const QString path = ApiConstants::unarchiveConversation(conversationId);
         const http::Response response = co_await _client->post(path);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::addGroupParticipant(
     QString conversationId, QString userId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         const QString path = ApiConstants::addGroupParticipant(conversationId);
         Json body = Json::object();
         body["user_id"] = userIdValue(userId);
         const http::Response response = co_await _client->post(path, body);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::removeGroupParticipant(
     QString conversationId, QString userId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         const QString path = ApiConstants::removeGroupParticipant(conversationId, userId);
         const http::Response response = co_await _client->deleteRequest(path);
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Conversation> MessageDataSource::updateGroupConversation(
     QString conversationId, std::optional<QString> avatarPath, std::optional<QString> name)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Conversation> {
+    auto call = apiCall([&]() -> QCoro::Task<Conversation> {
         const QString path = ApiConstants::updateGroupConversation(conversationId);
         http::FormData form;
         if (name)
@@ -393,4 +413,5 @@ QCoro::Task<Conversation> MessageDataSource::updateGroupConversation(
         const http::Response response = co_await _client->postFormData(path, std::move(form));
         co_return conversationOf(response.data);
     });
+    co_return co_await std::move(call);
 }

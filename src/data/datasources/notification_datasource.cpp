@@ -29,33 +29,40 @@ NotificationDataSource::NotificationDataSource(std::shared_ptr<ApiClient> client
 
 QCoro::Task<QList<AppNotification>> NotificationDataSource::getNotifications()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<AppNotification>> {
-        const http::Response response = co_await _client->get(u"/notifications"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<AppNotification>> {
+        auto fetching = _client->get(u"/notifications"_s);
+        const http::Response response = co_await std::move(fetching);
         QList<AppNotification> notifications;
         for (const Json &element : notificationList(response.data))
             notifications.append(AppNotification::fromJson(element));
         co_return notifications;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> NotificationDataSource::markAsRead(QString notificationId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::markNotificationAsRead(notificationId);
         co_await _client->put(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> NotificationDataSource::markAllAsRead()
 {
-    co_await apiCall(
-        [&]() -> QCoro::Task<> { co_await _client->put(u"/notifications/read-all"_s); });
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        auto putting = _client->put(u"/notifications/read-all"_s);
+        co_await std::move(putting);
+    });
+    co_await std::move(call);
 }
 
 QCoro::Task<> NotificationDataSource::deleteNotification(QString notificationId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::notificationById(notificationId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

@@ -35,11 +35,13 @@ PaymentGatewayDatasource::PaymentGatewayDatasource(std::shared_ptr<ApiClient> cl
 
 QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
-        const http::Response response = co_await _client->get(u"/payment-gateways"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
+        auto fetching = _client->get(u"/payment-gateways"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replyreading::readEach<PaymentGatewayConfig>(
             replyreading::dataList(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> PaymentGatewayDatasource::configureGateway(QString gateway, Json settings)
@@ -57,7 +59,7 @@ QCoro::Task<Json> PaymentGatewayDatasource::testGateway(
 {
     const QStringList secrets = credentials ? secretTextsOf(*credentials) : QStringList();
     try {
-        co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+        auto call = apiCall([&]() -> QCoro::Task<Json> {
             const QString path = ApiConstants::paymentGatewayTest(gateway);
             Json body = Json::object();
             if (credentials && !credentials->empty())
@@ -66,6 +68,7 @@ QCoro::Task<Json> PaymentGatewayDatasource::testGateway(
             const http::Response response = co_await _client->post(path, body);
             co_return gatewayTestResultOf(response.data);
         });
+        co_return co_await std::move(call);
     } catch (const AppException &) {
         std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), secrets));
     }
@@ -73,22 +76,25 @@ QCoro::Task<Json> PaymentGatewayDatasource::testGateway(
 
 QCoro::Task<> PaymentGatewayDatasource::disconnectGateway(QString gateway)
 {
-    co_await apiCall([this, &gateway]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::paymentGatewayById(gateway));
+    auto call = apiCall([this, &gateway]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::paymentGatewayById(gateway));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> PaymentGatewayDatasource::sendSettings(bool replace, QString gateway, Json settings)
 {
     const QStringList secrets = secretTextsOf(settings);
     try {
-        co_await apiCall([&]() -> QCoro::Task<> {
+        auto call = apiCall([&]() -> QCoro::Task<> {
             const QString path = ApiConstants::paymentGatewayById(gateway);
             if (replace)
                 co_await _client->put(path, settings);
             else
                 co_await _client->post(path, settings);
         });
+        co_await std::move(call);
     } catch (const AppException &) {
         std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), secrets));
     }

@@ -44,37 +44,42 @@ ProjectPhaseDatasource::ProjectPhaseDatasource(std::shared_ptr<ApiClient> client
 
 QCoro::Task<QList<ProjectPhase>> ProjectPhaseDatasource::list(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectPhase>> {
-        const http::Response response
-            = co_await _client->get(ApiConstants::projectPhases(projectId));
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectPhase>> {
+        auto fetching = _client->get(ApiConstants::projectPhases(projectId));
+        const http::Response response = co_await std::move(fetching);
         co_return parseListResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<ProjectPhase> ProjectPhaseDatasource::update(QString phaseId, Json fields)
 {
-    co_return co_await apiCall([this, &phaseId, &fields]() -> QCoro::Task<ProjectPhase> {
-        const http::Response response
-            = co_await _client->patch(ApiConstants::phaseById(phaseId), fields);
+    auto call = apiCall([this, &phaseId, &fields]() -> QCoro::Task<ProjectPhase> {
+        auto patching = _client->patch(ApiConstants::phaseById(phaseId), fields);
+        const http::Response response = co_await std::move(patching);
         co_return parseObjectResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ProjectPhase>> ProjectPhaseDatasource::split(
     QString projectId, QList<NewProjectPhase> phases, bool reassign)
 {
-    co_return co_await apiCall(
-        [this, &projectId, &phases, reassign]() -> QCoro::Task<QList<ProjectPhase>> {
-            const QString path = ApiConstants::projectPhases(projectId);
-            const Json body = splitBodyOf(phases, reassign);
-            const http::Response response = co_await _client->post(path, body);
-            co_return parseListResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
-        });
+    auto call
+        = apiCall([this, &projectId, &phases, reassign]() -> QCoro::Task<QList<ProjectPhase>> {
+              const QString path = ApiConstants::projectPhases(projectId);
+              const Json body = splitBodyOf(phases, reassign);
+              const http::Response response = co_await _client->post(path, body);
+              co_return parseListResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
+          });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> ProjectPhaseDatasource::deletePhase(QString phaseId)
 {
-    co_await apiCall([this, &phaseId]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::phaseById(phaseId));
+    auto call = apiCall([this, &phaseId]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::phaseById(phaseId));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }

@@ -32,17 +32,18 @@ PunchDataSource::PunchDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<PunchItem>> PunchDataSource::list(QString projectId)
 {
-    co_return co_await apiCall([this, &projectId]() -> QCoro::Task<QList<PunchItem>> {
-        const http::Response response
-            = co_await _client->get(ApiConstants::projectPunchItems(projectId));
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<PunchItem>> {
+        auto fetching = _client->get(ApiConstants::projectPunchItems(projectId));
+        const http::Response response = co_await std::move(fetching);
         co_return punchItemsOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> PunchDataSource::add(QString projectId, QString description,
     std::optional<QString> location, std::optional<QString> photoUrl)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::projectPunchItems(projectId);
         Json body = Json::object();
         body["description"] = description;
@@ -52,6 +53,7 @@ QCoro::Task<> PunchDataSource::add(QString projectId, QString description,
             body["photo_url"] = *photoUrl;
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> PunchDataSource::close(QString projectId, QString itemId,
@@ -75,14 +77,19 @@ QCoro::Task<> PunchDataSource::reopen(QString projectId, QString itemId)
 
 QCoro::Task<> PunchDataSource::remove(QString projectId, QString itemId)
 {
-    co_await apiCall([this, &projectId, &itemId]() -> QCoro::Task<> {
-        co_await _client->deleteRequest(ApiConstants::projectPunchItemById(projectId, itemId));
+    auto call = apiCall([this, &projectId, &itemId]() -> QCoro::Task<> {
+        auto deleting
+            = _client->deleteRequest(ApiConstants::projectPunchItemById(projectId, itemId));
+        co_await std::move(deleting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> PunchDataSource::putItem(QString projectId, QString itemId, Json body)
 {
-    co_await apiCall([this, &projectId, &itemId, &body]() -> QCoro::Task<> {
-        co_await _client->put(ApiConstants::projectPunchItemById(projectId, itemId), body);
+    auto call = apiCall([this, &projectId, &itemId, &body]() -> QCoro::Task<> {
+        auto putting = _client->put(ApiConstants::projectPunchItemById(projectId, itemId), body);
+        co_await std::move(putting);
     });
+    co_await std::move(call);
 }

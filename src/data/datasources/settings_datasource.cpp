@@ -90,26 +90,28 @@ SettingsDataSource::SettingsDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QString> SettingsDataSource::getEmailWrapper(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<QString> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/wrapper"_s;
         const http::Response response = co_await _client->get(path);
         co_return settingsHtml(response.data, u"Invalid wrapper response format"_s);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<EmailSettingsResponse> SettingsDataSource::getEmailSettings(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<EmailSettingsResponse> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<EmailSettingsResponse> {
         const QString path = ApiConstants::emailTemplateSettings(companyId);
         const http::Response response = co_await _client->get(path);
         co_return EmailSettingsResponse::fromJson(
             settingsEnvelope(response.data, kInvalidEmailSettings));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> SettingsDataSource::getSmsSettings(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<Json> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::smsSettings(companyId);
         const http::Response response = co_await _client->get(path);
         if (!response.data.is_object())
@@ -117,12 +119,13 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::getSmsSettings(QString com
         const Json *data = jsonio::find(response.data, "data");
         co_return data ? jsonio::requireObject(*data, "data") : response.data;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> SettingsDataSource::getEmailPreview(
     QString companyId, std::optional<Json> settings)
 {
-    co_return co_await apiCall([this, &companyId, &settings]() -> QCoro::Task<QString> {
+    auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/preview"_s;
         http::Body body;
         if (settings)
@@ -130,30 +133,33 @@ QCoro::Task<QString> SettingsDataSource::getEmailPreview(
         const http::Response response = co_await _client->post(path, body);
         co_return settingsHtml(response.data, u"Invalid preview response format"_s);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<EmailSettings> SettingsDataSource::updateEmailSettings(QString companyId, Json settings)
 {
-    co_return co_await apiCall([this, &companyId, &settings]() -> QCoro::Task<EmailSettings> {
+    auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<EmailSettings> {
         const QString path = ApiConstants::emailTemplateSettings(companyId);
         const http::Response response = co_await _client->put(path, settings);
         co_return savedEmailSettings(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<EmailSettings> SettingsDataSource::resetEmailSettings(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<EmailSettings> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<EmailSettings> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/reset"_s;
         const http::Response response = co_await _client->post(path);
         co_return savedEmailSettings(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
     QString companyId, QByteArray bytes, QString fileName)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QString> {
+    auto call = apiCall([&]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/upload-logo"_s;
         http::FormData form;
         form.addFile(u"logo"_s, http::FormFile::fromBytes(bytes, fileName));
@@ -164,14 +170,16 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
         const auto data = body.find("data");
         co_return jsonio::readString(data != body.end() && data->is_object() ? *data : body, "url");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::removeEmailLogo(QString companyId)
 {
-    co_await apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/logo"_s;
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email)
@@ -179,40 +187,44 @@ QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email
     const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/send-test"_s;
     Json body = Json::object();
     body["email"] = email;
-    co_await sendTest(path, body, u"Failed to send test email"_s);
+    auto pending = sendTest(path, body, u"Failed to send test email"_s);
+    co_await std::move(pending);
 }
 
 QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString companyId, Json settings)
 {
-    co_return co_await apiCall([this, &companyId, &settings]() -> QCoro::Task<SmtpSettings> {
+    auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<SmtpSettings> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp"_s;
         const http::Response response = co_await _client->put(path, settings);
         const Json &body = jsonio::requireObject(response.data, "reply body");
         const Json *data = jsonio::find(body, "data");
         co_return jsonio::readRecord<SmtpSettings>(data ? *data : body, "smtp");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::testSmtpSettings(QString companyId)
 {
-    co_await apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp/test"_s;
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::deleteSmtpSettings(QString companyId)
 {
-    co_await apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp"_s;
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> SettingsDataSource::updateSmsSettings(
     QString companyId, bool enabled, QStringList events)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::smsSettings(companyId);
         Json keys = Json::array();
         for (const QString &event : std::as_const(events))
@@ -223,28 +235,31 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::updateSmsSettings(
         const http::Response response = co_await _client->put(path, body);
         co_return smsSettingsOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 {
     const QString path = ApiConstants::smsSettings(companyId) + u"/send-test"_s;
-    co_await sendTest(path, smsPhoneBody(phone), u"Failed to send test SMS"_s);
+    auto pending = sendTest(path, smsPhoneBody(phone), u"Failed to send test SMS"_s);
+    co_await std::move(pending);
 }
 
 QCoro::Task<> SettingsDataSource::requestSandboxVerification(QString companyId, QString phone)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path
             = ApiConstants::smsSettings(companyId) + u"/sandbox/request-verification"_s;
         const Json body = smsPhoneBody(phone);
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<QStringList> SettingsDataSource::confirmSandboxVerification(
     QString companyId, QString phone, QString code)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QStringList> {
+    auto call = apiCall([&]() -> QCoro::Task<QStringList> {
         const QString path
             = ApiConstants::smsSettings(companyId) + u"/sandbox/confirm-verification"_s;
         Json body = smsPhoneBody(phone);
@@ -252,23 +267,26 @@ QCoro::Task<QStringList> SettingsDataSource::confirmSandboxVerification(
         const http::Response response = co_await _client->post(path, body);
         co_return sandboxVerifiedNumbers(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QStringList> SettingsDataSource::removeSandboxVerifiedNumber(
     QString companyId, QString phone)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QStringList> {
+    auto call = apiCall([&]() -> QCoro::Task<QStringList> {
         const QString path = ApiConstants::smsSettings(companyId) + u"/sandbox/verified-numbers"_s;
         const Json body = smsPhoneBody(phone);
         const http::Response response = co_await _client->deleteRequest(path, body);
         co_return sandboxVerifiedNumbers(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::sendTest(QString path, Json body, QString failureText)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const http::Response response = co_await _client->post(path, body);
         requireTestSent(response.data, failureText);
     });
+    co_await std::move(call);
 }

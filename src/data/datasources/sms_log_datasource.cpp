@@ -11,10 +11,12 @@ SmsLogDataSource::SmsLogDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<SmsLog>> SmsLogDataSource::getSmsLogs(QString projectId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<SmsLog>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<SmsLog>> {
         const http::Query query { { u"project_id"_s, projectId }, { u"type"_s, u"invoice"_s } };
-        const http::Response response = co_await _client->get(u"/sms-logs"_s, query);
+        auto fetching = _client->get(u"/sms-logs"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataListOrEmpty(response.data), &SmsLog::fromJson);
     });
+    co_return co_await std::move(call);
 }

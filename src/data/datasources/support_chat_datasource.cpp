@@ -57,7 +57,8 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::getOrCreateSession(
     http::Query query { { u"kind"_s, kind } };
     if (sessionId)
         query.append({ u"session_id"_s, *sessionId });
-    co_return co_await getBundle(u"/support/chat/session"_s, query);
+    auto pending = getBundle(u"/support/chat/session"_s, query);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::pollMessages(
@@ -67,22 +68,24 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::pollMessages(
     if (after)
         query.append({ u"after"_s, *after });
     query.append({ u"session_id"_s, sessionId });
-    co_return co_await getBundle(u"/support/chat/messages"_s, query);
+    auto pending = getBundle(u"/support/chat/messages"_s, query);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::getBundle(
     QString path, http::Query query)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
+    auto call = apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
         const http::Response response = co_await _client->get(path, query);
         co_return bundleOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportChatSendResult> SupportChatDataSource::sendMessage(
     QString content, QList<Json> attachments, QString kind)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportChatSendResult> {
+    auto call = apiCall([&]() -> QCoro::Task<SupportChatSendResult> {
         Json body = Json::object();
         body["content"] = content;
         body["kind"] = kind;
@@ -92,27 +95,30 @@ QCoro::Task<SupportChatSendResult> SupportChatDataSource::sendMessage(
                 references.push_back(attachmentReference(attachment));
             body["attachments"] = references;
         }
-        const http::Response response = co_await _client->post(u"/support/chat/messages"_s, body);
+        auto posting = _client->post(u"/support/chat/messages"_s, body);
+        const http::Response response = co_await std::move(posting);
         const Json &data = replymembers::dataObject(response.data);
         co_return SupportChatSendResult {
             .session = SupportChatSession::fromJson(replymembers::objectMember(data, "session")),
             .message = SupportChatMessage::fromJson(replymembers::objectMember(data, "message")),
         };
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportChatDataSource::Json> SupportChatDataSource::uploadAttachment(
     QByteArray bytes, QString fileName, QString kind)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<Json> {
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
         http::FormData form;
         form.addField(u"kind"_s, kind);
         form.addFile(
             u"file"_s, http::FormFile::fromBytes(bytes, fileName, contentTypeOf(fileName)));
-        const http::Response response
-            = co_await _client->postFormData(u"/support/chat/attachments"_s, std::move(form));
+        auto pending = _client->postFormData(u"/support/chat/attachments"_s, std::move(form));
+        const http::Response response = co_await std::move(pending);
         co_return replymembers::dataObject(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<std::optional<SupportChatMessage>> SupportChatDataSource::confirmAction(
@@ -131,7 +137,7 @@ QCoro::Task<std::optional<SupportChatMessage>> SupportChatDataSource::cancelActi
 // A refused action may still carry the assistant's answer; that answer is the result then.
 QCoro::Task<std::optional<SupportChatMessage>> SupportChatDataSource::postAction(QString path)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<std::optional<SupportChatMessage>> {
+    auto call = apiCall([&]() -> QCoro::Task<std::optional<SupportChatMessage>> {
         Json reply;
         try {
             const http::Response response = co_await _client->post(path);
@@ -143,28 +149,35 @@ QCoro::Task<std::optional<SupportChatMessage>> SupportChatDataSource::postAction
         }
         co_return actionMessageOf(reply);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportChatSession> SupportChatDataSource::resetSession(QString sessionId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportChatSession> {
+    auto call = apiCall([&]() -> QCoro::Task<SupportChatSession> {
         const QString path = ApiConstants::supportChatReset(sessionId);
         const http::Response response = co_await _client->post(path);
         co_return SupportChatSession::fromJson(
             replymembers::objectMember(replymembers::dataObject(response.data), "session"));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::startHumanChat()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
-        const http::Response response = co_await _client->post(u"/support/chat/human/start"_s);
+    auto call = apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
+        auto posting = _client->post(u"/support/chat/human/start"_s);
+        const http::Response response = co_await std::move(posting);
         co_return bundleOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SupportChatDataSource::endHumanChat()
 {
-    co_await apiCall(
-        [&]() -> QCoro::Task<> { co_await _client->post(u"/support/chat/human/end"_s); });
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/support/chat/human/end"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
 }

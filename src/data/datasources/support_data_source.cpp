@@ -86,38 +86,42 @@ SupportDataSource::SupportDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<TicketListPage> SupportDataSource::getTickets(
     qint64 page, std::optional<QString> status)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<TicketListPage> {
+    auto call = apiCall([&]() -> QCoro::Task<TicketListPage> {
         http::Query query { { u"page"_s, QString::number(page) } };
         if (status)
             query.append({ u"status"_s, *status });
-        const http::Response response = co_await _client->get(u"/support/tickets"_s, query);
+        auto fetching = _client->get(u"/support/tickets"_s, query);
+        const http::Response response = co_await std::move(fetching);
         co_return ticketPageOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportTicket> SupportDataSource::getTicket(QString ticketId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportTicket> {
+    auto call = apiCall([&]() -> QCoro::Task<SupportTicket> {
         const QString path = ApiConstants::supportTicketById(ticketId);
         const http::Response response = co_await _client->get(path);
         co_return ticketOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<SupportTicket> SupportDataSource::createTicket(NewTicket ticket)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<SupportTicket> {
+    auto call = apiCall([&]() -> QCoro::Task<SupportTicket> {
         http::FormData form = ticketForm(ticket);
-        const http::Response response
-            = co_await _client->postFormData(u"/support/tickets"_s, std::move(form));
+        auto pending = _client->postFormData(u"/support/tickets"_s, std::move(form));
+        const http::Response response = co_await std::move(pending);
         co_return ticketOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SupportDataSource::addMessage(QString ticketId, QString message,
     std::optional<QString> status, QList<PendingAttachment> attachments)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::supportTicketMessages(ticketId);
         http::FormData form;
         form.addField(u"message"_s, message);
@@ -125,12 +129,13 @@ QCoro::Task<> SupportDataSource::addMessage(QString ticketId, QString message,
         addAttachments(form, attachments);
         co_await _client->postFormData(path, std::move(form));
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> SupportDataSource::rateTicket(
     QString ticketId, qint64 rating, std::optional<QString> comment)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::supportTicketRate(ticketId);
         Json body = Json::object();
         body["rating"] = rating;
@@ -138,41 +143,46 @@ QCoro::Task<> SupportDataSource::rateTicket(
             body["comment"] = *comment;
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> SupportDataSource::reopenTicket(QString ticketId, std::optional<QString> reason)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::supportTicketReopen(ticketId);
         Json body = Json::object();
         if (reason)
             body["reason"] = *reason;
         co_await _client->post(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> SupportDataSource::resolveTicket(QString ticketId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::supportTicketResolve(ticketId);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<QString> SupportDataSource::downloadAttachment(
     QString ticketId, QString attachmentId, QString localPath)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QString> {
+    auto call = apiCall([&]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::supportTicketAttachmentDownload(ticketId, attachmentId);
         co_await _client->download(path, localPath);
         co_return localPath;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SupportDataSource::deleteMessage(QString ticketId, QString messageId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::supportTicketMessageById(ticketId, messageId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

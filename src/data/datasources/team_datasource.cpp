@@ -210,26 +210,29 @@ TeamDataSource::TeamDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<TeamMember>> TeamDataSource::getTeamMembers(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<QList<TeamMember>> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<QList<TeamMember>> {
         const QString path = ApiConstants::companyTeam(companyId);
         const http::Response response = co_await _client->get(path);
         co_return teamKeyedList<TeamMember>(response.data, "data", "members");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<TeamInvitation>> TeamDataSource::getPendingInvitations(QString companyId)
 {
-    co_return co_await apiCall([this, &companyId]() -> QCoro::Task<QList<TeamInvitation>> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<QList<TeamInvitation>> {
         const QString path = ApiConstants::companyInvitations(companyId);
         const http::Response response = co_await _client->get(path);
         co_return teamKeyedList<TeamInvitation>(response.data, "invitations", "data");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->get(u"/user/pending-invitations"_s);
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        auto fetching = _client->get(u"/user/pending-invitations"_s);
+        const http::Response response = co_await std::move(fetching);
         Json invitations = Json::array();
         if (const Json *list = teamUserList(response.data, "invitations")) {
             for (const Json &element : *list)
@@ -237,12 +240,14 @@ QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
         }
         co_return invitations;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<UserCompany>> TeamDataSource::getUserCompanies()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<UserCompany>> {
-        const http::Response response = co_await _client->get(u"/user/companies"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QList<UserCompany>> {
+        auto fetching = _client->get(u"/user/companies"_s);
+        const http::Response response = co_await std::move(fetching);
         QList<UserCompany> companies;
         if (const Json *list = teamUserList(response.data, "companies")) {
             for (const Json &element : *list)
@@ -250,66 +255,74 @@ QCoro::Task<QList<UserCompany>> TeamDataSource::getUserCompanies()
         }
         co_return companies;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<MemberDayOverride>> TeamDataSource::getDayOverrides(
     QString companyId, QString startDate, QString endDate)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<MemberDayOverride>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<MemberDayOverride>> {
         const QString path = ApiConstants::companyTeamDayOverrides(companyId);
         const http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
         const http::Response response = co_await _client->get(path, query);
         co_return teamDayOverrideList(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::setCurrentCompany(QString companyId)
 {
-    co_await apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         Json body = Json::object();
         body["company_id"] = companyId;
-        co_await _client->post(u"/user/current-company"_s, body);
+        auto posting = _client->post(u"/user/current-company"_s, body);
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<InvitationResult> TeamDataSource::inviteTeamMember(QString companyId, TeamInvite invite)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<InvitationResult> {
+    auto call = apiCall([&]() -> QCoro::Task<InvitationResult> {
         const QString path = ApiConstants::companyTeam(companyId);
         const Json body = teamInviteBody(invite);
         const http::Response response = co_await _client->post(path, body);
         co_return parseInvitationResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<TeamMember> TeamDataSource::createMemberWithUser(
     QString companyId, NewTeamMember member)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<TeamMember> {
+    auto call = apiCall([&]() -> QCoro::Task<TeamMember> {
         const QString path = ApiConstants::companyTeamCreateWithUser(companyId);
         const Json body = newTeamMemberBody(member);
         const http::Response response = co_await _client->post(path, body);
         co_return parseTeamMemberResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<TeamMember> TeamDataSource::updateTeamMember(
     QString companyId, QString memberId, TeamMemberUpdate update)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<TeamMember> {
+    auto call = apiCall([&]() -> QCoro::Task<TeamMember> {
         const QString path = ApiConstants::companyTeamMember(companyId, memberId);
         const Json body = teamMemberUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
         co_return parseTeamMemberResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::removeTeamMember(QString companyId, QString memberId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyTeamMember(companyId, memberId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<TeamMember> TeamDataSource::transferOwnership(QString companyId, QString memberId)
@@ -333,7 +346,7 @@ QCoro::Task<TeamMember> TeamDataSource::unblockTeamMember(QString companyId, QSt
 QCoro::Task<qint64> TeamDataSource::applyPermissionsToDepartment(
     QString companyId, QString memberId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<qint64> {
+    auto call = apiCall([&]() -> QCoro::Task<qint64> {
         const QString path
             = ApiConstants::companyTeamMemberApplyPermissionsToDepartment(companyId, memberId);
         const http::Response response = co_await _client->post(path);
@@ -342,47 +355,52 @@ QCoro::Task<qint64> TeamDataSource::applyPermissionsToDepartment(
             co_return 0;
         co_return jsonio::readIntOr(jsonio::requireObject(*data, "data"), "updated", 0);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::cancelInvitation(QString companyId, QString invitationId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyInvitationById(companyId, invitationId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::resendInvitation(QString companyId, QString invitationId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::companyInvitationResend(companyId, invitationId);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::acceptInvitationByToken(QString token)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::invitationAccept(token);
         co_await _client->post(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<MemberDayOverride> TeamDataSource::upsertDayOverride(
     QString companyId, QString memberId, DayOverrideInput day)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<MemberDayOverride> {
+    auto call = apiCall([&]() -> QCoro::Task<MemberDayOverride> {
         const QString path = ApiConstants::companyTeamMemberDayOverrides(companyId, memberId);
         const Json body = dayOverrideBody(day);
         const http::Response response = co_await _client->post(path, body);
         co_return teamDayOverride(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<MemberDayOverride>> TeamDataSource::bulkUpsertDayOverride(
     QString companyId, QString memberId, QString startDate, QString endDate)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<MemberDayOverride>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<MemberDayOverride>> {
         const QString path = ApiConstants::companyTeamMemberDayOverridesBulk(companyId, memberId);
         Json body = Json::object();
         body["start_date"] = startDate;
@@ -391,31 +409,35 @@ QCoro::Task<QList<MemberDayOverride>> TeamDataSource::bulkUpsertDayOverride(
         const http::Response response = co_await _client->post(path, body);
         co_return teamDayOverrideList(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> TeamDataSource::deleteDayOverride(QString companyId, QString memberId, QString date)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path
             = ApiConstants::companyTeamMemberDayOverrideByDate(companyId, memberId, date);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<TeamMember> TeamDataSource::postForMember(QString path)
 {
-    co_return co_await apiCall([this, &path]() -> QCoro::Task<TeamMember> {
+    auto call = apiCall([this, &path]() -> QCoro::Task<TeamMember> {
         const http::Response response = co_await _client->post(path);
         co_return parseTeamMemberResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<TeamMember> TeamDataSource::patchForMember(QString path)
 {
-    co_return co_await apiCall([this, &path]() -> QCoro::Task<TeamMember> {
+    auto call = apiCall([this, &path]() -> QCoro::Task<TeamMember> {
         const http::Response response = co_await _client->patch(path);
         co_return parseTeamMemberResponse(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 TeamMember TeamDataSource::parseTeamMemberResponse(const Json &body)

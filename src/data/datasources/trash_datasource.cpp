@@ -51,8 +51,9 @@ TrashDatasource::TrashDatasource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QMap<QString, qint64>> TrashDatasource::getSummary()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QMap<QString, qint64>> {
-        const http::Response response = co_await _client->get(u"/trash/summary"_s);
+    auto call = apiCall([this]() -> QCoro::Task<QMap<QString, qint64>> {
+        auto fetching = _client->get(u"/trash/summary"_s);
+        const http::Response response = co_await std::move(fetching);
         const Json &counts
             = trashObjectOrEmpty(jsonio::requireObject(response.data, "reply"), "data");
         QMap<QString, qint64> summary;
@@ -60,30 +61,36 @@ QCoro::Task<QMap<QString, qint64>> TrashDatasource::getSummary()
             summary.insert(QString::fromStdString(slug), jsonio::intFromNumber(count, slug));
         co_return summary;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<TrashDeletedBy>> TrashDatasource::getDeleters(QString slug)
 {
-    co_return co_await apiCall([this, &slug]() -> QCoro::Task<QList<TrashDeletedBy>> {
-        const http::Response response = co_await _client->get(ApiConstants::trashDeleters(slug));
+    auto call = apiCall([this, &slug]() -> QCoro::Task<QList<TrashDeletedBy>> {
+        auto fetching = _client->get(ApiConstants::trashDeleters(slug));
+        const http::Response response = co_await std::move(fetching);
         co_return replyreading::readEach<TrashDeletedBy>(
             replyreading::optionalDataList(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<PaginatedTrash> TrashDatasource::getTrash(QString slug, TrashQuery request)
 {
-    co_return co_await apiCall([this, &slug, &request]() -> QCoro::Task<PaginatedTrash> {
+    auto call = apiCall([this, &slug, &request]() -> QCoro::Task<PaginatedTrash> {
         const QString path = ApiConstants::trashList(slug);
         const http::Query query = trashQueryOf(request);
         const http::Response response = co_await _client->get(path, query);
         co_return trashPageOf(response.data);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> TrashDatasource::restore(QString slug, QString id)
 {
-    co_await apiCall([this, &slug, &id]() -> QCoro::Task<> {
-        co_await _client->post(ApiConstants::trashRestore(slug, id));
+    auto call = apiCall([this, &slug, &id]() -> QCoro::Task<> {
+        auto posting = _client->post(ApiConstants::trashRestore(slug, id));
+        co_await std::move(posting);
     });
+    co_await std::move(call);
 }

@@ -61,34 +61,37 @@ std::exception_ptr UserPreferencesDataSource::mapDioError(const http::Failure &f
 
 QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::getWeekSchedule()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<WeekSchedulePrefs> {
+    auto call = apiCall([this]() -> QCoro::Task<WeekSchedulePrefs> {
         const http::Response response = co_await _client->get(kWeekSchedulePath);
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::updateWeekSchedule(
     WeekSchedulePrefs prefs)
 {
-    co_return co_await apiCall([this, &prefs]() -> QCoro::Task<WeekSchedulePrefs> {
+    auto call = apiCall([this, &prefs]() -> QCoro::Task<WeekSchedulePrefs> {
         const Json body = prefs.toJson();
         const http::Response response = co_await _client->put(kWeekSchedulePath, body);
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::getKanbanCardFields()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
         const http::Response response = co_await _client->get(kKanbanCardPath);
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::updateKanbanCardFields(
     QList<KanbanCardFieldPref> fields)
 {
-    co_return co_await apiCall([this, &fields]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
+    auto call = apiCall([this, &fields]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
         Json list = Json::array();
         for (const KanbanCardFieldPref &field : std::as_const(fields))
             list.push_back({ { "key", field.key }, { "visible", field.visible } });
@@ -96,20 +99,22 @@ QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::updateKanbanC
         const http::Response response = co_await _client->put(kKanbanCardPath, body);
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::getProjectTableColumns()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
         const http::Response response = co_await _client->get(kProjectTablePath);
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProjectTableColumns(
     QList<ProjectTableColumnPref> columns)
 {
-    co_return co_await apiCall([this, &columns]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
+    auto call = apiCall([this, &columns]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
         Json list = Json::array();
         for (qsizetype order = 0; order < columns.size(); ++order) {
             const ProjectTableColumnPref &column = columns.at(order);
@@ -120,11 +125,12 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProj
         const http::Response response = co_await _client->put(kProjectTablePath, body);
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<SavedWorkspaceTab>> UserPreferencesDataSource::getWorkspaceTabs()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<QList<SavedWorkspaceTab>> {
+    auto call = apiCall([this]() -> QCoro::Task<QList<SavedWorkspaceTab>> {
         const http::Response response = co_await _client->get(kWorkspaceTabsPath);
         QList<SavedWorkspaceTab> tabs;
         const Json *list = jsonio::find(unwrapPreferences(response.data), "tabs");
@@ -143,11 +149,12 @@ QCoro::Task<QList<SavedWorkspaceTab>> UserPreferencesDataSource::getWorkspaceTab
         }
         co_return tabs;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<SavedWorkspaceTab> tabs)
 {
-    co_await apiCall([this, &tabs]() -> QCoro::Task<> {
+    auto call = apiCall([this, &tabs]() -> QCoro::Task<> {
         Json list = Json::array();
         for (const SavedWorkspaceTab &tab : std::as_const(tabs)) {
             Json entry = Json::object();
@@ -158,4 +165,5 @@ QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<SavedWorkspac
         const Json body = { { "tabs", list } };
         co_await _client->put(kWorkspaceTabsPath, body);
     });
+    co_await std::move(call);
 }

@@ -35,13 +35,15 @@ VisualizerDatasource::VisualizerDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<Json> VisualizerDatasource::getSettings()
 {
     const std::shared_ptr<ApiClient> client = _client;
-    const http::Response response = co_await client->get(u"/visualizer/settings"_s);
+    auto fetching = client->get(u"/visualizer/settings"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return visualizerSettingsOf(response.data, u"Failed to load visualizer settings"_s);
 }
 
 QCoro::Task<Json> VisualizerDatasource::updateSettings(Json settings)
 {
     const std::shared_ptr<ApiClient> client = _client;
-    const http::Response response = co_await client->put(u"/visualizer/settings"_s, settings);
+    auto putting = client->put(u"/visualizer/settings"_s, settings);
+    const http::Response response = co_await std::move(putting);
     co_return visualizerSettingsOf(response.data, u"Failed to update visualizer settings"_s);
 }

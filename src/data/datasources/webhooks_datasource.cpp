@@ -28,56 +28,65 @@ WebhooksDataSource::WebhooksDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<Webhook>> {
-        const http::Response response = co_await _client->get(u"/webhooks"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<Webhook>> {
+        auto fetching = _client->get(u"/webhooks"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(replymembers::dataList(response.data), &Webhook::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
-        const http::Response response = co_await _client->get(u"/webhooks/events"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
+        auto fetching = _client->get(u"/webhooks/events"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataList(response.data), &WebhookEvent::fromJson);
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
     QString name, QString url, QStringList events)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<WebhookCreateResult> {
+    auto call = apiCall([&]() -> QCoro::Task<WebhookCreateResult> {
         const Json body = webhookBody(name, url, events);
-        const http::Response response = co_await _client->post(u"/webhooks"_s, body);
+        auto posting = _client->post(u"/webhooks"_s, body);
+        const http::Response response = co_await std::move(posting);
         co_return WebhookCreateResult::fromJson(replymembers::dataObject(response.data));
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> WebhooksDataSource::updateWebhook(
     QString webhookId, QString name, QString url, QStringList events)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::webhookById(webhookId);
         const Json body = webhookBody(name, url, events);
         co_await _client->put(path, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> WebhooksDataSource::deleteWebhook(QString webhookId)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::webhookById(webhookId);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<QString> WebhooksDataSource::rotateSecret(QString webhookId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QString> {
+    auto call = apiCall([&]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::webhookRotateSecret(webhookId);
         const http::Response response = co_await _client->post(path);
         co_return jsonio::readString(replymembers::dataObject(response.data), "secret");
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> WebhooksDataSource::sendTest(QString webhookId)
@@ -88,7 +97,7 @@ QCoro::Task<> WebhooksDataSource::sendTest(QString webhookId)
 
 QCoro::Task<QList<WebhookDelivery>> WebhooksDataSource::getDeliveries(QString webhookId)
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<WebhookDelivery>> {
+    auto call = apiCall([&]() -> QCoro::Task<QList<WebhookDelivery>> {
         const QString path = ApiConstants::webhookDeliveries(webhookId);
         const http::Response response = co_await _client->get(path);
         QList<WebhookDelivery> deliveries;
@@ -96,6 +105,7 @@ QCoro::Task<QList<WebhookDelivery>> WebhooksDataSource::getDeliveries(QString we
             deliveries.append(WebhookDelivery::fromJson(element));
         co_return deliveries;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> WebhooksDataSource::replay(QString deliveryId)
@@ -106,5 +116,6 @@ QCoro::Task<> WebhooksDataSource::replay(QString deliveryId)
 
 QCoro::Task<> WebhooksDataSource::postWithoutBody(QString path)
 {
-    co_await apiCall([&]() -> QCoro::Task<> { co_await _client->post(path); });
+    auto call = apiCall([&]() -> QCoro::Task<> { co_await _client->post(path); });
+    co_await std::move(call);
 }

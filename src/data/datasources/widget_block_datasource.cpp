@@ -20,30 +20,33 @@ WidgetBlockDataSource::WidgetBlockDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<BaseDataSource::Json> WidgetBlockDataSource::list()
 {
-    co_return co_await apiCall([this]() -> QCoro::Task<Json> {
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->get(kWidgetBlocksPath);
         Json blocks = Json::array();
         for (const OpaqueJson &block : jsonio::readObjectList(response.data, "data"))
             blocks.push_back(block.json());
         co_return blocks;
     });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> WidgetBlockDataSource::block(QString email, std::optional<QString> reason)
 {
-    co_await apiCall([&]() -> QCoro::Task<> {
+    auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["email"] = email;
         if (reason && !reason->isEmpty())
             body["reason"] = *reason;
         co_await _client->post(kWidgetBlocksPath, body);
     });
+    co_await std::move(call);
 }
 
 QCoro::Task<> WidgetBlockDataSource::unblock(QString id)
 {
-    co_await apiCall([this, &id]() -> QCoro::Task<> {
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
         const QString path = ApiConstants::widgetBlockById(id);
         co_await _client->deleteRequest(path);
     });
+    co_await std::move(call);
 }

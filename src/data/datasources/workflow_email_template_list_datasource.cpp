@@ -12,9 +12,11 @@ WorkflowEmailTemplateListDataSource::WorkflowEmailTemplateListDataSource(
 
 QCoro::Task<QList<WorkflowEmailTemplate>> WorkflowEmailTemplateListDataSource::getTemplates()
 {
-    co_return co_await apiCall([&]() -> QCoro::Task<QList<WorkflowEmailTemplate>> {
-        const http::Response response = co_await _client->get(u"/workflow-email-templates"_s);
+    auto call = apiCall([&]() -> QCoro::Task<QList<WorkflowEmailTemplate>> {
+        auto fetching = _client->get(u"/workflow-email-templates"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return replymembers::readEach(
             replymembers::dataList(response.data), &WorkflowEmailTemplate::fromJson);
     });
+    co_return co_await std::move(call);
 }

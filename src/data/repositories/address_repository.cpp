@@ -65,40 +65,42 @@ AddressRepository::AddressRepository(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Address>> AddressRepository::getClientAddresses(QString clientId)
 {
-    const http::Response response = co_await _client->get(ApiConstants::clientAddresses(clientId));
+    auto fetching = _client->get(ApiConstants::clientAddresses(clientId));
+    const http::Response response = co_await std::move(fetching);
     const Json *data = repositoryreply::optionalData(response.data);
     co_return data ? jsonio::readRecordList<Address>(*data, "addresses") : QList<Address> {};
 }
 
 QCoro::Task<Address> AddressRepository::createAddress(NewAddress address)
 {
-    const http::Response response
-        = co_await _client->post(u"/addresses"_s, newAddressBody(address));
+    auto posting = _client->post(u"/addresses"_s, newAddressBody(address));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Address>(response.data);
 }
 
 QCoro::Task<Address> AddressRepository::updateAddress(AddressUpdate update)
 {
-    const http::Response response
-        = co_await _client->put(ApiConstants::addressById(update.id), addressUpdateBody(update));
+    auto putting = _client->put(ApiConstants::addressById(update.id), addressUpdateBody(update));
+    const http::Response response = co_await std::move(putting);
     co_return repositoryreply::readRecord<Address>(response.data);
 }
 
 QCoro::Task<> AddressRepository::deleteAddress(QString addressId)
 {
-    co_await _client->deleteRequest(ApiConstants::addressById(addressId));
+    auto deleting = _client->deleteRequest(ApiConstants::addressById(addressId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<Address> AddressRepository::setBillingAddress(QString addressId)
 {
-    const http::Response response
-        = co_await _client->post(ApiConstants::addressSetBilling(addressId));
+    auto posting = _client->post(ApiConstants::addressSetBilling(addressId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Address>(response.data);
 }
 
 QCoro::Task<Address> AddressRepository::setPrimaryAddress(QString addressId)
 {
-    const http::Response response
-        = co_await _client->post(ApiConstants::addressSetPrimary(addressId));
+    auto posting = _client->post(ApiConstants::addressSetPrimary(addressId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Address>(response.data);
 }

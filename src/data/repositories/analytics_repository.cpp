@@ -28,13 +28,15 @@ AnalyticsRepository::AnalyticsRepository(std::shared_ptr<ApiClient> client)
 QCoro::Task<AnalyticsReports> AnalyticsRepository::getReports(ReportPeriod period)
 {
     const http::Query query = periodQuery(period);
-    const http::Response response = co_await _client->get(u"/analytics/reports"_s, query);
+    auto fetching = _client->get(u"/analytics/reports"_s, query);
+    const http::Response response = co_await std::move(fetching);
     co_return AnalyticsReports::fromJson(repositoryreply::dataOrEmptyObject(response.data));
 }
 
 QCoro::Task<SalesTaxReport> AnalyticsRepository::getSalesTaxReport(ReportPeriod period)
 {
     const http::Query query = periodQuery(period);
-    const http::Response response = co_await _client->get(u"/analytics/sales-tax"_s, query);
+    auto fetching = _client->get(u"/analytics/sales-tax"_s, query);
+    const http::Response response = co_await std::move(fetching);
     co_return SalesTaxReport::fromJson(repositoryreply::dataOrEmptyObject(response.data));
 }

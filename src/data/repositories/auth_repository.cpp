@@ -40,7 +40,8 @@ QCoro::Task<std::optional<QString>> AuthRepository::getToken()
 
 QCoro::Task<> AuthRepository::saveToken(QString token)
 {
-    co_await storeSession(token, QString());
+    auto pending = storeSession(token, QString());
+    co_await std::move(pending);
 }
 
 QCoro::Task<> AuthRepository::clearStoredSession()

@@ -116,13 +116,14 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
 {
     QList<Invoice> invoices;
     for (int page = 1; page <= kMaxInvoicePages; ++page) {
-        const InvoicePage read = co_await billingCall<InvoicePage>(
+        auto call = billingCall<InvoicePage>(
             _client,
             [&] {
                 return RepositoryRequest { "GET", u"/invoices"_s, {},
                     invoiceListQuery(filter, page) };
             },
             readInvoicePage, u"Failed to load invoices: "_s);
+        const InvoicePage read = co_await std::move(call);
         invoices.append(read.invoices);
         if (page >= read.lastPage || read.invoices.isEmpty())
             break;
@@ -132,28 +133,30 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
 
 QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "GET", ApiConstants::invoiceById(invoiceId) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to load invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST", u"/invoices"_s, body };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to create invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, bool depositFirst)
 {
     const QString prefix = u"Failed to create invoice from order: "_s;
-    co_return co_await requestAndRead<Invoice>(
+    auto call = requestAndRead<Invoice>(
         _client,
         [&] {
             const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
@@ -165,45 +168,49 @@ QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, 
                 throw *existing;
             repositoryfailure::rethrowTyped(failure, prefix);
         });
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json body)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to update invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::sendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
                 sendingBody(sending, extra) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to send invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::resendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
                 sendingBody(sending, extra) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to resend invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             http::FormData form;
@@ -214,11 +221,12 @@ QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoic
             return RepositoryRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
         },
         ignoreReply, u"Failed to share invoice PDF: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QString customMessage)
 {
-    co_return co_await billingCall<Json>(
+    auto call = billingCall<Json>(
         _client,
         [&] {
             const QString message = customMessage.trimmed();
@@ -234,11 +242,12 @@ QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QStr
             return jsonio::requireObject(data ? *data : reply, "data");
         },
         u"Failed to load email preview: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
 {
-    co_return co_await billingCall<QString>(
+    auto call = billingCall<QString>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
@@ -248,54 +257,59 @@ QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
             return jsonio::readString(repositoryreply::requiredData(body), "url");
         },
         u"Failed to generate payment link: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to activate invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::deleteInvoice(QString invoiceId)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
         },
         ignoreReply, u"Failed to delete invoice: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoiceId)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString invoiceId)
 {
-    co_return co_await billingCall<Invoice>(
+    auto call = billingCall<Invoice>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
         },
         repositoryreply::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> projectId)
 {
-    co_return co_await requestAndRead<Json>(
+    auto call = requestAndRead<Json>(
         _client,
         [&] {
             http::Query query;
@@ -305,4 +319,5 @@ QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> p
         },
         [](const Json &body) { return repositoryreply::requiredData(body); },
         [](const std::exception_ptr &) { return Json::object(); });
+    co_return co_await std::move(call);
 }

@@ -67,7 +67,7 @@ BillingRepository::GatewaySync readGatewaySync(const Json &body)
 
 QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, PaymentFilter filter)
 {
-    co_return co_await billingCall<QList<Payment>>(
+    auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
             http::Query query;
@@ -79,52 +79,57 @@ QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, Payment
             return RepositoryRequest { "GET", u"/payments"_s, {}, query };
         },
         readPaymentPage, u"Failed to load payments: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
 {
-    co_return co_await billingCall<Payment>(
+    auto call = billingCall<Payment>(
         _client,
         [&] {
             return RepositoryRequest { "GET", ApiConstants::paymentById(paymentId) };
         },
         repositoryreply::readRecord<Payment>, u"Failed to load payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoiceId)
 {
-    co_return co_await billingCall<QList<Payment>>(
+    auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
             return RepositoryRequest { "GET",
                 ApiConstants::invoiceAction(invoiceId, u"payments"_s) };
         },
         readInvoicePayments, u"Failed to load invoice payments: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Payment> BillingRepository::createPayment(Json body)
 {
-    co_return co_await billingCall<Payment>(
+    auto call = billingCall<Payment>(
         _client,
         [&] {
             return RepositoryRequest { "POST", u"/payments"_s, body };
         },
         repositoryreply::readRecord<Payment>, u"Failed to create payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json body)
 {
-    co_return co_await billingCall<Payment>(
+    auto call = billingCall<Payment>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", ApiConstants::paymentById(paymentId), body };
         },
         repositoryreply::readRecord<Payment>, u"Failed to update payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQuickBooks)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             http::Query query;
@@ -133,57 +138,62 @@ QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQ
             return RepositoryRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
         },
         ignoreReply, u"Failed to delete payment: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<Payment> BillingRepository::refundPayment(QString paymentId, double amount)
 {
-    co_return co_await billingCall<Payment>(
+    auto call = billingCall<Payment>(
         _client,
         [&] {
             return RepositoryRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
                 Json { { "amount", amount } } };
         },
         readRefundedPayment, u"Failed to refund payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::exportPaymentToQuickBooks(QString paymentId)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"export-quickbooks"_s) };
         },
         ignoreReply, u"Failed to export payment to QuickBooks: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<BillingRepository::GatewaySync> BillingRepository::syncPaymentGatewayStatus(
     QString paymentId)
 {
-    co_return co_await billingCall<GatewaySync>(
+    auto call = billingCall<GatewaySync>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"sync-gateway-status"_s) };
         },
         readGatewaySync, u"Failed to sync payment gateway status: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::saveInstallments(QString planId, Json installments)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to save installments: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<Installment> BillingRepository::updateInstallment(
     QString installmentId, std::optional<double> amount, std::optional<QString> dueDate)
 {
-    co_return co_await billingCall<Installment>(
+    auto call = billingCall<Installment>(
         _client,
         [&] {
             Json body = Json::object();
@@ -194,21 +204,23 @@ QCoro::Task<Installment> BillingRepository::updateInstallment(
             return RepositoryRequest { "PUT", ApiConstants::installmentById(installmentId), body };
         },
         repositoryreply::readRecord<Installment>, u"Failed to update installment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::deleteInstallment(QString installmentId)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "DELETE", ApiConstants::installmentById(installmentId) };
         },
         ignoreReply, u"Failed to delete installment: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json installments)
 {
-    co_await billingCall<IgnoredReply>(
+    auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
@@ -216,12 +228,13 @@ QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json in
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to split installment: "_s);
+    co_await std::move(call);
 }
 
 QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
     QString installmentId, QString paymentId)
 {
-    co_return co_await billingCall<Installment>(
+    auto call = billingCall<Installment>(
         _client,
         [&] {
             return RepositoryRequest { "POST",
@@ -229,23 +242,25 @@ QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
                 Json { { "payment_id", paymentId.toStdString() } } };
         },
         repositoryreply::readRecord<Installment>, u"Failed to link installment payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString installmentId)
 {
-    co_return co_await billingCall<Installment>(
+    auto call = billingCall<Installment>(
         _client,
         [&] {
             return RepositoryRequest { "DELETE",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
         },
         repositoryreply::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
     QString installmentId, InstallmentSending sending)
 {
-    co_return co_await billingCall<Json>(
+    auto call = billingCall<Json>(
         _client,
         [&] {
             Json body = Json::object();
@@ -264,12 +279,13 @@ QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
             return request;
         },
         repositoryreply::dataOrEmptyObject, u"Failed to send installment invoice: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> BillingRepository::getInvoiceStats(
     std::optional<QDate> from, std::optional<QDate> to, std::optional<QString> salesperson)
 {
-    co_return co_await billingCall<Json>(
+    auto call = billingCall<Json>(
         _client,
         [&] {
             http::Query query;
@@ -282,15 +298,17 @@ QCoro::Task<Json> BillingRepository::getInvoiceStats(
         },
         [](const Json &body) { return repositoryreply::requiredData(body); },
         u"Failed to load invoice stats: "_s);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> BillingRepository::getPaymentStats()
 {
-    co_return co_await billingCall<Json>(
+    auto call = billingCall<Json>(
         _client,
         [&] {
             return RepositoryRequest { "GET", u"/payments/stats"_s };
         },
         [](const Json &body) { return repositoryreply::requiredData(body); },
         u"Failed to load payment stats: "_s);
+    co_return co_await std::move(call);
 }

@@ -34,34 +34,37 @@ ContactRepository::ContactRepository(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Contact>> ContactRepository::getClientContacts(QString clientId)
 {
-    const http::Response response = co_await _client->get(ApiConstants::clientContacts(clientId));
+    auto fetching = _client->get(ApiConstants::clientContacts(clientId));
+    const http::Response response = co_await std::move(fetching);
     const Json *data = repositoryreply::optionalData(response.data);
     co_return data ? jsonio::readRecordList<Contact>(*data, "contacts") : QList<Contact> {};
 }
 
 QCoro::Task<Contact> ContactRepository::createContact(QString clientId, ContactFields contact)
 {
-    const http::Response response
-        = co_await _client->post(ApiConstants::clientContacts(clientId), contactBody(contact));
+    auto posting = _client->post(ApiConstants::clientContacts(clientId), contactBody(contact));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Contact>(response.data);
 }
 
 QCoro::Task<Contact> ContactRepository::updateContact(
     QString clientId, QString contactId, ContactFields contact)
 {
-    const http::Response response = co_await _client->put(
-        ApiConstants::clientContactById(clientId, contactId), contactBody(contact));
+    auto putting
+        = _client->put(ApiConstants::clientContactById(clientId, contactId), contactBody(contact));
+    const http::Response response = co_await std::move(putting);
     co_return repositoryreply::readRecord<Contact>(response.data);
 }
 
 QCoro::Task<> ContactRepository::deleteContact(QString clientId, QString contactId)
 {
-    co_await _client->deleteRequest(ApiConstants::clientContactById(clientId, contactId));
+    auto deleting = _client->deleteRequest(ApiConstants::clientContactById(clientId, contactId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<Contact> ContactRepository::setPrimaryContact(QString clientId, QString contactId)
 {
-    const http::Response response
-        = co_await _client->post(ApiConstants::clientContactSetPrimary(clientId, contactId));
+    auto posting = _client->post(ApiConstants::clientContactSetPrimary(clientId, contactId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Contact>(response.data);
 }

@@ -42,27 +42,30 @@ DiscountPresetRepository::DiscountPresetRepository(std::shared_ptr<ApiClient> cl
 
 QCoro::Task<QList<DiscountPreset>> DiscountPresetRepository::getDiscountPresets()
 {
-    const http::Response response = co_await _client->get(u"/discount-presets"_s);
+    auto fetching = _client->get(u"/discount-presets"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return jsonio::readRecordList<DiscountPreset>(
         jsonio::requireObject(response.data, "the reply"), "data");
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::createDiscountPreset(NewDiscountPreset preset)
 {
-    const http::Response response
-        = co_await _client->post(u"/discount-presets"_s, newPresetBody(preset));
+    auto posting = _client->post(u"/discount-presets"_s, newPresetBody(preset));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<DiscountPreset>(response.data);
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
     QString presetId, DiscountPresetChanges changes)
 {
-    const http::Response response = co_await _client->put(
-        ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
+    auto putting
+        = _client->put(ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
+    const http::Response response = co_await std::move(putting);
     co_return repositoryreply::readRecord<DiscountPreset>(response.data);
 }
 
 QCoro::Task<> DiscountPresetRepository::deleteDiscountPreset(QString presetId)
 {
-    co_await _client->deleteRequest(ApiConstants::discountPresetById(presetId));
+    auto deleting = _client->deleteRequest(ApiConstants::discountPresetById(presetId));
+    co_await std::move(deleting);
 }

@@ -30,19 +30,22 @@ EmailVerificationRepository::EmailVerificationRepository(std::shared_ptr<ApiClie
 
 QCoro::Task<EmailVerificationStatus> EmailVerificationRepository::getStatus()
 {
-    const http::Response response = co_await _client->get(u"/email/verification-status"_s);
+    auto fetching = _client->get(u"/email/verification-status"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }
 
 QCoro::Task<EmailVerificationStatus> EmailVerificationRepository::refresh()
 {
-    const http::Response response = co_await _client->get(u"/email/refresh"_s);
+    auto fetching = _client->get(u"/email/refresh"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }
 
 QCoro::Task<SendVerificationResult> EmailVerificationRepository::sendVerificationEmail()
 {
     const nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    const http::Response response = co_await _client->post(u"/email/send-verification"_s, body);
+    auto posting = _client->post(u"/email/send-verification"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return SendVerificationResult::fromJson(response.data);
 }

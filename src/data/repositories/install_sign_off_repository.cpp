@@ -57,7 +57,8 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::create(QString activityId)
 {
     Json body = Json::object();
     body["scheduled_activity_id"] = activityId;
-    const http::Response response = co_await _client->post(u"/install-sign-offs"_s, body);
+    auto posting = _client->post(u"/install-sign-offs"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<InstallSignOff>(response.data);
 }
 
@@ -73,7 +74,8 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::sign(
 QCoro::Task<QList<InstallSignOff>> InstallSignOffRepository::listByProject(QString projectId)
 {
     const http::Query query { { u"project_id"_s, projectId }, { u"per_page"_s, u"50"_s } };
-    const http::Response response = co_await _client->get(u"/install-sign-offs"_s, query);
+    auto fetching = _client->get(u"/install-sign-offs"_s, query);
+    const http::Response response = co_await std::move(fetching);
     co_return jsonio::readRecordList<InstallSignOff>(
         jsonio::requireObject(response.data, "the reply"), "data");
 }

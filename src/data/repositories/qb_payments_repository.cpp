@@ -118,20 +118,22 @@ QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/payments/status"_s);
+    auto fetching = _client->get(u"/quickbooks/payments/status"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecord<QbPaymentsStatus>(response.data);
 }
 
 QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsRepository::getAvailableGateways()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/payments/gateways"_s);
+    auto fetching = _client->get(u"/quickbooks/payments/gateways"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return readLenientList<PaymentGatewayInfo>(response.data);
 }
 
 QCoro::Task<QList<QbPaymentToken>> QbPaymentsRepository::getPaymentMethods(QString clientId)
 {
-    const http::Response response
-        = co_await _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
+    auto fetching = _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
+    const http::Response response = co_await std::move(fetching);
     co_return readLenientList<QbPaymentToken>(response.data);
 }
 
@@ -157,8 +159,9 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeWithSavedMethod(
     QString paymentTokenId, double amount, ChargeDetails details)
 {
-    co_return co_await sendCharge(
+    auto pending = sendCharge(
         u"/quickbooks/payments/charge-saved"_s, savedChargeBody(paymentTokenId, amount, details));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::refundCharge(QString chargeId, double amount)
@@ -193,8 +196,8 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCard(
     body["client_id"] = clientId;
     body["card_token"] = cardToken;
     body["set_as_default"] = setAsDefault;
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/payments/methods/card"_s, body);
+    auto posting = _client->post(u"/quickbooks/payments/methods/card"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
 }
 
@@ -215,8 +218,9 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
     std::optional<http::Failure> failure;
     Json reply;
     try {
-        const http::Response response = co_await _client->post(
-            u"/quickbooks/payments/methods/card-direct"_s, body, {}, options);
+        auto posting
+            = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body, {}, options);
+        const http::Response response = co_await std::move(posting);
         reply = response.data;
     } catch (const http::Failure &sent) {
         failure = withoutCardFields(sent);
@@ -234,17 +238,19 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
     body["stripe_payment_method_id"] = stripePaymentMethodId;
     body["gateway"] = "stripe";
     body["set_as_default"] = setAsDefault;
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
+    auto posting = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
 }
 
 QCoro::Task<> QbPaymentsRepository::setDefaultPaymentMethod(QString paymentTokenId)
 {
-    co_await _client->put(ApiConstants::qbPaymentsMethodDefault(paymentTokenId));
+    auto putting = _client->put(ApiConstants::qbPaymentsMethodDefault(paymentTokenId));
+    co_await std::move(putting);
 }
 
 QCoro::Task<> QbPaymentsRepository::deletePaymentMethod(QString paymentTokenId)
 {
-    co_await _client->deleteRequest(ApiConstants::qbPaymentsMethodById(paymentTokenId));
+    auto deleting = _client->deleteRequest(ApiConstants::qbPaymentsMethodById(paymentTokenId));
+    co_await std::move(deleting);
 }

@@ -108,50 +108,59 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/status"_s);
+    auto fetching = _client->get(u"/quickbooks/status"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return quickbooksreply::readConnection(response.data);
 }
 
 QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
 {
     const http::Query query { { u"platform"_s, u"web"_s } };
-    const http::Response response = co_await _client->get(u"/quickbooks/auth-url"_s, query);
+    auto fetching = _client->get(u"/quickbooks/auth-url"_s, query);
+    const http::Response response = co_await std::move(fetching);
     co_return jsonio::readString(repositoryreply::requiredData(response.data), "authorization_url");
 }
 
 QCoro::Task<> QuickBooksRepository::disconnect()
 {
-    co_await _client->post(u"/quickbooks/disconnect"_s);
+    auto posting = _client->post(u"/quickbooks/disconnect"_s);
+    co_await std::move(posting);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getSyncSummary()
 {
-    co_return co_await getData(u"/quickbooks/sync-summary"_s);
+    auto pending = getData(u"/quickbooks/sync-summary"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncAll()
 {
-    co_return co_await runSync(u"/quickbooks/sync-all"_s);
+    auto pending = runSync(u"/quickbooks/sync-all"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomers()
 {
-    co_return co_await runSync(u"/quickbooks/sync-customers"_s);
+    auto pending = runSync(u"/quickbooks/sync-customers"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncProducts()
 {
-    co_return co_await runSync(u"/quickbooks/sync-products"_s);
+    auto pending = runSync(u"/quickbooks/sync-products"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importUpdates()
 {
-    co_return co_await runSync(u"/quickbooks/import-updates"_s);
+    auto pending = runSync(u"/quickbooks/import-updates"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncPreview()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/sync-preview"_s);
+    auto fetching = _client->get(u"/quickbooks/sync-preview"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::dataOrEmptyObject(response.data);
 }
 
@@ -162,13 +171,15 @@ QCoro::Task<Json> QuickBooksRepository::syncExecute(
     body["operations"] = jsonio::write(operations);
     if (orderIds && !orderIds->isEmpty())
         body["order_ids"] = jsonio::write(*orderIds);
-    const http::Response response = co_await _client->post(u"/quickbooks/sync-execute"_s, body);
+    auto posting = _client->post(u"/quickbooks/sync-execute"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::dataOrEmptyObject(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
 {
-    co_await _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
+    auto putting = _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
+    co_await std::move(putting);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
@@ -180,7 +191,8 @@ QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
 
 QCoro::Task<Json> QuickBooksRepository::syncClient(QString clientId)
 {
-    co_return co_await postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
+    auto pending = postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QString entity)
@@ -194,23 +206,27 @@ QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QS
 
 QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
 {
-    const Json data = co_await getData(u"/quickbooks/pending-changes"_s);
+    auto pending2 = getData(u"/quickbooks/pending-changes"_s);
+    const Json data = co_await std::move(pending2);
     co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
 }
 
 QCoro::Task<> QuickBooksRepository::approvePendingChange(QString changeId)
 {
-    co_await _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
+    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
+    co_await std::move(posting);
 }
 
 QCoro::Task<> QuickBooksRepository::rejectPendingChange(QString changeId)
 {
-    co_await _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
+    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
+    co_await std::move(posting);
 }
 
 QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChanges()
 {
-    const Json data = co_await runSync(u"/quickbooks/pending-changes/approve-all"_s);
+    auto pending2 = runSync(u"/quickbooks/pending-changes/approve-all"_s);
+    const Json data = co_await std::move(pending2);
     co_return PendingChangesApproval { .applied
         = quickbooksreply::asInt(data.value("applied", Json())),
         .failed = quickbooksreply::asInt(data.value("failed", Json())) };
@@ -221,7 +237,8 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
     debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
     std::exception_ptr failure;
     try {
-        const http::Response response = co_await _client->get(u"/quickbooks/export-queue"_s);
+        auto fetching = _client->get(u"/quickbooks/export-queue"_s);
+        const http::Response response = co_await std::move(fetching);
         debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
             + QString::fromStdString(withoutSecrets(response.data).dump()));
         co_return quickbooksreply::requiredObjectList(response.data);
@@ -234,20 +251,22 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
 
 QCoro::Task<> QuickBooksRepository::retryExport(QString entryId)
 {
-    co_await _client->post(ApiConstants::quickBooksRetryExport(entryId));
+    auto posting = _client->post(ApiConstants::quickBooksRetryExport(entryId));
+    co_await std::move(posting);
 }
 
 QCoro::Task<> QuickBooksRepository::bulkExportOrders(QStringList orderIds)
 {
     Json body = Json::object();
     body["order_ids"] = jsonio::write(orderIds);
-    co_await _client->post(u"/quickbooks/bulk-export"_s, body);
+    auto posting = _client->post(u"/quickbooks/bulk-export"_s, body);
+    co_await std::move(posting);
 }
 
 QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncHistoryFilter filter)
 {
-    const http::Response response
-        = co_await _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
+    auto fetching = _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
+    const http::Response response = co_await std::move(fetching);
     co_return quickbooksreply::readObjects<QuickBooksSyncLog>(
         quickbooksreply::historyRows(response.data));
 }

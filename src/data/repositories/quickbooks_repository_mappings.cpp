@@ -79,80 +79,95 @@ http::Query browseQuery(int limit, int offset, const std::optional<QString> &sea
 
 QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/payment-methods"_s);
+    auto fetching = _client->get(u"/quickbooks/payment-methods"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksPaymentMethod>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/tax-rates"_s);
+    auto fetching = _client->get(u"/quickbooks/tax-rates"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksTaxRate>(response.data);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
 {
-    co_return co_await getObjectList(u"/quickbooks/mappings/customers"_s);
+    auto pending = getObjectList(u"/quickbooks/mappings/customers"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getProductMappings()
 {
-    co_return co_await getObjectList(u"/quickbooks/mappings/products"_s);
+    auto pending = getObjectList(u"/quickbooks/mappings/products"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<> QuickBooksRepository::createCustomerMapping(
     QString clientId, QString quickBooksCustomerId)
 {
-    co_await _client->post(u"/quickbooks/mappings/customers"_s,
+    auto posting = _client->post(u"/quickbooks/mappings/customers"_s,
         idPair("client_id", clientId, "quickbooks_customer_id", quickBooksCustomerId));
+    co_await std::move(posting);
 }
 
 QCoro::Task<> QuickBooksRepository::deleteCustomerMapping(QString mappingId)
 {
-    co_await _client->deleteRequest(ApiConstants::quickBooksMappingById(u"customers"_s, mappingId));
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"customers"_s, mappingId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<> QuickBooksRepository::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
 {
-    co_await _client->deleteRequest(
+    auto deleting = _client->deleteRequest(
         ApiConstants::quickBooksMappingById(u"customers/by-qb-id"_s, quickBooksCustomerId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<> QuickBooksRepository::deleteProductMapping(QString mappingId)
 {
-    co_await _client->deleteRequest(ApiConstants::quickBooksMappingById(u"products"_s, mappingId));
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"products"_s, mappingId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/mappings/estimates"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/estimates"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksEstimateMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
     QString quoteId, QString quickBooksEstimateId)
 {
-    const http::Response response = co_await _client->post(u"/quickbooks/mappings/estimates"_s,
+    auto posting = _client->post(u"/quickbooks/mappings/estimates"_s,
         idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QuickBooksEstimateMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/mappings/invoices"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/invoices"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksInvoiceMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
     QString orderId, QString quickBooksInvoiceId)
 {
-    const http::Response response = co_await _client->post(u"/quickbooks/mappings/invoices"_s,
+    auto posting = _client->post(u"/quickbooks/mappings/invoices"_s,
         idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QuickBooksInvoiceMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/mappings/payments"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/payments"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksPaymentMapping>(response.data);
 }
 
@@ -161,51 +176,56 @@ QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping
 {
     Json body = idPair("payment_id", paymentId, "quickbooks_payment_id", quickBooksPaymentId);
     putPaymentLink(body, link);
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/mappings/payments"_s, body);
+    auto posting = _client->post(u"/quickbooks/mappings/payments"_s, body);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QuickBooksPaymentMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
 {
-    const http::Response response
-        = co_await _client->get(u"/quickbooks/mappings/payment-methods"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/payment-methods"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
     QString paymentMethodId, QString quickBooksPaymentMethodId)
 {
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/mappings/payment-methods"_s,
-            idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
-                quickBooksPaymentMethodId));
+    auto posting = _client->post(u"/quickbooks/mappings/payment-methods"_s,
+        idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
+            quickBooksPaymentMethodId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QuickBooksPaymentMethodMapping>(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
 {
-    co_await _client->deleteRequest(
+    auto deleting = _client->deleteRequest(
         ApiConstants::quickBooksMappingById(u"payment-methods"_s, mappingId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/mappings/tax-rates"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/tax-rates"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<QuickBooksTaxRateMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
     QString taxRateId, QString quickBooksTaxRateId)
 {
-    const http::Response response = co_await _client->post(u"/quickbooks/mappings/tax-rates"_s,
+    auto posting = _client->post(u"/quickbooks/mappings/tax-rates"_s,
         idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<QuickBooksTaxRateMapping>(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::unlinkTaxRate(QString mappingId)
 {
-    co_await _client->deleteRequest(ApiConstants::quickBooksMappingById(u"tax-rates"_s, mappingId));
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"tax-rates"_s, mappingId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPayments(QString paymentId)
@@ -238,22 +258,22 @@ QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
     std::optional<QString> search, int offset, std::optional<QString> status)
 {
     const QString path = ApiConstants::quickBooksBrowse(entity);
-    const http::Response response
-        = co_await _client->get(path, browseQuery(limit, offset, search, status));
+    auto fetching = _client->get(path, browseQuery(limit, offset, search, status));
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::dataOrEmptyObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
 {
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
+    auto posting = _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::requiredData(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
 {
-    const http::Response response
-        = co_await _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
+    auto posting = _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::requiredData(response.data);
 }
 
@@ -268,10 +288,12 @@ QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
 
 QCoro::Task<Json> QuickBooksRepository::importPaymentMethods()
 {
-    co_return co_await postForData(u"/quickbooks/import-payment-methods"_s);
+    auto pending = postForData(u"/quickbooks/import-payment-methods"_s);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importTaxRates()
 {
-    co_return co_await postForData(u"/quickbooks/import-tax-rates"_s);
+    auto pending = postForData(u"/quickbooks/import-tax-rates"_s);
+    co_return co_await std::move(pending);
 }

@@ -39,24 +39,27 @@ QCoro::Task<Json> QuickBooksRepository::getReportProfitAndLoss(QString startDate
 {
     http::Query query = reportRange(startDate, endDate);
     query.append({ u"summarize_by"_s, u"Month"_s });
-    co_return co_await getData(u"/quickbooks/reports/profit-and-loss"_s, query);
+    auto pending = getData(u"/quickbooks/reports/profit-and-loss"_s, query);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getReportBalanceSheet(QString startDate, QString endDate)
 {
-    co_return co_await getData(
-        u"/quickbooks/reports/balance-sheet"_s, reportRange(startDate, endDate));
+    auto pending = getData(u"/quickbooks/reports/balance-sheet"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getReportCashFlow(QString startDate, QString endDate)
 {
-    co_return co_await getData(u"/quickbooks/reports/cash-flow"_s, reportRange(startDate, endDate));
+    auto pending = getData(u"/quickbooks/reports/cash-flow"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getFinancialSummary(QString startDate, QString endDate)
 {
-    co_return co_await getData(
-        u"/quickbooks/reports/financial-summary"_s, reportRange(startDate, endDate));
+    auto pending
+        = getData(u"/quickbooks/reports/financial-summary"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<QbReconciliation> QuickBooksRepository::getProjectReconciliation(
@@ -95,26 +98,30 @@ QCoro::Task<> QuickBooksRepository::associateDocumentToProject(
     body["entity_type"] = entityType;
     body["entity_id"] = entityId;
     body["project_id"] = projectId;
-    co_await _client->post(u"/quickbooks/associate-project"_s, body);
+    auto posting = _client->post(u"/quickbooks/associate-project"_s, body);
+    co_await std::move(posting);
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/tax-codes"_s);
+    auto fetching = _client->get(u"/quickbooks/tax-codes"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
         quickbooksreply::taxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
 {
-    const http::Response response = co_await _client->post(u"/quickbooks/import-tax-codes"_s);
+    auto posting = _client->post(u"/quickbooks/import-tax-codes"_s);
+    const http::Response response = co_await std::move(posting);
     co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
         quickbooksreply::importedTaxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
 {
-    const http::Response response = co_await _client->get(u"/quickbooks/mappings/tax-categories"_s);
+    auto fetching = _client->get(u"/quickbooks/mappings/tax-categories"_s);
+    const http::Response response = co_await std::move(fetching);
     const Json rows = quickbooksreply::taxCategoryList(response.data);
     co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(&rows);
 }
@@ -122,8 +129,9 @@ QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCat
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
     TaxCategoryCodes mappings)
 {
-    const http::Response response = co_await _client->put(
-        u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
+    auto putting
+        = _client->put(u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
+    const http::Response response = co_await std::move(putting);
     co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(
         quickbooksreply::updatedTaxCategoryList(response.data));
 }

@@ -62,20 +62,21 @@ Json withFacility(Json body, const std::optional<QString> &facilityId)
 QCoro::Task<ActivityColorSettings> SettingsRepository::updateActivityColorSettings(
     QString companyId, ActivityColorSettings settings)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"activity-colors"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update activity color settings: "_s, RefusalText::BodyMessage);
+    co_await std::move(saving);
     co_return settings;
 }
 
 QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::updateKanbanCardStyles(
     QString companyId, TextKeyMap<KanbanFieldStyle> styles)
 {
-    co_return co_await saveSection<TextKeyMap<KanbanFieldStyle>>(
+    auto saving = saveSection<TextKeyMap<KanbanFieldStyle>>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"kanban-card-styles"_s),
@@ -83,36 +84,39 @@ QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::updateKanbanCardSt
         },
         settingsreply::readCardFieldStyles, u"Failed to update kanban card styles: "_s,
         RefusalText::BodyMessage);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
     QString companyId, CalendarSettings settings, std::optional<QString> facilityId)
 {
-    co_return co_await saveSection<CalendarSettings>(
+    auto saving = saveSection<CalendarSettings>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"calendar"_s),
                 withFacility(settings.toJson(), facilityId) };
         },
         repositoryreply::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::addHoliday(
     QString companyId, Holiday holiday, std::optional<QString> facilityId)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST", sectionPath(companyId, u"calendar/holidays"_s),
                 withFacility(holiday.toJson(), facilityId) };
         },
         ignoreReply, u"Failed to add holiday: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::removeHoliday(
     QString companyId, QString date, std::optional<QString> facilityId)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             http::Query query;
@@ -122,25 +126,27 @@ QCoro::Task<> SettingsRepository::removeHoliday(
                 ApiConstants::companySettingsHoliday(companyId, date), {}, query };
         },
         ignoreReply, u"Failed to remove holiday: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<JobWorkflowSettings> SettingsRepository::updateJobWorkflowSettings(
     QString companyId, JobWorkflowSettings settings)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"job-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update job workflow settings: "_s);
+    co_await std::move(saving);
     co_return settings;
 }
 
 QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
     QString companyId, QuotePdfSettings settings)
 {
-    co_return co_await saveSection<QuotePdfSettings>(
+    auto saving = saveSection<QuotePdfSettings>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-pdf"_s),
@@ -148,58 +154,63 @@ QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
         },
         repositoryreply::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
         RefusalText::FieldMessages);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::updateQuoteWorkflowSettings(
     QString companyId, QuoteWorkflowSettings settings)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update quote workflow settings: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::updateCrmWorkflowSettings(
     QString companyId, CrmWorkflowSettings settings)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"crm-workflow"_s),
                 settings.toJson() };
         },
         ignoreReply, u"Failed to update CRM workflow settings: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
     QString companyId, InvoiceSettings settings)
 {
-    co_return co_await saveSection<InvoiceSettings>(
+    auto saving = saveSection<InvoiceSettings>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"invoice"_s),
                 settings.toJson() };
         },
         repositoryreply::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString companyId, Json body)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s), body };
         },
         ignoreReply, u"Failed to update company notification settings: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
     QString companyId, bool enabled, QStringList recipients)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             Json addresses = Json::array();
@@ -210,43 +221,47 @@ QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
                 Json { { "payment_received", entry } } };
         },
         ignoreReply, u"Failed to update payment notification settings: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyId, Json body)
 {
-    co_return co_await saveSection<Json>(
+    auto saving = saveSection<Json>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
         },
         repositoryreply::dataOrEmptyObject, u"Failed to update quote widget settings: "_s);
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, QString itemKey)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "POST", sectionPath(companyId, u"onboarding/dismiss-item"_s),
                 Json { { "item_key", itemKey.toStdString() } } };
         },
         ignoreReply, u"Failed to dismiss setup checklist item: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
                 Json { { "setup_checklist_dismissed", true } } };
         },
         ignoreReply, u"Failed to dismiss setup checklist: "_s);
+    co_await std::move(saving);
 }
 
 QCoro::Task<> SettingsRepository::saveFeatureInterests(QString companyId, QStringList interests)
 {
-    co_await saveSection<IgnoredReply>(
+    auto saving = saveSection<IgnoredReply>(
         _client,
         [&] {
             Json keys = Json::array();
@@ -256,4 +271,5 @@ QCoro::Task<> SettingsRepository::saveFeatureInterests(QString companyId, QStrin
                 Json { { "feature_interests", keys } } };
         },
         ignoreReply, u"Failed to save feature interests: "_s);
+    co_await std::move(saving);
 }

@@ -58,61 +58,69 @@ TaskRepository::TaskRepository(std::shared_ptr<http::Client> client)
 
 QCoro::Task<QList<Task>> TaskRepository::getTasks(QString status, TaskListFilter filter)
 {
-    const http::Response response
-        = co_await _client->get(u"/tasks"_s, taskListQuery(status, filter));
+    auto fetching = _client->get(u"/tasks"_s, taskListQuery(status, filter));
+    const http::Response response = co_await std::move(fetching);
     co_return readTaskList(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getRequestedTasks()
 {
-    const http::Response response = co_await _client->get(u"/tasks/requested"_s);
+    auto fetching = _client->get(u"/tasks/requested"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getTodayTasks()
 {
-    const http::Response response = co_await _client->get(u"/tasks/today"_s);
+    auto fetching = _client->get(u"/tasks/today"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<TaskStats> TaskRepository::getStats()
 {
-    const http::Response response = co_await _client->get(u"/tasks/stats"_s);
+    auto fetching = _client->get(u"/tasks/stats"_s);
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecord<TaskStats>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::getTask(QString taskId)
 {
-    const http::Response response = co_await _client->get(ApiConstants::taskById(taskId));
+    auto fetching = _client->get(ApiConstants::taskById(taskId));
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::createTask(Json fields)
 {
-    const http::Response response = co_await _client->post(u"/tasks"_s, fields);
+    auto posting = _client->post(u"/tasks"_s, fields);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::updateTask(QString taskId, Json changes)
 {
-    const http::Response response
-        = co_await _client->patch(ApiConstants::taskById(taskId), changes);
+    auto patching = _client->patch(ApiConstants::taskById(taskId), changes);
+    const http::Response response = co_await std::move(patching);
     co_return repositoryreply::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::completeTask(QString taskId)
 {
-    co_return co_await updateTask(taskId, statusChange(u"completed"_s));
+    auto pending = updateTask(taskId, statusChange(u"completed"_s));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Task> TaskRepository::reopenTask(QString taskId)
 {
-    co_return co_await updateTask(taskId, statusChange(u"pending"_s));
+    auto pending2 = updateTask(taskId, statusChange(u"pending"_s));
+    co_return co_await std::move(pending2);
 }
 
 QCoro::Task<Task> TaskRepository::dismissTask(QString taskId)
 {
-    co_return co_await updateTask(taskId, statusChange(u"dismissed"_s));
+    auto pending = updateTask(taskId, statusChange(u"dismissed"_s));
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<Task> TaskRepository::snoozeTask(QString taskId, DateTime until)
@@ -124,7 +132,8 @@ QCoro::Task<Task> TaskRepository::snoozeTask(QString taskId, DateTime until)
 
 QCoro::Task<> TaskRepository::deleteTask(QString taskId)
 {
-    co_await _client->deleteRequest(ApiConstants::taskById(taskId));
+    auto deleting = _client->deleteRequest(ApiConstants::taskById(taskId));
+    co_await std::move(deleting);
 }
 
 QCoro::Task<Task> TaskRepository::uploadPhotos(QString taskId, QList<http::FormFile> photos)
@@ -132,15 +141,15 @@ QCoro::Task<Task> TaskRepository::uploadPhotos(QString taskId, QList<http::FormF
     http::FormData form;
     for (const http::FormFile &photo : std::as_const(photos))
         form.addFile(u"photos[]"_s, photo);
-    const http::Response response
-        = co_await _client->post(ApiConstants::taskAction(taskId, u"photos"_s), form);
+    auto posting = _client->post(ApiConstants::taskAction(taskId, u"photos"_s), form);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<Task>(response.data);
 }
 
 QCoro::Task<QList<TaskComment>> TaskRepository::getComments(QString taskId)
 {
-    const http::Response response
-        = co_await _client->get(ApiConstants::taskAction(taskId, u"comments"_s));
+    auto fetching = _client->get(ApiConstants::taskAction(taskId, u"comments"_s));
+    const http::Response response = co_await std::move(fetching);
     co_return repositoryreply::readRecordList<TaskComment>(response.data);
 }
 
@@ -151,12 +160,13 @@ QCoro::Task<TaskComment> TaskRepository::addComment(
     comment["body"] = body.toStdString();
     if (mentionedUserIds && !mentionedUserIds->isEmpty())
         comment["mentioned_user_ids"] = jsonio::write(*mentionedUserIds);
-    const http::Response response
-        = co_await _client->post(ApiConstants::taskAction(taskId, u"comments"_s), comment);
+    auto posting = _client->post(ApiConstants::taskAction(taskId, u"comments"_s), comment);
+    const http::Response response = co_await std::move(posting);
     co_return repositoryreply::readRecord<TaskComment>(response.data);
 }
 
 QCoro::Task<> TaskRepository::deleteComment(QString taskId, QString commentId)
 {
-    co_await _client->deleteRequest(ApiConstants::taskComment(taskId, commentId));
+    auto deleting = _client->deleteRequest(ApiConstants::taskComment(taskId, commentId));
+    co_await std::move(deleting);
 }

@@ -14,7 +14,9 @@
 /// The messages of one conversation, oldest first, as the chat screens load them.
 inline const auto chatMessagesProvider = state::futureProviderFamily<QString>(
     [](state::Ref &ref, QString conversationId) -> QCoro::Task<QList<Message>> {
-        co_return co_await ref.watch(messageDataSourceProvider)->getMessages(conversationId);
+        const auto dataSource = ref.watch(messageDataSourceProvider);
+        auto pending = dataSource->getMessages(conversationId);
+        co_return co_await std::move(pending);
     });
 
 /// The conversation on screen: the new-message banner stays silent for it.

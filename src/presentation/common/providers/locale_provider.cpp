@@ -71,7 +71,8 @@ QCoro::Task<void> LocaleNotifier::setLocale(LocaleCode locale)
 QCoro::Task<void> LocaleNotifier::syncFromDatabase(QString code)
 {
     logDebug(u"Syncing locale from database: "_s + code);
-    co_await setLocale(LocaleCode::parse(code));
+    auto pending = setLocale(LocaleCode::parse(code));
+    co_await std::move(pending);
 }
 
 void LocaleNotifier::_loadLocale()

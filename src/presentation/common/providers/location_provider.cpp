@@ -71,8 +71,9 @@ QCoro::Task<std::optional<UserLocation>> readDevice(
         logIgnoredFailure(u"[Location] last known position"_s, std::current_exception());
     }
     auto current = sources.positions->currentPosition(limit);
-    const PositionFix position = co_await withTimeout(
+    auto limited = withTimeout(
         std::move(current), limit + kOuterMargin, u"Location timeout (outer)"_s, sources.clock);
+    const PositionFix position = co_await std::move(limited);
     co_return fromDevice(position);
 }
 

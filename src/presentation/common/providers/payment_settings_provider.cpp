@@ -56,7 +56,8 @@ QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
 {
     ref.watch(paymentGatewaysProvider);
     const auto client = ref.read(dioProvider);
-    const http::Response response = co_await client->get(u"/payment-methods"_s);
+    auto fetching = client->get(u"/payment-methods"_s);
+    const http::Response response = co_await std::move(fetching);
     QList<PaymentMethod> methods = repositoryreply::readRecordList<PaymentMethod>(response.data);
     std::stable_sort(methods.begin(), methods.end(),
         [](const PaymentMethod &a, const PaymentMethod &b) { return a.sequence < b.sequence; });

@@ -20,7 +20,9 @@ using Scope = Container;
 /// The unread counts of a project's chats; all 0 while nobody is signed in.
 inline const auto projectUnreadCountProvider = state::futureProviderFamily<QString>(
     [](state::Ref &ref, QString projectId) -> QCoro::Task<ProjectUnreadCounts> {
-        co_return co_await ref.watch(messageDataSourceProvider)->getProjectUnreadCount(projectId);
+        const auto dataSource = ref.watch(messageDataSourceProvider);
+        auto pending = dataSource->getProjectUnreadCount(projectId);
+        co_return co_await std::move(pending);
     });
 
 /// Makes a project's chat (its team and client tabs) for a request.

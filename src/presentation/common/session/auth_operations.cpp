@@ -21,7 +21,9 @@ QCoro::Task<bool> AuthNotifier::login(QString email, QString password)
     beginOperation(true, true);
     std::exception_ptr failure;
     try {
-        const AuthResponse response = co_await repository()->login(email, password);
+        const auto authRepository = repository();
+        auto pending = authRepository->login(email, password);
+        const AuthResponse response = co_await std::move(pending);
         startNewSession();
         co_await syncUserSettings();
         setState(state().copyWith({ .status = AuthStatus::authenticated,
@@ -46,8 +48,9 @@ QCoro::Task<bool> AuthNotifier::registerUser(
     beginOperation(true, false);
     std::exception_ptr failure;
     try {
-        const AuthResponse response
-            = co_await repository()->registerUser(name, email, password, passwordConfirmation);
+        const auto authRepository = repository();
+        auto pending = authRepository->registerUser(name, email, password, passwordConfirmation);
+        const AuthResponse response = co_await std::move(pending);
         startNewSession();
         setState(state().copyWith({ .status = AuthStatus::authenticated,
             .user = response.user,
@@ -78,7 +81,9 @@ QCoro::Task<SocialAuthStep> AuthNotifier::socialLogin(QString idToken, QString n
     beginOperation(true, true);
     std::exception_ptr failure;
     try {
-        const SocialAuthResult result = co_await repository()->socialLogin(idToken, nonce);
+        const auto authRepository = repository();
+        auto pending = authRepository->socialLogin(idToken, nonce);
+        const SocialAuthResult result = co_await std::move(pending);
         startNewSession();
         const bool stepsPending = result.needsUserType || result.needsName;
         if (!stepsPending)
@@ -170,7 +175,9 @@ QCoro::Task<bool> AuthNotifier::forgotPassword(QString email)
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
-        co_await repository()->forgotPassword(email);
+        const auto authRepository = repository();
+        auto pending = authRepository->forgotPassword(email);
+        co_await std::move(pending);
         co_return true;
     } catch (...) {
         failure = std::current_exception();
@@ -184,7 +191,9 @@ QCoro::Task<> AuthNotifier::resetPassword(
     QString email, QString password, QString passwordConfirmation, QString token)
 {
     const auto self = shared_from_this();
-    co_await repository()->resetPassword(email, password, passwordConfirmation, token);
+    const auto authRepository = repository();
+    auto pending = authRepository->resetPassword(email, password, passwordConfirmation, token);
+    co_await std::move(pending);
 }
 
 QCoro::Task<bool> AuthNotifier::changePassword(
@@ -194,8 +203,10 @@ QCoro::Task<bool> AuthNotifier::changePassword(
     beginOperation(false, false);
     std::exception_ptr failure;
     try {
-        co_await repository()->changePassword(
-            currentPassword, newPassword, newPasswordConfirmation);
+        const auto authRepository = repository();
+        auto pending
+            = authRepository->changePassword(currentPassword, newPassword, newPasswordConfirmation);
+        co_await std::move(pending);
         setState(state().copyWith({ .status = AuthStatus::authenticated }));
         co_return true;
     } catch (...) {
@@ -213,7 +224,9 @@ QCoro::Task<bool> AuthNotifier::updateProfile(
     qDebug().noquote() << u"updateProfile called - Name: "_s + name + u", Email: "_s + email;
     std::exception_ptr failure;
     try {
-        const AuthUser user = co_await repository()->updateProfile(name, email, phone, avatar);
+        const auto authRepository = repository();
+        auto pending = authRepository->updateProfile(name, email, phone, avatar);
+        const AuthUser user = co_await std::move(pending);
         setState(state().copyWith(
             { .status = AuthStatus::authenticated, .user = user, .needsName = false }));
         co_return true;
@@ -230,7 +243,9 @@ QCoro::Task<bool> AuthNotifier::updateUserType(UserType userType)
     beginOperation(true, false);
     std::exception_ptr failure;
     try {
-        const AuthUser user = co_await repository()->updateUserType(userType);
+        const auto authRepository = repository();
+        auto pending = authRepository->updateUserType(userType);
+        const AuthUser user = co_await std::move(pending);
         setState(state().copyWith(
             { .status = AuthStatus::authenticated, .user = user, .needsUserType = false }));
         scheduleNotificationStart();
@@ -248,7 +263,9 @@ QCoro::Task<bool> AuthNotifier::skipUserType()
     beginOperation(true, false);
     std::exception_ptr failure;
     try {
-        const AuthUser user = co_await repository()->skipUserType();
+        const auto authRepository = repository();
+        auto pending = authRepository->skipUserType();
+        const AuthUser user = co_await std::move(pending);
         setState(state().copyWith({ .status = AuthStatus::authenticated,
             .user = user,
             .needsUserType = false,
@@ -272,7 +289,9 @@ QCoro::Task<std::optional<DateTime>> AuthNotifier::requestAccountDeletion()
     const auto self = shared_from_this();
     beginOperation(false, false);
     try {
-        co_await read(sessionServicesProvider).removePushToken();
+        const SessionServices services = read(sessionServicesProvider);
+        auto pending = services.removePushToken();
+        co_await std::move(pending);
     } catch (...) {
         // The deletion is asked for all the same.
         logIgnoredFailure(

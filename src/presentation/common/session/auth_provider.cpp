@@ -182,18 +182,21 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     const auto tokens = read(tokenInvalidationManagerProvider);
     const auto pendingSettings = read(pendingUserSettingsProvider);
     const auto clock = read(appClockProvider);
-    const bool stored = co_await withTimeout(
+    auto limited = withTimeout(
         repo->isAuthenticated(), kTokenReadLimit, u"Auth token read timed out"_s, clock);
+    const bool stored = co_await std::move(limited);
     if (!isCurrentBuild(build))
         co_return;
     if (!stored) {
         setState(withUnauthenticated(state()));
         co_return;
     }
-    const AuthUserStatus loaded = co_await withTimeout(
+    auto limited2 = withTimeout(
         repo->getCurrentUser(), kUserLimit, u"Auth initialization timed out"_s, clock);
-    const UserSettings settings = co_await withTimeout(
-        repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s, clock);
+    const AuthUserStatus loaded = co_await std::move(limited2);
+    auto limited3
+        = withTimeout(repo->getSettings(), kSettingsLimit, u"Auth settings timed out"_s, clock);
+    const UserSettings settings = co_await std::move(limited3);
     tokens->markAuthenticated();
     co_await services.initializeTimezones();
     co_await services.syncLocale(settings.locale);
@@ -239,7 +242,9 @@ QCoro::Task<> AuthNotifier::checkAuthStatus()
         // data source reports that one without its status: the HTTP layer has then removed it.
         bool stillStored = false;
         try {
-            stillStored = (co_await repository()->getToken()).has_value();
+            const auto authRepository = repository();
+            auto reading = authRepository->getToken();
+            stillStored = (co_await std::move(reading)).has_value();
         } catch (...) {
             logIgnoredFailure(u"[Auth] checking the session: reading the stored token"_s,
                 std::current_exception());
@@ -263,7 +268,9 @@ QCoro::Task<> AuthNotifier::refreshUserSilently()
         co_return;
     std::optional<AuthUserStatus> loaded;
     try {
-        loaded = co_await repository()->getCurrentUser();
+        const auto authRepository = repository();
+        auto pending = authRepository->getCurrentUser();
+        loaded = co_await std::move(pending);
     } catch (...) {
         co_return;
     }
@@ -319,7 +326,9 @@ QCoro::Task<> AuthNotifier::logout()
         logIgnoredFailure(u"[Auth] logout: removing the badge"_s, std::current_exception());
     }
     try {
-        co_await repository()->logout();
+        const auto authRepository = repository();
+        auto pending = authRepository->logout();
+        co_await std::move(pending);
     } catch (...) {
         logIgnoredFailure(u"[Auth] logout: ending the session"_s, std::current_exception());
     }
@@ -379,7 +388,9 @@ QCoro::Task<> AuthNotifier::syncUserSettings()
     try {
         const SessionServices services = read(sessionServicesProvider);
         const auto pendingSettings = read(pendingUserSettingsProvider);
-        const UserSettings settings = co_await repository()->getSettings();
+        const auto authRepository = repository();
+        auto pending = authRepository->getSettings();
+        const UserSettings settings = co_await std::move(pending);
         co_await services.syncLocale(settings.locale);
         co_await syncThemeFromSettings(settings);
         pendingSettings->set(settings);

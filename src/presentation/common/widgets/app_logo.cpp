@@ -2,6 +2,7 @@
 
 #include "ui/theme.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -16,6 +17,34 @@ constexpr qreal kHorizontalRatio = 3.098927047516467;
 bool isHorizontal(AppLogoVariant variant)
 {
     return variant == AppLogoVariant::horizontal || variant == AppLogoVariant::whiteHorizontal;
+}
+
+bool paintVector(QPainter &painter, const QRectF &box, const QString &path)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, box);
+    painter.restore();
+    return true;
+}
+
+bool paintRaster(QPainter &painter, const QRectF &box, const QString &path)
+{
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    QSizeF fitted = image.size();
+    fitted.scale(box.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), fitted);
+    target.moveCenter(box.center());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    painter.restore();
+    return true;
 }
 
 } // namespace
@@ -36,17 +65,20 @@ AppLogoVariant effectiveLogoVariant(AppLogoVariant requested, bool dark)
     return requested;
 }
 
-QString appLogoAsset(AppLogoVariant variant)
+AppLogoAssets appLogoAssets(AppLogoVariant variant)
 {
     switch (variant) {
     case AppLogoVariant::color:
-        return u":/assets/images/logo/logo.svg"_s;
+        return { u":/assets/images/logo/logo.svg"_s, u":/assets/images/logo/logo.png"_s };
     case AppLogoVariant::white:
-        return u":/assets/images/logo/logo-branca.svg"_s;
+        return { u":/assets/images/logo/logo-branca.svg"_s,
+            u":/assets/images/logo/logo-branca.png"_s };
     case AppLogoVariant::horizontal:
-        return u":/assets/images/logo/logo-horizontal.svg"_s;
+        return { u":/assets/images/logo/logo-horizontal.svg"_s,
+            u":/assets/images/logo/logo-horizontal.png"_s };
     case AppLogoVariant::whiteHorizontal:
-        return u":/assets/images/logo/logo-branca-horizontal.svg"_s;
+        return { u":/assets/images/logo/logo-branca-horizontal.svg"_s,
+            u":/assets/images/logo/logo-branca-horizontal.png"_s };
     }
     return {};
 }
@@ -54,6 +86,15 @@ QString appLogoAsset(AppLogoVariant variant)
 qreal appLogoWidth(AppLogoVariant variant, qreal height)
 {
     return isHorizontal(variant) ? height * kHorizontalRatio : height;
+}
+
+AppLogoSource paintAppLogo(QPainter &painter, const QRectF &box, const AppLogoAssets &assets)
+{
+    if (paintVector(painter, box, assets.vector))
+        return AppLogoSource::vector;
+    if (paintRaster(painter, box, assets.raster))
+        return AppLogoSource::raster;
+    return AppLogoSource::none;
 }
 
 AppLogo::AppLogo(qreal height, AppLogoVariant variant, QWidget *parent)
@@ -72,10 +113,7 @@ QSize AppLogo::sizeHint() const
 
 void AppLogo::paintEvent(QPaintEvent *)
 {
-    QSvgRenderer renderer(appLogoAsset(effectiveLogoVariant(_variant, ui::theme().isDark())));
-    if (!renderer.isValid())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, appLogoWidth(_variant, _height), _height));
+    paintAppLogo(painter, QRectF(0, 0, appLogoWidth(_variant, _height), _height),
+        appLogoAssets(effectiveLogoVariant(_variant, ui::theme().isDark())));
 }

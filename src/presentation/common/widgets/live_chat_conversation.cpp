@@ -197,7 +197,8 @@ void LiveChatConversation::send()
     const auto source = _scope.read(messageDataSourceProvider);
     runForOwner(this, [this, source, id, text]() -> QCoro::Task<> {
         const QPointer<LiveChatConversation> self(this);
-        co_await source->sendMessage(id, OutgoingMessage { .content = text });
+        auto pending = source->sendMessage(id, OutgoingMessage { .content = text });
+        co_await std::move(pending);
         if (self)
             _scope.invalidate(chatMessagesProvider(id));
     });

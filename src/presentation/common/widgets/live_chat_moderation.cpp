@@ -190,13 +190,15 @@ void LiveChatModeration::run(Choice choice)
 QCoro::Task<> LiveChatModeration::archive()
 {
     const auto source = _scope.read(messageDataSourceProvider);
-    co_await reportChatChange(source->archiveConversation(_chat.id), texts::chatClosed);
+    auto pending = reportChatChange(source->archiveConversation(_chat.id), texts::chatClosed);
+    co_await std::move(pending);
 }
 
 QCoro::Task<> LiveChatModeration::unarchive()
 {
     const auto source = _scope.read(messageDataSourceProvider);
-    co_await reportChatChange(source->unarchiveConversation(_chat.id), texts::chatReopened);
+    auto pending = reportChatChange(source->unarchiveConversation(_chat.id), texts::chatReopened);
+    co_await std::move(pending);
 }
 
 QCoro::Task<> LiveChatModeration::reportChatChange(
@@ -225,8 +227,9 @@ QCoro::Task<> LiveChatModeration::ban(QString reason)
     const auto blocks = _scope.read(widgetBlockDataSourceProvider);
     const auto messages = _scope.read(messageDataSourceProvider);
     try {
-        co_await blocks->block(
+        auto pending = blocks->block(
             *email, reason.trimmed().isEmpty() ? std::nullopt : std::optional(reason.trimmed()));
+        co_await std::move(pending);
         co_await messages->archiveConversation(_chat.id);
     } catch (...) {
         if (self)

@@ -154,7 +154,8 @@ void QuoteDepositPendingCard::addPaymentLink()
         if (!router)
             return;
         runForOwner(this, [router]() -> QCoro::Task<void> {
-            co_await router->push(u"/settings/client-portal"_s);
+            auto pending = router->push(u"/settings/client-portal"_s);
+            co_await std::move(pending);
         });
     });
     layout()->addWidget(setUp);

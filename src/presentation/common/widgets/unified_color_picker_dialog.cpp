@@ -397,7 +397,8 @@ void UnifiedColorPickerDialog::saveBrandColors(QList<CompanyColor> colors, QStri
         this,
         [self, finish, repository = _options.repository, companyId = *_options.companyId,
             colors = std::move(colors), successText]() -> QCoro::Task<void> {
-            co_await repository->updateCompany(companyId, brandColorsUpdate(colors));
+            auto pending = repository->updateCompany(companyId, brandColorsUpdate(colors));
+            co_await std::move(pending);
             if (!finish())
                 co_return;
             if (self->_options.onCompanyChanged)

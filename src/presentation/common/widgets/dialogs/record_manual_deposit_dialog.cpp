@@ -288,7 +288,8 @@ QCoro::Task<bool> showRecordManualDepositDialog(
     QPointer<RecordManualDepositDialog> dialog
         = new RecordManualDepositDialog(scope, std::move(request), context);
     dialog->open();
-    co_await DialogClosed(dialog.data());
+    auto pending = DialogClosed(dialog.data());
+    co_await std::move(pending);
     if (!dialog)
         co_return false;
     const bool recorded = dialog->result() == QDialog::Accepted;

@@ -94,7 +94,8 @@ QCoro::Task<std::optional<double>> askRefundAmount(
 {
     QPointer<RefundPaymentDialog> dialog = new RefundPaymentDialog(payment, currency, context);
     dialog->open();
-    co_await DialogClosed(dialog.data());
+    auto pending = DialogClosed(dialog.data());
+    co_await std::move(pending);
     if (!dialog)
         co_return std::nullopt;
     const std::optional<double> amount = dialog->amount();

@@ -113,9 +113,10 @@ QCoro::Task<> OAuthCallbackScreen::processCallback()
     const QString token = *_arguments.token;
     const auto notifier = _scope.notifier(authProvider);
     if (_arguments.impersonate) {
+        auto pending = notifier->startImpersonation(token, QString());
         // Only an operator who is signed in may act as somebody else; a foreign token must
         // never become a plain session instead.
-        const bool started = co_await notifier->startImpersonation(token, QString());
+        const bool started = co_await std::move(pending);
         if (!self)
             co_return;
         if (!started) {

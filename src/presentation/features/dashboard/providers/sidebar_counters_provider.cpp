@@ -142,8 +142,8 @@ QCoro::Task<SidebarCounts> SidebarCounters::fetch(std::shared_ptr<Session> sessi
     if (!isCurrent(*session))
         co_return SidebarCounts {};
     try {
-        const http::Response response
-            = co_await session->client->get(u"/dashboard/sidebar-counters"_s);
+        auto fetching = session->client->get(u"/dashboard/sidebar-counters"_s);
+        const http::Response response = co_await std::move(fetching);
         co_return countsFrom(response.data);
     } catch (const http::Failure &) {
         if (!isCurrent(*session))

@@ -3,8 +3,12 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,9 @@ TEST_P(LogoForms, DarkThemesTakeTheWhiteFormAndTheNameWidensTheBox)
     const LogoCase &c = GetParam();
     EXPECT_EQ(effectiveLogoVariant(c.requested, c.dark), c.drawn);
     EXPECT_NEAR(appLogoWidth(c.requested, 64), c.widthAt64, 0.01);
-    EXPECT_TRUE(QSvgRenderer(appLogoAsset(c.drawn)).isValid());
+    const AppLogoAssets assets = appLogoAssets(c.drawn);
+    EXPECT_TRUE(QSvgRenderer(assets.vector).isValid());
+    EXPECT_FALSE(QImage(assets.raster).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, LogoForms,
@@ -59,5 +65,81 @@ TEST(AppLogoView, DrawsTheMarkInTheThemesFormInsideItsBox)
     }
     ui::applyTheme(ui::Theme::light());
 }
+
+enum class Picture { good, broken, missing };
+
+struct FallbackCase {
+    const char *name;
+    Picture vector;
+    Picture raster;
+    AppLogoSource drawn;
+    // The box's centre and its top middle: the raster picture is twice as wide as tall, so fitted
+    // in a square box it leaves the top band empty.
+    QColor centre;
+    QColor topMiddle;
+};
+
+class LogoFallback : public testing::TestWithParam<FallbackCase> {
+protected:
+    QString writePicture(const QString &name, Picture picture, const QByteArray &good)
+    {
+        const QString path = _folder.filePath(name);
+        if (picture == Picture::missing)
+            return path;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture == Picture::good ? good : QByteArray("<svg><rect"));
+        return path;
+    }
+
+    static QByteArray greenSquareSvg()
+    {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+               R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+    }
+
+    static QByteArray redWidePng()
+    {
+        QImage image(20, 10, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    QTemporaryDir _folder;
+};
+
+TEST_P(LogoFallback, DrawsTheFirstPictureThatWorksInsideTheSameBox)
+{
+    const FallbackCase &c = GetParam();
+    const AppLogoAssets assets { writePicture(u"logo.svg"_s, c.vector, greenSquareSvg()),
+        writePicture(u"logo.png"_s, c.raster, redWidePng()) };
+
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const AppLogoSource drawn = paintAppLogo(painter, QRectF(0, 0, 40, 40), assets);
+    painter.end();
+
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(image.pixelColor(20, 20), c.centre);
+    EXPECT_EQ(image.pixelColor(20, 5), c.topMiddle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LogoFallback,
+    testing::Values(FallbackCase { "goodVector", Picture::good, Picture::good,
+                        AppLogoSource::vector, Qt::green, Qt::green },
+        FallbackCase { "brokenVectorTakesRaster", Picture::broken, Picture::good,
+            AppLogoSource::raster, Qt::red, Qt::transparent },
+        FallbackCase { "missingVectorTakesRaster", Picture::missing, Picture::good,
+            AppLogoSource::raster, Qt::red, Qt::transparent },
+        FallbackCase { "bothBrokenLeavesTheBoxEmpty", Picture::broken, Picture::broken,
+            AppLogoSource::none, Qt::transparent, Qt::transparent },
+        FallbackCase { "bothMissingLeavesTheBoxEmpty", Picture::missing, Picture::missing,
+            AppLogoSource::none, Qt::transparent, Qt::transparent }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace applogotest
