@@ -141,6 +141,9 @@ void EmptyState::rebuild()
         message->setWordWrap(true);
         message->setTextFormat(Qt::PlainText);
         message->setMaximumWidth(kEmptyMessageWidth);
+        // Centred, the label takes the width of its size hint, while the column asks its height
+        // for the column's whole width: it keeps the height of all the lines it wraps into.
+        message->setMinimumHeight(message->heightForWidth(message->sizeHint().width()));
         keepMutedText(message);
         column->addWidget(message, 0, Qt::AlignHCenter);
     }

@@ -9,6 +9,7 @@
 
 #include "ui/card.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,15 +34,23 @@ QString reviewerName(const Review &review, const AppLocalizations &l10n)
     return reviewer.name.isEmpty() ? texts::unknown(l10n) : reviewer.name;
 }
 
+// The text in the pending colour as the theme can show it, on a faint tint of that colour;
+// painted again when the theme changes.
 QLabel *pendingMark(const AppLocalizations &l10n)
 {
     auto *mark = new QLabel(texts::pending(l10n));
     mark->setObjectName(u"reviewPending"_s);
-    QColor fill = QColor::fromRgba(kPendingColor);
-    fill.setAlphaF(0.1);
-    mark->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }"_s.arg(
-        fill.name(QColor::HexArgb)));
-    keepAccentText(mark, QColor::fromRgba(kPendingColor));
+    const auto paint = [mark] {
+        const QColor text = readableAccent(QColor::fromRgba(kPendingColor));
+        mark->setStyleSheet(u"QLabel { color: %1; background: rgba(%2, %3, %4, 26); "
+                            "border-radius: 8px; padding: 2px 8px; }"_s.arg(text.name())
+                                .arg(qRed(kPendingColor))
+                                .arg(qGreen(kPendingColor))
+                                .arg(qBlue(kPendingColor)));
+    };
+    paint();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, mark, paint);
     return mark;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,25 @@ TEST(EmptyStateTexts, TheMessageIsOptionalAndActionsRunAfterARebuild)
     QTest::qWait(0);
     EXPECT_EQ(view.findChild<QLabel *>(u"emptyStateTitle"_s)->text(), u"Still nothing"_s);
     EXPECT_EQ(view.findChild<QLabel *>(u"emptyStateMessage"_s)->text(), u"Later"_s);
+}
+
+// A message that wraps gets the height of all its lines on a wide page, instead of being cut
+// to the height it would need at the page's full width.
+TEST(EmptyStateTexts, AWrappedMessageIsTallEnoughForEveryLine)
+{
+    EnglishWindow english;
+    auto *layout = new QVBoxLayout(&english.window);
+    auto *view = new EmptyState({ .icon = u"folder_off"_s,
+        .title = u"No files yet"_s,
+        .message = u"Project files and company assets will appear here"_s });
+    layout->addWidget(view);
+    english.window.resize(1100, 800);
+    english.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&english.window));
+    auto *message = view->findChild<QLabel *>(u"emptyStateMessage"_s);
+    ASSERT_NE(message, nullptr);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()))
+        << message->width() << "x" << message->height();
 }
 
 TEST(EmptyStateTexts, NotificationsViewReadsTheCatalogue)
