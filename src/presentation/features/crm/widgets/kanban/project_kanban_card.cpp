@@ -569,6 +569,15 @@ ProjectKanbanCard::ProjectKanbanCard(const Project &project, const KanbanCardPre
     , _layout(layoutKanbanCard(project, prefs, options, now, l10n))
 { }
 
+ProjectKanbanCard::ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
+    const KanbanCardOptions &options, const AppLocalizations &l10n, KanbanCardLayout layout)
+    : _project(project)
+    , _prefs(prefs)
+    , _options(options)
+    , _l10n(l10n)
+    , _layout(std::move(layout))
+{ }
+
 int ProjectKanbanCard::heightForWidth(int width) const
 {
     CardRenderer renderer(nullptr, _project, _prefs, _options, _l10n, _layout, nullptr);
