@@ -66,6 +66,30 @@ icu::CurrencyUnit currencyUnit(const QString &currencyCode, UErrorCode &status)
     return icu::CurrencyUnit(icu::StringPiece(code), status);
 }
 
+// A number formatter also reads the locale's data when it is built, and only gets quick after a
+// few uses; one is kept per locale, currency and number of decimals, on each thread.
+const icu::number::LocalizedNumberFormatter *currencyFormatter(
+    const QString &localeTag, const QString &currencyCode, std::optional<int> decimalDigits)
+{
+    thread_local QHash<QString, std::shared_ptr<icu::number::LocalizedNumberFormatter>> formatters;
+    const QString key = localeTag + u'|' + currencyCode + u'|'
+        + (decimalDigits ? QString::number(*decimalDigits) : QString());
+    const auto found = formatters.constFind(key);
+    if (found != formatters.constEnd())
+        return found->get();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
+    std::shared_ptr<icu::number::LocalizedNumberFormatter> formatter;
+    if (U_SUCCESS(status)) {
+        auto localized = icu::number::NumberFormatter::withLocale(icuLocale(localeTag)).unit(unit);
+        if (decimalDigits)
+            localized = localized.precision(icu::number::Precision::fixedFraction(*decimalDigits));
+        formatter = std::make_shared<icu::number::LocalizedNumberFormatter>(std::move(localized));
+    }
+    formatters.insert(key, formatter);
+    return formatter.get();
+}
+
 } // namespace
 
 QString languageTag(const LocaleCode &locale)
@@ -92,15 +116,11 @@ QString formatSkeleton(const QString &localeTag, const QString &skeleton, const 
 QString formatCurrency(const QString &localeTag, const QString &currencyCode, double amount,
     std::optional<int> decimalDigits)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
-    if (U_FAILURE(status))
+    const icu::number::LocalizedNumberFormatter *formatter
+        = currencyFormatter(localeTag, currencyCode, decimalDigits);
+    if (!formatter)
         return currencyCode + u' ' + QString::number(amount, 'f', decimalDigits.value_or(2));
-    auto formatter = icu::number::NumberFormatter::withLocale(icuLocale(localeTag)).unit(unit);
-    if (decimalDigits)
-        return formatted(
-            formatter.precision(icu::number::Precision::fixedFraction(*decimalDigits)), amount);
-    return formatted(formatter, amount);
+    return formatted(*formatter, amount);
 }
 
 QString formatCompactCurrency(const QString &localeTag, const QString &currencyCode, double amount)

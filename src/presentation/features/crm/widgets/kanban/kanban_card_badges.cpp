@@ -98,6 +98,14 @@ QSizeF kanbanChipSize(const KanbanChip &chip)
     return { std::ceil(width + 2 * chip.padX + 4), std::ceil(height + 2 * chip.padY) };
 }
 
+qreal kanbanChipHeight(const KanbanChip &chip)
+{
+    qreal height = QFontMetricsF(chip.font).height();
+    if (!chip.icon.isEmpty())
+        height = std::max(height, chip.iconSize);
+    return std::ceil(height + 2 * chip.padY);
+}
+
 void paintKanbanChip(QPainter &painter, const QRectF &box, const KanbanChip &chip)
 {
     painter.save();

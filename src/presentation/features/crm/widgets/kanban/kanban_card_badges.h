@@ -43,6 +43,8 @@ struct KanbanChip {
 };
 
 QSizeF kanbanChipSize(const KanbanChip &chip);
+/// The chip's height alone, without measuring its text's width.
+qreal kanbanChipHeight(const KanbanChip &chip);
 /// Paints the chip in `box`, eliding its text when the box is narrower than the chip.
 void paintKanbanChip(QPainter &painter, const QRectF &box, const KanbanChip &chip);
 

@@ -78,8 +78,10 @@ void KanbanCardDelegate::paint(
     if (!painted) {
         fresh.pixmap = cardPixmap(size, ratio);
         QPainter cardPainter(&fresh.pixmap);
+        // The fields were decided when the card was measured for the list's layout.
         fresh.areas
-            = ProjectKanbanCard(project, _context.prefs, options, *_context.l10n)
+            = ProjectKanbanCard(
+                project, _context.prefs, options, *_context.l10n, measured(project, options).layout)
                   .paint(cardPainter, QRectF(4, 2, size.width(), size.height()), _context.pictures);
         cardPainter.end();
         fresh.areas = movedBy(fresh.areas, QPointF(-4, -2));
@@ -116,22 +118,28 @@ QSize KanbanCardDelegate::sizeHint(
     const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(option);
-    const int width = _context.cardWidth;
     const auto *model = static_cast<const KanbanColumnModel *>(index.model());
-    const Project &project = model->project(index.row());
-    const KanbanCardOptions options = optionsFor(index);
-    const size_t key = qHashMulti(0, qHash(project), options.isPending, width, _context.compact);
-    auto found = _heights.constFind(key);
-    if (found == _heights.cend()) {
+    return { _context.cardWidth, measured(model->project(index.row()), optionsFor(index)).height };
+}
+
+const KanbanCardDelegate::MeasuredCard &KanbanCardDelegate::measured(
+    const Project &project, const KanbanCardOptions &options) const
+{
+    // The pending veil changes neither the fields nor the height.
+    const int width = _context.cardWidth;
+    const size_t key = qHashMulti(0, qHash(project), width, _context.compact);
+    auto found = _measured.constFind(key);
+    if (found == _measured.cend()) {
         const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n);
-        found = _heights.insert(key, card.heightForWidth(width) + ProjectKanbanCard::kGap);
+        found = _measured.insert(
+            key, { card.layout(), card.heightForWidth(width) + ProjectKanbanCard::kGap });
     }
-    return { width, *found };
+    return *found;
 }
 
 void KanbanCardDelegate::forgetSizes()
 {
-    _heights.clear();
+    _measured.clear();
     _areas.clear();
     _painted.clear();
 }

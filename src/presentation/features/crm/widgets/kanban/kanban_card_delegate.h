@@ -44,7 +44,7 @@ public:
     [[nodiscard]] KanbanCardHitAreas hitAreas(int row) const { return _areas.value(row); }
     /// The row shown faded while its card is dragged elsewhere; -1 for none.
     void setLiftedRow(int row) { _liftedRow = row; }
-    /// Forgets the card heights, as when the look settings change.
+    /// Forgets the measured cards, as when the look settings change.
     void forgetSizes();
     void forgetHitAreas() { _areas.clear(); }
     /// Forgets the painted cards, as when a picture arrives.
@@ -69,8 +69,15 @@ private:
     void nextFrame();
 
     const KanbanCardContext &_context;
-    /// Card heights by the card's content, its pending flag and the width.
-    mutable QHash<size_t, int> _heights;
+    /// A card measured once: its fields and its height at the column's width.
+    struct MeasuredCard {
+        KanbanCardLayout layout;
+        int height = 0;
+    };
+    /// Measured cards by the card's content, the width and the form.
+    [[nodiscard]] const MeasuredCard &measured(
+        const Project &project, const KanbanCardOptions &options) const;
+    mutable QHash<size_t, MeasuredCard> _measured;
     mutable QHash<int, KanbanCardHitAreas> _areas;
     /// A card painted once, with its controls' places relative to its top left corner.
     struct PaintedCard {

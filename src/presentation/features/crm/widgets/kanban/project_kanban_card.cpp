@@ -15,6 +15,7 @@
 #include "ui/painting.h"
 #include "ui/theme.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -39,8 +40,10 @@ qreal radius(qreal value)
     return scaledRadius(CornerRadii::circular(value)).topLeft.width();
 }
 
+constexpr int kWrappedTextsKept = 4096;
+
 /// The lines of a text wrapped to `width`, the last one cut with an ellipsis.
-QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
+QStringList layOutLines(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     QStringList lines;
     QTextLayout layout(text, font);
@@ -56,6 +59,20 @@ QStringList wrappedLines(const QString &text, const QFont &font, qreal width, in
                 text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
     }
     layout.endLayout();
+    return lines;
+}
+
+/// The same, kept: a card is measured for the list before it is painted, and both wrap the
+/// same texts.
+QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    static QCache<QString, QStringList> kept(kWrappedTextsKept);
+    const QString key = font.key() + u'|' + QString::number(width) + u'|'
+        + QString::number(maxLines) + u'|' + text;
+    if (const QStringList *lines = kept.object(key))
+        return *lines;
+    const QStringList lines = layOutLines(text, font, width, maxLines);
+    kept.insert(key, new QStringList(lines));
     return lines;
 }
 
@@ -211,6 +228,8 @@ private:
     /// A chip at its own width (or the whole width when `fill`), cut to `maxWidth`.
     qreal chipLine(const QPointF &at, const KanbanChip &chip, bool fill, qreal maxWidth)
     {
+        if (!_p)
+            return kanbanChipHeight(chip);
         const QSizeF size = kanbanChipSize(chip);
         const qreal width = fill ? maxWidth : std::min(size.width(), maxWidth);
         if (_p)
@@ -334,10 +353,12 @@ private:
             color = QColor::fromRgba(kCompletedGreen);
         }
         const KanbanChip status = kanbanStatusChip(activity.status, compact, _l10n);
-        const QSizeF statusSize = kanbanChipSize(status);
         const QList<User> users = kanbanAvatarUsers(activity.assignedUser, activity.participants);
         const QSizeF stack = kanbanAvatarStackSize(int(users.size()), compact);
-        const qreal height = std::max({ 14.0, statusSize.height(), stack.height() });
+        const qreal height = std::max({ 14.0, kanbanChipHeight(status), stack.height() });
+        if (!_p)
+            return height;
+        const QSizeF statusSize = kanbanChipSize(status);
         const qreal rightWidth = statusSize.width() + (stack.width() > 0 ? stack.width() + 4 : 0);
         KanbanChip label { .icon = icon,
             .iconSize = 12,
@@ -347,8 +368,6 @@ private:
             .font = font(compact ? 11 : 12, 500),
             .textColor = _theme.colors.onSurface,
             .strikeOut = completed };
-        if (!_p)
-            return height;
         const qreal mid = area.top() + height / 2;
         const qreal labelMax = std::max(0.0, area.width() - rightWidth - 4);
         QSizeF labelSize = kanbanChipSize(label);
@@ -464,6 +483,19 @@ private:
         return counts;
     }
 
+    /// The footer's height: its tallest chip, the editing indicator included.
+    qreal footerHeight(const QList<KanbanChip> &chips) const
+    {
+        qreal height = 0;
+        for (const KanbanChip &chip : chips)
+            height = std::max(height, kanbanChipHeight(chip));
+        if (_layout.showEditing)
+            height = std::max(height,
+                kanbanChipHeight(
+                    kanbanEditingIndicator(*_project.editingUserName, _options.compact)));
+        return height;
+    }
+
     qreal footerRow(const QRectF &area)
     {
         QList<KanbanChip> left;
@@ -472,6 +504,8 @@ private:
             left << chipsOf(key);
         for (const QString &key : _layout.footerRight)
             right << chipsOf(key);
+        if (!_p)
+            return area.top() + footerHeight(left + right);
         qreal height = 0;
         qreal rightWidth = 0;
         for (const KanbanChip &chip : right) {
@@ -486,8 +520,6 @@ private:
             editing = kanbanEditingIndicator(*_project.editingUserName, _options.compact);
             height = std::max(height, kanbanChipSize(*editing).height());
         }
-        if (!_p)
-            return area.top() + height;
         const qreal mid = area.top() + height / 2;
         const qreal leftLimit = area.right() - rightWidth - (rightWidth > 0 ? kFooterGap : 0);
         // The value chip and the editing indicator give way; the other chips keep their size.
@@ -567,6 +599,15 @@ ProjectKanbanCard::ProjectKanbanCard(const Project &project, const KanbanCardPre
     , _options(options)
     , _l10n(l10n)
     , _layout(layoutKanbanCard(project, prefs, options, now, l10n))
+{ }
+
+ProjectKanbanCard::ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
+    const KanbanCardOptions &options, const AppLocalizations &l10n, KanbanCardLayout layout)
+    : _project(project)
+    , _prefs(prefs)
+    , _options(options)
+    , _l10n(l10n)
+    , _layout(std::move(layout))
 { }
 
 int ProjectKanbanCard::heightForWidth(int width) const

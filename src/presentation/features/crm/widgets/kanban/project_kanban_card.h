@@ -46,6 +46,9 @@ public:
     ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
         const KanbanCardOptions &options, const AppLocalizations &l10n,
         DateTime now = DateTime::currentUtc());
+    /// The card with its fields already decided, as a view that keeps them between paints.
+    ProjectKanbanCard(const Project &project, const KanbanCardPreferences &prefs,
+        const KanbanCardOptions &options, const AppLocalizations &l10n, KanbanCardLayout layout);
 
     /// The card's height at this width, without the gap under it.
     [[nodiscard]] int heightForWidth(int width) const;
