@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
 
 #include "l10n/app_localizations.h"
-#include "l10n/texts/boardpolish.h"
+#include "l10n/texts/fulfillment_marks.h"
 
 using namespace Qt::StringLiterals;
 
