@@ -2,6 +2,7 @@
 
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_json.h"
+#include "core/utils/member_index.h"
 #include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 
@@ -194,6 +195,7 @@ concept KeepsUnread = requires(const Record &record) { record.unread; };
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {
     typename Table<Fields...>::Record record;
+    const jsonio::MemberIndex index(json);
     table.fields.forEach([&](const auto &one) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>) {
             auto value = one.read(json, one.key);
