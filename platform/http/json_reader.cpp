@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace http {
@@ -140,6 +142,9 @@ private:
     const char *_at;
     const char *_end;
     std::vector<std::size_t> _keyHashes;
+    // The members and items of the objects and arrays being read, innermost last.
+    std::vector<std::pair<std::string, Json>> _pendingMembers;
+    std::vector<Json> _pendingItems;
 };
 
 bool JsonTextReader::readDocument(Json &out)
@@ -187,18 +192,19 @@ bool JsonTextReader::readValue(Json &out, int depth)
     }
 }
 
-// Members go straight to the end of the object; a repeated key, found once the object is read,
-// keeps its first place and its last value, as nlohmann's own reader leaves it.
+// Members gather at the end of the reader's pending members, behind those of the objects that
+// hold this one, and move once into a list of their exact size. A repeated key, found once the
+// object is read, keeps its first place and its last value, as nlohmann's own reader leaves it.
 bool JsonTextReader::readObject(Json &out, int depth)
 {
     if (depth > kJsonMaxDepth)
         return false;
     ++_at;
     out = Json::object();
-    auto &members = out.get_ref<Json::object_t &>();
     skipWhitespace();
     if (consume('}'))
         return true;
+    const std::size_t first = _pendingMembers.size();
     do {
         skipWhitespace();
         std::string key;
@@ -208,35 +214,51 @@ bool JsonTextReader::readObject(Json &out, int depth)
         if (!consume(':'))
             return false;
         skipWhitespace();
-        auto &member = members.emplace_back(std::move(key), Json());
-        if (!readValue(member.second, depth))
+        Json value;
+        if (!readValue(value, depth))
             return false;
+        _pendingMembers.emplace_back(std::move(key), std::move(value));
         skipWhitespace();
     } while (consume(','));
     if (!consume('}'))
         return false;
+    auto &members = out.get_ref<Json::object_t &>();
+    members.reserve(_pendingMembers.size() - first);
+    for (auto member = _pendingMembers.begin() + std::ptrdiff_t(first);
+         member != _pendingMembers.end(); ++member)
+        members.emplace_back(std::move(member->first), std::move(member->second));
+    _pendingMembers.resize(first);
     if (hasDuplicateKey(members))
         mergeDuplicateKeys(members);
     return true;
 }
 
+// Items gather like an object's members.
 bool JsonTextReader::readArray(Json &out, int depth)
 {
     if (depth > kJsonMaxDepth)
         return false;
     ++_at;
     out = Json::array();
-    auto &items = out.get_ref<Json::array_t &>();
     skipWhitespace();
     if (consume(']'))
         return true;
+    const std::size_t first = _pendingItems.size();
     do {
         skipWhitespace();
-        if (!readValue(items.emplace_back(), depth))
+        Json item;
+        if (!readValue(item, depth))
             return false;
+        _pendingItems.push_back(std::move(item));
         skipWhitespace();
     } while (consume(','));
-    return consume(']');
+    if (!consume(']'))
+        return false;
+    auto &items = out.get_ref<Json::array_t &>();
+    items.assign(std::make_move_iterator(_pendingItems.begin() + std::ptrdiff_t(first)),
+        std::make_move_iterator(_pendingItems.end()));
+    _pendingItems.resize(first);
+    return true;
 }
 
 // Reads after the opening quote up to and past the closing one, copying runs between escapes.

@@ -1,6 +1,11 @@
 #include "core/utils/date_time.h"
 
+#include <QByteArray>
 #include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -136,6 +141,65 @@ private:
     qsizetype _at = 0;
 };
 
+/// Local wall-clock times turned into instants. The C library looks at the system's zone file for
+/// every one, and replies carry the same few dates over and over: the last answers are kept for
+/// the TZ setting they were given under, and for a second at most, so that a change of the
+/// setting is seen at once and a change of the system's zone within a second.
+class LocalTimeMemo {
+public:
+    std::optional<qint64> millis(QDate date, QTime time)
+    {
+        refresh();
+        const qint64 day = date.toJulianDay();
+        const int msecs = time.msecsSinceStartOfDay();
+        for (int i = 0; i < _count; ++i) {
+            if (_entries[i].day == day && _entries[i].msecs == msecs)
+                return _entries[i].millis;
+        }
+        const QDateTime local(date, time);
+        const auto millis
+            = local.isValid() ? std::optional(local.toMSecsSinceEpoch()) : std::nullopt;
+        _entries[_next] = Entry { day, msecs, millis };
+        _next = (_next + 1) % int(_entries.size());
+        _count = std::max(_count, _next == 0 ? int(_entries.size()) : _next);
+        return millis;
+    }
+
+private:
+    struct Entry {
+        qint64 day = 0;
+        int msecs = 0;
+        std::optional<qint64> millis;
+    };
+
+    void refresh()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        if (zoneSet == _zoneSet && zone == _zone && now - _since < std::chrono::seconds(1))
+            return;
+        _zoneSet = zoneSet;
+        _zone = zone;
+        _since = now;
+        _count = 0;
+        _next = 0;
+    }
+
+    bool _zoneSet = false;
+    QByteArray _zone;
+    std::chrono::steady_clock::time_point _since;
+    std::array<Entry, 16> _entries {};
+    int _count = 0;
+    int _next = 0;
+};
+
+std::optional<qint64> localMillis(QDate date, QTime time)
+{
+    thread_local LocalTimeMemo memo;
+    return memo.millis(date, time);
+}
+
 } // namespace
 
 DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc)
@@ -165,10 +229,10 @@ std::optional<DateTime> DateTime::parse(QStringView text)
             + time.msecsSinceStartOfDay()
             - f->offsetSign * (f->offsetHours * 3600 + f->offsetMinutes * 60) * qint64(1000);
     } else {
-        const QDateTime local(date, time);
-        if (!local.isValid())
+        const std::optional<qint64> local = localMillis(date, time);
+        if (!local)
             return std::nullopt;
-        millis = local.toMSecsSinceEpoch();
+        millis = *local;
     }
     return fromMicrosecondsSinceEpoch(millis * kMicrosPerMilli + f->micros % 1000, f->hasZone);
 }

@@ -1,7 +1,9 @@
 #include "core/utils/json_io.h"
 
+#include "core/utils/member_index.h"
 #include "core/utils/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -21,6 +23,77 @@ const Json &requireString(const Json &value, std::string_view key)
     if (!value.is_string())
         failType(key, "a text");
     return value;
+}
+
+// Most keys a record asks for are absent: sizes and first characters tell them apart before
+// whole keys are compared.
+bool sameMemberKey(const std::string &name, std::string_view key)
+{
+    return name.size() == key.size() && (key.empty() || name.front() == key.front())
+        && std::string_view(name) == key;
+}
+
+QString convertedUtf8(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+/// Short texts come back from record to record (states, currencies, units, kinds, ids): each
+/// thread keeps the last ones it converted, one per slot, and hands out shared copies of them.
+class ShortTextCache {
+public:
+    QString text(const std::string &utf8)
+    {
+        if (utf8.empty() || utf8.size() > kLongest)
+            return convertedUtf8(utf8);
+        Entry &entry = _entries[slotOf(utf8)];
+        if (entry.utf8 != utf8) {
+            entry.utf8 = utf8;
+            entry.text = convertedUtf8(utf8);
+        }
+        return entry.text;
+    }
+
+private:
+    // What std::string holds without a separate allocation.
+    static constexpr std::size_t kLongest = 15;
+
+    struct Entry {
+        std::string utf8;
+        QString text;
+    };
+
+    static std::size_t slotOf(const std::string &utf8)
+    {
+        const auto byte
+            = [&utf8](std::size_t at) { return std::size_t(static_cast<unsigned char>(utf8[at])); };
+        const std::size_t mixed
+            = utf8.size() * 31 + byte(0) * 7 + byte(utf8.size() / 2) * 3 + byte(utf8.size() - 1);
+        return mixed % kSlots;
+    }
+
+    static constexpr std::size_t kSlots = 61;
+    std::array<Entry, kSlots> _entries;
+};
+
+// A text value's characters, converted from the UTF-8 the value holds without copying it first.
+QString textFromUtf8Value(const Json &text)
+{
+    thread_local ShortTextCache cache;
+    return cache.text(text.get_ref<const std::string &>());
+}
+
+// ISO texts are short and plain ASCII: they are read from a copy on the stack, not a QString. A
+// byte outside ASCII is widened as it stands, which the reader refuses as it would the character.
+std::optional<DateTime> isoTextDate(const Json &text)
+{
+    const std::string &utf8 = text.get_ref<const std::string &>();
+    std::array<char16_t, 64> wide;
+    if (utf8.size() > wide.size())
+        return DateTime::parse(convertedUtf8(utf8));
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        wide[i] = static_cast<unsigned char>(utf8[i]);
+    return DateTime::parse(QStringView(wide.data(), qsizetype(utf8.size())));
 }
 
 } // namespace
@@ -52,10 +125,19 @@ const Json *find(const Json &object, std::string_view key)
 {
     if (!object.is_object())
         failType("record", "an object");
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return nullptr;
-    return &*found;
+    const auto &members = object.get_ref<const Json::object_t &>();
+    if (const MemberIndex *index = MemberIndex::of(object)) {
+        const int place = index->position(key);
+        if (place < 0)
+            return nullptr;
+        const Json &value = members.data()[place].second;
+        return value.is_null() ? nullptr : &value;
+    }
+    for (const auto &[name, value] : members) {
+        if (sameMemberKey(name, key))
+            return value.is_null() ? nullptr : &value;
+    }
+    return nullptr;
 }
 
 QString realText(double value)
@@ -111,7 +193,7 @@ QString textForm(const Json &value)
     case Json::value_t::null:
         return u"null"_s;
     case Json::value_t::string:
-        return value.get<QString>();
+        return textFromUtf8Value(value);
     case Json::value_t::boolean:
         return value.get<bool>() ? u"true"_s : u"false"_s;
     case Json::value_t::number_integer:
@@ -142,7 +224,7 @@ QString readString(const Json &object, std::string_view key)
     const Json *value = find(object, key);
     if (!value)
         failMissing(key);
-    return requireString(*value, key).get<QString>();
+    return textFromUtf8Value(requireString(*value, key));
 }
 
 std::optional<QString> readOptionalString(const Json &object, std::string_view key)
@@ -150,7 +232,7 @@ std::optional<QString> readOptionalString(const Json &object, std::string_view k
     const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
-    return requireString(*value, key).get<QString>();
+    return textFromUtf8Value(requireString(*value, key));
 }
 
 QString readStringOr(const Json &object, std::string_view key, const QString &fallback)
@@ -237,7 +319,7 @@ double readDoubleOr(const Json &object, std::string_view key, double fallback)
 
 DateTime parseDateTime(const Json &text, std::string_view key)
 {
-    const auto parsed = DateTime::parse(requireString(text, key).get<QString>());
+    const auto parsed = isoTextDate(requireString(text, key));
     if (!parsed)
         throw JsonFormatError(keyText(key) + " is not an ISO 8601 date-time");
     return *parsed;
@@ -264,7 +346,7 @@ std::optional<DateTime> readLenientDateTime(const Json &object, std::string_view
     const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
-    return DateTime::parse(requireString(*value, key).get<QString>());
+    return isoTextDate(requireString(*value, key));
 }
 
 QString readIdText(const Json &object, std::string_view key)
@@ -293,7 +375,7 @@ std::optional<QStringList> readOptionalStringList(const Json &object, std::strin
     for (const Json &element : *value) {
         if (!element.is_string())
             failType(key, "a list of texts");
-        texts.append(element.get<QString>());
+        texts.append(textFromUtf8Value(element));
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_json.h"
+#include "core/utils/member_index.h"
 #include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 
@@ -55,7 +56,8 @@ struct Field {
     using RecordType = Record;
     static constexpr bool written = Written;
 
-    const char *key;
+    // Measured once, where the record describes its fields, not at every reading.
+    std::string_view key;
     QString textName;
     T Record::*member;
     Read read;
@@ -147,7 +149,7 @@ auto enumField(const char *key, T Record::*member, const EnumForm<E, N> &form, F
 template <typename Record, typename T>
 Field<Record, T, NotRead, PlainForm, false> localField(const char *name, T Record::*member)
 {
-    return { nullptr, QString::fromUtf8(name), member, NotRead {}, PlainForm {} };
+    return { {}, QString::fromUtf8(name), member, NotRead {}, PlainForm {} };
 }
 
 template <typename First, typename...> struct FirstOf {
@@ -194,6 +196,7 @@ concept KeepsUnread = requires(const Record &record) { record.unread; };
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {
     typename Table<Fields...>::Record record;
+    const jsonio::MemberIndex index(json);
     table.fields.forEach([&](const auto &one) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(one.read)>, NotRead>) {
             auto value = one.read(json, one.key);
@@ -254,7 +257,7 @@ auto copyWith(const typename Table<Fields...>::Record &record, const Edit &edit,
     edit(copy);
     if constexpr (KeepsUnread<typename Table<Fields...>::Record>) {
         table.fields.forEach([&](const auto &one) {
-            if (one.key && !(copy.*one.member == record.*one.member))
+            if (!one.key.empty() && !(copy.*one.member == record.*one.member))
                 jsonio::forgetUnread(copy.unread, one.key);
         });
     }

@@ -1,5 +1,7 @@
 #include "core/utils/date_time.h"
 
+#include "src/core/utils/local_zone_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -75,6 +77,21 @@ TEST(DateTime, InstantsBefore1970KeepTheirFraction)
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->microsecondsSinceEpoch(), -500);
     EXPECT_EQ(parsed->toIso8601(), u"1969-12-31T23:59:59.999500Z"_s);
+}
+
+// A value without a zone is placed by the zone in force when it is read, also when the same text
+// was read a moment before under another zone.
+TEST(DateTime, LocalTextFollowsTheZoneInForce)
+{
+    const auto read = [](const char *zone) {
+        const testsupport::LocalZoneGuard guard(zone);
+        return DateTime::parse(u"2024-07-01")->microsecondsSinceEpoch();
+    };
+    constexpr qint64 kHour = 3600LL * 1000 * 1000;
+    const qint64 utc = read("UTC");
+    EXPECT_EQ(read("America/Sao_Paulo") - utc, 3 * kHour);
+    EXPECT_EQ(read("Asia/Tokyo") - utc, -9 * kHour);
+    EXPECT_EQ(read("UTC"), utc);
 }
 
 } // namespace

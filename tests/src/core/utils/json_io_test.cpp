@@ -109,6 +109,16 @@ TEST(IdText, MissingOrNullBecomesTheTextNull)
     EXPECT_FALSE(jsonio::readOptionalIdText(json, "b"));
 }
 
+// Short texts are converted once per slot of a small cache: texts that share a slot, one after
+// another, still come back as they were sent.
+TEST(TextReaders, ShortTextsThatShareACacheSlotStayApart)
+{
+    const Json json = Json::parse(R"({"v":["axyb","azyb","axyb","\u00e9","","sent","sent"]})");
+    EXPECT_EQ(jsonio::readStringList(json, "v"),
+        (QStringList {
+            u"axyb"_s, u"azyb"_s, u"axyb"_s, u"\u00e9"_s, QString(), u"sent"_s, u"sent"_s }));
+}
+
 struct NumberCase {
     const char *name;
     const char *json;
