@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <map>
 
@@ -71,11 +73,14 @@ KanbanSummary kanbanSummary(const KanbanColumns &columns)
 KanbanSummaryBar::KanbanSummaryBar(bool embedded, QWidget *parent)
     : QWidget(parent)
     , _embedded(embedded)
-    , _row(new QHBoxLayout(this))
+    , _column(new QVBoxLayout(this))
+    , _row(new QHBoxLayout)
 {
     setObjectName(u"kanbanSummaryBar"_s);
-    _row->setContentsMargins(16, 8, 16, 8);
+    _column->setContentsMargins(16, 8, 16, 8);
+    _column->setSpacing(6);
     _row->setSpacing(16);
+    _column->addLayout(_row);
 }
 
 void KanbanSummaryBar::setSummary(
@@ -83,7 +88,7 @@ void KanbanSummaryBar::setSummary(
 {
     const bool sameMoney = money.has_value() == _money.has_value()
         && (!money || (money->currency == _money->currency && money->locale == _money->locale));
-    if (summary == _summary && sameMoney && _row->count() > 0)
+    if (summary == _summary && sameMoney && _badges)
         return;
     _summary = summary;
     _money = money;
@@ -95,14 +100,19 @@ void KanbanSummaryBar::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // Rebuilt on the next turn: a new theme reaches every widget while the application walks
     // through them, and none may go away meanwhile.
-    if ((event->type() == QEvent::LanguageChange || event->type() == QEvent::StyleChange)
-        && !_renderPending) {
-        _renderPending = true;
-        QTimer::singleShot(0, this, [this] {
-            _renderPending = false;
-            render();
-        });
-    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::StyleChange)
+        scheduleRender();
+}
+
+void KanbanSummaryBar::scheduleRender()
+{
+    if (_renderPending)
+        return;
+    _renderPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _renderPending = false;
+        render();
+    });
 }
 
 void KanbanSummaryBar::render()
@@ -111,6 +121,7 @@ void KanbanSummaryBar::render()
         delete item->widget();
         delete item;
     }
+    delete _badges;
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
     const QColor background = _embedded ? theme.colors.surface : theme.colors.surfaceContainerLow;
@@ -123,8 +134,31 @@ void KanbanSummaryBar::render()
                 ReadableColor::readableOn(QColor::fromRgba(kSummaryMoneyGreen), background)));
     }
     _row->addStretch(1);
+    // Below 600 the badges take a line of their own, so that long counts and sums keep room.
+    auto *badges = new QWidget;
+    _badges = badges;
+    badges->setObjectName(u"summaryPriorities"_s);
+    auto *badgeRow = new QHBoxLayout(badges);
+    badgeRow->setContentsMargins(0, 0, 0, 0);
+    badgeRow->setSpacing(8);
+    if (_narrow)
+        badgeRow->addStretch(1);
     for (const auto &[priority, count] : _summary.priorities)
-        _row->addWidget(priorityCountBadge(priority, count));
+        badgeRow->addWidget(priorityCountBadge(priority, count));
+    if (_narrow)
+        _column->addWidget(badges);
+    else
+        _row->addWidget(badges);
+}
+
+void KanbanSummaryBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool narrow = width() < kNarrowBelow;
+    if (narrow != _narrow) {
+        _narrow = narrow;
+        scheduleRender();
+    }
 }
 
 void KanbanSummaryBar::paintEvent(QPaintEvent *)

@@ -5,12 +5,14 @@
 #include "presentation/features/crm/providers/kanban_grouping.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 #include <utility>
 
 class QHBoxLayout;
+class QVBoxLayout;
 
 /// What the summary bar counts over the cards shown: a project with phases counts once per
 /// phase card, and so does its value.
@@ -37,16 +39,23 @@ public:
     void setSummary(
         const KanbanSummary &summary, const std::optional<CurrencyFormatContext> &money);
 
+    static constexpr int kNarrowBelow = 600;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void scheduleRender();
     void render();
 
     bool _embedded;
     KanbanSummary _summary;
     std::optional<CurrencyFormatContext> _money;
+    QVBoxLayout *_column;
     QHBoxLayout *_row;
+    QPointer<QWidget> _badges;
+    bool _narrow = false;
     bool _renderPending = false;
 };
