@@ -84,7 +84,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
             { placeholderPage(u"group-contacts"_s, u"/accounts/group-contacts"_s),
                 keyedPlaceholder(u"detail/:id"_s, u"/accounts/detail"_s) }),
         keyedPlaceholder(routeids::projectDetail, true),
-        placeholder(routeids::projectsKanban),
         withChildren(placeholder(routeids::quotes),
             { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
         placeholder(u"/catalog/quote"_s),

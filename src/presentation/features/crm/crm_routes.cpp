@@ -1,8 +1,10 @@
 #include "presentation/features/crm/crm_routes.h"
 
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
+#include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,8 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(
             u"/projects/edit/:id"_s, u"/projects/edit"_s, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(u"/quotes/edit/:id"_s, u"/quotes/edit"_s, editWrapper<QuoteEditWrapper>(scope)),
+        routes::page(routeids::projectsKanban,
+            [scope](const router::RouteState &) { return new ProjectsKanbanScreen(*scope); }),
         routes::named(u"/projects/job-map"_s,
             [scope](const router::RouteState &) { return new JobMapScreen(*scope); }),
         keyedPage(u"/projects"_s, u"/projects"_s, projectsListPage(scope), true),

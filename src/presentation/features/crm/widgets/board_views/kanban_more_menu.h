@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/providers/screen_view_preferences.h"
 #include "presentation/features/crm/providers/kanban_filters.h"
 #include "presentation/features/crm/widgets/board_views/board_menu.h"
 
@@ -9,9 +10,6 @@ class AppLocalizations;
 namespace ui {
 class IconButton;
 }
-
-/// The projects page's view: the board, the list or the table.
-enum class ProjectViewMode { kanban, list, table };
 
 /// The rows of the narrow header's menu: the three views, the filters panel, show cancelled,
 /// WIP limits and refresh.

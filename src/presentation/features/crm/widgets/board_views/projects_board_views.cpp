@@ -44,14 +44,12 @@ ProjectsBoardViews::ProjectsBoardViews(state::Scope &scope, QWidget *parent)
     _layout->setSpacing(0);
     _layout->addWidget(_selectionBar);
     _selectionBar->hide();
-    connect(_selectionBar, &ProjectSelectionBar::selectAllPressed, this, [this] {
-        changeSelection(
-            [this](ProjectSelection &s) { s.selectAll(distinctProjectIds(shownCards())); });
-    });
+    connect(_selectionBar, &ProjectSelectionBar::selectAllPressed, this,
+        &ProjectsBoardViews::selectAllShown);
     connect(_selectionBar, &ProjectSelectionBar::deselectAllPressed, this,
-        [this] { changeSelection([](ProjectSelection &s) { s.deselectAll(); }); });
+        &ProjectsBoardViews::deselectAll);
     connect(_selectionBar, &ProjectSelectionBar::closePressed, this,
-        [this] { changeSelection([](ProjectSelection &s) { s.close(); }); });
+        &ProjectsBoardViews::closeSelection);
 
     const auto rerender = [this](const auto &) { scheduleRender(); };
     _subscriptions.push_back(state::watch(_scope, projectsByKanbanStageProvider, this, rerender));
@@ -74,6 +72,8 @@ void ProjectsBoardViews::setView(ProjectFlatView view)
 
 void ProjectsBoardViews::setStages(const QList<KanbanStage> &stages)
 {
+    if (stages == _stages)
+        return;
     _stages = stages;
     scheduleRender();
 }
@@ -98,6 +98,21 @@ bool ProjectsBoardViews::may(const QString &permission) const
     return company && company->hasPermission(permission, dependencies);
 }
 
+void ProjectsBoardViews::selectAllShown()
+{
+    changeSelection([this](ProjectSelection &s) { s.selectAll(distinctProjectIds(shownCards())); });
+}
+
+void ProjectsBoardViews::deselectAll()
+{
+    changeSelection([](ProjectSelection &s) { s.deselectAll(); });
+}
+
+void ProjectsBoardViews::closeSelection()
+{
+    changeSelection([](ProjectSelection &s) { s.close(); });
+}
+
 void ProjectsBoardViews::changeSelection(const std::function<void(ProjectSelection &)> &change)
 {
     change(_selection);
@@ -117,8 +132,19 @@ void ProjectsBoardViews::scheduleRender()
     });
 }
 
+void ProjectsBoardViews::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_renderWhenShown)
+        render();
+}
+
 void ProjectsBoardViews::render()
 {
+    // Hidden behind the board, the rows are not built: they are when the views show again.
+    _renderWhenShown = !isVisible();
+    if (_renderWhenShown)
+        return;
     const QList<Project> cards = shownCards();
     _selectionBar->setVisible(_selection.selectionMode);
     _selectionBar->setSelection(

@@ -52,6 +52,11 @@ public:
     /// The cards shown now, all columns joined.
     [[nodiscard]] QList<Project> shownCards() const;
 
+    /// What the selection bar's buttons do, for a bar shown elsewhere (above the board).
+    void selectAllShown();
+    void deselectAll();
+    void closeSelection();
+
     QCoro::Task<> handleBulkMoveToStage(QString stageId);
     QCoro::Task<> handleBulkAction(QString key);
 
@@ -59,6 +64,9 @@ signals:
     void projectOpened(const Project &project);
     void createRequested();
     void selectionChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void scheduleRender();
@@ -83,5 +91,6 @@ private:
     QWidget *_content = nullptr;
     QWidget *_bottomBar = nullptr;
     bool _renderPending = false;
+    bool _renderWhenShown = false;
     std::vector<state::Subscription> _subscriptions;
 };

@@ -1,0 +1,334 @@
+// Drives the projects page: its columns, its refresh while open, its header by width, the
+// "New Project" button and shortcut, opening projects and the card menu's choices.
+
+#include "projects_kanban_screen_fixture.h"
+
+#include "presentation/common/providers/crm_workflow_settings_provider.h"
+#include "presentation/common/providers/screen_view_preferences_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
+#include "presentation/features/crm/widgets/board_screen/kanban_board_polling.h"
+#include "presentation/features/crm/widgets/board_screen/kanban_screen_header.h"
+#include "presentation/features/crm/widgets/board_screen/wip_limits_sheet.h"
+#include "presentation/features/crm/widgets/board_views/projects_board_views.h"
+#include "presentation/features/crm/widgets/kanban/kanban_board.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column.h"
+#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+#include "ui/floating_action_button.h"
+#include "ui/snack_bar.h"
+#include "ui/switch.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWidgetAction>
+
+using namespace Qt::StringLiterals;
+
+namespace projectskanbanscreentest {
+
+using projectskanbanscreenfixture::boardProject;
+using projectskanbanscreenfixture::boardStage;
+using projectskanbanscreenfixture::companyWith;
+using projectskanbanscreenfixture::ProjectsKanbanScreenTest;
+using projectskanbanscreenfixture::whenShown;
+
+/// lead, an inactive stage, a cancelled one and design; a card on lead and one on design.
+class ProjectsKanbanPage : public ProjectsKanbanScreenTest {
+protected:
+    ProjectsKanbanPage()
+    {
+        KanbanStage inactive = boardStage(u"archived"_s, 1);
+        inactive.isActive = false;
+        KanbanStage cancelled = boardStage(u"cancelled"_s, 2);
+        cancelled.isCancelled = true;
+        stages = { lead, inactive, cancelled, design };
+        setStages(stages);
+        setProjects({ boardProject(u"p1"_s, u"Kitchen"_s, lead, ProjectPriority::High, 1200),
+            boardProject(u"p2"_s, u"Pantry"_s, design, ProjectPriority::Low, 300) });
+    }
+
+    [[nodiscard]] QStringList columnNames() const
+    {
+        QStringList names;
+        for (KanbanColumn *column : screen->boardBody()->board()->columns())
+            names.append(column->stage().slug);
+        return names;
+    }
+    [[nodiscard]] qsizetype fetches() const { return source->count(u"getProjectsPaginated"_s); }
+    void settle()
+    {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(projectsByKanbanStageProvider).isLoading(); }));
+        QTest::qWait(20);
+    }
+    template <typename W> W *shown(const QString &name) const
+    {
+        W *widget = window->findChild<W *>(name);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+
+    KanbanStage lead = boardStage(u"lead"_s, 0);
+    KanbanStage design = boardStage(u"design"_s, 3);
+    QList<KanbanStage> stages;
+};
+
+TEST_F(ProjectsKanbanPage, ColumnsAreTheActiveStagesAndCancelledOnlyOnDemand)
+{
+    open();
+    EXPECT_EQ(columnNames(), (QStringList { u"lead"_s, u"design"_s }));
+    QTest::mouseClick(shown<QAbstractButton>(u"kanbanShowCancelledButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return columnNames().size() == 3; }));
+    EXPECT_EQ(columnNames(), (QStringList { u"lead"_s, u"cancelled"_s, u"design"_s }));
+}
+
+TEST_F(ProjectsKanbanPage, RefreshesEveryFifteenSecondsAndOnReturnButNeverOverAPendingMove)
+{
+    open();
+    EXPECT_TRUE(screen->polling()->isActive());
+    EXPECT_EQ(KanbanBoardPolling::kInterval, std::chrono::seconds(15));
+    const Project card = boardProject(u"p1"_s, u"Kitchen"_s, lead);
+    container.notifier(pendingKanbanMovesProvider)
+        ->addPendingMove(PendingProjectMove { card.id, card, lead, design });
+    const qsizetype before = fetches();
+    screen->polling()->refreshFromServer();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QTest::qWait(50);
+    EXPECT_EQ(fetches(), before);
+
+    container.notifier(pendingKanbanMovesProvider)->removePendingMove(card.id);
+    screen->polling()->refreshFromServer();
+    settle();
+    EXPECT_EQ(fetches(), before + 1);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+    EXPECT_EQ(fetches(), before + 2);
+}
+
+TEST_F(ProjectsKanbanPage, APollingRefreshKeepsTheOptimisticBoard)
+{
+    open();
+    const auto server = container.read(projectsByKanbanStageProvider).value();
+    container.notifier(optimisticKanbanProvider)->removeProject(u"p2"_s, server);
+    screen->polling()->refreshFromServer();
+    settle();
+    EXPECT_TRUE(container.read(optimisticKanbanProvider).has_value());
+    screen->invalidateKanban();
+    EXPECT_FALSE(container.read(optimisticKanbanProvider).has_value());
+}
+
+struct MoneyCase {
+    const char *name;
+    bool companyHidesValues;
+    bool valueShown;
+};
+
+class SummaryMoney : public ProjectsKanbanPage, public testing::WithParamInterface<MoneyCase> { };
+
+TEST_P(SummaryMoney, TheValueChipFollowsTheCompanySettingWhileCountsStay)
+{
+    CrmWorkflowSettings settings;
+    settings.hideProjectValues = GetParam().companyHidesValues;
+    container.overrideWithValue(crmWorkflowSettingsProvider, settings);
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QLabel>(u"summaryProjectsText"_s); }));
+    EXPECT_EQ(shown<QLabel>(u"summaryProjectsText"_s)->text(), u"2 projects"_s);
+    EXPECT_EQ(window->findChildren<QWidget *>(u"priorityBadge"_s).size(), 2);
+    QLabel *value = shown<QLabel>(u"summaryValueText"_s);
+    EXPECT_EQ(value != nullptr, GetParam().valueShown);
+    if (value) {
+        EXPECT_TRUE(value->text().contains(u"1,500"_s)) << value->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Company, SummaryMoney,
+    testing::Values(
+        MoneyCase { "valuesShown", false, true }, MoneyCase { "valuesHidden", true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct PermissionCase {
+    const char *name;
+    bool mayCreate;
+};
+
+class NewProjectRight : public ProjectsKanbanPage,
+                        public testing::WithParamInterface<PermissionCase> { };
+
+TEST_P(NewProjectRight, TheButtonAndCtrlNFollowTheRight)
+{
+    setCompany(companyWith(GetParam().mayCreate));
+    open();
+    EXPECT_EQ(screen->newProjectButton()->isVisible(), GetParam().mayCreate);
+    press(Qt::Key_N, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_EQ(location(), GetParam().mayCreate ? u"/projects/create"_s : u"/projects/kanban"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, NewProjectRight,
+    testing::Values(PermissionCase { "mayCreate", true }, PermissionCase { "mayNot", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectsKanbanPage, EmptyColumnsHideTheButtonInTheListButNotOnTheBoard)
+{
+    setProjects({});
+    open();
+    EXPECT_TRUE(screen->newProjectButton()->isVisible());
+    container.notifier(screenViewPreferencesProvider)->setProjectViewMode(ProjectViewMode::list);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->boardViews()->isVisible(); }));
+    EXPECT_FALSE(screen->newProjectButton()->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"projectsEmptyState"_s); }));
+}
+
+TEST_F(ProjectsKanbanPage, TheViewMenuSwitchesToTheTableAndRemembersIt)
+{
+    open();
+    QWidget *viewButton = shown<QWidget>(u"kanbanViewButton"_s);
+    ASSERT_TRUE(viewButton);
+    whenShown<QMenu>([](QMenu *menu) {
+        // Kanban, List, Table: the third row.
+        auto *table = static_cast<QWidgetAction *>(menu->actions().at(2))->defaultWidget();
+        QTest::mouseClick(table, Qt::LeftButton);
+    });
+    QTest::mouseClick(viewButton, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->boardViews()->isVisible(); }));
+    EXPECT_EQ(
+        container.read(screenViewPreferencesProvider).projectViewMode, ProjectViewMode::table);
+    EXPECT_EQ(preferences.store().getString(u"projects_view_mode"_s), std::optional(u"table"_s));
+    EXPECT_FALSE(screen->boardBody());
+}
+
+TEST_F(ProjectsKanbanPage, TheHeaderTradesItsButtonsForAMenuBelowSixHundred)
+{
+    open(600);
+    EXPECT_TRUE(shown<QWidget>(u"kanbanWipLimitsButton"_s));
+    EXPECT_FALSE(shown<QWidget>(u"kanbanMoreMenu"_s));
+    window->resize(599, 720);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"kanbanMoreMenu"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"kanbanWipLimitsButton"_s));
+    EXPECT_TRUE(shown<QWidget>(u"kanbanUserFilterButton"_s));
+}
+
+TEST_F(ProjectsKanbanPage, CtrlShiftFShowsTheFiltersAndCtrlRReloadsEverything)
+{
+    open();
+    press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"kanbanFiltersPanel"_s); }));
+    EXPECT_TRUE(screen->filtersShown());
+    const qsizetype before = fetches();
+    press(Qt::Key_R, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(fetches(), before + 1);
+}
+
+TEST_F(ProjectsKanbanPage, AProjectOpenedFromTheBoardReloadsItWhenClosed)
+{
+    open();
+    KanbanColumn *column = screen->boardBody()->board()->columns().first();
+    QWidget *viewport = column->list()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, 40));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects/detail/p1"_s; }));
+    const qsizetype before = fetches();
+    router->pop();
+    settle();
+    EXPECT_EQ(fetches(), before + 1);
+}
+
+TEST_F(ProjectsKanbanPage, OpenInATabOnANarrowWindowOpensTheProjectPage)
+{
+    open(800);
+    screen->handleContextChoice(boardProject(u"p2"_s, u"Pantry"_s, design), u"open_tab"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects/detail/p2"_s; }));
+}
+
+struct DeleteCase {
+    const char *name;
+    bool confirm;
+    bool fails;
+    const char *message;
+};
+
+class DeleteFromTheMenu : public ProjectsKanbanPage,
+                          public testing::WithParamInterface<DeleteCase> { };
+
+TEST_P(DeleteFromTheMenu, AsksThenSaysHowItWent)
+{
+    const DeleteCase &c = GetParam();
+    if (c.fails)
+        source->script("deleteProject", { crmstatetest::failure(u"Project has invoices"_s) });
+    open();
+    whenShown<ConfirmationDialogView>([confirm = c.confirm](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(
+                              confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
+            Qt::LeftButton);
+    });
+    screen->handleContextChoice(boardProject(u"p1"_s, u"Kitchen"_s, lead), u"delete"_s);
+    if (!c.confirm) {
+        QTest::qWait(300);
+        EXPECT_EQ(source->count(u"deleteProject"_s), 0);
+        return;
+    }
+    ui::SnackBar *bar = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (bar = ui::SnackBar::current(screen)); }));
+    EXPECT_EQ(source->count(u"deleteProject"_s), 1);
+    settle();
+    if (c.message) {
+        EXPECT_EQ(bar->message(), QString::fromUtf8(c.message));
+        return;
+    }
+    // The projects state keeps the reason to its log; the board is put back.
+    EXPECT_NE(bar->message(), u"Project deleted!"_s);
+    EXPECT_FALSE(bar->message().isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto cards = screen->boardBody()->board()->columns().first()->cards();
+        return !cards.isEmpty() && cards.first().id == u"p1"_s;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, DeleteFromTheMenu,
+    testing::Values(DeleteCase { "deleted", true, false, "Project deleted!" },
+        DeleteCase { "refused", true, true, nullptr },
+        DeleteCase { "dismissed", false, false, "" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectsKanbanPage, TheWipSheetSwitchesLimitsAndLeadsToTheDesigner)
+{
+    open();
+    whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *content = sheet->findChild<WipLimitsSheet *>();
+        QTest::mouseClick(content->enabledSwitch(), Qt::LeftButton);
+        QTimer::singleShot(50, content, [content] {
+            // The switch follows the shared filters while the sheet is open.
+            if (content->enabledSwitch()->isChecked())
+                QTest::mouseClick(content->configureButton(), Qt::LeftButton);
+        });
+    });
+    screen->showWipLimitsSheet();
+    EXPECT_TRUE(container.read(kanbanFiltersProvider).wipLimitsEnabled);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return location() == u"/settings/kanban-workflow-designer"_s; }));
+}
+
+TEST_F(ProjectsKanbanPage, AStageFailureOffersTryAgainWhichReloadsTheStages)
+{
+    auto attempts = std::make_shared<int>(0);
+    container.overrideWith(kanbanStagesListProvider,
+        [attempts, stages = stages](state::Ref &) -> QCoro::Task<QList<KanbanStage>> {
+            if ((*attempts)++ == 0)
+                throw AppException(u"Stages unavailable"_s, 500);
+            co_return stages;
+        });
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"kanbanStagesError"_s); }));
+    QTest::mouseClick(shown<QAbstractButton>(u"errorStateRetry"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->boardBody() != nullptr; }));
+    EXPECT_EQ(columnNames(), (QStringList { u"lead"_s, u"design"_s }));
+}
+
+} // namespace projectskanbanscreentest
