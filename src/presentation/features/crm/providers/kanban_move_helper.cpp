@@ -10,6 +10,7 @@
 #include "data/models/stage_update_result.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/providers/kanban_stages_provider.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -304,8 +305,10 @@ QCoro::Task<bool> remove(Context context, Project card)
     try {
         const auto projects = container.notifier(projectsProvider);
         const bool deleted = co_await projects->deleteProject(card.id);
+        // The projects state logs the reason; the user is told which project stayed.
         if (!deleted)
-            throw std::runtime_error("deleteProject returned false");
+            throw std::runtime_error(
+                texts::errorDeleting(localizationsOf(context.host), card.name()).toStdString());
     } catch (...) {
         container.notifier(optimisticKanbanProvider)->restoreProjectsByStage(snapshot);
         invalidateData(context);

@@ -12,7 +12,10 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/providers/crm_workflow_settings_provider.h"
 #include "presentation/common/providers/financial_visibility_provider.h"
+#include "presentation/common/providers/kanban_card_fields_provider.h"
+#include "presentation/common/providers/kanban_card_styles_provider.h"
 #include "presentation/common/providers/kanban_stages_provider.h"
+#include "presentation/common/providers/project_fulfillment_provider.h"
 #include "presentation/common/providers/screen_view_preferences_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -95,6 +98,12 @@ KanbanCardPreferences boardCardPreferences(state::Scope &scope)
     prefs.moneyVisible = scope.read(financialVisibilityProvider);
     prefs.money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s),
         settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    if (const auto fields = scope.read(kanbanCardFieldsProvider); fields.hasValue())
+        prefs.fields = fields.value();
+    if (const auto styles = scope.read(kanbanCardStylesProvider); styles.hasValue())
+        prefs.styles = styles.value();
+    if (const auto fulfillment = scope.read(projectFulfillmentProvider); fulfillment.hasValue())
+        prefs.fulfillment = fulfillment.value();
     return prefs;
 }
 
@@ -163,9 +172,16 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::Scope &scope, QWidget *parent)
     _subscriptions.push_back(state::watch(_scope, kanbanFiltersProvider, this, rerender));
     _subscriptions.push_back(state::watch(_scope, screenViewPreferencesProvider, this, rerender));
     _subscriptions.push_back(state::watch(_scope, signedInCompanyProvider, this, rerender));
-    _subscriptions.push_back(state::watch(_scope, userSettingsProvider, this, rerender));
-    _subscriptions.push_back(state::watch(_scope, financialVisibilityProvider, this, rerender));
-    _subscriptions.push_back(state::watch(_scope, crmWorkflowSettingsProvider, this, rerender));
+    const auto restyle = [this](const auto &) {
+        _cardPreferencesStale = true;
+        scheduleRender();
+    };
+    _subscriptions.push_back(state::watch(_scope, userSettingsProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, financialVisibilityProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, crmWorkflowSettingsProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, kanbanCardFieldsProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, kanbanCardStylesProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, projectFulfillmentProvider, this, restyle));
     render();
 }
 
@@ -261,7 +277,7 @@ void ProjectsKanbanScreen::replaceBody(BodyKind kind, const QString &errorText)
     _kind = kind;
     _errorText = errorText;
     _bodyFiltersShown = _filtersShown;
-    _cardMoney.reset();
+    _cardPreferencesStale = true;
 }
 
 QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText)
@@ -335,12 +351,9 @@ void ProjectsKanbanScreen::updateBoardBody()
     inputs.showWipLimits = filters.wipLimitsEnabled;
     inputs.revealFilledOnStart = true;
     KanbanBoard *board = _boardBody->board();
-    const KanbanCardPreferences prefs = boardCardPreferences(_scope);
-    const auto money
-        = std::make_tuple(prefs.hideProjectValues, prefs.moneyVisible, prefs.money.format(0));
-    if (_cardMoney != money) {
-        _cardMoney = money;
-        board->setCardPreferences(prefs);
+    if (_cardPreferencesStale) {
+        _cardPreferencesStale = false;
+        board->setCardPreferences(boardCardPreferences(_scope));
     }
     board->setInputs(inputs);
 

@@ -96,6 +96,7 @@ private:
     bool _bodyFiltersShown = false;
     bool _filtersShown = false;
     bool _renderPending = false;
-    std::optional<std::tuple<bool, bool, QString>> _cardMoney;
+    /// The card preferences changed since the board last received them.
+    bool _cardPreferencesStale = true;
     std::vector<state::Subscription> _subscriptions;
 };

@@ -385,6 +385,7 @@ TEST_F(KanbanMoves, AFailedReorderPutsTheColumnBackAndSaysWhy)
 TEST_F(KanbanMoves, ARefusedDeletePutsEveryCardBackAndReachesTheCaller)
 {
     Project upper = cardIn(u"p"_s, kDesign);
+    upper.title = u"Smith kitchen"_s;
     upper.activePhase = ProjectPhase {};
     upper.activePhase->id = u"1"_s;
     Project lower = upper;
@@ -398,7 +399,7 @@ TEST_F(KanbanMoves, ARefusedDeletePutsEveryCardBackAndReachesTheCaller)
         testsupport::awaitTask(std::move(deleting));
         ADD_FAILURE() << "the refusal did not reach the caller";
     } catch (const std::exception &refused) {
-        EXPECT_STREQ(refused.what(), "deleteProject returned false");
+        EXPECT_STREQ(refused.what(), "Error deleting: Smith kitchen");
     }
     EXPECT_EQ(shownColumn(u"design"_s), (QStringList { u"p"_s, u"p"_s, u"q"_s }));
 

@@ -48,6 +48,7 @@ public:
 
     void setInputs(const KanbanBoardInputs &inputs);
     void setCardPreferences(const KanbanCardPreferences &prefs);
+    [[nodiscard]] const KanbanCardPreferences &cardPreferences() const { return _context.prefs; }
     /// The cards' pictures; by default the application's image cache.
     void setPictures(KanbanCardPictures *pictures);
     /// Repaints the cards, as when a picture arrives.

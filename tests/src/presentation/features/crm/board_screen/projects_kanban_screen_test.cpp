@@ -1,9 +1,10 @@
 // Drives the projects page: its columns, its refresh while open, its header by width, the
 // "New Project" button and shortcut, opening projects and the card menu's choices.
 
-#include "projects_kanban_screen_fixture.h"
-
 #include "presentation/common/providers/crm_workflow_settings_provider.h"
+#include "presentation/common/providers/kanban_card_fields_provider.h"
+#include "presentation/common/providers/kanban_card_styles_provider.h"
+#include "presentation/common/providers/project_fulfillment_provider.h"
 #include "presentation/common/providers/screen_view_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
@@ -16,6 +17,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+#include "projects_kanban_screen_fixture.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/button.h"
@@ -85,6 +87,32 @@ TEST_F(ProjectsKanbanPage, ColumnsAreTheActiveStagesAndCancelledOnlyOnDemand)
     QTest::mouseClick(shown<QAbstractButton>(u"kanbanShowCancelledButton"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return columnNames().size() == 3; }));
     EXPECT_EQ(columnNames(), (QStringList { u"lead"_s, u"cancelled"_s, u"design"_s }));
+}
+
+TEST_F(ProjectsKanbanPage, CardsFollowTheUsersPlacementTheCompanysStylesAndOrderMarks)
+{
+    KanbanCardFieldPref hiddenLocation;
+    hiddenLocation.key = u"location"_s;
+    hiddenLocation.zone = u"body"_s;
+    hiddenLocation.visible = false;
+    KanbanFieldStyle boldName;
+    boldName.weight = u"bold"_s;
+    ProjectFulfillment order;
+    order.orderId = u"o1"_s;
+    order.orderStatus = u"in_transit"_s;
+    order.openClaims = 2;
+    container.overrideWithValue(
+        kanbanCardFieldsProvider, QList<KanbanCardFieldPref> { hiddenLocation });
+    container.overrideWithValue(
+        kanbanCardStylesProvider, QHash<QString, KanbanFieldStyle> { { u"name"_s, boldName } });
+    container.overrideWithValue(
+        projectFulfillmentProvider, QMap<QString, ProjectFulfillment> { { u"p1"_s, order } });
+    open();
+
+    const KanbanCardPreferences &prefs = screen->boardBody()->board()->cardPreferences();
+    EXPECT_EQ(prefs.fields, QList<KanbanCardFieldPref> { hiddenLocation });
+    EXPECT_EQ(prefs.styleOf(u"name"_s), std::optional(boldName));
+    EXPECT_EQ(prefs.fulfillment.value(u"p1"_s), order);
 }
 
 TEST_F(ProjectsKanbanPage, RefreshesEveryFifteenSecondsAndOnReturnButNeverOverAPendingMove)
