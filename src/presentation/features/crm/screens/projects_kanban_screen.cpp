@@ -25,6 +25,7 @@
 #include "presentation/common/widgets/project_list_rows.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
+#include "presentation/features/crm/providers/kanban_card_preferences_reader.h"
 #include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
 #include "presentation/features/crm/widgets/board_screen/board_move_dialogs.h"
@@ -87,24 +88,6 @@ std::optional<CurrencyFormatContext> summaryMoney(state::Scope &scope)
     const auto settings = scope.read(userSettingsProvider);
     return CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s),
         settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
-}
-
-KanbanCardPreferences boardCardPreferences(state::Scope &scope)
-{
-    const auto workflow = scope.read(crmWorkflowSettingsProvider);
-    const auto settings = scope.read(userSettingsProvider);
-    KanbanCardPreferences prefs;
-    prefs.hideProjectValues = workflow.hasValue() && workflow.value().hideProjectValues;
-    prefs.moneyVisible = scope.read(financialVisibilityProvider);
-    prefs.money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s),
-        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
-    if (const auto fields = scope.read(kanbanCardFieldsProvider); fields.hasValue())
-        prefs.fields = fields.value();
-    if (const auto styles = scope.read(kanbanCardStylesProvider); styles.hasValue())
-        prefs.styles = styles.value();
-    if (const auto fulfillment = scope.read(projectFulfillmentProvider); fulfillment.hasValue())
-        prefs.fulfillment = fulfillment.value();
-    return prefs;
 }
 
 } // namespace
@@ -353,7 +336,7 @@ void ProjectsKanbanScreen::updateBoardBody()
     KanbanBoard *board = _boardBody->board();
     if (_cardPreferencesStale) {
         _cardPreferencesStale = false;
-        board->setCardPreferences(boardCardPreferences(_scope));
+        board->setCardPreferences(readKanbanCardPreferences(_scope));
     }
     board->setInputs(inputs);
 

@@ -2,17 +2,14 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
-#include "core/utils/currency_formatter.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/providers/crm_workflow_settings_provider.h"
-#include "presentation/common/providers/financial_visibility_provider.h"
-#include "presentation/common/providers/user_settings_provider.h"
 #include "presentation/common/widgets/search_field.h"
+#include "presentation/features/crm/providers/kanban_card_preferences_reader.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 #include "presentation/features/crm/widgets/board_views/project_search_matching.h"
@@ -32,19 +29,6 @@ namespace {
 
 constexpr int kDebounceMs = 300;
 constexpr int kFocusLossGraceMs = 200;
-
-/// The cards follow the company's money rules; fields show in their default places.
-KanbanCardPreferences searchCardPreferences(state::Scope &scope)
-{
-    const auto workflow = scope.read(crmWorkflowSettingsProvider);
-    const auto settings = scope.read(userSettingsProvider);
-    KanbanCardPreferences prefs;
-    prefs.hideProjectValues = workflow.hasValue() && workflow.value().hideProjectValues;
-    prefs.moneyVisible = scope.read(financialVisibilityProvider);
-    prefs.money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s),
-        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
-    return prefs;
-}
 
 } // namespace
 
@@ -149,7 +133,7 @@ void ProjectSearchDropdown::onProjectTap(const Project &project)
 void ProjectSearchDropdown::openOrRedraw()
 {
     if (!_layer)
-        _layer = new ProjectSearchResultsLayer(_field, searchCardPreferences(_scope),
+        _layer = new ProjectSearchResultsLayer(_field, readKanbanCardPreferences(_scope),
             [this](const Project &project) { onProjectTap(project); });
     _layer->showContent(_searching, _results);
 }

@@ -1,0 +1,31 @@
+#include "presentation/features/crm/providers/kanban_card_preferences_reader.h"
+
+#include "core/utils/currency_formatter.h"
+#include "presentation/common/providers/crm_workflow_settings_provider.h"
+#include "presentation/common/providers/financial_visibility_provider.h"
+#include "presentation/common/providers/kanban_card_fields_provider.h"
+#include "presentation/common/providers/kanban_card_styles_provider.h"
+#include "presentation/common/providers/project_fulfillment_provider.h"
+#include "presentation/common/providers/user_settings_provider.h"
+
+#include "state/container.h"
+
+using namespace Qt::StringLiterals;
+
+KanbanCardPreferences readKanbanCardPreferences(state::Container &scope)
+{
+    const auto workflow = scope.read(crmWorkflowSettingsProvider);
+    const auto settings = scope.read(userSettingsProvider);
+    KanbanCardPreferences prefs;
+    prefs.hideProjectValues = workflow.hasValue() && workflow.value().hideProjectValues;
+    prefs.moneyVisible = scope.read(financialVisibilityProvider);
+    prefs.money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s),
+        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    if (const auto fields = scope.read(kanbanCardFieldsProvider); fields.hasValue())
+        prefs.fields = fields.value();
+    if (const auto styles = scope.read(kanbanCardStylesProvider); styles.hasValue())
+        prefs.styles = styles.value();
+    if (const auto fulfillment = scope.read(projectFulfillmentProvider); fulfillment.hasValue())
+        prefs.fulfillment = fulfillment.value();
+    return prefs;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
+
+namespace state {
+class Container;
+}
+
+/// What project cards look like now: the user's field placement and the company's field styles
+/// once loaded, the money rules, and each project's order marks. Anything not loaded yet leaves
+/// its default.
+KanbanCardPreferences readKanbanCardPreferences(state::Container &scope);
