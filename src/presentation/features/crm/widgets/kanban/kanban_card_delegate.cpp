@@ -52,6 +52,7 @@ KanbanCardOptions KanbanCardDelegate::optionsFor(const QModelIndex &index) const
         .showDaysInStage = !_context.compact,
         .showCounts = !_context.compact,
         .isPending = index.data(KanbanColumnModel::PendingRole).toBool(),
+        .pendingLoaderApart = true,
         .reorderable = true };
 }
 
@@ -104,6 +105,8 @@ void KanbanCardDelegate::paint(
     const KanbanCardHitAreas areas = movedBy(painted->areas, QPointF(option.rect.topLeft()));
     if (!areas.loadingBox.isNull() && !options.isPending && !lifted)
         turnLoadingRing(*painter, areas);
+    if (options.isPending && !lifted)
+        turnPendingLoader(*painter, areas.card, options.pendingFade);
     if (!lifted) {
         const KanbanCardHighlight highlight = index.row() == _pressedRow
             ? KanbanCardHighlight::Pressed
@@ -220,6 +223,14 @@ void KanbanCardDelegate::turnLoadingRing(QPainter &painter, const KanbanCardHitA
     painter.fillRect(ring, kanbanCardBackgroundColor(ui::theme()));
     paintKanbanLoadingRing(painter, areas.loadingBox, view);
     askForFrame(ring.toAlignedRect());
+}
+
+void KanbanCardDelegate::turnPendingLoader(QPainter &painter, const QRectF &card, qreal share) const
+{
+    // The kept picture of a pending card has its veil but no ring; the ring turns on top.
+    const qreal turn = qreal(_fade.nowMs() % kPendingTurnMs) / kPendingTurnMs;
+    paintKanbanPendingLoader(painter, card, share, turn);
+    askForFrame(kanbanPendingLoaderRect(card).adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
 void KanbanCardDelegate::nextFrame()

@@ -32,6 +32,8 @@ class KanbanCardDelegate : public QStyledItemDelegate {
 public:
     /// Frames of the moving parts.
     static constexpr int kFrameMs = 16;
+    /// One turn of a pending card's loading ring.
+    static constexpr int kPendingTurnMs = 1000;
 
     KanbanCardDelegate(const KanbanCardContext &context, QObject *parent = nullptr);
 
@@ -65,6 +67,7 @@ private:
     void watchView(const QWidget *widget) const;
     void askForFrame(const QRect &rect) const;
     void turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const;
+    void turnPendingLoader(QPainter &painter, const QRectF &card, qreal share) const;
     void setPointerRows(int hovered, int pressed);
     void nextFrame();
 

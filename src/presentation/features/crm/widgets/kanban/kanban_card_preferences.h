@@ -50,6 +50,8 @@ struct KanbanCardOptions {
     bool isPending = false;
     /// How far the pending veil has come in, 0 to 1; it shows only while `isPending`.
     qreal pendingFade = 1;
+    /// The pending veil's loading ring is left out: the caller paints it turning on top.
+    bool pendingLoaderApart = false;
     /// The card sits in a reorderable list and shows its reorder handle.
     bool reorderable = false;
 };

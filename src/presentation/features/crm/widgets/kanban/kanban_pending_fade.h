@@ -27,6 +27,8 @@ public:
 
     /// The veil of the card with this key now; `pending` is whether the card waits.
     Step step(const QString &key, bool pending);
+    /// The clock's reading, for what turns while a card waits.
+    [[nodiscard]] qint64 nowMs() const { return _clock(); }
     /// Forgets every card, as when the cards are painted afresh for other data.
     void clear() { _runs.clear(); }
 

@@ -578,16 +578,14 @@ void paintCardFrame(QPainter &painter, const QRectF &rect)
     painter.fillPath(ui::roundedPath(rect, r), kanbanCardBackgroundColor(theme));
 }
 
-void paintPendingVeil(QPainter &painter, const QRectF &rect, qreal share)
+void paintPendingVeil(QPainter &painter, const QRectF &rect, qreal share, bool withLoader)
 {
     const ui::Theme &theme = ui::theme();
     painter.setOpacity(1);
     painter.fillPath(
         ui::roundedPath(rect, radius(12)), ui::withAlpha(theme.colors.surface, 0.5 * share));
-    const QRectF ring(rect.center().x() - 12, rect.center().y() - 12, 24, 24);
-    painter.setPen(
-        QPen(ui::withAlpha(theme.colors.primary, share), 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(ring, 90 * 16, -270 * 16);
+    if (withLoader)
+        paintKanbanPendingLoader(painter, rect, share, 0);
 }
 
 } // namespace
@@ -630,9 +628,24 @@ KanbanCardHitAreas ProjectKanbanCard::paint(
     CardRenderer renderer(&painter, _project, _prefs, _options, _l10n, _layout, pictures);
     renderer.run(rect);
     if (veil > 0)
-        paintPendingVeil(painter, rect, veil);
+        paintPendingVeil(painter, rect, veil, !_options.pendingLoaderApart);
     painter.restore();
     return renderer.areas();
+}
+
+QRectF kanbanPendingLoaderRect(const QRectF &card)
+{
+    return { card.center().x() - 12, card.center().y() - 12, 24, 24 };
+}
+
+void paintKanbanPendingLoader(QPainter &painter, const QRectF &card, qreal share, qreal turn)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(ui::withAlpha(ui::theme().colors.primary, share), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(kanbanPendingLoaderRect(card), int((90 - turn * 360) * 16), -270 * 16);
+    painter.restore();
 }
 
 void paintKanbanCardHighlight(QPainter &painter, const QRectF &card, KanbanCardHighlight highlight)

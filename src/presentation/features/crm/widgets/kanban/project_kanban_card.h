@@ -65,6 +65,10 @@ private:
     KanbanCardLayout _layout;
 };
 
+/// The loading ring at the centre of a pending card's veil, `turn` (0 to 1) round.
+QRectF kanbanPendingLoaderRect(const QRectF &card);
+void paintKanbanPendingLoader(QPainter &painter, const QRectF &card, qreal share, qreal turn);
+
 /// The tap highlight: hover or press, clipped to the card's rounded shape.
 enum class KanbanCardHighlight { None, Hovered, Pressed };
 void paintKanbanCardHighlight(QPainter &painter, const QRectF &card, KanbanCardHighlight highlight);

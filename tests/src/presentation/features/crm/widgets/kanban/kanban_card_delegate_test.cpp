@@ -73,6 +73,26 @@ TEST_F(KanbanCardDelegateTest, ThePendingVeilDeepensOverItsFade)
     EXPECT_GT(differences[2], differences[1]) << "and deepens until the fade ends";
 }
 
+TEST_F(KanbanCardDelegateTest, APendingCardsRingKeepsTurningAfterTheFade)
+{
+    model.setProjects(projects, { u"p1"_s });
+    now = 0;
+    firstCardAt({});
+    const QRect row = view->visualRect(model.index(0));
+    const QPointF centre(row.width() / 2.0, (row.height() - ProjectKanbanCard::kGap) / 2.0);
+    // The ring has a radius of 12 about the card's centre; a quarter of it is a gap that turns
+    // clockwise once a second. At 0.4 s the gap covers the ring's right end, at 0.65 s it has
+    // moved on to the bottom.
+    const QPoint right = (centre + QPointF(12, 0)).toPoint();
+    QList<QColor> shown;
+    for (const qint64 at : { 400, 650, 1400 }) {
+        now = at;
+        shown << firstCardAt(right);
+    }
+    EXPECT_NE(shown[0], shown[1]) << "the ring stood still";
+    EXPECT_EQ(shown[0], shown[2]) << "a whole turn later it stands as before";
+}
+
 TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePressed)
 {
     const QPoint inside = view->visualRect(model.index(0)).center();
