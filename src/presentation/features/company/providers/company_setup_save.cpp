@@ -29,20 +29,24 @@ QCoro::Task<CompanySetupSaveResult> CompanySetupSave::save(CompanySetupMode mode
     std::optional<QString> membershipCompanyId, nlohmann::ordered_json payload,
     std::optional<QByteArray> logo)
 {
-    if (_pendingSwitch)
-        co_return co_await switchToCreated(CompanySetupSaveResult());
+    if (_pendingSwitch) {
+        auto switching = switchToCreated(CompanySetupSaveResult());
+        co_return co_await std::move(switching);
+    }
     const bool creates = mode == CompanySetupMode::AdditionalCompany || !membershipCompanyId;
     if (!creates) {
-        const Company company
-            = co_await _hooks.update(*membershipCompanyId, payload, setupLogoUpload(logo));
+        auto updating = _hooks.update(*membershipCompanyId, payload, setupLogoUpload(logo));
+        const Company company = co_await std::move(updating);
         _hooks.adopt(company);
         co_return CompanySetupSaveResult();
     }
     payload["signup_source"] = QString::fromStdString(GtagService::signupSource().dump());
-    const Company company = co_await _hooks.create(payload, setupLogoUpload(logo));
+    auto creating = _hooks.create(payload, setupLogoUpload(logo));
+    const Company company = co_await std::move(creating);
     nlohmann::ordered_json analytics = nlohmann::ordered_json::object();
     analytics["method"] = analyticsMethod(mode).toStdString();
-    co_await FirebaseService::logEvent(u"company_created"_s, analytics);
+    auto logging = FirebaseService::logEvent(u"company_created"_s, analytics);
+    co_await std::move(logging);
     CompanySetupSaveResult result;
     result.created = true;
     if (mode != CompanySetupMode::AdditionalCompany) {

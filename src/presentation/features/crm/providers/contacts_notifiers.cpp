@@ -44,7 +44,8 @@ QCoro::Task<> ClientContactsCrudNotifier::reload()
     if (!mounted())
         co_return;
     const auto member = clientContactsCrudProvider(_clientId);
-    co_await reloadMember(ref().container(), member);
+    auto reloading = reloadMember(ref().container(), member);
+    co_await std::move(reloading);
 }
 
 QCoro::Task<Contact> ClientContactsCrudNotifier::createContact(ContactFields contact)
@@ -112,7 +113,8 @@ QCoro::Task<> AccountContactsNotifier::reload()
     if (!mounted())
         co_return;
     const auto member = accountContactsProvider(_accountId);
-    co_await reloadMember(ref().container(), member);
+    auto reloading = reloadMember(ref().container(), member);
+    co_await std::move(reloading);
 }
 
 QCoro::Task<Contact> AccountContactsNotifier::createContact(AccountContactFields contact)

@@ -459,7 +459,8 @@ QCoro::Task<> CompanySetupWizardScreen::runSave()
         focused->clearFocus();
     _isSaving = true;
     showStep();
-    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    auto pause = QCoro::sleepFor(std::chrono::milliseconds(100));
+    co_await std::move(pause);
     if (!self)
         co_return;
     const AppLocalizations l10n = pageTexts(this);
@@ -468,8 +469,9 @@ QCoro::Task<> CompanySetupWizardScreen::runSave()
         if (!user) {
             SnackBarHelper::showError(this, texts::userNotAuthenticated(l10n));
         } else {
-            const CompanySetupSaveResult result = co_await _save.save(
-                mode(), sessionCompanyIdOf(user), companyPayload(), _logoBytes);
+            auto saving
+                = _save.save(mode(), sessionCompanyIdOf(user), companyPayload(), _logoBytes);
+            const CompanySetupSaveResult result = co_await std::move(saving);
             if (!self)
                 co_return;
             if (result.switchFailure) {

@@ -169,8 +169,9 @@ void CompanyFileActions::uploadDropped(QList<DroppedFile> files)
     runForOwner(this, [self = QPointer(this), media, files]() -> QCoro::Task<> {
         for (const DroppedFile &file : files) {
             try {
-                co_await media->uploadMedia(
+                auto uploading = media->uploadMedia(
                     collectionForDroppedFile(file.name), file.bytes, file.name);
+                co_await std::move(uploading);
             } catch (...) {
                 // One refused file must not hold back the others; the listing shows what arrived.
                 logIgnoredFailure(u"Uploading a dropped file"_s, std::current_exception());
