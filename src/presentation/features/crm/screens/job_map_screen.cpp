@@ -83,13 +83,7 @@ JobMapScreen::~JobMapScreen() = default;
 void JobMapScreen::scheduleRender()
 {
     // Never rebuilt inside the click of a chip or card being replaced.
-    if (_renderPending)
-        return;
-    _renderPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _renderPending = false;
-        render();
-    });
+    _renderSoon.request();
 }
 
 void JobMapScreen::render()

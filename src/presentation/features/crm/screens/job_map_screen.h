@@ -3,6 +3,7 @@
 #include "data/models/project.h"
 
 #include "state/subscription.h"
+#include "ui/next_turn_call.h"
 
 #include <QPointer>
 #include <QSet>
@@ -50,6 +51,6 @@ private:
     QVBoxLayout *_body;
     QWidget *_content = nullptr;
     QPointer<UniversalMap> _map;
-    bool _renderPending = false;
+    ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _projects;
 };

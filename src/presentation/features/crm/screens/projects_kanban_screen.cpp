@@ -48,7 +48,6 @@
 #include "ui/floating_action_button.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -198,13 +197,7 @@ QList<KanbanStage> ProjectsKanbanScreen::visibleStages() const
 void ProjectsKanbanScreen::scheduleRender()
 {
     // Rebuilt on the next turn, never inside the click of a button being replaced.
-    if (_renderPending)
-        return;
-    _renderPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _renderPending = false;
-        render();
-    });
+    _renderSoon.request();
 }
 
 void ProjectsKanbanScreen::render()

@@ -5,6 +5,7 @@
 #include "presentation/features/crm/providers/kanban_move_helper.h"
 
 #include "state/subscription.h"
+#include "ui/next_turn_call.h"
 
 #include <QWidget>
 
@@ -95,7 +96,7 @@ private:
     QString _errorText;
     bool _bodyFiltersShown = false;
     bool _filtersShown = false;
-    bool _renderPending = false;
+    ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     /// The card preferences changed since the board last received them.
     bool _cardPreferencesStale = true;
     std::vector<state::Subscription> _subscriptions;

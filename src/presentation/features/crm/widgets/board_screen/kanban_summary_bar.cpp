@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -106,13 +105,7 @@ void KanbanSummaryBar::changeEvent(QEvent *event)
 
 void KanbanSummaryBar::scheduleRender()
 {
-    if (_renderPending)
-        return;
-    _renderPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _renderPending = false;
-        render();
-    });
+    _renderSoon.request();
 }
 
 void KanbanSummaryBar::render()

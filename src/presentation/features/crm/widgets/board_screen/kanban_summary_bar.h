@@ -3,6 +3,7 @@
 #include "core/utils/currency_formatter.h"
 #include "data/models/project.h"
 #include "presentation/features/crm/providers/kanban_grouping.h"
+#include "ui/next_turn_call.h"
 
 #include <QList>
 #include <QPointer>
@@ -57,5 +58,5 @@ private:
     QHBoxLayout *_row;
     QPointer<QWidget> _badges;
     bool _narrow = false;
-    bool _renderPending = false;
+    ui::NextTurnCall _renderSoon { this, [this] { render(); } };
 };

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -95,13 +94,7 @@ QString KanbanFiltersPanel::sortLabel(KanbanSortBy sortBy, const AppLocalization
 void KanbanFiltersPanel::scheduleRender()
 {
     // A chip is never replaced inside its own click.
-    if (_renderPending)
-        return;
-    _renderPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _renderPending = false;
-        render();
-    });
+    _renderSoon.request();
 }
 
 void KanbanFiltersPanel::render()
@@ -203,8 +196,7 @@ QWidget *KanbanFiltersPanel::sortRow(const KanbanFilters &filters)
 
 QWidget *KanbanFiltersPanel::clearButton()
 {
-    auto *button = new ui::Button(
-        texts::clearFilters(pageTexts(this)), ui::Button::Variant::Text);
+    auto *button = new ui::Button(texts::clearFilters(pageTexts(this)), ui::Button::Variant::Text);
     button->setObjectName(u"clearFiltersButton"_s);
     button->setIconName(u"clear_all"_s);
     const auto notifier = _scope.notifier(kanbanFiltersProvider);

@@ -3,6 +3,7 @@
 #include "presentation/features/crm/providers/kanban_filters.h"
 
 #include "state/subscription.h"
+#include "ui/next_turn_call.h"
 
 #include <QWidget>
 
@@ -43,6 +44,6 @@ private:
     state::Scope &_scope;
     bool _embedded;
     QVBoxLayout *_rows;
-    bool _renderPending = false;
+    ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     std::vector<state::Subscription> _subscriptions;
 };

@@ -28,7 +28,6 @@
 #include "state/widgets.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -123,13 +122,7 @@ void ProjectsBoardViews::changeSelection(const std::function<void(ProjectSelecti
 void ProjectsBoardViews::scheduleRender()
 {
     // Views are rebuilt on the next turn, never inside the click of a view being replaced.
-    if (_renderPending)
-        return;
-    _renderPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _renderPending = false;
-        render();
-    });
+    _renderSoon.request();
 }
 
 void ProjectsBoardViews::showEvent(QShowEvent *event)

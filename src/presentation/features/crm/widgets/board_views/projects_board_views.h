@@ -7,6 +7,7 @@
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 
 #include "state/subscription.h"
+#include "ui/next_turn_call.h"
 
 #include <QList>
 #include <QWidget>
@@ -90,7 +91,7 @@ private:
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
     QWidget *_bottomBar = nullptr;
-    bool _renderPending = false;
+    ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     bool _renderWhenShown = false;
     std::vector<state::Subscription> _subscriptions;
 };

@@ -343,18 +343,12 @@ bool MoveStageDialog::isSaveAsDefaultOffered() const
 
 void MoveStageDialog::scheduleRebuild()
 {
-    if (_rebuildPending)
-        return;
-    _rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (_rebuildPending)
-            rebuildNow();
-    });
+    _rebuildSoon.request();
 }
 
 void MoveStageDialog::rebuildNow()
 {
-    _rebuildPending = false;
+    _rebuildSoon.cancel();
     QWidget *old = _scroll->widget();
     const QStringList focusPath = old ? focusPathIn(old) : QStringList();
     auto *focusedEdit = qobject_cast<QLineEdit *>(QApplication::focusWidget());

@@ -7,6 +7,7 @@
 #include "state/async_value.h"
 #include "state/subscription.h"
 #include "ui/dialog.h"
+#include "ui/next_turn_call.h"
 
 #include <QList>
 #include <QPointer>
@@ -108,7 +109,7 @@ private:
     bool _previewApplied = false;
     bool _isMoving = false;
     bool _saveAsDefault = false;
-    bool _rebuildPending = false;
+    ui::NextTurnCall _rebuildSoon { this, [this] { rebuildNow(); } };
     std::optional<int> _editingActivityIndex;
     std::optional<QString> _moveError;
     state::Subscription _previewWatch;
