@@ -8,6 +8,7 @@
 #include "ui/button.h"
 #include "ui/theme_controller.h"
 
+#include "../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 
 #include <QDir>
@@ -170,8 +171,7 @@ TEST(LongestTexts, RenderedNextToTheirEnglishAndTheOverflowsListed)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream out(&list);
     for (const bool dark : { false, true }) {
-        ui::applyTheme(dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                            : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(dark);
         for (const QString &language : { u"pt"_s, u"es"_s }) {
             for (const Kind kind : { Kind::Button, Kind::Title }) {
                 const auto rows = longest(messages, kind, language);

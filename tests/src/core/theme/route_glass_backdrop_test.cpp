@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "src/core/theme/argb_text.h"
 
+#include "app_theme_for_tests.h"
 #include "ui/theme_controller.h"
 
 #include <QVariantAnimation>
@@ -19,8 +20,7 @@ protected:
     void SetUp() override
     {
         const bool dark = GetParam() == ui::Brightness::Dark;
-        ui::applyTheme(dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                            : AppTheme::lightTheme(std::nullopt, 1, 1));
+        testsupport::applyAppTheme(dark);
         transition.setStartValue(0.0);
         transition.setEndValue(1.0);
         transition.setDuration(300);

@@ -14,6 +14,7 @@
 #include "ui/theme_controller.h"
 
 #include "../../../core/network/network_fixture.h"
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/hostile_html.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -189,8 +190,7 @@ protected:
 
 TEST_P(EmailRender, ContentAndNotAvailableDialogs)
 {
-    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    testsupport::applyAppTheme(GetParam().dark);
     QTemporaryDir folder;
     const Json attachments { { "attachments",
         Json::array({ { { "name", "quote-Q-7.pdf" } }, { { "name", "drawing.png" } } }) } };

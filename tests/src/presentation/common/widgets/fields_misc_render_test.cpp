@@ -20,6 +20,7 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 
 #include <QApplication>
@@ -56,8 +57,7 @@ QList<AddressSuggestion> suggestions()
 TEST_P(FieldsMiscRender, IntoPngFiles)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     const auto clock = std::make_shared<ManualClock>();
     QWidget page;

@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/floating_project_chat_host.h"
 #include "presentation/common/widgets/support_sidebar_shell.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "ui/theme_controller.h"
 
@@ -113,8 +114,7 @@ protected:
 
     void SetUp() override
     {
-        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(GetParam().dark);
         const auto api = std::make_shared<ApiClient>(client, context);
         container.overrideWithValue(
             messageDataSourceProvider, std::make_shared<MessageDataSource>(api));

@@ -23,6 +23,7 @@
 #include "ui/chip.h"
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -152,8 +153,7 @@ protected:
 TEST_P(FormFieldsRender, GalleryIntoPngFiles)
 {
     const GalleryCase &c = GetParam();
-    ui::applyTheme(c.brightness == ui::Brightness::Dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                                                        : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     AppDropdownField *menuField = nullptr;
     const std::unique_ptr<QWidget> page = galleryPage(l10n, &menuField);

@@ -11,6 +11,7 @@
 
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/hostile_html.h"
 #include "support/render_folder.h"
 
@@ -39,8 +40,7 @@ protected:
 TEST_P(HtmlViewsRender, IntoPngFiles)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     QWidget page;
     page.setAutoFillBackground(true);

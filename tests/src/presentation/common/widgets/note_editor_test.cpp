@@ -7,6 +7,7 @@
 #include "ui/icon_button.h"
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -133,8 +134,7 @@ protected:
 TEST_P(NoteEditorRender, EditorAndNoteIntoAPngFile)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language));
     const QString note = u"**Measure** the *left* wall again, ==red:before Friday==.\n"
                          u"Client prefers ==green:oak== over ==blue:walnut==; ==pink:ask== "

@@ -7,6 +7,7 @@
 
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -58,8 +59,7 @@ protected:
 TEST_P(ProjectRowsRender, RowsIntoPngFiles)
 {
     const RowsCase &c = GetParam();
-    ui::applyTheme(c.brightness == ui::Brightness::Dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                                                        : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     const ProjectRowMoney shown { .amountsShown = true, .format = {} };
     const ProjectRowMoney hidden { .amountsShown = false, .format = {} };

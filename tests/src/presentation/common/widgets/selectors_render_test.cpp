@@ -15,6 +15,7 @@
 
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -102,8 +103,7 @@ protected:
 TEST_P(SelectorsRender, SelectorsAndTheirPickersIntoPngFiles)
 {
     const GalleryCase &c = GetParam();
-    ui::applyTheme(c.brightness == ui::Brightness::Dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                                                        : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     scriptData(server);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     auto *clientField = new ClientSelectorField(container, l10n,

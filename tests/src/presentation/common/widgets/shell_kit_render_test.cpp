@@ -31,6 +31,7 @@
 
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -56,8 +57,7 @@ class ShellKitRender : public testing::TestWithParam<RenderCase> {
 protected:
     void SetUp() override
     {
-        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(GetParam().dark);
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);

@@ -23,6 +23,7 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "http/client.h"
 #include "ui/theme_controller.h"
 
@@ -47,8 +48,7 @@ class ShellPartsRender : public providertest::ScratchContainer,
 protected:
     void SetUp() override
     {
-        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(GetParam().dark);
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, ui::theme().colors.surface);

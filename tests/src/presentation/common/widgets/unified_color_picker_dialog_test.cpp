@@ -6,6 +6,7 @@
 #include "ui/icon_button.h"
 #include "ui/theme_controller.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 
 #include <QAbstractButton>
@@ -102,8 +103,7 @@ TEST(UnifiedColorPicker, CompanyColoursShowOrTheHint)
 TEST(UnifiedColorPickerRender, DialogIntoPngFiles)
 {
     for (const bool dark : { false, true }) {
-        ui::applyTheme(dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                            : AppTheme::lightTheme(std::nullopt, 1, 1));
+        testsupport::applyAppTheme(dark);
         PickerFixture f(u"#1976D2"_s, { { u"#4A7C59"_s, u"Forest"_s } });
         QApplication::processEvents();
         const QString file = testsupport::renderFolder() + u"/form-fields-color-picker-"_s

@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "presentation/common/widgets/workspace_tab_chip.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -30,8 +31,7 @@ protected:
     WorkspaceTabStripRender()
         : HostTest(GetParam().locale)
     {
-        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(GetParam().dark);
     }
     ~WorkspaceTabStripRender() override { ui::applyTheme(ui::Theme::light()); }
 };

@@ -10,6 +10,7 @@
 
 #include "support/render_folder.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "ui/theme_controller.h"
 
 #include <QTest>
@@ -31,8 +32,7 @@ protected:
     ShellRender()
     {
         locale = QLocale(QString::fromLatin1(GetParam().locale));
-        ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                       : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(GetParam().dark);
         container.set(dashboardtest::shellUnread, qint64(7));
         server.script("GET", u"/api/v1/facilities"_s,
             testsupport::ScriptedReply::json(200,

@@ -24,6 +24,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/bottom_sheet.h"
 #include "ui/theme_controller.h"
 
@@ -89,9 +90,7 @@ protected:
     void applyCase()
     {
         const RenderCase &c = GetParam();
-        ui::applyTheme(c.brightness == ui::Brightness::Dark
-                ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                : AppTheme::lightTheme(std::nullopt, 1, 1));
+        testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     }
     std::unique_ptr<QWidget> page()
     {

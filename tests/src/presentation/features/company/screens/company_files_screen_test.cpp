@@ -17,6 +17,7 @@
 #include "support/render_folder.h"
 #include "support/wait.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/chip.h"
@@ -279,8 +280,7 @@ protected:
 
 TEST_P(CompanyFilesRender, ListingAndEmptyPage)
 {
-    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    testsupport::applyAppTheme(GetParam().dark);
     source->files[u"1"_s] = sampleListing();
     open(QLocale(QString::fromLatin1(GetParam().locale)));
     QTest::qWait(100);

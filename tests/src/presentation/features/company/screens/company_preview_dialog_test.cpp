@@ -6,6 +6,7 @@
 
 #include "support/render_folder.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/theme_controller.h"
 
 #include <QBuffer>
@@ -133,8 +134,7 @@ TEST(CompanyPreviewDialogHeader, PickedBytesWinOverTheAddressAndNeitherShowsTheI
 TEST(CompanyPreviewDialogRender, LightAndDarkInTheThreeLanguages)
 {
     for (const bool dark : { false, true }) {
-        ui::applyTheme(dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                            : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+        testsupport::applyAppTheme(dark);
         for (const char *locale : { "en", "pt_BR", "es" }) {
             QWidget page;
             new LocalizationScope(&page, QLocale(QString::fromLatin1(locale)));

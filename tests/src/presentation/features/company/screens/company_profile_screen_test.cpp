@@ -17,6 +17,7 @@
 #include "support/render_folder.h"
 #include "support/wait.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/snack_bar.h"
@@ -301,8 +302,7 @@ protected:
 
 TEST_P(CompanyProfileRender, WideAndNarrow)
 {
-    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    testsupport::applyAppTheme(GetParam().dark);
     for (const int width : { 1100, 600 }) {
         open(width, QLocale(QString::fromLatin1(GetParam().locale)));
         QTest::qWait(100);

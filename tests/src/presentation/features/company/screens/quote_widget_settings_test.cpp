@@ -9,6 +9,7 @@
 
 #include "support/render_folder.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/dropdown.h"
 #include "ui/snack_bar.h"
 #include "ui/switch.h"
@@ -258,8 +259,7 @@ protected:
 
 TEST_P(QuoteWidgetRender, SettingsPage)
 {
-    ui::applyTheme(GetParam().dark ? AppTheme::darkTheme(std::nullopt, 1.0, 1.0)
-                                   : AppTheme::lightTheme(std::nullopt, 1.0, 1.0));
+    testsupport::applyAppTheme(GetParam().dark);
     open(Json { { "font_family", "Playfair Display" }, { "hide_header", true } },
         QLocale(QString::fromLatin1(GetParam().locale)));
     QTest::qWait(100);

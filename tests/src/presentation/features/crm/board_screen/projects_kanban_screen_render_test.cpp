@@ -10,6 +10,7 @@
 
 #include "ui/theme_controller.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -38,8 +39,7 @@ protected:
 TEST_P(ProjectsKanbanRender, PageIntoAPngFileWithReadableTexts)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     KanbanStage lead = boardStage(u"lead"_s, 0);
     lead.colorHex = u"#1E88E5"_s;
     KanbanStage quoted = boardStage(u"quoted"_s, 1);

@@ -17,6 +17,7 @@
 #include "ui/checkbox.h"
 #include "ui/theme_controller.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -249,8 +250,7 @@ protected:
 TEST_P(ProjectsBoardViewsRender, ViewIntoAPngFile)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     scope.setLocale(QLocale(QString::fromLatin1(c.language)));
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();

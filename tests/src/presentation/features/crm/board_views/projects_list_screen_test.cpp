@@ -16,6 +16,7 @@
 #include "ui/pull_to_refresh.h"
 #include "ui/theme_controller.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -204,8 +205,7 @@ protected:
 
     void prepare(const RenderCase &c)
     {
-        ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                              : AppTheme::lightTheme(std::nullopt, 1, 1));
+        testsupport::applyAppTheme(c.dark);
         scope.setLocale(QLocale(QString::fromLatin1(c.language)));
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();

@@ -10,6 +10,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/theme_controller.h"
 
 using namespace Qt::StringLiterals;
@@ -60,9 +61,7 @@ protected:
     void SetUp() override
     {
         const RenderCase &c = GetParam();
-        ui::applyTheme(c.brightness == ui::Brightness::Dark
-                ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                : AppTheme::lightTheme(std::nullopt, 1, 1));
+        testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
         language.setLocale(c.locale);
         stage.iconName = u"request_quote"_s;
         stage.colorHex = u"#7E57C2"_s;

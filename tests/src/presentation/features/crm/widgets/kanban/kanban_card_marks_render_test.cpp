@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
 
+#include "../../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -75,8 +76,7 @@ protected:
 TEST_P(KanbanCardMarksRender, CardsIntoAPngFile)
 {
     const RenderCase &c = GetParam();
-    ui::applyTheme(c.dark ? AppTheme::darkTheme(std::nullopt, 1, 1)
-                          : AppTheme::lightTheme(std::nullopt, 1, 1));
+    testsupport::applyAppTheme(c.dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language));
     Project claims = card(u"p1"_s, u"Smith kitchen remodel"_s);
     Project delivered = card(u"p2"_s, u"Laundry cabinets"_s);
