@@ -1,5 +1,5 @@
 // Stores 5,000 quotes in the backend stand-in (started over a temporary data folder) through its
-// generic collection, then reads them all with CrmDataSource::getQuotes (50 pages of 100) and
+// generic collection, then reads them all with QuotesDataSource::getQuotes (50 pages of 100) and
 // prints the time of that listing, the best and the median of 5 runs.
 //
 // Usage: crm_backend_quotes_bench [quotes]
@@ -8,7 +8,7 @@
 #include "quote_sample.h"
 #include "stand_in_shop.h"
 
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/quotes/quotes_datasource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     }
 
     BenchClient client(shop.apiUrl(), shop.token());
-    CrmDataSource crm(client.api());
+    QuotesDataSource crm(client.api());
     std::vector<double> times;
     qsizetype read = 0;
     bool truncated = false;

@@ -9,7 +9,7 @@
 #include "quote_sample.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/quotes/quotes_datasource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
         return 1;
     }
     BenchClient client(u"http://127.0.0.1:%1/api/v1"_s.arg(server.port()));
-    CrmDataSource crm(client.api());
+    QuotesDataSource crm(client.api());
 
     // The fetch alone (transport and JSON decoding by the shared client), for the breakdown.
     std::vector<double> fetchTimes;
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "%.2f MB reply, %lld quotes read through ApiClient and CrmDataSource: best %.1f ms, "
+        "%.2f MB reply, %lld quotes read through ApiClient and QuotesDataSource: best %.1f ms, "
         "median %.1f ms over %d runs (aim: <= 150 ms)\n",
         double(body.size()) / 1e6, static_cast<long long>(read), times.front(), times[kRuns / 2],
         kRuns);

@@ -3,7 +3,9 @@
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/api_token_datasource.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/clients/clients_datasource.h"
+#include "data/datasources/quotes/orders_datasource.h"
+#include "data/datasources/quotes/quotes_datasource.h"
 #include "data/datasources/team_datasource.h"
 #include "data/models/api_token.h"
 #include "data/models/api_token_results.h"
@@ -83,7 +85,7 @@ TEST_F(DataSourcesEndToEnd, AClientsPortalLinkOpensUntilItRunsOut)
                 ownerToken)
             .data()["id"]
             .get<std::string>());
-    CrmDataSource crm(apiClient());
+    ClientsDataSource crm(apiClient());
     const Json link = awaitTask(crm.generateMagicLink(client));
     const QString url = QString::fromStdString(link["url"].get<std::string>());
     ASSERT_TRUE(url.startsWith(u"/api/v1/portal/magic/"_s)) << url.toStdString();
@@ -132,7 +134,8 @@ protected:
         return id;
     }
 
-    CrmDataSource crm { apiClient() };
+    QuotesDataSource crm { apiClient() };
+    OrdersDataSource orders { apiClient() };
 };
 
 TEST_F(QuoteFlowEndToEnd, AQuoteIsApprovedThenAcceptedThenOrderedOnce)
@@ -144,11 +147,11 @@ TEST_F(QuoteFlowEndToEnd, AQuoteIsApprovedThenAcceptedThenOrderedOnce)
 
     const Quote accepted = awaitTask(crm.markQuoteAsAccepted(id, {}));
     EXPECT_EQ(accepted.id, id);
-    const Order order = awaitTask(crm.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
+    const Order order = awaitTask(orders.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
     EXPECT_EQ(order.quoteId, id);
 
     try {
-        awaitTask(crm.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
+        awaitTask(orders.createOrderFromQuote(id, { .paymentTerms = u"net_30"_s }));
         FAIL() << "a second order was made";
     } catch (const OrderAlreadyExistsException &exists) {
         EXPECT_EQ(exists.statusCode(), 422);
@@ -158,13 +161,13 @@ TEST_F(QuoteFlowEndToEnd, AQuoteIsApprovedThenAcceptedThenOrderedOnce)
 TEST_F(QuoteFlowEndToEnd, EachOrderRefusalArrivesAsItsOwnFailure)
 {
     const QString needsPo = acceptedQuote(Json { { "name", "Ash" }, { "po_required", true } });
-    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s })),
+    EXPECT_THROW(awaitTask(orders.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s })),
         PoNumberRequiredException);
-    EXPECT_NO_THROW(awaitTask(
-        crm.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s, .poNumber = u"PO-7"_s })));
+    EXPECT_NO_THROW(awaitTask(orders.createOrderFromQuote(
+        needsPo, { .paymentTerms = u"net_30"_s, .poNumber = u"PO-7"_s })));
 
     const QString overLimit = acceptedQuote(Json { { "name", "Elm" }, { "credit_limit", 800 } });
-    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(overLimit, { .paymentTerms = u"net_30"_s })),
+    EXPECT_THROW(awaitTask(orders.createOrderFromQuote(overLimit, { .paymentTerms = u"net_30"_s })),
         CreditLimitExceededException);
 
     backend.json("PUT", u"/companies/"_s + companyId + u"/settings/pricing"_s,
@@ -173,7 +176,7 @@ TEST_F(QuoteFlowEndToEnd, EachOrderRefusalArrivesAsItsOwnFailure)
     backend.json("PUT", u"/quotes/"_s + noDeposit,
         Json { { "deposit_required", true }, { "deposit_percentage", 25 } }, ownerToken);
     awaitTask(crm.markQuoteAsAccepted(noDeposit, {}));
-    EXPECT_THROW(awaitTask(crm.createOrderFromQuote(noDeposit, { .paymentTerms = u"net_30"_s })),
+    EXPECT_THROW(awaitTask(orders.createOrderFromQuote(noDeposit, { .paymentTerms = u"net_30"_s })),
         DepositRequiredException);
 }
 

@@ -1,8 +1,8 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/crm_control_requests.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/quotes/estimate_requests.h"
+#include "data/datasources/quotes/estimates_datasource.h"
 #include "data/models/project_estimate.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ProjectEstimatesLive, AnEstimateIsNumberedPricedSentAcceptedAndPaid)
 {
-    CrmDataSource crm(apiClient());
+    EstimatesDataSource crm(apiClient());
     const QList<ProjectEstimate> listed = awaitTask(crm.getProjectEstimates(project));
     ASSERT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed[0].number.value_or(QString()).startsWith(u"EST-"_s));
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(ProjectEstimates, ProjectEstimateRefusals,
 
 TEST_F(ProjectEstimatesLive, AStepOutOfOrderIsRefused)
 {
-    CrmDataSource crm(apiClient());
+    EstimatesDataSource crm(apiClient());
     awaitTask(crm.acceptProjectEstimate(estimate));
     for (const char *action : { "/accept", "/send" }) {
         const backendtest::Reply reply = backend.json("POST",

@@ -1,7 +1,7 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/projects/projects_datasource.h"
 #include "data/models/project_pending_warning.h"
 #include "data/models/project_summary.h"
 #include "data/models/stage_warning.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(StageRequirementsLive, ARequirementIsMetByTheWorkItAsksForOrByAnOverride)
 {
-    CrmDataSource crm(apiClient());
+    ProjectsDataSource crm(apiClient());
     const QString project = projects.first();
     EXPECT_EQ(openKeys(awaitTask(crm.getProjectSummary(project)).stageWarnings),
         (QStringList { u"measure"_s, u"quote"_s }));
@@ -100,7 +100,7 @@ TEST_F(StageRequirementsLive, ARequirementIsMetByTheWorkItAsksForOrByAnOverride)
 
 TEST_F(StageRequirementsLive, PendingProjectsArePagedWithTheirAddressAndContact)
 {
-    CrmDataSource crm(apiClient());
+    ProjectsDataSource crm(apiClient());
     projects.append(newProject(u"Pine"_s));
     projects.append(newProject(u"Ash"_s));
     awaitTask(crm.skipStageRequirement(projects[1], u"measure"_s, u"no_scheduling"_s));

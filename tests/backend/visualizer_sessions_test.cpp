@@ -1,7 +1,7 @@
 #include "live_client.h"
 
-#include "data/datasources/crm_control_requests.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/projects/visualizer_requests.h"
+#include "data/datasources/projects/visualizer_sessions_datasource.h"
 #include "data/models/visualizer_photo_session.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(VisualizerSessionsLive, ALinkIsRandomShownOnceAndItsSessionListedUntilDeleted)
 {
-    CrmDataSource crm(apiClient());
+    VisualizerSessionsDataSource crm(apiClient());
     const QString project = newProject(ownerToken);
     const QString first = awaitTask(crm.createVisualizerPhotoLink({ .projectId = project }));
     const QString second = awaitTask(crm.createVisualizerPhotoLink({ .projectId = project }));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(VisualizerSessions, VisualizerSessionRefusals,
 
 TEST_F(VisualizerSessionsLive, AnotherCompanyNeitherListsNorDeletesTheSessions)
 {
-    CrmDataSource crm(apiClient());
+    VisualizerSessionsDataSource crm(apiClient());
     const QString project = newProject(ownerToken);
     awaitTask(crm.createVisualizerPhotoLink({ .projectId = project }));
     const QString id = awaitTask(crm.getVisualizerPhotoSessions(project))[0].id;

@@ -3,8 +3,8 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/crm_datasource.h"
 #include "data/datasources/email_log_datasource.h"
+#include "data/datasources/files/project_files_datasource.h"
 #include "data/datasources/reply_members.h"
 #include "data/models/project_file.h"
 
@@ -27,9 +27,9 @@ CountertopSheetSettings countertopSettingsOf(const Json &body)
 } // namespace
 
 CountertopSheetDataSource::CountertopSheetDataSource(std::shared_ptr<ApiClient> client,
-    std::shared_ptr<CrmDataSource> crm, std::shared_ptr<EmailLogDataSource> emailLog)
+    std::shared_ptr<ProjectFilesDataSource> files, std::shared_ptr<EmailLogDataSource> emailLog)
     : _client(std::move(client))
-    , _crm(std::move(crm))
+    , _files(std::move(files))
     , _emailLog(std::move(emailLog))
 { }
 
@@ -38,7 +38,8 @@ QCoro::Task<ProjectFile> CountertopSheetDataSource::send(QString projectId, QStr
 {
     const QList<FileToUpload> files { { .bytes = pdf, .name = fileName } };
     const FileOwner owner { .projectId = projectId };
-    const QList<ProjectFile> stored = co_await _crm->uploadProjectFiles(files, owner, std::nullopt);
+    const QList<ProjectFile> stored
+        = co_await _files->uploadProjectFiles(files, owner, std::nullopt);
     if (stored.isEmpty())
         throw std::logic_error((fileName + u" was not saved to the project"_s).toStdString());
     const ProjectFile sheet = stored.first();

@@ -9,8 +9,8 @@
 #include <optional>
 
 class ApiClient;
-class CrmDataSource;
 class EmailLogDataSource;
+class ProjectFilesDataSource;
 struct ProjectFile;
 
 // What a project's countertop sheet remembers between sendings.
@@ -24,7 +24,8 @@ struct CountertopSheetSettings {
 /// The remembered fabricator and sink setback of a project's countertop fabrication sheet.
 class CountertopSheetDataSource : public BaseDataSource {
 public:
-    CountertopSheetDataSource(std::shared_ptr<ApiClient> client, std::shared_ptr<CrmDataSource> crm,
+    CountertopSheetDataSource(std::shared_ptr<ApiClient> client,
+        std::shared_ptr<ProjectFilesDataSource> files,
         std::shared_ptr<EmailLogDataSource> emailLog);
 
     QCoro::Task<CountertopSheetSettings> settings(QString projectId);
@@ -38,6 +39,6 @@ public:
 
 private:
     std::shared_ptr<ApiClient> _client;
-    std::shared_ptr<CrmDataSource> _crm;
+    std::shared_ptr<ProjectFilesDataSource> _files;
     std::shared_ptr<EmailLogDataSource> _emailLog;
 };

@@ -2,8 +2,8 @@
 
 #include "core/network/dio_provider.h"
 #include "data/datasources/countertop_sheet_datasource.h"
-#include "data/datasources/crm_datasource_provider.h"
 #include "data/datasources/email_log_datasource_provider.h"
+#include "data/datasources/files/project_files_datasource_provider.h"
 
 #include "state/providers.h"
 
@@ -12,6 +12,6 @@
 inline const auto countertopSheetDataSourceProvider = state::provider(
     [](state::Ref &ref) {
         return std::make_shared<CountertopSheetDataSource>(ref.watch(apiClientProvider),
-            ref.watch(crmDataSourceProvider), ref.watch(emailLogDataSourceProvider));
+            ref.watch(projectFilesDataSourceProvider), ref.watch(emailLogDataSourceProvider));
     },
     state::Lifetime::KeepAlive);

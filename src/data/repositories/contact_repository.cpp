@@ -3,7 +3,7 @@
 #include "core/constants/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/crm_body_members.h"
+#include "data/datasources/requests/body_members.h"
 #include "data/models/contact.h"
 #include "data/repositories/repository_reply.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "data/datasources/crm_acceptance_requests.h"
-#include "data/datasources/crm_client_requests.h"
-#include "data/datasources/crm_control_requests.h"
-#include "data/datasources/crm_file_requests.h"
-#include "data/datasources/crm_project_requests.h"
-#include "data/datasources/crm_quote_requests.h"
+#include "data/datasources/clients/client_requests.h"
+#include "data/datasources/files/project_file_requests.h"
+#include "data/datasources/projects/project_requests.h"
+#include "data/datasources/projects/visualizer_requests.h"
+#include "data/datasources/quotes/estimate_requests.h"
+#include "data/datasources/quotes/quote_acceptance_requests.h"
+#include "data/datasources/quotes/quote_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,8 +20,18 @@
 #include <memory>
 #include <optional>
 
+class AccountsDataSource;
+class ClientsDataSource;
 class CrashReporting;
-class CrmDataSource;
+class EstimatesDataSource;
+class GlobalSearchDataSource;
+class OrdersDataSource;
+class ProjectFilesDataSource;
+class ProjectTypesDataSource;
+class ProjectsDataSource;
+class QuotesDataSource;
+class RemindersDataSource;
+class VisualizerSessionsDataSource;
 struct AccountGroupingResult;
 struct AccountTypeItem;
 struct ClientFilesResponse;
@@ -43,6 +54,21 @@ struct StageUpdateResult;
 struct StageWarning;
 struct VisualizerPhotoSession;
 
+/// The data sources the CRM goes through, one per resource.
+struct CrmDataSources {
+    std::shared_ptr<ProjectsDataSource> projects;
+    std::shared_ptr<ProjectTypesDataSource> projectTypes;
+    std::shared_ptr<RemindersDataSource> reminders;
+    std::shared_ptr<VisualizerSessionsDataSource> visualizerSessions;
+    std::shared_ptr<ClientsDataSource> clients;
+    std::shared_ptr<AccountsDataSource> accounts;
+    std::shared_ptr<ProjectFilesDataSource> files;
+    std::shared_ptr<QuotesDataSource> quotes;
+    std::shared_ptr<OrdersDataSource> orders;
+    std::shared_ptr<EstimatesDataSource> estimates;
+    std::shared_ptr<GlobalSearchDataSource> search;
+};
+
 /// The CRM's one way to the backend. Each operation hands its inputs to the data source as they
 /// came and gives back its result or failure as it came; only the project's default discount
 /// combines several reads.
@@ -50,7 +76,7 @@ class CrmRepository {
 public:
     using Json = nlohmann::ordered_json;
 
-    explicit CrmRepository(std::shared_ptr<CrmDataSource> dataSource);
+    explicit CrmRepository(CrmDataSources dataSources);
 
     // Projects
     QCoro::Task<QList<Project>> getProjects(ProjectListQuery query = {});
@@ -221,5 +247,5 @@ public:
     QCoro::Task<DailySummary> getDailySummary();
 
 private:
-    std::shared_ptr<CrmDataSource> _dataSource;
+    CrmDataSources _sources;
 };

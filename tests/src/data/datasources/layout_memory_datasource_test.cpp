@@ -1,6 +1,6 @@
 // The small memories of a project's layout: cut-list material prices and countertop-sheet settings.
 #include "data/datasources/countertop_sheet_datasource.h"
-#include "data/datasources/crm_datasource.h"
+#include "data/datasources/files/project_files_datasource.h"
 #include "data/datasources/cut_list_prices_datasource.h"
 #include "data/datasources/email_log_datasource.h"
 #include "data/models/project_file.h"
@@ -24,7 +24,7 @@ class LayoutMemoryTest : public nettest::SharedClientTest {
 protected:
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
     CutListPricesDataSource prices { api };
-    CountertopSheetDataSource sheets { api, std::make_shared<CrmDataSource>(api),
+    CountertopSheetDataSource sheets { api, std::make_shared<ProjectFilesDataSource>(api),
         std::make_shared<EmailLogDataSource>(api) };
 };
 

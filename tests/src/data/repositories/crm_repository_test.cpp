@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/utils/json_failures.h"
 
-#include "recording_crm_datasource.h"
+#include "recording_crm.h"
 
 #include "support/wait.h"
 
@@ -47,8 +47,8 @@ void PrintTo(const ForwardCase &value, std::ostream *out)
 
 class CrmRepositoryTest : public testing::Test {
 protected:
-    std::shared_ptr<RecordingCrmDataSource> crm = std::make_shared<RecordingCrmDataSource>();
-    CrmRepository repository { crm };
+    std::shared_ptr<RecordingCrm> crm = std::make_shared<RecordingCrm>();
+    CrmRepository repository { crm->dataSources() };
 };
 
 class CrmForwarding : public CrmRepositoryTest, public testing::WithParamInterface<ForwardCase> { };
@@ -369,9 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Accounts, CrmForwarding,
             [](CrmRepository &r) { return run(r.createAccountType(u"Builder"_s)); },
             { "createAccountType", { arg(u"Builder"_s) } } },
         ForwardCase { "updateAccountTypeActiveOnly",
-            [](CrmRepository &r) {
-                return run(r.updateAccountType(u"t1"_s, std::nullopt, false));
-            },
+            [](CrmRepository &r) { return run(r.updateAccountType(u"t1"_s, std::nullopt, false)); },
             { "updateAccountType",
                 { arg(u"t1"_s), arg(std::optional<QString>()), arg(std::optional(false)) } } },
         ForwardCase { "deleteAccountType",
@@ -395,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(Accounts, CrmForwarding,
                 return run(r.updateAccountContact(u"a1"_s, u"k1"_s, { .firstName = u"Bo"_s }));
             },
             { "updateAccountContact",
-                { arg(u"a1"_s), arg(u"k1"_s), arg(AccountContactFields { .firstName = u"Bo"_s }) } } },
+                { arg(u"a1"_s), arg(u"k1"_s),
+                    arg(AccountContactFields { .firstName = u"Bo"_s }) } } },
         ForwardCase { "deleteAccountContact",
             [](CrmRepository &r) { return run(r.deleteAccountContact(u"a1"_s, u"k1"_s)); },
             { "deleteAccountContact", { arg(u"a1"_s), arg(u"k1"_s) } } }),

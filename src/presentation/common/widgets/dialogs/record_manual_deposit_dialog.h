@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/crm_quote_requests.h"
+#include "data/datasources/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 
 #include "ui/dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/crm_client_requests.h"
+#include "data/datasources/clients/client_requests.h"
 #include "data/models/client.h"
 
 #include "state/state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/crm_client_requests.h"
+#include "data/datasources/clients/client_requests.h"
 #include "data/models/contact.h"
 #include "data/repositories/contact_repository.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/crm_project_requests.h"
+#include "data/datasources/projects/project_requests.h"
 #include "data/models/kanban_stage.h"
 #include "data/models/project.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/crm_project_requests.h"
+#include "data/datasources/projects/project_requests.h"
 #include "data/models/project.h"
 #include "data/models/project_details_bundle.h"
 #include "data/models/project_estimate.h"

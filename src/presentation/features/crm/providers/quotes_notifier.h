@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/datasources/crm_acceptance_requests.h"
-#include "data/datasources/crm_control_requests.h"
-#include "data/datasources/crm_quote_requests.h"
+#include "data/datasources/projects/visualizer_requests.h"
+#include "data/datasources/quotes/quote_acceptance_requests.h"
+#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quote.h"
 #include "presentation/features/crm/providers/api_result.h"
 #include "presentation/features/crm/providers/quotes_filter.h"

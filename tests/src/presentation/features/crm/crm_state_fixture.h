@@ -1,8 +1,7 @@
 #pragma once
 
-#include "scripted_crm_datasource.h"
+#include "scripted_crm.h"
 
-#include "data/datasources/crm_datasource_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 #include "support/wait.h"
@@ -41,8 +40,7 @@ class CrmStateTest : public testing::Test {
 protected:
     CrmStateTest()
     {
-        container.overrideWithValue(
-            crmDataSourceProvider, std::static_pointer_cast<CrmDataSource>(source));
+        source->overrideIn(container);
         container.overrideWith(currentCompanyIdProvider,
             [](state::Ref &ref) { return ref.watch(testCompanyProvider); });
     }
@@ -53,7 +51,7 @@ protected:
         subscriptions.push_back(container.listen(provider, [](const auto &, const auto &) {}));
     }
 
-    std::shared_ptr<ScriptedCrmDataSource> source = std::make_shared<ScriptedCrmDataSource>();
+    std::shared_ptr<ScriptedCrm> source = std::make_shared<ScriptedCrm>();
     state::Container container;
     std::vector<state::Subscription> subscriptions;
 };

@@ -25,9 +25,8 @@ TEST_F(ProjectsState, OnlyTheNewestLoadIsShownWhateverTheOrderOfAnswers)
     for (const Step &late : { answer(QList { project(u"old"_s) }, 150), failure(u"old"_s, 150) }) {
         SCOPED_TRACE(late.failure ? "late failure" : "late answer");
         state::Container fresh;
-        source = std::make_shared<ScriptedCrmDataSource>();
-        fresh.overrideWithValue(
-            crmDataSourceProvider, std::static_pointer_cast<CrmDataSource>(source));
+        source = std::make_shared<ScriptedCrm>();
+        source->overrideIn(fresh);
         source->script("getProjects", { late, answer(QList { project(u"new"_s) }) });
         const auto kept = fresh.listen(projectsProvider, [](const auto &, const auto &) {});
         fresh.settle();

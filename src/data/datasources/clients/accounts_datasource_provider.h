@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/datasources/clients/accounts_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto accountsDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<AccountsDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,199 @@
+#include "data/datasources/clients/clients_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/network/debug_log.h"
+#include "data/datasources/clients/client_bodies.h"
+#include "data/datasources/reply_members.h"
+#include "data/datasources/requests/reply_shapes.h"
+#include "data/models/client_files.h"
+#include "data/models/client_storage.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kClientPageSize = 20;
+constexpr int kClientsPerPaginatedPage = 50;
+
+http::Query clientListQuery(const ClientListQuery &query)
+{
+    http::Query pairs;
+    if (query.includeInactive)
+        pairs.append({ u"status"_s, u"all"_s });
+    if (query.accountId)
+        pairs.append({ u"account_id"_s, *query.accountId });
+    const QString perPage = QString::number(query.perPage.value_or(kClientPageSize));
+    if (query.search && !query.search->isEmpty()) {
+        pairs.append({ u"search"_s, *query.search });
+        pairs.append({ u"per_page"_s, perPage });
+    } else if (query.all) {
+        pairs.append({ u"all"_s, u"true"_s });
+    } else {
+        pairs.append({ u"per_page"_s, perPage });
+    }
+    return pairs;
+}
+
+void appendUnlessEmpty(http::Query &pairs, const QString &key, const std::optional<QString> &value)
+{
+    if (value && !value->isEmpty())
+        pairs.append({ key, *value });
+}
+
+http::Query clientPageQuery(const ClientPageQuery &query)
+{
+    http::Query pairs { { u"per_page"_s, QString::number(kClientsPerPaginatedPage) },
+        { u"page"_s, QString::number(query.page) } };
+    if (query.status)
+        pairs.append({ u"status"_s, *query.status });
+    appendUnlessEmpty(pairs, u"search"_s, query.search);
+    appendUnlessEmpty(pairs, u"type"_s, query.type);
+    appendUnlessEmpty(pairs, u"source"_s, query.source);
+    if (!query.tags.isEmpty())
+        pairs.append({ u"tags"_s, query.tags.join(u',') });
+    return pairs;
+}
+
+Client readLoggedClient(const Json &body)
+{
+    const Json &object = crmreply::namedRecord(body, "client");
+    try {
+        return Client::fromJson(object);
+    } catch (const std::exception &failure) {
+        debugLog(u"[CLIENT PARSE ERROR] "_s + QString::fromUtf8(failure.what()));
+        debugLog(u"[CLIENT RAW JSON] "_s + QString::fromStdString(object.dump()));
+        throw;
+    }
+}
+
+QStringList textForms(const Json &object, std::string_view key)
+{
+    QStringList texts;
+    const Json *list = jsonio::find(object, key);
+    if (!list)
+        return texts;
+    if (!list->is_array())
+        jsonio::failType(key, "a list");
+    for (const Json &element : *list)
+        texts.append(jsonio::textForm(element));
+    return texts;
+}
+
+} // namespace
+
+ClientsDataSource::ClientsDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
+{
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<Client>> {
+        const QString path = u"/clients"_s;
+        const http::Query pairs = clientListQuery(query);
+        const http::Response response = co_await _client->get(path, pairs);
+        co_return replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), Client::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<PaginatedClients> ClientsDataSource::getClientsPaginated(ClientPageQuery query)
+{
+    auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedClients> {
+        const QString path = u"/clients"_s;
+        const http::Query pairs = clientPageQuery(query);
+        const http::Response response = co_await _client->get(path, pairs);
+        PaginatedClients page;
+        page.data = replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), Client::fromJson);
+        page.page = query.page;
+        const Json *meta = crmreply::pageMeta(response.data);
+        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
+        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
+        co_return page;
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Client> ClientsDataSource::getClient(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<Client> {
+        const QString path = ApiConstants::clientById(id);
+        const http::Response response = co_await _client->get(path);
+        co_return readLoggedClient(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ClientStorage> ClientsDataSource::getClientStorage(QString clientId)
+{
+    auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientStorage> {
+        const QString path = ApiConstants::clientStorage(clientId);
+        const http::Response response = co_await _client->get(path);
+        const Json &data = replymembers::dataOrBody(response.data);
+        co_return ClientStorage::fromJson(crmreply::memberOrSelf(data, "storage"));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ClientFilesResponse> ClientsDataSource::getClientFiles(QString clientId)
+{
+    auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientFilesResponse> {
+        const QString path = ApiConstants::clientFiles(clientId);
+        const http::Response response = co_await _client->get(path);
+        co_return ClientFilesResponse::fromJson(crmreply::dataObjectOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ClientFilterOptions> ClientsDataSource::getClientFilterOptions()
+{
+    auto call = apiCall([this]() -> QCoro::Task<ClientFilterOptions> {
+        const QString path = u"/clients/filter-options"_s;
+        const http::Response response = co_await _client->get(path);
+        jsonio::requireObject(response.data, "reply body");
+        const Json *data = jsonio::find(response.data, "data");
+        const Json options = data ? jsonio::requireObject(*data, "data") : Json::object();
+        co_return ClientFilterOptions { .sources = textForms(options, "sources"),
+            .tags = textForms(options, "tags") };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Client> ClientsDataSource::createClient(NewClient client)
+{
+    auto call = apiCall([this, &client]() -> QCoro::Task<Client> {
+        const QString path = u"/clients"_s;
+        const Json body = crmbody::newClient(client);
+        const http::Response response = co_await _client->post(path, body);
+        debugLog(u"createClient response: "_s + QString::fromStdString(response.data.dump()));
+        co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Client> ClientsDataSource::updateClient(ClientUpdate update)
+{
+    auto call = apiCall([this, &update]() -> QCoro::Task<Client> {
+        const QString path = ApiConstants::clientById(update.id);
+        const Json body = crmbody::clientUpdate(update);
+        const http::Response response = co_await _client->put(path, body);
+        co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> ClientsDataSource::deleteClient(QString id, bool detachProjects)
+{
+    auto call = apiCall([this, &id, detachProjects]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::clientById(id);
+        const http::Body noBody;
+        http::Query pairs;
+        if (detachProjects)
+            pairs.append({ u"detach_projects"_s, u"1"_s });
+        co_await _client->deleteRequest(path, noBody, pairs);
+    });
+    co_await std::move(call);
+}

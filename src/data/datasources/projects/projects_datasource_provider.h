@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/datasources/projects/projects_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto projectsDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<ProjectsDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,71 @@
+#include "data/datasources/projects/visualizer_sessions_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "data/datasources/reply_members.h"
+#include "data/datasources/requests/body_members.h"
+#include "data/datasources/requests/reply_shapes.h"
+#include "data/models/visualizer_photo_session.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QList<VisualizerPhotoSession> readPhotoSessions(const Json &body)
+{
+    QList<VisualizerPhotoSession> sessions;
+    for (const Json &element : crmreply::objectList(replymembers::dataOrBody(body), "sessions")) {
+        if (element.is_object())
+            sessions.append(VisualizerPhotoSession::fromJson(element));
+    }
+    return sessions;
+}
+
+Json photoLinkBody(const VisualizerPhotoLinkRequest &request)
+{
+    Json body = Json::object();
+    crmbody::putGiven(body, "client_id", request.clientId);
+    body["project_id"] = request.projectId;
+    crmbody::putGiven(body, "quote_id", request.quoteId);
+    return body;
+}
+
+} // namespace
+
+VisualizerSessionsDataSource::VisualizerSessionsDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<VisualizerPhotoSession>>
+VisualizerSessionsDataSource::getVisualizerPhotoSessions(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
+        const QString path = u"/visualizer/photo-sessions"_s;
+        const http::Query pairs { { u"project_id"_s, projectId } };
+        const http::Response response = co_await _client->get(path, pairs);
+        co_return readPhotoSessions(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QString> VisualizerSessionsDataSource::createVisualizerPhotoLink(
+    VisualizerPhotoLinkRequest request)
+{
+    auto call = apiCall([this, &request]() -> QCoro::Task<QString> {
+        const QString path = u"/visualizer/photo-sessions"_s;
+        const Json body = photoLinkBody(request);
+        const http::Response response = co_await _client->post(path, body);
+        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> VisualizerSessionsDataSource::deleteVisualizerPhotoSession(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::visualizerPhotoSessionById(id);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}

@@ -1,0 +1,114 @@
+#include "data/datasources/quotes/estimates_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "data/datasources/reply_members.h"
+#include "data/datasources/requests/body_members.h"
+#include "data/datasources/requests/reply_shapes.h"
+#include "data/models/project_estimate.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+ProjectEstimate readEstimate(const Json &body)
+{
+    return ProjectEstimate::fromJson(replymembers::dataObject(body));
+}
+
+Json estimatePaymentBody(const EstimatePayment &payment)
+{
+    Json body = Json::object();
+    body["amount"] = payment.amount;
+    body["payment_method"] = payment.paymentMethod;
+    body["payment_date"] = crmreply::dateText(payment.paymentDate);
+    body["export_quickbooks"] = true;
+    crmbody::putGiven(body, "reference_number", payment.referenceNumber);
+    return body;
+}
+
+} // namespace
+
+EstimatesDataSource::EstimatesDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<ProjectEstimate>> EstimatesDataSource::getProjectEstimates(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
+        const QString path = ApiConstants::projectEstimates(projectId);
+        const http::Response response = co_await _client->get(path);
+        co_return replymembers::readEach(
+            replymembers::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ProjectEstimate> EstimatesDataSource::getProjectEstimate(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+        const QString path = ApiConstants::projectEstimateById(id);
+        const http::Response response = co_await _client->get(path);
+        co_return readEstimate(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ProjectEstimate> EstimatesDataSource::patchProjectEstimate(QString id, Json fields)
+{
+    auto call = apiCall([this, &id, &fields]() -> QCoro::Task<ProjectEstimate> {
+        const QString path = ApiConstants::projectEstimateById(id);
+        const http::Response response = co_await _client->put(path, fields);
+        co_return readEstimate(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> EstimatesDataSource::deleteProjectEstimate(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::projectEstimateById(id);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> EstimatesDataSource::recordProjectEstimatePayment(EstimatePayment payment)
+{
+    auto call = apiCall([this, &payment]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::projectEstimatePayments(payment.estimateId);
+        const Json body = estimatePaymentBody(payment);
+        co_await _client->post(path, body);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> EstimatesDataSource::exportProjectEstimateToQuickBooks(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::projectEstimateExportQuickbooks(id);
+        co_await _client->post(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<ProjectEstimate> EstimatesDataSource::acceptProjectEstimate(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+        const QString path = ApiConstants::projectEstimateAccept(id);
+        const http::Response response = co_await _client->post(path);
+        co_return readEstimate(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ProjectEstimate> EstimatesDataSource::sendProjectEstimate(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
+        const QString path = ApiConstants::projectEstimateSend(id);
+        const http::Response response = co_await _client->post(path);
+        co_return readEstimate(response.data);
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,178 @@
+#include "data/datasources/quotes/orders_datasource.h"
+
+#include "core/constants/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/path_ids.h"
+#include "data/datasources/reply_members.h"
+#include "data/datasources/requests/body_members.h"
+#include "data/datasources/requests/reply_shapes.h"
+
+using namespace Qt::StringLiterals;
+using crmreply::Json;
+
+namespace {
+
+Json orderTermsBody(const OrderFromQuote &terms)
+{
+    Json body { { "payment_terms", terms.paymentTerms },
+        { "deposit_required", terms.depositRequired } };
+    crmbody::putGiven(body, "deposit_percentage", terms.depositPercentage);
+    crmbody::putGiven(body, "deposit_amount", terms.depositAmount);
+    crmbody::putGiven(body, "installments_count", terms.installmentsCount);
+    if (terms.skipContract)
+        body["skip_contract"] = true;
+    if (terms.skipDepositRequirement)
+        body["skip_deposit_requirement"] = true;
+    if (terms.creditLimitOverride)
+        body["credit_limit_override"] = true;
+    crmbody::putGiven(body, "po_number", terms.poNumber);
+    return body;
+}
+
+} // namespace
+
+OrdersDataSource::OrdersDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Order> OrdersDataSource::getOrder(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderById(orderId);
+        const http::Response response = co_await _client->get(path);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::updateOrder(QString orderId, Json changes)
+{
+    auto call = apiCall([this, &orderId, &changes]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderById(orderId);
+        const http::Response response = co_await _client->patch(path, changes);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::cancelOrder(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderCancel(orderId);
+        const Json body = Json::object();
+        const http::Response response = co_await _client->post(path, body);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> OrdersDataSource::deleteOrder(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<> {
+        const QString path = ApiConstants::orderById(orderId);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::exportToQuickBooks(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderExportQuickbooks(orderId);
+        const http::Response response = co_await _client->post(path);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::retryQuickBooksExport(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderRetryQuickbooks(orderId);
+        const http::Response response = co_await _client->post(path);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::disableQuickBooksExport(QString orderId)
+{
+    auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderDisableQuickbooks(orderId);
+        const http::Response response = co_await _client->post(path);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
+{
+    auto call = apiCall([this, &filters]() -> QCoro::Task<QList<Order>> {
+        http::Query query { { u"page"_s, u"1"_s } };
+        if (filters.status)
+            query.append({ u"status"_s, *filters.status });
+        if (filters.paymentStatus)
+            query.append({ u"payment_status"_s, *filters.paymentStatus });
+        if (filters.projectId)
+            query.append({ u"project_id"_s, *filters.projectId });
+        if (filters.clientId)
+            query.append({ u"client_id"_s, *filters.clientId });
+        const QString path = u"/orders"_s;
+        const http::Response response = co_await _client->get(path, query);
+        jsonio::requireObject(response.data, "reply body");
+        QList<Order> orders;
+        for (const Json *element : crmreply::objectElements(response.data, "data"))
+            orders.append(Order::fromJson(*element));
+        co_return orders;
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<OrdersDataSource::Json> OrdersDataSource::getOrdersStats()
+{
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        const QString path = u"/orders/stats"_s;
+        const http::Response response = co_await _client->get(path);
+        jsonio::requireObject(response.data, "reply body");
+        const Json *stats = jsonio::find(response.data, "data");
+        co_return stats ? jsonio::requireObject(*stats, "data") : Json::object();
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::createOrderFromQuote(QString quoteId, OrderFromQuote terms)
+{
+    auto call = apiCall([this, &quoteId, &terms]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderFromQuote(quoteId);
+        const Json body = orderTermsBody(terms);
+        const http::Response response = co_await _client->post(path, body);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Order> OrdersDataSource::recordPayment(
+    double amount, QString method, QString orderId, std::optional<QString> reference)
+{
+    auto call = apiCall([this, amount, &method, &orderId, &reference]() -> QCoro::Task<Order> {
+        const QString path = ApiConstants::orderRecordPayment(orderId);
+        Json body { { "amount", amount }, { "method", method } };
+        crmbody::putGiven(body, "reference", reference);
+        const http::Response response = co_await _client->post(path, body);
+        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<OrdersDataSource::Json> OrdersDataSource::sendPaymentLink(
+    double amount, std::optional<QString> description, QString projectId)
+{
+    auto call = apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
+        const QString path = u"/projects/"_s + pathSegment(projectId) + u"/send-payment-link"_s;
+        Json body { { "amount", amount } };
+        crmbody::putGiven(body, "description", description);
+        const http::Response response = co_await _client->post(path, body);
+        co_return replymembers::dataOrBody(response.data);
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/network/dio_provider.h"
+#include "data/datasources/search/global_search_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto globalSearchDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<GlobalSearchDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);
