@@ -3,7 +3,8 @@
 
 platform/ and backend/ never include the application; in src/, presentation may include data and
 core, data may include core, never the reverse; the layout domain uses no widgets; a feature under
-presentation/features/ includes nothing of another feature (only app/, which assembles them, may).
+presentation/features/ includes nothing of another feature (only app/, which assembles them, may); a sub-folder
+of core includes only the core sub-folders declared before it.
 Prints file:line of every include that breaks a rule and exits non-zero when there is one.
 """
 import re
@@ -43,6 +44,51 @@ WIDGET_INCLUDE = re.compile(r'^(QtWidgets/|Q(Widget|Dialog|Label|PushButton|Line
                             r'AbstractButton|ScrollArea|ComboBox)\b)')
 
 
+CORE = 'src/core/'
+CORE_INCLUDE = re.compile(r'^core/([^/]+)/')
+
+# The floors of core, lowest first.
+CORE_FLOORS = [
+    'config',      # the build's settings and where outside services live
+    'constants',   # fixed values: the application's, icons, locales
+    'utils',       # plain helpers over Qt, JSON, dates, numbers and texts
+    'errors',      # failures: exceptions, their texts, their log and report
+    'enums',       # values shared by records
+    'tasks',       # coroutine helpers: owned work, waits, next turn
+    'storage',     # what the application keeps: preferences, secrets, remembered values
+    'network',     # the REST client, its paths, headers and interceptors
+    'providers',   # the state container's application-wide providers
+    'navigation',  # moving between pages from a widget
+    'router',      # the routes, their ids and the redirect
+    'services',    # what the application does through the container and the platform
+    'theme',       # colours, shapes and the application theme
+    'shortcuts',   # keyboard shortcuts
+]
+
+
+def core_floor(relative):
+    """The core sub-folder a source file lies in, or None outside a core sub-folder."""
+    if not relative.startswith(CORE):
+        return None
+    parts = relative[len(CORE):].split('/')
+    return parts[0] if len(parts) > 1 else None
+
+
+def core_floor_violation(floor, include):
+    """Why an include from the core floor `floor` breaks the floors' order, or None."""
+    match = CORE_INCLUDE.match(include)
+    if not floor or not match or match.group(1) == floor:
+        return None
+    target = match.group(1)
+    if floor not in CORE_FLOORS:
+        return f'core/{floor} is not a declared floor of core'
+    if target not in CORE_FLOORS:
+        return f'core/{target} is not a declared floor of core'
+    if CORE_FLOORS.index(target) > CORE_FLOORS.index(floor):
+        return f'core/{target} lies above core/{floor}'
+    return None
+
+
 FEATURES = 'src/presentation/features/'
 FEATURE_INCLUDE = re.compile(r'^presentation/features/([^/]+)/')
 
@@ -70,6 +116,7 @@ def violations(root):
         relative = path.relative_to(root).as_posix()
         text = path.read_text(encoding='utf-8', errors='replace')
         feature = own_feature(relative)
+        floor = core_floor(relative)
         for number, include in includes(text):
             where = f'{relative}:{number}'
             for folder, forbidden in RULES:
@@ -77,6 +124,9 @@ def violations(root):
                     yield f'{where}: includes "{include}", which its layer may not use'
             if relative.startswith(WIDGET_FREE) and WIDGET_INCLUDE.match(include):
                 yield f'{where}: includes "{include}"; the layout domain uses no widgets'
+            reason = core_floor_violation(floor, include)
+            if reason:
+                yield f'{where}: includes "{include}"; {reason}'
             other = FEATURE_INCLUDE.match(include)
             if feature and other and other.group(1) != feature:
                 yield (f'{where}: includes "{include}" of the feature {other.group(1)}; '
