@@ -3,8 +3,10 @@
 
 platform/ and backend/ never include the application; in src/, presentation may include data and
 core, data may include core, never the reverse; the layout domain uses no widgets; a feature under
-presentation/features/ includes nothing of another feature (only app/, which assembles them, may); a sub-folder
-of core includes only the core sub-folders declared before it.
+presentation/features/ includes nothing of another feature (only app/, which assembles them, may);
+presentation/common/ includes no feature, and its generic widgets (presentation/common/widgets/)
+know no record, provider, state or other part of common; a sub-folder of core includes only the
+core sub-folders declared before it.
 Prints file:line of every include that breaks a rule and exits non-zero when there is one.
 """
 import re
@@ -93,6 +95,13 @@ FEATURES = 'src/presentation/features/'
 FEATURE_INCLUDE = re.compile(r'^presentation/features/([^/]+)/')
 
 
+COMMON = 'src/presentation/common/'
+GENERIC_WIDGETS = 'src/presentation/common/widgets/'
+# An asynchronous value is something a widget shows; the container that makes one is not.
+GENERIC_WIDGET_FORBIDDEN = re.compile(r'^(data/|state/(?!async_value\.h$)|.*_(provider|notifier)s?\.h$|'
+                                      r'presentation/common/(?!widgets/))')
+
+
 def own_feature(relative):
     """The feature folder a source file lies in, or None outside presentation/features."""
     if not relative.startswith(FEATURES):
@@ -127,6 +136,11 @@ def violations(root):
             reason = core_floor_violation(floor, include)
             if reason:
                 yield f'{where}: includes "{include}"; {reason}'
+            if relative.startswith(COMMON) and include.startswith('presentation/features/'):
+                yield f'{where}: includes "{include}"; common parts include no feature'
+            if relative.startswith(GENERIC_WIDGETS) and GENERIC_WIDGET_FORBIDDEN.match(include):
+                yield (f'{where}: includes "{include}"; generic widgets know no record, '
+                       f'provider or state')
             other = FEATURE_INCLUDE.match(include)
             if feature and other and other.group(1) != feature:
                 yield (f'{where}: includes "{include}" of the feature {other.group(1)}; '

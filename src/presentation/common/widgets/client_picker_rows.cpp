@@ -40,7 +40,7 @@ QWidget *clientChips(const Client &client, const AppLocalizations &l10n)
     if (!withAccount && !dealer)
         return nullptr;
     auto *chips = new QWidget;
-    auto *flow = new FlowLayout(chips, 4);
+    auto *flow = new ui::FlowLayout(chips, 4);
     flow->setContentsMargins(0, 0, 0, 2);
     if (withAccount)
         flow->addWidget(miniChip(u"business"_s, *client.accountName, ui::theme().colors.primary));

@@ -216,7 +216,7 @@ QWidget *EmailContentDialog::buildContent()
     if (!names.isEmpty()) {
         auto *chips = new QWidget;
         chips->setObjectName(u"emailAttachments"_s);
-        auto *flow = new FlowLayout(chips, 8);
+        auto *flow = new ui::FlowLayout(chips, 8);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const QString &name : names) {
             auto *chip = new ui::Chip(name, ui::Chip::Kind::Action);

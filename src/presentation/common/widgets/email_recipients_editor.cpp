@@ -39,7 +39,7 @@ EmailRecipientsEditor::EmailRecipientsEditor(
     if (!_recipients.isEmpty()) {
         auto *chips = new QWidget(frame);
         chips->setObjectName(u"recipientChips"_s);
-        auto *flow = new FlowLayout(chips, 8);
+        auto *flow = new ui::FlowLayout(chips, 8);
         flow->setContentsMargins(0, 0, 0, 0);
         for (qsizetype i = 0; i < _recipients.size(); ++i) {
             const QString address = _recipients.at(i);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 FlowLayout::FlowLayout(QWidget *parent, int spacing)
     : QLayout(parent)
     , _gap(spacing)
@@ -117,3 +119,5 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
     }
     return y - rect.y() + contentsMargins().bottom();
 }
+
+} // namespace ui

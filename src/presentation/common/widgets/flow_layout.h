@@ -3,6 +3,8 @@
 #include <QLayout>
 #include <QList>
 
+namespace ui {
+
 /// Places its items side by side and starts a new row when the next one does not fit.
 class FlowLayout : public QLayout {
 public:
@@ -43,3 +45,5 @@ private:
     int _rowGap;
     bool _spreadAround = false;
 };
+
+} // namespace ui

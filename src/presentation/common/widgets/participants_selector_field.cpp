@@ -185,7 +185,7 @@ QWidget *ParticipantsSelectorField::chips(const QList<TeamMember> &members)
 {
     auto *box = new QWidget;
     box->setObjectName(u"participantChips"_s);
-    auto *flow = new FlowLayout(box, 6);
+    auto *flow = new ui::FlowLayout(box, 6);
     flow->setContentsMargins(0, 0, 0, 0);
     for (const int id : _args.selectedIds) {
         const auto member = chipMember(members, id);

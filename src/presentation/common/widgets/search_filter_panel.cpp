@@ -93,7 +93,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     column->addLayout(row);
 
     if (!_options.filters.isEmpty()) {
-        auto *chips = new FlowLayout(nullptr, 6);
+        auto *chips = new ui::FlowLayout(nullptr, 6);
         for (QWidget *filter : _options.filters)
             chips->addWidget(filter);
         _filterArea = filterSection(nullptr, chips, panel);

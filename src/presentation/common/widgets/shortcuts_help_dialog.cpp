@@ -104,7 +104,7 @@ QWidget *body(const QList<ShortcutCategory> &categories)
         column->addSpacing(t.spacing.sm);
         column->addWidget(title);
         auto *chips = new QWidget;
-        auto *flow = new FlowLayout(chips, t.spacing.sm);
+        auto *flow = new ui::FlowLayout(chips, t.spacing.sm);
         for (const ShortcutInfo &info : category.shortcuts)
             flow->addWidget(shortcutChip(info));
         column->addWidget(chips);

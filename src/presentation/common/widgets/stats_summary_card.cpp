@@ -34,7 +34,7 @@ StatsSummaryCard::StatsSummaryCard(QList<QWidget *> children, QWidget *parent)
     outer->setContentsMargins(
         2 * kStatsCardSpace, 2 * kStatsCardSpace, 2 * kStatsCardSpace, 2 * kStatsCardSpace);
     outer->addWidget(_flow);
-    auto *flow = new FlowLayout(_flow, kStatsGap);
+    auto *flow = new ui::FlowLayout(_flow, kStatsGap);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setRowSpacing(kStatsRowGap);
     flow->setSpreadAround(true);

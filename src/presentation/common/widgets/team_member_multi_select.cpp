@@ -174,7 +174,7 @@ void TeamMemberMultiSelect::showChips()
         _chips->deleteLater();
     _chips = new QWidget(frame);
     _chips->setObjectName(u"memberChips"_s);
-    auto *flow = new FlowLayout(_chips, 8);
+    auto *flow = new ui::FlowLayout(_chips, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     const std::optional<QString> companyId = companyIdOf(_scope);
     const QList<TeamMember> offered = offeredMembers(

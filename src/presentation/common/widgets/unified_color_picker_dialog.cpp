@@ -160,7 +160,7 @@ QWidget *UnifiedColorPickerDialog::swatchWrap(
     const QStringList &hexes, const QStringList &tooltips, QList<ColorSwatchTile *> &tiles)
 {
     auto *wrap = new QWidget;
-    auto *flow = new FlowLayout(wrap, 8);
+    auto *flow = new ui::FlowLayout(wrap, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     for (qsizetype i = 0; i < hexes.size(); ++i) {
         auto *tile = new ColorSwatchTile(colorFromHex(hexes[i]), false, kPickerSwatchSize);

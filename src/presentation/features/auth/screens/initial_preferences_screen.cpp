@@ -318,7 +318,7 @@ QWidget *InitialPreferencesScreen::buildLanguageSelector(QWidget *parent)
 QWidget *InitialPreferencesScreen::buildCurrencySelector(QWidget *parent)
 {
     auto *group = new QWidget(parent);
-    auto *flow = new FlowLayout(group, 8);
+    auto *flow = new ui::FlowLayout(group, 8);
     flow->setContentsMargins({});
     _otherCurrencyChip = new ui::Chip({}, ui::Chip::Kind::Choice, group);
     _otherCurrencyChip->setObjectName(u"preferencesCurrencyOther"_s);

@@ -81,7 +81,7 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     keepMutedText(_comments);
     _feedbackLine->setFont(theme.font(theme.text.bodySmall));
 
-    auto *reactions = new FlowLayout(nullptr, theme.spacing.sm);
+    auto *reactions = new ui::FlowLayout(nullptr, theme.spacing.sm);
     reactions->addWidget(_question);
     reactions->addWidget(_like);
     reactions->addWidget(_dislike);

@@ -32,7 +32,7 @@ AccessRequestActions::AccessRequestActions(
     _approve->setObjectName(u"approveAccessRequest"_s);
     _reject->setObjectName(u"rejectAccessRequest"_s);
     _approve->setIconName(u"lock_open"_s);
-    auto *layout = new FlowLayout(this);
+    auto *layout = new ui::FlowLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->addWidget(_approve);
     layout->addWidget(_reject);

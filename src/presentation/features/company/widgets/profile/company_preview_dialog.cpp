@@ -268,7 +268,7 @@ QWidget *CompanyPreviewDialog::contactChips(const CompanyPreviewInput &input, QW
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *box = new QWidget(parent);
     box->setObjectName(u"previewChips"_s);
-    auto *flow = new FlowLayout(box, 8);
+    auto *flow = new ui::FlowLayout(box, 8);
     const auto addChip = [&](const QString &icon, const QString &label, const QColor &color) {
         auto *chip = new QWidget(box);
         chip->setObjectName(u"previewChip"_s);

@@ -132,7 +132,7 @@ void ConsultationBlock::buildDetails()
 
     column->addWidget(caption(texts::language(l10n), _details));
     auto *languages = new QWidget(_details);
-    auto *languageFlow = new FlowLayout(languages, theme.spacing.sm);
+    auto *languageFlow = new ui::FlowLayout(languages, theme.spacing.sm);
     languageFlow->setContentsMargins({});
     for (qsizetype index = 0; index < kLanguageLabels.size(); ++index) {
         const QString code = QString::fromUtf16(kConsultationLanguages[index]);
@@ -149,7 +149,7 @@ void ConsultationBlock::buildDetails()
 
     column->addWidget(caption(texts::consultationChannel(l10n), _details));
     auto *channels = new QWidget(_details);
-    auto *channelFlow = new FlowLayout(channels, theme.spacing.sm);
+    auto *channelFlow = new ui::FlowLayout(channels, theme.spacing.sm);
     channelFlow->setContentsMargins({});
     _callChip = choiceChip(texts::consultationChannelCall(l10n), u"consultationCall"_s, channels);
     _writtenChip = choiceChip({}, u"consultationWritten"_s, channels);

@@ -110,7 +110,7 @@ PortalSubdomainField::PortalSubdomainField(
     column->addWidget(_status);
 
     column->addWidget(_suggestionsTitle);
-    auto *flow = new FlowLayout(_suggestions, theme.spacing.sm);
+    auto *flow = new ui::FlowLayout(_suggestions, theme.spacing.sm);
     flow->setContentsMargins({});
     column->addWidget(_suggestions);
 

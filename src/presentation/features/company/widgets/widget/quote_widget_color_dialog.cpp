@@ -37,7 +37,7 @@ std::optional<QColor> QuoteWidgetColorDialog::choose(QWidget *context, const QCo
     ui::Dialog dialog(texts::primaryColor(pageTexts(context)), context);
     dialog.setObjectName(u"quoteWidgetColorDialog"_s);
     auto *grid = new QWidget(&dialog);
-    auto *flow = new FlowLayout(grid);
+    auto *flow = new ui::FlowLayout(grid);
     const QString border = ui::theme().colors.onSurface.name();
     for (qsizetype i = 0; i < palette().size(); ++i) {
         const QColor color = palette().at(i);

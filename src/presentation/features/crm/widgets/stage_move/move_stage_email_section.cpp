@@ -153,7 +153,7 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
         layout->addWidget(missingQuoteAlert(dialog));
     // The buttons wrap on a narrow dialog rather than widen it.
     auto *buttonRow = new QWidget(details);
-    auto *buttons = new FlowLayout(buttonRow, 8);
+    auto *buttons = new ui::FlowLayout(buttonRow, 8);
     buttons->setContentsMargins(0, 0, 0, 0);
     auto *previewButton
         = new ui::Button(texts::previewNotification(l10n), ui::Button::Variant::Outlined);
