@@ -1,5 +1,6 @@
 #include "support/wait.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace testsupport {
@@ -20,6 +21,14 @@ void runQueuedWork()
 bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration)
 {
     return !QTest::qWaitFor([&condition] { return !condition(); }, int(duration.count()));
+}
+
+bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout)
+{
+    if (!timer.isActive())
+        return true;
+    const QSignalSpy fired(&timer, &QTimer::timeout);
+    return waitUntil([&fired] { return !fired.isEmpty(); }, timeout);
 }
 
 } // namespace testsupport

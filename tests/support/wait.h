@@ -13,6 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
+class QTimer;
+
 namespace testsupport {
 
 using namespace std::chrono_literals;
@@ -27,6 +29,10 @@ void runQueuedWork();
 /// Runs the event loop for `duration`, for checks that nothing happens; false as soon as
 /// `condition` stops holding.
 bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration);
+
+/// Runs the event loop until `timer` fires once, at once when it is not running: a timer that
+/// polls a test's clock has then looked at it. False when `timeout` passes first.
+bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout = 5s);
 
 /// Thrown by `awaitTask` when the task does not finish in time.
 class TaskTimedOut : public std::runtime_error {

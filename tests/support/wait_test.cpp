@@ -73,4 +73,20 @@ TEST(HoldsFor, StopsAtTheFirstChange)
     EXPECT_TRUE(testsupport::holdsFor([] { return true; }, 20ms));
 }
 
+TEST(WaitForTick, WaitsForTheNextTimeOutOfARunningTimerOnly)
+{
+    QTimer idle;
+    EXPECT_TRUE(testsupport::waitForTick(idle, 0ms));
+
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10ms);
+    EXPECT_TRUE(testsupport::waitForTick(ticker));
+    EXPECT_EQ(ticks, 1);
+    ticker.stop();
+    ticker.start(1h);
+    EXPECT_FALSE(testsupport::waitForTick(ticker, 20ms));
+}
+
 } // namespace

@@ -47,7 +47,7 @@ protected:
     ~Session() override
     {
         // What an operation leaves for the next turn calls this fixture's services: it runs here.
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         container.reset();
     }
 
