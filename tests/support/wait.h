@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+class QObject;
 class QTimer;
 
 namespace testsupport {
@@ -33,6 +34,10 @@ bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds 
 /// Runs the event loop until `timer` fires once, at once when it is not running: a timer that
 /// polls a test's clock has then looked at it. False when `timeout` passes first.
 bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout = 5s);
+
+/// Whether every animation under `root` that comes to an end (all but the looping ones) has
+/// stopped: what slides or fades in stands in place.
+bool animationsEnded(const QObject &root);
 
 /// Thrown by `awaitTask` when the task does not finish in time.
 class TaskTimedOut : public std::runtime_error {
