@@ -242,8 +242,7 @@ TEST_F(Session, AContainerThatEndsDuringARetryWaitStopsTheStart)
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }));
     container.reset();
     clock->advance(20000);
-    testsupport::holdsFor(
-        [&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }, 2 * kIdle);
+    testsupport::holdsFor([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }, 2 * kIdle);
     EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), 1);
 }
 

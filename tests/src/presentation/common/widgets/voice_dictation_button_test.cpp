@@ -230,8 +230,7 @@ TEST_F(DictationTest, DisabledInputBlocksStartingButNotStopping)
     open(new QLineEdit);
     button->setInputEnabled(false);
     click();
-    testsupport::holdsFor(
-        [this] { return button->state() == VoiceDictationButton::State::idle; },
+    testsupport::holdsFor([this] { return button->state() == VoiceDictationButton::State::idle; },
         std::chrono::milliseconds(30));
     EXPECT_EQ(button->state(), VoiceDictationButton::State::idle);
 

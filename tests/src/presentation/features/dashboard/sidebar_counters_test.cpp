@@ -130,9 +130,9 @@ TEST_F(SidebarCountersTest, FailedRefreshKeepsTheLastCounts)
     server.script("GET", kCountersPath, ScriptedReply::drop());
     changed(u"/reminders/3"_s);
     ASSERT_TRUE(server.waitForRequests(2));
-    testsupport::holdsFor([&] {
-        return sidebarCount(container.read(sidebarCountersProvider), u"reminders"_s) == 4;
-    }, 200ms);
+    testsupport::holdsFor(
+        [&] { return sidebarCount(container.read(sidebarCountersProvider), u"reminders"_s) == 4; },
+        200ms);
     EXPECT_EQ(sidebarCount(container.read(sidebarCountersProvider), u"reminders"_s), 4);
 }
 

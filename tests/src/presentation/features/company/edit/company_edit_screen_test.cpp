@@ -188,9 +188,9 @@ TEST_P(MemberRights, DecideTheWallTheSaveAndTheDangerZone)
     } else {
         EXPECT_TRUE(testsupport::waitUntil(
             [guard] { return qobject_cast<AccessDeniedWall *>(guard->shown()) != nullptr; }));
-        testsupport::holdsFor([this] {
-            return !saveButton()->isEnabled() && requestsFor(u"/companies/3"_s) == 0;
-        }, 300ms);
+        testsupport::holdsFor(
+            [this] { return !saveButton()->isEnabled() && requestsFor(u"/companies/3"_s) == 0; },
+            300ms);
         EXPECT_FALSE(saveButton()->isEnabled());
         EXPECT_EQ(requestsFor(u"/companies/3"_s), 0);
     }

@@ -263,8 +263,7 @@ TEST_F(CompanyFilesScreenTest, AnImageOpensThePreviewTitledWithItsName)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->findChild<QLabel *>(u"imagePreviewTitle"_s)->text(), u"Image"_s);
     preview->close();
-    testsupport::waitUntil(
-        [this] { return window->findChild<ImagePreviewScreen *>() == nullptr; });
+    testsupport::waitUntil([this] { return window->findChild<ImagePreviewScreen *>() == nullptr; });
 
     screen->actions()->previewFile(Json { { "mime_type", "image/png" } });
     EXPECT_EQ(window->findChild<ImagePreviewScreen *>(), nullptr);

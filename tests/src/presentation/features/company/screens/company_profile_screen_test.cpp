@@ -278,8 +278,7 @@ TEST_F(CompanyProfileScreenTest, CancellingSendsNothingAndAFailureIsReported)
     open(1000);
     answerPrompt(u"Hi"_s, u"startConversationCancel"_s, nullptr);
     screen->startConversation();
-    testsupport::holdsFor(
-        [&] { return messages->calls.isEmpty(); }, std::chrono::milliseconds(20));
+    testsupport::holdsFor([&] { return messages->calls.isEmpty(); }, std::chrono::milliseconds(20));
     EXPECT_TRUE(messages->calls.isEmpty());
 
     messages->fails = true;

@@ -302,8 +302,8 @@ TEST_P(DeleteFromTheMenu, AsksThenSaysHowItWent)
     });
     screen->handleContextChoice(boardProject(u"p1"_s, u"Kitchen"_s, lead), u"delete"_s);
     if (!c.confirm) {
-        testsupport::holdsFor([&] { return source->count(u"deleteProject"_s) == 0; },
-            std::chrono::milliseconds(300));
+        testsupport::holdsFor(
+            [&] { return source->count(u"deleteProject"_s) == 0; }, std::chrono::milliseconds(300));
         EXPECT_EQ(source->count(u"deleteProject"_s), 0);
         return;
     }

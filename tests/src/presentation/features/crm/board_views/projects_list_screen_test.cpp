@@ -117,7 +117,8 @@ TEST_F(ProjectsListScreenTest, TypingWaitsForAPauseAndClearingAsksAtOnce)
     input->setFocus();
     for (const QChar letter : u"kit"_s) {
         QTest::keyClick(input, letter.toLatin1());
-        testsupport::holdsFor([&] { return source->calls.isEmpty(); }, std::chrono::milliseconds(150));
+        testsupport::holdsFor(
+            [&] { return source->calls.isEmpty(); }, std::chrono::milliseconds(150));
     }
     EXPECT_TRUE(source->calls.isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !source->calls.isEmpty(); }));
