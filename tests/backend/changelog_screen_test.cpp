@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -70,13 +71,15 @@ protected:
         new LocalizationScope(window, locale);
         screen
             = new ChangelogScreen(container, std::make_unique<ChangelogService>(notesPath), window);
+        const QSignalSpy summaries(
+            screen->interactions(), &ChangelogInteractionsController::changed);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});
         layout->addWidget(screen);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(testsupport::waitUntil([this] { return !cards().isEmpty(); }));
-        QTest::qWait(200); // the summaries' reply
+        testsupport::waitUntil([&summaries] { return !summaries.isEmpty(); });
     }
 
     [[nodiscard]] QList<ChangelogEntryCard *> cards() const

@@ -145,7 +145,7 @@ TEST_F(SetupWizard, NewAccountCreatesItsFirstCompanyWithTheSuggestedPortal)
     EXPECT_TRUE(screen->subdomainCheck()->result()->available);
 
     press(screen->mainButton()); // no city yet: the page stays
-    QTest::qWait(150);
+    testsupport::holdsFor([this] { return !sessionCompany(); }, std::chrono::milliseconds(150));
     EXPECT_FALSE(sessionCompany());
 
     type(screen->addressSection()->cityField(), u"Austin"_s);

@@ -87,7 +87,7 @@ protected:
             return container.read(pendingKanbanMovesProvider).isEmpty()
                 && !container.read(allProjectsProvider).isLoading();
         });
-        QTest::qWait(50);
+        testsupport::runQueuedWork();
         window.reset();
     }
 
@@ -151,7 +151,7 @@ protected:
         const QPoint start
             = list->visualRect(list->model()->index(rowOf(from, projectId), 0)).center();
         QTest::mousePress(source, Qt::LeftButton, {}, start);
-        QTest::qWait(KanbanColumnView::kLiftDelayMs + 50);
+        testsupport::waitUntil([this] { return screen->boardBody()->board()->dragPreview(); });
         QWidget *goal = column(to)->list()->viewport();
         const QPoint global = goal->mapToGlobal(QPoint(goal->width() / 2, 40));
         QTest::mouseMove(source, source->mapFromGlobal(global));

@@ -60,7 +60,7 @@ protected:
                 && !container.read(optimisticKanbanProvider).has_value()
                 && !container.read(allProjectsProvider).isLoading();
         });
-        QTest::qWait(50);
+        testsupport::runQueuedWork();
         delete page;
     }
 

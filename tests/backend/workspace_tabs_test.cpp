@@ -133,14 +133,15 @@ TEST_F(WorkspaceTabsOnTheStandIn, OneUsersTabsNeverReachAnother)
     open(u"/quotes"_s);
     waitForSave();
     open(u"/calendar"_s);
-    QTest::qWait(300); // the second change is still waiting for its quiet second
+    testsupport::runQueuedWork(); // the second change now waits for its quiet second
 
     signIn(otherToken);
     container.set(tabsUserProvider, std::optional<QString>(backend.userId(otherToken)));
     container.settle();
     EXPECT_TRUE(routes().isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([this] { return host->isHydrated(); }));
-    QTest::qWait(1500);
+    // Past the quiet second in which the first user's save was due.
+    testsupport::holdsFor([this] { return routes().isEmpty(); }, std::chrono::milliseconds(1500));
     EXPECT_TRUE(routes().isEmpty());
     EXPECT_EQ(storedTabs(otherToken), Json()) << "the first user's pending save was dropped";
     EXPECT_EQ(

@@ -1,6 +1,10 @@
 #include "support/wait.h"
 
+#include <QAbstractAnimation>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -20,6 +24,22 @@ void runQueuedWork()
 bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration)
 {
     return !QTest::qWaitFor([&condition] { return !condition(); }, int(duration.count()));
+}
+
+bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout)
+{
+    if (!timer.isActive())
+        return true;
+    const QSignalSpy fired(&timer, &QTimer::timeout);
+    return waitUntil([&fired] { return !fired.isEmpty(); }, timeout);
+}
+
+bool animationsEnded(const QObject &root)
+{
+    const QList<QAbstractAnimation *> animations = root.findChildren<QAbstractAnimation *>();
+    return std::ranges::none_of(animations, [](const QAbstractAnimation *animation) {
+        return animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1;
+    });
 }
 
 } // namespace testsupport

@@ -13,6 +13,9 @@
 #include <optional>
 #include <stdexcept>
 
+class QObject;
+class QTimer;
+
 namespace testsupport {
 
 using namespace std::chrono_literals;
@@ -27,6 +30,14 @@ void runQueuedWork();
 /// Runs the event loop for `duration`, for checks that nothing happens; false as soon as
 /// `condition` stops holding.
 bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration);
+
+/// Runs the event loop until `timer` fires once, at once when it is not running: a timer that
+/// polls a test's clock has then looked at it. False when `timeout` passes first.
+bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout = 5s);
+
+/// Whether every animation under `root` that comes to an end (all but the looping ones) has
+/// stopped: what slides or fades in stands in place.
+bool animationsEnded(const QObject &root);
 
 /// Thrown by `awaitTask` when the task does not finish in time.
 class TaskTimedOut : public std::runtime_error {

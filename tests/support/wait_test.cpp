@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <qcoro/qcorotimer.h>
 
@@ -71,6 +72,41 @@ TEST(HoldsFor, StopsAtTheFirstChange)
     EXPECT_FALSE(testsupport::holdsFor([&] { return !changed; }, 5s));
     EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_TRUE(testsupport::holdsFor([] { return true; }, 20ms));
+}
+
+TEST(WaitForTick, WaitsForTheNextTimeOutOfARunningTimerOnly)
+{
+    QTimer idle;
+    EXPECT_TRUE(testsupport::waitForTick(idle, 0ms));
+
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10ms);
+    EXPECT_TRUE(testsupport::waitForTick(ticker));
+    EXPECT_EQ(ticks, 1);
+    ticker.stop();
+    ticker.start(1h);
+    EXPECT_FALSE(testsupport::waitForTick(ticker, 20ms));
+}
+
+TEST(AnimationsEnded, WaitsForTheAnimationsThatEndButNotForLoops)
+{
+    QObject root;
+    auto *slide = new QVariantAnimation(&root);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
+    slide->setDuration(30);
+    auto *loop = new QVariantAnimation(&root);
+    loop->setStartValue(0.0);
+    loop->setEndValue(1.0);
+    loop->setDuration(30);
+    loop->setLoopCount(-1);
+    loop->start();
+    EXPECT_TRUE(testsupport::animationsEnded(root));
+    slide->start();
+    EXPECT_FALSE(testsupport::animationsEnded(root));
+    EXPECT_TRUE(testsupport::waitUntil([&root] { return testsupport::animationsEnded(root); }));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(MarkerPictureTest, ALoadedPictureFillsItsRingAndAFailedOneKeepsTheShopIco
 
     ASSERT_TRUE(testsupport::waitUntil([&] { return pictures.inMemory(loaded).has_value(); }));
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pictures.hasFailed(failing); }));
     map->repaint();
 
     const QPointF a = map->pointOf({ 0, -20 });

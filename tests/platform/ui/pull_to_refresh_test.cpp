@@ -1,5 +1,7 @@
 #include "ui/pull_to_refresh.h"
 
+#include "support/wait.h"
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,7 +63,12 @@ TEST_P(PullToRefreshTest, LettingGoPastTheThresholdRefreshes)
         EXPECT_EQ(pull.progress() > 0, !c.scrolledDown) << "the ring follows the drag";
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 20 + c.dragPixels));
     }
-    QTest::qWait(ui::PullToRefresh::kWheelPauseMs + 100);
+    if (c.refreshes) {
+        testsupport::waitUntil([&] { return refreshed.count() == 1 && pull.progress() == 0; });
+    } else {
+        testsupport::holdsFor([&] { return refreshed.isEmpty(); },
+            std::chrono::milliseconds(ui::PullToRefresh::kWheelPauseMs + 100));
+    }
     EXPECT_EQ(refreshed.count(), c.refreshes ? 1 : 0);
     EXPECT_EQ(pull.progress(), 0) << "the pull ends when let go";
 }

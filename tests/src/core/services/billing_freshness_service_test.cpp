@@ -94,7 +94,8 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     qint64 longestGap = 0;
     for (const QString &path : { u"/quotes/1"_s, u"/quotes/1/items"_s, u"/quotes/1/approve"_s }) {
         if (sinceLast.isValid()) {
-            QTest::qWait(100); // the burst itself: notices closer than the quiet period
+            // The burst itself: notices closer than the quiet period, which sweeps nothing yet.
+            testsupport::holdsFor([&] { return invalidated.isEmpty(); }, 100ms);
             longestGap = std::max(longestGap, sinceLast.elapsed());
         }
         events->emitChange(path);

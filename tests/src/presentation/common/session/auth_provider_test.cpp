@@ -28,11 +28,8 @@ namespace {
 const QString kOperatorToken = u"operator-token"_s;
 const QString kUserToken = u"user-token"_s;
 
-// Lets the event loop run for a while of real time, for "nothing happens" checks.
-void idle(int milliseconds = 80)
-{
-    QTest::qWait(milliseconds);
-}
+// A while of real time in which the clock's waits look at it, for "nothing happens" checks.
+constexpr std::chrono::milliseconds kIdle { 80 };
 
 class Session : public testing::Test {
 protected:
@@ -47,7 +44,7 @@ protected:
     ~Session() override
     {
         // What an operation leaves for the next turn calls this fixture's services: it runs here.
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         container.reset();
     }
 
@@ -159,7 +156,8 @@ TEST_P(SessionStartFailure, RetriesOnlyWhatMayPass)
         int attempts = 1;
         for (const int delay : { 1000, 2000, 4000, 8000 }) {
             clock->advance(delay - 100);
-            idle();
+            testsupport::holdsFor(
+                [&] { return repo->calls.value(u"getCurrentUser"_s) == attempts; }, kIdle);
             EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), attempts) << "waited " << delay;
             EXPECT_EQ(state().status, AuthStatus::loading);
             clock->advance(100);
@@ -216,12 +214,13 @@ TEST_P(SessionStartTimeout, AStepThatHangsIsGivenUpAndRetried)
     repo->stored.insert(u"auth_token"_s, kUserToken);
     state();
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(step) == 1; }));
+    const auto askedOnce = [&] { return repo->calls.value(step) == 1; };
     clock->advance(GetParam().limit - 100);
-    idle();
+    testsupport::holdsFor(askedOnce, kIdle);
     clock->advance(100); // the limit: the step is given up and the first retry waits 1 s
-    idle();
+    testsupport::holdsFor(askedOnce, kIdle);
     clock->advance(900);
-    idle();
+    testsupport::holdsFor(askedOnce, kIdle);
     EXPECT_EQ(repo->calls.value(step), 1) << "gave up before the limit";
     clock->advance(100);
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(step) == 2; }));
@@ -243,7 +242,7 @@ TEST_F(Session, AContainerThatEndsDuringARetryWaitStopsTheStart)
     ASSERT_TRUE(waitUntil([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }));
     container.reset();
     clock->advance(20000);
-    idle(150);
+    testsupport::holdsFor([&] { return repo->calls.value(u"getCurrentUser"_s) == 1; }, 2 * kIdle);
     EXPECT_EQ(repo->calls.value(u"getCurrentUser"_s), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/address_suggestions_layer.h"
 
 #include "core/network/api_client.h"
+#include "core/utils/clock_timer.h"
 #include "data/datasources/geocoding_datasource.h"
 #include "l10n/app_localizations.h"
 
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,8 @@ protected:
     void advance(int milliseconds)
     {
         clock->advance(milliseconds);
-        QTest::qWait(70);
+        for (const ClockTimer *timer : field->findChildren<ClockTimer *>())
+            testsupport::waitForTick(*timer->findChild<QTimer *>());
     }
     void type(const QString &text) { QTest::keyClicks(edit(), text); }
     qsizetype requestsTo(const QString &path) const
@@ -145,7 +148,9 @@ TEST_F(AddressFieldTest, AnAnswerOvertakenByLaterTypingIsDropped)
     ASSERT_TRUE(waitUntil([this] { return field->layer() != nullptr; }));
     EXPECT_EQ(shownPlaceIds(), QStringList({ u"fresh"_s }));
 
-    QTest::qWait(800); // the first answer arrives now
+    // the first answer arrives meanwhile
+    testsupport::holdsFor([this] { return shownPlaceIds() == QStringList({ u"fresh"_s }); },
+        std::chrono::milliseconds(800));
     EXPECT_EQ(shownPlaceIds(), QStringList({ u"fresh"_s }));
     EXPECT_FALSE(field->isLoading());
 }
@@ -161,7 +166,9 @@ TEST_F(AddressFieldTest, AnAnswerForATextCutBelowThreeCharactersIsDropped)
     ASSERT_TRUE(server.waitForRequests(1));
     QTest::keyClick(edit(), Qt::Key_Backspace);
     QTest::keyClick(edit(), Qt::Key_Backspace);
-    QTest::qWait(500);
+    testsupport::holdsFor(
+        [this] { return field->suggestions().isEmpty() && field->layer() == nullptr; },
+        std::chrono::milliseconds(500));
 
     EXPECT_TRUE(field->suggestions().isEmpty());
     EXPECT_EQ(field->layer(), nullptr);
@@ -188,10 +195,14 @@ TEST_P(SuggestionTimeOut, EightSecondsOnTheFieldsClock)
     ASSERT_TRUE(field->isLoading());
 
     advance(GetParam().advanceMs);
-    QTest::qWait(100);
+    waitUntil([this] { return field->isLoading() != GetParam().timesOut; });
 
     EXPECT_EQ(field->isLoading(), !GetParam().timesOut);
-    QTest::qWait(1600); // the answer arrives; after a time-out it changes nothing
+    if (GetParam().timesOut) // the answer arrives and changes nothing
+        testsupport::holdsFor(
+            [this] { return field->suggestions().isEmpty(); }, std::chrono::milliseconds(1600));
+    else
+        waitUntil([this] { return !field->suggestions().isEmpty(); });
     EXPECT_EQ(field->suggestions().isEmpty(), GetParam().timesOut);
 }
 
@@ -251,7 +262,8 @@ TEST_P(FailedPick, WritesTheSuggestionsTextWithoutANewRequestOrTheOwnersAction)
     EXPECT_FALSE(ownerCalled);
     advance(1000);
     EXPECT_EQ(requestsTo(kSuggestPath), 1);
-    QTest::qWait(GetParam().reply.delayMs); // a late answer changes nothing
+    testsupport::holdsFor([&ownerCalled] { return !ownerCalled; }, // a late answer changes nothing
+        std::chrono::milliseconds(GetParam().reply.delayMs));
     EXPECT_FALSE(ownerCalled);
 }
 

@@ -10,6 +10,8 @@
 
 #include "ui/theme.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -54,7 +56,7 @@ protected:
         made->resize(width, height);
         window.resize(width, height);
         window.show();
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         return made;
     }
 
@@ -116,10 +118,10 @@ TEST(KpiCardForm, RowLayoutFallsBackToTheColumnFormWhenNarrow)
         .layout = KpiCardLayout::row });
     card.resize(150, 120);
     card.show();
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_FALSE(card.showsRowForm());
     card.resize(260, 120);
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_TRUE(card.showsRowForm());
 }
 

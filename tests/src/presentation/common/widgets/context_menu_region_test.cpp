@@ -1,10 +1,14 @@
 #include "presentation/common/widgets/context_menu_region.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QPointingDevice>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +26,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    static constexpr auto pastLongPress
+        = std::chrono::milliseconds(ContextMenuRegion::kLongPressMs + 100);
+
     QWidget window;
     ContextMenuRegion *region = nullptr;
     QList<QPoint> opened;
@@ -37,13 +44,13 @@ TEST_F(ContextMenuOpening, ARightClickOpensItWhereThePointerIs)
 TEST_F(ContextMenuOpening, AMouseLongPressDoesNotButATouchOneDoes)
 {
     QTest::mousePress(region, Qt::LeftButton, {}, QPoint(20, 30));
-    QTest::qWait(ContextMenuRegion::kLongPressMs + 100);
+    testsupport::holdsFor([this] { return opened.isEmpty(); }, pastLongPress);
     QTest::mouseRelease(region, Qt::LeftButton, {}, QPoint(20, 30));
     EXPECT_TRUE(opened.isEmpty());
 
     static QPointingDevice *screen = QTest::createTouchDevice();
     QTest::touchEvent(region, screen).press(0, QPoint(20, 30));
-    QTest::qWait(ContextMenuRegion::kLongPressMs + 100);
+    testsupport::waitUntil([this] { return !opened.isEmpty(); });
     QTest::touchEvent(region, screen).release(0, QPoint(20, 30));
     EXPECT_EQ(opened.size(), 1);
 }
@@ -53,7 +60,7 @@ TEST_F(ContextMenuOpening, AShortTouchOpensNothing)
     static QPointingDevice *screen = QTest::createTouchDevice();
     QTest::touchEvent(region, screen).press(0, QPoint(20, 30));
     QTest::touchEvent(region, screen).release(0, QPoint(20, 30));
-    QTest::qWait(ContextMenuRegion::kLongPressMs + 100);
+    testsupport::holdsFor([this] { return opened.isEmpty(); }, pastLongPress);
     EXPECT_TRUE(opened.isEmpty());
 }
 

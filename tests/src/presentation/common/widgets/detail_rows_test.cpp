@@ -13,6 +13,8 @@
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
+#include "support/wait.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QClipboard>
@@ -78,7 +80,7 @@ TEST(FileListItemTaps, AShortPressTapsAndALongOneDoesNot)
     QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(taps, 1);
     QTest::mousePress(&item, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::qWait(650);
+    testsupport::waitUntil([&longPresses] { return longPresses == 1; });
     QTest::mouseRelease(&item, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(longPresses, 1);
@@ -133,7 +135,7 @@ TEST(LabeledIconActionWidth, LabelFromAWindowOf900)
             u"edit"_s, u"Edit"_s, [&presses] { ++presses; }, &window);
         window.resize(width, 200);
         window.show();
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         EXPECT_EQ(action->showsLabel(), labelled);
         auto *button = action->findChild<QAbstractButton *>(u"labeledIconAction"_s);
         EXPECT_EQ(button->toolTip().isEmpty(), labelled);

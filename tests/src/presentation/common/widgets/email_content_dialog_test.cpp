@@ -173,7 +173,9 @@ TEST_F(EmailContent, AnAnswerAfterTheDialogClosedIsDropped)
             .withDelay(300));
     EmailContentDialog *dialog = open();
     delete dialog;
-    QTest::qWait(500);
+    // Past the delayed answer, which finds no dialog to fill.
+    testsupport::holdsFor(
+        [this] { return window.findChild<EmailContentDialog *>() == nullptr; }, 500ms);
     EXPECT_EQ(window.findChild<EmailContentDialog *>(), nullptr);
 }
 

@@ -114,7 +114,8 @@ TEST_F(AvatarPickerTest, ClosingTheCropScreenUploadsNothing)
     open(u"Ana"_s, {}, std::nullopt);
 
     QTest::mouseClick(sheet->chooseButton(), Qt::LeftButton);
-    QTest::qWait(50);
+    testsupport::holdsFor(
+        [this] { return gate->fileNames.isEmpty() && changes.empty() && closes == 0; }, 50ms);
 
     EXPECT_TRUE(gate->fileNames.isEmpty());
     EXPECT_TRUE(changes.empty());
@@ -192,7 +193,7 @@ TEST_F(AvatarPickerTest, DismissingDuringAnUploadReportsNothing)
 
     delete sheet;
     gate->released = true;
-    QTest::qWait(50);
+    testsupport::holdsFor([this] { return changes.empty() && closes == 0; }, 50ms);
 
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(closes, 0);

@@ -4,6 +4,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/facility_scope_cache.h"
 #include "core/services/secure_storage_service.h"
+#include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/active_facility_id_provider.h"
 #include "presentation/common/providers/facilities_list_provider.h"
@@ -80,6 +81,7 @@ class Switcher : public providertest::ScratchContainer, public testing::Test {
 protected:
     Switcher()
     {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
@@ -145,6 +147,7 @@ protected:
         return bar ? bar->message() : QString();
     }
 
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     testsupport::ScriptedServer server;
     QWidget window;
     QStringList menuEntries;
@@ -174,12 +177,12 @@ TEST_F(Switcher, ChoosingAFacilityStoresItAndReloadsTheScopedLists)
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 1; }));
     EXPECT_EQ(label->text(), u"Harbour"_s);
 
-    QTest::qWait(600); // past the half second in which the shared client joins identical reads
+    clock->advance(600); // past the half second in which the shared client joins identical reads
     pickFromMenu(switcher, u"Harbour"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 2; }))
         << "choosing the active facility again still reloads";
 
-    QTest::qWait(600);
+    clock->advance(600);
     pickFromMenu(switcher, u"All Facilities"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return notice() == u"Showing data from all facilities"_s; }));

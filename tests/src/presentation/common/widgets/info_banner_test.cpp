@@ -6,6 +6,7 @@
 #include "ui/icon_button.h"
 
 #include "support/temporary_data_folder.h"
+#include "support/wait.h"
 
 #include <QTest>
 
@@ -96,7 +97,7 @@ TEST(BadgePulse, OnlyARisingCountPulses)
     EXPECT_FALSE(badge.isPulsing());
     badge.setCount(4);
     EXPECT_TRUE(badge.isPulsing());
-    QTest::qWait(700);
+    testsupport::waitUntil([&badge] { return !badge.isPulsing(); });
     badge.setCount(2);
     EXPECT_FALSE(badge.isPulsing());
     badge.setCount(2);

@@ -4,6 +4,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/utils/app_clock.h"
+#include "core/utils/clock_timer.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/in_app_notification_notifier.h"
 #include "presentation/common/providers/new_message_provider.h"
@@ -20,6 +21,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +159,8 @@ protected:
     void advance(std::chrono::milliseconds by)
     {
         clock->advance(by.count());
-        QTest::qWait(60);
+        if (SlideDownBanner *card = overlay->card())
+            testsupport::waitForTick(*card->findChild<ClockTimer *>()->findChild<QTimer *>());
         container.settle();
         testsupport::runQueuedWork();
     }

@@ -37,7 +37,7 @@ protected:
         scroll.setWidgetResizable(true);
         scroll.setWidget(content);
         scroll.show();
-        QTest::qWait(50);
+        testsupport::waitUntil([this] { return top->isRevealed(); });
     }
 
     LazySection::Builder builder(const QString &name)
@@ -66,7 +66,7 @@ TEST_F(LazySectionTest, OnlyTheSectionInViewIsBuiltAndABuiltOneStays)
     scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
     ASSERT_TRUE(testsupport::waitUntil([this] { return bottom->isRevealed(); }));
     scroll.verticalScrollBar()->setValue(0);
-    QTest::qWait(50);
+    testsupport::runQueuedWork();
     EXPECT_TRUE(bottom->isRevealed());
     EXPECT_EQ(built, (QStringList { u"top"_s, u"bottom"_s }));
     EXPECT_EQ(bottom->findChild<QLabel *>()->text(), u"bottom"_s);
@@ -91,7 +91,7 @@ TEST_P(DeferredKeepAliveTest, AsksOneTurnAfterSettlingUnlessThePageLeft)
     DeferredKeepAlive keepAlive([&asks] { ++asks; }, &page);
     c.steps(keepAlive);
     EXPECT_FALSE(keepAlive.wantsKeepAlive() && asks == 0);
-    QTest::qWait(20);
+    testsupport::runQueuedWork();
     EXPECT_EQ(keepAlive.wantsKeepAlive(), c.wish);
     EXPECT_EQ(asks, c.asks);
 }
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DeferredKeepAliveTest,
         KeepAliveCase { "leftAfterItAsked",
             [](DeferredKeepAlive &k) {
                 k.settle();
-                QTest::qWait(20);
+                testsupport::runQueuedWork();
                 k.deactivate();
             },
             false, 1 }),
@@ -135,7 +135,7 @@ TEST(PageSelectionAreaTest, BecomesSelectableOneTurnAfterAPageWithAPathIsShown)
     area.setRouter(&mainRouter);
     mainRouter.go(u"/a"_s);
     EXPECT_FALSE(area.isSelectable());
-    QTest::qWait(20);
+    testsupport::runQueuedWork();
     EXPECT_TRUE(area.isSelectable());
     EXPECT_EQ(child->parentWidget(), &area);
 }

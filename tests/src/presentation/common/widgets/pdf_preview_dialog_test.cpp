@@ -66,7 +66,7 @@ protected:
         window.show();
         auto *dialog = new PdfPreviewDialog(bytes, u"Quote Q-1001.pdf"_s, services, &window);
         dialog->show();
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         return dialog;
     }
     [[nodiscard]] static int viewportWidth(PdfPreviewDialog *dialog)

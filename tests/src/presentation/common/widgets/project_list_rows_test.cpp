@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/project_list_rows.h"
 #include "presentation/common/widgets/project_row_parts.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,7 +131,7 @@ TEST(BoardRowPress, AShortPressTapsAndAHeldPressDoesNot)
     QSignalSpy holds(&row, &ProjectBoardRow::longPressed);
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(300, 80));
     QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(300, 80));
-    QTest::qWait(ProjectBoardRow::kLongPressMs + 100);
+    testsupport::waitUntil([&holds] { return holds.size() == 1; });
     QTest::mouseRelease(&row, Qt::LeftButton, {}, QPoint(300, 80));
     EXPECT_EQ(taps.size(), 1);
     EXPECT_EQ(holds.size(), 1);

@@ -3,6 +3,8 @@
 
 #include "core/errors/app_exception.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,7 +96,7 @@ TEST(SearchableDropdownField, TypingAppliesOneTrimmedQueryAfterThePause)
     EXPECT_EQ(f.queries, QStringList({ u""_s }));
     QTest::keyClicks(sheet->searchBox(), u" oak "_s);
     EXPECT_EQ(f.queries.size(), 1);
-    QTest::qWait(SearchableBottomSheet::kDebounceMs + 100);
+    testsupport::waitUntil([&f] { return f.queries.size() == 2; });
     EXPECT_EQ(f.queries, QStringList({ u""_s, u"oak"_s }));
     EXPECT_EQ(f.rows(), QStringList({ u"Oak Homes"_s, u"Ash & Oak"_s }));
 }
@@ -104,7 +106,7 @@ TEST(SearchableDropdownField, ClearingTheSearchAppliesTheEmptyQueryAtOnce)
     SearchableFixture f;
     SearchableBottomSheet *sheet = f.open();
     QTest::keyClicks(sheet->searchBox(), u"birch"_s);
-    QTest::qWait(SearchableBottomSheet::kDebounceMs + 100);
+    testsupport::waitUntil([sheet] { return sheet->appliedQuery() == u"birch"_s; });
     sheet->searchBox()->clear();
     EXPECT_EQ(sheet->appliedQuery(), u""_s);
     EXPECT_EQ(f.queries.last(), u""_s);
@@ -115,7 +117,7 @@ TEST(SearchableDropdownField, NothingFoundAndEmptyListSayDifferentThings)
     SearchableFixture f;
     SearchableBottomSheet *sheet = f.open();
     QTest::keyClicks(sheet->searchBox(), u"zzz"_s);
-    QTest::qWait(SearchableBottomSheet::kDebounceMs + 100);
+    testsupport::waitUntil([sheet] { return sheet->appliedQuery() == u"zzz"_s; });
     EXPECT_EQ(f.message(), u"No results found"_s);
 
     SearchableFixture empty([](const QString &) { return Result::data({}); });
@@ -148,7 +150,7 @@ TEST(SearchableDropdownField, CreateRowCarriesTheQuery)
     SearchableBottomSheet *sheet = f.open();
     EXPECT_EQ(f.rows().size(), 3);
     QTest::keyClicks(sheet->searchBox(), u"oak"_s);
-    QTest::qWait(SearchableBottomSheet::kDebounceMs + 100);
+    testsupport::waitUntil([sheet] { return sheet->appliedQuery() == u"oak"_s; });
     ASSERT_EQ(f.rows().size(), 3);
     EXPECT_EQ(f.rows().last(), u"Create new\n\"oak\""_s);
     QListWidget *list = sheet->list();

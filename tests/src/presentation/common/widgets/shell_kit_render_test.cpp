@@ -53,6 +53,12 @@ struct RenderCase {
     QLocale locale;
 };
 
+// The mark stands complete from 1.12 s into its 1.6 s cycle.
+bool markStandsComplete(const LottieLoader *mark)
+{
+    return mark->progress() >= 0.7;
+}
+
 class ShellKitRender : public testing::TestWithParam<RenderCase> {
 protected:
     void SetUp() override
@@ -96,7 +102,8 @@ TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
     badges->addWidget(new PulsingUnreadBadge(true, 5));
     badges->addWidget(new PulsingUnreadBadge(true, 120, {}, QColor(0xFF2B5A86)));
     badges->addWidget(new PulsingUnreadBadge(false, 7, u"chat_bubble_outline"_s));
-    badges->addWidget(new AppLoader(40, texts::usingCachedData(l10n)));
+    auto *loader = new AppLoader(40, texts::usingCachedData(l10n));
+    badges->addWidget(loader);
     badges->addStretch();
     layout->addLayout(badges);
     layout->addStretch();
@@ -107,7 +114,7 @@ TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
     card.message = texts::conciergePrefillBannerTitle(l10n);
     auto *slide = new SlideDownBanner(card, &window);
     testsupport::waitUntil([&] { return slide->y() == 8; }, 1s);
-    QTest::qWait(900); // the loader's mark built up
+    testsupport::waitUntil([loader] { return markStandsComplete(loader->mark()); });
     SnackBarHelper::showError(
         &window, texts::errorOccurred(l10n), {}, SnackBarAction { texts::tryAgain(l10n), {} });
     testsupport::runQueuedWork();
@@ -159,7 +166,9 @@ TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
     clock->advance(500);
     testsupport::waitUntil(
         [&] { return window.findChild<QWidget *>(u"loadingOverlay"_s) != nullptr; }, 1s);
-    QTest::qWait(1200); // the mark stands complete from 1.12 s into its cycle
+    const auto *overlayMark
+        = window.findChild<QWidget *>(u"loadingOverlay"_s)->findChild<LottieLoader *>();
+    testsupport::waitUntil([overlayMark] { return markStandsComplete(overlayMark); });
     EXPECT_TRUE(window.grab().toImage().save(file(u"loading-overlay"_s)));
     close();
 }

@@ -14,6 +14,8 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,7 +63,7 @@ TEST_P(EmptyStateActions, ButtonsExistOnlyWithTheirCallbacksAndLineUpByCompactne
     EmptyState view(options, &window);
     view.resize(600, 500);
     window.show();
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     const QList<ui::Button *> buttons = view.findChildren<ui::Button *>();
     ASSERT_EQ(buttons.size(), c.buttons);
     EXPECT_EQ(view.findChild<QWidget *>(u"emptyStateActions"_s) != nullptr, c.buttons > 0);
@@ -101,7 +103,7 @@ TEST(EmptyStateTexts, TheMessageIsOptionalAndActionsRunAfterARebuild)
     view.setOptions(options);
     english.window.show();
     QTest::mouseClick(view.findChild<ui::Button *>(u"emptyStateAction"_s), Qt::LeftButton);
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_EQ(view.findChild<QLabel *>(u"emptyStateTitle"_s)->text(), u"Still nothing"_s);
     EXPECT_EQ(view.findChild<QLabel *>(u"emptyStateMessage"_s)->text(), u"Later"_s);
 }

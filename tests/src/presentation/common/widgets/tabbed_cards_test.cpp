@@ -3,6 +3,8 @@
 
 #include "ui/segmented_button.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -32,10 +34,10 @@ TEST(TabbedSectionCardTabs, AShorterListKeepsTheSelectionInRange)
     window.resize(800, 400);
     window.show();
     card->select(2);
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_TRUE(window.findChild<QLabel *>(u"Tasks"_s)->isVisible());
     card->setTabs(tabsNamed({ u"Notes"_s, u"Files"_s }));
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
 }
@@ -46,11 +48,11 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
     auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
     window.resize(800, 400);
     window.show();
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
     segments->setSelected({ 1 });
     emit segments->selectionChanged({ 1 });
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
@@ -64,7 +66,7 @@ TEST(TabbedCardsWidth, NarrowWindowsPutTheSegmentsInAStripAndTheListEdgeToEdge)
         auto *list = new TabbedListCard(new QLabel(u"Header"_s), new QLabel(u"Rows"_s), &window);
         window.resize(width, 600);
         window.show();
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         EXPECT_EQ(card->isWide(), wide);
         EXPECT_EQ(window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s) != nullptr, !wide);
         EXPECT_EQ(list->isWide(), wide);

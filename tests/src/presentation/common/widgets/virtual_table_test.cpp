@@ -7,6 +7,8 @@
 #include "ui/checkbox.h"
 #include "ui/theme.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -86,7 +88,7 @@ protected:
         window.resize(700, 500);
         made->resize(700, 500);
         window.show();
-        QTest::qWait(0);
+        testsupport::runQueuedWork();
         return made;
     }
 
@@ -113,7 +115,7 @@ TEST_F(Table, TenThousandRowsBuildOnlyThoseInView)
     EXPECT_LT(made->builtRows().size(), 30);
     QScrollBar *bar = made->body()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    QTest::qWait(0);
+    testsupport::runQueuedWork();
     EXPECT_TRUE(made->builtRows().contains(9999));
     EXPECT_FALSE(made->builtRows().contains(0));
     for (const int row : asked) {

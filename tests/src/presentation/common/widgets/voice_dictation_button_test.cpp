@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/voice_dictation_button.h"
 
 #include "core/utils/app_clock.h"
+#include "core/utils/clock_timer.h"
 #include "l10n/app_localizations.h"
 
 #include "support/wait.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void click() { QTest::mouseClick(button->iconButton(), Qt::LeftButton); }
+    // The stop timer polls the clock; this lets it look once at where the test has set it.
+    void lookAtTheClock()
+    {
+        testsupport::waitForTick(*button->findChild<ClockTimer *>()->findChild<QTimer *>());
+    }
     QStringList snackMessages() const
     {
         QStringList messages;
@@ -207,12 +214,12 @@ TEST_F(DictationTest, StopsByItselfAfterFiveMinutesAndOnlyOnce)
         waitUntil([this] { return button->state() == VoiceDictationButton::State::recording; }));
 
     clock->advance(299'000);
-    QTest::qWait(60);
+    lookAtTheClock();
     EXPECT_EQ(button->state(), VoiceDictationButton::State::recording);
     clock->advance(1'000);
     ASSERT_TRUE(waitUntil([this] { return button->state() == VoiceDictationButton::State::idle; }));
     clock->advance(300'000);
-    QTest::qWait(60);
+    lookAtTheClock();
 
     EXPECT_EQ(field->text(), u"mundo"_s);
     EXPECT_EQ(recorder->stops, 1);
@@ -223,7 +230,8 @@ TEST_F(DictationTest, DisabledInputBlocksStartingButNotStopping)
     open(new QLineEdit);
     button->setInputEnabled(false);
     click();
-    QTest::qWait(30);
+    testsupport::holdsFor([this] { return button->state() == VoiceDictationButton::State::idle; },
+        std::chrono::milliseconds(30));
     EXPECT_EQ(button->state(), VoiceDictationButton::State::idle);
 
     button->setInputEnabled(true);

@@ -9,10 +9,14 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/workspace_host.h"
 #include "presentation/common/widgets/workspace_tabs_provider.h"
+#include "presentation/common/widgets/workspace_tabs_saver.h"
 
 #include "../../../core/network/network_fixture.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace workspacehostfixture {
 
@@ -96,11 +100,19 @@ protected:
         return count;
     }
 
-    /// Moves the clock on and lets the save timer and the request run.
+    /// Moves the clock on and lets the save timer look at it.
     void passMs(qint64 milliseconds)
     {
         clock->advance(milliseconds);
-        QTest::qWait(120);
+        testsupport::runQueuedWork();
+        if (auto *saver = window.findChild<WorkspaceTabsSaver *>())
+            testsupport::waitForTick(*saver->findChild<QTimer *>());
+    }
+
+    /// Gives a save that went out by mistake the time to reach the backend.
+    void letAStraySaveArrive()
+    {
+        testsupport::holdsFor([this] { return saves().isEmpty(); }, std::chrono::milliseconds(100));
     }
 
     std::shared_ptr<router::Router> mainRouter;

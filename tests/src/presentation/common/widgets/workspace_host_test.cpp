@@ -55,20 +55,27 @@ protected:
 
     // Runs `act` once the modal widget that `find` looks for is open, while `open` runs.
     template <typename W>
-    static void whileOpen(
-        const std::function<void()> &open, const std::function<void(W *)> &act, int afterMs = 50)
+    static void whileOpen(const std::function<void()> &open, const std::function<void(W *)> &act)
     {
-        QTimer::singleShot(afterMs, [act] {
+        // The menus and dialogs run their own loop, so a timer looks for the one shown from
+        // inside it.
+        QTimer look;
+        bool acted = false;
+        QObject::connect(&look, &QTimer::timeout, [&look, &acted, act] {
             W *shown = nullptr;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *match = qobject_cast<W *>(widget); match && match->isVisible())
                     shown = match;
             }
-            ASSERT_NE(shown, nullptr);
+            if (!shown)
+                return;
+            look.stop();
+            acted = true;
             act(shown);
         });
+        look.start(10);
         open();
-        QTest::qWait(afterMs + 50);
+        ASSERT_TRUE(testsupport::waitUntil([&acted] { return acted; }));
     }
 
     // Lets the chips' queued requests run, then the tabs' state settle.
@@ -91,6 +98,7 @@ TEST_F(WorkspaceHostTest, RestoresTheSavedTabsOnceAndSavesNothingForIt)
     EXPECT_EQ(tabs().activeIndex, 0);
     EXPECT_EQ(shownPage(), mainRouter->view());
     passMs(1500);
+    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(fetches(), 1);
 }
@@ -121,6 +129,7 @@ TEST_F(WorkspaceHostTest, NavigationsInATabWithinASecondMakeOneSaveOfTheLastPath
     passMs(300);
     tabRouter->go(u"/quotes/detail/3?tab=lines"_s);
     passMs(900);
+    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     passMs(100);
     ASSERT_TRUE(server.waitForRequests(1));
@@ -138,6 +147,7 @@ TEST_F(WorkspaceHostTest, ActivatingATabIsNotSavedButRenamingIs)
     notifier()->activate(0);
     settle();
     passMs(1100);
+    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     notifier()->rename(0, u"Bids"_s);
     settle();
@@ -153,6 +163,7 @@ TEST_F(WorkspaceHostTest, ClosingTheHostWithinASecondDropsTheSave)
     passMs(500);
     delete host;
     passMs(1500);
+    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(tabs().tabs.size(), 1);
 }
@@ -203,11 +214,11 @@ TEST_F(WorkspaceHostTest, ANarrowWindowShowsTheMainPageAndWideningBringsTheTabBa
     router::Router *quotes = tabs().tabs.at(0).router();
     QPointer<QWidget> page = quotes->currentPage();
     window.resize(800, 720);
-    QTest::qWait(50);
+    testsupport::waitUntil([this] { return !strip()->isVisible(); });
     EXPECT_FALSE(strip()->isVisible());
     EXPECT_EQ(shownPage(), mainRouter->view());
     window.resize(1280, 720);
-    QTest::qWait(50);
+    testsupport::waitUntil([this] { return strip()->isVisible(); });
     EXPECT_TRUE(strip()->isVisible());
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     EXPECT_EQ(quotes->currentPage(), page);
@@ -225,11 +236,12 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     EXPECT_EQ(pageOf(mainRouter.get()), u"/dashboard"_s);
 
     navigateFromShell(sideEntry, container, u"/clients?sort=name"_s, true);
-    QTest::qWait(20);
+    testsupport::waitUntil(
+        [quotes] { return quotes->state().queryParameters.contains(u"sort"_s); });
     EXPECT_FALSE(quotes->canPop()) << "the same path replaces the page";
     EXPECT_EQ(quotes->state().queryParameters.value(u"sort"_s), u"name"_s);
     navigateFromShell(sideEntry, container, u"/clients/detail/2"_s, true);
-    QTest::qWait(20);
+    testsupport::waitUntil([quotes] { return quotes->canPop(); });
     EXPECT_TRUE(quotes->canPop());
     navigateFromShell(sideEntry, container, u"/calendar"_s);
     EXPECT_FALSE(quotes->canPop()) << "going replaces the whole stack";
@@ -415,6 +427,7 @@ TEST_F(WorkspaceHostTest, AnotherUsersSignInClosesTheTabsDropsThePendingSaveAndF
     EXPECT_TRUE(tabs().tabs.isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetches() == 2 && host->isHydrated(); }));
     passMs(1500);
+    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(shownPage(), mainRouter->view());
 }
@@ -469,20 +482,16 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     // A long press offers it too; a short click does not.
     auto *label = quotes->findChild<QLabel *>();
     QTest::mouseClick(label, Qt::LeftButton);
-    QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
+    testsupport::holdsFor([] { return QApplication::activePopupWidget() == nullptr; },
+        std::chrono::milliseconds(OpenInTabAffordance::kLongPressMs + 100));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
     settle();
-    whileOpen<ui::PopupMenu>(
-        [&] {
-            QTest::mousePress(label, Qt::LeftButton);
-            QTest::qWait(OpenInTabAffordance::kLongPressMs + 300);
-        },
+    whileOpen<ui::PopupMenu>([&] { QTest::mousePress(label, Qt::LeftButton); },
         [](ui::PopupMenu *menu) {
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
-        },
-        OpenInTabAffordance::kLongPressMs + 100);
+        });
     QTest::mouseRelease(label, Qt::LeftButton);
     settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));

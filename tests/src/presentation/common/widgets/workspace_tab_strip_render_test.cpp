@@ -45,8 +45,8 @@ TEST_P(WorkspaceTabStripRender, TabsWithALongNameAndTheActiveOne)
     notifier()->rename(2, u"Ana Beatriz Albuquerque Cavalcanti e Souza — kitchen and laundry"_s);
     notifier()->activate(2);
     container.settle();
-    QTest::qWait(300); // the chips' highlight settles
     QWidget *strip = host->findChild<QWidget *>(u"workspaceTabStrip"_s);
+    testsupport::waitUntil([strip] { return testsupport::animationsEnded(*strip); });
     const QImage image = strip->grab().toImage();
     EXPECT_TRUE(image.save(testsupport::renderFolder()
         + u"/workspace-tabs-strip-%1.png"_s.arg(QString::fromLatin1(GetParam().name))));

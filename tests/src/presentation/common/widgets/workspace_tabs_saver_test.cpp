@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 
 namespace workspacetabssavertest {
 
+// The saver's timer polls the clock; this lets it look once at where the test has set it.
+void lookAtTheClock(const WorkspaceTabsSaver &saver)
+{
+    testsupport::waitForTick(*saver.findChild<QTimer *>());
+}
+
 using workspacetabsfixture::smallRouterFactory;
 
 // A state of `count` tabs, each on its own section, so that the saves tell the states apart.
@@ -81,7 +87,7 @@ TEST_P(SaveDebounce, SavesOnceASecondOfQuietEnds)
             else
                 saver.schedule(tabsOf(event.tabs));
         }
-        QTest::qWait(30); // the timer looks at the clock every 20 ms
+        lookAtTheClock(saver);
     }
     EXPECT_EQ(sends, c.sends);
 }
@@ -120,8 +126,9 @@ public:
 
     void releaseNext()
     {
-        gates.at(released++)->start(0);
-        QTest::qWait(20);
+        QTimer *gate = gates.at(released++);
+        gate->start(0);
+        testsupport::waitUntil([gate] { return !gate->isActive(); });
     }
 
     ~SlowBackend() { qDeleteAll(gates); }
@@ -139,7 +146,7 @@ protected:
     void fire()
     {
         clock->advance(WorkspaceTabsSaver::kQuietTime.count());
-        QTest::qWait(40);
+        lookAtTheClock(saver);
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();

@@ -10,6 +10,8 @@
 #include "presentation/common/providers/kanban_stages_provider.h"
 #include "ui/snack_bar.h"
 
+#include "support/wait.h"
+
 #include <QLocale>
 #include <QPointer>
 #include <QTest>
@@ -99,9 +101,9 @@ protected:
     {
         // The refetches a move starts on its own end before the container goes.
         settledBoard();
-        QTest::qWait(30);
+        testsupport::runQueuedWork();
         testsupport::waitUntil([&] { return !container.read(allProjectsProvider).isLoading(); });
-        QTest::qWait(30);
+        testsupport::runQueuedWork();
         delete page;
     }
 

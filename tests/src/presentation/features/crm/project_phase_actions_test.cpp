@@ -119,7 +119,12 @@ TEST_F(PhaseActions, ARefusedMoveLeavesThePhasesAsTheyWere)
 
     const auto actions = container.read(projectPhaseActionsProvider);
     EXPECT_ANY_THROW(testsupport::awaitTask(actions->move(u"4"_s, u"9"_s, u"2"_s)));
-    QTest::qWait(50);
+    testsupport::holdsFor(
+        [&] {
+            return requestsTo(u"/api/v1/projects/4/phases"_s) == 1
+                && !container.read(mine).isLoading();
+        },
+        std::chrono::milliseconds(50));
     EXPECT_EQ(requestsTo(u"/api/v1/projects/4/phases"_s), 1);
     EXPECT_FALSE(container.read(mine).isLoading());
 }

@@ -4,11 +4,13 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 #include "l10n/app_localizations.h"
+#include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
 #include "shell_fixture.h"
 
 #include "support/render_folder.h"
+#include "support/wait.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
 #include "ui/theme_controller.h"
@@ -60,7 +62,14 @@ protected:
     void settleCounts()
     {
         testsupport::waitUntil([&] { return server.requests().size() >= 1; }, 2s);
-        QTest::qWait(300);
+        testsupport::waitUntil(
+            [&] { return !container.read(sidebarCountersProvider).isLoading(); }, 2s);
+        settleMotion();
+    }
+    void settleMotion()
+    {
+        testsupport::runQueuedWork();
+        testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); });
     }
     void save(const QString &what)
     {
@@ -77,7 +86,7 @@ TEST_P(ShellRender, WideWindowWithSidebar)
     settleCounts();
     save(u"1280"_s);
     find<DashboardSidebar>(u"dashboardSidebar"_s)->toggle();
-    QTest::qWait(400);
+    settleMotion();
     save(u"1280-collapsed"_s);
 }
 
@@ -103,7 +112,7 @@ TEST_P(ShellRender, NarrowWindowWithDrawer)
     settleCounts();
     save(u"500"_s);
     scaffold()->openDrawer();
-    QTest::qWait(200);
+    settleMotion();
     save(u"500-drawer"_s);
 }
 

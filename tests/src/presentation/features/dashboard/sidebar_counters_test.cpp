@@ -7,6 +7,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/wait.h"
+
 #include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
@@ -82,7 +84,7 @@ TEST_F(SidebarCountersTest, WithoutCompanySendsNothing)
     container.set(testSessionUser, std::optional<AuthUser>());
     container.settle();
     EXPECT_TRUE(settled().isEmpty());
-    QTest::qWait(100);
+    testsupport::holdsFor([&] { return counterRequests() == 0; }, 100ms);
     EXPECT_EQ(counterRequests(), 0);
 }
 
@@ -96,12 +98,13 @@ TEST_F(SidebarCountersTest, BurstOfCountedWritesRefreshesOnceAfterTheLast)
     QElapsedTimer sinceLast;
     for (int i = 0; i < 5; ++i) {
         changed(u"/projects/12/activities/5/complete"_s);
-        QTest::qWait(50);
+        // The burst itself: notices closer than the quiet period, which sends nothing yet.
+        testsupport::holdsFor([&] { return counterRequests() == 0; }, 50ms);
         sinceLast.start();
     }
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_GE(sinceLast.elapsed(), 400);
-    QTest::qWait(700);
+    testsupport::holdsFor([&] { return counterRequests() == 1; }, 700ms);
     EXPECT_EQ(counterRequests(), 1);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return sidebarCount(container.read(sidebarCountersProvider), u"invoices"_s) == 4; }));
@@ -115,7 +118,7 @@ TEST_F(SidebarCountersTest, WritesElsewhereRefreshNothing)
     server.clearRequests();
     changed(u"/projects/12"_s);
     changed(u"/clients/4/notes"_s);
-    QTest::qWait(800);
+    testsupport::holdsFor([&] { return counterRequests() == 0; }, 800ms);
     EXPECT_EQ(counterRequests(), 0);
 }
 
@@ -127,7 +130,9 @@ TEST_F(SidebarCountersTest, FailedRefreshKeepsTheLastCounts)
     server.script("GET", kCountersPath, ScriptedReply::drop());
     changed(u"/reminders/3"_s);
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(200);
+    testsupport::holdsFor(
+        [&] { return sidebarCount(container.read(sidebarCountersProvider), u"reminders"_s) == 4; },
+        200ms);
     EXPECT_EQ(sidebarCount(container.read(sidebarCountersProvider), u"reminders"_s), 4);
 }
 
@@ -154,7 +159,8 @@ TEST_F(SidebarCountersTest, ResultAfterDisposalChangesNothing)
     ASSERT_TRUE(server.waitForRequests(2));
     keep = {};
     container.settle();
-    QTest::qWait(500);
+    // Past the old refresh's answer, which finds no holder; nothing asks meanwhile.
+    testsupport::holdsFor([&] { return server.requests().size() == 2; }, 500ms);
     keep = container.listen(sidebarCountersProvider, [](const auto &, const auto &) {});
     // A fresh holder fetches anew; the old refresh's answer never reached it.
     EXPECT_TRUE(server.waitForRequests(3));

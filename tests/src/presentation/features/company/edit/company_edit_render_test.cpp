@@ -2,6 +2,8 @@
 
 #include "company_edit_fixture.h"
 
+#include "support/wait.h"
+
 using namespace Qt::StringLiterals;
 
 namespace companyeditrendertest {
@@ -63,7 +65,8 @@ TEST_F(CompanyEditRender, EditScreenNarrowAndWide)
         renderEach(name, [&](const QLocale &locale) {
             openScreen(locale, size);
             ASSERT_TRUE(waitForLoaded());
-            QTest::qWait(50);
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+            testsupport::runQueuedWork();
         });
     }
 }

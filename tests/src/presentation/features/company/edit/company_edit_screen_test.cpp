@@ -13,6 +13,8 @@
 #include "ui/button.h"
 #include "ui/text_field.h"
 
+#include "support/wait.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace companyedittest {
 
@@ -73,7 +76,7 @@ TEST_F(CompanyEditTest, AFailedLoadShowsTheFailureWithARetryAndNothingCanBeSaved
     EXPECT_FALSE(saveButton()->isEnabled());
     EXPECT_FALSE(find<QWidget>("companyEmailField")->isVisible());
     clickSave();
-    QTest::qWait(300);
+    testsupport::holdsFor([this] { return writesTo(server, u"/companies/3"_s) == 0; }, 300ms);
     EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
 
     server.script("GET", u"/api/v1/companies/3"_s,
@@ -121,7 +124,7 @@ TEST_P(InvalidForm, IsNotSentAndTheFieldSaysWhy)
     find<ui::TextField>("companyNameField")->setText(QString::fromUtf8(GetParam().companyName));
     find<ui::TextField>("companyEmailField")->setText(QString::fromUtf8(GetParam().email));
     clickSave();
-    QTest::qWait(400);
+    testsupport::holdsFor([this] { return writesTo(server, u"/companies/3"_s) == 0; }, 400ms);
     EXPECT_EQ(writesTo(server, u"/companies/3"_s), 0);
     EXPECT_EQ(find<ui::TextField>(GetParam().failingField)->errorText(),
         QString::fromUtf8(GetParam().message));
@@ -185,7 +188,9 @@ TEST_P(MemberRights, DecideTheWallTheSaveAndTheDangerZone)
     } else {
         EXPECT_TRUE(testsupport::waitUntil(
             [guard] { return qobject_cast<AccessDeniedWall *>(guard->shown()) != nullptr; }));
-        QTest::qWait(300);
+        testsupport::holdsFor(
+            [this] { return !saveButton()->isEnabled() && requestsFor(u"/companies/3"_s) == 0; },
+            300ms);
         EXPECT_FALSE(saveButton()->isEnabled());
         EXPECT_EQ(requestsFor(u"/companies/3"_s), 0);
     }
@@ -305,7 +310,8 @@ TEST_F(CompanyEditTest, ADeletionIsRequestedAndWithdrawnAfterConfirmation)
 
     answerConfirmation(
         [zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, std::nullopt);
-    QTest::qWait(300);
+    testsupport::holdsFor(
+        [this] { return storedCompany()["deletion_requested_at"].is_null(); }, 300ms);
     EXPECT_TRUE(storedCompany()["deletion_requested_at"].is_null());
 
     answerConfirmation([zone] { QTest::mouseClick(zone->requestButton(), Qt::LeftButton); }, true);

@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/empty_state.h"
 #include "presentation/common/widgets/file_list_item.h"
 #include "presentation/common/widgets/search_field.h"
+#include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/widgets/files/company_file_actions.h"
 #include "presentation/features/company/widgets/files/company_file_picker_provider.h"
 #include "presentation/features/company/widgets/files/image_preview_screen.h"
@@ -103,7 +104,9 @@ protected:
     void loaded()
     {
         container.settle();
-        QTest::qWait(30);
+        testsupport::waitUntil(
+            [this] { return !container.read(companyFilesProvider(u"1"_s)).isLoading(); });
+        testsupport::runQueuedWork();
         container.settle();
     }
 
@@ -260,7 +263,7 @@ TEST_F(CompanyFilesScreenTest, AnImageOpensThePreviewTitledWithItsName)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->findChild<QLabel *>(u"imagePreviewTitle"_s)->text(), u"Image"_s);
     preview->close();
-    QTest::qWait(10);
+    testsupport::waitUntil([this] { return window->findChild<ImagePreviewScreen *>() == nullptr; });
 
     screen->actions()->previewFile(Json { { "mime_type", "image/png" } });
     EXPECT_EQ(window->findChild<ImagePreviewScreen *>(), nullptr);
@@ -283,7 +286,8 @@ TEST_P(CompanyFilesRender, ListingAndEmptyPage)
     testsupport::applyAppTheme(GetParam().dark);
     source->files[u"1"_s] = sampleListing();
     open(QLocale(QString::fromLatin1(GetParam().locale)));
-    QTest::qWait(100);
+    testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+    testsupport::runQueuedWork();
     const QString file = testsupport::renderFolder()
         + u"/company-files-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
     EXPECT_TRUE(window->grab().toImage().save(file));
@@ -332,6 +336,8 @@ public:
             .arg(QUuid::createUuid().toString(QUuid::Id128));
     }
 
+    [[nodiscard]] bool sentHalf() const { return _sentHalf; }
+
     void sendRest()
     {
         _socket->write(_body.mid(_body.size() / 2));
@@ -354,6 +360,7 @@ private:
         QTimer::singleShot(250, this, [this, head] {
             _socket->write(head + "\r\n" + _body.left(_body.size() / 2));
             _socket->flush();
+            _sentHalf = true;
         });
     }
 
@@ -362,6 +369,7 @@ private:
     QByteArray _body;
     bool _announcesLength;
     bool _answered = false;
+    bool _sentHalf = false;
 };
 
 struct PreviewProgressCase {
@@ -383,11 +391,13 @@ TEST_P(PreviewProgress, TheLoaderShowsTheFractionReceivedWhenTheSizeIsKnown)
     ASSERT_NE(preview, nullptr);
     auto *loader = preview->findChild<ui::CircularProgress *>(u"imagePreviewLoader"_s);
     ASSERT_NE(loader, nullptr);
-    QTest::qWait(500);
+    ASSERT_TRUE(testsupport::waitUntil([&picture] { return picture.sentHalf(); }));
     if (GetParam().shownHalfway) {
         ASSERT_TRUE(testsupport::waitUntil([loader] { return loader->value().has_value(); }));
         EXPECT_NEAR(*loader->value(), *GetParam().shownHalfway, 0.01);
     } else {
+        // The half arrives meanwhile, with no length to measure it against.
+        testsupport::holdsFor([loader] { return loader->isSpinning(); }, 250ms);
         EXPECT_TRUE(loader->isSpinning());
     }
     EXPECT_TRUE(loader->isVisible());

@@ -5,6 +5,7 @@
 #include "l10n/localization_scope.h"
 
 #include "support/render_folder.h"
+#include "support/wait.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/theme_controller.h"
@@ -142,7 +143,8 @@ TEST(CompanyPreviewDialogRender, LightAndDarkInTheThreeLanguages)
             page.show();
             CompanyPreviewDialog dialog(typed(), &page);
             dialog.QWidget::show();
-            QTest::qWait(50);
+            testsupport::waitUntil([&dialog] { return testsupport::animationsEnded(dialog); });
+            testsupport::runQueuedWork();
             const QString file = testsupport::renderFolder()
                 + u"/company-preview-%1-%2.png"_s.arg(
                     dark ? u"dark"_s : u"light"_s, QString::fromLatin1(locale));

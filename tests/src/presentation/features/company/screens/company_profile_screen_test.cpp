@@ -227,7 +227,7 @@ TEST_F(CompanyProfileScreenTest, NineHundredWideGetsTwoColumnsAndNarrowerGetsCar
     EXPECT_EQ(find<QLabel>(u"companyProfileReviewCount"_s)->text(), u"(0 reviews)"_s);
     EXPECT_NE(find<QLabel>(u"companyProfileVerified"_s), nullptr);
     window->resize(899, 760);
-    QTest::qWait(20);
+    testsupport::waitUntil([&] { return find<QWidget>(u"companyProfileWide"_s) == nullptr; });
     EXPECT_EQ(find<QWidget>(u"companyProfileWide"_s), nullptr);
     EXPECT_NE(find<QWidget>(u"companyProfileNarrow"_s), nullptr);
     EXPECT_NE(find<QWidget>(u"companyProfileContactCard"_s), nullptr);
@@ -269,7 +269,7 @@ TEST_F(CompanyProfileScreenTest, AConversationStartsWithTheTrimmedMessage)
     EXPECT_TRUE(sendWasEnabled);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !messages->calls.isEmpty(); }));
     EXPECT_EQ(messages->calls, QStringList({ u"Hello there -> 9"_s }));
-    QTest::qWait(20);
+    testsupport::holdsFor([&] { return snackBarText().isEmpty(); }, std::chrono::milliseconds(20));
     EXPECT_EQ(snackBarText(), QString());
 }
 
@@ -278,7 +278,7 @@ TEST_F(CompanyProfileScreenTest, CancellingSendsNothingAndAFailureIsReported)
     open(1000);
     answerPrompt(u"Hi"_s, u"startConversationCancel"_s, nullptr);
     screen->startConversation();
-    QTest::qWait(20);
+    testsupport::holdsFor([&] { return messages->calls.isEmpty(); }, std::chrono::milliseconds(20));
     EXPECT_TRUE(messages->calls.isEmpty());
 
     messages->fails = true;
@@ -305,7 +305,8 @@ TEST_P(CompanyProfileRender, WideAndNarrow)
     testsupport::applyAppTheme(GetParam().dark);
     for (const int width : { 1100, 600 }) {
         open(width, QLocale(QString::fromLatin1(GetParam().locale)));
-        QTest::qWait(100);
+        testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::runQueuedWork();
         const QString file = testsupport::renderFolder()
             + u"/company-profile-%1-%2.png"_s.arg(width).arg(QString::fromLatin1(GetParam().name));
         EXPECT_TRUE(window->grab().toImage().save(file));

@@ -95,10 +95,10 @@ protected:
     ~ProjectsKanbanScreenTest() override
     {
         // Reloads the page started finish before the container goes.
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         testsupport::waitUntil(
             [&] { return !container.read(allProjectsProvider).isLoading(); });
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         router.reset();
         window.reset();
     }

@@ -13,6 +13,7 @@
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "support/wait.h"
 
 #include <QTest>
 
@@ -63,7 +64,8 @@ TEST_P(ProjectsKanbanRender, PageIntoAPngFileWithReadableTexts)
         boardProject(u"5"_s, u"Office built-ins"_s, production, ProjectPriority::High, 12000) });
     open(c.width, QLocale(QString::fromLatin1(c.language)));
     window->resize(c.width, 720);
-    QTest::qWait(300);
+    testsupport::runQueuedWork();
+    testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); });
 
     const QString name = u"projects-kanban-%1-%2-%3"_s.arg(c.width)
                              .arg(QString::fromLatin1(c.language))

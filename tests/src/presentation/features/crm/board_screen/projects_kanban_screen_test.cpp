@@ -25,6 +25,8 @@
 #include "ui/snack_bar.h"
 #include "ui/switch.h"
 
+#include "support/wait.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -67,7 +69,7 @@ protected:
     {
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return !container.read(projectsByKanbanStageProvider).isLoading(); }));
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
     }
     template <typename W> W *shown(const QString &name) const
     {
@@ -127,7 +129,7 @@ TEST_F(ProjectsKanbanPage, RefreshesEveryFifteenSecondsAndOnReturnButNeverOverAP
     screen->polling()->refreshFromServer();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    QTest::qWait(50);
+    testsupport::holdsFor([&] { return fetches() == before; }, std::chrono::milliseconds(50));
     EXPECT_EQ(fetches(), before);
 
     container.notifier(pendingKanbanMovesProvider)->removePendingMove(card.id);
@@ -195,7 +197,9 @@ TEST_P(NewProjectRight, TheButtonAndCtrlNFollowTheRight)
     open();
     EXPECT_EQ(screen->newProjectButton()->isVisible(), GetParam().mayCreate);
     press(Qt::Key_N, Qt::ControlModifier);
-    QTest::qWait(50);
+    // Either the page opens soon, or nothing happens meanwhile.
+    testsupport::waitUntil(
+        [&] { return location() == u"/projects/create"_s; }, std::chrono::milliseconds(50));
     EXPECT_EQ(location(), GetParam().mayCreate ? u"/projects/create"_s : u"/projects/kanban"_s);
 }
 
@@ -298,7 +302,8 @@ TEST_P(DeleteFromTheMenu, AsksThenSaysHowItWent)
     });
     screen->handleContextChoice(boardProject(u"p1"_s, u"Kitchen"_s, lead), u"delete"_s);
     if (!c.confirm) {
-        QTest::qWait(300);
+        testsupport::holdsFor(
+            [&] { return source->count(u"deleteProject"_s) == 0; }, std::chrono::milliseconds(300));
         EXPECT_EQ(source->count(u"deleteProject"_s), 0);
         return;
     }

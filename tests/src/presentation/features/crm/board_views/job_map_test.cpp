@@ -149,7 +149,9 @@ TEST_F(JobMapScreenTest, ASingleClickSelectsADoubleClickOpensAndTheStageChipMove
 
     QTest::mouseDClick(find<QWidget>(u"jobMapStripCard_a"_s), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList { u"a"_s });
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // Past the time in which the double click's first press would have counted as a tap.
+    testsupport::holdsFor([&] { return !screen->selectedProject().has_value(); },
+        std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
     EXPECT_FALSE(screen->selectedProject().has_value());
 }
 

@@ -105,7 +105,7 @@ protected:
 
     void settle()
     {
-        QTest::qWait(20);
+        testsupport::runQueuedWork();
         ASSERT_TRUE(testsupport::waitUntil([&] { return chip(u"sortChip_0"_s) != nullptr; }));
     }
 

@@ -117,7 +117,8 @@ TEST_F(ProjectsListScreenTest, TypingWaitsForAPauseAndClearingAsksAtOnce)
     input->setFocus();
     for (const QChar letter : u"kit"_s) {
         QTest::keyClick(input, letter.toLatin1());
-        QTest::qWait(150);
+        testsupport::holdsFor(
+            [&] { return source->calls.isEmpty(); }, std::chrono::milliseconds(150));
     }
     EXPECT_TRUE(source->calls.isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !source->calls.isEmpty(); }));
@@ -145,7 +146,8 @@ TEST_F(ProjectsListScreenTest, PullingTheListDownPastItsTopRefreshes)
     ASSERT_NE(grid, nullptr);
     source->calls.clear();
     turnWheel(grid->viewport(), 1);
-    QTest::qWait(ui::PullToRefresh::kWheelPauseMs + 100);
+    testsupport::holdsFor([&] { return source->calls.isEmpty(); },
+        std::chrono::milliseconds(ui::PullToRefresh::kWheelPauseMs + 100));
     EXPECT_TRUE(source->calls.isEmpty()) << "one notch is not pull enough";
     turnWheel(grid->viewport(), 1);
     turnWheel(grid->viewport(), 1);
@@ -215,7 +217,8 @@ protected:
 
     void save(const QString &prefix, const RenderCase &c)
     {
-        QTest::qWait(300);
+        testsupport::waitUntil([this] { return testsupport::animationsEnded(window); });
+        testsupport::runQueuedWork();
         const QImage image = window.grab().toImage();
         ASSERT_FALSE(image.isNull());
         const QString file = testsupport::renderFolder() + u"/"_s + prefix

@@ -7,6 +7,8 @@
 
 #include "l10n/app_localizations.h"
 
+#include "support/wait.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,7 +82,7 @@ protected:
         QWidget *source = column(from)->list()->viewport();
         const QPoint start = cardCentre(from, row);
         QTest::mousePress(source, Qt::LeftButton, {}, start);
-        QTest::qWait(KanbanColumnView::kLiftDelayMs + 50);
+        testsupport::waitUntil([this] { return board->dragPreview() != nullptr; });
         QWidget *goal = column(target)->list()->isVisible()
             ? column(target)->list()->viewport()
             : static_cast<QWidget *>(column(target));

@@ -11,6 +11,7 @@
 
 #include "../../../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
+#include "support/wait.h"
 
 #include <QVBoxLayout>
 
@@ -149,7 +150,8 @@ TEST_P(KanbanBoardRender, BoardIntoAPngFile)
     page.resize(c.width, 720);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(350);
+    testsupport::waitUntil([&page] { return testsupport::animationsEnded(page); });
+    testsupport::runQueuedWork();
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file = testsupport::renderFolder() + u"/kanban-board-"_s

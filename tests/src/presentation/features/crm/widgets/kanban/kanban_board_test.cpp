@@ -4,6 +4,8 @@
 #include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
 #include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
 
+#include "support/wait.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -59,7 +61,7 @@ TEST_F(KanbanBoardTest, HoveringShowsWhetherTheColumnTakesTheCard)
     open(threeColumns());
     QWidget *source = column(u"lead"_s)->list()->viewport();
     QTest::mousePress(source, Qt::LeftButton, {}, cardCentre(u"lead"_s, 0));
-    QTest::qWait(KanbanColumnView::kLiftDelayMs + 50);
+    testsupport::waitUntil([this] { return board->dragPreview() != nullptr; });
     ASSERT_TRUE(board->dragPreview());
     auto hover = [&](const QString &slug) {
         const QPoint global = column(slug)->mapToGlobal(QPoint(100, 200));
@@ -176,7 +178,7 @@ TEST_F(KanbanBoardTest, TheDragPreviewListsEarlierAndLaterTargets)
     open(inputs);
     QWidget *source = column(u"design"_s)->list()->viewport();
     QTest::mousePress(source, Qt::LeftButton, {}, cardCentre(u"design"_s, 0));
-    QTest::qWait(KanbanColumnView::kLiftDelayMs + 50);
+    testsupport::waitUntil([this] { return board->dragPreview() != nullptr; });
     ASSERT_TRUE(board->dragPreview());
     EXPECT_EQ(board->dragPreview()->targets().back.size(), 1);
     EXPECT_TRUE(board->dragPreview()->targets().forward.isEmpty());

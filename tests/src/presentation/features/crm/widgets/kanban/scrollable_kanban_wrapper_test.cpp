@@ -1,6 +1,8 @@
 #include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
 #include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
 
+#include "support/wait.h"
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,7 +32,10 @@ protected:
 
     QScrollBar *bar() const { return wrapper->scrollBar(); }
 
-    void settle() { QTest::qWait(ScrollableKanbanWrapper::kStepMs + 80); }
+    void settle()
+    {
+        testsupport::waitUntil([this] { return testsupport::animationsEnded(*wrapper); });
+    }
 
     std::unique_ptr<ScrollableKanbanWrapper> wrapper;
 };
@@ -115,7 +120,7 @@ TEST(TopScrollIndicatorTest, ThumbFollowsTheBoardAndATapCentresIt)
     EXPECT_NEAR(indicator.thumbRect().width(), 242, 0.01);
     EXPECT_NEAR(indicator.thumbRect().left() - TopScrollIndicator::kMargin, 363, 0.01);
     QTest::mouseClick(&indicator, Qt::LeftButton, {}, QPoint(500, 5));
-    QTest::qWait(300);
+    testsupport::waitUntil([&bar] { return std::abs(bar.value() - 1566) <= 1; });
     EXPECT_NEAR(bar.value(), 1566, 1);
 }
 
