@@ -129,16 +129,15 @@ def variable(declaration, function_scope):
     return declaration[index], specifiers
 
 
-def global_static(declaration):
-    """(name, type tokens) of a Q_GLOBAL_STATIC declaration."""
-    inside = declaration[2:group_end(declaration, 1) - 1]
-    commas = [k for k, token in enumerate(inside) if token == ',']
+def global_static(call):
+    """(name, type tokens) of a Q_GLOBAL_STATIC(Type, name, ...) call, or None."""
+    inside = call[2:-1]
     angle = 0
-    for k, token in enumerate(inside):
+    for k, token in enumerate(inside[:-1]):
         angle += {'<': 1, '>': -1}.get(token, 0)
         if token == ',' and angle == 0:
             return inside[k + 1], inside[:k]
-    return (inside[commas[0] + 1], inside[:commas[0]]) if commas else None
+    return None
 
 
 def function_name(declaration):
@@ -199,10 +198,9 @@ def scope_statics(tokens, begin, end, owner, in_class):
             i += 1   # Q_OBJECT and its kind
         elif MACRO_NAME.fullmatch(token):
             close = group_end(tokens, i + 1)
-            if token in GLOBAL_STATIC:
-                name, kind = global_static(tokens[i:close])
-                if 'const' not in kind:
-                    yield name, i
+            found = global_static(tokens[i:close]) if token in GLOBAL_STATIC else None
+            if found and 'const' not in found[1]:
+                yield found[0], i
             i = close
         else:
             close = min(declaration_end(tokens, i), end)
@@ -277,4 +275,4 @@ def violations(root):
 
 
 if __name__ == '__main__':
-    sys.exit(report.run(violations, 'mutable static(s) off the allow-list'))
+    sys.exit(report.run(violations, 'unlisted mutable static(s) or stale allow-list entries'))
