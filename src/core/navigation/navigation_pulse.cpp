@@ -27,9 +27,3 @@ void NavigationPulse::didReplace(const router::RouteState &route, const router::
         _top = route;
     emit changed();
 }
-
-NavigationPulse &navigationPulse()
-{
-    static NavigationPulse pulse;
-    return pulse;
-}

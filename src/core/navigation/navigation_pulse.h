@@ -7,7 +7,7 @@
 #include <optional>
 
 /// Remembers the main router's topmost route and tells its listeners about every route change.
-/// Only the main router reports to it; the workspace tabs' routers have no observers.
+/// Each main router owns one; the workspace tabs' routers have no observers.
 class NavigationPulse : public QObject, public router::RouteObserver {
     Q_OBJECT
 public:
@@ -23,6 +23,3 @@ signals:
 private:
     std::optional<router::RouteState> _top;
 };
-
-/// The one pulse of the run; the main router lists it second among its observers.
-NavigationPulse &navigationPulse();

@@ -10,6 +10,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,12 +90,14 @@ std::shared_ptr<router::Router> makeAppRouter(
                 .error = state.error },
             container.read(routeFailureReportProvider));
     };
-    options.observers = { &appRouteObserver(), &navigationPulse() };
+    auto pulse = std::make_unique<NavigationPulse>();
+    options.observers = { &appRouteObserver(), pulse.get() };
     const OperatorCheck isOperator = [&container] {
         const RouterSession session = container.read(routerSessionProvider);
         return session.status == AuthStatus::authenticated && session.isAdmin;
     };
     auto router = std::make_shared<router::Router>(appRoutesOf(container, isOperator), options);
+    pulse.release()->setParent(router.get());
     attachRouter(*router);
     if (listenable)
         QObject::connect(
