@@ -1,0 +1,193 @@
+#include "backend/api.h"
+
+#include "backend/json_text.h"
+#include "backend/map_tiles.h"
+#include "backend/rights.h"
+#include "backend/subdomains.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+bool reply(const Responder &respond, Response response)
+{
+    respond(std::move(response));
+    return true;
+}
+
+// For a handler that answers the paths it knows and leaves the others to the rows below.
+bool replyOrPass(const Responder &respond, std::optional<Response> response)
+{
+    return response && reply(respond, std::move(*response));
+}
+
+[[noreturn]] void refuseMethod()
+{
+    throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+}
+
+[[noreturn]] void refuseUnknownAction(const Request &request)
+{
+    throw ApiError::notImplemented(QString::fromLatin1(request.method),
+                                   u"/"_s + request.segments.join(u'/'));
+}
+
+} // namespace
+
+std::vector<Route<Api::Call>> Api::openRoutes()
+{
+    return {
+        {{}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); }},
+        {"GET", u"/system/health"_s,
+         [](const Call &call, const PathMatch &) {
+             return reply(call.respond, Response::ok(Json{{"status", "ok"}}));
+         }},
+        {{}, u"/system/health"_s, [](const Call &, const PathMatch &) -> bool { refuseMethod(); }},
+        {{}, u"/auth/*"_s,
+         [this](const Call &call, const PathMatch &path) {
+             _accounts.handle(call.request, path.rest, call.respond);
+             return true;
+         }},
+        {{}, u"/email/*"_s,
+         [this](const Call &call, const PathMatch &path) {
+             return reply(call.respond, _emailVerification.handle(call.request, path.rest));
+         }},
+        {{}, u"/portal/*"_s,
+         [this](const Call &call, const PathMatch &path) {
+             return reply(call.respond, _secrets.portal(call.request, path.rest));
+         }},
+        {{}, u"/map-tiles/*"_s,
+         [](const Call &call, const PathMatch &path) {
+             return reply(call.respond, mapTileResponse(call.request, path.rest));
+         }},
+        {{}, u"/company-deletion/cancel"_s,
+         [this](const Call &call, const PathMatch &) {
+             return replyOrPass(call.respond,
+                                 _companyReviews.handleLink(call.request, call.request.segments));
+         }},
+        {{}, u"/*"_s,
+         [this](const Call &call, const PathMatch &) {
+             routeSignedIn(call.request, call.respond);
+             return true;
+         }},
+    };
+}
+
+std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
+{
+    using Row = Route<SignedInCall>;
+    const auto family = [](const QString &pattern, auto &handler) -> Row {
+        return {{}, pattern, [&handler](const SignedInCall &call, const PathMatch &) {
+                    return replyOrPass(call.respond, handler.handle(call.session, call.request,
+                                                                     call.request.segments));
+                }};
+    };
+    const auto unknownAction = [](const QString &pattern) -> Row {
+        return {{}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
+                    refuseUnknownAction(call.request);
+                }};
+    };
+    return {
+        family(u"/*"_s, _admin),
+        family(u"/*"_s, _geocoding),
+        family(u"/*"_s, _outsideServices),
+        family(u"/*"_s, _companyFiles),
+        family(u"/*"_s, _peerReviews),
+        // The rows below may serve plain records, which some rights guard.
+        {{}, u"/*"_s,
+         [](const SignedInCall &call, const PathMatch &) {
+             checkRecordRights(call.session, call.request, call.request.segments);
+             return false;
+         }},
+        {"POST", u"/companies/:id/team/create-with-user"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             _memberAccounts.create(call.session, call.request, call.request.segments,
+                                    call.respond);
+             return true;
+         }},
+        family(u"/*"_s, _team),
+        family(u"/*"_s, _accessRequests),
+        family(u"/*"_s, _secrets),
+        family(u"/*"_s, _sending),
+        family(u"/*"_s, _fieldWork),
+        family(u"/*"_s, _calendar),
+        family(u"/*"_s, _settings),
+        family(u"/*"_s, _messages),
+        family(u"/*"_s, _changelogInteractions),
+        family(u"/*"_s, _taskPhotos),
+        family(u"/*"_s, _tasks),
+        {"POST", u"/storage/upload"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond,
+                           _uploads.upload(requireCompany(call.session), call.request));
+         }},
+        {"GET", u"/storage/files/:name"_s,
+         [this](const SignedInCall &call, const PathMatch &path) {
+             return reply(call.respond, _uploads.serve(requireCompany(call.session),
+                                                        path.parameter(u"name"_s)));
+         }},
+        unknownAction(u"/storage/*"_s),
+        {"GET", u"/user/companies"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond, _companies.userCompanies(call.session));
+         }},
+        {"POST", u"/user/current-company"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond, _companies.setCurrentCompany(call.session, call.request));
+         }},
+        unknownAction(u"/user/*"_s),
+        family(u"/*"_s, _crmSupport),
+        {"POST", u"/companies/check-subdomain"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond, checkSubdomain(_db, call.request));
+         }},
+        family(u"/*"_s, _companyReviews),
+        {{}, u"/companies/*"_s,
+         [this](const SignedInCall &call, const PathMatch &path) {
+             return reply(call.respond, _companies.handle(call.session, call.request, path.rest));
+         }},
+        {{}, u"/me/preferences/:name"_s,
+         [this](const SignedInCall &call, const PathMatch &path) {
+             const QString name = path.parameter(u"name"_s);
+             if (!Resources::isCollectionName(name))
+                 return false;
+             return reply(call.respond,
+                           _resources.document(requireCompany(call.session), call.session.userId,
+                                               "preferences/" + toStd(name), call.request));
+         }},
+        unknownAction(u"/me/*"_s),
+        family(u"/quotes/*"_s, _quotes),
+        family(u"/orders/*"_s, _orders),
+        family(u"/invoices/*"_s, _invoices),
+        family(u"/payments/*"_s, _payments),
+        family(u"/payment-plans/*"_s, _paymentPlans),
+        family(u"/installments/*"_s, _paymentPlans),
+        family(u"/analytics/*"_s, _salesReports),
+        family(u"/clients/*"_s, _clientRecords),
+        family(u"/accounts/*"_s, _clientRecords),
+        family(u"/*"_s, _punchList),
+        family(u"/*"_s, _projectEstimates),
+        family(u"/*"_s, _stageRequirements),
+        family(u"/*"_s, _clientReviews),
+        family(u"/*"_s, _visualizerSessions),
+        family(u"/*"_s, _stageMoves),
+        family(u"/*"_s, _stagePreview),
+        family(u"/projects/*"_s, _projectRecords),
+        family(u"/phases/*"_s, _projectRecords),
+        family(u"/global-search/*"_s, _globalSearch),
+        family(u"/trash/*"_s, _trash),
+        family(u"/commissions/*"_s, _commissions),
+        family(u"/*"_s, _kanbanStages),
+        family(u"/reminders/*"_s, _dailySummary),
+        family(u"/dashboard/*"_s, _sidebarCounters),
+        {{}, u"/*"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond,
+                           _resources.handle(call.session, call.request, call.request.segments));
+         }},
+    };
+}
+
+} // namespace backend
