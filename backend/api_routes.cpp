@@ -5,6 +5,8 @@
 #include "backend/rights.h"
 #include "backend/subdomains.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -38,6 +40,29 @@ bool replyOrPass(const Responder &respond, std::optional<Response> response)
 
 std::vector<Route<Api::Call>> Api::openRoutes()
 {
+    using Row = Route<Call>;
+    // An action that answers through the responder, perhaps after a password hash.
+    const auto later = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return {std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+                    action(call.request, call.respond);
+                    return true;
+                }};
+    };
+    const auto now = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return {std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+                    return reply(call.respond, action(call.request));
+                }};
+    };
+    // Any other path under `area` is an action the stand-in lacks; its message has always
+    // named the area with a slash, also when nothing follows it.
+    const auto unknownIn = [](const QString &area) -> Row {
+        return {{}, area + u"/*"_s, [area](const Call &call, const PathMatch &path) -> bool {
+                    throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
+                                                   area + u'/' + path.rest.join(u'/'));
+                }};
+    };
+    Accounts *const accounts = &_accounts;
+    EmailVerification *const email = &_emailVerification;
     return {
         {{}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); }},
         {"GET", u"/system/health"_s,
@@ -45,15 +70,26 @@ std::vector<Route<Api::Call>> Api::openRoutes()
              return reply(call.respond, Response::ok(Json{{"status", "ok"}}));
          }},
         {{}, u"/system/health"_s, [](const Call &, const PathMatch &) -> bool { refuseMethod(); }},
-        {{}, u"/auth/*"_s,
-         [this](const Call &call, const PathMatch &path) {
-             _accounts.handle(call.request, path.rest, call.respond);
-             return true;
-         }},
-        {{}, u"/email/*"_s,
-         [this](const Call &call, const PathMatch &path) {
-             return reply(call.respond, _emailVerification.handle(call.request, path.rest));
-         }},
+        later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
+        later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
+        later("POST", u"/auth/forgot-password"_s,
+              std::bind_front(&Accounts::forgotPassword, accounts)),
+        later("POST", u"/auth/reset-password"_s,
+              std::bind_front(&Accounts::resetPassword, accounts)),
+        now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts)),
+        now("GET", u"/auth/user"_s, std::bind_front(&Accounts::currentUser, accounts)),
+        now("GET", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
+        now("PUT", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
+        now("PUT", u"/auth/profile"_s, std::bind_front(&Accounts::updateProfile, accounts)),
+        now("PUT", u"/auth/user-type"_s, std::bind_front(&Accounts::updateUserType, accounts)),
+        unknownIn(u"/auth"_s),
+        now("GET", u"/email/verification-status"_s,
+            std::bind_front(&EmailVerification::status, email)),
+        now("GET", u"/email/refresh"_s, std::bind_front(&EmailVerification::status, email)),
+        now("POST", u"/email/send-verification"_s,
+            std::bind_front(&EmailVerification::sendVerification, email)),
+        now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
+        unknownIn(u"/email"_s),
         {{}, u"/portal/*"_s,
          [this](const Call &call, const PathMatch &path) {
              return reply(call.respond, _secrets.portal(call.request, path.rest));
