@@ -127,7 +127,21 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     return {
         family(u"/*"_s, _admin),
-        family(u"/*"_s, _geocoding),
+        {"GET", u"/geocoding/autocomplete"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             requireCompany(call.session);
+             return reply(call.respond, _geocoding.autocomplete(call.request));
+         }},
+        {"GET", u"/geocoding/place-details"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             requireCompany(call.session);
+             return reply(call.respond, _geocoding.placeDetails(call.request));
+         }},
+        {"POST", u"/geocoding/reverse"_s,
+         [](const SignedInCall &call, const PathMatch &) {
+             requireCompany(call.session);
+             return reply(call.respond, Geocoding::reverse(call.request));
+         }},
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),
@@ -217,7 +231,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/commissions/*"_s, _commissions),
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
-        family(u"/dashboard/*"_s, _sidebarCounters),
+        {"GET", u"/dashboard/sidebar-counters"_s,
+         [this](const SignedInCall &call, const PathMatch &) {
+             return reply(call.respond, _sidebarCounters.counters(call.session));
+         }},
         {{}, u"/*"_s,
          [this](const SignedInCall &call, const PathMatch &) {
              return reply(call.respond,
