@@ -90,31 +90,6 @@ Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies, L
 {
 }
 
-void Accounts::handle(const Request &request, const QStringList &path, const Responder &respond)
-{
-    const QString route = path.join(u'/');
-    const QByteArray &method = request.method;
-    if (method == "POST" && route == u"register")
-        return registerUser(request, respond);
-    if (method == "POST" && route == u"login")
-        return login(request, respond);
-    if (method == "POST" && route == u"forgot-password")
-        return forgotPassword(request, respond);
-    if (method == "POST" && route == u"reset-password")
-        return resetPassword(request, respond);
-    if (method == "POST" && route == u"logout")
-        return respond(logout(request));
-    if (method == "GET" && route == u"user")
-        return respond(currentUser(request));
-    if ((method == "GET" || method == "PUT") && route == u"settings")
-        return respond(settings(request));
-    if (method == "PUT" && route == u"profile")
-        return respond(updateProfile(request));
-    if (method == "PUT" && route == u"user-type")
-        return respond(updateUserType(request));
-    throw ApiError::notImplemented(QString::fromLatin1(method), u"/auth/"_s + route);
-}
-
 void Accounts::registerUser(const Request &request, const Responder &respond)
 {
     const Json body = parseObjectBody(request.body);

@@ -19,13 +19,10 @@ public:
 
     Accounts(Database &db, PasswordHasher &hasher, Companies &companies, Log log);
 
-    /// Answers a request under /auth; `path` is the rest of the path after "auth".
-    void handle(const Request &request, const QStringList &path, const Responder &respond);
-
     /// The signed-in user as the sign-in and current-user replies carry it.
     Json userJson(std::int64_t userId);
 
-private:
+    // The actions under /auth. Those given a responder hash a password and may answer later.
     void registerUser(const Request &request, const Responder &respond);
     void login(const Request &request, const Responder &respond);
     void forgotPassword(const Request &request, const Responder &respond);
@@ -36,6 +33,7 @@ private:
     Response updateProfile(const Request &request);
     Response updateUserType(const Request &request);
 
+private:
     QByteArray startSession(std::int64_t userId);
     Json profileOf(std::int64_t userId);
     void saveProfile(std::int64_t userId, const Json &profile);

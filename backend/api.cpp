@@ -1,11 +1,6 @@
 #include "backend/api.h"
 
-#include "backend/json_text.h"
-#include "backend/map_tiles.h"
 #include "backend/multipart.h"
-#include "backend/rights.h"
-#include "backend/session.h"
-#include "backend/subdomains.h"
 
 #include <QDir>
 
@@ -70,6 +65,8 @@ Api::Api(const QString &dataFolder, Log log)
     , _stagePreview(_db, _records)
     , _companyFiles(_db, _records, _uploads)
     , _peerReviews(_db, _records)
+    , _openRoutes(openRoutes())
+    , _signedInRoutes(signedInRoutes())
 {
 }
 
@@ -118,174 +115,19 @@ void Api::dispatch(Request request, const Responder &respond)
 
 void Api::route(const Request &request, const Responder &respond)
 {
-    const QStringList &path = request.segments;
     static const QList<QByteArray> kMethods = {"GET", "POST", "PUT", "PATCH", "DELETE"};
     if (!kMethods.contains(request.method))
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    if (path.isEmpty())
+    if (!dispatchRoute(_openRoutes, request.method, request.segments, Call{request, respond}))
         throw ApiError::notFound();
-    if (path == QStringList{u"system"_s, u"health"_s}) {
-        if (request.method != "GET")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-        return respond(Response::ok(Json{{"status", "ok"}}));
-    }
-    if (path.at(0) == u"auth")
-        return _accounts.handle(request, path.mid(1), respond);
-    if (path.at(0) == u"email")
-        return respond(_emailVerification.handle(request, path.mid(1)));
-    if (path.at(0) == u"portal")
-        return respond(_secrets.portal(request, path.mid(1)));
-    if (path.at(0) == u"map-tiles")
-        return respond(mapTileResponse(request, path.mid(1)));
-    if (auto answer = _companyReviews.handleLink(request, path))
-        return respond(std::move(*answer));
-    routeSignedIn(request, respond);
 }
 
 void Api::routeSignedIn(const Request &request, const Responder &respond)
 {
     const Session session = requireSession(_db, request);
-    const QStringList &path = request.segments;
-    const QString method = QString::fromLatin1(request.method);
-    const QString fullPath = u"/"_s + path.join(u'/');
-    const QString &first = path.at(0);
-
-    if (auto answer = _admin.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _geocoding.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _outsideServices.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _companyFiles.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _peerReviews.handle(session, request, path))
-        return respond(std::move(*answer));
-    checkRecordRights(session, request, path);
-    if (MemberAccounts::handles(request, path))
-        return _memberAccounts.create(session, request, path, respond);
-    if (auto answer = _team.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _accessRequests.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _secrets.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _sending.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _fieldWork.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _calendar.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _settings.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _messages.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _changelogInteractions.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _taskPhotos.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _tasks.handle(session, request, path))
-        return respond(std::move(*answer));
-
-    if (first == u"storage") {
-        if (path.size() == 2 && path.at(1) == u"upload" && request.method == "POST")
-            return respond(_uploads.upload(requireCompany(session), request));
-        if (path.size() == 3 && path.at(1) == u"files" && request.method == "GET")
-            return respond(_uploads.serve(requireCompany(session), path.at(2)));
-        throw ApiError::notImplemented(method, fullPath);
-    }
-    if (first == u"user") {
-        if (path.size() == 2 && path.at(1) == u"companies" && request.method == "GET")
-            return respond(_companies.userCompanies(session));
-        if (path.size() == 2 && path.at(1) == u"current-company" && request.method == "POST")
-            return respond(_companies.setCurrentCompany(session, request));
-        throw ApiError::notImplemented(method, fullPath);
-    }
-    if (auto answer = _crmSupport.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (first == u"companies" && path.size() == 2 && path.at(1) == u"check-subdomain"
-        && request.method == "POST")
-        return respond(checkSubdomain(_db, request));
-    if (auto answer = _companyReviews.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (first == u"companies")
-        return respond(_companies.handle(session, request, path.mid(1)));
-    if (first == u"me") {
-        if (path.size() == 3 && path.at(1) == u"preferences"
-            && Resources::isCollectionName(path.at(2))) {
-            return respond(_resources.document(requireCompany(session), session.userId,
-                                               "preferences/" + toStd(path.at(2)), request));
-        }
-        throw ApiError::notImplemented(method, fullPath);
-    }
-    if (first == u"quotes") {
-        if (auto answer = _quotes.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"orders") {
-        if (auto answer = _orders.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"invoices") {
-        if (auto answer = _invoices.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"payments") {
-        if (auto answer = _payments.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"payment-plans" || first == u"installments") {
-        if (auto answer = _paymentPlans.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"analytics") {
-        if (auto answer = _salesReports.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"clients" || first == u"accounts") {
-        if (auto answer = _clientRecords.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (auto answer = _punchList.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _projectEstimates.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _stageRequirements.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _clientReviews.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _visualizerSessions.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _stageMoves.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (auto answer = _stagePreview.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (first == u"projects" || first == u"phases") {
-        if (auto answer = _projectRecords.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"global-search") {
-        if (auto answer = _globalSearch.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"trash") {
-        if (auto answer = _trash.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"commissions") {
-        if (auto answer = _commissions.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (auto answer = _kanbanStages.handle(session, request, path))
-        return respond(std::move(*answer));
-    if (first == u"reminders") {
-        if (auto answer = _dailySummary.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    if (first == u"dashboard") {
-        if (auto answer = _sidebarCounters.handle(session, request, path))
-            return respond(std::move(*answer));
-    }
-    respond(_resources.handle(session, request, path));
+    const SignedInCall call{request, respond, session};
+    if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call))
+        throw ApiError::notFound();
 }
 
 } // namespace backend

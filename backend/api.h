@@ -36,8 +36,10 @@
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/resources.h"
+#include "backend/route_table.h"
 #include "backend/sales_reports.h"
 #include "backend/secrets.h"
+#include "backend/session.h"
 #include "backend/sending.h"
 #include "backend/settings.h"
 #include "backend/stage_requirements.h"
@@ -71,8 +73,21 @@ public:
     void dispatch(Request request, const Responder &respond);
 
 private:
+    // What a row of the route tables works with; a signed-in call also has its session.
+    struct Call {
+        const Request &request;
+        const Responder &respond;
+    };
+    struct SignedInCall {
+        const Request &request;
+        const Responder &respond;
+        const Session &session;
+    };
+
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
+    std::vector<Route<Call>> openRoutes();
+    std::vector<Route<SignedInCall>> signedInRoutes();
 
     Log _log;
     Database _db;
@@ -124,6 +139,9 @@ private:
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
+    // Built last: their rows refer to the handlers above.
+    const std::vector<Route<Call>> _openRoutes;
+    const std::vector<Route<SignedInCall>> _signedInRoutes;
 };
 
 } // namespace backend

@@ -48,19 +48,6 @@ EmailVerification::EmailVerification(Database &db, Log log)
     , _log(std::move(log))
 { }
 
-Response EmailVerification::handle(const Request &request, const QStringList &path)
-{
-    const QString route = path.join(u'/');
-    const QByteArray &method = request.method;
-    if (method == "GET" && (route == u"verification-status" || route == u"refresh"))
-        return status(request);
-    if (method == "POST" && route == u"send-verification")
-        return sendVerification(request);
-    if (method == "GET" && route == u"verify")
-        return verify(request);
-    throw ApiError::notImplemented(QString::fromLatin1(method), u"/email/"_s + route);
-}
-
 Response EmailVerification::status(const Request &request)
 {
     const Session session = requireSession(_db, request);

@@ -15,13 +15,12 @@ public:
 
     EmailVerification(Database &db, Log log);
 
-    /// Answers a request under /email; `path` is the rest of the path after "email".
-    Response handle(const Request &request, const QStringList &path);
-
-private:
+    // The actions under /email.
     Response status(const Request &request);
     Response sendVerification(const Request &request);
     Response verify(const Request &request);
+
+private:
 
     Database &_db;
     Log _log;

@@ -1,7 +1,6 @@
 #include "backend/geocoding.h"
 
 #include "backend/json_text.h"
-#include "backend/session.h"
 
 #include <QStringList>
 
@@ -142,27 +141,6 @@ double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, 
 }
 
 } // namespace
-
-std::optional<Response> Geocoding::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 2 || path.at(0) != u"geocoding")
-        return std::nullopt;
-    const QString &action = path.at(1);
-    if (request.method == "GET" && action == u"autocomplete") {
-        requireCompany(session);
-        return autocomplete(request);
-    }
-    if (request.method == "GET" && action == u"place-details") {
-        requireCompany(session);
-        return placeDetails(request);
-    }
-    if (request.method == "POST" && action == u"reverse") {
-        requireCompany(session);
-        return reverse(request);
-    }
-    return std::nullopt;
-}
 
 Response Geocoding::autocomplete(const Request &request)
 {

@@ -43,11 +43,8 @@ QDate SidebarCounters::companyToday(std::int64_t companyId)
     return QDateTime::currentDateTime().toTimeZone(zone).date();
 }
 
-std::optional<Response> SidebarCounters::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response SidebarCounters::counters(const Session &session)
 {
-    if (path.size() != 2 || path.at(1) != u"sidebar-counters" || request.method != "GET")
-        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
     const std::string today = companyToday(companyId).toString(Qt::ISODate).toStdString();
     ListQuery all;

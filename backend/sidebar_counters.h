@@ -7,7 +7,6 @@
 #include <QDate>
 
 #include <cstdint>
-#include <optional>
 
 namespace backend {
 
@@ -23,9 +22,7 @@ public:
         , _records(records)
     { }
 
-    /// Answers GET /dashboard/sidebar-counters; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    Response counters(const Session &session);
 
 private:
     /// Today in the company's time zone; UTC when it has none or an unknown one.
