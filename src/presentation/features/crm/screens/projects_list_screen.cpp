@@ -2,6 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/run_for_owner.h"
@@ -31,6 +32,7 @@
 #include "presentation/common/widgets/responsive_card_grid.h"
 #include "presentation/common/widgets/search_field.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/features/crm/crm_route_ids.h"
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
@@ -186,12 +188,12 @@ QWidget *ProjectsListScreen::buildHeader()
         title->setText(texts::projects(l10n));
         _filter->setToolTip(texts::filter(l10n));
         _refresh->setToolTip(texts::refresh(l10n));
-        auto *jobMap = new LabeledIconAction(
-            u"map"_s, texts::jobMap(l10n), [this] { pushLocation(this, u"/projects/job-map"_s); });
+        auto *jobMap = new LabeledIconAction(u"map"_s, texts::jobMap(l10n),
+            [this] { pushLocation(this, locationOf(routeids::jobMap)); });
         jobMap->setObjectName(u"projectsJobMap"_s);
         row->addWidget(jobMap);
         auto *trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n),
-            [this] { pushLocation(this, u"/settings/trash?tab=projects"_s); });
+            [this] { pushLocation(this, locationOf(routeids::trash) + u"?tab=projects"_s); });
         trash->setObjectName(u"projectsViewTrash"_s);
         row->addWidget(trash);
         row->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
@@ -405,7 +407,7 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
 
 void ProjectsListScreen::createProject()
 {
-    QString location = u"/projects/create"_s;
+    QString location = locationOf(routeids::projectCreate);
     if (_clientId) {
         QUrlQuery query;
         query.addQueryItem(u"clientId"_s, *_clientId);
