@@ -34,6 +34,7 @@ inline constexpr RouteId accountDetail { u"/accounts/detail/:id", u"/accounts/de
 inline constexpr RouteId projects { u"/projects" };
 inline constexpr RouteId projectDetail { u"/projects/detail/:id", u"/projects/detail" };
 inline constexpr RouteId projectsKanban { u"/projects/kanban" };
+inline constexpr RouteId jobMap { u"/projects/job-map" };
 inline constexpr RouteId projectCreate { u"/projects/create" };
 inline constexpr RouteId projectEdit { u"/projects/edit/:id", u"/projects/edit" };
 inline constexpr RouteId projectEstimateDetail { u"/project-estimates/detail/:id",

@@ -1,6 +1,7 @@
 #include "core/services/screen_tracker.h"
 
 #include "core/router/entry_route_ids.h"
+#include "core/router/placeholder_route_ids.h"
 #include "core/router/workspace_route_ids.h"
 
 #include <array>

@@ -2,7 +2,6 @@
 
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_route_ids.h"
-#include "presentation/features/crm/crm_route_ids.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"

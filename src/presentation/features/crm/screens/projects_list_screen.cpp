@@ -32,7 +32,6 @@
 #include "presentation/common/widgets/responsive_card_grid.h"
 #include "presentation/common/widgets/search_field.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
-#include "presentation/features/crm/crm_route_ids.h"
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
