@@ -1,24 +1,26 @@
 #include "core/navigation/company_modules.h"
 
+#include "core/router/workspace_route_ids.h"
+
 using namespace Qt::StringLiterals;
 
 const QList<CompanyModule> &CompanyModules::modules()
 {
     static const QList<CompanyModule> list {
-        { u"clients"_s, { u"/clients"_s } },
-        { u"accounts"_s, { u"/accounts"_s } },
-        { u"team"_s, { u"/company/team"_s } },
-        { u"calendar"_s, { u"/calendar"_s } },
-        { u"reminders"_s, { u"/reminders"_s } },
-        { u"messages"_s, { u"/messages"_s } },
-        { u"quotes"_s, { u"/quotes"_s } },
-        { u"orders"_s, { u"/orders"_s } },
-        { u"invoices"_s, { u"/invoices"_s } },
-        { u"payments"_s, { u"/payments"_s } },
-        { u"commissions"_s, { u"/commissions"_s } },
-        { u"reports"_s, { u"/analytics"_s } },
-        { u"quickbooks"_s, { u"/quickbooks"_s } },
-        { u"changelog"_s, { u"/changelog"_s } },
+        { u"clients"_s, { locationOf(routeids::clients) } },
+        { u"accounts"_s, { locationOf(routeids::accounts) } },
+        { u"team"_s, { locationOf(routeids::companyTeam) } },
+        { u"calendar"_s, { locationOf(routeids::calendar) } },
+        { u"reminders"_s, { locationOf(routeids::reminders) } },
+        { u"messages"_s, { locationOf(routeids::messages) } },
+        { u"quotes"_s, { locationOf(routeids::quotes) } },
+        { u"orders"_s, { locationOf(routeids::orders) } },
+        { u"invoices"_s, { locationOf(routeids::invoices) } },
+        { u"payments"_s, { locationOf(routeids::payments) } },
+        { u"commissions"_s, { locationOf(routeids::commissions) } },
+        { u"reports"_s, { locationOf(routeids::analytics) } },
+        { u"quickbooks"_s, { locationOf(routeids::quickbooks) } },
+        { u"changelog"_s, { locationOf(routeids::changelog) } },
     };
     return list;
 }

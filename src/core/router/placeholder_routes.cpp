@@ -1,11 +1,12 @@
 #include "core/router/placeholder_routes.h"
 
+#include "core/router/entry_route_ids.h"
 #include "core/router/placeholder_page.h"
+#include "core/router/placeholder_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
 #include "core/router/workspace_route_ids.h"
 
-using namespace Qt::StringLiterals;
 using routes::guarded;
 using routes::withChildren;
 
@@ -18,19 +19,15 @@ router::PageBuilder placeholderTitled(const QString &title)
     };
 }
 
-router::Route placeholder(const QString &path)
-{
-    return routes::named(path, placeholderTitled(path));
-}
-
 router::Route placeholder(RouteId id)
 {
     return routes::page(id, placeholderTitled(id.name.toString()));
 }
 
-router::Route placeholderPage(const QString &path, const QString &name)
+router::Route placeholderPage(RouteId parent, RouteId child)
 {
-    return routes::page(path, name, placeholderTitled(name));
+    return routes::page(
+        pathBelow(parent, child), child.name.toString(), placeholderTitled(child.name.toString()));
 }
 
 router::Route keyedPlaceholder(const QString &path, const QString &name, bool withQuery = false)
@@ -48,11 +45,11 @@ router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = f
     return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
 }
 
-router::Route unnamedPlaceholder(const QString &path, const QString &fullPattern)
+router::Route unnamedPlaceholder(RouteId parent, RouteId child)
 {
     router::Route route;
-    route.path = path;
-    route.builder = placeholderTitled(fullPattern);
+    route.path = pathBelow(parent, child);
+    route.builder = placeholderTitled(child.path.toString());
     return route;
 }
 
@@ -67,7 +64,7 @@ router::Route placeholderDashboard()
 std::vector<router::Route> buildPlaceholderEntryRoutes()
 {
     return {
-        keyedPlaceholder(u"/invite/:token"_s, u"/invite"_s),
+        keyedPlaceholder(routeids::invite),
     };
 }
 
@@ -78,149 +75,142 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(routeids::settings),
         placeholderDashboard(),
         placeholder(routeids::analytics),
-        withChildren(placeholder(u"/clients"_s),
-            { keyedPlaceholder(u"detail/:id"_s, u"/clients/detail"_s) }),
-        withChildren(placeholder(u"/accounts"_s),
-            { placeholderPage(u"group-contacts"_s, u"/accounts/group-contacts"_s),
-                keyedPlaceholder(u"detail/:id"_s, u"/accounts/detail"_s) }),
+        withChildren(placeholder(routeids::clients),
+            { keyedPlaceholder(routeids::clients, routeids::clientDetail) }),
+        withChildren(placeholder(routeids::accounts),
+            { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
+                keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
         keyedPlaceholder(routeids::projectDetail, true),
         withChildren(placeholder(routeids::quotes),
             { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
-        placeholder(u"/catalog/quote"_s),
+        placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
-        placeholder(u"/layout/3d"_s),
+        placeholder(routeids::layout3d),
         withChildren(placeholder(routeids::catalog),
-            { unnamedPlaceholder(u"manufacturers/:id"_s, u"/catalog/manufacturers/:id"_s),
-                unnamedPlaceholder(u"library"_s, u"/catalog/library"_s),
-                unnamedPlaceholder(u"lines/:id"_s, u"/catalog/lines/:id"_s),
-                unnamedPlaceholder(u"lines/:id/import"_s, u"/catalog/lines/:id/import"_s) }),
-        guarded(placeholder(u"/punch-list"_s), pagerules::punchListNeedsProject),
-        withChildren(placeholder(u"/orders"_s),
-            { keyedPlaceholder(u"detail/:id"_s, u"/orders/detail"_s),
-                unnamedPlaceholder(
-                    u"detail/:id/fulfillment"_s, u"/orders/detail/:id/fulfillment"_s),
-                unnamedPlaceholder(
-                    u"detail/:id/delivery-check"_s, u"/orders/detail/:id/delivery-check"_s),
-                unnamedPlaceholder(u"detail/:id/claim/:deliveryId"_s,
-                    u"/orders/detail/:id/claim/:deliveryId"_s) }),
+            { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) }),
+        guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
+        withChildren(placeholder(routeids::orders),
+            { keyedPlaceholder(routeids::orders, routeids::orderDetail),
+                unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
+                unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
+                unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
         withChildren(placeholder(routeids::invoices),
             { keyedPlaceholder(routeids::invoices, routeids::invoiceDetail) }),
         placeholder(routeids::payments),
-        placeholder(u"/commissions"_s),
+        placeholder(routeids::commissions),
         withChildren(placeholder(routeids::calendar),
             { keyedPlaceholder(routeids::calendar, routeids::calendarActivity) }),
         placeholder(routeids::companyTeam),
-        placeholder(u"/company/team/members-schedule"_s),
-        placeholder(u"/company/team/member-form"_s),
-        placeholder(u"/company/team/roles"_s),
-        placeholder(u"/company/team/roles/form"_s),
+        placeholder(routeids::teamMembersSchedule),
+        placeholder(routeids::teamMemberForm),
+        placeholder(routeids::teamRoles),
+        placeholder(routeids::teamRoleForm),
         keyedPlaceholder(routeids::quickbooks, true),
-        placeholder(u"/settings/profile/change-password"_s),
-        placeholder(u"/settings/design-time"_s),
-        keyedPlaceholder(u"/clients/files/:id"_s, u"/clients/files"_s),
-        placeholder(u"/clients/contact-import"_s),
-        placeholder(u"/clients/contact-import/preview"_s),
-        placeholder(u"/settings/document-template-editor"_s),
+        placeholder(routeids::changePassword),
+        placeholder(routeids::designTimeSettings),
+        keyedPlaceholder(routeids::clientFiles),
+        placeholder(routeids::clientContactImport),
+        placeholder(routeids::clientContactImportPreview),
+        placeholder(routeids::documentTemplateEditor),
         placeholder(routeids::documentTemplateSettings),
-        placeholder(u"/settings/facilities/form"_s),
-        guarded(placeholder(u"/settings/facilities/service-areas"_s),
-            pagerules::serviceAreasNeedFacility),
-        placeholder(u"/reviews"_s),
-        placeholder(u"/reviews/create"_s),
+        placeholder(routeids::facilityForm),
+        guarded(placeholder(routeids::serviceAreas), pagerules::serviceAreasNeedFacility),
+        placeholder(routeids::reviews),
+        placeholder(routeids::reviewCreate),
         keyedPlaceholder(routeids::chat),
-        placeholder(u"/settings/notifications"_s),
-        placeholder(u"/settings/notifications/company"_s),
-        placeholder(u"/settings/profile"_s),
-        placeholder(u"/settings/preferences"_s),
-        placeholder(u"/settings/project-table-columns"_s),
-        placeholder(u"/accounts/create"_s),
+        placeholder(routeids::notificationSettings),
+        placeholder(routeids::companyNotificationSettings),
+        placeholder(routeids::profileSettings),
+        placeholder(routeids::preferenceSettings),
+        placeholder(routeids::projectTableColumns),
+        placeholder(routeids::accountCreate),
         placeholder(routeids::globalSearchResults),
-        placeholder(u"/clients/create"_s),
-        placeholder(u"/projects/create"_s),
-        placeholder(u"/quotes/create"_s),
-        keyedPlaceholder(u"/project-estimates/detail/:id"_s, u"/project-estimates/detail"_s),
+        placeholder(routeids::clientCreate),
+        placeholder(routeids::projectCreate),
+        placeholder(routeids::quoteCreate),
+        keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
-        placeholder(u"/calendar-import"_s),
-        placeholder(u"/import-history"_s),
-        placeholder(u"/calendar/schedule"_s),
-        placeholder(u"/calendar/workload"_s),
-        keyedPlaceholder(u"/calendar/activity/edit/:id"_s, u"/calendar/activity/edit"_s),
-        placeholder(u"/team-map"_s),
-        placeholder(u"/invoices/create"_s),
-        keyedPlaceholder(u"/invoices/edit/:id"_s, u"/invoices/edit"_s),
-        keyedPlaceholder(u"/payment/:invoiceId"_s, u"/payment"_s),
-        keyedPlaceholder(u"/payments/detail/:paymentId"_s, u"/payments/detail"_s),
-        placeholder(u"/quick-payment"_s),
-        pagerules::chargeRequestPage(placeholder(u"/payments/charge"_s)),
-        keyedPlaceholder(u"/payment-plan/:invoiceId"_s, u"/payment-plan"_s),
-        placeholder(u"/quickbooks/sync-history"_s),
-        placeholder(u"/quickbooks/mappings"_s),
-        placeholder(u"/quickbooks/export-queue"_s),
-        placeholder(u"/quickbooks/settings"_s),
-        placeholder(u"/integrations/quickbooks/pending"_s),
-        placeholder(u"/quickbooks/tax-mapping"_s),
-        placeholder(u"/quickbooks/browse"_s),
-        placeholder(u"/quickbooks/sync-preview"_s),
-        placeholder(u"/quickbooks/financial-dashboard"_s),
+        placeholder(routeids::calendarImport),
+        placeholder(routeids::importHistory),
+        placeholder(routeids::calendarSchedule),
+        placeholder(routeids::calendarWorkload),
+        keyedPlaceholder(routeids::calendarActivityEdit),
+        placeholder(routeids::teamMap),
+        placeholder(routeids::invoiceCreate),
+        keyedPlaceholder(routeids::invoiceEdit),
+        keyedPlaceholder(routeids::payment),
+        keyedPlaceholder(routeids::paymentDetail),
+        placeholder(routeids::quickPayment),
+        pagerules::chargeRequestPage(placeholder(routeids::paymentCharge)),
+        keyedPlaceholder(routeids::paymentPlan),
+        placeholder(routeids::quickbooksSyncHistory),
+        placeholder(routeids::quickbooksMappings),
+        placeholder(routeids::quickbooksExportQueue),
+        placeholder(routeids::quickbooksSettings),
+        placeholder(routeids::quickbooksPending),
+        placeholder(routeids::quickbooksTaxMapping),
+        placeholder(routeids::quickbooksBrowse),
+        placeholder(routeids::quickbooksSyncPreview),
+        placeholder(routeids::quickbooksFinancialDashboard),
         placeholder(routeids::calendarSettings),
         placeholder(routeids::activityTypeSettings),
-        placeholder(u"/settings/schedule-templates"_s),
+        placeholder(routeids::scheduleTemplates),
         placeholder(routeids::googleCalendarSettings),
-        placeholder(u"/settings/calendar-feed"_s),
+        placeholder(routeids::calendarFeedSettings),
         placeholder(routeids::aiAssistantSettings),
-        placeholder(u"/settings/companycam"_s),
-        placeholder(u"/settings/holiday-messages"_s),
-        placeholder(u"/settings/work-hours"_s),
-        placeholder(u"/settings/quote-pdf"_s),
-        placeholder(u"/settings/invoice"_s),
-        placeholder(u"/settings/email-template"_s),
-        placeholder(u"/settings/company-forms"_s),
+        placeholder(routeids::companyCamSettings),
+        placeholder(routeids::holidayMessageSettings),
+        placeholder(routeids::workHoursSettings),
+        placeholder(routeids::quotePdfSettings),
+        placeholder(routeids::invoiceSettings),
+        placeholder(routeids::emailTemplateSettings),
+        placeholder(routeids::companyFormSettings),
         placeholder(routeids::smsSettings),
-        placeholder(u"/settings/document-numbering"_s),
-        placeholder(u"/settings/modules"_s),
+        placeholder(routeids::documentNumberingSettings),
+        placeholder(routeids::moduleSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
-        keyedPlaceholder(
-            u"/settings/kanban-card-designer"_s, u"/settings/kanban-card-designer"_s, true),
-        placeholder(u"/settings/workflow-email-templates"_s),
-        placeholder(u"/settings/workflow-email-templates/form"_s),
-        placeholder(u"/settings/sms-templates"_s),
-        placeholder(u"/settings/sms-templates/form"_s),
-        withChildren(placeholder(u"/daily-routes"_s),
-            { keyedPlaceholder(u"detail/:id"_s, u"/daily-routes/detail"_s) }),
+        keyedPlaceholder(routeids::kanbanCardDesigner, true),
+        placeholder(routeids::workflowEmailTemplates),
+        placeholder(routeids::workflowEmailTemplateForm),
+        placeholder(routeids::smsTemplates),
+        placeholder(routeids::smsTemplateForm),
+        withChildren(placeholder(routeids::dailyRoutes),
+            { keyedPlaceholder(routeids::dailyRoutes, routeids::dailyRouteDetail) }),
         placeholder(routeids::routePlanner),
-        placeholder(u"/settings/payment-methods"_s),
-        placeholder(u"/settings/payment-gateways"_s),
-        placeholder(u"/settings/tax-rates"_s),
-        placeholder(u"/settings/discount-presets"_s),
-        placeholder(u"/settings/departments"_s),
-        placeholder(u"/settings/audit-log"_s),
-        placeholder(u"/settings/trash"_s),
-        placeholderPage(u"/projects/quote-versions/:id"_s, u"/projects/quote-versions"_s),
+        placeholder(routeids::paymentMethodSettings),
+        placeholder(routeids::paymentGatewaySettings),
+        placeholder(routeids::taxRateSettings),
+        placeholder(routeids::discountPresetSettings),
+        placeholder(routeids::departmentSettings),
+        placeholder(routeids::auditLog),
+        placeholder(routeids::trash),
+        placeholder(routeids::projectQuoteVersions),
         placeholder(routeids::clientPortalSettings),
         placeholder(routeids::chatWidgetSettings),
         placeholder(routeids::leadSourceSettings),
-        placeholder(u"/settings/account-types"_s),
-        placeholder(u"/settings/api"_s),
+        placeholder(routeids::accountTypeSettings),
+        placeholder(routeids::apiSettings),
         placeholder(routeids::webhookSettings),
         placeholder(routeids::contractTemplateSettings),
-        placeholder(u"/settings/contract-templates/form"_s),
-        placeholder(u"/contracts/detail"_s),
-        placeholder(u"/settings/install-sign-off-templates"_s),
-        placeholder(u"/settings/install-sign-off-templates/form"_s),
+        placeholder(routeids::contractTemplateForm),
+        placeholder(routeids::contractDetail),
+        placeholder(routeids::installSignOffTemplates),
+        placeholder(routeids::installSignOffTemplateForm),
         placeholder(routeids::visualizerSettings),
-        placeholder(u"/client-reviews"_s),
+        placeholder(routeids::clientReviews),
         placeholder(routeids::clientReviewSettings),
         placeholder(routeids::tasks),
-        placeholder(u"/reminders"_s),
+        placeholder(routeids::reminders),
         withChildren(placeholder(routeids::supportTickets),
-            { placeholderPage(u"create"_s, u"/support-tickets/create"_s),
-                keyedPlaceholder(u":id"_s, u"/support-tickets/detail"_s) }),
-        pagerules::operatorsOnly(placeholder(u"/settings/backoffice"_s), isOperator),
-        pagerules::operatorsOnly(placeholder(u"/settings/admin-users"_s), isOperator),
-        pagerules::operatorsOnly(placeholder(u"/settings/admin-companies"_s), isOperator),
-        pagerules::operatorsOnly(
-            placeholderPage(u"/settings/admin-company/:companyId"_s, u"/settings/admin-company"_s),
-            isOperator),
+            { placeholderPage(routeids::supportTickets, routeids::supportTicketCreate),
+                keyedPlaceholder(routeids::supportTickets, routeids::supportTicketDetail) }),
+        pagerules::operatorsOnly(placeholder(routeids::backoffice), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminUsers), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminCompanies), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminCompany), isOperator),
     };
 }

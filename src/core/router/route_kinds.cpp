@@ -44,6 +44,11 @@ router::Route alias(QString path, QString target)
     return route;
 }
 
+router::Route alias(RouteId from, RouteId target)
+{
+    return alias(from.path.toString(), locationOf(target));
+}
+
 router::Route redirecting(QString path, QString name, router::Redirect redirect)
 {
     router::Route route;
@@ -51,6 +56,11 @@ router::Route redirecting(QString path, QString name, router::Redirect redirect)
     route.name = std::move(name);
     route.redirect = std::move(redirect);
     return route;
+}
+
+router::Route redirecting(RouteId id, router::Redirect redirect)
+{
+    return redirecting(id.path.toString(), id.name.toString(), std::move(redirect));
 }
 
 router::Route guarded(router::Route route, router::Redirect guard)

@@ -24,8 +24,12 @@ router::Route keyedPage(
 router::Route keyedPage(RouteId id, router::PageBuilder builder, bool withQuery = false);
 /// Only sends the user to `target`.
 router::Route alias(QString path, QString target);
+/// Only sends the user from `from` to the page `target`.
+router::Route alias(RouteId from, RouteId target);
 /// Only redirects, computing the target from the navigation.
 router::Route redirecting(QString path, QString name, router::Redirect redirect);
+/// Only redirects from `id`, computing the target from the navigation.
+router::Route redirecting(RouteId id, router::Redirect redirect);
 /// The page shows only when `guard` lets it.
 router::Route guarded(router::Route route, router::Redirect guard);
 /// A list page with its nested pages.

@@ -12,20 +12,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// An old detail address is its list's path followed by "/<id>".
 struct LegacyDetail {
-    QStringView oldPrefix;
+    QStringView oldList;
     RouteId detailRoute;
 };
 
 constexpr std::array kLegacyDetails {
-    LegacyDetail { u"/projects/", routeids::projectDetail },
-    LegacyDetail { u"/quotes/", routeids::quoteDetail },
-    LegacyDetail { u"/activities/", routeids::calendarActivity },
-    LegacyDetail { u"/invoices/", routeids::invoiceDetail },
+    LegacyDetail { routeids::projects.path, routeids::projectDetail },
+    LegacyDetail { routeids::quotes.path, routeids::quoteDetail },
+    LegacyDetail { u"/activities", routeids::calendarActivity },
+    LegacyDetail { routeids::invoices.path, routeids::invoiceDetail },
 };
 
-constexpr std::array<QStringView, 5> kNeverAfterLogin { routeids::login.path, u"/login",
-    u"/auth/register", routeids::signUp.path, routeids::splash.path };
+constexpr std::array<QStringView, 5> kNeverAfterLogin { routeids::login.path,
+    routeids::oldLogin.path, routeids::oldRegister.path, routeids::signUp.path,
+    routeids::splash.path };
 
 bool isEntityId(const QString &text)
 {
@@ -68,9 +70,10 @@ QString withQuery(const QUrl &uri, const QueryParameters &query)
 QString RouteNames::resolveLegacyDetailUrl(const QString &location)
 {
     for (const LegacyDetail &row : kLegacyDetails) {
-        if (!location.startsWith(row.oldPrefix))
+        const QString oldPrefix = row.oldList.toString() + u'/';
+        if (!location.startsWith(oldPrefix))
             continue;
-        const QString rest = location.mid(row.oldPrefix.size());
+        const QString rest = location.mid(oldPrefix.size());
         const QString id = rest.section(u'?', 0, 0);
         if (isEntityId(id))
             return locationOf(row.detailRoute, { { u"id", id } }) + rest.mid(id.size());

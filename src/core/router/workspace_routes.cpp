@@ -3,14 +3,13 @@
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_route_ids.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-router::Route always(const QString &path, const QString &target)
+router::Route always(RouteId from, RouteId to)
 {
+    const QString target = locationOf(to);
     return routes::redirecting(
-        path, path, [target](const router::RouteState &) { return std::optional(target); });
+        from, [target](const router::RouteState &) { return std::optional(target); });
 }
 
 } // namespace
@@ -27,7 +26,7 @@ std::vector<router::Route> buildWorkspaceRedirects()
 {
     return {
         routes::alias(locationOf(routeids::root), locationOf(routeids::dashboard)),
-        always(u"/settings/activity-colors"_s, locationOf(routeids::activityTypeSettings)),
-        always(u"/best-day-route"_s, locationOf(routeids::routePlanner)),
+        always(routeids::activityColorSettings, routeids::activityTypeSettings),
+        always(routeids::bestDayRoute, routeids::routePlanner),
     };
 }

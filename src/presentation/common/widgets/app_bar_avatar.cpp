@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/app_bar_avatar.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/user_avatar.h"
@@ -20,7 +21,7 @@ AppBarAvatar::AppBarAvatar(std::function<void(const QString &)> go, QWidget *par
         _go = [this](const QString &location) { goFrom(this, location); };
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
-    connect(this, &QAbstractButton::clicked, this, [this] { _go(u"/settings"_s); });
+    connect(this, &QAbstractButton::clicked, this, [this] { _go(locationOf(routeids::settings)); });
 }
 
 AppBarAvatar *AppBarAvatar::forScope(state::Scope &scope, QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/providers/offline_mode_provider.h"
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -284,17 +285,20 @@ QList<ShellDestination> AppScaffold::destinations() const
 {
     const AppLocalizations l10n = pageTexts(this);
     QList<ShellDestination> list {
-        { texts::navDashboard(l10n), u"dashboard"_s, u"dashboard"_s, u"/dashboard"_s },
+        { texts::navDashboard(l10n), u"dashboard"_s, u"dashboard"_s,
+            locationOf(routeids::dashboard) },
     };
     if (_facts.projectsVisible)
-        list.append(
-            { texts::projects(l10n), u"folder_open"_s, u"folder_open"_s, u"/projects/kanban"_s });
+        list.append({ texts::projects(l10n), u"folder_open"_s, u"folder_open"_s,
+            locationOf(routeids::projectsKanban) });
     if (_facts.calendarVisible)
-        list.append(
-            { texts::calendar(l10n), u"calendar_month"_s, u"calendar_month"_s, u"/calendar"_s });
+        list.append({ texts::calendar(l10n), u"calendar_month"_s, u"calendar_month"_s,
+            locationOf(routeids::calendar) });
     if (_facts.messagesVisible)
-        list.append({ u"Chats"_s, u"chat_bubble_outline"_s, u"chat_bubble"_s, u"/messages"_s });
-    list.append({ texts::settings(l10n), u"settings"_s, u"settings"_s, u"/settings"_s });
+        list.append({ u"Chats"_s, u"chat_bubble_outline"_s, u"chat_bubble"_s,
+            locationOf(routeids::messages) });
+    list.append(
+        { texts::settings(l10n), u"settings"_s, u"settings"_s, locationOf(routeids::settings) });
     return list;
 }
 
@@ -351,6 +355,6 @@ void AppScaffold::placeDrawer()
 void AppScaffold::updateChatsBadge()
 {
     if (_bar)
-        _bar->setBadge(
-            u"/messages"_s, _unread > 0 ? PulsingUnreadBadge::label(int(_unread)) : QString());
+        _bar->setBadge(locationOf(routeids::messages),
+            _unread > 0 ? PulsingUnreadBadge::label(int(_unread)) : QString());
 }

@@ -3,6 +3,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
@@ -142,5 +143,5 @@ void CompanyReviewsSection::showBody(QWidget *body)
 void CompanyReviewsSection::openAllReviews()
 {
     if (router::Router *router = routerOf(this))
-        pushPage(*router, u"/reviews?companyId="_s + _companyId);
+        pushPage(*router, locationOf(routeids::reviews) + u"?companyId="_s + _companyId);
 }

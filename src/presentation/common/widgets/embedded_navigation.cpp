@@ -2,7 +2,7 @@
 
 #include "core/navigation/push_page.h"
 #include "core/router/deferred_screen.h"
-#include "core/utils/path_ids.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 
 #include "router/router.h"
@@ -14,12 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void openDetail(QWidget *context, router::Router &appRouter, const QString &route,
-    const QString &id, bool embedded, const DetailScreenBuilder &screen)
+void openDetail(QWidget *context, router::Router &appRouter, RouteId route, const QString &id,
+    bool embedded, const DetailScreenBuilder &screen)
 {
     EmbeddedScreenDialog *dialog = embedded ? EmbeddedScreenDialog::of(context) : nullptr;
     if (!dialog) {
-        pushPage(appRouter, route + pathSegment(id));
+        pushPage(appRouter, locationOf(route, { { u"id", id } }));
         return;
     }
     const auto ready = []() -> QCoro::Task<void> { co_return; };
@@ -61,7 +61,8 @@ void pushFromEmbedded(const QWidget *context, router::Router &appRouter, const Q
 void pushClientDetailFromEmbedded(
     const QWidget *context, router::Router &appRouter, const QString &clientId)
 {
-    pushFromEmbedded(context, appRouter, u"/clients/detail/"_s + pathSegment(clientId));
+    pushFromEmbedded(
+        context, appRouter, locationOf(routeids::clientDetail, { { u"id", clientId } }));
 }
 
 void popAfterEmbeddedAction(
@@ -81,11 +82,11 @@ void popAfterEmbeddedAction(
 void openOrderDetail(QWidget *context, router::Router &appRouter, const QString &orderId,
     bool embedded, const DetailScreenBuilder &screen)
 {
-    openDetail(context, appRouter, u"/orders/detail/"_s, orderId, embedded, screen);
+    openDetail(context, appRouter, routeids::orderDetail, orderId, embedded, screen);
 }
 
 void openInvoiceDetail(QWidget *context, router::Router &appRouter, const QString &invoiceId,
     bool embedded, const DetailScreenBuilder &screen)
 {
-    openDetail(context, appRouter, u"/invoices/detail/"_s, invoiceId, embedded, screen);
+    openDetail(context, appRouter, routeids::invoiceDetail, invoiceId, embedded, screen);
 }

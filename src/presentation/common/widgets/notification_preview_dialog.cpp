@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -154,8 +155,8 @@ void NotificationPreviewDialog::editTemplate()
     if (!router)
         return;
     const QString location = templateId
-        ? u"/settings/workflow-email-templates/form?id="_s + *templateId
-        : u"/settings/workflow-email-templates"_s;
+        ? locationOf(routeids::workflowEmailTemplateForm) + u"?id="_s + *templateId
+        : locationOf(routeids::workflowEmailTemplates);
     runForOwner(router, [router, location]() -> QCoro::Task<void> {
         const QVariant extra;
         co_await router->push(location, extra);

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/quote_deposit_pending_card.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/portal_url_helper.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -154,7 +155,7 @@ void QuoteDepositPendingCard::addPaymentLink()
         if (!router)
             return;
         runForOwner(this, [router]() -> QCoro::Task<void> {
-            auto pending = router->push(u"/settings/client-portal"_s);
+            auto pending = router->push(locationOf(routeids::clientPortalSettings));
             co_await std::move(pending);
         });
     });

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/related_settings_menu_button.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/run_for_owner.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAllSettingsRoute = u"/settings"_s;
+const QString kAllSettingsRoute = locationOf(routeids::settings);
 
 } // namespace
 
@@ -35,17 +36,17 @@ QList<RelatedSetting> relatedSettingsOf(RelatedSettingsScreen screen)
     switch (screen) {
     case RelatedSettingsScreen::projects:
         return {
-            { u"account_tree"_s, u"/settings/kanban-workflow-designer"_s, true,
+            { u"account_tree"_s, locationOf(routeids::workflowDesigner), true,
                 [](const AppLocalizations &l10n) { return texts::workflowDesigner(l10n); } },
-            { u"category"_s, u"/settings/activity-types"_s, true,
+            { u"category"_s, locationOf(routeids::activityTypeSettings), true,
                 [](const AppLocalizations &l10n) { return texts::activityTypes(l10n); } },
-            { u"assignment_turned_in"_s, u"/settings/install-sign-off-templates"_s, true,
+            { u"assignment_turned_in"_s, locationOf(routeids::installSignOffTemplates), true,
                 [](const AppLocalizations &l10n) { return texts::installSignOffTemplates(l10n); } },
-            { u"group_work"_s, u"/settings/departments"_s, true,
+            { u"group_work"_s, locationOf(routeids::departmentSettings), true,
                 [](const AppLocalizations &l10n) { return texts::departments(l10n); } },
-            { u"business"_s, u"/settings/facilities"_s, true,
+            { u"business"_s, locationOf(routeids::facilitySettings), true,
                 [](const AppLocalizations &l10n) { return texts::facilities(l10n); } },
-            { u"format_list_numbered"_s, u"/settings/document-numbering"_s, true,
+            { u"format_list_numbered"_s, locationOf(routeids::documentNumberingSettings), true,
                 [](const AppLocalizations &l10n) { return texts::documentNumbering(l10n); } },
         };
     }

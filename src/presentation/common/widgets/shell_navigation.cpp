@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/shell_navigation.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "data/models/auth_response.h"
 #include "data/models/permission_dependencies.h"
 
@@ -9,19 +10,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array kCrmPrefixes { u"/dashboard"_s, u"/clients"_s, u"/accounts"_s, u"/projects"_s,
-    u"/quotes"_s, u"/orders"_s, u"/invoices"_s, u"/payments"_s, u"/commissions"_s, u"/calendar"_s,
-    u"/company/team"_s, u"/quickbooks"_s, u"/analytics"_s, u"/contracts/detail"_s,
-    u"/settings/contract-templates"_s, u"/settings/install-sign-off-templates"_s, u"/payment"_s,
-    u"/payment-plan"_s, u"/client-reviews"_s, u"/team-map"_s, u"/daily-routes"_s,
-    u"/best-day-route"_s, u"/csv-import"_s, u"/quote-widget"_s, u"/global-search-results"_s,
-    u"/quick-payment"_s, u"/tasks"_s, u"/calendar/schedule"_s, u"/changelog"_s };
+constexpr std::array kCrmPrefixes { routeids::dashboard.path, routeids::clients.path,
+    routeids::accounts.path, routeids::projects.path, routeids::quotes.path, routeids::orders.path,
+    routeids::invoices.path, routeids::payments.path, routeids::commissions.path,
+    routeids::calendar.path, routeids::companyTeam.path, routeids::quickbooks.path,
+    routeids::analytics.path, routeids::contractDetail.path,
+    routeids::contractTemplateSettings.path, routeids::installSignOffTemplates.path,
+    routeids::payment.name, routeids::paymentPlan.name, routeids::clientReviews.path,
+    routeids::teamMap.path, routeids::dailyRoutes.path, routeids::bestDayRoute.path,
+    routeids::csvImport.path, routeids::quoteWidget.path, routeids::globalSearchResults.path,
+    routeids::quickPayment.path, routeids::tasks.path, routeids::calendarSchedule.path,
+    routeids::changelog.path };
 
-const QString kDashboard = u"/dashboard"_s;
-const QString kProjects = u"/projects/kanban"_s;
-const QString kCalendar = u"/calendar"_s;
-const QString kMessages = u"/messages"_s;
-const QString kSettings = u"/settings"_s;
+const QString kDashboard = locationOf(routeids::dashboard);
+const QString kProjects = locationOf(routeids::projectsKanban);
+const QString kCalendar = locationOf(routeids::calendar);
+const QString kMessages = locationOf(routeids::messages);
+const QString kSettings = locationOf(routeids::settings);
 
 } // namespace
 
@@ -60,7 +65,7 @@ namespace shellnav {
 
 bool isCrmRoute(const QString &path)
 {
-    for (const QString &prefix : kCrmPrefixes) {
+    for (const QStringView prefix : kCrmPrefixes) {
         if (path.startsWith(prefix))
             return true;
     }
@@ -69,13 +74,13 @@ bool isCrmRoute(const QString &path)
 
 bool isSettingsRoute(const QString &path)
 {
-    return path.startsWith(u"/settings"_s) || path.startsWith(u"/notifications"_s)
-        || path.startsWith(u"/support-tickets"_s);
+    return path.startsWith(routeids::settings.path) || path.startsWith(routeids::notifications.path)
+        || path.startsWith(routeids::supportTickets.path);
 }
 
 bool hidesBottomNav(const QString &path)
 {
-    return path == u"/layout"_s;
+    return path == routeids::layout.path;
 }
 
 QStringList navRoutes(bool calendarVisible, bool messagesVisible, bool projectsVisible)
@@ -96,12 +101,12 @@ int currentIndex(const ShellUserFacts &facts, const QString &path)
     const QStringList routes
         = navRoutes(facts.calendarVisible, facts.messagesVisible, facts.projectsVisible);
     QString selected = kDashboard;
-    if (facts.projectsVisible && path.startsWith(u"/projects"_s))
+    if (facts.projectsVisible && path.startsWith(routeids::projects.path))
         selected = kProjects;
-    else if (facts.calendarVisible && path.startsWith(u"/calendar"_s))
+    else if (facts.calendarVisible && path.startsWith(routeids::calendar.path))
         selected = kCalendar;
     else if (facts.messagesVisible
-        && (path.startsWith(u"/messages"_s) || path.startsWith(u"/chat"_s)))
+        && (path.startsWith(routeids::messages.path) || path.startsWith(routeids::chat.name)))
         selected = kMessages;
     else if (isSettingsRoute(path))
         selected = kSettings;

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/workspace_tab_catalog.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "data/models/auth_response.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -22,21 +23,24 @@ struct CatalogEntry {
 const QList<CatalogEntry> &catalogEntries()
 {
     static const QList<CatalogEntry> entries {
-        { u"/dashboard"_s, texts::dashboard, u"dashboard"_s, {} },
-        { u"/projects/kanban"_s, texts::projects, u"view_kanban"_s, u"projects.view"_s },
-        { u"/calendar"_s, texts::calendar, u"calendar_month"_s, u"calendar.view"_s },
-        { u"/clients"_s, texts::clients, u"people"_s, u"crm.view_clients"_s },
-        { u"/accounts"_s, texts::accounts, u"business"_s, u"crm.view_clients"_s },
-        { u"/quotes"_s, texts::quotes, u"request_quote"_s, u"crm.view_quotes"_s },
-        { u"/orders"_s, texts::orders, u"shopping_cart"_s, u"orders.view"_s },
-        { u"/invoices"_s, texts::invoices, u"receipt_long"_s, u"invoices.view"_s },
-        { u"/messages"_s, texts::notifGroupMessages, u"message"_s, {} },
-        { u"/reminders"_s, texts::reminders, u"notifications_active"_s, {} },
-        { u"/company/team"_s, texts::manageTeam, u"group"_s, u"team.view"_s },
-        { u"/payments"_s, texts::payments, u"payment"_s, u"payments.view"_s },
-        { u"/commissions"_s, texts::permGroupCommissions, u"receipt_long"_s, u"invoices.view"_s },
-        { u"/analytics"_s, texts::reports, u"bar_chart"_s, u"reports.view"_s },
-        { u"/settings"_s, texts::settings, u"settings"_s, {} },
+        { locationOf(routeids::dashboard), texts::dashboard, u"dashboard"_s, {} },
+        { locationOf(routeids::projectsKanban), texts::projects, u"view_kanban"_s,
+            u"projects.view"_s },
+        { locationOf(routeids::calendar), texts::calendar, u"calendar_month"_s,
+            u"calendar.view"_s },
+        { locationOf(routeids::clients), texts::clients, u"people"_s, u"crm.view_clients"_s },
+        { locationOf(routeids::accounts), texts::accounts, u"business"_s, u"crm.view_clients"_s },
+        { locationOf(routeids::quotes), texts::quotes, u"request_quote"_s, u"crm.view_quotes"_s },
+        { locationOf(routeids::orders), texts::orders, u"shopping_cart"_s, u"orders.view"_s },
+        { locationOf(routeids::invoices), texts::invoices, u"receipt_long"_s, u"invoices.view"_s },
+        { locationOf(routeids::messages), texts::notifGroupMessages, u"message"_s, {} },
+        { locationOf(routeids::reminders), texts::reminders, u"notifications_active"_s, {} },
+        { locationOf(routeids::companyTeam), texts::manageTeam, u"group"_s, u"team.view"_s },
+        { locationOf(routeids::payments), texts::payments, u"payment"_s, u"payments.view"_s },
+        { locationOf(routeids::commissions), texts::permGroupCommissions, u"receipt_long"_s,
+            u"invoices.view"_s },
+        { locationOf(routeids::analytics), texts::reports, u"bar_chart"_s, u"reports.view"_s },
+        { locationOf(routeids::settings), texts::settings, u"settings"_s, {} },
     };
     return entries;
 }
@@ -47,12 +51,18 @@ struct DetailKind {
     QString icon;
 };
 
+// A detail page's location up to its record's id.
+QString locationBeforeId(RouteId detail)
+{
+    return locationOf(detail, { { u"id", QString() } });
+}
+
 const QList<DetailKind> &detailKinds()
 {
     static const QList<DetailKind> kinds {
-        { u"/projects/detail/"_s, texts::project, u"folder_open"_s },
-        { u"/clients/detail/"_s, texts::client, u"person"_s },
-        { u"/quotes/detail/"_s, texts::quote, u"request_quote"_s },
+        { locationBeforeId(routeids::projectDetail), texts::project, u"folder_open"_s },
+        { locationBeforeId(routeids::clientDetail), texts::client, u"person"_s },
+        { locationBeforeId(routeids::quoteDetail), texts::quote, u"request_quote"_s },
     };
     return kinds;
 }

@@ -1,15 +1,14 @@
 #include "presentation/features/changelog/changelog_routes.h"
 
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/features/changelog/screens/changelog_screen.h"
-
-using namespace Qt::StringLiterals;
 
 std::vector<router::Route> changelogRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        routes::named(u"/changelog"_s,
+        routes::page(routeids::changelog,
             [scope](const router::RouteState &) {
                 return new ChangelogScreen(*scope, std::make_unique<ChangelogService>());
             }),

@@ -3,6 +3,7 @@
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
 #include "core/router/workspace_route_ids.h"
+#include "presentation/features/company/company_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 #include "presentation/features/company/screens/widget/quote_widget_screen.h"
@@ -13,7 +14,7 @@ std::vector<router::Route> companyPagesRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        routes::named(u"/settings/company-files"_s,
+        routes::page(routeids::companyFiles,
             [scope](const router::RouteState &state) {
                 const auto companyId = queryValue(queryParametersOf(state.uri), u"companyId"_s);
                 return new CompanyFilesScreen(*scope, companyId.value_or(QString()));

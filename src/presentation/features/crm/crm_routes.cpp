@@ -35,17 +35,14 @@ std::vector<router::Route> crmRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        keyedPage(
-            u"/accounts/edit/:id"_s, u"/accounts/edit"_s, editWrapper<AccountEditWrapper>(scope)),
-        keyedPage(
-            u"/clients/edit/:id"_s, u"/clients/edit"_s, editWrapper<ClientEditWrapper>(scope)),
-        keyedPage(
-            u"/projects/edit/:id"_s, u"/projects/edit"_s, editWrapper<ProjectEditWrapper>(scope)),
-        keyedPage(u"/quotes/edit/:id"_s, u"/quotes/edit"_s, editWrapper<QuoteEditWrapper>(scope)),
+        keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
+        keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
+        keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
+        keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         routes::page(routeids::projectsKanban,
             [scope](const router::RouteState &) { return new ProjectsKanbanScreen(*scope); }),
-        routes::named(u"/projects/job-map"_s,
+        routes::page(routeids::jobMap,
             [scope](const router::RouteState &) { return new JobMapScreen(*scope); }),
-        keyedPage(u"/projects"_s, u"/projects"_s, projectsListPage(scope), true),
+        keyedPage(routeids::projects, projectsListPage(scope), true),
     };
 }

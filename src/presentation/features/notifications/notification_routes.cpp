@@ -1,15 +1,14 @@
 #include "presentation/features/notifications/notification_routes.h"
 
 #include "core/router/route_kinds.h"
+#include "core/router/workspace_route_ids.h"
 #include "presentation/features/notifications/screens/notifications_screen.h"
-
-using namespace Qt::StringLiterals;
 
 std::vector<router::Route> notificationRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        routes::named(u"/notifications"_s,
+        routes::page(routeids::notifications,
             [scope](const router::RouteState &) { return new NotificationsScreen(*scope); }),
     };
 }

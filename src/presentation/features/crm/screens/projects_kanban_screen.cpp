@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/run_for_owner.h"
@@ -417,7 +418,7 @@ void ProjectsKanbanScreen::openProjectDetail(const Project &project)
 
 void ProjectsKanbanScreen::showCreateOptions()
 {
-    openOnTop(u"/projects/create"_s);
+    openOnTop(locationOf(routeids::projectCreate));
 }
 
 void ProjectsKanbanScreen::showProjectContextMenu(

@@ -2,6 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/run_for_owner.h"
@@ -186,12 +187,12 @@ QWidget *ProjectsListScreen::buildHeader()
         title->setText(texts::projects(l10n));
         _filter->setToolTip(texts::filter(l10n));
         _refresh->setToolTip(texts::refresh(l10n));
-        auto *jobMap = new LabeledIconAction(
-            u"map"_s, texts::jobMap(l10n), [this] { pushLocation(this, u"/projects/job-map"_s); });
+        auto *jobMap = new LabeledIconAction(u"map"_s, texts::jobMap(l10n),
+            [this] { pushLocation(this, locationOf(routeids::jobMap)); });
         jobMap->setObjectName(u"projectsJobMap"_s);
         row->addWidget(jobMap);
         auto *trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n),
-            [this] { pushLocation(this, u"/settings/trash?tab=projects"_s); });
+            [this] { pushLocation(this, locationOf(routeids::trash) + u"?tab=projects"_s); });
         trash->setObjectName(u"projectsViewTrash"_s);
         row->addWidget(trash);
         row->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
@@ -405,7 +406,7 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
 
 void ProjectsListScreen::createProject()
 {
-    QString location = u"/projects/create"_s;
+    QString location = locationOf(routeids::projectCreate);
     if (_clientId) {
         QUrlQuery query;
         query.addQueryItem(u"clientId"_s, *_clientId);

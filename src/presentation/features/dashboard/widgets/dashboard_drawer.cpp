@@ -1,6 +1,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -159,7 +160,7 @@ void DashboardDrawer::rebuild()
         first = false;
         rows->addWidget(sectionTitle(section.title));
         for (SidebarItem item : section.items) {
-            const bool messages = item.route == u"/messages";
+            const bool messages = item.route == routeids::messages.path;
             SidebarTileLook look { .active = active == item.route,
                 .monochrome = monochrome && !messages,
                 .drawer = true };
@@ -202,7 +203,7 @@ QWidget *DashboardDrawer::buildSearchRow()
     auto *search = new SidebarSearchButton(false, texts::searchEverything(pageTexts(this)));
     search->setObjectName(u"drawerSearch"_s);
     connect(search, &SidebarSearchButton::clicked, this,
-        [this] { closeAndPush(u"/global-search-results?q="_s); });
+        [this] { closeAndPush(locationOf(routeids::globalSearchResults) + u"?q="_s); });
     return search;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -138,7 +139,7 @@ bool DashboardSidebar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched->objectName() == u"sidebarCompanyLogo"
         && event->type() == QEvent::MouseButtonRelease) {
-        goRoute(u"/dashboard"_s);
+        goRoute(locationOf(routeids::dashboard));
         return true;
     }
     if (watched == _watchedWindow && event->type() == QEvent::Resize) {
@@ -289,7 +290,8 @@ QWidget *DashboardSidebar::buildLogo(QWidget *head)
         = user && user->company ? user->company->dashboardLogoUrl.value_or(QString()) : QString();
     if (address.isEmpty()) {
         auto *logo = new SidebarLogo(false, head);
-        connect(logo, &SidebarLogo::clicked, this, [this] { goRoute(u"/dashboard"_s); });
+        connect(logo, &SidebarLogo::clicked, this,
+            [this] { goRoute(locationOf(routeids::dashboard)); });
         return logo;
     }
     auto *logo = new TvNetworkImage({ .imageUrl = address,
@@ -397,7 +399,7 @@ void DashboardSidebar::applyCounts()
     const state::AsyncValue<SidebarCounts> counts = _scope.read(sidebarCountersProvider);
     const state::AsyncValue<qint64> unread = _scope.read(unreadCountProvider);
     for (SidebarMenuTile *tile : std::as_const(_tiles)) {
-        if (tile->item().route == u"/messages")
+        if (tile->item().route == routeids::messages.path)
             tile->setBadgeCount(int(unread.valueOr(0)));
         else if (const auto key = sidebarCounterKey(tile->item()))
             tile->setCounterCount(sidebarCount(counts, *key));
@@ -420,7 +422,7 @@ void DashboardSidebar::goRoute(const QString &route)
 
 void DashboardSidebar::openSearch()
 {
-    navigateFromShell(this, _scope, u"/global-search-results?q="_s, true);
+    navigateFromShell(this, _scope, locationOf(routeids::globalSearchResults) + u"?q="_s, true);
 }
 
 void DashboardSidebar::changeEvent(QEvent *event)

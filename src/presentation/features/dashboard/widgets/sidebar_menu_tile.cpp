@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/widgets/sidebar_menu_tile.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/pulsing_unread_badge.h"
@@ -46,7 +47,7 @@ SidebarMenuTile::SidebarMenuTile(
     if (look.collapsed)
         _tooltip = ui::Tooltip::attach(this, tooltipText());
     // The unread messages take the badge's own error colour; a counter the entry's colour.
-    const QColor pillColor = item.route == u"/messages" ? QColor() : entryColor();
+    const QColor pillColor = item.route == routeids::messages.path ? QColor() : entryColor();
     _pill = new PulsingUnreadBadge(true, 0, {}, pillColor, this);
     _pill->setAttribute(Qt::WA_TransparentForMouseEvents);
     _pill->hide();

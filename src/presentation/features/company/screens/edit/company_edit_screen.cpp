@@ -6,6 +6,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/network/debug_log.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/services/firebase_service.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/provider_future.h"
@@ -65,8 +66,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto kBlurPause = std::chrono::milliseconds(100);
-const QString kReviewSettingsLocation = u"/client-reviews/settings"_s;
-const QString kSettingsLocation = u"/settings"_s;
+const QString kReviewSettingsLocation = locationOf(routeids::clientReviewSettings);
+const QString kSettingsLocation = locationOf(routeids::settings);
 
 const PermissionDependencies &editDependencies()
 {

@@ -1,5 +1,6 @@
 #include "presentation/features/company/screens/widget/quote_widget_settings.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
 
 #include <nlohmann/json.hpp>
@@ -81,10 +82,10 @@ QString workflowTemplateLocation(
 {
     for (const WorkflowEmailTemplate &candidate : templates) {
         if (candidate.triggerEvent == triggerEvent) {
-            QUrl form(QStringLiteral("/settings/workflow-email-templates/form"));
+            QUrl form(locationOf(routeids::workflowEmailTemplateForm));
             form.setQuery(QUrlQuery({ { QStringLiteral("id"), candidate.id } }));
             return form.toString(QUrl::FullyEncoded);
         }
     }
-    return QStringLiteral("/settings/workflow-email-templates");
+    return locationOf(routeids::workflowEmailTemplates);
 }

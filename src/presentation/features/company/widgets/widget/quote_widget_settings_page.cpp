@@ -2,6 +2,7 @@
 
 #include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/json_qstring.h"
 #include "core/utils/provider_future.h"
@@ -55,8 +56,8 @@ const QList<std::pair<QString, QString>> kLanguages { { u"English"_s, u"en"_s },
     { u"Português"_s, u"pt"_s }, { u"Español"_s, u"es"_s } };
 const QStringList kFonts { u"Inter"_s, u"Roboto"_s, u"Open Sans"_s, u"Lato"_s, u"Montserrat"_s,
     u"Poppins"_s, u"Nunito"_s, u"Raleway"_s, u"Oswald"_s, u"Playfair Display"_s };
-const QString kTemplatesRoute = u"/settings/workflow-email-templates"_s;
-const QString kFacilitiesRoute = u"/settings/facilities"_s;
+const QString kTemplatesRoute = locationOf(routeids::workflowEmailTemplates);
+const QString kFacilitiesRoute = locationOf(routeids::facilitySettings);
 
 // The workflow event whose e-mail a switch of the page turns on or off.
 QString triggerOf(const char *key)

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/board_screen/wip_limits_sheet.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -68,5 +69,5 @@ void WipLimitsSheet::show(state::Scope &scope, QWidget *page)
     });
     sheet->exec();
     if (configure && alive)
-        pushLocation(alive, u"/settings/kanban-workflow-designer"_s);
+        pushLocation(alive, locationOf(routeids::workflowDesigner));
 }

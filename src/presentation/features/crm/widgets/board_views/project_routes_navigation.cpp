@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/path_ids.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/run_for_owner.h"
 
 #include "router/router.h"
@@ -9,16 +9,14 @@
 #include <QPointer>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 QString projectDetailLocation(const QString &projectId)
 {
-    return u"/projects/detail/"_s + pathSegment(projectId);
+    return locationOf(routeids::projectDetail, { { u"id", projectId } });
 }
 
 QString projectEditLocation(const QString &projectId)
 {
-    return u"/projects/edit/"_s + pathSegment(projectId);
+    return locationOf(routeids::projectEdit, { { u"id", projectId } });
 }
 
 void pushLocation(QWidget *from, const QString &location)

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_action_sections.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/json_io.h"
 #include "data/models/contract_template_option.h"
@@ -287,15 +288,16 @@ QWidget *emailTemplatePicker(MoveStageDialog &dialog, EmailTemplateVariant varia
 QWidget *manageTemplatesButton(MoveStageDialog &dialog, const std::optional<QString> &templateId)
 {
     return templateButton(dialog, u"manageEmailTemplates"_s,
-        u"/settings/workflow-email-templates"_s, templateId,
+        locationOf(routeids::workflowEmailTemplates), templateId,
         [&dialog] { dialog.scope().invalidate(workflowEmailTemplatesProvider); });
 }
 
 QWidget *manageContractTemplatesButton(
     MoveStageDialog &dialog, const std::optional<QString> &templateId)
 {
-    return templateButton(dialog, u"manageContractTemplates"_s, u"/settings/contract-templates"_s,
-        templateId, [&dialog] { dialog.scope().invalidate(contractTemplateOptionsProvider); });
+    return templateButton(dialog, u"manageContractTemplates"_s,
+        locationOf(routeids::contractTemplateSettings), templateId,
+        [&dialog] { dialog.scope().invalidate(contractTemplateOptionsProvider); });
 }
 
 std::optional<QList<DropdownItem>> updateFieldValueItems(

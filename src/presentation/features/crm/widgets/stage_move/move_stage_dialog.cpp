@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
 #include "core/navigation/router_of.h"
+#include "core/router/workspace_route_ids.h"
 #include "core/utils/run_for_owner.h"
 #include "data/labels/project_labels.h"
 #include "data/models/auth_response.h"
@@ -436,7 +437,7 @@ QWidget *MoveStageDialog::buildAutomationHeader()
     settings->setObjectName(u"automationSettings"_s);
     settings->setToolTip(texts::settings(l10n));
     connect(settings, &ui::IconButton::clicked, this,
-        [this] { closeAndOpen(u"/settings/kanban-workflow-designer"_s); });
+        [this] { closeAndOpen(locationOf(routeids::workflowDesigner)); });
     row->addWidget(settings);
     return header;
 }

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_email_section.h"
 
+#include "core/router/workspace_route_ids.h"
 #include "data/models/stage_transition_preview.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -110,7 +111,8 @@ QWidget *missingQuoteAlert(MoveStageDialog &dialog)
     generate->setObjectName(u"generateQuote"_s);
     generate->setIconName(u"receipt_long"_s);
     generate->setContentColor(foreground);
-    const QString location = u"/quotes/create?projectId="_s + dialog.request().projectId;
+    const QString location
+        = locationOf(routeids::quoteCreate) + u"?projectId="_s + dialog.request().projectId;
     QObject::connect(generate, &ui::Button::clicked, &dialog,
         [&dialog, location] { dialog.closeAndOpen(location); });
     layout->addWidget(generate, 0, Qt::AlignLeft);
@@ -166,8 +168,8 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
         auto *edit = new ui::Button(texts::editTemplate(l10n), ui::Button::Variant::Outlined);
         edit->setObjectName(u"editEmailTemplate"_s);
         edit->setIconName(u"edit"_s);
-        const QString location
-            = u"/settings/workflow-email-templates/form?id="_s + *preview.sendEmail->templateId;
+        const QString location = locationOf(routeids::workflowEmailTemplateForm) + u"?id="_s
+            + *preview.sendEmail->templateId;
         QObject::connect(edit, &ui::Button::clicked, &dialog,
             [&dialog, location] { dialog.openPageOver(location, [] {}); });
         buttons->addWidget(edit);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/router/route_id.h"
+
+// The pages that only the placeholder list declares, until their screens are built and their ids
+// move to the feature that builds them. An id with an empty name is a nested page the router
+// does not name.
+namespace routeids {
+
+inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
+inline constexpr RouteId clientFiles { u"/clients/files/:id", u"/clients/files" };
+inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
+inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
+inline constexpr RouteId projectQuoteVersions { u"/projects/quote-versions/:id",
+    u"/projects/quote-versions" };
+inline constexpr RouteId punchList { u"/punch-list" };
+
+inline constexpr RouteId catalogQuote { u"/catalog/quote" };
+inline constexpr RouteId catalogManufacturer { u"/catalog/manufacturers/:id", u"" };
+inline constexpr RouteId catalogLibrary { u"/catalog/library", u"" };
+inline constexpr RouteId catalogLine { u"/catalog/lines/:id", u"" };
+inline constexpr RouteId catalogLineImport { u"/catalog/lines/:id/import", u"" };
+
+inline constexpr RouteId orderFulfillment { u"/orders/detail/:id/fulfillment", u"" };
+inline constexpr RouteId orderDeliveryCheck { u"/orders/detail/:id/delivery-check", u"" };
+inline constexpr RouteId orderClaim { u"/orders/detail/:id/claim/:deliveryId", u"" };
+
+inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
+inline constexpr RouteId paymentCharge { u"/payments/charge" };
+
+inline constexpr RouteId calendarWorkload { u"/calendar/workload" };
+inline constexpr RouteId calendarActivityEdit { u"/calendar/activity/edit/:id",
+    u"/calendar/activity/edit" };
+inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
+
+inline constexpr RouteId quickbooksPending { u"/integrations/quickbooks/pending" };
+
+inline constexpr RouteId supportTicketCreate { u"/support-tickets/create" };
+inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
+    u"/support-tickets/detail" };
+
+inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
+inline constexpr RouteId designTimeSettings { u"/settings/design-time" };
+inline constexpr RouteId documentTemplateEditor { u"/settings/document-template-editor" };
+inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
+inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
+inline constexpr RouteId companyNotificationSettings { u"/settings/notifications/company" };
+inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };
+inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
+inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };
+inline constexpr RouteId companyFormSettings { u"/settings/company-forms" };
+inline constexpr RouteId kanbanCardDesigner { u"/settings/kanban-card-designer" };
+inline constexpr RouteId paymentMethodSettings { u"/settings/payment-methods" };
+inline constexpr RouteId auditLog { u"/settings/audit-log" };
+
+} // namespace routeids

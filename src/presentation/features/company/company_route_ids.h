@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/router/route_id.h"
+
+// The company pages only this feature declares.
+namespace routeids {
+
+inline constexpr RouteId companyFiles { u"/settings/company-files" };
+
+} // namespace routeids
