@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/quote_deposit_pending_card.h"
 
 #include "core/navigation/router_of.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/portal_url_helper.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -37,7 +39,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPendingOrange(0xF5, 0x7C, 0x00);
+const QColor kPendingOrange = argb(fixedcolors::kOrange700);
 
 ui::Button *actionButton(
     const QString &text, const QString &icon, ui::Button::Variant variant, QWidget *parent)
