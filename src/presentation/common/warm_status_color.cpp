@@ -9,8 +9,10 @@ namespace {
 
 constexpr QRgb kDeepAmber = fixedcolors::kAmber800;
 constexpr QRgb kDeepOrange = fixedcolors::kOrange800;
-constexpr std::array<QRgb, 3> kPaleAmbers { fixedcolors::kAmber400, fixedcolors::kAmber500, fixedcolors::kAmber600 };
-constexpr std::array<QRgb, 3> kOranges { fixedcolors::kUmber, fixedcolors::kOrange500, fixedcolors::kOrange600 };
+constexpr std::array<QRgb, 3> kPaleAmbers { fixedcolors::kAmber400, fixedcolors::kAmber500,
+    fixedcolors::kAmber600 };
+constexpr std::array<QRgb, 3> kOranges { fixedcolors::kUmber, fixedcolors::kOrange500,
+    fixedcolors::kOrange600 };
 
 bool isOneOf(QRgb value, const std::array<QRgb, 3> &colors)
 {

@@ -34,11 +34,13 @@ BrandLook lookOf(const QString &brand)
     if (brand == u"visa")
         return { argb(partnercolors::kVisaStart), argb(partnercolors::kVisaEnd), u"VISA"_s };
     if (brand == u"mastercard")
-        return { argb(partnercolors::kMastercardStart), argb(partnercolors::kMastercardEnd), u"MC"_s };
+        return { argb(partnercolors::kMastercardStart), argb(partnercolors::kMastercardEnd),
+            u"MC"_s };
     if (brand == u"amex")
         return { argb(partnercolors::kAmexStart), argb(partnercolors::kAmexEnd), u"AMEX"_s };
     if (brand == u"discover")
-        return { argb(partnercolors::kDiscoverStart), argb(partnercolors::kDiscoverEnd), u"DISC"_s };
+        return { argb(partnercolors::kDiscoverStart), argb(partnercolors::kDiscoverEnd),
+            u"DISC"_s };
     return { argb(partnercolors::kOtherCardStart), argb(partnercolors::kOtherCardEnd), QString() };
 }
 

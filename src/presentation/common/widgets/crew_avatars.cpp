@@ -28,12 +28,12 @@ CrewAvatars::CrewAvatars(const QList<User> &crew, QWidget *parent)
     if (!_more.isEmpty()) {
         auto *more = new QLabel(_more, this);
         more->setAlignment(Qt::AlignCenter);
-        more->setStyleSheet(
-            QStringLiteral("QLabel { background: %1; color: %2;"
-                           " border: 1.5px solid %2; border-radius: 11px;"
-                           " font-size: 9px; font-weight: bold;"
-                           " padding: 0px; margin: 0px; }")
-                .arg(argb(fixedcolors::kWhite, 64).name(QColor::HexArgb), argb(fixedcolors::kWhite).name()));
+        more->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2;"
+                                           " border: 1.5px solid %2; border-radius: 11px;"
+                                           " font-size: 9px; font-weight: bold;"
+                                           " padding: 0px; margin: 0px; }")
+                                .arg(argb(fixedcolors::kWhite, 64).name(QColor::HexArgb),
+                                    argb(fixedcolors::kWhite).name()));
         more->setGeometry(kShown * kStep, 0, kDiameter, kDiameter);
     }
 }

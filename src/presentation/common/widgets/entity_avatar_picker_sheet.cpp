@@ -194,7 +194,8 @@ QByteArray EntityAvatarPickerSheet::presetPng(const AvatarPreset &preset)
         painter.setBrush(preset.color);
         painter.drawEllipse(QRectF(0, 0, kPresetPixels, kPresetPixels));
         const qreal glyph = kPresetPixels / 2.0;
-        ui::paintIcon(painter, QRectF(glyph / 2, glyph / 2, glyph, glyph), preset.icon, argb(fixedcolors::kWhite));
+        ui::paintIcon(painter, QRectF(glyph / 2, glyph / 2, glyph, glyph), preset.icon,
+            argb(fixedcolors::kWhite));
     }
     QByteArray png;
     QBuffer buffer(&png);

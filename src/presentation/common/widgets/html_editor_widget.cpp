@@ -53,9 +53,8 @@ void paintAsPaper(SafeRichTextEdit *edit, bool seamless)
     const QString border = seamless
         ? u"none"_s
         : u"1px solid %1; border-radius: 8px"_s.arg(ui::theme().colors.outline.name());
-    edit->setStyleSheet(
-        u"QTextEdit { background: %1; color: %2; border: %3; }"_s.arg(
-            argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name(), border));
+    edit->setStyleSheet(u"QTextEdit { background: %1; color: %2; border: %3; }"_s.arg(
+        argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name(), border));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Link, argb(fixedcolors::kPageLink));
     edit->setPalette(palette);

@@ -24,9 +24,8 @@ namespace {
 // colour goes into the document's rules, which the widget's style sheet cannot override.
 void paintOnWhite(QTextBrowser *browser)
 {
-    browser->setStyleSheet(
-        u"QTextBrowser { background: %1; color: %2; border: none; }"_s.arg(
-            argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name()));
+    browser->setStyleSheet(u"QTextBrowser { background: %1; color: %2; border: none; }"_s.arg(
+        argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name()));
     browser->document()->setDefaultStyleSheet(
         u"a { color: %1; }"_s.arg(argb(fixedcolors::kPageLink).name()));
     browser->document()->setDocumentMargin(12);

@@ -36,7 +36,8 @@ QPushButton *exitChip(const QString &name, int backgroundAlpha)
     chip->setStyleSheet(
         u"QPushButton { color: %1; background: %2;"
         " border: none; border-radius: %3px; padding: 4px 10px; font-weight: 600; }"_s
-            .arg(argb(fixedcolors::kWhite).name(), argb(fixedcolors::kWhite, backgroundAlpha).name(QColor::HexArgb))
+            .arg(argb(fixedcolors::kWhite).name(),
+                argb(fixedcolors::kWhite, backgroundAlpha).name(QColor::HexArgb))
             .arg(radius));
     return chip;
 }

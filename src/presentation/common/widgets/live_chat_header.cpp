@@ -57,7 +57,8 @@ LiveChatHeader::LiveChatHeader(const Options &options, QWidget *parent)
     } else {
         row->addSpacing(8);
         auto *icon = new QLabel;
-        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), argb(fixedcolors::kWhite), 20).pixmap(20, 20));
+        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), argb(fixedcolors::kWhite), 20)
+                            .pixmap(20, 20));
         row->addWidget(icon);
     }
     auto *texts = new QVBoxLayout;

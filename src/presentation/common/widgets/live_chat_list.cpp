@@ -148,10 +148,10 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
         badge->setObjectName(QStringLiteral("liveChatTileBadge"));
         badge->setAlignment(Qt::AlignCenter);
         badge->setMinimumWidth(20);
-        badge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;"
-                                            "padding:1px 6px;font-weight:bold;font-size:11px;")
-                                 .arg(ui::theme().colors.primary.name(),
-                                     argb(fixedcolors::kWhite).name()));
+        badge->setStyleSheet(
+            QStringLiteral("background:%1;color:%2;border-radius:10px;"
+                           "padding:1px 6px;font-weight:bold;font-size:11px;")
+                .arg(ui::theme().colors.primary.name(), argb(fixedcolors::kWhite).name()));
         trailing->addWidget(badge, 0, Qt::AlignRight);
     }
     trailing->addStretch(1);

@@ -85,7 +85,8 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     QFont subtitleFont = t.font(t.text.bodySmall);
     subtitleFont.setPixelSize(12);
     _subtitle->setFont(subtitleFont);
-    _subtitle->setStyleSheet(u"color: %1;"_s.arg(argb(fixedcolors::kWhite, 204).name(QColor::HexArgb)));
+    _subtitle->setStyleSheet(
+        u"color: %1;"_s.arg(argb(fixedcolors::kWhite, 204).name(QColor::HexArgb)));
     column->addWidget(_title);
     column->addWidget(_subtitle);
     row->addLayout(column, 1);
@@ -99,10 +100,10 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     pillFont.setBold(true);
     _pill->setFont(pillFont);
     const int radius = int(12 * RadiusScaleTheme::of(t));
-    _pill->setStyleSheet(
-        u"color: %1; background: %2; border-radius: %3px; padding: 2px 8px;"_s
-            .arg(argb(fixedcolors::kWhite).name(), argb(fixedcolors::kWhite, 51).name(QColor::HexArgb))
-            .arg(radius));
+    _pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 2px 8px;"_s
+                             .arg(argb(fixedcolors::kWhite).name(),
+                                 argb(fixedcolors::kWhite, 51).name(QColor::HexArgb))
+                             .arg(radius));
     row->addWidget(_pill);
     // Online with nothing to sync until told otherwise.
     setVisible(false);

@@ -57,6 +57,6 @@ void PaymentMethodIcon::paintEvent(QPaintEvent *)
     const MethodGlyph glyph = fallbackMethodGlyph(_name);
     painter.fillRect(rect(), glyphBackground(glyph));
     const QRectF box(QPointF(0, 0), QSizeF(kGlyphSize, kGlyphSize));
-    ui::paintIcon(
-        painter, box.translated(QRectF(rect()).center() - box.center()), glyph.iconName, argb(fixedcolors::kWhite));
+    ui::paintIcon(painter, box.translated(QRectF(rect()).center() - box.center()), glyph.iconName,
+        argb(fixedcolors::kWhite));
 }

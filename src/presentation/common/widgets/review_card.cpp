@@ -45,8 +45,8 @@ QLabel *pendingMark(const AppLocalizations &l10n)
     const auto paint = [mark] {
         const QColor text = readableAccent(QColor::fromRgba(kPendingColor));
         mark->setStyleSheet(u"QLabel { color: %1; background: %2; "
-                            "border-radius: 8px; padding: 2px 8px; }"_s.arg(text.name(),
-                                argb(kPendingColor, 26).name(QColor::HexArgb)));
+                            "border-radius: 8px; padding: 2px 8px; }"_s.arg(
+                                text.name(), argb(kPendingColor, 26).name(QColor::HexArgb)));
     };
     paint();
     QObject::connect(

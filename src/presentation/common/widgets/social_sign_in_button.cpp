@@ -24,8 +24,10 @@ void paintGoogleMark(QPainter &painter, const QRectF &box)
     const qreal unit = box.width() / 48.0;
     const qreal stroke = 9.5 * unit;
     const QRectF ring = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    const std::pair<QColor, std::pair<int, int>> arcs[] { { argb(partnercolors::kGoogleRed), { 40, 110 } },
-        { argb(partnercolors::kGoogleYellow), { 150, 60 } }, { argb(partnercolors::kGoogleGreen), { 210, 100 } },
+    const std::pair<QColor, std::pair<int, int>> arcs[] { { argb(partnercolors::kGoogleRed),
+                                                              { 40, 110 } },
+        { argb(partnercolors::kGoogleYellow), { 150, 60 } },
+        { argb(partnercolors::kGoogleGreen), { 210, 100 } },
         { argb(partnercolors::kGoogleBlue), { 310, 50 } } };
     for (const auto &[color, span] : arcs) {
         painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::FlatCap));
@@ -108,8 +110,10 @@ QString SocialSignInButton::shownText() const
 SocialSignInButton::Colors SocialSignInButton::colors()
 {
     if (ui::theme().isDark())
-        return { argb(fixedcolors::kGrey900), argb(fixedcolors::kWhite), argb(fixedcolors::kGrey700), argb(fixedcolors::kWhite) };
-    return { argb(fixedcolors::kWhite), argb(partnercolors::kGoogleButtonInk), argb(partnercolors::kGoogleButtonOutline), argb(fixedcolors::kBlack) };
+        return { argb(fixedcolors::kGrey900), argb(fixedcolors::kWhite),
+            argb(fixedcolors::kGrey700), argb(fixedcolors::kWhite) };
+    return { argb(fixedcolors::kWhite), argb(partnercolors::kGoogleButtonInk),
+        argb(partnercolors::kGoogleButtonOutline), argb(fixedcolors::kBlack) };
 }
 
 QFont SocialSignInButton::textFont() const

@@ -55,7 +55,8 @@ QColor readableAccent(const QColor &accent)
 {
     // Cards lie on the container colours, the nearest of which to the text is the highest.
     const QColor surface = ui::theme().colors.surfaceContainerHighest;
-    const QColor towards = ui::theme().isDark() ? argb(fixedcolors::kWhite) : argb(fixedcolors::kBlack);
+    const QColor towards
+        = ui::theme().isDark() ? argb(fixedcolors::kWhite) : argb(fixedcolors::kBlack);
     QColor shown = accent;
     for (double share = 0.1; contrast(shown, surface) < kReadable && share < 1.0; share += 0.1)
         shown = mixed(accent, towards, share);

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 qreal tableRadius()
 {
     return scaledRadius(CornerRadii::circular(16)).topLeft.width();

@@ -34,7 +34,8 @@ QLabel *whiteLabel(const QString &text, qreal opacity, int pixelSize, QWidget *p
     auto *label = new QLabel(text, parent);
     // The application's style sheet colours labels by the theme; this page is black in both.
     label->setStyleSheet(
-        u"color: %1; font-size: %2px;"_s.arg(argb(fixedcolors::kWhite, qRound(opacity * 255)).name(QColor::HexArgb))
+        u"color: %1; font-size: %2px;"_s
+            .arg(argb(fixedcolors::kWhite, qRound(opacity * 255)).name(QColor::HexArgb))
             .arg(pixelSize));
     return label;
 }
@@ -111,7 +112,8 @@ QWidget *ImageCropScreen::buildBottomBar()
     row->setContentsMargins(16, 12, 16, 16);
     row->addStretch();
     auto *icon = new QLabel(bar);
-    icon->setPixmap(ui::icon(u"touch_app"_s, ui::withAlpha(argb(fixedcolors::kWhite), 0.6), 20).pixmap(20, 20));
+    icon->setPixmap(
+        ui::icon(u"touch_app"_s, ui::withAlpha(argb(fixedcolors::kWhite), 0.6), 20).pixmap(20, 20));
     row->addWidget(icon);
     row->addWidget(whiteLabel(texts::dragToAdjustPinchToZoom(pageTexts(this)), 0.6, 13, bar));
     row->addStretch();

@@ -42,14 +42,19 @@ QList<ItemSpec> crmSpecs(const AppLocalizations &l10n, SidebarMenuOrder order)
         u"/messages"_s, u"messages.view"_s };
     QList<ItemSpec> specs {
         { u"dashboard"_s, texts::dashboard(l10n), 0, u"/dashboard"_s, {} },
-        { u"people"_s, texts::clients(l10n), fixedcolors::kOrange500, u"/clients"_s, u"crm.view_clients"_s },
-        { u"business"_s, texts::accounts(l10n), fixedcolors::kBrown500, u"/accounts"_s, u"crm.view_clients"_s },
-        { u"group"_s, texts::manageTeam(l10n), fixedcolors::kPink500, u"/company/team"_s, u"team.view"_s },
+        { u"people"_s, texts::clients(l10n), fixedcolors::kOrange500, u"/clients"_s,
+            u"crm.view_clients"_s },
+        { u"business"_s, texts::accounts(l10n), fixedcolors::kBrown500, u"/accounts"_s,
+            u"crm.view_clients"_s },
+        { u"group"_s, texts::manageTeam(l10n), fixedcolors::kPink500, u"/company/team"_s,
+            u"team.view"_s },
         { u"calendar_month"_s, texts::calendar(l10n), fixedcolors::kTeal500, u"/calendar"_s,
             u"calendar.view"_s },
-        { u"notifications_active"_s, texts::reminders(l10n), fixedcolors::kBlue500, u"/reminders"_s, {} },
+        { u"notifications_active"_s, texts::reminders(l10n), fixedcolors::kBlue500, u"/reminders"_s,
+            {} },
         { u"route"_s, texts::dailyRoutes(l10n), fixedcolors::kTeal500, u"/daily-routes"_s, {} },
-        { u"support_agent"_s, texts::supportTickets(l10n), fixedcolors::kBlue500, u"/support-tickets"_s, {} },
+        { u"support_agent"_s, texts::supportTickets(l10n), fixedcolors::kBlue500,
+            u"/support-tickets"_s, {} },
     };
     if (order == SidebarMenuOrder::drawer)
         specs.insert(5, messages);
@@ -63,12 +68,16 @@ QList<ItemSpec> projectSpecs(const AppLocalizations &l10n)
     return {
         { u"folder_open"_s, texts::projects(l10n), fixedcolors::kBlue500, u"/projects/kanban"_s,
             u"projects.view"_s },
-        { u"request_quote"_s, texts::quotes(l10n), fixedcolors::kPurple500, u"/quotes"_s, u"crm.view_quotes"_s },
-        { u"receipt_long"_s, texts::orders(l10n), fixedcolors::kIndigo500, u"/orders"_s, u"orders.view"_s },
-        { u"description"_s, texts::invoices(l10n), fixedcolors::kCyan500, u"/invoices"_s, u"invoices.view"_s },
-        { u"payment"_s, texts::payments(l10n), fixedcolors::kForest, u"/payments"_s, u"payments.view"_s },
-        { u"receipt_long"_s, texts::permGroupCommissions(l10n), fixedcolors::kPurple500, u"/commissions"_s,
+        { u"request_quote"_s, texts::quotes(l10n), fixedcolors::kPurple500, u"/quotes"_s,
+            u"crm.view_quotes"_s },
+        { u"receipt_long"_s, texts::orders(l10n), fixedcolors::kIndigo500, u"/orders"_s,
+            u"orders.view"_s },
+        { u"description"_s, texts::invoices(l10n), fixedcolors::kCyan500, u"/invoices"_s,
             u"invoices.view"_s },
+        { u"payment"_s, texts::payments(l10n), fixedcolors::kForest, u"/payments"_s,
+            u"payments.view"_s },
+        { u"receipt_long"_s, texts::permGroupCommissions(l10n), fixedcolors::kPurple500,
+            u"/commissions"_s, u"invoices.view"_s },
     };
 }
 
@@ -88,7 +97,8 @@ QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,
 {
     const std::optional<AuthCompany> company = user ? user->company : std::nullopt;
     SidebarSection reports = sectionFrom(texts::reports(l10n),
-        { { u"bar_chart"_s, texts::reports(l10n), fixedcolors::kDeepOrange500, u"/analytics"_s, u"reports.view"_s },
+        { { u"bar_chart"_s, texts::reports(l10n), fixedcolors::kDeepOrange500, u"/analytics"_s,
+              u"reports.view"_s },
             { u"sync_alt"_s, u"QuickBooks"_s, fixedcolors::kGreen500, u"/quickbooks"_s,
                 u"reports.quickbooks"_s } },
         company);
@@ -105,7 +115,8 @@ QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,
         sectionFrom(texts::projects(l10n), projectSpecs(l10n), company),
         reports,
         sectionFrom(texts::changelog(l10n),
-            { { u"auto_awesome"_s, texts::changelog(l10n), fixedcolors::kBlue500, u"/changelog"_s, {} } },
+            { { u"auto_awesome"_s, texts::changelog(l10n), fixedcolors::kBlue500, u"/changelog"_s,
+                {} } },
             company),
         sectionFrom(texts::settings(l10n), settings, company),
     };

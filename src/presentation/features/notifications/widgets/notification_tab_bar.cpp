@@ -37,7 +37,8 @@ NotificationTabBar::NotificationTabBar(QWidget *parent)
         const bool unread = index == 0;
         auto *count = new PillLabel(
             [unread] { return unread ? kUnreadRed : ui::theme().colors.primary; },
-            [unread] { return unread ? argb(fixedcolors::kWhite) : ui::theme().colors.onPrimary; }, this);
+            [unread] { return unread ? argb(fixedcolors::kWhite) : ui::theme().colors.onPrimary; },
+            this);
         count->setObjectName(names.at(index) + u"Count"_s);
         QFont font = theme.font(theme.text.labelSmall);
         font.setBold(true);

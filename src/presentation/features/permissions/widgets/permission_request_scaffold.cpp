@@ -88,7 +88,8 @@ QLabel *makeText(const QString &text, const ui::TextStyle &style, qreal opacity,
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(ui::theme().font(style));
-    label->setStyleSheet(u"color: %1;"_s.arg(ui::cssColor(ui::withAlpha(argb(fixedcolors::kWhite), opacity))));
+    label->setStyleSheet(
+        u"color: %1;"_s.arg(ui::cssColor(ui::withAlpha(argb(fixedcolors::kWhite), opacity))));
     return label;
 }
 

@@ -64,9 +64,9 @@ QWidget *locationBadge(const AppLocalizations &l10n, QWidget *parent)
     badge->setObjectName(u"locationSetBadge"_s);
     badge->setText(u"✓ "_s + texts::locationSet(l10n));
     badge->setFont(ui::theme().font(ui::theme().text.labelSmall));
-    badge->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 10px; "
-                         "padding: 3px 8px; }"_s.arg(argb(fixedcolors::kWhite).name(),
-                             kLocationGreen.name()));
+    badge->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: 10px; "
+        "padding: 3px 8px; }"_s.arg(argb(fixedcolors::kWhite).name(), kLocationGreen.name()));
     return badge;
 }
 
