@@ -1,14 +1,18 @@
 #include "presentation/common/warm_status_color.h"
 
+#include "core/theme/fixed_colors.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr QRgb kDeepAmber = 0xFFFF8F00;
-constexpr QRgb kDeepOrange = 0xFFEF6C00;
-constexpr std::array<QRgb, 3> kPaleAmbers { 0xFFFFCA28, 0xFFFFC107, 0xFFFFB300 };
-constexpr std::array<QRgb, 3> kOranges { 0xFF8F5E0F, 0xFFFF9800, 0xFFFB8C00 };
+constexpr QRgb kDeepAmber = fixedcolors::kAmber800;
+constexpr QRgb kDeepOrange = fixedcolors::kOrange800;
+constexpr std::array<QRgb, 3> kPaleAmbers { fixedcolors::kAmber400, fixedcolors::kAmber500,
+    fixedcolors::kAmber600 };
+constexpr std::array<QRgb, 3> kOranges { fixedcolors::kUmber, fixedcolors::kOrange500,
+    fixedcolors::kOrange600 };
 
 bool isOneOf(QRgb value, const std::array<QRgb, 3> &colors)
 {

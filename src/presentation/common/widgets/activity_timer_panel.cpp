@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/activity_timer_panel.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr QRgb kActivityTimerPanelSuccessGreen = 0xFF3B6E4D;
+constexpr QRgb kActivityTimerPanelSuccessGreen = fixedcolors::kForest;
 constexpr int kActivityTimerPanelIconPixmap = 20;
 
 QPixmap activityTimerPanelIconPixmap(const QString &name, const QColor &color, int size)

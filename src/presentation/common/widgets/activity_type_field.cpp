@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/activity_type_field.h"
 
+#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/scheduled_activity_type_style.h"
 
@@ -7,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kUnknownActivityGrey = 0xFF9E9E9E;
+constexpr quint32 kUnknownActivityGrey = fixedcolors::kGrey500;
 
 std::optional<ScheduledActivityType> builtInType(const QString &key)
 {

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/app_loader.h"
 
+#include "core/theme/tv_colors.h"
 #include "presentation/common/widgets/torvanel_mark_painter.h"
 
 #include "ui/theme.h"
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCycleMs = 1600;
-constexpr QRgb kMarkLight = 0xFF22384F;
-constexpr QRgb kMarkDark = 0xFFF2EDE3;
 
 } // namespace
 
@@ -43,7 +42,7 @@ LottieLoader::LottieLoader(int size, QWidget *parent)
 void LottieLoader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor color = QColor::fromRgba(ui::theme().isDark() ? kMarkDark : kMarkLight);
+    const QColor color = TvColors::of(ui::theme())[u"drawing"];
     TorvanelMarkPainter(_progress, color).paint(painter, size());
 }
 

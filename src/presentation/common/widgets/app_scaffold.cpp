@@ -3,6 +3,8 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/offline_mode_provider.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -55,7 +57,7 @@ protected:
     {
         QPainter painter(this);
         QLinearGradient shade(0, 0, width(), 0);
-        shade.setColorAt(0, QColor(0, 0, 0, ui::theme().isDark() ? 51 : 26));
+        shade.setColorAt(0, argb(fixedcolors::kBlack, ui::theme().isDark() ? 51 : 26));
         shade.setColorAt(1, Qt::transparent);
         painter.fillRect(rect(), shade);
     }

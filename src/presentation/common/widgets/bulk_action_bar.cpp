@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/bulk_action_bar.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
@@ -60,7 +62,7 @@ BulkActionBar::BulkActionBar(const QString &label, QList<QWidget *> actions, QWi
     for (QWidget *action : actions)
         row->addWidget(action);
     auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 26));
+    shadow->setColor(argb(fixedcolors::kBlack, 26));
     shadow->setOffset(0, -2);
     shadow->setBlurRadius(8);
     setGraphicsEffect(shadow);

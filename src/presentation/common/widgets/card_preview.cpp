@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/card_preview.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/partner_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
@@ -29,14 +32,16 @@ struct BrandLook {
 BrandLook lookOf(const QString &brand)
 {
     if (brand == u"visa")
-        return { QColor(0x1A, 0x1F, 0x71), QColor(0x2B, 0x4A, 0xBF), u"VISA"_s };
+        return { argb(partnercolors::kVisaStart), argb(partnercolors::kVisaEnd), u"VISA"_s };
     if (brand == u"mastercard")
-        return { QColor(0x1A, 0x1A, 0x2E), QColor(0x16, 0x21, 0x3E), u"MC"_s };
+        return { argb(partnercolors::kMastercardStart), argb(partnercolors::kMastercardEnd),
+            u"MC"_s };
     if (brand == u"amex")
-        return { QColor(0x00, 0x6F, 0xCF), QColor(0x00, 0x99, 0xEF), u"AMEX"_s };
+        return { argb(partnercolors::kAmexStart), argb(partnercolors::kAmexEnd), u"AMEX"_s };
     if (brand == u"discover")
-        return { QColor(0xFF, 0x66, 0x00), QColor(0xFF, 0x99, 0x33), u"DISC"_s };
-    return { QColor(0x2D, 0x34, 0x36), QColor(0x63, 0x6E, 0x72), QString() };
+        return { argb(partnercolors::kDiscoverStart), argb(partnercolors::kDiscoverEnd),
+            u"DISC"_s };
+    return { argb(partnercolors::kOtherCardStart), argb(partnercolors::kOtherCardEnd), QString() };
 }
 
 QFont cardFont(QFont font, qreal pixels, int weight, qreal spacing = 0)
@@ -122,17 +127,17 @@ void CardPreview::paintEvent(QPaintEvent *)
     const QRectF inner = card.adjusted(kCardPadding, kCardPadding, -kCardPadding, -kCardPadding);
     const QRectF chip(inner.left(), inner.top(), 40, 28);
     QLinearGradient gold(chip.topLeft(), chip.bottomRight());
-    gold.setColorAt(0, QColor(0xD4, 0xAF, 0x37));
-    gold.setColorAt(1, QColor(0xF5, 0xD0, 0x60));
+    gold.setColorAt(0, argb(partnercolors::kCardChipStart));
+    gold.setColorAt(1, argb(partnercolors::kCardChipEnd));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gold);
     painter.drawRoundedRect(chip, 4, 4);
-    painter.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 0.5));
+    painter.setPen(QPen(argb(partnercolors::kCardChipEdge), 0.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(0, 0, 28, 18).translated(chip.center() - QPointF(14, 9)), 3, 3);
 
     const QFont base = font();
-    painter.setPen(Qt::white);
+    painter.setPen(argb(fixedcolors::kWhite));
     QFont markFont = cardFont(base, 20, QFont::Bold, 2);
     markFont.setItalic(true);
     painter.setFont(markFont);
@@ -153,12 +158,12 @@ void CardPreview::paintEvent(QPaintEvent *)
 
     const qreal captionTop = inner.bottom() - 30;
     painter.setFont(cardFont(base, 9, QFont::Normal, 1));
-    painter.setPen(QColor(255, 255, 255, 153));
+    painter.setPen(argb(fixedcolors::kWhite, 153));
     painter.drawText(QRectF(inner.left(), captionTop, inner.width() * 0.65, 12),
         Qt::AlignLeft | Qt::AlignVCenter, u"CARD HOLDER"_s);
     painter.drawText(QRectF(inner.left(), captionTop, inner.width(), 12),
         Qt::AlignRight | Qt::AlignVCenter, texts::cardExpires(l10n));
-    painter.setPen(Qt::white);
+    painter.setPen(argb(fixedcolors::kWhite));
     const QFont valueFont = cardFont(base, 13, QFont::Medium);
     painter.setFont(valueFont);
     const QString holder = _holder.isEmpty() ? texts::yourName(l10n) : _holder.toUpper();

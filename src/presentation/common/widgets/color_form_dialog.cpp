@@ -1,6 +1,9 @@
 #include "presentation/common/widgets/color_form_dialog.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
+#include "core/theme/theme_presets.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -34,7 +37,7 @@ ColorFormDialog::ColorFormDialog(const AppLocalizations &l10n, const QString &ti
     _label->setText(initial.label);
     contentLayout()->addWidget(_label);
     _hex->setObjectName(u"colorHexField"_s);
-    _hex->setHint(u"#586F7D"_s);
+    _hex->setHint(colorToHex(argb(fixedcolors::kSlateBlue)));
     _hex->setPrefixIcon(u"tag"_s);
     _hex->lineEdit()->setMaxLength(7);
     _hex->lineEdit()->setValidator(

@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/color_from_hex.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +16,7 @@ QColor colorFromHex(const QString &text)
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok, 16);
     if (!ok)
-        return QColor::fromRgba(0xFF9E9E9E);
+        return argb(fixedcolors::kGrey500);
     return QColor::fromRgba(static_cast<QRgb>(value & 0xFFFFFFFFu));
 }
 

@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/color_wheel.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <QConicalGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +13,7 @@
 
 ColorWheel::ColorWheel(QWidget *parent)
     : QWidget(parent)
-    , _color(Qt::white)
+    , _color(argb(fixedcolors::kWhite))
 {
     setObjectName(QStringLiteral("colorWheel"));
     setMinimumSize(160, 160);
@@ -53,7 +56,7 @@ void ColorWheel::paintEvent(QPaintEvent *)
     painter.setBrush(hues);
     painter.drawEllipse(centre, r, r);
     QRadialGradient white(centre, r);
-    white.setColorAt(0, Qt::white);
+    white.setColorAt(0, argb(fixedcolors::kWhite));
     white.setColorAt(1, Qt::transparent);
     painter.setBrush(white);
     painter.drawEllipse(centre, r, r);
@@ -63,9 +66,9 @@ void ColorWheel::paintEvent(QPaintEvent *)
     const QPointF marker
         = centre + QPointF(std::cos(angle), -std::sin(angle)) * _color.hsvSaturationF() * r;
     painter.setBrush(_color);
-    painter.setPen(QPen(Qt::white, 2));
+    painter.setPen(QPen(argb(fixedcolors::kWhite), 2));
     painter.drawEllipse(marker, 7, 7);
-    painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    painter.setPen(QPen(argb(fixedcolors::kBlack, 120), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(marker, 8, 8);
 }

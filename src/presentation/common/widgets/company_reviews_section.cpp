@@ -4,6 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kErrorColor = 0xFFA63A2B;
+constexpr QRgb kErrorColor = fixedcolors::kBrick;
 constexpr int kEmptyIconSize = 40;
 
 QWidget *centredInRow(QWidget *child)

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/crew_avatars.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/user_avatar.h"
 
 #include <QLabel>
@@ -17,7 +19,7 @@ CrewAvatars::CrewAvatars(const QList<User> &crew, QWidget *parent)
         auto *avatar = new UserAvatar({ .avatarUrl = user.avatar.value_or(QString()),
                                           .name = user.name,
                                           .radius = 11,
-                                          .borderColor = QColor(Qt::white),
+                                          .borderColor = argb(fixedcolors::kWhite),
                                           .borderWidth = 1.5 },
             this);
         avatar->setGeometry(int(i) * kStep, 0, kDiameter, kDiameter);
@@ -26,11 +28,12 @@ CrewAvatars::CrewAvatars(const QList<User> &crew, QWidget *parent)
     if (!_more.isEmpty()) {
         auto *more = new QLabel(_more, this);
         more->setAlignment(Qt::AlignCenter);
-        more->setStyleSheet(
-            QStringLiteral("QLabel { background: rgba(255, 255, 255, 64); color: white;"
-                           " border: 1.5px solid white; border-radius: 11px;"
-                           " font-size: 9px; font-weight: bold;"
-                           " padding: 0px; margin: 0px; }"));
+        more->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2;"
+                                           " border: 1.5px solid %2; border-radius: 11px;"
+                                           " font-size: 9px; font-weight: bold;"
+                                           " padding: 0px; margin: 0px; }")
+                                .arg(argb(fixedcolors::kWhite, 64).name(QColor::HexArgb),
+                                    argb(fixedcolors::kWhite).name()));
         more->setGeometry(kShown * kStep, 0, kDiameter, kDiameter);
     }
 }

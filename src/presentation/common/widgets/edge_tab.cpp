@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/edge_tab.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icons.h"
 
 #include <QEasingCurve>
@@ -132,9 +135,9 @@ void EdgeTab::paintEvent(QPaintEvent *)
 
     double y = kEdgeTabPadding;
     const QRectF iconBox((width() - _look.iconSize) / 2.0, y, _look.iconSize, _look.iconSize);
-    ui::paintIcon(painter, iconBox, _look.icon, Qt::white);
+    ui::paintIcon(painter, iconBox, _look.icon, argb(fixedcolors::kWhite));
     y += _look.iconSize;
-    painter.setPen(Qt::white);
+    painter.setPen(argb(fixedcolors::kWhite));
     if (!_look.verticalLabel.isEmpty()) {
         y += kEdgeTabGap;
         const QFontMetrics metrics(labelFont());

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/entity_avatar_picker_sheet.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/avatar_action_tile.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/snack_bar_helper.h"
@@ -67,13 +69,13 @@ protected:
         const qreal side = std::min(width(), height()) - 6;
         const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0 - 1, side, side);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 26));
+        painter.setBrush(argb(fixedcolors::kBlack, 26));
         painter.drawEllipse(circle.translated(0, 2).adjusted(-1, -1, 1, 1));
         painter.setBrush(_preset.color);
         painter.drawEllipse(circle);
         if (!_progress->isVisible()) {
             ui::paintIcon(painter, QRectF(circle.center() - QPointF(11, 11), QSizeF(22, 22)),
-                _preset.icon, Qt::white);
+                _preset.icon, argb(fixedcolors::kWhite));
         }
     }
 
@@ -192,7 +194,8 @@ QByteArray EntityAvatarPickerSheet::presetPng(const AvatarPreset &preset)
         painter.setBrush(preset.color);
         painter.drawEllipse(QRectF(0, 0, kPresetPixels, kPresetPixels));
         const qreal glyph = kPresetPixels / 2.0;
-        ui::paintIcon(painter, QRectF(glyph / 2, glyph / 2, glyph, glyph), preset.icon, Qt::white);
+        ui::paintIcon(painter, QRectF(glyph / 2, glyph / 2, glyph, glyph), preset.icon,
+            argb(fixedcolors::kWhite));
     }
     QByteArray png;
     QBuffer buffer(&png);

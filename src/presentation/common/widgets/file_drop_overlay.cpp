@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/file_drop_overlay.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -46,7 +49,7 @@ void FileDropOverlay::paintEvent(QPaintEvent *)
         labelSize.width(), labelSize.height());
     QPainterPath box;
     box.addRoundedRect(labelBox, 8, 8);
-    painter.fillPath(box.translated(0, 2), ui::withAlpha(Qt::black, 0.1));
+    painter.fillPath(box.translated(0, 2), ui::withAlpha(argb(fixedcolors::kBlack), 0.1));
     painter.fillPath(box, ui::withAlpha(t.colors.surface, 0.95));
     painter.setFont(font);
     painter.setPen(t.colors.primary);

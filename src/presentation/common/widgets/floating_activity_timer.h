@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
 #include "data/models/scheduled_activity.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ class FloatingActivityTimer : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kStartRight = 16;
-    static constexpr QRgb kOvertimeRed = 0xFFA63A2B;
+    static constexpr QRgb kOvertimeRed = fixedcolors::kBrick;
 
     struct Inputs {
         ScheduledActivity activity;

@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/floating_new_chat_button.h"
 
 #include "core/providers/shared_state_providers.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/notification_chime.h"
@@ -51,7 +53,7 @@ public:
         auto *shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(28);
         shadow->setOffset(0, 6);
-        shadow->setColor(ui::withAlpha(Qt::black, 0.3));
+        shadow->setColor(ui::withAlpha(argb(fixedcolors::kBlack), 0.3));
         setGraphicsEffect(shadow);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins({});

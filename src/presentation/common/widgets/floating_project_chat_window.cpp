@@ -1,4 +1,6 @@
 #include "presentation/common/widgets/floating_project_chat_window.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
@@ -115,7 +117,7 @@ FloatingProjectChatWindow::FloatingProjectChatWindow(state::Scope &scope, QWidge
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);
-    shadow->setColor(ui::withAlpha(Qt::black, 0.3));
+    shadow->setColor(ui::withAlpha(argb(fixedcolors::kBlack), 0.3));
     setGraphicsEffect(shadow);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});

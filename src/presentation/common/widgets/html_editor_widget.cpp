@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/html_editor_widget.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/html_sanitizer.h"
 #include "presentation/common/widgets/safe_rich_text_edit.h"
 
@@ -51,10 +53,10 @@ void paintAsPaper(SafeRichTextEdit *edit, bool seamless)
     const QString border = seamless
         ? u"none"_s
         : u"1px solid %1; border-radius: 8px"_s.arg(ui::theme().colors.outline.name());
-    edit->setStyleSheet(
-        u"QTextEdit { background: #ffffff; color: #1a1a1a; border: %1; }"_s.arg(border));
+    edit->setStyleSheet(u"QTextEdit { background: %1; color: %2; border: %3; }"_s.arg(
+        argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name(), border));
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Link, QColor(0x1565C0));
+    palette.setColor(QPalette::Link, argb(fixedcolors::kPageLink));
     edit->setPalette(palette);
     edit->document()->setDocumentMargin(seamless ? 24 : 12);
     QFont font = edit->font();

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/html_preview_widget.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/html_sanitizer.h"
 #include "presentation/common/widgets/safe_text_browser.h"
 
@@ -22,9 +24,10 @@ namespace {
 // colour goes into the document's rules, which the widget's style sheet cannot override.
 void paintOnWhite(QTextBrowser *browser)
 {
-    browser->setStyleSheet(
-        u"QTextBrowser { background: #ffffff; color: #1a1a1a; border: none; }"_s);
-    browser->document()->setDefaultStyleSheet(u"a { color: #1565c0; }"_s);
+    browser->setStyleSheet(u"QTextBrowser { background: %1; color: %2; border: none; }"_s.arg(
+        argb(fixedcolors::kPage).name(), argb(fixedcolors::kPageInk).name()));
+    browser->document()->setDefaultStyleSheet(
+        u"a { color: %1; }"_s.arg(argb(fixedcolors::kPageLink).name()));
     browser->document()->setDocumentMargin(12);
 }
 

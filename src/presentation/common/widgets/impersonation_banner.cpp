@@ -2,6 +2,8 @@
 
 #include "core/router/app_router.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/run_for_owner.h"
@@ -32,9 +34,10 @@ QPushButton *exitChip(const QString &name, int backgroundAlpha)
     chip->setFlat(true);
     const int radius = int(12 * RadiusScaleTheme::of(ui::theme()));
     chip->setStyleSheet(
-        u"QPushButton { color: white; background: rgba(255, 255, 255, %1);"
-        " border: none; border-radius: %2px; padding: 4px 10px; font-weight: 600; }"_s
-            .arg(backgroundAlpha)
+        u"QPushButton { color: %1; background: %2;"
+        " border: none; border-radius: %3px; padding: 4px 10px; font-weight: 600; }"_s
+            .arg(argb(fixedcolors::kWhite).name(),
+                argb(fixedcolors::kWhite, backgroundAlpha).name(QColor::HexArgb))
             .arg(radius));
     return chip;
 }
@@ -55,7 +58,7 @@ ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWi
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(0);
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(u"admin_panel_settings"_s, Qt::white, 18).pixmap(18));
+    icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
     row->addWidget(icon);
     row->addSpacing(8);
     _label->setObjectName(u"impersonationLabel"_s);
@@ -64,11 +67,11 @@ ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWi
     font.setPixelSize(13);
     font.setWeight(QFont::DemiBold);
     _label->setFont(font);
-    _label->setStyleSheet(u"color: white;"_s);
+    _label->setStyleSheet(u"color: %1;"_s.arg(argb(fixedcolors::kWhite).name()));
     _label->setMinimumWidth(0);
     _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_label, 1);
-    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, Qt::white, 16));
+    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
     _switchUser->setText(texts::switchUser(l10n));
     row->addWidget(_switchUser);
     row->addSpacing(8);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
+
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -29,7 +31,7 @@ struct ImpersonationBannerActions {
 class ImpersonationBanner : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QRgb kBarColor = 0xFFFF8F00;
+    static constexpr QRgb kBarColor = fixedcolors::kAmber800;
 
     ImpersonationBanner(ImpersonationBannerActions actions, QWidget *parent);
     /// Follows the session of `scope` and acts on it.

@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/in_app_notification_banner.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -12,11 +15,11 @@ namespace {
 
 constexpr int kDiscSize = 44;
 constexpr int kDiscIconSize = 22;
-const QColor kAccentGreen(0xFF3B6E4D);
-const QColor kAccentTeal(0xFF009688);
-const QColor kAccentOchre(0xFF8F5E0F);
-const QColor kAccentIndigo(0xFF3F51B5);
-const QColor kAccentBlue(0xFF2196F3);
+const QColor kAccentGreen = argb(fixedcolors::kForest);
+const QColor kAccentTeal = argb(fixedcolors::kTeal500);
+const QColor kAccentOchre = argb(fixedcolors::kUmber);
+const QColor kAccentIndigo = argb(fixedcolors::kIndigo500);
+const QColor kAccentBlue = argb(fixedcolors::kBlue500);
 
 QColor bannerBorder(const NotificationKindStyle &style)
 {

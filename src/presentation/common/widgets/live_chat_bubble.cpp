@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/live_chat_bubble.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/discard_widget.h"
 #include "presentation/common/widgets/user_avatar.h"
@@ -115,14 +117,14 @@ void LiveChatBubble::paintEvent(QPaintEvent *)
 
     const double radius = kLiveChatBubbleRadius * RadiusScaleTheme::of(theme);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::withAlpha(Qt::black, 0.2));
+    painter.setBrush(ui::withAlpha(argb(fixedcolors::kBlack), 0.2));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 4, -2, 0), radius, radius);
     painter.setBrush(theme.colors.primary);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -3), radius, radius);
 
     const double middle = (height() - 2) / 2.0;
     double x = kLiveChatBubblePadding;
-    const QColor white(Qt::white);
+    const QColor white = argb(fixedcolors::kWhite);
     if (_content.single && _avatar) {
         _avatar->render(&painter, QPointF(x, middle - kLiveChatBubbleAvatar / 2.0).toPoint(),
             QRegion(), QWidget::DrawChildren);

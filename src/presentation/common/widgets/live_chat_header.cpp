@@ -1,4 +1,6 @@
 #include "presentation/common/widgets/live_chat_header.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icon_button.h"
@@ -19,7 +21,7 @@ ui::IconButton *liveChatHeaderWhiteButton(
     button->setObjectName(name);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    button->setContentColor(Qt::white);
+    button->setContentColor(argb(fixedcolors::kWhite));
     return button;
 }
 
@@ -31,7 +33,7 @@ QLabel *liveChatHeaderWhiteLabel(const QString &text, int pixelSize, bool bold, 
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     label->setFont(font);
-    setTextColor(label, ui::withAlpha(Qt::white, opacity));
+    setTextColor(label, ui::withAlpha(argb(fixedcolors::kWhite), opacity));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 220));
     label->setToolTip(text);
@@ -55,7 +57,8 @@ LiveChatHeader::LiveChatHeader(const Options &options, QWidget *parent)
     } else {
         row->addSpacing(8);
         auto *icon = new QLabel;
-        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), Qt::white, 20).pixmap(20, 20));
+        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), argb(fixedcolors::kWhite), 20)
+                            .pixmap(20, 20));
         row->addWidget(icon);
     }
     auto *texts = new QVBoxLayout;

@@ -2,6 +2,8 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/constants/localization_constants.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -146,9 +148,10 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
         badge->setObjectName(QStringLiteral("liveChatTileBadge"));
         badge->setAlignment(Qt::AlignCenter);
         badge->setMinimumWidth(20);
-        badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:10px;"
-                                            "padding:1px 6px;font-weight:bold;font-size:11px;")
-                                 .arg(ui::theme().colors.primary.name()));
+        badge->setStyleSheet(
+            QStringLiteral("background:%1;color:%2;border-radius:10px;"
+                           "padding:1px 6px;font-weight:bold;font-size:11px;")
+                .arg(ui::theme().colors.primary.name(), argb(fixedcolors::kWhite).name()));
         trailing->addWidget(badge, 0, Qt::AlignRight);
     }
     trailing->addStretch(1);

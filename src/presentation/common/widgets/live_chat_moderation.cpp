@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/live_chat_moderation.h"
 
 #include "core/errors/error_messages.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/run_for_owner.h"
 #include "data/datasources/message_datasource_provider.h"
 #include "data/datasources/widget_block_datasource_provider.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr QRgb kLiveChatModerationDanger = 0xFFA63A2B;
+constexpr QRgb kLiveChatModerationDanger = fixedcolors::kBrick;
 
 QString liveChatModerationLowerEmail(const nlohmann::ordered_json &block)
 {

@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/minimized_chat_pill.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -106,7 +109,7 @@ void MinimizedChatPill::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::withAlpha(Qt::black, 0.18));
+    painter.setBrush(ui::withAlpha(argb(fixedcolors::kBlack), 0.18));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 3, -1, 0), kMinimizedChatPillHeight / 2.0,
         kMinimizedChatPillHeight / 2.0);
     painter.setBrush(theme.colors.primary);

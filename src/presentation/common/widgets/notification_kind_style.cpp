@@ -1,16 +1,19 @@
 #include "presentation/common/widgets/notification_kind_style.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/theme.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kKindAmber(0xFF, 0xC1, 0x07);
-const QColor kKindGreen(0x3B, 0x6E, 0x4D);
-const QColor kKindBlue(0x21, 0x96, 0xF3);
-const QColor kKindOchre(0x8F, 0x5E, 0x0F);
-const QColor kKindRed(0xA6, 0x3A, 0x2B);
+const QColor kKindAmber = argb(fixedcolors::kAmber500);
+const QColor kKindGreen = argb(fixedcolors::kForest);
+const QColor kKindBlue = argb(fixedcolors::kBlue500);
+const QColor kKindOchre = argb(fixedcolors::kUmber);
+const QColor kKindRed = argb(fixedcolors::kBrick);
 
 } // namespace
 

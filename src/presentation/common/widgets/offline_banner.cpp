@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/offline_banner.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -19,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kOfflineBarGrey = 0xFF616161;
-constexpr QRgb kSyncingBlue = 0xFF1E88E5;
-constexpr QRgb kPartialOrange = 0xFFFB8C00;
-constexpr QRgb kSyncErrorRed = 0xFFE53935;
+constexpr QRgb kOfflineBarGrey = fixedcolors::kGrey700;
+constexpr QRgb kSyncingBlue = fixedcolors::kBlue600;
+constexpr QRgb kPartialOrange = fixedcolors::kOrange600;
+constexpr QRgb kSyncErrorRed = fixedcolors::kRed600;
 
 } // namespace
 
@@ -78,28 +80,30 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     titleFont.setPixelSize(14);
     titleFont.setWeight(QFont::DemiBold);
     _title->setFont(titleFont);
-    _title->setStyleSheet(u"color: white;"_s);
+    _title->setStyleSheet(u"color: %1;"_s.arg(argb(fixedcolors::kWhite).name()));
     _subtitle->setObjectName(u"offlineBannerSubtitle"_s);
     QFont subtitleFont = t.font(t.text.bodySmall);
     subtitleFont.setPixelSize(12);
     _subtitle->setFont(subtitleFont);
-    _subtitle->setStyleSheet(u"color: rgba(255, 255, 255, 204);"_s);
+    _subtitle->setStyleSheet(
+        u"color: %1;"_s.arg(argb(fixedcolors::kWhite, 204).name(QColor::HexArgb)));
     column->addWidget(_title);
     column->addWidget(_subtitle);
     row->addLayout(column, 1);
     _spinner->setObjectName(u"offlineBannerSpinner"_s);
     _spinner->setDiameter(20);
     _spinner->setStrokeWidth(2);
-    _spinner->setColor(Qt::white);
+    _spinner->setColor(argb(fixedcolors::kWhite));
     row->addWidget(_spinner);
     _pill->setObjectName(u"offlineBannerPill"_s);
     QFont pillFont = t.font(t.text.labelMedium);
     pillFont.setBold(true);
     _pill->setFont(pillFont);
     const int radius = int(12 * RadiusScaleTheme::of(t));
-    _pill->setStyleSheet(
-        u"color: white; background: rgba(255, 255, 255, 51); border-radius: %1px; padding: 2px 8px;"_s
-            .arg(radius));
+    _pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 2px 8px;"_s
+                             .arg(argb(fixedcolors::kWhite).name(),
+                                 argb(fixedcolors::kWhite, 51).name(QColor::HexArgb))
+                             .arg(radius));
     row->addWidget(_pill);
     // Online with nothing to sync until told otherwise.
     setVisible(false);
@@ -113,7 +117,7 @@ void OfflineBanner::setState(const OfflineModeState &state)
     if (!look)
         return;
     _color = QColor::fromRgba(look->color);
-    _icon->setPixmap(ui::icon(look->iconName, Qt::white, 20).pixmap(20));
+    _icon->setPixmap(ui::icon(look->iconName, argb(fixedcolors::kWhite), 20).pixmap(20));
     _title->setText(look->title);
     _subtitle->setText(look->subtitle);
     _subtitle->setVisible(!look->subtitle.isEmpty());

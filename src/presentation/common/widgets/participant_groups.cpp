@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/participant_groups.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <QSet>
 
 #include <array>
@@ -110,16 +113,16 @@ QColor roleHeadingColor(TeamRole role)
 {
     switch (role) {
     case TeamRole::Owner:
-        return QColor::fromRgba(0xFFFFA000);
+        return argb(fixedcolors::kAmber700);
     case TeamRole::Admin:
-        return QColor::fromRgba(0xFF22384F);
+        return argb(fixedcolors::kNavy);
     case TeamRole::Fabricator:
-        return QColor::fromRgba(0xFF388E3C);
+        return argb(fixedcolors::kGreen700);
     case TeamRole::Sales:
-        return QColor::fromRgba(0xFF7B1FA2);
+        return argb(fixedcolors::kPurple700);
     case TeamRole::Finance:
-        return QColor::fromRgba(0xFF1976D2);
+        return argb(fixedcolors::kBlue700);
     default:
-        return QColor::fromRgba(0xFF757575);
+        return argb(fixedcolors::kGrey600);
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/payment_method_icon.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/payment_method_icons.h"
 
 #include "ui/icons.h"
@@ -55,6 +57,6 @@ void PaymentMethodIcon::paintEvent(QPaintEvent *)
     const MethodGlyph glyph = fallbackMethodGlyph(_name);
     painter.fillRect(rect(), glyphBackground(glyph));
     const QRectF box(QPointF(0, 0), QSizeF(kGlyphSize, kGlyphSize));
-    ui::paintIcon(
-        painter, box.translated(QRectF(rect()).center() - box.center()), glyph.iconName, Qt::white);
+    ui::paintIcon(painter, box.translated(QRectF(rect()).center() - box.center()), glyph.iconName,
+        argb(fixedcolors::kWhite));
 }

@@ -1,5 +1,9 @@
 #include "presentation/common/widgets/payment_method_icons.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/partner_colors.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -74,9 +78,9 @@ MethodGlyph fallbackMethodGlyph(const QString &methodName)
     if (nameContainsAny(name, { "station", "terminal" }))
         return { u"point_of_sale"_s, MethodGlyphTone::tertiary, {} };
     if (nameContainsAny(name, { "discount", "friendly" }))
-        return { u"discount"_s, MethodGlyphTone::fixed, QColor(0xFF, 0xA0, 0x00) };
+        return { u"discount"_s, MethodGlyphTone::fixed, argb(fixedcolors::kAmber700) };
     if (name.contains(u"pix"_s))
-        return { u"qr_code"_s, MethodGlyphTone::fixed, QColor(0x32, 0xBC, 0xAD) };
+        return { u"qr_code"_s, MethodGlyphTone::fixed, argb(partnercolors::kPixTeal) };
     return { u"credit_card"_s, MethodGlyphTone::outline, {} };
 }
 
@@ -85,15 +89,15 @@ ProcessorBadgeStyle processorBadgeStyle(const std::optional<QString> &gatewayNam
     const QString name = gatewayName.value_or(QString()).toLower();
     if (nameContainsAny(name, { "quickbooks", "qb", "intuit" }))
         return { u"QuickBooks"_s, u"assets/icons/payment/apm/quickbooks.svg"_s, {},
-            QColor(0x2C, 0xA0, 0x1C) };
+            argb(partnercolors::kQuickBooksGreen) };
     if (name.contains(u"stripe"_s))
         return { u"Stripe"_s, u"assets/icons/payment/apm/stripe.svg"_s, {},
-            QColor(0x63, 0x5B, 0xFF) };
+            argb(partnercolors::kStripePurple) };
     if (name.contains(u"paypal"_s))
         return { u"PayPal"_s, u"assets/icons/payment/apm/paypal.svg"_s, {},
-            QColor(0x00, 0x30, 0x87) };
+            argb(partnercolors::kPayPalBlue) };
     if (name.contains(u"square"_s))
-        return { u"Square"_s, {}, u"crop_square"_s, QColor(0x00, 0x6A, 0xFF) };
+        return { u"Square"_s, {}, u"crop_square"_s, argb(partnercolors::kSquareBlue) };
     return { u"Online"_s, {}, u"cloud_done"_s, {} };
 }
 

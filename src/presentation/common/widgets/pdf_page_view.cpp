@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/pdf_page_view.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <QBuffer>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,7 +68,7 @@ void PdfPageView::paintEvent(QPaintEvent *event)
             image.setDevicePixelRatio(ratio);
             found = _rendered.insert(page, image);
         }
-        painter.fillRect(box, Qt::white);
+        painter.fillRect(box, argb(fixedcolors::kWhite));
         painter.drawImage(box.topLeft(), *found);
     }
 }

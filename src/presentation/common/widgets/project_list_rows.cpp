@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/project_list_rows.h"
 
+#include "core/theme/fixed_colors.h"
 #include "data/labels/project_labels.h"
 #include "presentation/common/providers/financial_visibility_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"
@@ -22,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kMoneyGreen = 0xFF3B6E4D;
-constexpr quint32 kNoStageGrey = 0xFFBDBDBD;
+constexpr quint32 kMoneyGreen = fixedcolors::kForest;
+constexpr quint32 kNoStageGrey = fixedcolors::kGrey400;
 
 QWidget *bar(const QColor &color, int height)
 {

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/project_row_parts.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
@@ -17,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kOnlineBlue = 0xFF2196F3;
+constexpr quint32 kOnlineBlue = fixedcolors::kBlue500;
 
 ui::TextStyle sized(ui::TextStyle style, qreal size)
 {
@@ -69,12 +71,12 @@ QWidget *projectSourceBadge(const std::optional<QString> &source, const AppLocal
 QColor daysInStageColor(qint64 days)
 {
     if (days <= 3)
-        return QColor::fromRgba(0xFF3B6E4D);
+        return argb(fixedcolors::kForest);
     if (days <= 7)
-        return QColor::fromRgba(0xFFFFC107);
+        return argb(fixedcolors::kAmber500);
     if (days <= 14)
-        return QColor::fromRgba(0xFF8F5E0F);
-    return QColor::fromRgba(0xFFA63A2B);
+        return argb(fixedcolors::kUmber);
+    return argb(fixedcolors::kBrick);
 }
 
 QWidget *daysInStageIndicator(qint64 days, const AppLocalizations &l10n)

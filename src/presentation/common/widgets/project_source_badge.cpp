@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/project_source_badge.h"
 
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/info_chip.h"
 
 #include "l10n/app_localizations.h"
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kOnlineSourceBlue = 0xFF2196F3;
+constexpr QRgb kOnlineSourceBlue = fixedcolors::kBlue500;
 
 struct SourceLook {
     QString icon;

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/pulsing_unread_badge.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/readable_color.h"
 
 #include "ui/icons.h"
@@ -116,7 +118,7 @@ void PulsingUnreadBadge::paintPill(QPainter &painter) const
     QColor fill = _color.isValid() ? _color : t.colors.error;
     if (_color.isValid())
         fill.setAlphaF(0.16);
-    const QColor text = _color.isValid() ? _color : QColor(Qt::white);
+    const QColor text = _color.isValid() ? _color : argb(fixedcolors::kWhite);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(path, fill);

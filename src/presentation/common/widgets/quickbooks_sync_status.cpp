@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/quickbooks_sync_status.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -30,19 +32,19 @@ QuickBooksSyncDetails quickBooksSyncDetails(const AppLocalizations &l10n, const 
         QString tooltip = texts::quickbooksSynced(l10n);
         if (lastSyncedAt)
             tooltip += u'\n' + texts::lastSync(l10n) + u": "_s + lastSyncText(*lastSyncedAt);
-        return { u"cloud_done"_s, QColor(0x3B, 0x6E, 0x4D), texts::quickbooksSynced(l10n),
+        return { u"cloud_done"_s, argb(fixedcolors::kForest), texts::quickbooksSynced(l10n),
             tooltip };
     }
     if (status == u"pending")
-        return { u"cloud_sync"_s, QColor(0x8F, 0x5E, 0x0F), texts::quickbooksPending(l10n),
+        return { u"cloud_sync"_s, argb(fixedcolors::kUmber), texts::quickbooksPending(l10n),
             texts::quickbooksPending(l10n) };
     if (status == u"conflict")
-        return { u"sync_problem"_s, QColor(0xFF, 0x98, 0x00), texts::quickbooksConflict(l10n),
+        return { u"sync_problem"_s, argb(fixedcolors::kOrange500), texts::quickbooksConflict(l10n),
             texts::quickbooksConflict(l10n) };
     if (status == u"failed")
-        return { u"cloud_off"_s, QColor(0xA6, 0x3A, 0x2B), texts::qbSyncFailed(l10n),
+        return { u"cloud_off"_s, argb(fixedcolors::kBrick), texts::qbSyncFailed(l10n),
             texts::qbSyncFailed(l10n) };
-    return { u"cloud_queue"_s, QColor(0x9E, 0x9E, 0x9E), texts::quickbooksNotSynced(l10n),
+    return { u"cloud_queue"_s, argb(fixedcolors::kGrey500), texts::quickbooksNotSynced(l10n),
         texts::quickbooksNotSynced(l10n) };
 }
 

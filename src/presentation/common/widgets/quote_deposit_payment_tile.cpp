@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/quote_deposit_payment_tile.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
@@ -20,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPending(0xF5, 0x7C, 0x00);
-const QColor kPaid(0x4C, 0xAF, 0x50);
+const QColor kPending = argb(fixedcolors::kOrange700);
+const QColor kPaid = argb(fixedcolors::kGreen500);
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {

@@ -2,6 +2,8 @@
 
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/portal_url_helper.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -38,7 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kPendingOrange(0xF5, 0x7C, 0x00);
+const QColor kPendingOrange = argb(fixedcolors::kOrange700);
 
 ui::Button *actionButton(
     const QString &text, const QString &icon, ui::Button::Variant variant, QWidget *parent)

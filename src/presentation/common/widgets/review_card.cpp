@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/review_card.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/review.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -19,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kStarColor = 0xFFB27F1B;
-constexpr QRgb kPendingColor = 0xFF8F5E0F;
+constexpr QRgb kStarColor = fixedcolors::kOchre;
+constexpr QRgb kPendingColor = fixedcolors::kUmber;
 constexpr int kStarSize = 18;
 constexpr int kStarCount = 5;
 
@@ -42,11 +44,9 @@ QLabel *pendingMark(const AppLocalizations &l10n)
     mark->setObjectName(u"reviewPending"_s);
     const auto paint = [mark] {
         const QColor text = readableAccent(QColor::fromRgba(kPendingColor));
-        mark->setStyleSheet(u"QLabel { color: %1; background: rgba(%2, %3, %4, 26); "
-                            "border-radius: 8px; padding: 2px 8px; }"_s.arg(text.name())
-                                .arg(qRed(kPendingColor))
-                                .arg(qGreen(kPendingColor))
-                                .arg(qBlue(kPendingColor)));
+        mark->setStyleSheet(u"QLabel { color: %1; background: %2; "
+                            "border-radius: 8px; padding: 2px 8px; }"_s.arg(
+                                text.name(), argb(kPendingColor, 26).name(QColor::HexArgb)));
     };
     paint();
     QObject::connect(

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/shell_navigation_bar.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/tv_colors.h"
 
 #include "ui/icons.h"
@@ -74,7 +76,7 @@ void ShellNavigationBar::paintEvent(QPaintEvent *event)
     const bool dark = t.isDark();
     QPainter painter(this);
     QLinearGradient shadow(0, kShadowHeight, 0, 0);
-    shadow.setColorAt(0, QColor(0, 0, 0, dark ? 51 : 26));
+    shadow.setColorAt(0, argb(fixedcolors::kBlack, dark ? 51 : 26));
     shadow.setColorAt(1, Qt::transparent);
     painter.fillRect(QRect(0, 0, width(), kShadowHeight), shadow);
     painter.fillRect(QRect(0, kShadowHeight, width(), kBarHeight), t.colors.surface);

@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/snack_bar_helper.h"
 
 #include "core/errors/error_messages.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/permission_label.h"
@@ -16,10 +18,10 @@ using namespace std::chrono_literals;
 namespace {
 
 // The kinds keep the brand's colours in both themes.
-constexpr QRgb kSuccess = 0xFF3B6E4D;
-constexpr QRgb kError = 0xFFA63A2B;
-constexpr QRgb kWarning = 0xFF8F5E0F;
-constexpr QRgb kInfo = 0xFF22384F;
+constexpr QRgb kSuccess = fixedcolors::kForest;
+constexpr QRgb kError = fixedcolors::kBrick;
+constexpr QRgb kWarning = fixedcolors::kUmber;
+constexpr QRgb kInfo = fixedcolors::kNavy;
 constexpr auto kFailureDuration = 6s;
 // The coloured kinds float higher, clear of the bottom bars and buttons of the pages.
 constexpr QMargins kKindMargins { 16, 0, 16, 88 };
@@ -37,7 +39,7 @@ ui::SnackBar *showKind(QWidget *context, const QString &message, QRgb background
         return nullptr;
     ui::SnackBar::Options options;
     options.background = QColor::fromRgba(background);
-    options.foreground = Qt::white;
+    options.foreground = argb(fixedcolors::kWhite);
     options.iconName = icon;
     options.margins = kKindMargins;
     // A message with an action waits for the user.
@@ -95,13 +97,13 @@ ui::SnackBar *SnackBarHelper::showLoading(
     ui::SnackBar::Options options;
     options.duration = orDefault(duration, 30s);
     options.showClose = false;
-    options.foreground = Qt::white;
+    options.foreground = argb(fixedcolors::kWhite);
     ui::SnackBar *bar = ui::SnackBar::show(context, message, options);
     auto *spinner = new ui::CircularProgress;
     spinner->setObjectName(u"snackBarSpinner"_s);
     spinner->setDiameter(20);
     spinner->setStrokeWidth(2);
-    spinner->setColor(Qt::white);
+    spinner->setColor(argb(fixedcolors::kWhite));
     if (auto *row = qobject_cast<QHBoxLayout *>(bar->layout()))
         row->insertWidget(0, spinner);
     return bar;

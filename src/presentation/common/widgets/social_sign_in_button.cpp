@@ -1,5 +1,9 @@
 #include "presentation/common/widgets/social_sign_in_button.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/partner_colors.h"
+
 #include "ui/painting.h"
 #include "ui/theme.h"
 
@@ -20,15 +24,17 @@ void paintGoogleMark(QPainter &painter, const QRectF &box)
     const qreal unit = box.width() / 48.0;
     const qreal stroke = 9.5 * unit;
     const QRectF ring = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    const std::pair<QColor, std::pair<int, int>> arcs[] { { QColor(0xEA4335), { 40, 110 } },
-        { QColor(0xFBBC05), { 150, 60 } }, { QColor(0x34A853), { 210, 100 } },
-        { QColor(0x4285F4), { 310, 50 } } };
+    const std::pair<QColor, std::pair<int, int>> arcs[] { { argb(partnercolors::kGoogleRed),
+                                                              { 40, 110 } },
+        { argb(partnercolors::kGoogleYellow), { 150, 60 } },
+        { argb(partnercolors::kGoogleGreen), { 210, 100 } },
+        { argb(partnercolors::kGoogleBlue), { 310, 50 } } };
     for (const auto &[color, span] : arcs) {
         painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::FlatCap));
         painter.drawArc(ring, span.first * 16, span.second * 16);
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x4285F4));
+    painter.setBrush(argb(partnercolors::kGoogleBlue));
     painter.drawRect(
         QRectF(box.center().x(), box.center().y() - stroke / 2, box.width() / 2, stroke));
 }
@@ -104,8 +110,10 @@ QString SocialSignInButton::shownText() const
 SocialSignInButton::Colors SocialSignInButton::colors()
 {
     if (ui::theme().isDark())
-        return { QColor(0x212121), Qt::white, QColor(0x616161), Qt::white };
-    return { Qt::white, QColor(0x1F1F1F), QColor(0x747775), Qt::black };
+        return { argb(fixedcolors::kGrey900), argb(fixedcolors::kWhite),
+            argb(fixedcolors::kGrey700), argb(fixedcolors::kWhite) };
+    return { argb(fixedcolors::kWhite), argb(partnercolors::kGoogleButtonInk),
+        argb(partnercolors::kGoogleButtonOutline), argb(fixedcolors::kBlack) };
 }
 
 QFont SocialSignInButton::textFont() const

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/status_badge.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/color_blend.h"
 #include "core/utils/readable_color.h"
@@ -51,19 +52,19 @@ VariantColors variantColors(BadgeVariant variant)
 {
     switch (variant) {
     case BadgeVariant::primary:
-        return { 0xFF90CAF9, 0xFF1976D2, 0xFF2196F3 };
+        return { fixedcolors::kBlue200, fixedcolors::kBlue700, fixedcolors::kBlue500 };
     case BadgeVariant::success:
-        return { 0xFFC8E6C9, 0xFF388E3C, 0xFF4CAF50 };
+        return { fixedcolors::kGreen100, fixedcolors::kGreen700, fixedcolors::kGreen500 };
     case BadgeVariant::warning:
-        return { 0xFFFFECB3, 0xFFFFA000, 0xFFFFC107 };
+        return { fixedcolors::kAmber100, fixedcolors::kAmber700, fixedcolors::kAmber500 };
     case BadgeVariant::error:
-        return { 0xFFFFCDD2, 0xFFD32F2F, 0xFFF44336 };
+        return { fixedcolors::kRed100, fixedcolors::kRed700, fixedcolors::kRed500 };
     case BadgeVariant::info:
-        return { 0xFFE3F2FD, 0xFF1976D2, 0xFF03A9F4 };
+        return { fixedcolors::kBlue50, fixedcolors::kBlue700, fixedcolors::kLightBlue500 };
     case BadgeVariant::neutral:
         break;
     }
-    return { 0xFFEEEEEE, 0xFF757575, 0 };
+    return { fixedcolors::kGrey200, fixedcolors::kGrey600, 0 };
 }
 
 BadgeColors baseColors(const StatusBadgeOptions &options, const ui::Theme &theme)

@@ -1,12 +1,14 @@
 #include "presentation/common/widgets/support_panel_resize_handle.h"
 
+#include "core/theme/fixed_colors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace {
 
-constexpr QRgb kSupportPanelResizeHandleLineColor = 0xFF2196F3;
+constexpr QRgb kSupportPanelResizeHandleLineColor = fixedcolors::kBlue500;
 constexpr double kSupportPanelResizeHandleHoverLineWidth = 3;
 constexpr int kSupportPanelResizeHandleLineMs = 150;
 

@@ -4,6 +4,8 @@
 #include "core/enums/approval_status.h"
 #include "core/enums/user_type.h"
 #include "core/router/deferred_screen.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr QRgb kSupportSidebarShellEdgeTabColor = 0xFF2196F3;
+constexpr QRgb kSupportSidebarShellEdgeTabColor = fixedcolors::kBlue500;
 constexpr double kSupportSidebarShellLargestShare = 0.7;
 
 /// The dim layer behind the laid-over panel; a click on it closes the panel.
@@ -45,7 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override { _onClick(); }
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), QColor(0, 0, 0, qRound(0.4 * 255)));
+        QPainter(this).fillRect(rect(), argb(fixedcolors::kBlack, qRound(0.4 * 255)));
     }
 
 private:

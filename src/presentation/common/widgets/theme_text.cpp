@@ -1,5 +1,8 @@
 #include "presentation/common/widgets/theme_text.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -52,7 +55,8 @@ QColor readableAccent(const QColor &accent)
 {
     // Cards lie on the container colours, the nearest of which to the text is the highest.
     const QColor surface = ui::theme().colors.surfaceContainerHighest;
-    const QColor towards = ui::theme().isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor towards
+        = ui::theme().isDark() ? argb(fixedcolors::kWhite) : argb(fixedcolors::kBlack);
     QColor shown = accent;
     for (double share = 0.1; contrast(shown, surface) < kReadable && share < 1.0; share += 0.1)
         shown = mixed(accent, towards, share);

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/torvanel_mark_painter.h"
 
+#include "core/theme/fixed_colors.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,7 +14,7 @@ constexpr qreal kMarkHeight = 64;
 constexpr qreal kFadeOutStart = 0.85;
 constexpr qreal kFadeOutLength = 0.15;
 constexpr qreal kFadeInLength = 0.18;
-constexpr QRgb kCountertop = 0xFFC4922F;
+constexpr QRgb kCountertop = fixedcolors::kMarkCountertop;
 
 struct MarkPart {
     qreal offset;

@@ -1,7 +1,10 @@
 #include "presentation/common/widgets/unified_color_picker_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
+#include "core/theme/theme_presets.h"
 #include "core/utils/failure_log.h"
 #include "core/utils/run_for_owner.h"
 #include "data/repositories/company_repository.h"
@@ -121,9 +124,12 @@ UnifiedColorPickerDialog *UnifiedColorPickerDialog::show(
 
 const QStringList &UnifiedColorPickerDialog::presetColors()
 {
-    static const QStringList presets { u"#586F7D"_s, u"#4A7C59"_s, u"#212121"_s, u"#F5F5F5"_s,
-        u"#E0E0E0"_s, u"#BDBDBD"_s, u"#1976D2"_s, u"#D32F2F"_s, u"#388E3C"_s, u"#F57C00"_s,
-        u"#7B1FA2"_s, u"#00796B"_s, u"#303F9F"_s, u"#C2185B"_s, u"#455A64"_s, u"#795548"_s };
+    static const QStringList presets = [] {
+        QStringList list;
+        for (const QRgb rgb : fixedcolors::kPickerPresets)
+            list << colorToHex(argb(rgb));
+        return list;
+    }();
     return presets;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/user_avatar.h"
 
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/network_image_cache.h"
 
 #include "ui/network_picture.h"
@@ -21,16 +22,16 @@ struct NamePair {
 };
 
 constexpr std::array<NamePair, 10> kNamePalette { {
-    { 0xFFBBDEFB, 0xFF1976D2 },
-    { 0xFFC8E6C9, 0xFF388E3C },
-    { 0xFFFFE0B2, 0xFFF57C00 },
-    { 0xFFE1BEE7, 0xFF7B1FA2 },
-    { 0xFFB2DFDB, 0xFF00796B },
-    { 0xFFF8BBD0, 0xFFC2185B },
-    { 0xFFC5CAE9, 0xFF303F9F },
-    { 0xFFB2EBF2, 0xFF0097A7 },
-    { 0xFFFFECB3, 0xFFFFA000 },
-    { 0xFFD1C4E9, 0xFF512DA8 },
+    { fixedcolors::kBlue100, fixedcolors::kBlue700 },
+    { fixedcolors::kGreen100, fixedcolors::kGreen700 },
+    { fixedcolors::kOrange100, fixedcolors::kOrange700 },
+    { fixedcolors::kPurple100, fixedcolors::kPurple700 },
+    { fixedcolors::kTeal100, fixedcolors::kTeal700 },
+    { fixedcolors::kPink100, fixedcolors::kPink700 },
+    { fixedcolors::kIndigo100, fixedcolors::kIndigo700 },
+    { fixedcolors::kCyan100, fixedcolors::kCyan700 },
+    { fixedcolors::kAmber100, fixedcolors::kAmber700 },
+    { fixedcolors::kDeepPurple100, fixedcolors::kDeepPurple700 },
 } };
 
 // FNV-1a over the UTF-16 units: the same index for a name in every run and on every machine.

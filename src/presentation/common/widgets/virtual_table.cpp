@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/virtual_table.h"
 
+#include "core/theme/tv_colors.h"
 #include "presentation/common/widgets/virtual_table_body.h"
 #include "presentation/common/widgets/virtual_table_row.h"
 
@@ -15,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QRgb kLightTableBorder = 0xFFE3D9C4;
-constexpr QRgb kDarkTableBorder = 0xFF2E4258;
 
 qreal tableRadius()
 {
@@ -100,7 +98,7 @@ QList<int> virtualTableColumnWidths(const QList<VirtualTableColumn> &columns, in
 
 QColor virtualTableBorderColor(const ui::Theme &theme)
 {
-    return QColor::fromRgba(theme.isDark() ? kDarkTableBorder : kLightTableBorder);
+    return TvColors::of(theme)[u"line"];
 }
 
 QColor virtualTableRowColor(int row, bool selected, const ui::Theme &theme)

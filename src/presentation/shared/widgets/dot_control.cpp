@@ -1,5 +1,8 @@
 #include "presentation/shared/widgets/dot_control.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/theme.h"
 
 #include <QPainter>
@@ -18,9 +21,9 @@ void DotControl::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF dot(4, 2, 20, 20);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::withAlpha(Qt::black, 0.3));
+    painter.setBrush(ui::withAlpha(argb(fixedcolors::kBlack), 0.3));
     painter.drawEllipse(dot.translated(0, 2).adjusted(-1, -1, 1, 1));
     painter.setBrush(_color);
-    painter.setPen(QPen(Qt::white, 2));
+    painter.setPen(QPen(argb(fixedcolors::kWhite), 2));
     painter.drawEllipse(dot.adjusted(1, 1, -1, -1));
 }

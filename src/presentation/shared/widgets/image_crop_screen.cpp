@@ -1,5 +1,7 @@
 #include "presentation/shared/widgets/image_crop_screen.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -32,7 +34,8 @@ QLabel *whiteLabel(const QString &text, qreal opacity, int pixelSize, QWidget *p
     auto *label = new QLabel(text, parent);
     // The application's style sheet colours labels by the theme; this page is black in both.
     label->setStyleSheet(
-        u"color: rgba(255, 255, 255, %1); font-size: %2px;"_s.arg(qRound(opacity * 255))
+        u"color: %1; font-size: %2px;"_s
+            .arg(argb(fixedcolors::kWhite, qRound(opacity * 255)).name(QColor::HexArgb))
             .arg(pixelSize));
     return label;
 }
@@ -48,7 +51,7 @@ ImageCropScreen::ImageCropScreen(QByteArray bytes, Done done, ImageCropJob job, 
     setObjectName(u"imageCropScreen"_s);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, argb(fixedcolors::kBlack));
     setPalette(palette);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +83,7 @@ QWidget *ImageCropScreen::buildTopBar()
     row->setContentsMargins(8, 8, 16, 8);
     auto *close = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, bar);
     close->setObjectName(u"cropClose"_s);
-    close->setContentColor(Qt::white);
+    close->setContentColor(argb(fixedcolors::kWhite));
     connect(close, &QAbstractButton::clicked, this, [this] { finish(std::nullopt); });
     row->addWidget(close);
     auto *title = whiteLabel(texts::adjustProfilePhoto(l10n), 1, 18, bar);
@@ -89,12 +92,12 @@ QWidget *ImageCropScreen::buildTopBar()
     auto *doneButton = new ui::Button(texts::done(l10n), ui::Button::Variant::Text, _doneSlot);
     doneButton->setObjectName(u"cropDone"_s);
     doneButton->setIconName(u"check"_s);
-    doneButton->setContentColor(Qt::white);
+    doneButton->setContentColor(argb(fixedcolors::kWhite));
     connect(doneButton, &QAbstractButton::clicked, this, &ImageCropScreen::crop);
     auto *spinner = new ui::CircularProgress(_doneSlot);
     spinner->setObjectName(u"cropProgress"_s);
     spinner->setDiameter(20);
-    spinner->setColor(Qt::white);
+    spinner->setColor(argb(fixedcolors::kWhite));
     _doneSlot->addWidget(doneButton);
     _doneSlot->addWidget(spinner);
     _doneSlot->setFixedSize(doneButton->sizeHint());
@@ -109,7 +112,8 @@ QWidget *ImageCropScreen::buildBottomBar()
     row->setContentsMargins(16, 12, 16, 16);
     row->addStretch();
     auto *icon = new QLabel(bar);
-    icon->setPixmap(ui::icon(u"touch_app"_s, ui::withAlpha(Qt::white, 0.6), 20).pixmap(20, 20));
+    icon->setPixmap(
+        ui::icon(u"touch_app"_s, ui::withAlpha(argb(fixedcolors::kWhite), 0.6), 20).pixmap(20, 20));
     row->addWidget(icon);
     row->addWidget(whiteLabel(texts::dragToAdjustPinchToZoom(pageTexts(this)), 0.6, 13, bar));
     row->addStretch();

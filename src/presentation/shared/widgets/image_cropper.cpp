@@ -1,5 +1,7 @@
 #include "presentation/shared/widgets/image_cropper.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/shared/widgets/dot_control.h"
 
 #include "ui/theme.h"
@@ -102,15 +104,15 @@ void ImageCropper::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), argb(fixedcolors::kBlack));
     painter.drawImage(onScreen(_picture.rect()), _picture);
     const QRectF box = onScreen(_area);
     QPainterPath dimmed;
     dimmed.addRect(rect());
     QPainterPath circle;
     circle.addEllipse(box);
-    painter.fillPath(dimmed.subtracted(circle), ui::withAlpha(Qt::black, 0.7));
-    painter.setPen(QPen(ui::withAlpha(Qt::white, 0.8), 1));
+    painter.fillPath(dimmed.subtracted(circle), ui::withAlpha(argb(fixedcolors::kBlack), 0.7));
+    painter.setPen(QPen(ui::withAlpha(argb(fixedcolors::kWhite), 0.8), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(box);
 }

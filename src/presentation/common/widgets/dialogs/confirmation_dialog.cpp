@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
@@ -14,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kDestructiveIcon = 0xFFA63A2B;
-constexpr QRgb kWarningIcon = 0xFF8F5E0F;
+constexpr QRgb kDestructiveIcon = fixedcolors::kBrick;
+constexpr QRgb kWarningIcon = fixedcolors::kUmber;
 
 QColor iconColorFor(ConfirmationDialogType type)
 {

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/dialogs/refund_payment_dialog.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/readable_color.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -25,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kRefundWarning(0x8F, 0x5E, 0x0F);
+const QColor kRefundWarning = argb(fixedcolors::kUmber);
 
 // The refund moves money back, so its button takes the theme's warning colour.
 void keepWarningFill(ui::Button *button)

@@ -1,5 +1,7 @@
 #include "presentation/features/changelog/screens/changelog_screen.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/utils/run_for_owner.h"
@@ -37,7 +39,7 @@ namespace {
 
 enum ChangelogPage { changelogLoadingPage, changelogEmptyPage, changelogListPage };
 
-const QColor kSparkleBlue(0x21, 0x96, 0xF3);
+const QColor kSparkleBlue = argb(fixedcolors::kBlue500);
 // From this window width on the list has wider margins, and from the second the cards stop
 // growing.
 constexpr int kWideWindow = 600;

@@ -1,5 +1,7 @@
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -25,11 +27,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kChangeBlue(0x21, 0x96, 0xF3);
-const QColor kChangeGreen(0x3B, 0x6E, 0x4D);
-const QColor kChangeOchre(0x8F, 0x5E, 0x0F);
-const QColor kChangeRed(0xA6, 0x3A, 0x2B);
-const QColor kChangeGrey(0x9E, 0x9E, 0x9E);
+const QColor kChangeBlue = argb(fixedcolors::kBlue500);
+const QColor kChangeGreen = argb(fixedcolors::kForest);
+const QColor kChangeOchre = argb(fixedcolors::kUmber);
+const QColor kChangeRed = argb(fixedcolors::kBrick);
+const QColor kChangeGrey = argb(fixedcolors::kGrey500);
 // From this width on the date sits at the end of the title row.
 constexpr int kWideCard = 600;
 constexpr int kTypeTile = 32;

@@ -1,5 +1,7 @@
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "ui/theme_controller.h"
 
@@ -30,8 +32,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QColor kLikeAccent(0x3B, 0x6E, 0x4D);
-const QColor kDislikeAccent(0xA6, 0x3A, 0x2B);
+const QColor kLikeAccent = argb(fixedcolors::kForest);
+const QColor kDislikeAccent = argb(fixedcolors::kBrick);
 constexpr int kSaveSpinnerSize = 16;
 
 ui::CircularProgress *smallSpinner(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
 #include "ui/state_button.h"
 
 class QVariantAnimation;
@@ -82,5 +83,5 @@ private:
     bool _visible;
 };
 
-inline constexpr QRgb kSupportShownBlue = 0xFF2196F3;
-inline constexpr QRgb kSupportHiddenGrey = 0xFF9E9E9E;
+inline constexpr QRgb kSupportShownBlue = fixedcolors::kBlue500;
+inline constexpr QRgb kSupportHiddenGrey = fixedcolors::kGrey500;

@@ -2,6 +2,7 @@
 
 #include "core/navigation/company_modules.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/auth_response.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -38,22 +39,22 @@ SidebarItem itemFrom(const ItemSpec &spec, const std::optional<AuthCompany> &com
 
 QList<ItemSpec> crmSpecs(const AppLocalizations &l10n, SidebarMenuOrder order)
 {
-    const ItemSpec messages { u"message"_s, texts::notifGroupMessages(l10n), 0xFF2196F3,
+    const ItemSpec messages { u"message"_s, texts::notifGroupMessages(l10n), fixedcolors::kBlue500,
         locationOf(routeids::messages), u"messages.view"_s };
     QList<ItemSpec> specs {
         { u"dashboard"_s, texts::dashboard(l10n), 0, locationOf(routeids::dashboard), {} },
-        { u"people"_s, texts::clients(l10n), 0xFFFF9800, locationOf(routeids::clients),
+        { u"people"_s, texts::clients(l10n), fixedcolors::kOrange500, locationOf(routeids::clients),
             u"crm.view_clients"_s },
-        { u"business"_s, texts::accounts(l10n), 0xFF795548, locationOf(routeids::accounts),
+        { u"business"_s, texts::accounts(l10n), fixedcolors::kBrown500, locationOf(routeids::accounts),
             u"crm.view_clients"_s },
-        { u"group"_s, texts::manageTeam(l10n), 0xFFE91E63, locationOf(routeids::companyTeam),
+        { u"group"_s, texts::manageTeam(l10n), fixedcolors::kPink500, locationOf(routeids::companyTeam),
             u"team.view"_s },
-        { u"calendar_month"_s, texts::calendar(l10n), 0xFF009688, locationOf(routeids::calendar),
+        { u"calendar_month"_s, texts::calendar(l10n), fixedcolors::kTeal500, locationOf(routeids::calendar),
             u"calendar.view"_s },
-        { u"notifications_active"_s, texts::reminders(l10n), 0xFF2196F3,
+        { u"notifications_active"_s, texts::reminders(l10n), fixedcolors::kBlue500,
             locationOf(routeids::reminders), {} },
-        { u"route"_s, texts::dailyRoutes(l10n), 0xFF009688, locationOf(routeids::dailyRoutes), {} },
-        { u"support_agent"_s, texts::supportTickets(l10n), 0xFF2196F3,
+        { u"route"_s, texts::dailyRoutes(l10n), fixedcolors::kTeal500, locationOf(routeids::dailyRoutes), {} },
+        { u"support_agent"_s, texts::supportTickets(l10n), fixedcolors::kBlue500,
             locationOf(routeids::supportTickets), {} },
     };
     if (order == SidebarMenuOrder::drawer)
@@ -66,17 +67,17 @@ QList<ItemSpec> crmSpecs(const AppLocalizations &l10n, SidebarMenuOrder order)
 QList<ItemSpec> projectSpecs(const AppLocalizations &l10n)
 {
     return {
-        { u"folder_open"_s, texts::projects(l10n), 0xFF2196F3, locationOf(routeids::projectsKanban),
+        { u"folder_open"_s, texts::projects(l10n), fixedcolors::kBlue500, locationOf(routeids::projectsKanban),
             u"projects.view"_s },
-        { u"request_quote"_s, texts::quotes(l10n), 0xFF9C27B0, locationOf(routeids::quotes),
+        { u"request_quote"_s, texts::quotes(l10n), fixedcolors::kPurple500, locationOf(routeids::quotes),
             u"crm.view_quotes"_s },
-        { u"receipt_long"_s, texts::orders(l10n), 0xFF3F51B5, locationOf(routeids::orders),
+        { u"receipt_long"_s, texts::orders(l10n), fixedcolors::kIndigo500, locationOf(routeids::orders),
             u"orders.view"_s },
-        { u"description"_s, texts::invoices(l10n), 0xFF00BCD4, locationOf(routeids::invoices),
+        { u"description"_s, texts::invoices(l10n), fixedcolors::kCyan500, locationOf(routeids::invoices),
             u"invoices.view"_s },
-        { u"payment"_s, texts::payments(l10n), 0xFF3B6E4D, locationOf(routeids::payments),
+        { u"payment"_s, texts::payments(l10n), fixedcolors::kForest, locationOf(routeids::payments),
             u"payments.view"_s },
-        { u"receipt_long"_s, texts::permGroupCommissions(l10n), 0xFF9C27B0,
+        { u"receipt_long"_s, texts::permGroupCommissions(l10n), fixedcolors::kPurple500,
             locationOf(routeids::commissions), u"invoices.view"_s },
     };
 }
@@ -97,15 +98,15 @@ QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,
 {
     const std::optional<AuthCompany> company = user ? user->company : std::nullopt;
     SidebarSection reports = sectionFrom(texts::reports(l10n),
-        { { u"bar_chart"_s, texts::reports(l10n), 0xFFFF5722, locationOf(routeids::analytics),
+        { { u"bar_chart"_s, texts::reports(l10n), fixedcolors::kDeepOrange500, locationOf(routeids::analytics),
               u"reports.view"_s },
-            { u"sync_alt"_s, u"QuickBooks"_s, 0xFF4CAF50, locationOf(routeids::quickbooks),
+            { u"sync_alt"_s, u"QuickBooks"_s, fixedcolors::kGreen500, locationOf(routeids::quickbooks),
                 u"reports.quickbooks"_s } },
         company);
     reports.items.last().statusColor
         = QColor::fromRgba(quickBooksActive ? kQuickBooksActiveColor : kQuickBooksInactiveColor);
     QList<ItemSpec> settings {
-        { u"settings"_s, texts::settings(l10n), 0xFF9E9E9E, locationOf(routeids::settings), {} },
+        { u"settings"_s, texts::settings(l10n), fixedcolors::kGrey500, locationOf(routeids::settings), {} },
     };
     if (user && user->isAdmin)
         settings.append({ u"admin_panel_settings"_s, u"Backoffice"_s, 0,
@@ -115,7 +116,7 @@ QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,
         sectionFrom(texts::projects(l10n), projectSpecs(l10n), company),
         reports,
         sectionFrom(texts::changelog(l10n),
-            { { u"auto_awesome"_s, texts::changelog(l10n), 0xFF2196F3,
+            { { u"auto_awesome"_s, texts::changelog(l10n), fixedcolors::kBlue500,
                 locationOf(routeids::changelog), {} } },
             company),
         sectionFrom(texts::settings(l10n), settings, company),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -34,8 +36,8 @@ struct SidebarSection {
 /// The sidebar lists Messages last in its first section; the drawer right after Calendar.
 enum class SidebarMenuOrder { sidebar, drawer };
 
-inline constexpr QRgb kQuickBooksActiveColor = 0xFF3B6E4D;
-inline constexpr QRgb kQuickBooksInactiveColor = 0xFFBDBDBD;
+inline constexpr QRgb kQuickBooksActiveColor = fixedcolors::kForest;
+inline constexpr QRgb kQuickBooksInactiveColor = fixedcolors::kGrey400;
 
 /// The whole menu for `user` (none while the session loads), before any entry is hidden.
 QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,

@@ -2,6 +2,8 @@
 
 #include "core/router/workspace_route_ids.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/pulsing_unread_badge.h"
 
@@ -16,10 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kLockedGrey = 0xFF9E9E9E;
-constexpr QRgb kLockAmber = 0xFFFF8F00;
-constexpr QRgb kActiveBarDark = 0xFFD8A945;
-constexpr QRgb kActiveBarLight = 0xFFB27F1B;
+constexpr QRgb kLockedGrey = fixedcolors::kGrey500;
+constexpr QRgb kLockAmber = fixedcolors::kAmber800;
+constexpr QRgb kActiveBarDark = fixedcolors::kBrass;
+constexpr QRgb kActiveBarLight = fixedcolors::kOchre;
 constexpr int kTileIconSize = 22;
 
 } // namespace
@@ -28,7 +30,7 @@ void paintSidebarStatusDot(QPainter &painter, const QPointF &center, const QColo
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(argb(fixedcolors::kWhite), 1));
     painter.setBrush(color);
     painter.drawEllipse(center, 4, 4);
     painter.restore();

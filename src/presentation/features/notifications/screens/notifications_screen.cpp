@@ -1,5 +1,7 @@
 #include "presentation/features/notifications/screens/notifications_screen.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/errors/error_messages.h"
@@ -53,7 +55,7 @@ enum NotificationsPage {
 };
 enum NotificationsBodyPage { unreadEmptyPage, readEmptyPage, notificationListPage };
 
-const QColor kCaughtUpGreen(0x3B, 0x6E, 0x4D);
+const QColor kCaughtUpGreen = argb(fixedcolors::kForest);
 
 qsizetype countRead(const QList<AppNotification> &notifications, bool read)
 {

@@ -1,5 +1,7 @@
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/pill_label.h"
 
 #include "ui/button.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int kIndicatorHeight = 3;
 // The error red of the notices: white text stays readable on it in light and dark themes.
-const QColor kUnreadRed(0xA6, 0x3A, 0x2B);
+const QColor kUnreadRed = argb(fixedcolors::kBrick);
 
 } // namespace
 
@@ -35,7 +37,8 @@ NotificationTabBar::NotificationTabBar(QWidget *parent)
         const bool unread = index == 0;
         auto *count = new PillLabel(
             [unread] { return unread ? kUnreadRed : ui::theme().colors.primary; },
-            [unread] { return unread ? QColor(Qt::white) : ui::theme().colors.onPrimary; }, this);
+            [unread] { return unread ? argb(fixedcolors::kWhite) : ui::theme().colors.onPrimary; },
+            this);
         count->setObjectName(names.at(index) + u"Count"_s);
         QFont font = theme.font(theme.text.labelSmall);
         font.setBold(true);

@@ -1,5 +1,8 @@
 #include "presentation/features/notifications/widgets/swipe_to_delete_row.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -119,5 +122,5 @@ void SwipeToDeleteRow::paintEvent(QPaintEvent *)
     const int margin = ui::theme().spacing.xl;
     const int x = rtl ? margin : width() - margin - kSwipeIconSize;
     const QRectF box(x, (height() - kSwipeIconSize) / 2.0, kSwipeIconSize, kSwipeIconSize);
-    ui::paintIcon(painter, box, u"delete_outline"_s, Qt::white);
+    ui::paintIcon(painter, box, u"delete_outline"_s, argb(fixedcolors::kWhite));
 }

@@ -1,5 +1,7 @@
 #include "presentation/features/onboarding/widgets/onboarding_step_page.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/widgets/auth_page_layout.h"
@@ -58,27 +60,29 @@ ui::Card *makeFeatureCard(const FabricatorOnboardingStep &step, QWidget *parent)
 QList<FabricatorOnboardingStep> fabricatorOnboardingSteps(const AppLocalizations &l10n)
 {
     return {
-        { u"handshake"_s, QColor(0xFF22384F), texts::fabricatorOnboardingWelcomeTitle(l10n),
+        { u"handshake"_s, argb(fixedcolors::kNavy), texts::fabricatorOnboardingWelcomeTitle(l10n),
             texts::fabricatorOnboardingWelcomeDescription(l10n),
             { texts::fabricatorOnboardingWelcomeFeature1(l10n),
                 texts::fabricatorOnboardingWelcomeFeature2(l10n),
                 texts::fabricatorOnboardingWelcomeFeature3(l10n) } },
-        { u"people_outline"_s, QColor(0xFFB27F1B), texts::fabricatorOnboardingCrmTitle(l10n),
+        { u"people_outline"_s, argb(fixedcolors::kOchre), texts::fabricatorOnboardingCrmTitle(l10n),
             texts::fabricatorOnboardingCrmDescription(l10n),
             { texts::fabricatorOnboardingCrmFeature1(l10n),
                 texts::fabricatorOnboardingCrmFeature2(l10n),
                 texts::fabricatorOnboardingCrmFeature3(l10n) } },
-        { u"view_kanban"_s, QColor(0xFF3B6E4D), texts::fabricatorOnboardingKanbanTitle(l10n),
+        { u"view_kanban"_s, argb(fixedcolors::kForest),
+            texts::fabricatorOnboardingKanbanTitle(l10n),
             texts::fabricatorOnboardingKanbanDescription(l10n),
             { texts::fabricatorOnboardingKanbanFeature1(l10n),
                 texts::fabricatorOnboardingKanbanFeature2(l10n),
                 texts::fabricatorOnboardingKanbanFeature3(l10n) } },
-        { u"request_quote"_s, QColor(0xFF8F5E0F), texts::fabricatorOnboardingQuotesTitle(l10n),
+        { u"request_quote"_s, argb(fixedcolors::kUmber),
+            texts::fabricatorOnboardingQuotesTitle(l10n),
             texts::fabricatorOnboardingQuotesDescription(l10n),
             { texts::fabricatorOnboardingQuotesFeature1(l10n),
                 texts::fabricatorOnboardingQuotesFeature2(l10n),
                 texts::fabricatorOnboardingQuotesFeature3(l10n) } },
-        { u"rocket_launch"_s, QColor(0xFF22384F), texts::fabricatorOnboardingReadyTitle(l10n),
+        { u"rocket_launch"_s, argb(fixedcolors::kNavy), texts::fabricatorOnboardingReadyTitle(l10n),
             texts::fabricatorOnboardingReadyDescription(l10n),
             { texts::fabricatorOnboardingReadyFeature1(l10n),
                 texts::fabricatorOnboardingReadyFeature2(l10n),

@@ -3,6 +3,8 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/services/permission_service.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -28,7 +30,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QColor kErrorRed(0xA6, 0x3A, 0x2B);
+const QColor kErrorRed = argb(fixedcolors::kBrick);
 
 PermissionRequestScaffold::Content notificationContent(const AppLocalizations &l10n)
 {
@@ -54,7 +56,7 @@ ui::SnackBar *showSaveFailure(QWidget *page)
     options.duration = 86400s;
     options.iconName = u"error_outline"_s;
     options.background = kErrorRed;
-    options.foreground = Qt::white;
+    options.foreground = argb(fixedcolors::kWhite);
     return ui::SnackBar::show(page, texts::errorSavingSettings(l10n), options);
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -29,8 +31,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The brand's own colours: these pages look the same in the light and the dark theme.
-const QColor kPermissionPageNavy(0x22, 0x38, 0x4F);
-const QColor kGold(0xD8, 0xA9, 0x45);
+const QColor kPermissionPageNavy = argb(fixedcolors::kNavy);
+const QColor kGold = argb(fixedcolors::kBrass);
 
 constexpr int kPermissionEmblemSize = 128;
 constexpr int kEmblemCircle = 88;
@@ -86,7 +88,8 @@ QLabel *makeText(const QString &text, const ui::TextStyle &style, qreal opacity,
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(ui::theme().font(style));
-    label->setStyleSheet(u"color: %1;"_s.arg(ui::cssColor(ui::withAlpha(Qt::white, opacity))));
+    label->setStyleSheet(
+        u"color: %1;"_s.arg(ui::cssColor(ui::withAlpha(argb(fixedcolors::kWhite), opacity))));
     return label;
 }
 
@@ -158,7 +161,7 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     if (onSkip) {
         _skip = new ui::Button(texts::maybeLater(l10n), ui::Button::Variant::Text, this);
         _skip->setObjectName(u"permissionSkip"_s);
-        _skip->setContentColor(Qt::white);
+        _skip->setContentColor(argb(fixedcolors::kWhite));
         connect(_skip, &ui::Button::clicked, this, std::move(onSkip));
         row->addWidget(_skip);
     }
@@ -171,9 +174,9 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _continue->setStyleSheet(
         u"QPushButton { background: %1; border: none; border-radius: 16px; }"
         "QPushButton:hover { background: %2; }"
-        "QPushButton:focus { border: 2px solid white; }"
-        "QPushButton:disabled { background: %3; }"_s.arg(
-            kGold.name(), kGold.lighter(108).name(), ui::cssColor(ui::withAlpha(kGold, 0.6))));
+        "QPushButton:focus { border: 2px solid %4; }"
+        "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(), kGold.lighter(108).name(),
+            ui::cssColor(ui::withAlpha(kGold, 0.6)), argb(fixedcolors::kWhite).name()));
     auto *inside = new QHBoxLayout(_continue);
     inside->setSpacing(ui::theme().spacing.sm);
     inside->addStretch();

@@ -3,6 +3,8 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/phone_formatter.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -59,9 +61,9 @@ namespace {
 
 enum ProfilePage { profileLoadingPage, profileErrorPage, profileContentPage };
 
-const QColor kStarGold(0xB2, 0x7F, 0x1B);
-const QColor kVerifiedGreen(0x3B, 0x6E, 0x4D);
-const QColor kMarkerColor(0x22, 0x38, 0x4F);
+const QColor kStarGold = argb(fixedcolors::kOchre);
+const QColor kVerifiedGreen = argb(fixedcolors::kForest);
+const QColor kMarkerColor = argb(fixedcolors::kNavy);
 constexpr int kWideMapHeight = 200;
 constexpr int kNarrowMapHeight = 180;
 

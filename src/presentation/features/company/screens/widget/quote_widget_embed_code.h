@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +13,7 @@ struct QuoteWidgetEmbedValues {
     QString companyId;
     QString theme = QStringLiteral("auto");
     QString language = QStringLiteral("en");
-    QColor primaryColor = QColor(0x22, 0x38, 0x4F);
+    QColor primaryColor = argb(fixedcolors::kNavy);
     std::optional<QString> kanbanStageId;
     std::optional<QString> fontFamily;
     bool notifyByEmail = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/workflow_email_template.h"
 #include "presentation/features/company/screens/widget/quote_widget_embed_code.h"
 
@@ -19,7 +21,7 @@ struct QuoteWidgetSettings {
     bool notifyByEmail = false;
     bool hideHeader = false;
     std::optional<QString> responsibleUserId;
-    QColor primaryColor = QColor(0x22, 0x38, 0x4F);
+    QColor primaryColor = argb(fixedcolors::kNavy);
     double padding = 24.0;
     double borderRadius = 16.0;
     bool settingsLoaded = false;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
+
 #include <QColor>
 
 /// The fixed status colours of the company pages.
 namespace companycolors {
 
-inline constexpr QRgb kDangerRed = 0xFFA63A2B;
-inline constexpr QRgb kAlertRed = 0xFFF44336;
-inline constexpr QRgb kSuccessGreen = 0xFF3B6E4D;
+inline constexpr QRgb kDangerRed = fixedcolors::kBrick;
+inline constexpr QRgb kAlertRed = fixedcolors::kRed500;
+inline constexpr QRgb kSuccessGreen = fixedcolors::kForest;
 
 } // namespace companycolors

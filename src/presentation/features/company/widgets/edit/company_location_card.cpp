@@ -1,5 +1,7 @@
 #include "presentation/features/company/widgets/edit/company_location_card.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/glass_alert.h"
@@ -63,9 +65,10 @@ QWidget *locationSetPill(const AppLocalizations &l10n, QWidget *parent)
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(6);
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(u"check"_s, Qt::white, 16).pixmap(16, 16));
+    icon->setPixmap(ui::icon(u"check"_s, argb(fixedcolors::kWhite), 16).pixmap(16, 16));
     auto *label = new QLabel(texts::locationSet(l10n));
-    label->setStyleSheet(u"color: white; background: transparent;"_s);
+    label->setStyleSheet(
+        u"color: %1; background: transparent;"_s.arg(argb(fixedcolors::kWhite).name()));
     row->addWidget(icon);
     row->addWidget(label);
     return pill;

@@ -1,5 +1,6 @@
 #include "presentation/features/company/widgets/edit/google_reviews_section.h"
 
+#include "core/theme/fixed_colors.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/support_reviews_reports.h"
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kLinkedTint = 0xFF4CAF50;
+constexpr QRgb kLinkedTint = fixedcolors::kGreen500;
 
 } // namespace
 

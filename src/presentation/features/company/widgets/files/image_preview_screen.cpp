@@ -1,5 +1,7 @@
 #include "presentation/features/company/widgets/files/image_preview_screen.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/network_image_cache.h"
 #include "presentation/common/widgets/swipe_dismiss_zoomable.h"
 
@@ -50,13 +52,13 @@ ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title,
     setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
     QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::white);
+    black.setColor(QPalette::Window, argb(fixedcolors::kBlack));
+    black.setColor(QPalette::WindowText, argb(fixedcolors::kWhite));
     setPalette(black);
 
     auto *back = new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this);
     back->setObjectName(u"imagePreviewBack"_s);
-    back->setContentColor(Qt::white);
+    back->setContentColor(argb(fixedcolors::kWhite));
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(u"imagePreviewTitle"_s);
     const ui::Theme &theme = ui::theme();
@@ -68,7 +70,7 @@ ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title,
     auto *loader = new ui::CircularProgress(_body);
     _loader = loader;
     loader->setObjectName(u"imagePreviewLoader"_s);
-    loader->setColor(Qt::white);
+    loader->setColor(argb(fixedcolors::kWhite));
     auto *loadingPage = new QWidget(_body);
     new QHBoxLayout(loadingPage);
     loadingPage->layout()->addWidget(loader);
@@ -76,7 +78,7 @@ ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title,
     auto *broken = new QLabel(_body);
     broken->setObjectName(u"imagePreviewBroken"_s);
     broken->setAlignment(Qt::AlignCenter);
-    QColor faded(Qt::white);
+    QColor faded = argb(fixedcolors::kWhite);
     faded.setAlphaF(0.7);
     broken->setPixmap(ui::icon(u"broken_image"_s, faded, kBrokenIconSize)
                           .pixmap(kBrokenIconSize, kBrokenIconSize));

@@ -1,5 +1,8 @@
 #include "presentation/features/company/widgets/profile/company_preview_dialog.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/partner_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -37,8 +40,8 @@ constexpr int kWideDialog = 520;
 constexpr int kNarrowDialog = 400;
 constexpr int kTallestDialog = 600;
 constexpr int kHeaderHeight = 150;
-const QColor kPreviewStarGold(0xB2, 0x7F, 0x1B);
-const QColor kPreviewWhatsappGreen(0x25, 0xD3, 0x66);
+const QColor kPreviewStarGold = argb(fixedcolors::kOchre);
+const QColor kPreviewWhatsappGreen = argb(partnercolors::kWhatsappGreen);
 
 bool filled(const std::optional<QString> &value)
 {

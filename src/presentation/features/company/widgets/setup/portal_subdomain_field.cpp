@@ -1,6 +1,8 @@
 #include "presentation/features/company/widgets/setup/portal_subdomain_field.h"
 
 #include "core/config/outside_services.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -26,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kSuccessGreen(0xFF3B6E4D);
+const QColor kSuccessGreen = argb(fixedcolors::kForest);
 constexpr int kStatusIconSize = 16;
 
 struct SubdomainStatus {

@@ -1,6 +1,8 @@
 #include "presentation/features/company/widgets/setup/setup_address_section.h"
 
 #include "core/services/cep_lookup_service_provider.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -36,7 +38,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QColor kLocationGreen(0xFF3B6E4D);
+const QColor kLocationGreen = argb(fixedcolors::kForest);
 constexpr int kMapHeight = 180;
 constexpr double kMapZoom = 15;
 
@@ -62,8 +64,9 @@ QWidget *locationBadge(const AppLocalizations &l10n, QWidget *parent)
     badge->setObjectName(u"locationSetBadge"_s);
     badge->setText(u"✓ "_s + texts::locationSet(l10n));
     badge->setFont(ui::theme().font(ui::theme().text.labelSmall));
-    badge->setStyleSheet(u"QLabel { color: white; background: %1; border-radius: 10px; "
-                         "padding: 3px 8px; }"_s.arg(kLocationGreen.name()));
+    badge->setStyleSheet(
+        u"QLabel { color: %1; background: %2; border-radius: 10px; "
+        "padding: 3px 8px; }"_s.arg(argb(fixedcolors::kWhite).name(), kLocationGreen.name()));
     return badge;
 }
 

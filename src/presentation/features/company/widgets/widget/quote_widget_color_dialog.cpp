@@ -1,5 +1,7 @@
 #include "presentation/features/company/widgets/widget/quote_widget_color_dialog.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
@@ -22,11 +24,12 @@ constexpr int kChosenBase = 100;
 
 const QList<QColor> &QuoteWidgetColorDialog::palette()
 {
-    static const QList<QColor> colors { QColor(0x25, 0x63, 0xEB), QColor(0x16, 0xA3, 0x4A),
-        QColor(0xDC, 0x26, 0x26), QColor(0x93, 0x33, 0xEA), QColor(0xEA, 0x58, 0x0C),
-        QColor(0x08, 0x91, 0xB2), QColor(0xDB, 0x27, 0x77), QColor(0x4F, 0x46, 0xE5),
-        QColor(0x05, 0x96, 0x69), QColor(0xCA, 0x8A, 0x04), QColor(0x1E, 0x29, 0x3B),
-        QColor(0x00, 0x00, 0x00) };
+    static const QList<QColor> colors = [] {
+        QList<QColor> list;
+        for (const QRgb rgb : fixedcolors::kQuoteFormPalette)
+            list << argb(rgb);
+        return list;
+    }();
     return colors;
 }
 

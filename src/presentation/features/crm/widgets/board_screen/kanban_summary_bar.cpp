@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/board_screen/kanban_summary_bar.h"
 
+#include "core/theme/fixed_colors.h"
 #include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kSummaryMoneyGreen = 0xFF3B6E4D;
+constexpr QRgb kSummaryMoneyGreen = fixedcolors::kForest;
 
 /// An icon and a text, both in the chip's colour.
 QWidget *summaryChip(

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
 
+#include "core/theme/fixed_colors.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -25,9 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kSystemTypeTint = 0xFF2196F3;
-constexpr quint32 kOwnTypeTint = 0xFF9C27B0;
-constexpr quint32 kOverdueTint = 0xFF8F5E0F;
+constexpr quint32 kSystemTypeTint = fixedcolors::kBlue500;
+constexpr quint32 kOwnTypeTint = fixedcolors::kPurple500;
+constexpr quint32 kOverdueTint = fixedcolors::kUmber;
 
 /// A row that scrolls sideways when its chips do not fit.
 QWidget *sidewaysRow(const QString &label, const QList<QWidget *> &chips, const QString &name)

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/project_labels.h"
@@ -28,9 +29,9 @@ namespace {
 
 const QString kDash = u"—"_s;
 const QString kLast = QString(QChar(0xFFFF));
-constexpr quint32 kTableMoneyGreen = 0xFF3B6E4D;
-constexpr quint32 kOverdueRed = 0xFFA63A2B;
-constexpr quint32 kApproachingAmber = 0xFF8F5E0F;
+constexpr quint32 kTableMoneyGreen = fixedcolors::kForest;
+constexpr quint32 kOverdueRed = fixedcolors::kBrick;
+constexpr quint32 kApproachingAmber = fixedcolors::kUmber;
 // 1 January 9999, for a missing date: after every real one.
 const qint64 kFarFuture
     = QDateTime(QDate(9999, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() * 1000;

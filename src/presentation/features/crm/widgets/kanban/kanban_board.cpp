@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_pictures.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
@@ -60,10 +62,12 @@ KanbanBoard::KanbanBoard(const AppLocalizations &l10n, QWidget *parent)
     scrollBar()->setStyleSheet(
         u"QScrollBar:horizontal { height: 6px; background: transparent; }"
         "QScrollBar::handle:horizontal { min-width: 48px; border-radius: 3px;"
-        " background: rgba(120, 120, 120, 60); }"
-        "QScrollBar::handle:horizontal:hover { background: rgba(120, 120, 120, 110); }"
+        " background: %1; }"
+        "QScrollBar::handle:horizontal:hover { background: %2; }"
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"_s);
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"_s.arg(
+            argb(fixedcolors::kScrollHandleGrey, 60).name(QColor::HexArgb),
+            argb(fixedcolors::kScrollHandleGrey, 110).name(QColor::HexArgb)));
     _edgeScroll->setInterval(kEdgeTickMs);
     connect(_edgeScroll, &QTimer::timeout, this,
         [this] { scrollBar()->setValue(scrollBar()->value() + _edgeDirection * kEdgeStep); });

@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_card_badges.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
@@ -231,23 +233,23 @@ QColor kanbanActivityStatusColor(ScheduledActivityStatus status)
 {
     switch (status) {
     case ScheduledActivityStatus::NotStarted:
-        return QColor::fromRgba(0xFF78909C);
+        return argb(fixedcolors::kBlueGrey400);
     case ScheduledActivityStatus::AutoSchedule:
-        return QColor::fromRgba(0xFF7E57C2);
+        return argb(fixedcolors::kDeepPurple400);
     case ScheduledActivityStatus::Scheduled:
-        return QColor::fromRgba(0xFF1E88E5);
+        return argb(fixedcolors::kBlue600);
     case ScheduledActivityStatus::Confirmed:
         return QColor::fromRgba(kKanbanGreen);
     case ScheduledActivityStatus::InProgress:
         return QColor::fromRgba(kKanbanDarkAmber);
     case ScheduledActivityStatus::Completed:
-        return QColor::fromRgba(0xFF2E7D32);
+        return argb(fixedcolors::kGreen800);
     case ScheduledActivityStatus::Cancelled:
         return QColor::fromRgba(kKanbanRed);
     case ScheduledActivityStatus::Unassigned:
         break;
     }
-    return QColor::fromRgba(0xFF8D6E63);
+    return argb(fixedcolors::kBrown400);
 }
 
 KanbanChip kanbanStatusChip(
@@ -339,9 +341,9 @@ void paintKanbanReorderHandle(QPainter &painter, const QPointF &center, bool com
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 12));
+    painter.setBrush(argb(fixedcolors::kBlack, 12));
     painter.drawEllipse(circle.translated(0, 1).adjusted(-1, -1, 1, 1));
-    painter.setBrush(QColor(0, 0, 0, 18));
+    painter.setBrush(argb(fixedcolors::kBlack, 18));
     painter.drawEllipse(circle.translated(0, 1));
     painter.setBrush(ui::withAlpha(theme.colors.surfaceContainerHighest, 0.9));
     painter.drawEllipse(circle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/fixed_colors.h"
 #include "data/models/kanban_field_style.h"
 #include "data/models/scheduled_activity_enums.h"
 #include "data/models/user.h"
@@ -20,10 +21,10 @@ class QPainter;
 // The small painted parts of a project card: chips, badges, avatars, the reorder handle and the
 // drawing thumbnail.
 
-inline constexpr quint32 kKanbanGreen = 0xFF3B6E4D;
-inline constexpr quint32 kKanbanAmber = 0xFFFFC107;
-inline constexpr quint32 kKanbanDarkAmber = 0xFF8F5E0F;
-inline constexpr quint32 kKanbanRed = 0xFFA63A2B;
+inline constexpr quint32 kKanbanGreen = fixedcolors::kForest;
+inline constexpr quint32 kKanbanAmber = fixedcolors::kAmber500;
+inline constexpr quint32 kKanbanDarkAmber = fixedcolors::kUmber;
+inline constexpr quint32 kKanbanRed = fixedcolors::kBrick;
 
 /// An icon and a text on one line, on an optional tinted pill.
 struct KanbanChip {

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
 
+#include "core/theme/fixed_colors.h"
 #include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
 
 #include "core/utils/icu_text.h"
@@ -15,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kDeadlineRed = 0xFFA63A2B;
-constexpr quint32 kDeadlineAmber = 0xFFFFC107;
-constexpr quint32 kDeadlineDarkAmber = 0xFF8F5E0F;
+constexpr quint32 kDeadlineRed = fixedcolors::kBrick;
+constexpr quint32 kDeadlineAmber = fixedcolors::kAmber500;
+constexpr quint32 kDeadlineDarkAmber = fixedcolors::kUmber;
 constexpr qint64 kMicrosPerDay = 24LL * 3600 * 1000 * 1000;
 
 const QStringList &defaultHeaderKeys()

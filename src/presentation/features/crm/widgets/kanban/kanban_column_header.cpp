@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_column_header.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
@@ -18,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kAtLimit = 0xFF8F5E0F;
+constexpr quint32 kAtLimit = fixedcolors::kUmber;
 
 } // namespace
 
@@ -77,7 +79,7 @@ QColor KanbanColumnHeader::badgeColor() const
 QColor KanbanColumnHeader::badgeTextColor() const
 {
     if (_wip.overLimit || _wip.atLimit)
-        return Qt::white;
+        return argb(fixedcolors::kWhite);
     if (_count == 0)
         return ui::theme().colors.onSurfaceVariant;
     return QColor::fromRgba(_stage.color());

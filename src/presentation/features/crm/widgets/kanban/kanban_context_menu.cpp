@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_context_menu.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
@@ -224,6 +226,6 @@ void KanbanContextMenu::paintEvent(QPaintEvent *)
     const qreal radius = scaledRadius(CornerRadii::circular(12)).topLeft.width();
     for (int i = 1; i <= 4; ++i)
         painter.fillPath(ui::roundedPath(panel.adjusted(-i, -i + 2, i, i + 2), radius + i),
-            QColor(0, 0, 0, 14 - 3 * i));
+            argb(fixedcolors::kBlack, 14 - 3 * i));
     painter.fillPath(ui::roundedPath(panel, radius), theme.colors.surfaceContainer);
 }

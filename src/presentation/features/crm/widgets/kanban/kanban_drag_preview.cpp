@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_badges.h"
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
@@ -178,7 +180,7 @@ void KanbanDragPreview::paintEvent(QPaintEvent *)
     const qreal r = scaledRadius(CornerRadii::circular(12)).topLeft.width();
     for (int i = 1; i <= 6; ++i)
         painter.fillPath(ui::roundedPath(card.adjusted(-i, -i + 3, i, i + 3), r + i),
-            QColor(0, 0, 0, 16 - 2 * i));
+            argb(fixedcolors::kBlack, 16 - 2 * i));
     const QPainterPath shape = ui::roundedPath(card, r);
     painter.fillPath(shape, kanbanCardBackgroundColor(theme));
     painter.setPen(QPen(ui::withAlpha(QColor::fromRgba(_stage.color()), 0.5), 1.5));

@@ -1,6 +1,9 @@
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
+#include "core/theme/tv_colors.h"
 #include "core/utils/icu_text.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/scheduled_activity_type_style.h"
@@ -32,8 +35,8 @@ constexpr qreal kThumbnailInset = 8;
 constexpr qreal kHeaderGap = 2;
 constexpr qreal kSectionGap = 8;
 constexpr qreal kFooterGap = 6;
-constexpr quint32 kCardOnlineBlue = 0xFF2196F3;
-constexpr quint32 kCompletedGreen = 0xFF3B6E4D;
+constexpr quint32 kCardOnlineBlue = fixedcolors::kBlue500;
+constexpr quint32 kCompletedGreen = fixedcolors::kForest;
 
 qreal radius(qreal value)
 {
@@ -197,7 +200,7 @@ private:
     KanbanChip pickupChip() const
     {
         return infoChip(
-            u"storefront"_s, texts::activityTypePickup(_l10n), QColor::fromRgba(0xFF8F5E0F));
+            u"storefront"_s, texts::activityTypePickup(_l10n), argb(fixedcolors::kUmber));
     }
 
     KanbanChip infoChip(const QString &icon, const QString &text, const QColor &color) const
@@ -574,7 +577,7 @@ void paintCardFrame(QPainter &painter, const QRectF &rect)
     const qreal r = radius(12);
     for (int i = 1; i <= 3; ++i)
         painter.fillPath(ui::roundedPath(rect.adjusted(-i, -i + 2, i, i + 2), r + i),
-            QColor(0, 0, 0, 10 - 3 * (i - 1)));
+            argb(fixedcolors::kBlack, 10 - 3 * (i - 1)));
     painter.fillPath(ui::roundedPath(rect, r), kanbanCardBackgroundColor(theme));
 }
 
@@ -661,5 +664,5 @@ void paintKanbanCardHighlight(QPainter &painter, const QRectF &card, KanbanCardH
 
 QColor kanbanCardBackgroundColor(const ui::Theme &theme)
 {
-    return theme.isDark() ? QColor::fromRgba(0xFF172536) : QColor(Qt::white);
+    return TvColors::of(theme)[u"surface"];
 }

@@ -1,5 +1,8 @@
 #include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -78,7 +81,8 @@ void KanbanNavigationButton::paintEvent(QPaintEvent *)
     const qreal size = _hovered ? 40 : 32;
     const QRectF button(band.center().x() - size / 2, height() / 2.0 - size / 2, size, size);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(_hovered ? ui::withAlpha(theme.colors.primary, 0.3) : QColor(0, 0, 0, 20));
+    painter.setBrush(
+        _hovered ? ui::withAlpha(theme.colors.primary, 0.3) : argb(fixedcolors::kBlack, 20));
     painter.drawEllipse(button.adjusted(-2, -1, 2, 3));
     painter.setBrush(_hovered ? theme.colors.primary : theme.colors.surfaceContainerHighest);
     painter.drawEllipse(button);

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
 
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
@@ -22,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kResultErrorTint = 0xFFF44336;
-constexpr QRgb kResultOkTint = 0xFF4CAF50;
+constexpr QRgb kResultErrorTint = fixedcolors::kRed500;
+constexpr QRgb kResultOkTint = fixedcolors::kGreen500;
 constexpr int kResultsWideMaxWidth = 560;
 constexpr int kResultsNarrowMaxWidth = 480;
 

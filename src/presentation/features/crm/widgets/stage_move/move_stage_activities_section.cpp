@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_activities_section.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/json_io.h"
 #include "data/models/company_activity_type.h"
 #include "data/models/project_travel_info.h"
@@ -54,7 +56,7 @@ DropdownItem activityChrome(MoveStageDialog &dialog, const QString &key)
         if (item.value.toString() == key)
             return item;
     }
-    return { key, key, u"event"_s, QColor::fromRgba(0xFF607D8B) };
+    return { key, key, u"event"_s, argb(fixedcolors::kBlueGrey500) };
 }
 
 void changeActivity(MoveStageDialog &dialog, int index, const ActivityPreviewItem::Changes &changes,

@@ -2,6 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/run_for_owner.h"
 #include "data/labels/project_labels.h"
 #include "data/models/auth_response.h"
@@ -59,8 +60,8 @@ namespace {
 
 constexpr qreal kMoveDialogMaxContentShare = 0.85;
 constexpr int kMoveDialogNarrowContent = 420;
-constexpr QRgb kSaveDefaultTint = 0xFFFF9800;
-constexpr QRgb kSaveDefaultIcon = 0xFFF57C00;
+constexpr QRgb kSaveDefaultTint = fixedcolors::kOrange500;
+constexpr QRgb kSaveDefaultIcon = fixedcolors::kOrange700;
 
 // The widgets from the content down to the focused one, by object name, so that the same field
 // gets the focus back once the content is built again.

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_email_section.h"
 
 #include "core/router/workspace_route_ids.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/stage_transition_preview.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -28,8 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kNoClientEmailAmber = 0xFFFFA000;
-constexpr QRgb kMissingQuoteTint = 0xFFFFC107;
+constexpr QRgb kNoClientEmailAmber = fixedcolors::kAmber700;
+constexpr QRgb kMissingQuoteTint = fixedcolors::kAmber500;
 
 void openNotificationPreview(
     MoveStageDialog &dialog, std::optional<QString> templateId, std::optional<QString> templateSlug)
