@@ -1,7 +1,7 @@
 #include "main.h"
 
 #include "app/startup_sequence.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include <QMainWindow>
 

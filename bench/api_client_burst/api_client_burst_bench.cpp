@@ -7,8 +7,8 @@
 #include "counting_server.h"
 
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
-#include "core/services/secure_storage_service.h"
+#include "core/providers/dio_provider.h"
+#include "core/storage/secure_storage_service.h"
 
 #include "http/failure.h"
 

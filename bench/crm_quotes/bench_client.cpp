@@ -1,11 +1,11 @@
 #include "bench_client.h"
 
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
-#include "core/services/secure_storage_service.h"
+#include "core/storage/preferences_source.h"
+#include "core/storage/secure_storage_service.h"
 
 #include "secure_storage/memory_backend.h"
 #include "secure_storage/secure_storage.h"

@@ -8,7 +8,7 @@
 #include "bench_client.h"
 #include "stand_in_shop.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/utils/provider_future.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"

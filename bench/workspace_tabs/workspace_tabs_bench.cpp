@@ -3,10 +3,10 @@
 // restoring and saving fail quietly as they would offline.
 
 #include "core/navigation/router_of.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/workspace_host.h"

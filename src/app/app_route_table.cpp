@@ -2,8 +2,8 @@
 
 #include "app/company_setup_destination.h"
 #include "app/workspace_scaffold.h"
-#include "core/router/entry_routes.h"
-#include "core/router/placeholder_routes.h"
+#include "presentation/common/navigation/entry_routes.h"
+#include "presentation/common/navigation/placeholder_routes.h"
 #include "core/router/workspace_routes.h"
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"

@@ -1,9 +1,9 @@
 #include "app/crash_reporter.h"
 
 #include "core/config/env_config.h"
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 #include "core/services/sentry_event_filter.h"
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "app/reported_error_keys.h"
 
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "core/utils/date_time.h"
 #include "core/utils/json_qstring.h"
 #include "core/utils/local_time_text.h"

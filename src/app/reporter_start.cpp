@@ -1,6 +1,6 @@
 #include "app/reporter_start.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include <QObject>
 #include <QPointer>

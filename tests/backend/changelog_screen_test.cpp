@@ -3,8 +3,8 @@
 
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
-#include "core/services/secure_storage_service.h"
+#include "core/providers/dio_provider.h"
+#include "core/storage/secure_storage_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/features/changelog/providers/changelog_interactions_controller.h"
 #include "presentation/features/changelog/screens/changelog_screen.h"

@@ -4,9 +4,9 @@
 
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/services/cep_lookup_service_provider.h"
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"

@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/features/crm/providers/accounts_notifier.h"
 #include "presentation/features/crm/providers/clients_notifier.h"

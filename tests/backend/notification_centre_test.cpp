@@ -4,7 +4,7 @@
 #include "live_client.h"
 #include "stand_in_database.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/in_app_notification_notifier.h"
 #include "presentation/common/providers/notifications_provider.h"

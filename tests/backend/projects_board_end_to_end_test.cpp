@@ -1,7 +1,7 @@
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
-#include "core/services/secure_storage_service.h"
+#include "core/providers/dio_provider.h"
+#include "core/storage/secure_storage_service.h"
 #include "data/models/stage_transition_preview.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/current_company_id_provider.h"

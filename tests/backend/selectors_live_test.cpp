@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/common/widgets/app_dropdown_field.h"
 #include "presentation/common/widgets/client_selector_field.h"

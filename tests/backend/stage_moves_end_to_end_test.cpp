@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/stage_update_result.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/current_company_id_provider.h"

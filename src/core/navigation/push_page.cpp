@@ -1,6 +1,6 @@
 #include "core/navigation/push_page.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include "router/router.h"
 

@@ -4,7 +4,7 @@
 #include "core/network/locale_header_cache.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/services/facility_scope_cache.h"
+#include "core/network/facility_scope_cache.h"
 #include "core/utils/app_clock.h"
 
 #include <QPromise>

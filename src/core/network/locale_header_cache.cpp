@@ -1,6 +1,6 @@
 #include "core/network/locale_header_cache.h"
 
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "prefs/preferences.h"
 

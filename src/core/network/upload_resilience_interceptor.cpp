@@ -1,6 +1,6 @@
 #include "core/network/upload_resilience_interceptor.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 
 #include <qcoro/qcorotimer.h>
 

@@ -1,6 +1,6 @@
 #include "core/services/changelog_service.h"
 
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/json_failures.h"
 #include "core/utils/json_io.h"
 

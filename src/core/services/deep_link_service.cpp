@@ -1,6 +1,6 @@
 #include "core/services/deep_link_service.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/router/route_names.h"
 
 #include "plugins/deep_links.h"

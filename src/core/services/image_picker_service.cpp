@@ -1,6 +1,6 @@
 #include "core/services/image_picker_service.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/services/photo_library_access.h"
 
 #include <QFile>

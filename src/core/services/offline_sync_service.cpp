@@ -5,7 +5,7 @@
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service_provider.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "prefs/preferences.h"
 

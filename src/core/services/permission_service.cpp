@@ -2,12 +2,12 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
-#include "core/services/preferences_source.h"
-#include "core/utils/clock_wait.h"
-#include "core/utils/next_turn.h"
+#include "core/storage/preferences_source.h"
+#include "core/tasks/clock_wait.h"
+#include "core/tasks/next_turn.h"
 
 #include "prefs/preferences.h"
 

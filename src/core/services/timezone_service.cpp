@@ -1,6 +1,6 @@
 #include "core/services/timezone_service.h"
 
-#include "core/utils/next_turn.h"
+#include "core/tasks/next_turn.h"
 
 #include <QDebug>
 

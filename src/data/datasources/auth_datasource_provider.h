@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/locale_detector.h"
 #include "data/datasources/auth_datasource.h"

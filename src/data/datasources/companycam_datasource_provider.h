@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/datasources/companycam_datasource.h"
 
 #include "state/providers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/datasources/countertop_sheet_datasource.h"
 #include "data/datasources/email_log_datasource_provider.h"
 #include "data/datasources/files/project_files_datasource_provider.h"

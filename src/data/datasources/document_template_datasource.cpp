@@ -1,6 +1,6 @@
 #include "data/datasources/document_template_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 #include "data/datasources/reply_reading.h"
 

@@ -1,6 +1,6 @@
 #include "data/datasources/facility_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "data/datasources/fulfillment_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/geocoding_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;

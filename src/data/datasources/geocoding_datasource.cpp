@@ -1,8 +1,8 @@
 #include "data/datasources/geocoding_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/debug_log.h"
-#include "core/utils/failure_log.h"
+#include "core/utils/debug_log.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/json_io.h"
 
 #include <QUuid>

@@ -1,8 +1,8 @@
 #include "data/datasources/message_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/message_reply_normalizer.h"

@@ -1,6 +1,6 @@
 #include "data/datasources/payment_gateway_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/address.h"
 #include "data/repositories/address_repository.h"
 

@@ -1,6 +1,6 @@
 #include "data/repositories/billing_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/utils/json_io.h"
 #include "data/models/invoice.h"

@@ -1,6 +1,6 @@
 #include "data/repositories/calendar_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/activity_photo.h"
 #include "data/models/order.h"

@@ -2,7 +2,7 @@
 
 #include "data/repositories/calendar_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/cascade_plan.h"
 #include "data/repositories/repository_reply.h"

@@ -2,7 +2,7 @@
 
 #include "data/repositories/calendar_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/activity_checklist_item.h"
 #include "data/models/activity_internal_note.h"

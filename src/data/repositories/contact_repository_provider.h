@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/repositories/contact_repository.h"
 
 #include "state/providers.h"

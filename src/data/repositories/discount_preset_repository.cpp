@@ -1,6 +1,6 @@
 #include "data/repositories/discount_preset_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/requests/body_members.h"

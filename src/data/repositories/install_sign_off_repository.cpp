@@ -1,6 +1,6 @@
 #include "data/repositories/install_sign_off_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/install_sign_off.h"
 #include "data/repositories/repository_reply.h"

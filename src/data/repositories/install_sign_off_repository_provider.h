@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/install_sign_off.h"
 #include "data/repositories/install_sign_off_repository.h"
 

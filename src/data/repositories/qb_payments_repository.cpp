@@ -1,6 +1,6 @@
 #include "data/repositories/qb_payments_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
 #include "data/models/payment_gateway_info.h"

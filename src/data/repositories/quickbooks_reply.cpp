@@ -1,6 +1,6 @@
 #include "data/repositories/quickbooks_reply.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
 #include "data/models/quickbooks_connection.h"

@@ -1,7 +1,7 @@
 #include "data/repositories/quickbooks_repository.h"
 
-#include "core/constants/api_constants.h"
-#include "core/network/debug_log.h"
+#include "core/network/api_constants.h"
+#include "core/utils/debug_log.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
 #include "data/models/quickbooks_connection.h"

@@ -1,6 +1,6 @@
 #include "data/repositories/quickbooks_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/qb_reconciliation.h"
 #include "data/models/quickbooks_tax_mappings.h"

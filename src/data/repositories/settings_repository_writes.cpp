@@ -1,6 +1,6 @@
 #include "data/repositories/settings_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "data/models/calendar_settings.h"
 #include "data/models/company_activity_type.h"

@@ -1,6 +1,6 @@
 #include "data/repositories/task_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/task.h"
 #include "data/models/task_comment.h"

@@ -1,6 +1,6 @@
 #include "data/repositories/tax_rate_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
 #include "data/models/tax_rate.h"

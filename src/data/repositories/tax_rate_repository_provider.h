@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/tax_rate.h"
 #include "data/repositories/tax_rate_repository.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/screenshot_service.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 
 #include <QBuffer>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "data/datasources/clients/accounts_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 #include "data/datasources/clients/client_bodies.h"
 #include "data/datasources/reply_members.h"

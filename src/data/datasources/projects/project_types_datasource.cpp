@@ -1,6 +1,6 @@
 #include "data/datasources/projects/project_types_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"

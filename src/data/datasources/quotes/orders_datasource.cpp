@@ -1,8 +1,8 @@
 #include "data/datasources/quotes/orders_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
-#include "core/utils/path_ids.h"
+#include "core/network/path_ids.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"

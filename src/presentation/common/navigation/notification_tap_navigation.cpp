@@ -3,7 +3,7 @@
 #include "core/navigation/push_page.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/notification_centre.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/providers/active_facility_id_notifier.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/services/facility_scope_cache.h"
-#include "core/utils/failure_log.h"
+#include "core/network/facility_scope_cache.h"
+#include "core/errors/failure_log.h"
 #include "presentation/common/providers/facilities_list_provider.h"
 #include "presentation/features/crm/providers/client_lists_provider.h"
 #include "presentation/features/crm/providers/project_lookups_provider.h"

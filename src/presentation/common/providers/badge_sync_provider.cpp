@@ -2,7 +2,7 @@
 
 #include "core/services/badge_service.h"
 #include "core/services/badge_service_provider.h"
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "presentation/common/providers/notifications_provider.h"
 #include "presentation/common/providers/unread_count_provider.h"
 

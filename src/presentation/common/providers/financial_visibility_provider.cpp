@@ -1,8 +1,8 @@
 #include "presentation/common/providers/financial_visibility_provider.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
-#include "core/utils/failure_log.h"
+#include "core/storage/preferences_source.h"
+#include "core/errors/failure_log.h"
 #include "data/models/auth_response.h"
 #include "data/models/permission_dependencies.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/kanban_stages_provider.h"
 
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
 

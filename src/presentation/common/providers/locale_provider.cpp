@@ -2,7 +2,7 @@
 
 #include "core/network/locale_header_cache.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "core/utils/provider_registry.h"
 
 #include "prefs/preferences.h"

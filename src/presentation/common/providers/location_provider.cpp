@@ -7,8 +7,8 @@
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/utils/app_clock.h"
-#include "core/utils/clock_wait.h"
-#include "core/utils/failure_log.h"
+#include "core/tasks/clock_wait.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/json_io.h"
 #include "presentation/common/session/auth_provider.h"
 

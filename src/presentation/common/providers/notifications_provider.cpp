@@ -1,6 +1,6 @@
 #include "presentation/common/providers/notifications_provider.h"
 
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/notification_datasource.h"
 #include "data/datasources/notification_datasource_provider.h"

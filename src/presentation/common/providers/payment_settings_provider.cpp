@@ -1,6 +1,6 @@
 #include "presentation/common/providers/payment_settings_provider.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/datasources/payment_gateway_datasource_provider.h"
 #include "data/repositories/repository_reply.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/quickbooks_connection_provider.h"
 
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "data/repositories/quickbooks_repository.h"
 #include "data/repositories/quickbooks_repository_provider.h"
 

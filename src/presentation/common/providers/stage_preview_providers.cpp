@@ -1,8 +1,8 @@
 #include "presentation/common/providers/stage_preview_providers.h"
 
-#include "core/constants/api_constants.h"
-#include "core/network/dio_provider.h"
-#include "core/utils/failure_log.h"
+#include "core/network/api_constants.h"
+#include "core/providers/dio_provider.h"
+#include "core/errors/failure_log.h"
 #include "data/datasources/reply_members.h"
 
 #include "http/client.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/user_settings_provider.h"
 
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/auth_repository_provider.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/session/auth_provider.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "data/models/user.h"
 #include "data/repositories/auth_repository.h"
 #include "presentation/common/session/auth_failures.h"

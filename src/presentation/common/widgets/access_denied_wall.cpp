@@ -3,7 +3,7 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/router/route_id.h"
 #include "core/router/workspace_route_ids.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/access_request_datasource.h"
 #include "data/datasources/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"

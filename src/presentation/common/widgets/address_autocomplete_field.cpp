@@ -5,8 +5,8 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/clock_timer.h"
-#include "core/utils/clock_wait.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/clock_wait.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/geocoding_datasource.h"
 #include "data/datasources/geocoding_datasource_provider.h"
 #include "data/models/geocoding.h"

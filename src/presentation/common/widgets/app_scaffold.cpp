@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/app_scaffold.h"
 
 #include "core/navigation/router_of.h"
-#include "core/providers/offline_mode_provider.h"
+#include "core/services/offline_mode_provider.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/check_for_updates_button.h"
 
 #include "core/services/windows_update_service_provider.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/widgets/snack_bar_helper.h"

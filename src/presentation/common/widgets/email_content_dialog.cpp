@@ -9,7 +9,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/utils/readable_color.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/email_log_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/embedded_navigation.h"
 
 #include "core/navigation/push_page.h"
-#include "core/router/deferred_screen.h"
+#include "presentation/common/navigation/deferred_screen.h"
 #include "core/router/workspace_route_ids.h"
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 

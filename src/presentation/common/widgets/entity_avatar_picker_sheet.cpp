@@ -10,7 +10,7 @@
 #include "core/errors/error_messages.h"
 #include "core/services/image_picker_service.h"
 #include "core/utils/app_clock.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/support_field_workflow_workspace.h"

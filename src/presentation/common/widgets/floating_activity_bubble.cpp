@@ -2,9 +2,9 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/router/workspace_route_ids.h"
-#include "core/services/preferences_source.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/storage/preferences_source.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"

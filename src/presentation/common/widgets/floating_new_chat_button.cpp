@@ -6,7 +6,7 @@
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/notification_chime.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"

@@ -6,7 +6,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/provider_cache.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"

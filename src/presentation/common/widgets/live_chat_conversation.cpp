@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/live_chat_conversation.h"
 #include "presentation/common/widgets/theme_text.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"

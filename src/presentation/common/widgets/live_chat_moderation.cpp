@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/message_datasource_provider.h"
 #include "data/datasources/widget_block_datasource_provider.h"
 #include "l10n/app_localizations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/offline_mode_provider.h"
+#include "core/services/offline_mode_provider.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "presentation/common/widgets/snack_bar_helper.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/next_turn.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/pdf_print_helper.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

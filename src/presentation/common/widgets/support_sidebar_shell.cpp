@@ -3,7 +3,7 @@
 #include "core/constants/app_constants.h"
 #include "core/enums/approval_status.h"
 #include "core/enums/user_type.h"
-#include "core/router/deferred_screen.h"
+#include "presentation/common/navigation/deferred_screen.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/json_io.h"

@@ -9,7 +9,7 @@
 #include "core/services/transcription_service_provider.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/clock_timer.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/windows_update_dialog.h"
 
 #include "core/services/windows_update_service_provider.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/workspace_tabs_saver.h"
 
 #include "core/utils/clock_timer.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/user_preferences_datasource.h"
 
 #include <QPointer>

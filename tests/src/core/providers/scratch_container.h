@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "support/temporary_data_folder.h"
 

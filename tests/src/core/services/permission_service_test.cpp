@@ -3,7 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/photo_library_access.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "core/utils/app_clock.h"
 
 #include "fake_os_permissions.h"

@@ -5,7 +5,7 @@
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "fake_os_permissions.h"
 

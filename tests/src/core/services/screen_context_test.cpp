@@ -1,6 +1,6 @@
 #include "core/services/screen_context.h"
 
-#include "core/services/screen_tracker.h"
+#include "core/network/screen_tracker.h"
 
 #include <gtest/gtest.h>
 

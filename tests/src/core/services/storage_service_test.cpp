@@ -1,7 +1,7 @@
 #include "core/services/storage_service.h"
 
 #include "core/errors/app_exception.h"
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"

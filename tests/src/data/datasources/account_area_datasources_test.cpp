@@ -2,7 +2,7 @@
 #include "data/datasources/changelog_interactions_datasource.h"
 #include "data/datasources/notification_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"

@@ -3,7 +3,7 @@
 #include "data/datasources/email_log_datasource.h"
 #include "data/datasources/sms_log_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"

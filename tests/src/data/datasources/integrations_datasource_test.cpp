@@ -1,7 +1,7 @@
 #include "data/datasources/api_token_datasource.h"
 #include "data/datasources/webhooks_datasource.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"

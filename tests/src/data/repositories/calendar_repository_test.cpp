@@ -1,6 +1,6 @@
 #include "data/repositories/calendar_repository.h"
 
-#include "core/constants/api_constants.h"
+#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/utils/json_failures.h"
 #include "data/models/activity_checklist_item.h"

@@ -13,7 +13,7 @@
 #include "data/datasources/search/global_search_datasource.h"
 #include "data/repositories/crm_repository.h"
 
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 #include "data/models/account_grouping.h"
 #include "data/models/account_type_item.h"
 #include "data/models/client_files.h"

@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/utils/date_format_context.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"

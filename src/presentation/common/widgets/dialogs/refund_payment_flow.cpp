@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/dialogs/refund_payment_flow.h"
 
-#include "core/network/debug_log.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/utils/debug_log.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/repositories/billing_repository.h"
 #include "data/repositories/billing_repository_provider.h"
 #include "data/repositories/qb_payments_repository.h"

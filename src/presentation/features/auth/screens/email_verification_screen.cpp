@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/repositories/email_verification_repository.h"
 #include "data/repositories/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"

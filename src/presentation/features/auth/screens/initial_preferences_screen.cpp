@@ -5,7 +5,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"

@@ -4,7 +4,7 @@
 #include "core/router/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/provider_cache.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"

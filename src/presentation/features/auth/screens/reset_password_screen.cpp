@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/router/entry_route_ids.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "presentation/features/changelog/providers/changelog_interactions_controller.h"
 
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "data/datasources/changelog_interactions_datasource.h"
 
 #include <QPointer>

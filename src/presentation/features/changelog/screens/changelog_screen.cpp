@@ -4,7 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/changelog_interactions_datasource.h"
 #include "data/datasources/changelog_interactions_datasource_provider.h"
 #include "l10n/app_localizations.h"

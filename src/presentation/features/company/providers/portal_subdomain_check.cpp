@@ -1,7 +1,7 @@
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 
 #include <QDebug>
 #include <QPointer>

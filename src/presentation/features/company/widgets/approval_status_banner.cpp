@@ -5,7 +5,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "l10n/app_localizations.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/company/widgets/push_route.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include "router/router.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/clients_notifier.h"
 
-#include "core/utils/failure_log.h"
-#include "core/utils/next_turn.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"

@@ -6,7 +6,7 @@
 #include "presentation/features/crm/providers/projects_provider.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/failure_log.h"
+#include "core/errors/failure_log.h"
 #include "data/models/stage_update_result.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "l10n/app_localizations.h"

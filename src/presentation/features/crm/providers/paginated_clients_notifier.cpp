@@ -1,6 +1,6 @@
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 
-#include "core/utils/next_turn.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"

@@ -2,8 +2,8 @@
 
 #include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
 
-#include "core/utils/failure_log.h"
-#include "core/utils/next_turn.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/crm/providers/projects_notifier.h"
 
 #include "core/services/firebase_service.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/next_turn.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/crm_repository_provider.h"
 #include "presentation/features/crm/providers/client_lookups_provider.h"

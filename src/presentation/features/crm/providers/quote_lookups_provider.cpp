@@ -1,6 +1,6 @@
 #include "presentation/features/crm/providers/quote_lookups_provider.h"
 
-#include "core/providers/app_review_provider.h"
+#include "core/services/app_review_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/crm_repository_provider.h"
 

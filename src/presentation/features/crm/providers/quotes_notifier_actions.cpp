@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
-#include "core/providers/app_review_provider.h"
-#include "core/utils/failure_log.h"
+#include "core/services/app_review_provider.h"
+#include "core/errors/failure_log.h"
 #include "data/repositories/crm_repository_provider.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "core/router/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/models/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

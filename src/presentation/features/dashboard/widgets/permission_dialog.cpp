@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/widgets/permission_dialog.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/access_request_datasource.h"
 #include "data/datasources/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"

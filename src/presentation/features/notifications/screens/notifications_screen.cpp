@@ -9,7 +9,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/haptic_service.h"
 #include "core/utils/app_clock.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/notifications/widgets/access_request_actions.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/datasources/access_request_datasource.h"
 #include "data/datasources/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
 
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "prefs/preferences.h"
 

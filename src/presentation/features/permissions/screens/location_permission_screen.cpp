@@ -2,9 +2,9 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 #include "core/services/permission_service.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"

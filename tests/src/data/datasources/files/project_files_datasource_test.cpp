@@ -1,7 +1,7 @@
 #include "../requests/data_sources_under_test.h"
 
 #include "core/network/api_client.h"
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 #include "core/utils/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/services/crash_reporting.h"
+#include "core/errors/crash_reporting.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../sent_request_log.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/google_calendar_providers.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 
 #include "../../../core/network/network_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/in_app_notification_notifier.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/notifications_provider.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "presentation/common/providers/badge_sync_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/theme_provider.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 
 #include "src/core/theme/argb_text.h"
 #include "support/temporary_data_folder.h"

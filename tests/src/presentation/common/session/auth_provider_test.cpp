@@ -5,7 +5,7 @@
 #include "data/repositories/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
-#include "core/router/last_signed_out_email.h"
+#include "core/storage/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
 #include "data/models/permission_dependencies.h"
 #include "data/models/user.h"

@@ -4,7 +4,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 
 #include <QHash>
 #include <QSet>

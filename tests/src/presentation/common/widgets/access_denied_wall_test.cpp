@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/access_denied_wall.h"
 
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/repositories/auth_repository_provider.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/permission_guard.h"

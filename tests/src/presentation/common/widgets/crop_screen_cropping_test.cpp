@@ -1,7 +1,7 @@
 #include "presentation/shared/widgets/crop_screen_cropping.h"
 #include "presentation/shared/widgets/image_crop_screen.h"
 
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include "support/wait.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/common/widgets/facility_scope_switcher.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/facility_scope_cache.h"
-#include "core/services/secure_storage_service.h"
+#include "core/network/facility_scope_cache.h"
+#include "core/storage/secure_storage_service.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/active_facility_id_provider.h"

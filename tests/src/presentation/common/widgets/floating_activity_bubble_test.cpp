@@ -1,5 +1,5 @@
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/active_activities_provider.h"

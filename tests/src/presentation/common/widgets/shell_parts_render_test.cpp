@@ -2,7 +2,7 @@
 // notification cards and the update dialog in both themes and the three languages into
 // build/ui-renders/shell-parts-*.png, and checks that their texts can be read.
 
-#include "core/services/facility_scope_cache.h"
+#include "core/network/facility_scope_cache.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 #include "l10n/localization_scope.h"

@@ -1,5 +1,5 @@
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/screenshot_service_provider.h"
 #include "presentation/common/providers/support_fab_visible_provider.h"

@@ -3,7 +3,7 @@
 #include "workspace_tabs_fixture.h"
 
 #include "core/navigation/router_of.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/router/app_router.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -2,7 +2,7 @@
 
 #include "app/workspace_scaffold.h"
 #include "core/navigation/router_of.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/unread_count_provider.h"
 #include "presentation/common/session/session_user_provider.h"

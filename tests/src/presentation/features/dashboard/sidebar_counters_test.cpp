@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 
 #include "dashboard_test_users.h"

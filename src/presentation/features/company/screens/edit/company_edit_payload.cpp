@@ -1,6 +1,6 @@
 #include "presentation/features/company/screens/edit/company_edit_payload.h"
 
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_qstring.h"
 #include "presentation/features/company/providers/company_setup_payload.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/network/debug_log.h"
+#include "core/utils/debug_log.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/models/user.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/company/widgets/edit/company_danger_zone.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/repositories/company_repository.h"
 #include "data/repositories/company_repository_provider.h"
 #include "l10n/page_texts.h"

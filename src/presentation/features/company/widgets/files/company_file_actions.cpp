@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/run_for_owner.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"

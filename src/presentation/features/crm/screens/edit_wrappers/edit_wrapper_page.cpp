@@ -4,7 +4,7 @@
 #include "presentation/common/widgets/error_state.h"
 
 #include "core/errors/app_exception.h"
-#include "core/router/placeholder_page.h"
+#include "presentation/common/navigation/placeholder_page.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/failure_log.h"
-#include "core/utils/next_turn.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/crm_repository_provider.h"

@@ -2,7 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 
 #include "router/router.h"
 

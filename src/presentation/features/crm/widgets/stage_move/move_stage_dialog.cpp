@@ -3,7 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/run_for_owner.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/labels/project_labels.h"
 #include "data/models/auth_response.h"
 #include "data/models/contract_template_option.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "../../../../core/network/network_fixture.h"

@@ -2,9 +2,9 @@
 
 #include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"

@@ -1,4 +1,4 @@
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 #include "presentation/features/auth/screens/email_verification_screen.h"
 #include "presentation/features/auth/screens/email_verification_timing_provider.h"
 

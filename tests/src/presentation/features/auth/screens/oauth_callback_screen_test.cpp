@@ -1,4 +1,4 @@
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 
 #include "auth_screen_fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/services/secure_storage_service.h"
+#include "core/storage/secure_storage_service.h"
 #include "presentation/common/providers/location_provider.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 

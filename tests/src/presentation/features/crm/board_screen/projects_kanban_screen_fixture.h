@@ -10,7 +10,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/preferences_source.h"
+#include "core/storage/preferences_source.h"
 #include "l10n/localization_scope.h"
 
 #include "../../../../core/providers/scratch_container.h"

@@ -1,6 +1,6 @@
 #include "../crm_state_fixture.h"
 
-#include "core/router/placeholder_page.h"
+#include "presentation/common/navigation/placeholder_page.h"
 #include "l10n/localization_scope.h"
 #include "presentation/features/crm/providers/accounts_notifier.h"
 #include "presentation/features/crm/providers/project_lookups_provider.h"

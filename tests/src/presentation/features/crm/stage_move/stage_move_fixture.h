@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/network/dio_provider.h"
+#include "core/providers/dio_provider.h"
 #include "data/models/auth_response.h"
 #include "data/models/kanban_stage.h"
 #include "data/models/team_member.h"

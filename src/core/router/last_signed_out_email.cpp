@@ -1,8 +1,0 @@
-#include "core/router/last_signed_out_email.h"
-
-#include <utility>
-
-std::optional<QString> LastSignedOutEmail::take()
-{
-    return std::exchange(_email, std::nullopt);
-}

@@ -1,0 +1,64 @@
+#include "presentation/common/navigation/entry_routes.h"
+
+#include "presentation/common/navigation/deferred_screen.h"
+#include "core/router/entry_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "core/router/route_query.h"
+#include "core/router/workspace_route_ids.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using routes::alias;
+using routes::redirecting;
+
+namespace {
+
+router::Route splash()
+{
+    return routes::page(
+        routeids::splash, [](const router::RouteState &) { return makeLoadingPage(); });
+}
+
+std::optional<QString> registerWithSameQuery(const router::RouteState &state)
+{
+    QUrl target = state.uri;
+    target.setPath(locationOf(routeids::signUp));
+    return target.toString(QUrl::FullyEncoded);
+}
+
+std::optional<QString> projectLayout(const router::RouteState &state)
+{
+    const QString projectId = state.pathParameters.value(u"projectId"_s);
+    return locationOf(routeids::layout) + u'?' + encodeQuery({ { u"projectId"_s, projectId } });
+}
+
+std::optional<QString> googleCalendarCallback(const router::RouteState &state)
+{
+    if (queryValue(queryParametersOf(state.uri), u"gcal_connected"_s) == u"1"_s)
+        return locationOf(routeids::googleCalendarSettings);
+    return locationOf(routeids::settings);
+}
+
+} // namespace
+
+std::vector<router::Route> buildEntryRoutes()
+{
+    return {
+        splash(),
+        alias(routeids::oldLogin, routeids::login),
+        alias(routeids::oldSignUp, routeids::signUp),
+        alias(routeids::oldSignUpHyphenated, routeids::signUp),
+        redirecting(routeids::oldRegister, registerWithSameQuery),
+        alias(routeids::oldCompany, routeids::companyEdit),
+        alias(routeids::oldTeam, routeids::companyTeam),
+        alias(routeids::oldCatalogManage, routeids::catalog),
+        alias(routeids::oldFacilities, routeids::facilitySettings),
+        alias(routeids::oldReports, routeids::analytics),
+        alias(routeids::oldIntegrations, routeids::settings),
+        alias(routeids::oldSettingsIntegrations, routeids::settings),
+        alias(routeids::oldClientReviewSettings, routeids::clientReviewSettings),
+        redirecting(routeids::oldProjectLayout, projectLayout),
+        redirecting(routeids::googleCalendarCallback, googleCalendarCallback),
+    };
+}

@@ -1,0 +1,216 @@
+#include "presentation/common/navigation/placeholder_routes.h"
+
+#include "core/router/entry_route_ids.h"
+#include "presentation/common/navigation/placeholder_page.h"
+#include "core/router/placeholder_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "core/router/workspace_page_rules.h"
+#include "core/router/workspace_route_ids.h"
+
+using routes::guarded;
+using routes::withChildren;
+
+namespace {
+
+router::PageBuilder placeholderTitled(const QString &title)
+{
+    return [title](const router::RouteState &state) -> QWidget * {
+        return new PlaceholderPage(title, state);
+    };
+}
+
+router::Route placeholder(RouteId id)
+{
+    return routes::page(id, placeholderTitled(id.name.toString()));
+}
+
+router::Route placeholderPage(RouteId parent, RouteId child)
+{
+    return routes::page(
+        pathBelow(parent, child), child.name.toString(), placeholderTitled(child.name.toString()));
+}
+
+router::Route keyedPlaceholder(const QString &path, const QString &name, bool withQuery = false)
+{
+    return routes::keyedPage(path, name, placeholderTitled(name), withQuery);
+}
+
+router::Route keyedPlaceholder(RouteId id, bool withQuery = false)
+{
+    return keyedPlaceholder(id.path.toString(), id.name.toString(), withQuery);
+}
+
+router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = false)
+{
+    return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
+}
+
+router::Route unnamedPlaceholder(RouteId parent, RouteId child)
+{
+    router::Route route;
+    route.path = pathBelow(parent, child);
+    route.builder = placeholderTitled(child.path.toString());
+    return route;
+}
+
+router::Route placeholderDashboard()
+{
+    return routes::page(routeids::dashboard,
+        pagerules::startingFirstKitchen(placeholderTitled(routeids::dashboard.name.toString())));
+}
+
+} // namespace
+
+std::vector<router::Route> buildPlaceholderEntryRoutes()
+{
+    return {
+        keyedPlaceholder(routeids::invite),
+    };
+}
+
+std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOperator)
+{
+    return {
+        placeholder(routeids::messages),
+        placeholder(routeids::settings),
+        placeholderDashboard(),
+        placeholder(routeids::analytics),
+        withChildren(placeholder(routeids::clients),
+            { keyedPlaceholder(routeids::clients, routeids::clientDetail) }),
+        withChildren(placeholder(routeids::accounts),
+            { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
+                keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
+        keyedPlaceholder(routeids::projectDetail, true),
+        withChildren(placeholder(routeids::quotes),
+            { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
+        placeholder(routeids::catalogQuote),
+        placeholder(routeids::layout),
+        placeholder(routeids::layout3d),
+        withChildren(placeholder(routeids::catalog),
+            { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLine),
+                unnamedPlaceholder(routeids::catalog, routeids::catalogLineImport) }),
+        guarded(placeholder(routeids::punchList), pagerules::punchListNeedsProject),
+        withChildren(placeholder(routeids::orders),
+            { keyedPlaceholder(routeids::orders, routeids::orderDetail),
+                unnamedPlaceholder(routeids::orders, routeids::orderFulfillment),
+                unnamedPlaceholder(routeids::orders, routeids::orderDeliveryCheck),
+                unnamedPlaceholder(routeids::orders, routeids::orderClaim) }),
+        withChildren(placeholder(routeids::invoices),
+            { keyedPlaceholder(routeids::invoices, routeids::invoiceDetail) }),
+        placeholder(routeids::payments),
+        placeholder(routeids::commissions),
+        withChildren(placeholder(routeids::calendar),
+            { keyedPlaceholder(routeids::calendar, routeids::calendarActivity) }),
+        placeholder(routeids::companyTeam),
+        placeholder(routeids::teamMembersSchedule),
+        placeholder(routeids::teamMemberForm),
+        placeholder(routeids::teamRoles),
+        placeholder(routeids::teamRoleForm),
+        keyedPlaceholder(routeids::quickbooks, true),
+        placeholder(routeids::changePassword),
+        placeholder(routeids::designTimeSettings),
+        keyedPlaceholder(routeids::clientFiles),
+        placeholder(routeids::clientContactImport),
+        placeholder(routeids::clientContactImportPreview),
+        placeholder(routeids::documentTemplateEditor),
+        placeholder(routeids::documentTemplateSettings),
+        placeholder(routeids::facilityForm),
+        guarded(placeholder(routeids::serviceAreas), pagerules::serviceAreasNeedFacility),
+        placeholder(routeids::reviews),
+        placeholder(routeids::reviewCreate),
+        keyedPlaceholder(routeids::chat),
+        placeholder(routeids::notificationSettings),
+        placeholder(routeids::companyNotificationSettings),
+        placeholder(routeids::profileSettings),
+        placeholder(routeids::preferenceSettings),
+        placeholder(routeids::projectTableColumns),
+        placeholder(routeids::accountCreate),
+        placeholder(routeids::globalSearchResults),
+        placeholder(routeids::clientCreate),
+        placeholder(routeids::projectCreate),
+        placeholder(routeids::quoteCreate),
+        keyedPlaceholder(routeids::projectEstimateDetail),
+        placeholder(routeids::csvImport),
+        placeholder(routeids::calendarImport),
+        placeholder(routeids::importHistory),
+        placeholder(routeids::calendarSchedule),
+        placeholder(routeids::calendarWorkload),
+        keyedPlaceholder(routeids::calendarActivityEdit),
+        placeholder(routeids::teamMap),
+        placeholder(routeids::invoiceCreate),
+        keyedPlaceholder(routeids::invoiceEdit),
+        keyedPlaceholder(routeids::payment),
+        keyedPlaceholder(routeids::paymentDetail),
+        placeholder(routeids::quickPayment),
+        pagerules::chargeRequestPage(placeholder(routeids::paymentCharge)),
+        keyedPlaceholder(routeids::paymentPlan),
+        placeholder(routeids::quickbooksSyncHistory),
+        placeholder(routeids::quickbooksMappings),
+        placeholder(routeids::quickbooksExportQueue),
+        placeholder(routeids::quickbooksSettings),
+        placeholder(routeids::quickbooksPending),
+        placeholder(routeids::quickbooksTaxMapping),
+        placeholder(routeids::quickbooksBrowse),
+        placeholder(routeids::quickbooksSyncPreview),
+        placeholder(routeids::quickbooksFinancialDashboard),
+        placeholder(routeids::calendarSettings),
+        placeholder(routeids::activityTypeSettings),
+        placeholder(routeids::scheduleTemplates),
+        placeholder(routeids::googleCalendarSettings),
+        placeholder(routeids::calendarFeedSettings),
+        placeholder(routeids::aiAssistantSettings),
+        placeholder(routeids::companyCamSettings),
+        placeholder(routeids::holidayMessageSettings),
+        placeholder(routeids::workHoursSettings),
+        placeholder(routeids::quotePdfSettings),
+        placeholder(routeids::invoiceSettings),
+        placeholder(routeids::emailTemplateSettings),
+        placeholder(routeids::companyFormSettings),
+        placeholder(routeids::smsSettings),
+        placeholder(routeids::documentNumberingSettings),
+        placeholder(routeids::moduleSettings),
+        placeholder(routeids::facilitySettings),
+        keyedPlaceholder(routeids::workflowDesigner, true),
+        keyedPlaceholder(routeids::kanbanCardDesigner, true),
+        placeholder(routeids::workflowEmailTemplates),
+        placeholder(routeids::workflowEmailTemplateForm),
+        placeholder(routeids::smsTemplates),
+        placeholder(routeids::smsTemplateForm),
+        withChildren(placeholder(routeids::dailyRoutes),
+            { keyedPlaceholder(routeids::dailyRoutes, routeids::dailyRouteDetail) }),
+        placeholder(routeids::routePlanner),
+        placeholder(routeids::paymentMethodSettings),
+        placeholder(routeids::paymentGatewaySettings),
+        placeholder(routeids::taxRateSettings),
+        placeholder(routeids::discountPresetSettings),
+        placeholder(routeids::departmentSettings),
+        placeholder(routeids::auditLog),
+        placeholder(routeids::trash),
+        placeholder(routeids::projectQuoteVersions),
+        placeholder(routeids::clientPortalSettings),
+        placeholder(routeids::chatWidgetSettings),
+        placeholder(routeids::leadSourceSettings),
+        placeholder(routeids::accountTypeSettings),
+        placeholder(routeids::apiSettings),
+        placeholder(routeids::webhookSettings),
+        placeholder(routeids::contractTemplateSettings),
+        placeholder(routeids::contractTemplateForm),
+        placeholder(routeids::contractDetail),
+        placeholder(routeids::installSignOffTemplates),
+        placeholder(routeids::installSignOffTemplateForm),
+        placeholder(routeids::visualizerSettings),
+        placeholder(routeids::clientReviews),
+        placeholder(routeids::clientReviewSettings),
+        placeholder(routeids::tasks),
+        placeholder(routeids::reminders),
+        withChildren(placeholder(routeids::supportTickets),
+            { placeholderPage(routeids::supportTickets, routeids::supportTicketCreate),
+                keyedPlaceholder(routeids::supportTickets, routeids::supportTicketDetail) }),
+        pagerules::operatorsOnly(placeholder(routeids::backoffice), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminUsers), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminCompanies), isOperator),
+        pagerules::operatorsOnly(placeholder(routeids::adminCompany), isOperator),
+    };
+}
