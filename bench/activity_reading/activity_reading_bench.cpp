@@ -1,7 +1,7 @@
 // Times reading a 5 MB reply of calendar activities, each with its project, into records,
 // against a plain parse of the same bytes. Usage: activity_reading_bench [iterations]
 
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include <nlohmann/json.hpp>
 

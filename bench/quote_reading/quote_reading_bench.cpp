@@ -2,7 +2,7 @@
 // lines) into records, and compares the time with a plain JSON parse of the same bytes.
 // Usage: quote_reading_bench [runs]
 
-#include "data/models/quote.h"
+#include "data/models/quotes/quote.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/unexpected_error_manager.h"
-#include "data/datasources/support_data_source.h"
+#include "data/datasources/messaging/support_data_source.h"
 
 #include <QDateTime>
 #include <QList>

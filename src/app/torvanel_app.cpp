@@ -22,7 +22,7 @@
 #include "core/services/windows_update_service_provider.h"
 #include "core/utils/clock_preference.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/support_data_source_provider.h"
+#include "data/datasources/messaging/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/global_shortcuts.h"

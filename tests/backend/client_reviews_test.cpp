@@ -1,8 +1,8 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/client_reviews_datasource.h"
-#include "data/models/client_review.h"
+#include "data/datasources/reviews/client_reviews_datasource.h"
+#include "data/models/reviews/client_review.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 #include "stand_in_database.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/api_token_datasource.h"
+#include "data/datasources/administration/api_token_datasource.h"
 #include "data/datasources/clients/clients_datasource.h"
 #include "data/datasources/quotes/orders_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
-#include "data/datasources/team_datasource.h"
-#include "data/models/api_token.h"
-#include "data/models/api_token_results.h"
-#include "data/models/order.h"
-#include "data/models/quote.h"
-#include "data/models/team_member.h"
+#include "data/datasources/team/team_datasource.h"
+#include "data/models/administration/api_token.h"
+#include "data/models/administration/api_token_results.h"
+#include "data/models/quotes/order.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/team/team_member.h"
 
 #include <gtest/gtest.h>
 

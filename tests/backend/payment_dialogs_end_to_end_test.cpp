@@ -1,7 +1,7 @@
 #include "live_client.h"
 
 #include "core/providers/dio_provider.h"
-#include "data/datasources/payment_gateway_datasource_provider.h"
+#include "data/datasources/billing/payment_gateway_datasource_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/payment_settings_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"

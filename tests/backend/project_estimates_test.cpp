@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/quotes/estimate_requests.h"
 #include "data/datasources/quotes/estimates_datasource.h"
-#include "data/models/project_estimate.h"
+#include "data/models/projects/project_estimate.h"
 
 #include <gtest/gtest.h>
 

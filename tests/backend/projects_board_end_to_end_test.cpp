@@ -2,7 +2,7 @@
 
 #include "core/providers/dio_provider.h"
 #include "core/storage/secure_storage_service.h"
-#include "data/models/stage_transition_preview.h"
+#include "data/models/projects/stage_transition_preview.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/common/session/auth_provider.h"

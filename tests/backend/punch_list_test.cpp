@@ -1,8 +1,8 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/punch_datasource.h"
-#include "data/models/punch_item.h"
+#include "data/datasources/projects/punch_datasource.h"
+#include "data/models/projects/punch_item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "live_client.h"
 
 #include "core/providers/dio_provider.h"
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/stage_update_result.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 #include "presentation/common/providers/kanban_stages_provider.h"

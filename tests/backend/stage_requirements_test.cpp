@@ -2,9 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/projects/projects_datasource.h"
-#include "data/models/project_pending_warning.h"
-#include "data/models/project_summary.h"
-#include "data/models/stage_warning.h"
+#include "data/models/projects/project_pending_warning.h"
+#include "data/models/projects/project_summary.h"
+#include "data/models/projects/stage_warning.h"
 
 #include <gtest/gtest.h>
 

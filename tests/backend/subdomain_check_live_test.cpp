@@ -1,7 +1,7 @@
 #include "live_client.h"
 
-#include "data/datasources/company_datasource.h"
-#include "data/repositories/company_repository.h"
+#include "data/datasources/company/company_datasource.h"
+#include "data/repositories/company/company_repository.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 
 #include "support/wait.h"

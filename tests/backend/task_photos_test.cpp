@@ -1,7 +1,7 @@
 #include "live_client.h"
 
-#include "data/models/task.h"
-#include "data/repositories/task_repository.h"
+#include "data/models/calendar/task.h"
+#include "data/repositories/calendar/task_repository.h"
 
 #include <gtest/gtest.h>
 

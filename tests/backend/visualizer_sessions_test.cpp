@@ -2,7 +2,7 @@
 
 #include "data/datasources/projects/visualizer_requests.h"
 #include "data/datasources/projects/visualizer_sessions_datasource.h"
-#include "data/models/visualizer_photo_session.h"
+#include "data/models/projects/visualizer_photo_session.h"
 
 #include <gtest/gtest.h>
 

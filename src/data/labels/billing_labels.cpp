@@ -1,7 +1,7 @@
 #include "data/labels/billing_labels.h"
 
 #include "data/labels/project_labels.h"
-#include "data/models/invoice.h"
+#include "data/models/billing/invoice.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/daily_route.h"
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/daily_route.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include <QString>
 

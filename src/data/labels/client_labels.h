@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/client.h"
+#include "data/models/clients/client.h"
 
 #include <QString>
 

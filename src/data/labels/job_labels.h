@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/deadline_reminder.h"
+#include "data/models/projects/deadline_reminder.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "data/labels/order_labels.h"
 
-#include "data/models/order.h"
+#include "data/models/quotes/order.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/order_records.h"

@@ -5,7 +5,7 @@
 
 #include "core/utils/app_currency.h"
 #include "core/utils/icu_text.h"
-#include "data/models/user_settings.h"
+#include "data/models/identity/user_settings.h"
 #include "l10n/catalogue_units.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "presentation/common/permission_label.h"
 
-#include "data/models/permission_catalog.h"
+#include "data/models/identity/permission_catalog.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/permissions_roles_stages.h"

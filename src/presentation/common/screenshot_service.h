@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/pending_attachment.h"
+#include "data/models/messaging/pending_attachment.h"
 
 #include <QPointer>
 

@@ -6,8 +6,8 @@
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"
-#include "data/models/account_grouping.h"
-#include "data/models/account_type_item.h"
+#include "data/models/clients/account_grouping.h"
+#include "data/models/clients/account_type_item.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/commission_type.h"
-#include "data/models/account.h"
-#include "data/models/client.h"
-#include "data/models/team_member.h"
+#include "data/models/clients/account.h"
+#include "data/models/clients/client.h"
+#include "data/models/team/team_member.h"
 
 #include <QList>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "data/datasources/clients/client_bodies.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/reply_shapes.h"
-#include "data/models/client_files.h"
-#include "data/models/client_storage.h"
+#include "data/models/files/client_files.h"
+#include "data/models/files/client_storage.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -2,7 +2,7 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/files/project_file_requests.h"
-#include "data/models/project_file.h"
+#include "data/models/files/project_file.h"
 
 #include <QList>
 #include <QString>

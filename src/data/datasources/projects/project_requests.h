@@ -2,7 +2,7 @@
 
 #include "core/utils/date_time.h"
 #include "core/utils/opaque_json.h"
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 
 #include <QList>
 #include <QString>

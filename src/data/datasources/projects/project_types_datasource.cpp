@@ -4,7 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
-#include "data/models/project_type.h"
+#include "data/models/projects/project_type.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -6,12 +6,12 @@
 #include "data/datasources/projects/project_bodies.h"
 #include "data/datasources/requests/reply_shapes.h"
 #include "data/datasources/reply_members.h"
-#include "data/models/project_activity.h"
-#include "data/models/project_details_bundle.h"
-#include "data/models/project_pending_warning.h"
-#include "data/models/project_summary.h"
-#include "data/models/stage_update_result.h"
-#include "data/models/stage_warning.h"
+#include "data/models/projects/project_activity.h"
+#include "data/models/projects/project_details_bundle.h"
+#include "data/models/projects/project_pending_warning.h"
+#include "data/models/projects/project_summary.h"
+#include "data/models/projects/stage_update_result.h"
+#include "data/models/projects/stage_warning.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

@@ -5,7 +5,7 @@
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"
 #include "data/datasources/reply_members.h"
-#include "data/models/deadline_reminder.h"
+#include "data/models/projects/deadline_reminder.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

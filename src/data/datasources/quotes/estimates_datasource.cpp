@@ -5,7 +5,7 @@
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"
-#include "data/models/project_estimate.h"
+#include "data/models/projects/project_estimate.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;

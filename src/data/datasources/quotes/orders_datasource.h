@@ -2,7 +2,7 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/quotes/quote_requests.h"
-#include "data/models/order.h"
+#include "data/models/quotes/order.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "data/models/quote.h"
+#include "data/models/quotes/quote.h"
 
 #include <QByteArray>
 #include <QList>

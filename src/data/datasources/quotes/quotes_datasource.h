@@ -3,8 +3,8 @@
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/datasources/quotes/quote_requests.h"
-#include "data/models/quote.h"
-#include "data/models/quote_approval_history.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_approval_history.h"
 
 #include <QList>
 #include <QString>

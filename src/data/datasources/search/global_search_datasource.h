@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/models/global_search_result.h"
+#include "data/models/clients/global_search_result.h"
 
 #include <QString>
 

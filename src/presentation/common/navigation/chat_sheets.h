@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/opaque_json.h"
-#include "data/models/conversation.h"
+#include "data/models/messaging/conversation.h"
 
 #include <QList>
 #include <QString>

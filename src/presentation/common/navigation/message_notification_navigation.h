@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/conversation.h"
-#include "data/models/notification.h"
+#include "data/models/messaging/conversation.h"
+#include "data/models/messaging/notification.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/company_activity_type.h"
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/company_activity_type.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include "state/state.h"
 

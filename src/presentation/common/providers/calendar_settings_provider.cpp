@@ -1,8 +1,8 @@
 #include "presentation/common/providers/calendar_settings_provider.h"
 
 #include "core/utils/provider_registry.h"
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/settings_repository_provider.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 using namespace Qt::StringLiterals;

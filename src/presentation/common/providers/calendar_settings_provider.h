@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/calendar_settings.h"
+#include "data/models/calendar/calendar_settings.h"
 
 #include "state/state.h"
 

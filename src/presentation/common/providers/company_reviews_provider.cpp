@@ -1,6 +1,6 @@
 #include "presentation/common/providers/company_reviews_provider.h"
 
-#include "data/datasources/company_reviews_datasource_provider.h"
+#include "data/datasources/reviews/company_reviews_datasource_provider.h"
 
 QCoro::Task<QList<Review>> loadCompanyReviews(state::Ref &ref, QString companyId)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/review.h"
+#include "data/models/reviews/review.h"
 
 #include "state/state.h"
 

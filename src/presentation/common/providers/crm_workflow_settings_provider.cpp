@@ -1,7 +1,7 @@
 #include "presentation/common/providers/crm_workflow_settings_provider.h"
 
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/settings_repository_provider.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 QCoro::Task<CrmWorkflowSettings> loadCrmWorkflowSettings(state::Ref &ref)

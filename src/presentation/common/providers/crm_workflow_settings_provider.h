@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/crm_workflow_settings.h"
+#include "data/models/projects/crm_workflow_settings.h"
 
 #include "state/state.h"
 

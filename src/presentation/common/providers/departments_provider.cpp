@@ -1,6 +1,6 @@
 #include "presentation/common/providers/departments_provider.h"
 
-#include "data/datasources/department_datasource_provider.h"
+#include "data/datasources/company/department_datasource_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 QCoro::Task<QList<Department>> loadDepartments(state::Ref &ref)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/department.h"
+#include "data/models/company/department.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/detail_layout.h"
 
-#include "data/models/calendar_settings.h"
-#include "data/models/user_settings.h"
+#include "data/models/calendar/calendar_settings.h"
+#include "data/models/identity/user_settings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/document_template.h"
-#include "data/repositories/document_template_repository_provider.h"
+#include "data/models/quotes/document_template.h"
+#include "data/repositories/quotes/document_template_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 #include "state/providers.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/facilities_list_provider.h"
 
-#include "data/datasources/facility_datasource_provider.h"
+#include "data/datasources/company/facility_datasource_provider.h"
 
 QCoro::Task<QList<Facility>> loadFacilitiesList(state::Ref &ref, bool active)
 {

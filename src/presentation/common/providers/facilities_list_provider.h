@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/facility.h"
+#include "data/models/company/facility.h"
 
 #include "state/providers.h"
 

@@ -3,8 +3,8 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/errors/failure_log.h"
-#include "data/models/auth_response.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 
 #include "prefs/preferences.h"

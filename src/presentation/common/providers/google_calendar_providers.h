@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/google_calendar.h"
-#include "data/models/google_calendar_event.h"
-#include "data/repositories/google_calendar_repository_provider.h"
+#include "data/models/calendar/google_calendar.h"
+#include "data/models/calendar/google_calendar_event.h"
+#include "data/repositories/calendar/google_calendar_repository_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "state/providers.h"

@@ -3,8 +3,8 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/errors/failure_log.h"
-#include "data/datasources/notification_datasource.h"
-#include "data/datasources/notification_datasource_provider.h"
+#include "data/datasources/messaging/notification_datasource.h"
+#include "data/datasources/messaging/notification_datasource_provider.h"
 #include "presentation/common/providers/notifications_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 

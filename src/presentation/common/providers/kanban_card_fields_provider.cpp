@@ -1,7 +1,7 @@
 #include "presentation/common/providers/kanban_card_fields_provider.h"
 
-#include "data/datasources/user_preferences_datasource.h"
-#include "data/datasources/user_preferences_datasource_provider.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 QCoro::Task<QList<KanbanCardFieldPref>> loadKanbanCardFields(state::Ref &ref)

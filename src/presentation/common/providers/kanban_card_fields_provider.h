@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/kanban_card_field_pref.h"
+#include "data/models/projects/kanban_card_field_pref.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/kanban_card_styles_provider.h"
 
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/settings_repository_provider.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 QCoro::Task<QHash<QString, KanbanFieldStyle>> loadKanbanCardStyles(state::Ref &ref)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/kanban_field_style.h"
+#include "data/models/projects/kanban_field_style.h"
 
 #include "state/state.h"
 

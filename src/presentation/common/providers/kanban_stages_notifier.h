@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/opaque_json.h"
-#include "data/models/kanban_stage.h"
+#include "data/models/projects/kanban_stage.h"
 
 #include "state/state.h"
 

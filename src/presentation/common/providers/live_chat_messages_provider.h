@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/datasources/message_datasource.h"
-#include "data/datasources/message_datasource_provider.h"
-#include "data/models/conversation.h"
+#include "data/datasources/messaging/message_datasource.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
+#include "data/models/messaging/conversation.h"
 
 #include "state/state.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
-#include "data/datasources/notification_datasource.h"
-#include "data/datasources/notification_datasource_provider.h"
+#include "data/datasources/messaging/notification_datasource.h"
+#include "data/datasources/messaging/notification_datasource_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 using namespace Qt::StringLiterals;

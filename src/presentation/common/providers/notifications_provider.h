@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/notification.h"
+#include "data/models/messaging/notification.h"
 
 #include "state/providers.h"
 #include "state/state.h"

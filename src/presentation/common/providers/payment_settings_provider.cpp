@@ -1,7 +1,7 @@
 #include "presentation/common/providers/payment_settings_provider.h"
 
 #include "core/providers/dio_provider.h"
-#include "data/datasources/payment_gateway_datasource_provider.h"
+#include "data/datasources/billing/payment_gateway_datasource_provider.h"
 #include "data/repositories/repository_reply.h"
 
 #include "http/client.h"

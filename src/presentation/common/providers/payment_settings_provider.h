@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/payment_gateway_config.h"
-#include "data/models/payment_method.h"
+#include "data/models/billing/payment_gateway_config.h"
+#include "data/models/billing/payment_method.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/message_datasource.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 
 #include "state/state.h"
 

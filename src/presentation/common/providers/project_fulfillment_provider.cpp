@@ -1,6 +1,6 @@
 #include "presentation/common/providers/project_fulfillment_provider.h"
 
-#include "data/datasources/fulfillment_datasource_provider.h"
+#include "data/datasources/quotes/fulfillment_datasource_provider.h"
 
 QCoro::Task<QMap<QString, ProjectFulfillment>> loadProjectFulfillment(state::Ref &ref)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/fulfillment.h"
+#include "data/models/quotes/fulfillment.h"
 
 #include "state/state.h"
 

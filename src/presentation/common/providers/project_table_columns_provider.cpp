@@ -1,7 +1,7 @@
 #include "presentation/common/providers/project_table_columns_provider.h"
 
-#include "data/datasources/user_preferences_datasource.h"
-#include "data/datasources/user_preferences_datasource_provider.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 QCoro::Task<QList<ProjectTableColumnPref>> loadProjectTableColumns(state::Ref &ref)

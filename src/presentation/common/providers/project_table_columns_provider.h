@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project_table_column_pref.h"
+#include "data/models/projects/project_table_column_pref.h"
 
 #include "state/state.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/common/providers/quickbooks_connection_provider.h"
 
 #include "core/errors/failure_log.h"
-#include "data/repositories/quickbooks_repository.h"
-#include "data/repositories/quickbooks_repository_provider.h"
+#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/quickbooks_connection.h"
+#include "data/models/accounting/quickbooks_connection.h"
 
 #include "state/state.h"
 

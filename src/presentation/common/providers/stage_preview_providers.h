@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/notification_preview.h"
-#include "data/models/project_travel_info.h"
-#include "data/models/stage_transition_preview.h"
+#include "data/models/messaging/notification_preview.h"
+#include "data/models/projects/project_travel_info.h"
+#include "data/models/projects/stage_transition_preview.h"
 
 #include "state/state.h"
 

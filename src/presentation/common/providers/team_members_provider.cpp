@@ -1,6 +1,6 @@
 #include "presentation/common/providers/team_members_provider.h"
 
-#include "data/repositories/team_repository_provider.h"
+#include "data/repositories/team/team_repository_provider.h"
 
 QCoro::Task<QList<TeamMember>> loadTeamMembers(state::Ref &ref, QString companyId)
 {

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/unread_count_provider.h"
 
-#include "data/datasources/message_datasource.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 QCoro::Task<qint64> fetchUnreadChatCount(state::Ref &ref)

@@ -2,8 +2,8 @@
 
 #include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
-#include "data/repositories/auth_repository.h"
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/pending_user_settings.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/workflow_email_template_list_provider.h"
 
-#include "data/datasources/workflow_email_template_list_datasource_provider.h"
+#include "data/datasources/messaging/workflow_email_template_list_datasource_provider.h"
 
 #include <algorithm>
 

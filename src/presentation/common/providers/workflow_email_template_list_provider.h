@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/workflow_email_template.h"
+#include "data/models/messaging/workflow_email_template.h"
 
 #include "state/state.h"
 

@@ -7,7 +7,7 @@
 #include "core/errors/failure_log.h"
 #include "core/utils/locale_detector.h"
 #include "core/tasks/next_turn.h"
-#include "data/repositories/auth_repository.h"
+#include "data/repositories/identity/auth_repository.h"
 #include "presentation/common/session/auth_failures.h"
 #include "presentation/common/session/session_services.h"
 

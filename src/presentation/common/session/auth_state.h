@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/router/router_session.h"
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 
 #include <QMap>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
-#include "data/models/user.h"
-#include "data/repositories/auth_repository.h"
+#include "data/models/identity/user.h"
+#include "data/repositories/identity/auth_repository.h"
 #include "presentation/common/session/auth_failures.h"
 
 #include <QDebug>

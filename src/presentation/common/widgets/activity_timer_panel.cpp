@@ -4,7 +4,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/json_io.h"
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"

@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/drag_or_tap.h"
 
-#include "data/models/user.h"
+#include "data/models/identity/user.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/activity_timer_text.h"
 
 #include "core/utils/app_clock.h"
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include <QSet>
 

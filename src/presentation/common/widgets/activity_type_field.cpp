@@ -2,7 +2,7 @@
 
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/scheduled_activity_type_style.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/company_activity_type.h"
+#include "data/models/calendar/company_activity_type.h"
 #include "presentation/common/widgets/app_dropdown_field.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/address_details.h"
-#include "data/models/geocoding_results.h"
+#include "data/models/geocoding/address_details.h"
+#include "data/models/geocoding/geocoding_results.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/address_details.h"
+#include "data/models/geocoding/address_details.h"
 
 #include <QWidget>
 

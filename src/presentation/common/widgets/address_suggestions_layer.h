@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/geocoding_results.h"
+#include "data/models/geocoding/geocoding_results.h"
 
 #include "presentation/common/widgets/field_popup_layer.h"
 

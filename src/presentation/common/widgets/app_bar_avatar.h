@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 
 #include "state/subscription.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/account.h"
-#include "data/models/client.h"
+#include "data/models/clients/account.h"
+#include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 
 #include "state/container.h"

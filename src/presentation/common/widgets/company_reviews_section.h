@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/review.h"
+#include "data/models/reviews/review.h"
 #include "l10n/app_localizations.h"
 
 #include "state/async_value.h"

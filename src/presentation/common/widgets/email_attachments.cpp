@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/email_attachments.h"
 
-#include "data/models/email_log.h"
+#include "data/models/administration/email_log.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/email_cc_field.h"
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"

@@ -10,7 +10,7 @@
 #include "core/errors/error_messages.h"
 #include "core/utils/readable_color.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/email_log_datasource.h"
+#include "data/datasources/administration/email_log_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/email_log.h"
+#include "data/models/administration/email_log.h"
 
 #include "ui/modal_overlay.h"
 

@@ -6,7 +6,7 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/scheduled_activity_type_style.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/providers/active_activities_provider.h"

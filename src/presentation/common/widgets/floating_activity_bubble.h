@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include "state/subscription.h"
 

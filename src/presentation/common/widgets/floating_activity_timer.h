@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/theme/fixed_colors.h"
-#include "data/models/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity.h"
 
 #include <QColor>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "core/utils/app_clock.h"
 #include "core/utils/notification_chime.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"

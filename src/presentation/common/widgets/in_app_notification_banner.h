@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/notification.h"
+#include "data/models/messaging/notification.h"
 #include "presentation/common/widgets/notification_kind_style.h"
 #include "presentation/common/widgets/slide_down_banner.h"
 

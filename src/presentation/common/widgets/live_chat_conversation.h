@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/conversation.h"
+#include "data/models/messaging/conversation.h"
 
 #include "state/subscription.h"
 

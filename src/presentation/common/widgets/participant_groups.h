@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/department.h"
-#include "data/models/team_member.h"
+#include "data/models/company/department.h"
+#include "data/models/team/team_member.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/payment_method.h"
+#include "data/models/billing/payment_method.h"
 
 #include "ui/field_frame.h"
 

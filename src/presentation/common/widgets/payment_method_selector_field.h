@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/payment_method.h"
+#include "data/models/billing/payment_method.h"
 #include "l10n/app_localizations.h"
 
 #include "state/async_value.h"

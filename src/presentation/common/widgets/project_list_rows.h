@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utils/currency_formatter.h"
-#include "data/models/crm_workflow_settings.h"
-#include "data/models/project.h"
+#include "data/models/projects/crm_workflow_settings.h"
+#include "data/models/projects/project.h"
 #include "l10n/app_localizations.h"
 
 #include "state/subscription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/quote_deposit_payment.h"
+#include "data/models/quotes/quote_deposit_payment.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/router/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/models/review.h"
+#include "data/models/reviews/review.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/widgets/icon_view.h"

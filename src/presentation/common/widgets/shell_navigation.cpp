@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/shell_navigation.h"
 
 #include "core/router/workspace_route_ids.h"
-#include "data/models/auth_response.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_dependencies.h"
 
 #include <array>
 

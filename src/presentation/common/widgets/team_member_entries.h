@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/team_member.h"
+#include "data/models/team/team_member.h"
 
 #include <QList>
 #include <QString>

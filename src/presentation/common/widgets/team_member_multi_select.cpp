@@ -1,10 +1,10 @@
 #include "presentation/common/widgets/team_member_multi_select.h"
 
-#include "data/models/team_member.h"
+#include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/providers/team_members_provider.h"
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/flow_layout.h"
 #include "presentation/common/widgets/outlined_group_frame.h"

@@ -7,7 +7,7 @@
 #include "core/theme/theme_presets.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/company_repository.h"
+#include "data/repositories/company/company_repository.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"

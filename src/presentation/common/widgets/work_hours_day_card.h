@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/work_schedule.h"
+#include "data/models/team/work_schedule.h"
 
 #include <QFrame>
 

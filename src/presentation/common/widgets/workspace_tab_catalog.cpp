@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/workspace_tab_catalog.h"
 
 #include "core/router/workspace_route_ids.h"
-#include "data/models/auth_response.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"

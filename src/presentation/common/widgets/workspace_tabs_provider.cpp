@@ -3,7 +3,7 @@
 #include "core/navigation/router_of.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
-#include "data/datasources/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -3,7 +3,7 @@
 #include "core/utils/clock_timer.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
 
 #include <QPointer>
 

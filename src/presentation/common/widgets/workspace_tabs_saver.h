@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
 #include "presentation/common/widgets/workspace_tabs_state.h"
 
 #include <QObject>

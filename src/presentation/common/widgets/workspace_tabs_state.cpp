@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/workspace_tabs_state.h"
 
-#include "data/datasources/user_preferences_datasource.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
 
 #include "router/router.h"
 

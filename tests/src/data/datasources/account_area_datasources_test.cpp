@@ -1,6 +1,6 @@
-#include "data/datasources/access_request_datasource.h"
-#include "data/datasources/changelog_interactions_datasource.h"
-#include "data/datasources/notification_datasource.h"
+#include "data/datasources/administration/access_request_datasource.h"
+#include "data/datasources/messaging/changelog_interactions_datasource.h"
+#include "data/datasources/messaging/notification_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"

@@ -1,6 +1,6 @@
-#include "data/datasources/chat_widget_settings_datasource.h"
-#include "data/datasources/lead_source_datasource.h"
-#include "data/datasources/widget_block_datasource.h"
+#include "data/datasources/messaging/chat_widget_settings_datasource.h"
+#include "data/datasources/clients/lead_source_datasource.h"
+#include "data/datasources/messaging/widget_block_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"

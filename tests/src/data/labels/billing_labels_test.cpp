@@ -1,7 +1,7 @@
 #include "data/labels/billing_labels.h"
 
 #include "core/utils/json_io.h"
-#include "data/models/invoice.h"
+#include "data/models/billing/invoice.h"
 #include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/labels/order_labels.h"
 
-#include "data/models/order.h"
+#include "data/models/quotes/order.h"
 #include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>

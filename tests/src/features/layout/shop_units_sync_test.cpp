@@ -1,6 +1,6 @@
 #include "features/layout/domain/shop_units.h"
 
-#include "data/models/user_settings.h"
+#include "data/models/identity/user_settings.h"
 #include "l10n/catalogue_units.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
-#include "data/models/permission_catalog.h"
+#include "data/models/identity/permission_catalog.h"
 #include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/user_settings.h"
+#include "data/models/identity/user_settings.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/dialogs/payment_link_pickers.h"
 
 #include "core/utils/icu_text.h"
-#include "data/models/quickbooks_document_mappings.h"
-#include "data/repositories/quickbooks_repository_provider.h"
+#include "data/models/accounting/quickbooks_document_mappings.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/payment.h"
-#include "data/repositories/quickbooks_repository.h"
+#include "data/models/billing/payment.h"
+#include "data/repositories/accounting/quickbooks_repository.h"
 
 #include <QList>
 #include <QString>

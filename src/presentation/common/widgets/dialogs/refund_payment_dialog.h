@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/payment.h"
+#include "data/models/billing/payment.h"
 #include "presentation/common/widgets/dialogs/display_currency.h"
 
 #include "ui/dialog.h"

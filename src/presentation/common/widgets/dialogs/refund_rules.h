@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/payment.h"
+#include "data/models/billing/payment.h"
 
 #include <QString>
 #include <QtGlobal>

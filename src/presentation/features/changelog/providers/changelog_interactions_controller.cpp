@@ -1,7 +1,7 @@
 #include "presentation/features/changelog/providers/changelog_interactions_controller.h"
 
 #include "core/errors/failure_log.h"
-#include "data/datasources/changelog_interactions_datasource.h"
+#include "data/datasources/messaging/changelog_interactions_datasource.h"
 
 #include <QPointer>
 

@@ -5,8 +5,8 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/changelog_interactions_datasource.h"
-#include "data/datasources/changelog_interactions_datasource_provider.h"
+#include "data/datasources/messaging/changelog_interactions_datasource.h"
+#include "data/datasources/messaging/changelog_interactions_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/changelog_interaction_summary.h"
+#include "data/models/messaging/changelog_interaction_summary.h"
 
 #include <QWidget>
 

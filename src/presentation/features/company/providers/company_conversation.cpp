@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/company_conversation.h"
 
-#include "data/repositories/message_repository_provider.h"
+#include "data/repositories/messaging/message_repository_provider.h"
 
 QCoro::Task<std::optional<Conversation>> CompanyConversation::build()
 {

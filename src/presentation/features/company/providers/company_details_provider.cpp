@@ -1,8 +1,8 @@
 #include "presentation/features/company/providers/company_details_provider.h"
 
 #include "core/utils/provider_registry.h"
-#include "data/repositories/company_repository.h"
-#include "data/repositories/company_repository_provider.h"
+#include "data/repositories/company/company_repository.h"
+#include "data/repositories/company/company_repository_provider.h"
 #include "presentation/features/company/providers/company_public_profile_provider.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/company_media.h"
 
-#include "data/repositories/company_repository_provider.h"
+#include "data/repositories/company/company_repository_provider.h"
 #include "presentation/features/company/providers/company_files_provider.h"
 
 namespace {

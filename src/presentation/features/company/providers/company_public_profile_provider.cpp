@@ -1,7 +1,7 @@
 #include "presentation/features/company/providers/company_public_profile_provider.h"
 
-#include "data/repositories/company_repository.h"
-#include "data/repositories/company_repository_provider.h"
+#include "data/repositories/company/company_repository.h"
+#include "data/repositories/company/company_repository_provider.h"
 
 QCoro::Task<Company> loadCompanyPublicProfile(state::Ref &ref, QString slugOrId)
 {

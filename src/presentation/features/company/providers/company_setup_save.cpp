@@ -2,7 +2,7 @@
 
 #include "core/services/firebase_service.h"
 #include "core/services/gtag_service.h"
-#include "data/models/user.h"
+#include "data/models/identity/user.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "core/router/entry_route_ids.h"
 #include "core/router/workspace_route_ids.h"
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"

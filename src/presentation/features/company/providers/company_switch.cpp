@@ -1,8 +1,8 @@
 #include "presentation/features/company/providers/company_switch.h"
 
 #include "core/utils/provider_cache.h"
-#include "data/repositories/team_repository.h"
-#include "data/repositories/team_repository_provider.h"
+#include "data/repositories/team/team_repository.h"
+#include "data/repositories/team/team_repository_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "state/container.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/subdomain_check_result.h"
+#include "data/models/company/subdomain_check_result.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/account_types_notifier.h"
 
 #include "core/utils/provider_registry.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/account_type_item.h"
+#include "data/models/clients/account_type_item.h"
 
 #include "state/state.h"
 

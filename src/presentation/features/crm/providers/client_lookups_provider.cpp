@@ -1,6 +1,6 @@
 #include "presentation/features/crm/providers/client_lookups_provider.h"
 
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
 {

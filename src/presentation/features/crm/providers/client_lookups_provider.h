@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/client.h"
-#include "data/models/client_files.h"
-#include "data/models/client_storage.h"
+#include "data/models/clients/client.h"
+#include "data/models/files/client_files.h"
+#include "data/models/files/client_storage.h"
 
 #include "state/state.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 
-#include "data/datasources/audit_log_datasource_provider.h"
-#include "data/datasources/email_log_datasource_provider.h"
-#include "data/datasources/sms_log_datasource_provider.h"
+#include "data/datasources/administration/audit_log_datasource_provider.h"
+#include "data/datasources/administration/email_log_datasource_provider.h"
+#include "data/datasources/administration/sms_log_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 

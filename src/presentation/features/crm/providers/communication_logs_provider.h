@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/audit_log.h"
-#include "data/models/email_log.h"
-#include "data/models/sms_log.h"
+#include "data/models/administration/audit_log.h"
+#include "data/models/administration/email_log.h"
+#include "data/models/administration/sms_log.h"
 
 #include "state/state.h"
 

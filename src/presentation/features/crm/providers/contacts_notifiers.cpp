@@ -3,8 +3,8 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
-#include "data/repositories/contact_repository_provider.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/clients/contact_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/clients/client_requests.h"
-#include "data/models/contact.h"
-#include "data/repositories/contact_repository.h"
+#include "data/models/clients/contact.h"
+#include "data/repositories/clients/contact_repository.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/contract.h"
-#include "data/models/contract_template_option.h"
+#include "data/models/projects/contract.h"
+#include "data/models/projects/contract_template_option.h"
 #include "presentation/features/crm/providers/api_result.h"
 
 #include "state/state.h"

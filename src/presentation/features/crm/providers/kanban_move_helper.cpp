@@ -7,8 +7,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
-#include "data/models/stage_update_result.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/models/projects/stage_update_result.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"

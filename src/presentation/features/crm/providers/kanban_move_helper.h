@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/projects/project_requests.h"
-#include "data/models/kanban_stage.h"
-#include "data/models/project.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/project.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 state::AsyncValue<QList<Project>> PaginatedProjectsNotifier::build()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/pricing_settings.h"
+#include "data/models/catalog/pricing_settings.h"
 
 #include "state/state.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/project_lookups_provider.h"
 
 #include "core/utils/provider_registry.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"
 
 #include <QHashFunctions>

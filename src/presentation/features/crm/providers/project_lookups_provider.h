@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/datasources/projects/project_requests.h"
-#include "data/models/project.h"
-#include "data/models/project_details_bundle.h"
-#include "data/models/project_estimate.h"
-#include "data/models/project_summary.h"
+#include "data/models/projects/project.h"
+#include "data/models/projects/project_details_bundle.h"
+#include "data/models/projects/project_estimate.h"
+#include "data/models/projects/project_summary.h"
 
 #include "state/state.h"
 

@@ -5,7 +5,7 @@
 #include "presentation/features/crm/providers/projects_board_provider.h"
 
 #include "core/utils/provider_future.h"
-#include "data/datasources/project_phase_datasource_provider.h"
+#include "data/datasources/projects/project_phase_datasource_provider.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/providers/project_phases_provider.h"
 
-#include "data/datasources/project_phase_datasource_provider.h"
+#include "data/datasources/projects/project_phase_datasource_provider.h"
 
 QCoro::Task<QList<ProjectPhase>> loadProjectPhases(state::Ref &ref, QString projectId)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project_phase.h"
+#include "data/models/projects/project_phase.h"
 
 #include "state/state.h"
 

@@ -4,7 +4,7 @@
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project_type.h"
+#include "data/models/projects/project_type.h"
 
 #include "state/state.h"
 

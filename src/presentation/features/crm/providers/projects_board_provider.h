@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/project.h"
-#include "data/models/project_pending_warning.h"
+#include "data/models/projects/project.h"
+#include "data/models/projects/project_pending_warning.h"
 #include "presentation/features/crm/providers/kanban_filters.h"
 #include "presentation/features/crm/providers/kanban_grouping.h"
 

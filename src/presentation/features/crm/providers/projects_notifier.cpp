@@ -4,7 +4,7 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/features/crm/providers/client_lookups_provider.h"
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/features/crm/providers/project_lookups_provider.h"

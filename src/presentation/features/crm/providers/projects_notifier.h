@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/projects/project_requests.h"
-#include "data/models/project.h"
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/project.h"
+#include "data/models/projects/stage_update_result.h"
 
 #include "state/state.h"
 

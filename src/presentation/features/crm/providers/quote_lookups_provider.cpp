@@ -2,7 +2,7 @@
 
 #include "core/services/app_review_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/repositories/crm_repository_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 
 #include <QHashFunctions>
 

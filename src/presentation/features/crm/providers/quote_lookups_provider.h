@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/quote.h"
-#include "data/models/quote_approval_history.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_approval_history.h"
 
 #include "state/state.h"
 

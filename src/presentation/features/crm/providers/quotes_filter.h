@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/quote.h"
+#include "data/models/quotes/quote.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "data/datasources/projects/visualizer_requests.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/datasources/quotes/quote_requests.h"
-#include "data/models/quote.h"
+#include "data/models/quotes/quote.h"
 #include "presentation/features/crm/providers/api_result.h"
 #include "presentation/features/crm/providers/quotes_filter.h"
 

@@ -6,7 +6,7 @@
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"

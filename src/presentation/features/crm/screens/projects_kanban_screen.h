@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
-#include "data/models/project.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/project.h"
 #include "presentation/features/crm/providers/kanban_move_helper.h"
 
 #include "state/subscription.h"

@@ -7,7 +7,7 @@
 #include "core/utils/currency_formatter.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/project_labels.h"
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/quickbooks_connection.h"
-#include "data/repositories/quickbooks_repository_provider.h"
+#include "data/models/accounting/quickbooks_connection.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
 
 #include "state/providers.h"
 

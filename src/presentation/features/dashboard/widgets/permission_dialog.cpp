@@ -1,8 +1,8 @@
 #include "presentation/features/dashboard/widgets/permission_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/access_request_datasource.h"
-#include "data/datasources/access_request_datasource_provider.h"
+#include "data/datasources/administration/access_request_datasource.h"
+#include "data/datasources/administration/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"

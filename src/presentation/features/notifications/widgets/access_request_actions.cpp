@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/access_request_datasource.h"
-#include "data/datasources/access_request_datasource_provider.h"
+#include "data/datasources/administration/access_request_datasource.h"
+#include "data/datasources/administration/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
 #include "core/utils/json_qstring.h"
-#include "data/models/notification_action_label.h"
+#include "data/models/messaging/notification_action_label.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/widgets/notification_kind_icon.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/company_timezone_provider.h"
 
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 
 #include "../../../core/providers/scratch_container.h"

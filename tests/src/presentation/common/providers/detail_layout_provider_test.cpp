@@ -1,9 +1,9 @@
 #include "presentation/common/providers/detail_layout_provider.h"
 
-#include "data/models/calendar_settings.h"
-#include "data/repositories/auth_repository_provider.h"
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/settings_repository_provider.h"
+#include "data/models/calendar/calendar_settings.h"
+#include "data/repositories/identity/auth_repository_provider.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/providers/calendar_settings_provider.h"
 #include "presentation/common/providers/current_company_id_provider.h"

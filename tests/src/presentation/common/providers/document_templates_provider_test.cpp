@@ -1,6 +1,6 @@
 #include "presentation/common/providers/document_templates_provider.h"
 
-#include "../../../data/repositories/recording_document_template_datasource.h"
+#include "../../../data/repositories/quotes/recording_document_template_datasource.h"
 
 #include "support/wait.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/providers/financial_visibility_provider.h"
 
-#include "data/models/auth_response.h"
-#include "data/models/permission_map.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_map.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 
 #include "../../../core/providers/scratch_container.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/providers/screenshot_service_provider.h"
 
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "../../../core/providers/scratch_container.h"

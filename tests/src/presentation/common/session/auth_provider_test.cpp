@@ -2,13 +2,13 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/router/router_session_provider.h"
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
 #include "core/storage/last_signed_out_email.h"
 #include "core/utils/app_clock.h"
-#include "data/models/permission_dependencies.h"
-#include "data/models/user.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "data/models/identity/user.h"
 #include "presentation/common/session/pending_user_settings.h"
 #include "presentation/common/session/router_session_binding.h"
 #include "presentation/common/session/session_services.h"

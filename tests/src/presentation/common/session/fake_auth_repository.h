@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/auth_repository.h"
+#include "data/repositories/identity/auth_repository.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/token_invalidation_manager.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/session/session_services.h"
 
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
 #include "core/utils/provider_registry.h"

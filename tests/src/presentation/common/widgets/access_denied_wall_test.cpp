@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/common/widgets/app_loader.h"
 #include "presentation/common/widgets/permission_guard.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
-#include "data/datasources/geocoding_datasource.h"
+#include "data/datasources/geocoding/geocoding_datasource.h"
 #include "l10n/app_localizations.h"
 
 #include "../../../core/network/network_fixture.h"

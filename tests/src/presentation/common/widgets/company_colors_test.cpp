@@ -3,7 +3,7 @@
 #include "presentation/common/widgets/unified_color_picker_dialog.h"
 
 #include "core/utils/opaque_json.h"
-#include "data/repositories/company_repository.h"
+#include "data/repositories/company/company_repository.h"
 
 #include "ui/icon_button.h"
 #include "ui/text_field.h"

@@ -2,7 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/app_clock.h"
-#include "data/datasources/company_reviews_datasource_provider.h"
+#include "data/datasources/reviews/company_reviews_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/review_age.h"

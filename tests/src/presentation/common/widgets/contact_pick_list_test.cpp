@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/contact_pick_list.h"
 #include "presentation/common/widgets/email_cc_field.h"
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 

@@ -4,7 +4,7 @@
 #include "presentation/common/widgets/html_preview_widget.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/email_log_datasource.h"
+#include "data/datasources/administration/email_log_datasource.h"
 #include "l10n/localization_scope.h"
 
 #include "core/theme/app_theme.h"

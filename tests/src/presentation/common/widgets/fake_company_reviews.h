@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/company_reviews_datasource.h"
+#include "data/datasources/reviews/company_reviews_datasource.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "core/network/api_client.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/providers/active_activities_provider.h"

@@ -1,8 +1,8 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/message_datasource_provider.h"
-#include "data/datasources/widget_block_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
+#include "data/datasources/messaging/widget_block_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/navigation/conversation_lists.h"

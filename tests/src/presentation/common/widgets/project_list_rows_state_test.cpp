@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/project_list_rows.h"
 
-#include "data/models/auth_response.h"
-#include "data/models/permission_map.h"
-#include "data/repositories/auth_repository_provider.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_map.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/providers/financial_visibility_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"

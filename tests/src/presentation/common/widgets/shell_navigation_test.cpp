@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/shell_navigation.h"
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/team_member_multi_select.h"
 
-#include "data/models/auth_response.h"
-#include "data/models/team_member.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/team/team_member.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/team_members_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -2,9 +2,9 @@
 
 #include "workspace_tabs_fixture.h"
 
-#include "data/datasources/user_preferences_datasource.h"
-#include "data/models/auth_response.h"
-#include "data/models/permission_map.h"
+#include "data/datasources/identity/user_preferences_datasource.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_map.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/session/auth_state.h"
 #include "presentation/common/widgets/workspace_tab_catalog.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/company_setup_save.h"
 
-#include "data/models/user.h"
+#include "data/models/identity/user.h"
 
 #include "support/wait.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/company_setup_steps.h"
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>

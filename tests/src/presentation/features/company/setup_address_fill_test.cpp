@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/setup_address_fill.h"
 
-#include "data/models/address_details.h"
+#include "data/models/geocoding/address_details.h"
 
 #include <gtest/gtest.h>
 

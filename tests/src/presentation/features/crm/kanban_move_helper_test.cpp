@@ -5,7 +5,7 @@
 #include "presentation/features/crm/providers/project_phase_actions_provider.h"
 #include "presentation/features/crm/providers/projects_board_provider.h"
 
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/stage_update_result.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/kanban_stages_provider.h"
 #include "ui/snack_bar.h"

@@ -6,8 +6,8 @@
 #include "data/datasources/projects/project_types_datasource_provider.h"
 #include "data/datasources/projects/projects_datasource_provider.h"
 #include "data/datasources/quotes/quotes_datasource_provider.h"
-#include "data/models/project_pending_warning.h"
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/project_pending_warning.h"
+#include "data/models/projects/stage_update_result.h"
 
 #include "state/container.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/auth_response.h"
-#include "data/models/permission_map.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_map.h"
 
 #include <QStringList>
 

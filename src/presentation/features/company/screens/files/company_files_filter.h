@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "data/models/company_files.h"
+#include "data/models/files/company_files.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/auth_response.h"
+#include "data/models/identity/auth_response.h"
 #include "presentation/features/company/providers/company_setup_payload.h"
 #include "presentation/features/company/providers/company_setup_save.h"
 #include "presentation/features/company/providers/company_setup_steps.h"

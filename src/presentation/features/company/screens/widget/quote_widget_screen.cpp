@@ -1,6 +1,6 @@
 #include "presentation/features/company/screens/widget/quote_widget_screen.h"
 
-#include "data/models/permission_dependencies.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"

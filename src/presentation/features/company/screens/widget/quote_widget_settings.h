@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/models/workflow_email_template.h"
+#include "data/models/messaging/workflow_email_template.h"
 #include "presentation/features/company/screens/widget/quote_widget_embed_code.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,6 @@
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 
-#include "data/models/address_details.h"
+#include "data/models/geocoding/address_details.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"

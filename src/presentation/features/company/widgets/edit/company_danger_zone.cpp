@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/company_repository.h"
-#include "data/repositories/company_repository_provider.h"
+#include "data/repositories/company/company_repository.h"
+#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"

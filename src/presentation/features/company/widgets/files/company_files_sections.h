@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/company_files.h"
+#include "data/models/files/company_files.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/user.h"
+#include "data/models/identity/user.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
-#include "data/models/team_member.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/team/team_member.h"
 #include "presentation/features/company/screens/widget/quote_widget_settings.h"
 
 #include "state/async_value.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/board_screen/board_move_dialogs.h"
 
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/stage_update_result.h"
 #include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 #include "presentation/features/crm/widgets/stage_move/stage_automation_options.h"

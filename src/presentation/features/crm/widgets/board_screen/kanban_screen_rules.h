@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
+#include "data/models/projects/kanban_stage.h"
 #include "presentation/common/providers/screen_view_preferences.h"
 #include "presentation/features/crm/providers/kanban_grouping.h"
 

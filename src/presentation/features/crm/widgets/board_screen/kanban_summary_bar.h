@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/currency_formatter.h"
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 #include "presentation/features/crm/providers/kanban_grouping.h"
 #include "ui/next_turn_call.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/team_member.h"
+#include "data/models/team/team_member.h"
 #include "presentation/features/crm/providers/kanban_filters.h"
 #include "presentation/features/crm/widgets/board_views/board_menu.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
+#include "data/models/projects/kanban_stage.h"
 
 #include <QList>
 #include <QWidget>

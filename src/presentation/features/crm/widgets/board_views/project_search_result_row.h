@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 

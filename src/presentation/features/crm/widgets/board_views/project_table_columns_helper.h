@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utils/date_time.h"
-#include "data/models/project.h"
-#include "data/models/project_table_column_pref.h"
+#include "data/models/projects/project.h"
+#include "data/models/projects/project_table_column_pref.h"
 
 #include <QList>
 #include <QString>

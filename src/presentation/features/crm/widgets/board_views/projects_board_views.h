@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
-#include "data/models/project.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/project.h"
 #include "presentation/features/crm/providers/kanban_grouping.h"
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"

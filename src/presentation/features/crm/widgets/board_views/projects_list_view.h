@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 #include "presentation/common/widgets/project_list_rows.h"
 
 #include <QList>

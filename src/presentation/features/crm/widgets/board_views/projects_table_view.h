@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 #include "presentation/common/widgets/virtual_table.h"
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 

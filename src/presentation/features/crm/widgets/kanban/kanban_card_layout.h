@@ -4,7 +4,7 @@
 
 #include "presentation/common/widgets/state_mark.h"
 
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 
 #include <QColor>
 #include <QList>

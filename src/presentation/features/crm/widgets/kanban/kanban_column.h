@@ -2,8 +2,8 @@
 
 #include "presentation/features/crm/widgets/kanban/kanban_board_rules.h"
 
-#include "data/models/kanban_stage.h"
-#include "data/models/project.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/project.h"
 
 #include <QFrame>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "presentation/features/crm/widgets/kanban/kanban_board_rules.h"
 
-#include "data/models/kanban_stage.h"
+#include "data/models/projects/kanban_stage.h"
 
 #include <QWidget>
 

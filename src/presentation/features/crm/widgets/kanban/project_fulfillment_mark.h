@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/state_mark.h"
 
-#include "data/models/fulfillment.h"
+#include "data/models/quotes/fulfillment.h"
 
 #include <QList>
 

@@ -6,7 +6,7 @@
 #include "core/theme/tv_colors.h"
 #include "core/utils/icu_text.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/scheduled_activity_type_style.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"

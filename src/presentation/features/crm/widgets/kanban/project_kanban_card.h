@@ -4,7 +4,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
 
 #include "core/utils/date_time.h"
-#include "data/models/project.h"
+#include "data/models/projects/project.h"
 
 #include <QColor>
 #include <QRectF>

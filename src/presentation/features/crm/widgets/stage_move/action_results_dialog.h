@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/stage_update_result.h"
+#include "data/models/projects/stage_update_result.h"
 
 #include "ui/dialog.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_choices.h"
 
 #include "core/utils/json_io.h"
-#include "data/models/stage_transition_preview.h"
+#include "data/models/projects/stage_transition_preview.h"
 
 #include <algorithm>
 

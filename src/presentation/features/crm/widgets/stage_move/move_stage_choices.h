@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/activity_preview_item.h"
+#include "data/models/projects/activity_preview_item.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/kanban_stage.h"
+#include "data/models/projects/kanban_stage.h"
 #include "presentation/features/crm/widgets/stage_move/move_stage_choices.h"
 #include "presentation/features/crm/widgets/stage_move/stage_automation_options.h"
 

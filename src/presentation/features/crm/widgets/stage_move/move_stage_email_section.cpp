@@ -2,7 +2,7 @@
 
 #include "core/router/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
-#include "data/models/stage_transition_preview.h"
+#include "data/models/projects/stage_transition_preview.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/company_roles_schedules.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/dialogs/refund_payment_flow.h"
 
-#include "data/models/qb_payment_transaction.h"
+#include "data/models/accounting/qb_payment_transaction.h"
 #include "presentation/common/widgets/dialogs/refund_payment_dialog.h"
 #include "presentation/common/widgets/dialogs/refund_rules.h"
 

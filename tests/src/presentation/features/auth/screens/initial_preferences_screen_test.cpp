@@ -1,10 +1,10 @@
 #include "presentation/features/auth/screens/initial_preferences_screen.h"
 
 #include "auth_screen_fixture.h"
-#include "data/repositories/auth_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 
 #include "core/utils/locale_detector.h"
-#include "data/repositories/auth_repository.h"
+#include "data/repositories/identity/auth_repository.h"
 #include "l10n/framework_localizations.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/user_settings_provider.h"

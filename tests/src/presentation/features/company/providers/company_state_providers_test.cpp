@@ -7,8 +7,8 @@
 
 #include "core/utils/provider_cache.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/company_datasource_provider.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/company/company_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 
 #include "support/wait.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/company_datasource.h"
-#include "data/datasources/message_datasource.h"
+#include "data/datasources/company/company_datasource.h"
+#include "data/datasources/messaging/message_datasource.h"
 
 #include <nlohmann/json.hpp>
 

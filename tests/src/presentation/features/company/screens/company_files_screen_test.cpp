@@ -4,7 +4,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
-#include "data/datasources/company_datasource_provider.h"
+#include "data/datasources/company/company_datasource_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/empty_state.h"

@@ -5,9 +5,9 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
-#include "data/datasources/company_datasource_provider.h"
-#include "data/datasources/company_reviews_datasource_provider.h"
-#include "data/datasources/message_datasource_provider.h"
+#include "data/datasources/company/company_datasource_provider.h"
+#include "data/datasources/reviews/company_reviews_datasource_provider.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/current_company_id_provider.h"

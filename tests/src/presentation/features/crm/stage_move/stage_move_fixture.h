@@ -2,9 +2,9 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
-#include "data/models/auth_response.h"
-#include "data/models/kanban_stage.h"
-#include "data/models/team_member.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/models/team/team_member.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/providers/team_members_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -2,7 +2,7 @@
 #include "presentation/features/crm/widgets/stage_move/stage_defaults.h"
 #include "presentation/features/crm/widgets/stage_move/stage_move_result.h"
 
-#include "data/models/stage_transition_preview.h"
+#include "data/models/projects/stage_transition_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,103 @@
+#include "data/datasources/accounting/commission_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "data/datasources/reply_reading.h"
+
+using namespace Qt::StringLiterals;
+
+CommissionDatasource::CommissionDatasource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
+    std::optional<QString> status)
+{
+    auto call = apiCall([this, &status]() -> QCoro::Task<QList<CommissionPayable>> {
+        http::Query query;
+        if (status)
+            query.append({ u"status"_s, *status });
+        query.append({ u"page"_s, u"1"_s });
+        query.append({ u"per_page"_s, u"20"_s });
+        auto fetching = _client->get(u"/commissions"_s, query);
+        const http::Response response = co_await std::move(fetching);
+        co_return replyreading::readEach<CommissionPayable>(replyreading::dataList(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::getCommission(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<CommissionPayable> {
+        auto fetching = _client->get(ApiConstants::commissionById(id));
+        const http::Response response = co_await std::move(fetching);
+        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CommissionSummary> CommissionDatasource::getSummary(
+    std::optional<QString> dateFrom, std::optional<QString> dateTo)
+{
+    auto call = apiCall([this, &dateFrom, &dateTo]() -> QCoro::Task<CommissionSummary> {
+        http::Query query;
+        if (dateFrom)
+            query.append({ u"date_from"_s, *dateFrom });
+        if (dateTo)
+            query.append({ u"date_to"_s, *dateTo });
+        auto fetching = _client->get(u"/commissions/summary"_s, query);
+        const http::Response response = co_await std::move(fetching);
+        co_return CommissionSummary::fromJson(replyreading::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::approve(QString id)
+{
+    auto pending = putWithoutBody(ApiConstants::commissionApprove(id));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::cancel(QString id)
+{
+    auto pending = putWithoutBody(ApiConstants::commissionCancel(id));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json payment)
+{
+    auto call = apiCall([this, &id, &payment]() -> QCoro::Task<CommissionPayable> {
+        auto putting = _client->put(ApiConstants::commissionMarkPaid(id), payment);
+        const http::Response response = co_await std::move(putting);
+        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::createManual(Json commission)
+{
+    auto call = apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
+        auto posting = _client->post(u"/commissions"_s, commission);
+        const http::Response response = co_await std::move(posting);
+        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> CommissionDatasource::deleteCommission(QString id)
+{
+    auto call = apiCall([this, &id]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::commissionById(id));
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<CommissionPayable> CommissionDatasource::putWithoutBody(QString path)
+{
+    auto call = apiCall([this, &path]() -> QCoro::Task<CommissionPayable> {
+        const http::Response response = co_await _client->put(path);
+        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,108 @@
+#include "data/datasources/administration/admin_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The paging entries of `meta` are copied on top of the rows, so that one named `data` wins.
+Json adminPageOf(const Json &body)
+{
+    Json page = Json::object();
+    page["data"] = replymembers::dataListOrEmpty(body);
+    for (const auto &[key, value] : replymembers::objectMemberOrEmpty(body, "meta").items())
+        page[key] = value;
+    return page;
+}
+
+void addUnlessEmpty(http::Query &query, const QString &name, const QString &value)
+{
+    if (!value.isEmpty())
+        query.append({ name, value });
+}
+
+} // namespace
+
+AdminDataSource::AdminDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::getDashboard()
+{
+    auto pending = getDataObject(u"/admin/dashboard"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanyDetail(QString companyId)
+{
+    const QString path = ApiConstants::adminCompanyDetail(companyId);
+    co_return co_await getDataObject(path);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::getDataObject(QString path)
+{
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->get(path);
+        co_return replymembers::objectMemberOrEmpty(
+            jsonio::requireObject(response.data, "reply body"), "data");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AdminLiveFeed> AdminDataSource::getLiveFeed(std::optional<QString> after)
+{
+    auto call = apiCall([&]() -> QCoro::Task<AdminLiveFeed> {
+        http::Query query;
+        if (after)
+            addUnlessEmpty(query, u"after"_s, *after);
+        auto fetching = _client->get(u"/admin/live-feed"_s, query);
+        const http::Response response = co_await std::move(fetching);
+        co_return AdminLiveFeed::fromJson(replymembers::objectMemberOrEmpty(
+            jsonio::requireObject(response.data, "reply body"), "data"));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
+    qint64 page, QString search, QString status)
+{
+    http::Query query { { u"page"_s, QString::number(page) } };
+    addUnlessEmpty(query, u"search"_s, search);
+    addUnlessEmpty(query, u"status"_s, status);
+    auto pending = getPage(u"/admin/companies"_s, query);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::searchUsers(qint64 page, QString search)
+{
+    http::Query query { { u"page"_s, QString::number(page) } };
+    addUnlessEmpty(query, u"search"_s, search);
+    auto pending = getPage(u"/admin/users"_s, query);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::getPage(QString path, http::Query query)
+{
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
+        const http::Response response = co_await _client->get(path, query);
+        co_return adminPageOf(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AdminDataSource::Json> AdminDataSource::impersonateUser(QString userId)
+{
+    auto call = apiCall([&]() -> QCoro::Task<Json> {
+        const QString path = ApiConstants::adminImpersonate(userId);
+        const http::Response response = co_await _client->post(path);
+        co_return replymembers::objectMemberOrEmpty(
+            jsonio::requireObject(response.data, "reply body"), "data");
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/administration/admin_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto adminDataSourceProvider = state::provider(
+    [](state::Ref &ref) { return std::make_shared<AdminDataSource>(ref.watch(apiClientProvider)); },
+    state::Lifetime::KeepAlive);

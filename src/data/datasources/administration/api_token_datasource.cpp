@@ -1,0 +1,69 @@
+#include "data/datasources/administration/api_token_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
+{
+    auto call = apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
+        auto fetching = _client->get(u"/api-tokens"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &ApiToken::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
+{
+    auto call = apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
+        auto fetching = _client->get(u"/api-tokens/scopes"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &ApiTokenScope::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ApiTokenCreateResult> ApiTokenDataSource::createToken(
+    QString name, std::optional<QStringList> permissions, std::optional<qint64> expiresInDays)
+{
+    auto call = apiCall([&]() -> QCoro::Task<ApiTokenCreateResult> {
+        Json body = Json::object();
+        body["name"] = name;
+        if (permissions)
+            body["permissions"] = jsonio::write(*permissions);
+        if (expiresInDays)
+            body["expires_in_days"] = *expiresInDays;
+        auto posting = _client->post(u"/api-tokens"_s, body);
+        const http::Response response = co_await std::move(posting);
+        co_return ApiTokenCreateResult::fromJson(replymembers::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> ApiTokenDataSource::revokeToken(QString tokenId)
+{
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::apiTokenRevoke(tokenId);
+        co_await _client->post(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<> ApiTokenDataSource::deleteToken(QString tokenId)
+{
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        const QString path = ApiConstants::apiTokenById(tokenId);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}

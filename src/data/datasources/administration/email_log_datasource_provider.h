@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/administration/email_log_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto emailLogDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<EmailLogDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

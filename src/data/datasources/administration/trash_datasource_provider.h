@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/administration/trash_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto trashDatasourceProvider = state::provider(
+    [](state::Ref &ref) { return std::make_shared<TrashDatasource>(ref.watch(apiClientProvider)); },
+    state::Lifetime::KeepAlive);

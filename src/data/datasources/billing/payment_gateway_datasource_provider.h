@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/billing/payment_gateway_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto paymentGatewayDatasourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<PaymentGatewayDatasource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

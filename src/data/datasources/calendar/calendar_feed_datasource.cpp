@@ -1,0 +1,49 @@
+#include "data/datasources/calendar/calendar_feed_datasource.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_reading.h"
+
+using namespace Qt::StringLiterals;
+
+CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
+{
+    auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
+        auto fetching = _client->get(u"/calendar-feed"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return parse(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> CalendarFeedDataSource::revoke()
+{
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(u"/calendar-feed"_s);
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::regenerate()
+{
+    auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
+        auto posting = _client->post(u"/calendar-feed"_s);
+        const http::Response response = co_await std::move(posting);
+        co_return parse(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+CalendarFeedLink CalendarFeedDataSource::parse(const Json &body)
+{
+    const Json &data = replyreading::dataObject(body);
+    return CalendarFeedLink {
+        .url = jsonio::readOptionalString(data, "url"),
+        .webcalUrl = jsonio::readOptionalString(data, "webcal_url"),
+    };
+}

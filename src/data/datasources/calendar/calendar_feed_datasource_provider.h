@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/calendar/calendar_feed_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto calendarFeedDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<CalendarFeedDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

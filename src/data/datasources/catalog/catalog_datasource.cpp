@@ -1,0 +1,331 @@
+#include "data/datasources/catalog/catalog_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr qsizetype kIdsPerRequest = 100;
+constexpr int kItemsPerPage = 500;
+constexpr int kLastPage = 20;
+
+http::Query itemSearchQuery(const QString &lineId, const CatalogItemSearch &search)
+{
+    http::Query query { { u"line_id"_s, lineId } };
+    if (search.query && !search.query->isEmpty())
+        query.append({ u"q"_s, *search.query });
+    if (search.kind)
+        query.append({ u"kind"_s, *search.kind });
+    query.append({ u"per_page"_s, QString::number(search.perPage) });
+    return query;
+}
+
+http::Query idsQuery(const QStringList &ids)
+{
+    http::Query query;
+    for (const QString &id : ids)
+        query.append({ u"ids[]"_s, id });
+    query.append({ u"per_page"_s, QString::number(kIdsPerRequest) });
+    return query;
+}
+
+Json nullOr(const std::optional<QString> &text)
+{
+    return text ? Json(*text) : Json(nullptr);
+}
+
+Json nullOr(const std::optional<double> &number)
+{
+    return number ? Json(*number) : Json(nullptr);
+}
+
+std::optional<Json> quoteInputOf(const Json &body)
+{
+    const Json *data = jsonio::find(jsonio::requireObject(body, "reply body"), "data");
+    if (!data)
+        return std::nullopt;
+    const Json *input = jsonio::find(jsonio::requireObject(*data, "data"), "input");
+    if (!input)
+        return std::nullopt;
+    return jsonio::requireObject(*input, "input");
+}
+
+std::optional<TextKeyMap<std::optional<double>>> typicalRatesOf(const Json &body)
+{
+    const Json &data = replymembers::dataObject(body);
+    const Json *typical = jsonio::find(data, "typical");
+    if (!typical)
+        return std::nullopt;
+    TextKeyMap<std::optional<double>> rates;
+    for (const auto &[key, rate] : jsonio::requireObject(*typical, "typical").items()) {
+        if (!rate.is_null() && !rate.is_number())
+            jsonio::failType("typical", "a map of numbers");
+        rates.insert(QString::fromStdString(key),
+            rate.is_null() ? std::nullopt : std::optional(rate.get<double>()));
+    }
+    return rates;
+}
+
+// Without an item path a new record is created in the collection; with one the record is changed.
+QCoro::Task<Json> createOrUpdate(
+    ApiClient &client, QString collectionPath, std::optional<QString> itemPath, Json fields)
+{
+    http::Response response;
+    if (itemPath)
+        response = co_await client.put(*itemPath, fields);
+    else
+        response = co_await client.post(collectionPath, fields);
+    co_return response.data;
+}
+
+} // namespace
+
+CatalogDataSource::CatalogDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
+{
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
+        auto fetching = _client->get(u"/catalog/items"_s, query);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<CatalogItem>(response.data, &CatalogItem::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<CatalogItem>> CatalogDataSource::itemsByIds(QStringList ids)
+{
+    QList<CatalogItem> items;
+    // One chunk after the other: the backend caps the ids of one request.
+    for (qsizetype offset = 0; offset < ids.size(); offset += kIdsPerRequest) {
+        auto pending = fetchItems(idsQuery(ids.mid(offset, kIdsPerRequest)));
+        const QList<CatalogItem> chunk = co_await std::move(pending);
+        items.append(chunk);
+    }
+    co_return items;
+}
+
+QCoro::Task<QList<CatalogItem>> CatalogDataSource::searchItems(
+    QString lineId, CatalogItemSearch search)
+{
+    auto pending = fetchItems(itemSearchQuery(lineId, search));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<QList<CatalogItem>> CatalogDataSource::allItems(
+    QString lineId, std::optional<QString> kind, std::optional<QString> query)
+{
+    const CatalogItemSearch search { .query = query, .kind = kind, .perPage = kItemsPerPage };
+    const http::Query firstPage = itemSearchQuery(lineId, search);
+    QList<CatalogItem> items = co_await fetchItems(firstPage);
+    // A short page is the last one; the cap bounds a line that never runs short.
+    for (int page = 2; items.size() == qsizetype(page - 1) * kItemsPerPage && page <= kLastPage;
+         ++page) {
+        http::Query pageQuery = firstPage;
+        pageQuery.append({ u"page"_s, QString::number(page) });
+        const QList<CatalogItem> more = co_await fetchItems(pageQuery);
+        items.append(more);
+    }
+    co_return items;
+}
+
+QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive)
+{
+    auto call = apiCall([this, includeInactive]() -> QCoro::Task<QList<CatalogLine>> {
+        http::Query query;
+        if (includeInactive)
+            query.append({ u"include_inactive"_s, u"1"_s });
+        auto fetching = _client->get(u"/catalog/lines"_s, query);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
+        auto fetching = _client->get(u"/catalog/manufacturers"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<Manufacturer>(response.data, &Manufacturer::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
+        auto fetching = _client->get(u"/catalog/library"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<LibraryManufacturer>(
+            response.data, &LibraryManufacturer::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
+        auto fetching = _client->get(u"/catalog/labor-rates"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<LaborRate>(response.data, &LaborRate::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
+        auto fetching = _client->get(u"/catalog/multipliers"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return parseListResponse<CompanyMultiplier>(response.data, &CompanyMultiplier::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<std::optional<Json>> CatalogDataSource::getQuoteInput(QString quoteId)
+{
+    auto call = apiCall([this, &quoteId]() -> QCoro::Task<std::optional<Json>> {
+        const QString path = ApiConstants::quoteCatalogPricing(quoteId);
+        const http::Response response = co_await _client->get(path);
+        co_return quoteInputOf(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>>
+CatalogDataSource::typicalStarterRates()
+{
+    auto call = apiCall([this]() -> QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>> {
+        auto fetching = _client->get(u"/catalog/starter/rates"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return typicalRatesOf(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> CatalogDataSource::setLibraryActivation(
+    bool activate, std::optional<QString> lineId, QString manufacturerId)
+{
+    auto call = apiCall([this, activate, &lineId, &manufacturerId]() -> QCoro::Task<void> {
+        Json body { { "manufacturer_id", manufacturerId } };
+        if (lineId)
+            body["line_id"] = *lineId;
+        const QString path
+            = activate ? u"/catalog/library/activate"_s : u"/catalog/library/deactivate"_s;
+        co_await _client->post(path, body);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<CatalogLine> CatalogDataSource::addStarterCatalog()
+{
+    auto call = apiCall([this]() -> QCoro::Task<CatalogLine> {
+        auto posting = _client->post(u"/catalog/starter"_s);
+        const http::Response response = co_await std::move(posting);
+        co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CatalogItem> CatalogDataSource::saveItem(std::optional<QString> itemId, Json fields)
+{
+    auto call = apiCall([this, &itemId, &fields]() -> QCoro::Task<CatalogItem> {
+        const std::optional<QString> itemPath
+            = itemId ? std::optional(ApiConstants::catalogItemById(*itemId)) : std::nullopt;
+        auto pending = createOrUpdate(*_client, u"/catalog/items"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
+        co_return parseObjectResponse<CatalogItem>(body, &CatalogItem::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Manufacturer> CatalogDataSource::saveManufacturer(
+    std::optional<QString> manufacturerId, Json fields)
+{
+    auto call = apiCall([this, &manufacturerId, &fields]() -> QCoro::Task<Manufacturer> {
+        const std::optional<QString> itemPath = manufacturerId
+            ? std::optional(ApiConstants::catalogManufacturerById(*manufacturerId))
+            : std::nullopt;
+        auto pending = createOrUpdate(*_client, u"/catalog/manufacturers"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
+        co_return parseObjectResponse<Manufacturer>(body, &Manufacturer::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<CatalogLine> CatalogDataSource::saveLine(std::optional<QString> lineId, Json fields)
+{
+    auto call = apiCall([this, &lineId, &fields]() -> QCoro::Task<CatalogLine> {
+        const std::optional<QString> itemPath
+            = lineId ? std::optional(ApiConstants::catalogLineById(*lineId)) : std::nullopt;
+        auto pending = createOrUpdate(*_client, u"/catalog/lines"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
+        co_return parseObjectResponse<CatalogLine>(body, &CatalogLine::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<LaborRate> CatalogDataSource::saveLaborRate(
+    std::optional<QString> laborRateId, Json fields)
+{
+    auto call = apiCall([this, &laborRateId, &fields]() -> QCoro::Task<LaborRate> {
+        const std::optional<QString> itemPath = laborRateId
+            ? std::optional(ApiConstants::catalogLaborRateById(*laborRateId))
+            : std::nullopt;
+        auto pending = createOrUpdate(*_client, u"/catalog/labor-rates"_s, itemPath, fields);
+        const Json body = co_await std::move(pending);
+        co_return parseObjectResponse<LaborRate>(body, &LaborRate::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> CatalogDataSource::saveMultiplier(std::optional<QString> manufacturerId,
+    std::optional<QString> lineId, double costMultiplier, std::optional<double> sellMarkup)
+{
+    auto call = apiCall([&]() -> QCoro::Task<void> {
+        const Json body { { "manufacturer_id", nullOr(manufacturerId) },
+            { "line_id", nullOr(lineId) }, { "cost_multiplier", costMultiplier },
+            { "sell_markup", nullOr(sellMarkup) } };
+        auto putting = _client->put(u"/catalog/multipliers"_s, body);
+        co_await std::move(putting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<CatalogLine> CatalogDataSource::uploadLineSwatchImage(
+    QString lineId, QByteArray image, QString fileName)
+{
+    auto call = apiCall([&]() -> QCoro::Task<CatalogLine> {
+        const QString path = ApiConstants::catalogLineSwatchImage(lineId);
+        http::FormData form;
+        form.addFile(u"image"_s, http::FormFile::fromBytes(image, fileName));
+        const http::Response response = co_await _client->postFormData(path, std::move(form));
+        co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> CatalogDataSource::removeLineSwatchImage(QString lineId)
+{
+    auto call = apiCall([this, &lineId]() -> QCoro::Task<void> {
+        auto deleting = _client->deleteRequest(ApiConstants::catalogLineSwatchImage(lineId));
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> CatalogDataSource::deleteEntity(QString kind, QString id)
+{
+    auto call = apiCall([this, &kind, &id]() -> QCoro::Task<void> {
+        auto deleting = _client->deleteRequest(ApiConstants::catalogEntityById(kind, id));
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
+}

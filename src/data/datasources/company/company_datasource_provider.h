@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/company/company_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto companyDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<CompanyDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

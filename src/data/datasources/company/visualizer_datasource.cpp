@@ -1,0 +1,49 @@
+#include "data/datasources/company/visualizer_datasource.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json visualizerSettingsOf(const Json &body, const QString &fallbackMessage)
+{
+    const Json &reply = jsonio::requireObject(body, "reply body");
+    if (!jsonio::isTrue(reply, "success")) {
+        const Json *message = jsonio::find(reply, "message");
+        throw VisualizerSettingsError(
+            message && message->is_string() ? message->get<QString>() : fallbackMessage);
+    }
+    const Json *data = jsonio::find(reply, "data");
+    if (!data)
+        jsonio::failType("data", "an object");
+    return jsonio::requireObject(*data, "data");
+}
+
+} // namespace
+
+VisualizerSettingsError::VisualizerSettingsError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{ }
+
+VisualizerDatasource::VisualizerDatasource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> VisualizerDatasource::getSettings()
+{
+    const std::shared_ptr<ApiClient> client = _client;
+    auto fetching = client->get(u"/visualizer/settings"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return visualizerSettingsOf(response.data, u"Failed to load visualizer settings"_s);
+}
+
+QCoro::Task<Json> VisualizerDatasource::updateSettings(Json settings)
+{
+    const std::shared_ptr<ApiClient> client = _client;
+    auto putting = client->put(u"/visualizer/settings"_s, settings);
+    const http::Response response = co_await std::move(putting);
+    co_return visualizerSettingsOf(response.data, u"Failed to update visualizer settings"_s);
+}

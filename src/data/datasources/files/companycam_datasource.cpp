@@ -1,0 +1,144 @@
+#include "data/datasources/files/companycam_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_reading.h"
+#include "data/datasources/secret_failure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+CompanyCamProject companyCamProjectOf(const Json &json)
+{
+    const Json *id = jsonio::find(json, "id");
+    return CompanyCamProject {
+        .id = id ? jsonio::textForm(*id) : u"null"_s,
+        .name = jsonio::readStringOr(json, "name", QString()),
+        .address = jsonio::readOptionalString(json, "address"),
+    };
+}
+
+qint64 strictInteger(const Json &object, std::string_view key)
+{
+    const Json *value = jsonio::find(object, key);
+    if (!value || !value->is_number_integer())
+        jsonio::failType(key, "an integer");
+    return value->get<qint64>();
+}
+
+} // namespace
+
+CompanyCamDataSource::CompanyCamDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
+{
+    auto call = apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
+        auto fetching = _client->get(u"/companycam/status"_s);
+        const http::Response response = co_await std::move(fetching);
+        const Json &data = replyreading::dataObject(response.data);
+        co_return CompanyCamStatus {
+            .companyName = jsonio::readOptionalString(data, "cc_company_name"),
+            .connected = jsonio::isTrue(data, "connected"),
+            .oauthAvailable = jsonio::isTrue(data, "oauth_available"),
+        };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QString> CompanyCamDataSource::authUrl()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QString> {
+        auto fetching = _client->get(u"/companycam/auth-url"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return jsonio::readString(replyreading::dataObject(response.data), "url");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
+{
+    try {
+        auto call = apiCall([this, &accessToken]() -> QCoro::Task<> {
+            Json body = Json::object();
+            body["access_token"] = accessToken;
+            auto posting = _client->post(u"/companycam/connect-token"_s, body);
+            co_await std::move(posting);
+        });
+        co_await std::move(call);
+    } catch (const AppException &) {
+        std::rethrow_exception(withoutEchoedSecrets(std::current_exception(), { accessToken }));
+    }
+}
+
+QCoro::Task<> CompanyCamDataSource::disconnect()
+{
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/companycam/disconnect"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<std::optional<QString>> CompanyCamDataSource::linkedProject(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<QString>> {
+        auto fetching = _client->get(ApiConstants::companyCamProjectLink(projectId));
+        const http::Response response = co_await std::move(fetching);
+        co_return jsonio::readOptionalString(
+            replyreading::dataObject(response.data), "companycam_project_id");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QString query)
+{
+    auto call = apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
+        const http::Query parameters { { u"query"_s, query } };
+        auto fetching = _client->get(u"/companycam/projects"_s, parameters);
+        const http::Response response = co_await std::move(fetching);
+        QList<CompanyCamProject> projects;
+        for (const Json &element : replyreading::dataList(response.data))
+            projects.append(companyCamProjectOf(element));
+        co_return projects;
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> CompanyCamDataSource::link(
+    QString projectId, std::optional<QString> companyCamProjectId)
+{
+    auto call = apiCall([this, &projectId, &companyCamProjectId]() -> QCoro::Task<> {
+        const QString path = ApiConstants::companyCamProjectLink(projectId);
+        Json body = Json::object();
+        if (companyCamProjectId)
+            body["companycam_project_id"] = *companyCamProjectId;
+        co_await _client->post(path, body);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<> CompanyCamDataSource::unlink(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<> {
+        auto deleting = _client->deleteRequest(ApiConstants::companyCamProjectLink(projectId));
+        co_await std::move(deleting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<qint64> CompanyCamDataSource::pullPhotos(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<qint64> {
+        auto posting = _client->post(ApiConstants::companyCamPullPhotos(projectId));
+        const http::Response response = co_await std::move(posting);
+        co_return strictInteger(replyreading::dataObject(response.data), "imported");
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/geocoding/geocoding_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto geocodingDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<GeocodingDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

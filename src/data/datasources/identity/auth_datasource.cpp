@@ -1,0 +1,332 @@
+#include "data/datasources/identity/auth_datasource.h"
+
+#include "core/errors/app_exception.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+
+#include <QDebug>
+
+#include <typeinfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kInvalidCredentials = u"Invalid email or password."_s;
+const QString kTooManyAttempts = u"Too many attempts. Please try again later."_s;
+const QString kAuthenticationError = u"Authentication error. Please check your credentials."_s;
+
+std::optional<QString> bodyMessage(const Json &body)
+{
+    if (!body.is_object())
+        return std::nullopt;
+    const auto message = body.find("message");
+    if (message == body.end() || !message->is_string())
+        return std::nullopt;
+    return message->get<QString>();
+}
+
+// The first message of the first field the backend named, when there is one.
+std::optional<QString> firstFieldError(const Json &body)
+{
+    const auto errors = body.find("errors");
+    if (errors == body.end() || !errors->is_object() || errors->empty())
+        return std::nullopt;
+    const Json &messages = errors->begin().value();
+    if (!messages.is_array() || messages.empty())
+        return std::nullopt;
+    return jsonio::textForm(messages.front());
+}
+
+AuthUser readUser(const Json &object)
+{
+    const Json *user = jsonio::find(object, "user");
+    if (!user)
+        jsonio::failMissing("user");
+    return AuthUser::fromJson(jsonio::requireObject(*user, "user"));
+}
+
+// The device's settings go last, in the order the backend documents them.
+void appendDeviceSettings(Json &body, const QMap<QString, QString> &settings)
+{
+    for (const char *key : { "locale", "timezone", "currency", "measurement_unit" }) {
+        if (const auto it = settings.constFind(QString::fromLatin1(key)); it != settings.cend())
+            body[key] = *it;
+    }
+}
+
+} // namespace
+
+AuthDataSource::AuthDataSource(std::shared_ptr<ApiClient> client, DeviceSettingsDetector detect)
+    : _client(std::move(client))
+    , _detect(std::move(detect))
+{ }
+
+std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) const
+{
+    if (failure.response()) {
+        const Json &body = failure.response()->data;
+        switch (failure.response()->statusCode) {
+        case 401:
+            return std::make_exception_ptr(
+                AppException(bodyMessage(body).value_or(kInvalidCredentials)));
+        case 422:
+            if (body.is_object()) {
+                std::optional<QString> text = firstFieldError(body);
+                if (!text)
+                    text = bodyMessage(body);
+                if (text)
+                    return std::make_exception_ptr(AppException(*text));
+            }
+            break;
+        case 429:
+            return std::make_exception_ptr(
+                AppException(bodyMessage(body).value_or(kTooManyAttempts)));
+        default:
+            break;
+        }
+    }
+    return BaseDataSource::mapDioError(failure);
+}
+
+QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
+{
+    auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
+        auto fetching = _client->get(u"/auth/user"_s);
+        const http::Response response = co_await std::move(fetching);
+        const Json &reply = pickObject(response.data, std::nullopt);
+        co_return AuthUserStatus {
+            .user = readUser(reply),
+            .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+            .needsName = jsonio::isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
+        };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> AuthDataSource::getSettings()
+{
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        auto fetching = _client->get(u"/auth/settings"_s);
+        const http::Response response = co_await std::move(fetching);
+        const Json *settings = jsonio::find(pickObject(response.data, std::nullopt), "settings");
+        if (!settings)
+            jsonio::failMissing("settings");
+        co_return jsonio::requireObject(*settings, "settings");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
+{
+    auto call = apiCall([this, &settings]() -> QCoro::Task<Json> {
+        auto putting = _client->put(u"/auth/settings"_s, settings);
+        const http::Response response = co_await std::move(putting);
+        const Json *saved = jsonio::find(pickObject(response.data, std::nullopt), "settings");
+        if (!saved)
+            jsonio::failMissing("settings");
+        co_return jsonio::requireObject(*saved, "settings");
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
+{
+    try {
+        co_return co_await loginRequest(email, password);
+    } catch (const AppException &) {
+        throw;
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"Auth Error (%1): %2"_s.arg(
+            QString::fromLatin1(typeid(failure).name()), QString::fromUtf8(failure.what()));
+    }
+    throw AppException(kAuthenticationError);
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString password)
+{
+    auto call = apiCall([this, &email, &password]() -> QCoro::Task<AuthResponse> {
+        Json body = Json::object();
+        body["email"] = email;
+        body["password"] = password;
+        body["platform"] = "windows";
+        auto posting = _client->post(u"/auth/login"_s, body);
+        const http::Response response = co_await std::move(posting);
+        const Json &reply = pickObject(response.data, std::nullopt);
+        co_return AuthResponse {
+            .message = jsonio::readStringOr(reply, "message", u"Login successful"_s),
+            .user = readUser(reply),
+            .token = jsonio::readStringOr(reply, "token", QString()),
+        };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AuthResponse> AuthDataSource::registerUser(
+    QString name, QString email, QString password, QString passwordConfirmation)
+{
+    const QMap<QString, QString> detected = co_await _detect();
+    auto call = apiCall([&]() -> QCoro::Task<AuthResponse> {
+        Json body = Json::object();
+        body["name"] = name;
+        body["email"] = email;
+        body["password"] = password;
+        body["password_confirmation"] = passwordConfirmation;
+        body["user_type"] = "fabricator";
+        appendDeviceSettings(body, detected);
+        auto posting = _client->post(u"/auth/register"_s, body);
+        const http::Response response = co_await std::move(posting);
+        co_return AuthResponse::fromJson(pickObject(response.data, std::nullopt));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QString nonce)
+{
+    const QMap<QString, QString> detected = co_await _detect();
+    auto call = apiCall([&]() -> QCoro::Task<SocialAuthResult> {
+        Json body = Json::object();
+        body["provider"] = "apple";
+        body["id_token"] = idToken;
+        body["nonce"] = nonce;
+        body["platform"] = "windows";
+        appendDeviceSettings(body, detected);
+        auto posting = _client->post(u"/auth/social/login"_s, body);
+        const http::Response response = co_await std::move(posting);
+        const Json &reply = pickObject(response.data, std::nullopt);
+        const QString token = jsonio::readStringOr(reply, "token", QString());
+        const AuthUser user = readUser(reply);
+        co_return SocialAuthResult {
+            .authResponse = AuthResponse {
+                .user = user,
+                .token = token,
+                .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+                .needsName = jsonio::isTrue(reply, "needs_name"),
+            },
+            .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
+            .needsName = jsonio::isTrue(reply, "needs_name"),
+            .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
+        };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> AuthDataSource::logout()
+{
+    try {
+        auto posting = _client->post(u"/auth/logout"_s);
+        co_await std::move(posting);
+    } catch (const http::Failure &failure) {
+        qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"Logout error: "_s + QString::fromUtf8(failure.what());
+    }
+}
+
+QCoro::Task<> AuthDataSource::forgotPassword(QString email)
+{
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["email"] = email;
+        auto posting = _client->post(u"/auth/forgot-password"_s, body);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<> AuthDataSource::resetPassword(
+    QString email, QString token, QString password, QString passwordConfirmation)
+{
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["email"] = email;
+        body["token"] = token;
+        body["password"] = password;
+        body["password_confirmation"] = passwordConfirmation;
+        auto posting = _client->post(u"/auth/reset-password"_s, body);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<> AuthDataSource::changePassword(
+    QString currentPassword, QString newPassword, QString newPasswordConfirmation)
+{
+    auto call = apiCall([&]() -> QCoro::Task<> {
+        Json body = Json::object();
+        body["current_password"] = currentPassword;
+        body["new_password"] = newPassword;
+        body["new_password_confirmation"] = newPasswordConfirmation;
+        auto posting = _client->post(u"/auth/change-password"_s, body);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<AuthUser> AuthDataSource::updateProfile(
+    QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
+{
+    auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["name"] = name;
+        body["email"] = email;
+        if (phone)
+            body["phone"] = *phone;
+        if (avatar)
+            body["avatar"] = *avatar;
+        auto putting = _client->put(u"/auth/profile"_s, body);
+        const http::Response response = co_await std::move(putting);
+        const Json &reply = pickObject(response.data, std::nullopt);
+        const Json *user = jsonio::find(reply, "user");
+        co_return AuthUser::fromJson(user ? jsonio::requireObject(*user, "user") : reply);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
+{
+    auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
+        auto putting = _client->put(u"/auth/user-type"_s, body);
+        const http::Response response = co_await std::move(putting);
+        co_return readUser(pickObject(response.data, std::nullopt));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AuthUser> AuthDataSource::skipUserType()
+{
+    auto call = apiCall([this]() -> QCoro::Task<AuthUser> {
+        Json body = Json::object();
+        body["skip_settings"] = true;
+        auto putting = _client->put(u"/auth/user-type"_s, body);
+        const http::Response response = co_await std::move(putting);
+        co_return readUser(pickObject(response.data, std::nullopt));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
+{
+    auto call = apiCall([this]() -> QCoro::Task<Json> {
+        auto posting = _client->post(u"/auth/request-deletion"_s);
+        const http::Response response = co_await std::move(posting);
+        const Json *data
+            = response.data.is_object() ? jsonio::find(response.data, "data") : nullptr;
+        co_return data ? jsonio::requireObject(*data, "data") : Json::object();
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> AuthDataSource::cancelAccountDeletion()
+{
+    auto call = apiCall([this]() -> QCoro::Task<> {
+        auto posting = _client->post(u"/auth/cancel-deletion"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}

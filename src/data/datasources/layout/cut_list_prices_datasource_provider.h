@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/layout/cut_list_prices_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto cutListPricesDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<CutListPricesDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/layout/layout_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto layoutDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<LayoutDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

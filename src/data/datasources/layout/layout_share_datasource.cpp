@@ -1,0 +1,55 @@
+#include "data/datasources/layout/layout_share_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/reply_members.h"
+
+using Json = nlohmann::ordered_json;
+
+LayoutShareDataSource::LayoutShareDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> LayoutShareDataSource::presentation(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<Json> {
+        const QString path = ApiConstants::projectLayoutPresentation(projectId);
+        const http::Response response = co_await _client->get(path);
+        co_return replymembers::dataObject(response.data);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<LayoutShareState> LayoutShareDataSource::share(
+    QString projectId, Json scene, int daysValid)
+{
+    auto call = apiCall([&]() -> QCoro::Task<LayoutShareState> {
+        const QString path = ApiConstants::projectLayoutShare(projectId);
+        const Json body { { "scene", scene }, { "expires_in_days", daysValid } };
+        const http::Response response = co_await _client->post(path, body);
+        co_return LayoutShareState::fromJson(replymembers::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString channel)
+{
+    auto call = apiCall([&]() -> QCoro::Task<QString> {
+        const QString path = ApiConstants::projectLayoutShareSend(projectId);
+        const Json body { { "channel", channel } };
+        const http::Response response = co_await _client->post(path, body);
+        co_return jsonio::readOptionalString(replymembers::dataObject(response.data), "to")
+            .value_or(QString());
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> LayoutShareDataSource::revoke(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::projectLayoutShare(projectId);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}

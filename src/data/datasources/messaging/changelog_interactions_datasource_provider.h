@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/messaging/changelog_interactions_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto changelogInteractionsDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<ChangelogInteractionsDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,22 @@
+#include "data/datasources/messaging/workflow_email_template_list_datasource.h"
+
+#include "core/network/api_client.h"
+#include "data/datasources/reply_members.h"
+
+using namespace Qt::StringLiterals;
+
+WorkflowEmailTemplateListDataSource::WorkflowEmailTemplateListDataSource(
+    std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<WorkflowEmailTemplate>> WorkflowEmailTemplateListDataSource::getTemplates()
+{
+    auto call = apiCall([&]() -> QCoro::Task<QList<WorkflowEmailTemplate>> {
+        auto fetching = _client->get(u"/workflow-email-templates"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return replymembers::readEach(
+            replymembers::dataList(response.data), &WorkflowEmailTemplate::fromJson);
+    });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/quotes/fulfillment_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto fulfillmentDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<FulfillmentDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,78 @@
+#include "data/datasources/team/location_tracking_datasource.h"
+
+#include "core/network/api_client.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/json_io.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json positionBody(const DevicePosition &position)
+{
+    Json body { { "latitude", position.latitude }, { "longitude", position.longitude },
+        { "accuracy", position.accuracy }, { "speed", position.speed } };
+    if (position.heading)
+        body["heading"] = *position.heading;
+    return body;
+}
+
+// Positions are personal data: the row that failed goes to the debug log only.
+TeamMemberLocation teamLocationOf(const Json &row)
+{
+    try {
+        return TeamMemberLocation::fromJson(row);
+    } catch (const std::exception &failure) {
+        debugLog(u"❌ Error parsing team location: "_s + QString::fromUtf8(failure.what()));
+        debugLog(u"📍 Raw data: "_s + QString::fromStdString(row.dump()));
+        throw;
+    }
+}
+
+QList<TeamMemberLocation> teamLocationsOf(const Json &body)
+{
+    const Json *data = jsonio::find(jsonio::requireObject(body, "reply body"), "data");
+    if (!data || !data->is_array())
+        jsonio::failType("data", "a list");
+    QList<TeamMemberLocation> locations;
+    locations.reserve(qsizetype(data->size()));
+    for (const Json &row : *data)
+        locations.append(teamLocationOf(row));
+    return locations;
+}
+
+} // namespace
+
+LocationTrackingDataSource::LocationTrackingDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition position)
+{
+    auto call = apiCall([this, &position]() -> QCoro::Task<void> {
+        const Json body = positionBody(position);
+        auto posting = _client->post(u"/locations/update"_s, body);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> LocationTrackingDataSource::stopSharing()
+{
+    auto call = apiCall([this]() -> QCoro::Task<void> {
+        auto posting = _client->post(u"/locations/stop-sharing"_s);
+        co_await std::move(posting);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocations()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
+        auto fetching = _client->get(u"/locations/team"_s);
+        const http::Response response = co_await std::move(fetching);
+        co_return teamLocationsOf(response.data);
+    });
+    co_return co_await std::move(call);
+}

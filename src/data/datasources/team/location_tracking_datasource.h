@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/datasources/base_datasource.h"
+#include "data/models/team/team_member_location.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+class ApiClient;
+
+// One reading of the device's position; the heading is sent only when the device knows it.
+struct DevicePosition {
+    double latitude = 0;
+    double longitude = 0;
+    double accuracy = 0;
+    double speed = 0;
+    std::optional<double> heading;
+};
+
+/// The signed-in user's shared position and the last known positions of the team.
+class LocationTrackingDataSource : public BaseDataSource {
+public:
+    explicit LocationTrackingDataSource(std::shared_ptr<ApiClient> client);
+
+    QCoro::Task<void> updateLocation(DevicePosition position);
+    QCoro::Task<void> stopSharing();
+    /// One row that cannot be read fails the whole list.
+    QCoro::Task<QList<TeamMemberLocation>> getTeamLocations();
+
+private:
+    std::shared_ptr<ApiClient> _client;
+};

@@ -1,0 +1,101 @@
+#include "data/models/billing/payment_plan.h"
+
+#include "data/models/billing/billing_read.h"
+
+using jsonio::Json;
+
+namespace {
+
+const auto &installmentFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Installment;
+    static const auto fields = describe("Installment", field("id", &R::id, readIdText),
+        field("payment_plan_id", &R::paymentPlanId, readIdText),
+        field("invoice_id", &R::invoiceId, readOptionalIdText),
+        field("installment_number", &R::installmentNumber, readInt),
+        field("due_date", &R::dueDate, readDateTime),
+        lenientField("amount", &R::amount, readLenientRealOrZero),
+        enumField("status", &R::status, enumNames("InstallmentStatus", kInstallmentStatusNames)),
+        field("payment_id", &R::paymentId, readOptionalIdText),
+        field("created_at", &R::createdAt, readDateTime),
+        field("updated_at", &R::updatedAt, readDateTime));
+    return fields;
+}
+
+const auto &paymentPlanFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = PaymentPlan;
+    static const auto fields = describe("PaymentPlan", field("id", &R::id, readIdText),
+        field("invoice_id", &R::invoiceId, readIdText),
+        field("total_installments", &R::totalInstallments, readInt),
+        lenientField("installment_amount", &R::installmentAmount, readLenientRealOrZero),
+        enumField("frequency", &R::frequency,
+            enumNames("PaymentPlanFrequency", kPaymentPlanFrequencyNames)),
+        field("start_date", &R::startDate, readDateTime),
+        enumField("status", &R::status, enumNames("PaymentPlanStatus", kPaymentPlanStatusNames)),
+        field("installments", &R::installments, readRecordList<Installment>),
+        field("created_at", &R::createdAt, readDateTime),
+        field("updated_at", &R::updatedAt, readDateTime));
+    return fields;
+}
+
+} // namespace
+
+Installment Installment::fromJson(const Json &json)
+{
+    return billingread::readNamed(json, installmentFields());
+}
+
+Json Installment::toJson() const
+{
+    return recordfields::writeFields(*this, installmentFields());
+}
+
+QString Installment::toText() const
+{
+    return recordfields::textFields(*this, installmentFields());
+}
+
+std::size_t qHash(const Installment &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, installmentFields());
+}
+
+PaymentPlan PaymentPlan::fromJson(const Json &json)
+{
+    return billingread::readNamed(json, paymentPlanFields());
+}
+
+Json PaymentPlan::toJson() const
+{
+    return recordfields::writeFields(*this, paymentPlanFields());
+}
+
+QString PaymentPlan::toText() const
+{
+    return recordfields::textFields(*this, paymentPlanFields());
+}
+
+std::size_t qHash(const PaymentPlan &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, paymentPlanFields());
+}
+
+Installment Installment::copyWith(const Changes &changes) const
+{
+    Installment copy = *this;
+    jsonio::giveChange(copy.unread, copy.amount, changes.amount, "amount");
+    return copy;
+}
+
+PaymentPlan PaymentPlan::copyWith(const Changes &changes) const
+{
+    PaymentPlan copy = *this;
+    jsonio::giveChange(
+        copy.unread, copy.installmentAmount, changes.installmentAmount, "installment_amount");
+    return copy;
+}

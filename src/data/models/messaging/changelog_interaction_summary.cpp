@@ -1,0 +1,100 @@
+#include "data/models/messaging/changelog_interaction_summary.h"
+
+#include "core/utils/record_fields.h"
+
+using jsonio::Json;
+
+namespace {
+
+// A whole number as the counts arrive: an integer, a real cut toward zero, or a text spelling
+// one; anything else counts as 0.
+qint64 lenientCount(const Json &object, std::string_view key)
+{
+    const Json *value = jsonio::find(object, key);
+    if (value && value->is_number_integer())
+        return value->get<qint64>();
+    if (value && value->is_number())
+        return qint64(value->get<double>());
+    bool parsed = false;
+    const qint64 count = (value ? jsonio::textForm(*value) : QString()).toLongLong(&parsed);
+    return parsed ? count : 0;
+}
+
+const auto &summaryFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ChangelogInteractionSummary;
+    static const auto fields
+        = describe("ChangelogInteractionSummary", field("version", &R::version, textFormOrEmpty),
+            field("likes_count", &R::likesCount, lenientCount),
+            field("dislikes_count", &R::dislikesCount, lenientCount),
+            field("comments_count", &R::commentsCount, lenientCount),
+            field("user_reaction", &R::userReaction, readOptionalString),
+            field("user_comment", &R::userComment, readOptionalString));
+    return fields;
+}
+
+bool isCommentPresent(const std::optional<QString> &comment)
+{
+    return comment && !comment->trimmed().isEmpty();
+}
+
+qint64 adjusted(qint64 count, bool removed, bool added)
+{
+    return std::max<qint64>(0, count - (removed ? 1 : 0) + (added ? 1 : 0));
+}
+
+} // namespace
+
+ChangelogInteractionSummary ChangelogInteractionSummary::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "changelog interaction summary");
+    return recordfields::readFields(json, summaryFields());
+}
+
+ChangelogInteractionSummary ChangelogInteractionSummary::empty(const QString &version)
+{
+    return { .version = version };
+}
+
+ChangelogInteractionSummary ChangelogInteractionSummary::copyWith(const Changes &changes) const
+{
+    return {
+        .version = version,
+        .likesCount = changes.likesCount.value_or(likesCount),
+        .dislikesCount = changes.dislikesCount.value_or(dislikesCount),
+        .commentsCount = changes.commentsCount.value_or(commentsCount),
+        .userReaction = changes.clearUserReaction
+            ? std::nullopt
+            : (changes.userReaction ? changes.userReaction : userReaction),
+        .userComment = changes.clearUserComment
+            ? std::nullopt
+            : (changes.userComment ? changes.userComment : userComment),
+    };
+}
+
+ChangelogInteractionSummary ChangelogInteractionSummary::withOptimisticReaction(
+    const std::optional<QString> &reaction) const
+{
+    const QString like = QStringLiteral("like");
+    const QString dislike = QStringLiteral("dislike");
+    return copyWith({
+        .likesCount = adjusted(likesCount, userReaction == like, reaction == like),
+        .dislikesCount = adjusted(dislikesCount, userReaction == dislike, reaction == dislike),
+        .userReaction = reaction,
+        .clearUserReaction = !reaction,
+    });
+}
+
+ChangelogInteractionSummary ChangelogInteractionSummary::withOptimisticComment(
+    const std::optional<QString> &comment) const
+{
+    const bool had = isCommentPresent(userComment);
+    const bool has = isCommentPresent(comment);
+    return copyWith({
+        .commentsCount = adjusted(commentsCount, had && !has, !had && has),
+        .userComment = has ? comment : std::nullopt,
+        .clearUserComment = !has,
+    });
+}

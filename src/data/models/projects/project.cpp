@@ -1,0 +1,427 @@
+#include "data/models/projects/project.h"
+
+#include "core/utils/record_fields.h"
+
+using namespace Qt::StringLiterals;
+using jsonio::Json;
+
+namespace {
+
+// A text outside the list is a company's own type.
+ScheduledActivityType readActivityType(const Json &json, std::string_view key)
+{
+    const Json *value = jsonio::find(json, key);
+    if (!value)
+        return ScheduledActivityType::Appointment;
+    if (!value->is_string())
+        jsonio::failType(key, "a text");
+    for (const auto &entry : kScheduledActivityTypeNames) {
+        if (value->get_ref<const std::string &>() == entry.wire)
+            return entry.value;
+    }
+    return ScheduledActivityType::Custom;
+}
+
+// The activity type by its wire text; the text form names a company's own type by its value name
+// rather than by its wire marker.
+struct ActivityTypeForm {
+    [[nodiscard]] Json write(ScheduledActivityType type) const
+    {
+        return jsonio::writeEnum(kScheduledActivityTypeNames, type);
+    }
+    [[nodiscard]] QString text(ScheduledActivityType type) const
+    {
+        if (type == ScheduledActivityType::Custom)
+            return u"ScheduledActivityType.custom"_s;
+        return TextForm::enumText("ScheduledActivityType", type, kScheduledActivityTypeNames);
+    }
+};
+
+const auto &projectFacilityFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ProjectFacility;
+    static const auto fields = describe("ProjectFacility", field("id", &R::id, readString),
+        field("name", &R::name, readString), field("code", &R::code, readOptionalString),
+        field("city", &R::city, readOptionalString), field("state", &R::state, readOptionalString),
+        field("is_main", &R::isMain, readBoolOr, false));
+    return fields;
+}
+
+const auto &projectActivitySummaryFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = ProjectActivitySummary;
+    static const auto fields = describe("ProjectActivitySummary", field("id", &R::id, readString),
+        field("type", &R::type, readActivityType).as(ActivityTypeForm {}),
+        field("type", &R::typeKey, readOptionalString).named("typeKey").notWritten(),
+        enumField("status", &R::status,
+            enumNames("ScheduledActivityStatus", kScheduledActivityStatusNames),
+            ScheduledActivityStatus::NotStarted),
+        field("scheduled_date", &R::scheduledDate, readOptionalDateTime),
+        field("assigned_user", &R::assignedUser, readOptionalRecord<User>),
+        field("participants", &R::participants, readRecordList<User>));
+    return fields;
+}
+
+const auto &projectFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = Project;
+    static const auto fields = describe("Project", field("id", &R::id, readString),
+        field("code", &R::code, readOptionalString), field("company_id", &R::companyId, readString),
+        field("client_id", &R::clientId, textFormOrEmpty),
+        field("pricing_tier_id", &R::pricingTierId, readOptionalString),
+        field("surcharge_override", &R::surchargeOverride, readOptionalBool),
+        field("project_types", &R::projectTypes, readRecordList<ProjectType>),
+        field("title", &R::title, readOptionalString),
+        field("custom_title", &R::customTitle, readOptionalString),
+        field("custom_type_name", &R::customTypeName, readOptionalString),
+        field("description", &R::description, readOptionalString),
+        field("internal_notes", &R::internalNotes, readOptionalString),
+        lenientField("length_cm", &R::lengthCm, readLenientReal),
+        lenientField("width_cm", &R::widthCm, readLenientReal),
+        lenientField("height_cm", &R::heightCm, readLenientReal),
+        lenientField("thickness_cm", &R::thicknessCm, readLenientReal),
+        field("measurements", &R::measurements, readOptionalObject),
+        field("drawing_url", &R::drawingUrl, readOptionalString),
+        lenientField("drawing_urls", &R::drawingUrls, readLenientTextList),
+        field("latest_drawing_thumbnail", &R::latestDrawingThumbnail, readOptionalString),
+        enumField("status", &R::status, enumNames("ProjectStatus", kProjectStatusNames),
+            ProjectStatus::Draft),
+        lenientEnumField(
+            "stage", &R::stage, enumNames("ProjectStage", kProjectStageNames), ProjectStage::Lead),
+        field("kanban_stage_id", &R::kanbanStageId, readOptionalString),
+        field("kanban_stage", &R::kanbanStage, readOptionalRecord<KanbanStage>),
+        field("phases", &R::phases, readRecordList<ProjectPhase>),
+        localField("activePhase", &R::activePhase),
+        lenientField("kanban_order", &R::kanbanOrder, readLenientWholeOrZero),
+        field("stage_label", &R::stageLabel, readOptionalString),
+        field("stage_changed_at", &R::stageChangedAt, readOptionalDateTime),
+        lenientField("days_in_stage", &R::daysInStage, readLenientWholeOrZero),
+        lenientField("pending_tasks_count", &R::pendingTasksCount, readLenientWholeOrZero),
+        field("has_overdue_tasks", &R::hasOverdueTasks, readBoolOr, false),
+        lenientField("checklist_completion", &R::checklistCompletion, readLenientWhole),
+        enumField("priority", &R::priority, enumNames("ProjectPriority", kProjectPriorityNames),
+            ProjectPriority::Medium),
+        field("priority_label", &R::priorityLabel, readOptionalString),
+        field("source", &R::source, readOptionalString),
+        lenientField("estimated_value", &R::estimatedValue, readLenientReal),
+        lenientField("total_value", &R::totalValue, readLenientReal),
+        field("assigned_to", &R::assignedTo, readOptionalIdText),
+        field("assigned_user", &R::assignedUser, readOptionalRecord<User>),
+        field("salesperson_id", &R::salespersonId, readOptionalIdText),
+        field("salesperson", &R::salesperson, readOptionalRecord<User>),
+        field("tags", &R::tags, readStringList), field("address", &R::address, readOptionalString),
+        field("address_line_2", &R::addressLine2, readOptionalString),
+        field("city", &R::city, readOptionalString), field("state", &R::state, readOptionalString),
+        field("zip_code", &R::zipCode, readOptionalString),
+        field("country", &R::country, readOptionalString),
+        field("facility_id", &R::facilityId, readOptionalString),
+        field("facility", &R::facility, readOptionalRecord<ProjectFacility>),
+        lenientField("latitude", &R::latitude, readLenientReal),
+        lenientField("longitude", &R::longitude, readLenientReal),
+        field("place_id", &R::placeId, readOptionalString),
+        field("formatted_address", &R::formattedAddress, readOptionalString),
+        field("contact_name", &R::contactName, readOptionalString),
+        field("contact_phone", &R::contactPhone, readOptionalString),
+        field("site_contacts", &R::siteContacts, readObjectList),
+        field("purchase_order", &R::purchaseOrder, readOptionalString),
+        field("bill_to_type", &R::billToType, readStringOr, u"client"_s),
+        field("bill_to_account_id", &R::billToAccountId, readOptionalString),
+        field("bill_to_account_name", &R::billToAccountName, readOptionalString),
+        field("account_id", &R::accountId, readOptionalString),
+        field("account_name", &R::accountName, readOptionalString),
+        field("scheduled_measurement_at", &R::scheduledMeasurementAt, readOptionalDateTime),
+        field("scheduled_installation_at", &R::scheduledInstallationAt, readOptionalDateTime),
+        field("quoted_at", &R::quotedAt, readOptionalDateTime),
+        field("approved_at", &R::approvedAt, readOptionalDateTime),
+        field("production_started_at", &R::productionStartedAt, readOptionalDateTime),
+        field("installed_at", &R::installedAt, readOptionalDateTime),
+        field("completed_at", &R::completedAt, readOptionalDateTime),
+        field("deadline", &R::deadline, readOptionalDateTime),
+        field("production_deadline", &R::productionDeadline, readOptionalDateTime),
+        field("design_deadline", &R::designDeadline, readOptionalDateTime),
+        field("deadline_notes", &R::deadlineNotes, readOptionalString),
+        lenientField("days_until_deadline", &R::daysUntilDeadline, readLenientWhole),
+        field("is_overdue", &R::isOverdue, readBoolOr, false),
+        field("is_deadline_approaching", &R::isDeadlineApproaching, readBoolOr, false),
+        field("deadline_status", &R::deadlineStatus, readOptionalString),
+        field("deadline_status_label", &R::deadlineStatusLabel, readOptionalString),
+        field("reminder_settings", &R::reminderSettings, readOptionalObject),
+        field("last_reminder_sent_at", &R::lastReminderSentAt, readOptionalDateTime),
+        lenientField("quotes_count", &R::quotesCount, readLenientWholeOrZero),
+        lenientField("drawings_count", &R::drawingsCount, readLenientWholeOrZero),
+        lenientField("reserved_pieces_count", &R::reservedPiecesCount, readLenientWholeOrZero),
+        field("editing_user_id", &R::editingUserId, readOptionalIdText),
+        field("editing_user_name", &R::editingUserName, readOptionalString),
+        field("editing_heartbeat_at", &R::editingHeartbeatAt, readOptionalDateTime),
+        field("is_being_edited", &R::isBeingEdited, readBoolOr, false),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("client", &R::client, readOptionalRecord<Client>),
+        field("latest_countertop_drawing", &R::latestCountertopDrawing,
+            readOptionalRecord<DrawingSummary>),
+        field("box_count", &R::boxCount, readOptionalInt).notWritten(),
+        field("scheduled_activities", &R::scheduledActivities,
+            readRecordList<ProjectActivitySummary>));
+    return fields;
+}
+
+struct StageLook {
+    std::uint32_t color;
+    const char16_t *icon;
+};
+
+StageLook stageLook(ProjectStage stage)
+{
+    switch (stage) {
+    case ProjectStage::Lead:
+        return { 0xFF2196F3, u"person_add" };
+    case ProjectStage::Design:
+        return { 0xFFFFC107, u"architecture" };
+    case ProjectStage::Quoted:
+        return { 0xFFFF9800, u"request_quote" };
+    case ProjectStage::Approved:
+        return { 0xFF3B6E4D, u"check_circle" };
+    case ProjectStage::Production:
+        return { 0xFF7B1FA2, u"precision_manufacturing" };
+    case ProjectStage::Installation:
+        return { 0xFF2196F3, u"home_repair_service" };
+    case ProjectStage::Completed:
+        return { 0xFF9E9E9E, u"done_all" };
+    case ProjectStage::Cancelled:
+        return { 0xFFA63A2B, u"cancel" };
+    case ProjectStage::Lost:
+        return { 0xFF616161, u"sentiment_dissatisfied" };
+    }
+    return { 0xFF2196F3, u"person_add" };
+}
+
+} // namespace
+
+std::uint32_t projectStageColor(ProjectStage stage)
+{
+    return stageLook(stage).color;
+}
+
+QString projectStageIcon(ProjectStage stage)
+{
+    return QString::fromUtf16(stageLook(stage).icon);
+}
+
+std::uint32_t projectPriorityColor(ProjectPriority priority)
+{
+    switch (priority) {
+    case ProjectPriority::Low:
+        return 0xFF9E9E9E;
+    case ProjectPriority::Medium:
+        return 0xFF2196F3;
+    case ProjectPriority::High:
+        return 0xFFFF9800;
+    case ProjectPriority::Urgent:
+        return 0xFFA63A2B;
+    }
+    return 0xFF2196F3;
+}
+
+QList<ProjectStage> allowedTransitions(ProjectStage stage)
+{
+    using S = ProjectStage;
+    switch (stage) {
+    case S::Lead:
+        return { S::Design, S::Cancelled, S::Lost };
+    case S::Design:
+        return { S::Quoted, S::Lead, S::Cancelled, S::Lost };
+    case S::Quoted:
+        return { S::Approved, S::Design, S::Cancelled, S::Lost };
+    case S::Approved:
+        return { S::Production, S::Quoted, S::Cancelled, S::Lost };
+    case S::Production:
+        return { S::Installation, S::Approved, S::Cancelled, S::Lost };
+    case S::Installation:
+        return { S::Completed, S::Production, S::Cancelled, S::Lost };
+    case S::Completed:
+        return { S::Installation };
+    case S::Cancelled:
+    case S::Lost:
+        return { S::Lead };
+    }
+    return {};
+}
+
+ProjectFacility ProjectFacility::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "facility");
+    return recordfields::readFields(json, projectFacilityFields());
+}
+
+Json ProjectFacility::toJson() const
+{
+    return recordfields::writeFields(*this, projectFacilityFields());
+}
+
+QString ProjectFacility::toText() const
+{
+    return recordfields::textFields(*this, projectFacilityFields());
+}
+
+std::size_t qHash(const ProjectFacility &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, projectFacilityFields());
+}
+
+ProjectActivitySummary ProjectActivitySummary::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "activity summary");
+    return recordfields::readFields(json, projectActivitySummaryFields());
+}
+
+Json ProjectActivitySummary::toJson() const
+{
+    Json json = recordfields::writeFields(*this, projectActivitySummaryFields());
+    if (type == ScheduledActivityType::Custom && typeKey)
+        json["type"] = *typeKey;
+    return json;
+}
+
+QString ProjectActivitySummary::toText() const
+{
+    return recordfields::textFields(*this, projectActivitySummaryFields());
+}
+
+std::size_t qHash(const ProjectActivitySummary &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, projectActivitySummaryFields());
+}
+
+Project Project::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "project");
+    return recordfields::readFields(json, projectFields());
+}
+
+Json Project::toJson() const
+{
+    return recordfields::writeFields(*this, projectFields());
+}
+
+QString Project::toText() const
+{
+    return recordfields::textFields(*this, projectFields());
+}
+
+std::size_t qHash(const Project &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, projectFields());
+}
+
+Project Project::copyWith(const Changes &changes) const
+{
+    Project copy = *this;
+    // A field given a value no longer writes back what could not be read of it.
+    const auto give = [&copy](auto &member, const auto &change, std::string_view key) {
+        jsonio::giveChange(copy.unread, member, change, key);
+    };
+    give(copy.id, changes.id, "id");
+    give(copy.code, changes.code, "code");
+    give(copy.companyId, changes.companyId, "company_id");
+    give(copy.clientId, changes.clientId, "client_id");
+    give(copy.pricingTierId, changes.pricingTierId, "pricing_tier_id");
+    give(copy.surchargeOverride, changes.surchargeOverride, "surcharge_override");
+    give(copy.projectTypes, changes.projectTypes, "project_types");
+    give(copy.title, changes.title, "title");
+    give(copy.customTitle, changes.customTitle, "custom_title");
+    give(copy.customTypeName, changes.customTypeName, "custom_type_name");
+    give(copy.description, changes.description, "description");
+    give(copy.internalNotes, changes.internalNotes, "internal_notes");
+    give(copy.lengthCm, changes.lengthCm, "length_cm");
+    give(copy.widthCm, changes.widthCm, "width_cm");
+    give(copy.heightCm, changes.heightCm, "height_cm");
+    give(copy.thicknessCm, changes.thicknessCm, "thickness_cm");
+    give(copy.measurements, changes.measurements, "measurements");
+    give(copy.drawingUrl, changes.drawingUrl, "drawing_url");
+    give(copy.drawingUrls, changes.drawingUrls, "drawing_urls");
+    give(copy.latestDrawingThumbnail, changes.latestDrawingThumbnail, "latest_drawing_thumbnail");
+    give(copy.status, changes.status, "status");
+    give(copy.stage, changes.stage, "stage");
+    give(copy.kanbanStageId, changes.kanbanStageId, "kanban_stage_id");
+    give(copy.kanbanStage, changes.kanbanStage, "kanban_stage");
+    give(copy.phases, changes.phases, "phases");
+    give(copy.activePhase, changes.activePhase, {});
+    give(copy.kanbanOrder, changes.kanbanOrder, "kanban_order");
+    give(copy.stageLabel, changes.stageLabel, "stage_label");
+    give(copy.stageChangedAt, changes.stageChangedAt, "stage_changed_at");
+    give(copy.daysInStage, changes.daysInStage, "days_in_stage");
+    give(copy.pendingTasksCount, changes.pendingTasksCount, "pending_tasks_count");
+    give(copy.hasOverdueTasks, changes.hasOverdueTasks, "has_overdue_tasks");
+    give(copy.checklistCompletion, changes.checklistCompletion, "checklist_completion");
+    give(copy.priority, changes.priority, "priority");
+    give(copy.priorityLabel, changes.priorityLabel, "priority_label");
+    give(copy.source, changes.source, "source");
+    give(copy.estimatedValue, changes.estimatedValue, "estimated_value");
+    give(copy.totalValue, changes.totalValue, "total_value");
+    give(copy.assignedTo, changes.assignedTo, "assigned_to");
+    give(copy.assignedUser, changes.assignedUser, "assigned_user");
+    give(copy.salespersonId, changes.salespersonId, "salesperson_id");
+    give(copy.salesperson, changes.salesperson, "salesperson");
+    give(copy.tags, changes.tags, "tags");
+    give(copy.address, changes.address, "address");
+    give(copy.addressLine2, changes.addressLine2, "address_line_2");
+    give(copy.city, changes.city, "city");
+    give(copy.state, changes.state, "state");
+    give(copy.zipCode, changes.zipCode, "zip_code");
+    give(copy.country, changes.country, "country");
+    give(copy.facilityId, changes.facilityId, "facility_id");
+    give(copy.facility, changes.facility, "facility");
+    give(copy.latitude, changes.latitude, "latitude");
+    give(copy.longitude, changes.longitude, "longitude");
+    give(copy.placeId, changes.placeId, "place_id");
+    give(copy.formattedAddress, changes.formattedAddress, "formatted_address");
+    give(copy.contactName, changes.contactName, "contact_name");
+    give(copy.contactPhone, changes.contactPhone, "contact_phone");
+    give(copy.siteContacts, changes.siteContacts, "site_contacts");
+    give(copy.purchaseOrder, changes.purchaseOrder, "purchase_order");
+    give(copy.billToType, changes.billToType, "bill_to_type");
+    give(copy.billToAccountId, changes.billToAccountId, "bill_to_account_id");
+    give(copy.billToAccountName, changes.billToAccountName, "bill_to_account_name");
+    give(copy.accountId, changes.accountId, "account_id");
+    give(copy.accountName, changes.accountName, "account_name");
+    give(copy.scheduledMeasurementAt, changes.scheduledMeasurementAt, "scheduled_measurement_at");
+    give(
+        copy.scheduledInstallationAt, changes.scheduledInstallationAt, "scheduled_installation_at");
+    give(copy.quotedAt, changes.quotedAt, "quoted_at");
+    give(copy.approvedAt, changes.approvedAt, "approved_at");
+    give(copy.productionStartedAt, changes.productionStartedAt, "production_started_at");
+    give(copy.installedAt, changes.installedAt, "installed_at");
+    give(copy.completedAt, changes.completedAt, "completed_at");
+    give(copy.deadline, changes.deadline, "deadline");
+    give(copy.productionDeadline, changes.productionDeadline, "production_deadline");
+    give(copy.designDeadline, changes.designDeadline, "design_deadline");
+    give(copy.deadlineNotes, changes.deadlineNotes, "deadline_notes");
+    give(copy.daysUntilDeadline, changes.daysUntilDeadline, "days_until_deadline");
+    give(copy.isOverdue, changes.isOverdue, "is_overdue");
+    give(copy.isDeadlineApproaching, changes.isDeadlineApproaching, "is_deadline_approaching");
+    give(copy.deadlineStatus, changes.deadlineStatus, "deadline_status");
+    give(copy.deadlineStatusLabel, changes.deadlineStatusLabel, "deadline_status_label");
+    give(copy.reminderSettings, changes.reminderSettings, "reminder_settings");
+    give(copy.lastReminderSentAt, changes.lastReminderSentAt, "last_reminder_sent_at");
+    give(copy.quotesCount, changes.quotesCount, "quotes_count");
+    give(copy.drawingsCount, changes.drawingsCount, "drawings_count");
+    give(copy.reservedPiecesCount, changes.reservedPiecesCount, "reserved_pieces_count");
+    give(copy.editingUserId, changes.editingUserId, "editing_user_id");
+    give(copy.editingUserName, changes.editingUserName, "editing_user_name");
+    give(copy.editingHeartbeatAt, changes.editingHeartbeatAt, "editing_heartbeat_at");
+    give(copy.isBeingEdited, changes.isBeingEdited, "is_being_edited");
+    give(copy.createdAt, changes.createdAt, "created_at");
+    give(copy.updatedAt, changes.updatedAt, "updated_at");
+    give(copy.client, changes.client, "client");
+    give(
+        copy.latestCountertopDrawing, changes.latestCountertopDrawing, "latest_countertop_drawing");
+    give(copy.boxCount, changes.boxCount, "box_count");
+    give(copy.scheduledActivities, changes.scheduledActivities, "scheduled_activities");
+    return copy;
+}

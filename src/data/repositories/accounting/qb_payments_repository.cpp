@@ -1,0 +1,256 @@
+#include "data/repositories/accounting/qb_payments_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/secret_redaction.h"
+#include "core/utils/json_io.h"
+#include "data/models/billing/payment_gateway_info.h"
+#include "data/models/accounting/qb_payment_token.h"
+#include "data/models/accounting/qb_payments_status.h"
+#include "data/repositories/accounting/qb_payment_failure.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+#include "http/failure.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// `data` as a list, none when absent or null; each element an object.
+template <typename Record> QList<Record> readLenientList(const Json &body)
+{
+    return jsonio::readRecordList<Record>(jsonio::requireObject(body, "the reply"), "data");
+}
+
+void putWhenGiven(Json &body, const char *key, const std::optional<QString> &value)
+{
+    if (value)
+        body[key] = *value;
+}
+
+Json chargeBody(
+    const QString &cardToken, double amount, const ChargeDetails &details, bool saveCard)
+{
+    Json body = Json::object();
+    body["card_token"] = cardToken;
+    body["amount"] = amount;
+    putWhenGiven(body, "invoice_id", details.invoiceId);
+    putWhenGiven(body, "client_id", details.clientId);
+    putWhenGiven(body, "project_id", details.projectId);
+    putWhenGiven(body, "description", details.description);
+    body["currency"] = "USD";
+    if (saveCard)
+        body["save_card"] = true;
+    return body;
+}
+
+Json savedChargeBody(const QString &paymentTokenId, double amount, const ChargeDetails &details)
+{
+    Json body = Json::object();
+    body["payment_token_id"] = paymentTokenId;
+    body["amount"] = amount;
+    putWhenGiven(body, "invoice_id", details.invoiceId);
+    putWhenGiven(body, "client_id", details.clientId);
+    putWhenGiven(body, "project_id", details.projectId);
+    putWhenGiven(body, "description", details.description);
+    body["currency"] = "USD";
+    return body;
+}
+
+Json cardDirectBody(
+    const QString &clientId, const PaymentCard &card, bool setAsDefault, const QString &gateway)
+{
+    Json body = Json::object();
+    body["client_id"] = clientId;
+    body["card_number"] = card.number;
+    body["card_exp_month"] = card.expMonth;
+    body["card_exp_year"] = card.expYear;
+    body["card_cvc"] = card.securityCode;
+    putWhenGiven(body, "card_name", card.cardholderName);
+    body["set_as_default"] = setAsDefault;
+    body["gateway"] = gateway;
+    return body;
+}
+
+QbPaymentResult chargeSucceeded(const Json &body)
+{
+    const Json *transaction = jsonio::find(repositoryreply::requiredData(body), "transaction");
+    if (!transaction)
+        jsonio::failMissing("transaction");
+    return { .success = true,
+        .transaction = QbPaymentTransaction::fromJson(*transaction),
+        .declineMessage = std::nullopt };
+}
+
+void redactBody(http::RequestOptions &request)
+{
+    if (auto *json = std::get_if<Json>(&request.body))
+        *json = withoutSecrets(std::move(*json));
+}
+
+// The failure of a request that carried card fields, with those fields blanked wherever the
+// failure keeps the request.
+http::Failure withoutCardFields(const http::Failure &failure)
+{
+    http::RequestOptions request = failure.request();
+    redactBody(request);
+    std::optional<http::Response> response = failure.response();
+    if (response)
+        redactBody(response->request);
+    return http::Failure(
+        failure.kind(), failure.message(), std::move(request), std::move(response));
+}
+
+} // namespace
+
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client)
+    : QbPaymentsRepository(std::move(client), std::make_shared<http::Client>(), 30s)
+{ }
+
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
+    std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout)
+    : _client(std::move(client))
+    , _tokenizer(std::move(tokenizer))
+    , _tokenizeTimeout(tokenizeTimeout)
+{ }
+
+QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()
+{
+    auto fetching = _client->get(u"/quickbooks/payments/status"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecord<QbPaymentsStatus>(response.data);
+}
+
+QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsRepository::getAvailableGateways()
+{
+    auto fetching = _client->get(u"/quickbooks/payments/gateways"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return readLenientList<PaymentGatewayInfo>(response.data);
+}
+
+QCoro::Task<QList<QbPaymentToken>> QbPaymentsRepository::getPaymentMethods(QString clientId)
+{
+    auto fetching = _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
+    const http::Response response = co_await std::move(fetching);
+    co_return readLenientList<QbPaymentToken>(response.data);
+}
+
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
+    PaymentCard card, double amount, ChargeDetails details, bool saveCard)
+{
+    std::optional<QString> refusal;
+    QString token;
+    try {
+        token = co_await tokenizeCard(std::move(card));
+    } catch (const QbTokenizeException &failure) {
+        refusal = failure.message();
+    }
+    if (refusal)
+        co_return QbPaymentResult {
+            .success = false, .transaction = std::nullopt, .declineMessage = refusal
+        };
+    const QString path = u"/quickbooks/payments/charge"_s;
+    Json body = chargeBody(token, amount, details, saveCard);
+    co_return co_await sendCharge(path, std::move(body));
+}
+
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeWithSavedMethod(
+    QString paymentTokenId, double amount, ChargeDetails details)
+{
+    auto pending = sendCharge(
+        u"/quickbooks/payments/charge-saved"_s, savedChargeBody(paymentTokenId, amount, details));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::refundCharge(QString chargeId, double amount)
+{
+    const QString path = ApiConstants::qbPaymentsRefund(chargeId);
+    Json body = Json::object();
+    body["amount"] = amount;
+    co_return co_await sendCharge(path, std::move(body));
+}
+
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(QString path, Json body)
+{
+    std::optional<QbPaymentResult> refused;
+    Json reply;
+    try {
+        const http::Response response = co_await _client->post(path, body);
+        reply = response.data;
+    } catch (const http::Failure &failure) {
+        refused = qbpaymentfailure::chargeFailureResult(failure);
+    }
+    if (refused) {
+        const QbPaymentResult result = *refused;
+        co_return result;
+    }
+    co_return chargeSucceeded(reply);
+}
+
+QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCard(
+    QString clientId, bool setAsDefault, QString cardToken)
+{
+    Json body = Json::object();
+    body["client_id"] = clientId;
+    body["card_token"] = cardToken;
+    body["set_as_default"] = setAsDefault;
+    auto posting = _client->post(u"/quickbooks/payments/methods/card"_s, body);
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
+}
+
+QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
+    QString clientId, PaymentCard card, bool setAsDefault, std::optional<QString> gateway)
+{
+    if (!gateway || *gateway == u"quickbooks"_s) {
+        card.billingStreet.reset();
+        card.billingZip.reset();
+        const QString token = co_await tokenizeCard(std::move(card));
+        co_return co_await saveCard(clientId, setAsDefault, token);
+    }
+    // A relative path and no redirect: the card fields reach only the backend the client was
+    // made for.
+    const Json body = cardDirectBody(clientId, card, setAsDefault, *gateway);
+    http::RequestOptions options;
+    options.followRedirects = false;
+    std::optional<http::Failure> failure;
+    Json reply;
+    try {
+        auto posting
+            = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body, {}, options);
+        const http::Response response = co_await std::move(posting);
+        reply = response.data;
+    } catch (const http::Failure &sent) {
+        failure = withoutCardFields(sent);
+    }
+    if (failure)
+        throw *failure;
+    co_return repositoryreply::readRecord<QbPaymentToken>(reply);
+}
+
+QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
+    QString clientId, QString stripePaymentMethodId, bool setAsDefault)
+{
+    Json body = Json::object();
+    body["client_id"] = clientId;
+    body["stripe_payment_method_id"] = stripePaymentMethodId;
+    body["gateway"] = "stripe";
+    body["set_as_default"] = setAsDefault;
+    auto posting = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
+}
+
+QCoro::Task<> QbPaymentsRepository::setDefaultPaymentMethod(QString paymentTokenId)
+{
+    auto putting = _client->put(ApiConstants::qbPaymentsMethodDefault(paymentTokenId));
+    co_await std::move(putting);
+}
+
+QCoro::Task<> QbPaymentsRepository::deletePaymentMethod(QString paymentTokenId)
+{
+    auto deleting = _client->deleteRequest(ApiConstants::qbPaymentsMethodById(paymentTokenId));
+    co_await std::move(deleting);
+}

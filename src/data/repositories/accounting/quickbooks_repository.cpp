@@ -1,0 +1,272 @@
+#include "data/repositories/accounting/quickbooks_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/debug_log.h"
+#include "core/network/secret_redaction.h"
+#include "core/utils/json_io.h"
+#include "data/models/accounting/quickbooks_connection.h"
+#include "data/models/accounting/quickbooks_pending_change.h"
+#include "data/models/accounting/quickbooks_sync_log.h"
+#include "data/repositories/accounting/quickbooks_reply.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+#include "http/failure.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Settings keys the backend knows, with the names it knows them by.
+constexpr std::pair<const char *, const char *> kSyncSettingKeys[] {
+    { "auto_sync_enabled", "auto_sync_enabled" },
+    { "auto_sync_interval_minutes", "auto_sync_interval" },
+    { "sync_customers_on_connect", "sync_customers_on_connect" },
+    { "sync_products_on_connect", "sync_products_on_connect" },
+    { "auto_export_orders", "auto_export_invoices" },
+    { "auto_retry_failed", "auto_retry_failed" },
+    { "max_retry_attempts", "max_retry_attempts" },
+};
+
+Json quickBooksSyncSettingsBody(const Json &settings)
+{
+    Json body = Json::object();
+    if (!settings.is_object())
+        return body;
+    for (const auto &[key, sent] : kSyncSettingKeys) {
+        const auto found = settings.find(key);
+        if (found != settings.end())
+            body[sent] = *found;
+    }
+    return body;
+}
+
+template <typename Table, typename E> QString wireText(const Table &table, E value)
+{
+    return jsonio::writeEnum(table, value).template get<QString>();
+}
+
+http::Query syncHistoryQuery(const SyncHistoryFilter &filter)
+{
+    http::Query query;
+    if (filter.syncType)
+        query.append({ u"sync_type"_s, wireText(kQuickBooksSyncTypeNames, *filter.syncType) });
+    if (filter.direction)
+        query.append(
+            { u"direction"_s, wireText(kQuickBooksSyncDirectionNames, *filter.direction) });
+    if (filter.status)
+        query.append({ u"status"_s, wireText(kQuickBooksSyncStatusNames, *filter.status) });
+    query.append({ u"page"_s, u"1"_s });
+    query.append({ u"per_page"_s, u"20"_s });
+    return query;
+}
+
+void logExportQueueFailure(const std::exception &failure)
+{
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - ERROR: "_s
+        + QString::fromUtf8(failure.what()));
+    const auto *transport = dynamic_cast<const http::Failure *>(&failure);
+    if (!transport)
+        return;
+    const auto &reply = transport->response();
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Server error message: "_s
+        + (reply ? QString::fromStdString(withoutSecrets(reply->data).dump()) : u"null"_s));
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Status code: "_s
+        + (reply ? QString::number(reply->statusCode) : u"null"_s));
+}
+
+} // namespace
+
+QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> QuickBooksRepository::getData(QString path, http::Query query)
+{
+    const http::Response response = co_await _client->get(path, query);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::postForData(QString path)
+{
+    const http::Response response = co_await _client->post(path);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::runSync(QString path)
+{
+    const http::Response response = co_await _client->post(path);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
+{
+    const http::Response response = co_await _client->get(path);
+    co_return quickbooksreply::requiredObjectList(response.data);
+}
+
+QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
+{
+    auto fetching = _client->get(u"/quickbooks/status"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return quickbooksreply::readConnection(response.data);
+}
+
+QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
+{
+    const http::Query query { { u"platform"_s, u"web"_s } };
+    auto fetching = _client->get(u"/quickbooks/auth-url"_s, query);
+    const http::Response response = co_await std::move(fetching);
+    co_return jsonio::readString(repositoryreply::requiredData(response.data), "authorization_url");
+}
+
+QCoro::Task<> QuickBooksRepository::disconnect()
+{
+    auto posting = _client->post(u"/quickbooks/disconnect"_s);
+    co_await std::move(posting);
+}
+
+QCoro::Task<Json> QuickBooksRepository::getSyncSummary()
+{
+    auto pending = getData(u"/quickbooks/sync-summary"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncAll()
+{
+    auto pending = runSync(u"/quickbooks/sync-all"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncCustomers()
+{
+    auto pending = runSync(u"/quickbooks/sync-customers"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncProducts()
+{
+    auto pending = runSync(u"/quickbooks/sync-products"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importUpdates()
+{
+    auto pending = runSync(u"/quickbooks/import-updates"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncPreview()
+{
+    auto fetching = _client->get(u"/quickbooks/sync-preview"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncExecute(
+    QStringList operations, std::optional<QStringList> orderIds)
+{
+    Json body = Json::object();
+    body["operations"] = jsonio::write(operations);
+    if (orderIds && !orderIds->isEmpty())
+        body["order_ids"] = jsonio::write(*orderIds);
+    auto posting = _client->post(u"/quickbooks/sync-execute"_s, body);
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
+{
+    auto putting = _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
+    co_await std::move(putting);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
+{
+    const QString path = ApiConstants::quickBooksCustomerSync(clientId);
+    const http::Response response = co_await _client->put(path);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncClient(QString clientId)
+{
+    auto pending = postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QString entity)
+{
+    const QString path = ApiConstants::projectQuickBooks(projectId, u"sync"_s);
+    Json body = Json::object();
+    body["entity"] = entity;
+    const http::Response response = co_await _client->post(path, body);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
+{
+    auto pending2 = getData(u"/quickbooks/pending-changes"_s);
+    const Json data = co_await std::move(pending2);
+    co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
+}
+
+QCoro::Task<> QuickBooksRepository::approvePendingChange(QString changeId)
+{
+    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
+    co_await std::move(posting);
+}
+
+QCoro::Task<> QuickBooksRepository::rejectPendingChange(QString changeId)
+{
+    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
+    co_await std::move(posting);
+}
+
+QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChanges()
+{
+    auto pending2 = runSync(u"/quickbooks/pending-changes/approve-all"_s);
+    const Json data = co_await std::move(pending2);
+    co_return PendingChangesApproval { .applied
+        = quickbooksreply::asInt(data.value("applied", Json())),
+        .failed = quickbooksreply::asInt(data.value("failed", Json())) };
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
+{
+    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
+    std::exception_ptr failure;
+    try {
+        auto fetching = _client->get(u"/quickbooks/export-queue"_s);
+        const http::Response response = co_await std::move(fetching);
+        debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
+            + QString::fromStdString(withoutSecrets(response.data).dump()));
+        co_return quickbooksreply::requiredObjectList(response.data);
+    } catch (const std::exception &thrown) {
+        logExportQueueFailure(thrown);
+        failure = std::current_exception();
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> QuickBooksRepository::retryExport(QString entryId)
+{
+    auto posting = _client->post(ApiConstants::quickBooksRetryExport(entryId));
+    co_await std::move(posting);
+}
+
+QCoro::Task<> QuickBooksRepository::bulkExportOrders(QStringList orderIds)
+{
+    Json body = Json::object();
+    body["order_ids"] = jsonio::write(orderIds);
+    auto posting = _client->post(u"/quickbooks/bulk-export"_s, body);
+    co_await std::move(posting);
+}
+
+QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncHistoryFilter filter)
+{
+    auto fetching = _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
+    const http::Response response = co_await std::move(fetching);
+    co_return quickbooksreply::readObjects<QuickBooksSyncLog>(
+        quickbooksreply::historyRows(response.data));
+}

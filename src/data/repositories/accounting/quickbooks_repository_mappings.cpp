@@ -1,0 +1,299 @@
+#include "data/repositories/accounting/quickbooks_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/accounting/quickbooks_document_mappings.h"
+#include "data/models/accounting/quickbooks_tax_mappings.h"
+#include "data/repositories/accounting/quickbooks_reply.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json idPair(
+    const char *firstKey, const QString &first, const char *secondKey, const QString &second)
+{
+    Json body = Json::object();
+    body[firstKey] = first;
+    body[secondKey] = second;
+    return body;
+}
+
+template <typename T> void putIfGiven(Json &body, const char *key, const std::optional<T> &value)
+{
+    if (value)
+        body[key] = *value;
+}
+
+void putPaymentLink(Json &body, const QuickBooksPaymentLink &link)
+{
+    putIfGiven(body, "quickbooks_doc_number", link.docNumber);
+    putIfGiven(body, "payment_date", link.paymentDate);
+    putIfGiven(body, "amount", link.amount);
+    putIfGiven(body, "payment_method", link.paymentMethod);
+}
+
+Json customerImportBody(const QuickBooksCustomerImport &customer)
+{
+    Json body
+        = idPair("quickbooks_customer_id", customer.quickBooksCustomerId, "name", customer.name);
+    putIfGiven(body, "email", customer.email);
+    putIfGiven(body, "phone", customer.phone);
+    putIfGiven(body, "cell", customer.cell);
+    putIfGiven(body, "city", customer.city);
+    putIfGiven(body, "state", customer.state);
+    putIfGiven(body, "address", customer.address);
+    return body;
+}
+
+Json invoiceImportBody(const QuickBooksInvoiceImport &invoice)
+{
+    Json body = idPair("quickbooks_invoice_id", invoice.quickBooksInvoiceId, "customer_name",
+        invoice.customerName);
+    body["total_amount"] = invoice.totalAmount;
+    putIfGiven(body, "doc_number", invoice.docNumber);
+    putIfGiven(body, "balance", invoice.balance);
+    putIfGiven(body, "txn_date", invoice.txnDate);
+    putIfGiven(body, "due_date", invoice.dueDate);
+    putIfGiven(body, "line_items", invoice.lineItems);
+    return body;
+}
+
+http::Query browseQuery(int limit, int offset, const std::optional<QString> &search,
+    const std::optional<QString> &status)
+{
+    http::Query query { { u"limit"_s, QString::number(limit) },
+        { u"offset"_s, QString::number(offset) } };
+    if (search && !search->isEmpty())
+        query.append({ u"search"_s, *search });
+    if (status && !status->isEmpty())
+        query.append({ u"status"_s, *status });
+    return query;
+}
+
+} // namespace
+
+QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods()
+{
+    auto fetching = _client->get(u"/quickbooks/payment-methods"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksPaymentMethod>(response.data);
+}
+
+QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
+{
+    auto fetching = _client->get(u"/quickbooks/tax-rates"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksTaxRate>(response.data);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
+{
+    auto pending = getObjectList(u"/quickbooks/mappings/customers"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getProductMappings()
+{
+    auto pending = getObjectList(u"/quickbooks/mappings/products"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<> QuickBooksRepository::createCustomerMapping(
+    QString clientId, QString quickBooksCustomerId)
+{
+    auto posting = _client->post(u"/quickbooks/mappings/customers"_s,
+        idPair("client_id", clientId, "quickbooks_customer_id", quickBooksCustomerId));
+    co_await std::move(posting);
+}
+
+QCoro::Task<> QuickBooksRepository::deleteCustomerMapping(QString mappingId)
+{
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"customers"_s, mappingId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<> QuickBooksRepository::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
+{
+    auto deleting = _client->deleteRequest(
+        ApiConstants::quickBooksMappingById(u"customers/by-qb-id"_s, quickBooksCustomerId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<> QuickBooksRepository::deleteProductMapping(QString mappingId)
+{
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"products"_s, mappingId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/estimates"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksEstimateMapping>(response.data);
+}
+
+QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
+    QString quoteId, QString quickBooksEstimateId)
+{
+    auto posting = _client->post(u"/quickbooks/mappings/estimates"_s,
+        idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QuickBooksEstimateMapping>(response.data);
+}
+
+QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/invoices"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksInvoiceMapping>(response.data);
+}
+
+QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
+    QString orderId, QString quickBooksInvoiceId)
+{
+    auto posting = _client->post(u"/quickbooks/mappings/invoices"_s,
+        idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QuickBooksInvoiceMapping>(response.data);
+}
+
+QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/payments"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksPaymentMapping>(response.data);
+}
+
+QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping(
+    QString paymentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
+{
+    Json body = idPair("payment_id", paymentId, "quickbooks_payment_id", quickBooksPaymentId);
+    putPaymentLink(body, link);
+    auto posting = _client->post(u"/quickbooks/mappings/payments"_s, body);
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QuickBooksPaymentMapping>(response.data);
+}
+
+QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/payment-methods"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
+}
+
+QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
+    QString paymentMethodId, QString quickBooksPaymentMethodId)
+{
+    auto posting = _client->post(u"/quickbooks/mappings/payment-methods"_s,
+        idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
+            quickBooksPaymentMethodId));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QuickBooksPaymentMethodMapping>(response.data);
+}
+
+QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
+{
+    auto deleting = _client->deleteRequest(
+        ApiConstants::quickBooksMappingById(u"payment-methods"_s, mappingId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/tax-rates"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::readRecordList<QuickBooksTaxRateMapping>(response.data);
+}
+
+QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
+    QString taxRateId, QString quickBooksTaxRateId)
+{
+    auto posting = _client->post(u"/quickbooks/mappings/tax-rates"_s,
+        idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<QuickBooksTaxRateMapping>(response.data);
+}
+
+QCoro::Task<> QuickBooksRepository::unlinkTaxRate(QString mappingId)
+{
+    auto deleting
+        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"tax-rates"_s, mappingId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPayments(QString paymentId)
+{
+    const QString path = ApiConstants::paymentAction(paymentId, u"quickbooks/candidate-payments"_s);
+    const http::Response response = co_await _client->get(path);
+    co_return quickbooksreply::optionalObjectList(response.data);
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForInstallment(
+    QString installmentId)
+{
+    const QString path
+        = ApiConstants::installmentAction(installmentId, u"quickbooks/candidate-payments"_s);
+    const http::Response response = co_await _client->get(path);
+    co_return quickbooksreply::optionalObjectList(response.data);
+}
+
+QCoro::Task<> QuickBooksRepository::linkInstallmentQuickBooksPayment(
+    QString installmentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
+{
+    const QString path = ApiConstants::installmentAction(installmentId, u"quickbooks/link"_s);
+    Json body = Json::object();
+    body["quickbooks_payment_id"] = quickBooksPaymentId;
+    putPaymentLink(body, link);
+    co_await _client->post(path, body);
+}
+
+QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
+    std::optional<QString> search, int offset, std::optional<QString> status)
+{
+    const QString path = ApiConstants::quickBooksBrowse(entity);
+    auto fetching = _client->get(path, browseQuery(limit, offset, search, status));
+    const http::Response response = co_await std::move(fetching);
+    co_return repositoryreply::dataOrEmptyObject(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
+{
+    auto posting = _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
+{
+    auto posting = _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::requiredData(response.data);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
+{
+    const QString path = ApiConstants::clientQuickBooks(clientId, u"import-history"_s);
+    const http::Response response = co_await _client->post(path);
+    if (response.data.is_null())
+        co_return Json::object();
+    co_return jsonio::requireObject(response.data, "the reply");
+}
+
+QCoro::Task<Json> QuickBooksRepository::importPaymentMethods()
+{
+    auto pending = postForData(u"/quickbooks/import-payment-methods"_s);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::importTaxRates()
+{
+    auto pending = postForData(u"/quickbooks/import-tax-rates"_s);
+    co_return co_await std::move(pending);
+}

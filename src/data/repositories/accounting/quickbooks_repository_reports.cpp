@@ -1,0 +1,137 @@
+#include "data/repositories/accounting/quickbooks_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/accounting/qb_reconciliation.h"
+#include "data/models/accounting/quickbooks_tax_mappings.h"
+#include "data/repositories/accounting/quickbooks_reply.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+http::Query reportRange(const QString &startDate, const QString &endDate)
+{
+    return { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
+}
+
+Json taxCategoryMappingsBody(const TaxCategoryCodes &mappings)
+{
+    Json rows = Json::array();
+    for (const auto &[category, taxCodeId] : mappings) {
+        Json row = Json::object();
+        row["category"] = category;
+        row["tax_code_id"] = taxCodeId ? Json(*taxCodeId) : Json();
+        rows.push_back(std::move(row));
+    }
+    Json body = Json::object();
+    body["mappings"] = std::move(rows);
+    return body;
+}
+
+} // namespace
+
+QCoro::Task<Json> QuickBooksRepository::getReportProfitAndLoss(QString startDate, QString endDate)
+{
+    http::Query query = reportRange(startDate, endDate);
+    query.append({ u"summarize_by"_s, u"Month"_s });
+    auto pending = getData(u"/quickbooks/reports/profit-and-loss"_s, query);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::getReportBalanceSheet(QString startDate, QString endDate)
+{
+    auto pending = getData(u"/quickbooks/reports/balance-sheet"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::getReportCashFlow(QString startDate, QString endDate)
+{
+    auto pending = getData(u"/quickbooks/reports/cash-flow"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksRepository::getFinancialSummary(QString startDate, QString endDate)
+{
+    auto pending
+        = getData(u"/quickbooks/reports/financial-summary"_s, reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<QbReconciliation> QuickBooksRepository::getProjectReconciliation(
+    QString projectId, bool refresh)
+{
+    const QString path = ApiConstants::projectQuickBooks(projectId, u"reconciliation"_s);
+    http::Query query;
+    if (refresh)
+        query.append({ u"refresh"_s, u"1"_s });
+    const Json data = co_await getData(path, query);
+    co_return QbReconciliation::fromJson(data);
+}
+
+QCoro::Task<QbCustomerDocs> QuickBooksRepository::getProjectQuickBooksCustomerDocuments(
+    QString projectId)
+{
+    const QString path = ApiConstants::projectQuickBooks(projectId, u"customer-documents"_s);
+    const Json data = co_await getData(path);
+    co_return QbCustomerDocs::fromJson(data);
+}
+
+QCoro::Task<> QuickBooksRepository::importProjectDocument(
+    QString projectId, QString entity, QString quickBooksId)
+{
+    const QString path = ApiConstants::projectQuickBooks(projectId, u"import"_s);
+    Json body = Json::object();
+    body["entity"] = entity;
+    body["quickbooks_id"] = quickBooksId;
+    co_await _client->post(path, body);
+}
+
+QCoro::Task<> QuickBooksRepository::associateDocumentToProject(
+    QString entityId, QString entityType, QString projectId)
+{
+    Json body = Json::object();
+    body["entity_type"] = entityType;
+    body["entity_id"] = entityId;
+    body["project_id"] = projectId;
+    auto posting = _client->post(u"/quickbooks/associate-project"_s, body);
+    co_await std::move(posting);
+}
+
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
+{
+    auto fetching = _client->get(u"/quickbooks/tax-codes"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
+        quickbooksreply::taxCodeList(response.data));
+}
+
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
+{
+    auto posting = _client->post(u"/quickbooks/import-tax-codes"_s);
+    const http::Response response = co_await std::move(posting);
+    co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
+        quickbooksreply::importedTaxCodeList(response.data));
+}
+
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
+{
+    auto fetching = _client->get(u"/quickbooks/mappings/tax-categories"_s);
+    const http::Response response = co_await std::move(fetching);
+    const Json rows = quickbooksreply::taxCategoryList(response.data);
+    co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(&rows);
+}
+
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
+    TaxCategoryCodes mappings)
+{
+    auto putting
+        = _client->put(u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
+    const http::Response response = co_await std::move(putting);
+    co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(
+        quickbooksreply::updatedTaxCategoryList(response.data));
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "data/models/billing/payment.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace http {
+class Client;
+}
+
+struct Installment;
+struct Invoice;
+
+/// The order already has an invoice: the order screens open that one instead of failing.
+class InvoiceAlreadyExistsException : public std::exception {
+public:
+    InvoiceAlreadyExistsException(std::shared_ptr<const Invoice> invoice, QString error);
+
+    [[nodiscard]] const Invoice &invoice() const { return *_invoice; }
+    [[nodiscard]] const QString &error() const { return _error; }
+    [[nodiscard]] const char *what() const noexcept override { return _what.c_str(); }
+
+private:
+    std::shared_ptr<const Invoice> _invoice;
+    QString _error;
+    std::string _what;
+};
+
+/// Filters of the invoice list; each is sent only when given.
+struct InvoiceFilter {
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    std::optional<QString> search;
+    // "overdue", "outstanding" and "unpaid" ask for those sets, anything else is a status.
+    std::optional<QString> status;
+};
+
+/// What an invoice is sent with; the extra entries come last and win over the others.
+struct InvoiceSending {
+    QStringList copyRecipients;
+    std::optional<QString> customMessage;
+    QString recipientEmail;
+};
+
+/// A PDF shared with an invoice's e-mail.
+struct SharedInvoicePdf {
+    QString fileName;
+    std::optional<QString> label;
+    QByteArray bytes;
+    bool replace = false;
+};
+
+/// What sending an instalment's invoice says; each is sent only when given.
+struct InstallmentSending {
+    std::optional<QString> customMessage;
+    std::optional<QString> email;
+    bool sendSms = false;
+    std::optional<QString> smsMessage;
+};
+
+/// Invoices, payments, the instalments of payment plans and billing statistics on the backend.
+/// A failed request arrives as its typed `AppException`; a reply of the wrong shape as an
+/// `AppException` whose message names the operation.
+class BillingRepository {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit BillingRepository(std::shared_ptr<http::Client> client);
+    virtual ~BillingRepository() = default;
+
+    // Invoices
+    QCoro::Task<QList<Invoice>> getInvoices(InvoiceFilter filter = {});
+    QCoro::Task<Invoice> getInvoice(QString invoiceId);
+    QCoro::Task<Invoice> createInvoice(Json body);
+    QCoro::Task<Invoice> createInvoiceFromOrder(QString orderId, bool depositFirst = false);
+    QCoro::Task<Invoice> updateInvoice(QString invoiceId, Json body);
+    QCoro::Task<Invoice> sendInvoice(QString invoiceId, InvoiceSending sending, Json extra);
+    QCoro::Task<Invoice> resendInvoice(QString invoiceId, InvoiceSending sending, Json extra);
+    QCoro::Task<> shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf);
+    QCoro::Task<Json> invoiceEmailPreview(QString invoiceId, QString customMessage);
+    QCoro::Task<QString> getPaymentLink(QString invoiceId);
+    QCoro::Task<Invoice> activateInvoice(QString invoiceId);
+    QCoro::Task<> deleteInvoice(QString invoiceId);
+    QCoro::Task<Invoice> exportInvoiceToQuickBooks(QString invoiceId);
+    QCoro::Task<Invoice> pullInvoiceQuickBooksPayments(QString invoiceId);
+    /// The backend's defaults for a new invoice; an empty object when they cannot be had.
+    QCoro::Task<Json> getInvoiceDefaults(std::optional<QString> projectId = std::nullopt);
+
+    // Payments
+    struct PaymentFilter {
+        std::optional<QString> clientId;
+        std::optional<QString> projectId;
+        std::optional<QString> status;
+    };
+    struct GatewaySync {
+        Payment payment;
+        bool refundDetected = false;
+    };
+    QCoro::Task<QList<Payment>> getPayments(int pageSize, PaymentFilter filter = {});
+    QCoro::Task<Payment> getPayment(QString paymentId);
+    QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId);
+    QCoro::Task<Payment> createPayment(Json body);
+    QCoro::Task<Payment> updatePayment(QString paymentId, Json body);
+    QCoro::Task<> deletePayment(QString paymentId, bool deleteInQuickBooks = false);
+    QCoro::Task<Payment> refundPayment(QString paymentId, double amount);
+    QCoro::Task<> exportPaymentToQuickBooks(QString paymentId);
+    QCoro::Task<GatewaySync> syncPaymentGatewayStatus(QString paymentId);
+
+    // Instalments of payment plans
+    QCoro::Task<> saveInstallments(QString planId, Json installments);
+    QCoro::Task<Installment> updateInstallment(
+        QString installmentId, std::optional<double> amount, std::optional<QString> dueDate);
+    QCoro::Task<> deleteInstallment(QString installmentId);
+    QCoro::Task<> splitInstallment(QString installmentId, Json installments);
+    QCoro::Task<Installment> linkInstallmentPayment(QString installmentId, QString paymentId);
+    QCoro::Task<Installment> unlinkInstallmentPayment(QString installmentId);
+    QCoro::Task<Json> sendInstallmentInvoice(QString installmentId, InstallmentSending sending);
+
+    // Statistics
+    QCoro::Task<Json> getInvoiceStats(std::optional<QDate> from = std::nullopt,
+        std::optional<QDate> to = std::nullopt, std::optional<QString> salesperson = std::nullopt);
+    QCoro::Task<Json> getPaymentStats();
+
+private:
+    std::shared_ptr<http::Client> _client;
+};

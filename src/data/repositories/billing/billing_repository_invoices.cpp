@@ -1,0 +1,323 @@
+#include "data/repositories/billing/billing_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/errors/app_exception.h"
+#include "core/utils/json_io.h"
+#include "data/models/billing/invoice.h"
+#include "data/repositories/billing/billing_call.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+#include "http/failure.h"
+#include "http/form_data.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Pages of the invoice list asked for at most, whatever the backend says is the last one.
+constexpr int kMaxInvoicePages = 50;
+constexpr int kInvoicePageSize = 100;
+
+http::Query invoiceListQuery(const InvoiceFilter &filter, int page)
+{
+    http::Query query;
+    if (filter.status == u"overdue"_s)
+        query.append({ u"overdue"_s, u"true"_s });
+    else if (filter.status == u"outstanding"_s || filter.status == u"unpaid"_s)
+        query.append({ u"unpaid"_s, u"true"_s });
+    else if (filter.status)
+        query.append({ u"status"_s, *filter.status });
+    if (filter.clientId)
+        query.append({ u"client_id"_s, *filter.clientId });
+    if (filter.projectId)
+        query.append({ u"project_id"_s, *filter.projectId });
+    if (filter.search && !filter.search->isEmpty())
+        query.append({ u"search"_s, *filter.search });
+    query.append({ u"page"_s, QString::number(page) });
+    query.append({ u"per_page"_s, QString::number(kInvoicePageSize) });
+    return query;
+}
+
+struct InvoicePage {
+    QList<Invoice> invoices;
+    int lastPage = 1;
+};
+
+InvoicePage readInvoicePage(const Json &body)
+{
+    const Json &reply = jsonio::requireObject(body, "the reply");
+    if (!jsonio::find(reply, "data"))
+        jsonio::failMissing("data");
+    InvoicePage page { jsonio::readRecordList<Invoice>(reply, "data") };
+    const Json *meta = jsonio::find(reply, "meta");
+    const Json *lastPage = meta && meta->is_object() ? jsonio::find(*meta, "last_page") : nullptr;
+    if (lastPage && lastPage->is_number())
+        page.lastPage = int(lastPage->get<double>());
+    return page;
+}
+
+Json sendingBody(const InvoiceSending &sending, const Json &extra)
+{
+    Json body = Json::object();
+    if (!sending.recipientEmail.isEmpty())
+        body["email"] = sending.recipientEmail.toStdString();
+    if (!sending.copyRecipients.isEmpty()) {
+        Json copies = Json::array();
+        for (const QString &copy : sending.copyRecipients)
+            copies.push_back(copy.toStdString());
+        body["cc"] = copies;
+    }
+    if (sending.customMessage && !sending.customMessage->isEmpty())
+        body["custom_message"] = sending.customMessage->toStdString();
+    if (extra.is_object()) {
+        for (const auto &[key, value] : extra.items())
+            body[key] = value;
+    }
+    return body;
+}
+
+// An order that already has an invoice answers 422 with that invoice.
+std::optional<InvoiceAlreadyExistsException> existingInvoice(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        const auto &reply = transport.response();
+        if (!reply || reply->statusCode != 422 || !reply->data.is_object())
+            return std::nullopt;
+        const Json *invoice = jsonio::find(reply->data, "invoice");
+        if (!invoice || !invoice->is_object())
+            return std::nullopt;
+        const Json *error = jsonio::find(reply->data, "error");
+        return InvoiceAlreadyExistsException(
+            std::make_shared<const Invoice>(Invoice::fromJson(*invoice)),
+            error ? jsonio::textForm(*error) : u"Invoice already exists for this order"_s);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+InvoiceAlreadyExistsException::InvoiceAlreadyExistsException(
+    std::shared_ptr<const Invoice> invoice, QString error)
+    : _invoice(std::move(invoice))
+    , _error(std::move(error))
+    , _what(_error.toStdString())
+{ }
+
+BillingRepository::BillingRepository(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
+{
+    QList<Invoice> invoices;
+    for (int page = 1; page <= kMaxInvoicePages; ++page) {
+        auto call = billingCall<InvoicePage>(
+            _client,
+            [&] {
+                return RepositoryRequest { "GET", u"/invoices"_s, {},
+                    invoiceListQuery(filter, page) };
+            },
+            readInvoicePage, u"Failed to load invoices: "_s);
+        const InvoicePage read = co_await std::move(call);
+        invoices.append(read.invoices);
+        if (page >= read.lastPage || read.invoices.isEmpty())
+            break;
+    }
+    co_return invoices;
+}
+
+QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "GET", ApiConstants::invoiceById(invoiceId) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to load invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST", u"/invoices"_s, body };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to create invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, bool depositFirst)
+{
+    const QString prefix = u"Failed to create invoice from order: "_s;
+    auto call = requestAndRead<Invoice>(
+        _client,
+        [&] {
+            const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
+            return RepositoryRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
+        },
+        repositoryreply::readRecord<Invoice>,
+        [&](const std::exception_ptr &failure) -> Invoice {
+            if (auto existing = existingInvoice(failure))
+                throw *existing;
+            repositoryfailure::rethrowTyped(failure, prefix);
+        });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json body)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to update invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::sendInvoice(
+    QString invoiceId, InvoiceSending sending, Json extra)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
+                sendingBody(sending, extra) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to send invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::resendInvoice(
+    QString invoiceId, InvoiceSending sending, Json extra)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
+                sendingBody(sending, extra) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to resend invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            http::FormData form;
+            form.addFile(u"pdf"_s, http::FormFile::fromBytes(pdf.bytes, pdf.fileName));
+            if (pdf.label && !pdf.label->isEmpty())
+                form.addField(u"label"_s, *pdf.label);
+            form.addField(u"replace"_s, pdf.replace ? u"1"_s : u"0"_s);
+            return RepositoryRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
+        },
+        ignoreReply, u"Failed to share invoice PDF: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QString customMessage)
+{
+    auto call = billingCall<Json>(
+        _client,
+        [&] {
+            const QString message = customMessage.trimmed();
+            Json body = Json::object();
+            if (!message.isEmpty())
+                body["custom_message"] = message.toStdString();
+            return RepositoryRequest { "POST",
+                ApiConstants::invoiceAction(invoiceId, u"email-preview"_s), body };
+        },
+        [](const Json &body) {
+            const Json &reply = jsonio::requireObject(body, "the reply");
+            const Json *data = jsonio::find(reply, "data");
+            return jsonio::requireObject(data ? *data : reply, "data");
+        },
+        u"Failed to load email preview: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
+{
+    auto call = billingCall<QString>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::invoiceAction(invoiceId, u"payment-link"_s) };
+        },
+        [](const Json &body) {
+            return jsonio::readString(repositoryreply::requiredData(body), "url");
+        },
+        u"Failed to generate payment link: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to activate invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::deleteInvoice(QString invoiceId)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            return RepositoryRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
+        },
+        ignoreReply, u"Failed to delete invoice: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoiceId)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString invoiceId)
+{
+    auto call = billingCall<Invoice>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
+        },
+        repositoryreply::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> projectId)
+{
+    auto call = requestAndRead<Json>(
+        _client,
+        [&] {
+            http::Query query;
+            if (projectId)
+                query.append({ u"project_id"_s, *projectId });
+            return RepositoryRequest { "GET", u"/invoices/defaults"_s, {}, query };
+        },
+        [](const Json &body) { return repositoryreply::requiredData(body); },
+        [](const std::exception_ptr &) { return Json::object(); });
+    co_return co_await std::move(call);
+}

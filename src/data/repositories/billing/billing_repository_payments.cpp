@@ -1,0 +1,314 @@
+#include "data/repositories/billing/billing_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/billing/payment_plan.h"
+#include "data/repositories/billing/billing_call.h"
+#include "data/repositories/repository_reply.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+void appendWhenGiven(http::Query &query, const QString &key, const std::optional<QString> &value)
+{
+    if (value)
+        query.append({ key, *value });
+}
+
+QList<Payment> readPayments(const Json &list)
+{
+    QList<Payment> payments;
+    for (const Json &element : list)
+        payments.append(Payment::fromJson(jsonio::requireObject(element, "a payment")));
+    return payments;
+}
+
+// One page of payments: `data` as a list, or the list inside a `data` object; else none.
+QList<Payment> readPaymentPage(const Json &body)
+{
+    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    if (data && data->is_array())
+        return readPayments(*data);
+    if (data && data->is_object()) {
+        const Json *inner = jsonio::find(*data, "data");
+        if (inner && !inner->is_array())
+            jsonio::failType("data", "a list");
+        return inner ? readPayments(*inner) : QList<Payment> {};
+    }
+    return {};
+}
+
+QList<Payment> readInvoicePayments(const Json &body)
+{
+    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    if (data && data->is_array())
+        return readPayments(*data);
+    return jsonio::readRecordList<Payment>(repositoryreply::requiredData(body), "payments");
+}
+
+Payment readRefundedPayment(const Json &body)
+{
+    return jsonio::readRecord<Payment>(repositoryreply::requiredData(body), "payment");
+}
+
+BillingRepository::GatewaySync readGatewaySync(const Json &body)
+{
+    const Json &data = repositoryreply::requiredData(body);
+    const Json *refund = jsonio::find(data, "refund_detected");
+    return { jsonio::readRecord<Payment>(data, "payment"),
+        refund && refund->is_boolean() && refund->get<bool>() };
+}
+
+} // namespace
+
+QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, PaymentFilter filter)
+{
+    auto call = billingCall<QList<Payment>>(
+        _client,
+        [&] {
+            http::Query query;
+            appendWhenGiven(query, u"project_id"_s, filter.projectId);
+            appendWhenGiven(query, u"client_id"_s, filter.clientId);
+            appendWhenGiven(query, u"status"_s, filter.status);
+            query.append({ u"page"_s, u"1"_s });
+            query.append({ u"per_page"_s, QString::number(pageSize) });
+            return RepositoryRequest { "GET", u"/payments"_s, {}, query };
+        },
+        readPaymentPage, u"Failed to load payments: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
+{
+    auto call = billingCall<Payment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "GET", ApiConstants::paymentById(paymentId) };
+        },
+        repositoryreply::readRecord<Payment>, u"Failed to load payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoiceId)
+{
+    auto call = billingCall<QList<Payment>>(
+        _client,
+        [&] {
+            return RepositoryRequest { "GET",
+                ApiConstants::invoiceAction(invoiceId, u"payments"_s) };
+        },
+        readInvoicePayments, u"Failed to load invoice payments: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Payment> BillingRepository::createPayment(Json body)
+{
+    auto call = billingCall<Payment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST", u"/payments"_s, body };
+        },
+        repositoryreply::readRecord<Payment>, u"Failed to create payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json body)
+{
+    auto call = billingCall<Payment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "PUT", ApiConstants::paymentById(paymentId), body };
+        },
+        repositoryreply::readRecord<Payment>, u"Failed to update payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQuickBooks)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            http::Query query;
+            if (deleteInQuickBooks)
+                query.append({ u"delete_in_quickbooks"_s, u"1"_s });
+            return RepositoryRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
+        },
+        ignoreReply, u"Failed to delete payment: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<Payment> BillingRepository::refundPayment(QString paymentId, double amount)
+{
+    auto call = billingCall<Payment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
+                Json { { "amount", amount } } };
+        },
+        readRefundedPayment, u"Failed to refund payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::exportPaymentToQuickBooks(QString paymentId)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::paymentAction(paymentId, u"export-quickbooks"_s) };
+        },
+        ignoreReply, u"Failed to export payment to QuickBooks: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<BillingRepository::GatewaySync> BillingRepository::syncPaymentGatewayStatus(
+    QString paymentId)
+{
+    auto call = billingCall<GatewaySync>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::paymentAction(paymentId, u"sync-gateway-status"_s) };
+        },
+        readGatewaySync, u"Failed to sync payment gateway status: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::saveInstallments(QString planId, Json installments)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            return RepositoryRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
+                Json { { "installments", installments } } };
+        },
+        ignoreReply, u"Failed to save installments: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<Installment> BillingRepository::updateInstallment(
+    QString installmentId, std::optional<double> amount, std::optional<QString> dueDate)
+{
+    auto call = billingCall<Installment>(
+        _client,
+        [&] {
+            Json body = Json::object();
+            if (amount)
+                body["amount"] = *amount;
+            if (dueDate)
+                body["due_date"] = dueDate->toStdString();
+            return RepositoryRequest { "PUT", ApiConstants::installmentById(installmentId), body };
+        },
+        repositoryreply::readRecord<Installment>, u"Failed to update installment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::deleteInstallment(QString installmentId)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            return RepositoryRequest { "DELETE", ApiConstants::installmentById(installmentId) };
+        },
+        ignoreReply, u"Failed to delete installment: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json installments)
+{
+    auto call = billingCall<IgnoredReply>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::installmentAction(installmentId, u"split"_s),
+                Json { { "installments", installments } } };
+        },
+        ignoreReply, u"Failed to split installment: "_s);
+    co_await std::move(call);
+}
+
+QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
+    QString installmentId, QString paymentId)
+{
+    auto call = billingCall<Installment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "POST",
+                ApiConstants::installmentAction(installmentId, u"link-payment"_s),
+                Json { { "payment_id", paymentId.toStdString() } } };
+        },
+        repositoryreply::readRecord<Installment>, u"Failed to link installment payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString installmentId)
+{
+    auto call = billingCall<Installment>(
+        _client,
+        [&] {
+            return RepositoryRequest { "DELETE",
+                ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
+        },
+        repositoryreply::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
+    QString installmentId, InstallmentSending sending)
+{
+    auto call = billingCall<Json>(
+        _client,
+        [&] {
+            Json body = Json::object();
+            if (sending.email && !sending.email->isEmpty())
+                body["email"] = sending.email->toStdString();
+            if (sending.customMessage)
+                body["custom_message"] = sending.customMessage->toStdString();
+            if (sending.sendSms)
+                body["send_sms"] = true;
+            if (sending.smsMessage)
+                body["sms_message"] = sending.smsMessage->toStdString();
+            RepositoryRequest request { "POST",
+                ApiConstants::installmentAction(installmentId, u"send"_s) };
+            if (!body.empty())
+                request.body = body;
+            return request;
+        },
+        repositoryreply::dataOrEmptyObject, u"Failed to send installment invoice: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> BillingRepository::getInvoiceStats(
+    std::optional<QDate> from, std::optional<QDate> to, std::optional<QString> salesperson)
+{
+    auto call = billingCall<Json>(
+        _client,
+        [&] {
+            http::Query query;
+            if (from)
+                query.append({ u"date_from"_s, from->toString(Qt::ISODate) });
+            if (to)
+                query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
+            appendWhenGiven(query, u"salesperson"_s, salesperson);
+            return RepositoryRequest { "GET", u"/invoices/stats"_s, {}, query };
+        },
+        [](const Json &body) { return repositoryreply::requiredData(body); },
+        u"Failed to load invoice stats: "_s);
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<Json> BillingRepository::getPaymentStats()
+{
+    auto call = billingCall<Json>(
+        _client,
+        [&] {
+            return RepositoryRequest { "GET", u"/payments/stats"_s };
+        },
+        [](const Json &body) { return repositoryreply::requiredData(body); },
+        u"Failed to load payment stats: "_s);
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,184 @@
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/calendar/activity_photo.h"
+#include "data/models/quotes/order.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/calendar_reply.h"
+#include "data/repositories/repository_reply.h"
+#include "data/repositories/repository_request.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+void appendIds(http::Query &query, const QString &name, const std::optional<QStringList> &ids)
+{
+    if (ids && !ids->isEmpty())
+        query.append({ name, ids->join(u',') });
+}
+
+void appendGiven(http::Query &query, const QString &name, const std::optional<QString> &value)
+{
+    if (value)
+        query.append({ name, *value });
+}
+
+http::Query activityListQuery(const ActivityListFilter &filter)
+{
+    http::Query query;
+    appendGiven(query, u"type"_s, filter.type);
+    appendGiven(query, u"assigned_to"_s, filter.assignedTo);
+    appendIds(query, u"salesperson_id"_s, filter.salespersonIds);
+    appendGiven(query, u"project_id"_s, filter.projectId);
+    appendGiven(query, u"client_id"_s, filter.clientId);
+    appendGiven(query, u"account_id"_s, filter.accountId);
+    appendGiven(query, u"q"_s, filter.q);
+    if (filter.perPage)
+        query.append({ u"per_page"_s, QString::number(*filter.perPage) });
+    query.append({ u"paginate"_s, filter.paginate ? u"true"_s : u"false"_s });
+    return query;
+}
+
+Json coordinates(std::optional<double> latitude, std::optional<double> longitude)
+{
+    Json body = Json::object();
+    if (latitude)
+        body["latitude"] = *latitude;
+    if (longitude)
+        body["longitude"] = *longitude;
+    return body;
+}
+
+// A field action: POST below the activity, answered with the updated activity.
+RepositoryRequest activityPost(const QString &activityId, const QString &action, http::Body body)
+{
+    return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
+}
+
+} // namespace
+
+CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> CalendarRepository::send(RepositoryRequest request)
+{
+    const http::Response response = co_await sendRepositoryRequest(*_client, request);
+    co_return response.data;
+}
+
+QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString endDate,
+    std::optional<QStringList> assignedTo, std::optional<QStringList> salespersonIds)
+{
+    http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
+    appendIds(query, u"assigned_to"_s, assignedTo);
+    appendIds(query, u"salesperson_id"_s, salespersonIds);
+    const RepositoryRequest request { "GET", u"/activities/calendar"_s, {}, query };
+    const Json body = co_await send(request);
+    co_return calendarreply::bodyObject(body);
+}
+
+QCoro::Task<QList<ScheduledActivity>> CalendarRepository::getActivities(ActivityListFilter filter)
+{
+    const RepositoryRequest request { "GET", u"/activities"_s, {}, activityListQuery(filter) };
+    const Json body = co_await send(request);
+    co_return calendarreply::activityList(body);
+}
+
+QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString endDate)
+{
+    const RepositoryRequest request { "GET", u"/activities/schedule"_s, {},
+        { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
+    const Json body = co_await send(request);
+    co_return calendarreply::bodyObject(body);
+}
+
+QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarRepository::getProjectActivityPhotos(
+    QString projectId)
+{
+    const RepositoryRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
+    const Json body = co_await send(request);
+    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    if (!data)
+        co_return QList<ProjectActivityPhotoGroup> {};
+    co_return repositoryreply::readRecordList<ProjectActivityPhotoGroup>(body);
+}
+
+QCoro::Task<Order> CalendarRepository::getOrder(QString orderId)
+{
+    const RepositoryRequest request { "GET", ApiConstants::orderById(orderId) };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecord<Order>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::createActivity(Json fields)
+{
+    const RepositoryRequest request { "POST", u"/activities"_s, fields };
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<> CalendarRepository::batchReschedule(Json updates)
+{
+    Json body = Json::object();
+    body["updates"] = std::move(updates);
+    const RepositoryRequest request { "PATCH", u"/activities/batch/reschedule"_s, body };
+    co_await send(request);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::startTravel(QString activityId)
+{
+    const RepositoryRequest request = activityPost(activityId, u"travel"_s, {});
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::checkIn(
+    QString activityId, std::optional<double> latitude, std::optional<double> longitude)
+{
+    const RepositoryRequest request
+        = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId,
+    std::optional<double> latitude, std::optional<double> longitude, bool skipSignOff)
+{
+    Json fields = coordinates(latitude, longitude);
+    if (skipSignOff)
+        fields["skip_sign_off"] = true;
+    const RepositoryRequest request = activityPost(activityId, u"check-out"_s, fields);
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::pauseActivity(QString activityId)
+{
+    const RepositoryRequest request = activityPost(activityId, u"pause"_s, {});
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::resumeActivity(QString activityId)
+{
+    const RepositoryRequest request = activityPost(activityId, u"resume"_s, {});
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::saveSignature(
+    QString activityId, QString customerName, QString signature)
+{
+    Json fields = Json::object();
+    fields["signature"] = signature;
+    fields["customer_name"] = customerName;
+    const RepositoryRequest request = activityPost(activityId, u"signature"_s, fields);
+    const Json body = co_await send(request);
+    co_return calendarreply::activity(body);
+}

@@ -1,0 +1,40 @@
+// The cascade reschedule: a dry run shows which followers move, the second request moves them.
+
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/calendar/cascade_plan.h"
+#include "data/repositories/repository_reply.h"
+#include "data/repositories/repository_request.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json cascadeBody(const CascadeRequest &request)
+{
+    Json body = Json::object();
+    body["scheduled_date"] = request.newDate;
+    if (request.newTime)
+        body["scheduled_time"] = *request.newTime;
+    body["mode"] = request.mode;
+    body["dry_run"] = request.dryRun;
+    if (!request.includeConfirmedIds.isEmpty())
+        body["include_confirmed_ids"] = jsonio::write(request.includeConfirmedIds);
+    return body;
+}
+
+} // namespace
+
+QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(
+    QString activityId, CascadeRequest cascade)
+{
+    const RepositoryRequest request { "POST",
+        ApiConstants::activityAction(activityId, u"reschedule-cascade"_s), cascadeBody(cascade) };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecord<CascadePlan>(body);
+}

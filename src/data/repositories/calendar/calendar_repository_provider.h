@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto calendarRepositoryProvider = state::provider(
+    [](state::Ref &ref) -> std::shared_ptr<CalendarRepository> {
+        return std::make_shared<CalendarRepository>(ref.watch(dioProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,119 @@
+// Photos, checklist items and internal notes of an activity.
+
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/models/calendar/activity_checklist_item.h"
+#include "data/models/calendar/activity_internal_note.h"
+#include "data/models/calendar/activity_photo.h"
+#include "data/repositories/calendar/calendar_reply.h"
+#include "data/repositories/repository_reply.h"
+#include "data/repositories/repository_request.h"
+
+#include "http/client.h"
+#include "http/form_data.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString activityId)
+{
+    const RepositoryRequest request { "GET",
+        ApiConstants::activityAction(activityId, u"photos"_s) };
+    const Json body = co_await send(request);
+    co_return calendarreply::photosByGroup(body);
+}
+
+QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
+    QString activityId, QByteArray bytes, QString fileName, QString photoType)
+{
+    http::FormData form;
+    form.addField(u"type"_s, photoType);
+    form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
+    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
+        form };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecord<ActivityPhoto>(body);
+}
+
+QCoro::Task<> CalendarRepository::deleteActivityPhoto(QString photoId)
+{
+    const RepositoryRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
+    co_await send(request);
+}
+
+QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString activityId)
+{
+    const RepositoryRequest request { "GET",
+        ApiConstants::activityAction(activityId, u"checklist"_s) };
+    const Json body = co_await send(request);
+    co_return calendarreply::checklistByPhase(body);
+}
+
+QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
+    QString activityId, QString title)
+{
+    Json fields = Json::object();
+    fields["title"] = title;
+    fields["is_required"] = false;
+    fields["requires_photo"] = false;
+    fields["requires_note"] = false;
+    const RepositoryRequest request { "POST",
+        ApiConstants::activityAction(activityId, u"checklist/items"_s), fields };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecord<ActivityChecklistItem>(body);
+}
+
+QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemCompletion(
+    QString itemId, std::optional<QString> note)
+{
+    Json fields = Json::object();
+    if (note)
+        fields["note"] = *note;
+    const RepositoryRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecord<ActivityChecklistItem>(body);
+}
+
+QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId)
+{
+    const RepositoryRequest request { "GET",
+        ApiConstants::activityAction(activityId, u"internal-notes"_s) };
+    const Json body = co_await send(request);
+    co_return repositoryreply::readRecordList<ActivityInternalNote>(body);
+}
+
+QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
+    QString activityId, QList<InternalNoteFile> attachments, std::optional<QString> body)
+{
+    http::FormData form;
+    if (body && !body->isEmpty())
+        form.addField(u"body"_s, *body);
+    for (const InternalNoteFile &file : std::as_const(attachments))
+        form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
+    const RepositoryRequest request { "POST",
+        ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
+    const Json reply = co_await send(request);
+    co_return repositoryreply::readRecord<ActivityInternalNote>(reply);
+}
+
+QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
+    QString activityId, QString noteId, std::optional<QString> body)
+{
+    http::FormData form;
+    form.addField(u"_method"_s, u"PATCH"_s);
+    if (body)
+        form.addField(u"body"_s, *body);
+    const RepositoryRequest request { "POST",
+        ApiConstants::activityInternalNote(activityId, noteId), form };
+    const Json reply = co_await send(request);
+    co_return repositoryreply::readRecord<ActivityInternalNote>(reply);
+}
+
+QCoro::Task<> CalendarRepository::deleteInternalNote(QString activityId, QString noteId)
+{
+    const RepositoryRequest request { "DELETE",
+        ApiConstants::activityInternalNote(activityId, noteId) };
+    co_await send(request);
+}

@@ -1,0 +1,70 @@
+#include "data/repositories/clients/contact_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/requests/body_members.h"
+#include "data/models/clients/contact.h"
+#include "data/repositories/repository_reply.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json contactBody(const ContactFields &contact)
+{
+    Json body = Json::object();
+    body["first_name"] = contact.firstName;
+    crmbody::putGiven(body, "last_name", contact.lastName);
+    crmbody::putGiven(body, "title", contact.title);
+    crmbody::putGiven(body, "email", contact.email);
+    crmbody::putGiven(body, "phone", contact.phone);
+    crmbody::putGiven(body, "cell", contact.cell);
+    body["receive_quotes"] = contact.receiveQuotes;
+    body["receive_invoices"] = contact.receiveInvoices;
+    crmbody::putGiven(body, "notes", contact.notes);
+    return body;
+}
+
+} // namespace
+
+ContactRepository::ContactRepository(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<Contact>> ContactRepository::getClientContacts(QString clientId)
+{
+    auto fetching = _client->get(ApiConstants::clientContacts(clientId));
+    const http::Response response = co_await std::move(fetching);
+    const Json *data = repositoryreply::optionalData(response.data);
+    co_return data ? jsonio::readRecordList<Contact>(*data, "contacts") : QList<Contact> {};
+}
+
+QCoro::Task<Contact> ContactRepository::createContact(QString clientId, ContactFields contact)
+{
+    auto posting = _client->post(ApiConstants::clientContacts(clientId), contactBody(contact));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<Contact>(response.data);
+}
+
+QCoro::Task<Contact> ContactRepository::updateContact(
+    QString clientId, QString contactId, ContactFields contact)
+{
+    auto putting
+        = _client->put(ApiConstants::clientContactById(clientId, contactId), contactBody(contact));
+    const http::Response response = co_await std::move(putting);
+    co_return repositoryreply::readRecord<Contact>(response.data);
+}
+
+QCoro::Task<> ContactRepository::deleteContact(QString clientId, QString contactId)
+{
+    auto deleting = _client->deleteRequest(ApiConstants::clientContactById(clientId, contactId));
+    co_await std::move(deleting);
+}
+
+QCoro::Task<Contact> ContactRepository::setPrimaryContact(QString clientId, QString contactId)
+{
+    auto posting = _client->post(ApiConstants::clientContactSetPrimary(clientId, contactId));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<Contact>(response.data);
+}

@@ -1,0 +1,27 @@
+#include "data/repositories/company/settings_reply.h"
+
+#include "core/utils/json_io.h"
+#include "data/models/projects/kanban_field_style.h"
+#include "data/repositories/repository_reply.h"
+
+namespace settingsreply {
+
+using Json = nlohmann::ordered_json;
+
+TextKeyMap<KanbanFieldStyle> readCardFieldStyles(const Json &body)
+{
+    TextKeyMap<KanbanFieldStyle> styles;
+    const Json *data = repositoryreply::optionalData(body);
+    if (!data)
+        return styles;
+    const Json *stored = jsonio::find(*data, "card_field_styles");
+    if (!stored || !stored->is_object())
+        return styles;
+    for (const auto &[key, value] : stored->items()) {
+        if (value.is_object())
+            styles.insert(QString::fromStdString(key), KanbanFieldStyle::fromJson(value));
+    }
+    return styles;
+}
+
+} // namespace settingsreply

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/repositories/identity/email_verification_repository.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto emailVerificationRepositoryProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<EmailVerificationRepository>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

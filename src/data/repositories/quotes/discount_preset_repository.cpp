@@ -1,0 +1,71 @@
+#include "data/repositories/quotes/discount_preset_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/api_client.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/requests/body_members.h"
+#include "data/models/quotes/discount_preset.h"
+#include "data/repositories/repository_reply.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json newPresetBody(const NewDiscountPreset &preset)
+{
+    Json body = Json::object();
+    body["name"] = preset.name;
+    body["type"] = preset.type;
+    body["value"] = preset.value;
+    crmbody::putGiven(body, "color", preset.color);
+    body["is_active"] = preset.isActive;
+    return body;
+}
+
+Json presetChangesBody(const DiscountPresetChanges &changes)
+{
+    Json body = Json::object();
+    crmbody::putGiven(body, "name", changes.name);
+    crmbody::putGiven(body, "type", changes.type);
+    crmbody::putGiven(body, "value", changes.value);
+    crmbody::putGiven(body, "color", changes.color);
+    crmbody::putGiven(body, "is_active", changes.isActive);
+    return body;
+}
+
+} // namespace
+
+DiscountPresetRepository::DiscountPresetRepository(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<DiscountPreset>> DiscountPresetRepository::getDiscountPresets()
+{
+    auto fetching = _client->get(u"/discount-presets"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return jsonio::readRecordList<DiscountPreset>(
+        jsonio::requireObject(response.data, "the reply"), "data");
+}
+
+QCoro::Task<DiscountPreset> DiscountPresetRepository::createDiscountPreset(NewDiscountPreset preset)
+{
+    auto posting = _client->post(u"/discount-presets"_s, newPresetBody(preset));
+    const http::Response response = co_await std::move(posting);
+    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+}
+
+QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
+    QString presetId, DiscountPresetChanges changes)
+{
+    auto putting
+        = _client->put(ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
+    const http::Response response = co_await std::move(putting);
+    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+}
+
+QCoro::Task<> DiscountPresetRepository::deleteDiscountPreset(QString presetId)
+{
+    auto deleting = _client->deleteRequest(ApiConstants::discountPresetById(presetId));
+    co_await std::move(deleting);
+}

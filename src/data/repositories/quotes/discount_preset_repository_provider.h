@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/repositories/quotes/discount_preset_repository.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto discountPresetRepositoryProvider = state::provider([](state::Ref &ref) {
+    return std::make_shared<DiscountPresetRepository>(ref.watch(apiClientProvider));
+});
