@@ -3,7 +3,7 @@
 // and down the longest one at 60 Hz, the time of a regroup after a filter change, and the time
 // from a drop to the card painted in its new column.
 
-#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/common/projects/kanban_grouping.h"
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_view.h"

@@ -2,8 +2,8 @@
 // page) to its first painted frame, which holds the first page, and the time of one page further
 // down when it scrolls into view.
 
-#include "presentation/common/widgets/pdf_page_view.h"
-#include "presentation/common/widgets/pdf_preview_dialog.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 
 #include "l10n/localization_scope.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_future.h"
-#include "presentation/common/providers/current_company_id_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

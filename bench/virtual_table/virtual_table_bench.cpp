@@ -1,11 +1,11 @@
 // Prints the time from creating a 10,000-row client table to its first painted frame, and the
 // time of each frame (rows built and painted) while it scrolls to the bottom in steps of 120 px.
 
-#include "presentation/common/widgets/client_name_cell.h"
-#include "presentation/common/widgets/select_all_checkbox.h"
-#include "presentation/common/widgets/status_badge.h"
-#include "presentation/common/widgets/virtual_table.h"
-#include "presentation/common/widgets/virtual_table_body.h"
+#include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
 
 #include "l10n/localization_scope.h"
 

@@ -9,8 +9,8 @@
 #include "core/storage/preferences_source.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/workspace_host.h"
-#include "presentation/common/widgets/workspace_tabs_provider.h"
+#include "presentation/common/shell/workspace_host.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"

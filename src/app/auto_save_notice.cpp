@@ -3,8 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/providers/auto_save_feedback.h"
-#include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/common/feedback/auto_save_feedback.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 
 void showAutoSaveNotice(QWidget *window, const AutoSaveSignal &signal)
 {

@@ -5,8 +5,8 @@
 #include "app/root_hand_over.h"
 #include "app/startup_log.h"
 #include "app/startup_tasks.h"
-#include "presentation/common/widgets/intro_splash.h"
-#include "presentation/common/widgets/reduced_animations.h"
+#include "presentation/common/shell/intro_splash.h"
+#include "presentation/common/shell/reduced_animations.h"
 
 #include "state/container.h"
 

@@ -1,7 +1,7 @@
 #include "app/workspace_scaffold.h"
 
-#include "presentation/common/widgets/app_scaffold.h"
-#include "presentation/common/widgets/workspace_host.h"
+#include "presentation/common/shell/app_scaffold.h"
+#include "presentation/common/shell/workspace_host.h"
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/providers/current_company_id_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 
 #include "support/wait.h"

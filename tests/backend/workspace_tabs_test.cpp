@@ -8,11 +8,11 @@
 #include "core/router/app_router.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/workspace_host.h"
-#include "presentation/common/widgets/workspace_tabs_provider.h"
-#include "presentation/common/widgets/workspace_tabs_saver.h"
+#include "presentation/common/shell/workspace_host.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
+#include "presentation/common/shell/workspace_tabs_saver.h"
 
-#include "../src/presentation/common/widgets/workspace_tabs_fixture.h"
+#include "../src/presentation/common/shell/workspace_tabs_fixture.h"
 
 #include "support/wait.h"
 #include "ui/snack_bar.h"

@@ -9,7 +9,7 @@
 #include "l10n/texts/notification_centre.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
-#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/widgets/auth_notices.h"
 
 #include "router/router.h"

@@ -5,7 +5,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/info_banner.h"
+#include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/button.h"
 

@@ -15,10 +15,10 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/providers/locale_provider.h"
-#include "presentation/common/providers/user_settings_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/auth_notices.h"
-#include "presentation/common/widgets/flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include "ui/button.h"
 #include "ui/card.h"

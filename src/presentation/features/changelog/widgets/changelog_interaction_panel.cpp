@@ -11,7 +11,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include "ui/button.h"
 #include "ui/circular_progress.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/company/providers/company_contact_rules.h"
 
 #include "core/constants/localization_constants.h"
-#include "presentation/common/widgets/phone_countries.h"
+#include "presentation/common/phone/phone_countries.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "presentation/features/company/providers/company_image_picker_provider.h"
 
-#include "presentation/shared/widgets/crop_screen_cropping.h"
+#include "presentation/common/media/crop_screen_cropping.h"
 
 std::shared_ptr<ImagePickerService> makeCompanyImagePicker()
 {

@@ -3,7 +3,7 @@
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
-#include "presentation/common/providers/current_company_id_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 
 using namespace Qt::StringLiterals;
 

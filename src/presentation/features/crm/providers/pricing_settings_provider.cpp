@@ -6,7 +6,7 @@
 #include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
-#include "presentation/common/providers/current_company_id_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 
 #include <QDebug>
 

@@ -5,7 +5,7 @@
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
-#include "presentation/features/crm/providers/quote_lookups_provider.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
 
 #include <QDebug>
 

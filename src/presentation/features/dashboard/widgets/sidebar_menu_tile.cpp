@@ -5,7 +5,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
-#include "presentation/common/widgets/pulsing_unread_badge.h"
+#include "presentation/common/widgets/status/pulsing_unread_badge.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

@@ -8,9 +8,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
-#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/widgets/auth_notices.h"
-#include "presentation/common/widgets/flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include "state/container.h"
 #include "ui/button.h"

@@ -4,7 +4,7 @@
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
-#include "presentation/common/providers/notifications_provider.h"
+#include "presentation/common/notifications/notifications_provider.h"
 
 #include "recording_chat_sheets.h"
 #include "router/router.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/color_from_hex.h"
+#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/copyable_text.h"
-#include "presentation/common/widgets/date_range_field.h"
+#include "presentation/common/widgets/fields/date_range_field.h"
 
 #include "ui/button.h"
 #include "ui/date_picker.h"

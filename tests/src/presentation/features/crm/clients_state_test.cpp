@@ -1,9 +1,9 @@
-#include "crm_state_fixture.h"
+#include "../../common/projects/crm_state_fixture.h"
 
-#include "presentation/features/crm/providers/accounts_notifier.h"
-#include "presentation/features/crm/providers/client_lists_provider.h"
-#include "presentation/features/crm/providers/client_lookups_provider.h"
-#include "presentation/features/crm/providers/clients_notifier.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/client_lists_provider.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/clients_notifier.h"
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 
 #include <functional>

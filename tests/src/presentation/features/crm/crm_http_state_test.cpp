@@ -1,6 +1,6 @@
 #include "../../../core/network/network_fixture.h"
 
-#include "presentation/common/providers/current_company_id_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/contacts_notifiers.h"
 #include "presentation/features/crm/providers/contract_provider.h"

@@ -1,4 +1,4 @@
-#include "crm_state_fixture.h"
+#include "../../common/projects/crm_state_fixture.h"
 
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 

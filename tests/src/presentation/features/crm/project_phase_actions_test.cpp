@@ -1,7 +1,7 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "core/providers/dio_provider.h"
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/features/crm/providers/project_phase_actions_provider.h"
 #include "presentation/features/crm/providers/project_phases_provider.h"
 

@@ -1,8 +1,8 @@
-#include "crm_state_fixture.h"
+#include "../../common/projects/crm_state_fixture.h"
 
-#include "presentation/features/crm/providers/client_lookups_provider.h"
-#include "presentation/features/crm/providers/project_lookups_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 
 using namespace Qt::StringLiterals;

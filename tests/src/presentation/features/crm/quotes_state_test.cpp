@@ -1,11 +1,11 @@
-#include "crm_state_fixture.h"
+#include "../../common/projects/crm_state_fixture.h"
 
 #include "../../../core/providers/scratch_container.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/app_review_service.h"
 
-#include "presentation/features/crm/providers/quote_lookups_provider.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 using namespace Qt::StringLiterals;

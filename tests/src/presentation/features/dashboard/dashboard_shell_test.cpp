@@ -1,5 +1,5 @@
-#include "presentation/common/widgets/shell_navigation_bar.h"
-#include "presentation/common/widgets/workspace_tab_scope.h"
+#include "presentation/common/shell/shell_navigation_bar.h"
+#include "presentation/common/shell/workspace_tab_scope.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"

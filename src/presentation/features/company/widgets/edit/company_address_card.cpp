@@ -5,9 +5,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/address_autocomplete_field.h"
-#include "presentation/common/widgets/address_suggestions_layer.h"
-#include "presentation/common/widgets/section_card.h"
+#include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/maps/address_suggestions_layer.h"
+#include "presentation/common/widgets/cards/section_card.h"
 
 #include "ui/text_field.h"
 #include "ui/theme.h"

@@ -10,7 +10,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/snack_bar_helper.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/company/providers/company_media_provider.h"
 #include "presentation/features/company/widgets/files/company_file_picker_provider.h"
 #include "presentation/features/company/widgets/files/image_preview_screen.h"

@@ -3,7 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/network_image_cache.h"
-#include "presentation/common/widgets/swipe_dismiss_zoomable.h"
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
 
 #include "ui/circular_progress.h"
 #include "ui/icon_button.h"

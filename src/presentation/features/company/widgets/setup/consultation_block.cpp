@@ -4,8 +4,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/flow_layout.h"
-#include "presentation/common/widgets/phone_input_field.h"
+#include "ui/flow_layout.h"
+#include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/card.h"

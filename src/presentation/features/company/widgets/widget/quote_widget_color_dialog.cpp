@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include "ui/dialog.h"
 #include "ui/theme.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrapper_page.h"
 
-#include "presentation/common/widgets/app_loader.h"
-#include "presentation/common/widgets/error_state.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 
 #include "core/errors/app_exception.h"
 #include "presentation/common/navigation/placeholder_page.h"

@@ -4,10 +4,10 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/features/crm/providers/accounts_notifier.h"
-#include "presentation/features/crm/providers/client_lookups_provider.h"
-#include "presentation/features/crm/providers/project_lookups_provider.h"
-#include "presentation/features/crm/providers/quote_lookups_provider.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/board_screen/kanban_board_polling.h"
 
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 
 #include "state/container.h"
 

@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/widgets/app_scaffold.h"
+#include "presentation/common/shell/app_scaffold.h"
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"
 #include "presentation/features/crm/widgets/board_views/kanban_user_filter_button.h"
 

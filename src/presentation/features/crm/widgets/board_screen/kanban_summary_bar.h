@@ -2,7 +2,7 @@
 
 #include "core/utils/currency_formatter.h"
 #include "data/models/projects/project.h"
-#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/common/projects/kanban_grouping.h"
 #include "ui/next_turn_call.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/board_screen/projects_flat_body.h"
 
-#include "presentation/common/widgets/tabbed_list_card.h"
+#include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_summary_bar.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
 #include "presentation/features/crm/widgets/board_views/project_search_band.h"

@@ -10,8 +10,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/projects_board_views.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 
 #include "state/container.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/bulk_delete.h"
+#include "presentation/common/widgets/tables/bulk_delete.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/crm/providers/kanban_filters.h"
+#include "presentation/common/projects/kanban_filters.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"

@@ -4,10 +4,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
-#include "presentation/common/providers/current_company_id_provider.h"
-#include "presentation/common/providers/team_members_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 
 #include "state/widgets.h"
 #include "ui/icon_button.h"

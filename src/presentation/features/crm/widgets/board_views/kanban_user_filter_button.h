@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/team/team_member.h"
-#include "presentation/features/crm/providers/kanban_filters.h"
+#include "presentation/common/projects/kanban_filters.h"
 #include "presentation/features/crm/widgets/board_views/board_menu.h"
 
 #include "state/subscription.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/board_views/priority_count_badge.h"
 
-#include "presentation/common/widgets/status_badge.h"
+#include "presentation/common/widgets/status/status_badge.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/widgets/bulk_action_bar.h"
-#include "presentation/common/widgets/bulk_action_menu.h"
+#include "presentation/common/widgets/tables/bulk_action_bar.h"
+#include "presentation/common/widgets/tables/bulk_action_menu.h"
 
 #include "ui/chip.h"
 #include "ui/popup_menu.h"

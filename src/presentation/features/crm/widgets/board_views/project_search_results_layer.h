@@ -3,7 +3,7 @@
 #include "data/models/projects/project.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
-#include "presentation/common/widgets/field_popup_layer.h"
+#include "presentation/common/widgets/fields/field_popup_layer.h"
 
 #include <QList>
 

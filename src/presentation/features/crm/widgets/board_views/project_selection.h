@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/common/projects/kanban_grouping.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,9 +9,9 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/widgets/client_name_cell.h"
-#include "presentation/common/widgets/project_row_parts.h"
-#include "presentation/common/widgets/selector_row_parts.h"
+#include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/projects/project_row_parts.h"
+#include "presentation/common/widgets/fields/selector_row_parts.h"
 
 #include "ui/theme.h"
 

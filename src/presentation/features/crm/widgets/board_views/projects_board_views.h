@@ -2,7 +2,7 @@
 
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project.h"
-#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/common/projects/kanban_grouping.h"
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/projects/project.h"
-#include "presentation/common/widgets/project_list_rows.h"
+#include "presentation/common/projects/project_list_rows.h"
 
 #include <QList>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/projects/project.h"
-#include "presentation/common/widgets/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board_rules.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
 
-#include "presentation/features/crm/providers/kanban_grouping.h"
+#include "presentation/common/projects/kanban_grouping.h"
 
 #include <QPointer>
 #include <QSet>

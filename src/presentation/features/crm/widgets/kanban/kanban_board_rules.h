@@ -2,7 +2,7 @@
 
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project.h"
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
 
 #include <QList>
 

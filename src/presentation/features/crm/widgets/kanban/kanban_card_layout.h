@@ -2,7 +2,7 @@
 
 #include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
 
-#include "presentation/common/widgets/state_mark.h"
+#include "presentation/common/widgets/status/state_mark.h"
 
 #include "data/models/projects/project.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
 
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
 
 void KanbanColumnModel::setProjects(const QList<Project> &projects, const QSet<QString> &pendingIds)
 {

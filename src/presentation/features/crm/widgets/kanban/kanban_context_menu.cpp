@@ -8,7 +8,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/widgets/workspace_tabs_provider.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

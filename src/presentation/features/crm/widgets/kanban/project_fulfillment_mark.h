@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/state_mark.h"
+#include "presentation/common/widgets/status/state_mark.h"
 
 #include "data/models/quotes/fulfillment.h"
 

@@ -12,7 +12,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/project_row_parts.h"
+#include "presentation/common/projects/project_row_parts.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

@@ -3,7 +3,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/dialogs/responsive_dialog.h"
-#include "presentation/common/widgets/info_banner.h"
+#include "presentation/common/widgets/status/info_banner.h"
 
 #include "l10n/localization_scope.h"
 

@@ -7,7 +7,7 @@
 #include "data/repositories/identity/auth_repository.h"
 #include "l10n/framework_localizations.h"
 #include "presentation/common/providers/locale_provider.h"
-#include "presentation/common/providers/user_settings_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "ui/button.h"
 #include "ui/chip.h"

@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/storage/secure_storage_service.h"
-#include "presentation/common/providers/location_provider.h"
+#include "presentation/common/maps/location_provider.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"

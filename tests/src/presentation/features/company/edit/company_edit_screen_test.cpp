@@ -2,9 +2,9 @@
 
 #include "core/services/image_picker_service.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/widgets/access_denied_wall.h"
+#include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/permission_guard.h"
+#include "presentation/common/permissions/permission_guard.h"
 #include "presentation/features/company/providers/company_image_picker_provider.h"
 #include "presentation/features/company/widgets/edit/company_danger_zone.h"
 #include "presentation/features/company/widgets/edit/company_location_card.h"

@@ -10,7 +10,7 @@
 #include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/providers/current_company_id_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/company/screens/profile/business_hours_rows.h"
 #include "presentation/features/company/widgets/profile/company_contact_actions.h"
 

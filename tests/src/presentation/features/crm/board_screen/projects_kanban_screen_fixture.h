@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../crm_state_fixture.h"
+#include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/providers/kanban_stages_provider.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 

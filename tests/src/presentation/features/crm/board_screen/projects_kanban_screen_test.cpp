@@ -1,14 +1,14 @@
 // Drives the projects page: its columns, its refresh while open, its header by width, the
 // "New Project" button and shortcut, opening projects and the card menu's choices.
 
-#include "presentation/common/providers/crm_workflow_settings_provider.h"
-#include "presentation/common/providers/kanban_card_fields_provider.h"
-#include "presentation/common/providers/kanban_card_styles_provider.h"
-#include "presentation/common/providers/project_fulfillment_provider.h"
-#include "presentation/common/providers/screen_view_preferences_provider.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/projects/kanban_card_fields_provider.h"
+#include "presentation/common/projects/kanban_card_styles_provider.h"
+#include "presentation/common/projects/project_fulfillment_provider.h"
+#include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_board_polling.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_screen_header.h"

@@ -1,7 +1,7 @@
-#include "../crm_state_fixture.h"
+#include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/features/crm/providers/kanban_pending_moves_provider.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
 
 #include "l10n/app_localizations.h"

@@ -1,12 +1,12 @@
 // Drives the board's list and table views with the mouse, and renders them in the application's
 // themes and languages for people to look at: build/ui-renders/board-views-*.png.
 
-#include "../crm_state_fixture.h"
+#include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/providers/project_table_columns_provider.h"
+#include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/project_list_rows.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/projects/project_list_rows.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 #include "presentation/features/crm/widgets/board_views/projects_table_view.h"
 #include "presentation/features/crm/widgets/board_views/sortable_column_header.h"

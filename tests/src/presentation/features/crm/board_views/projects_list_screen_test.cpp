@@ -1,12 +1,12 @@
 // Drives the project list screen, and renders it and the job map in the application's themes and
 // languages for people to look at: build/ui-renders/projects-list-*.png, job-map-*.png.
 
-#include "../crm_state_fixture.h"
+#include "../../../common/projects/crm_state_fixture.h"
 
 #include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/related_settings_menu_button.h"
-#include "presentation/common/widgets/search_field.h"
-#include "presentation/features/crm/providers/projects_board_provider.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 

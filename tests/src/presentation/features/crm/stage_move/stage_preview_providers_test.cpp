@@ -1,6 +1,6 @@
 #include "stage_move_fixture.h"
 
-#include "presentation/common/providers/stage_preview_providers.h"
+#include "presentation/common/projects/stage_preview_providers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,132 @@
+#include "presentation/common/calendar/work_hours_day_card.h"
+
+#include "presentation/common/calendar/work_hours_time_field.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
+
+#include "ui/divider.h"
+#include "ui/switch.h"
+#include "ui/theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *dayCardHelpLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWidget *parent)
+    : QFrame(parent)
+    , _args(std::move(args))
+    , _switch(new ui::Switch({}, this))
+{
+    setObjectName(u"workHoursDayCard"_s);
+    setStyleSheet(
+        u"#workHoursDayCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
+            ui::theme().colors.surfaceContainerLow.name(),
+            ui::theme().colors.outlineVariant.name()));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    auto *name = new QLabel(_args.name, this);
+    name->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));
+    name->setFixedWidth(100);
+    header->addWidget(name);
+    header->addStretch();
+    auto *help = dayCardHelpLabel(texts::whDayToggleHelper(l10n), this);
+    help->setWordWrap(false);
+    header->addWidget(help);
+    header->addSpacing(8);
+    _switch->setChecked(_args.day.enabled);
+    _switch->setAccessibleName(_args.name);
+    header->addWidget(_switch);
+    layout->addLayout(header);
+    connect(_switch, &QAbstractButton::toggled, this,
+        [this](bool on) { _args.onChanged(switched(_args.day, on)); });
+    if (!_args.day.enabled)
+        return;
+
+    layout->addSpacing(11);
+    layout->addWidget(new ui::Divider(Qt::Horizontal, this));
+    layout->addSpacing(12);
+    using Changes = WorkDaySchedule::Changes;
+    const WorkDaySchedule &day = _args.day;
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(
+        timeColumn(l10n, texts::startTime(l10n), texts::whStartTimeHelper(l10n), day.start, false,
+            [day](const auto &value) { return day.copyWith(Changes { .start = value }); }),
+        0, 0);
+    grid->addWidget(
+        timeColumn(l10n, texts::endTime(l10n), texts::whEndTimeHelper(l10n), day.end, false,
+            [day](const auto &value) { return day.copyWith(Changes { .end = value }); }),
+        0, 1);
+    grid->addWidget(timeColumn(l10n, texts::lunchStart(l10n), texts::whLunchStartHelper(l10n),
+                        day.lunchStart, true,
+                        [day](const auto &value) {
+                            return day.copyWith(
+                                Changes { .lunchStart = value, .clearLunchStart = !value });
+                        }),
+        1, 0);
+    grid->addWidget(
+        timeColumn(l10n, texts::lunchEnd(l10n), texts::whLunchEndHelper(l10n), day.lunchEnd, true,
+            [day](const auto &value) {
+                return day.copyWith(Changes { .lunchEnd = value, .clearLunchEnd = !value });
+            }),
+        1, 1);
+    layout->addLayout(grid);
+}
+
+QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QString &label,
+    const QString &help, const std::optional<QString> &value, bool clearable,
+    std::function<WorkDaySchedule(const std::optional<QString> &)> change)
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *field = new WorkHoursTimeField(l10n,
+        { .label = label, .value = value, .clearable = clearable, .use12Hour = _args.use12Hour },
+        column);
+    connect(field, &WorkHoursTimeField::changed, this,
+        [this, change](const std::optional<QString> &picked) { _args.onChanged(change(picked)); });
+    _times.append(field);
+    layout->addWidget(field);
+    layout->addWidget(dayCardHelpLabel(help, column));
+    return column;
+}
+
+WorkDaySchedule WorkHoursDayCard::switched(const WorkDaySchedule &day, bool on)
+{
+    if (!on) {
+        return day.copyWith({ .enabled = false,
+            .clearStart = true,
+            .clearEnd = true,
+            .clearLunchStart = true,
+            .clearLunchEnd = true });
+    }
+    return day.copyWith({ .enabled = true,
+        .start = day.start.value_or(u"08:00"_s),
+        .end = day.end.value_or(u"18:00"_s) });
+}

@@ -1,0 +1,21 @@
+#include "presentation/common/clients/client_lookups_provider.h"
+
+#include "data/repositories/projects/crm_repository_provider.h"
+
+QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getClient(clientId);
+}
+
+QCoro::Task<ClientStorage> loadClientStorage(state::Ref &ref, QString clientId)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getClientStorage(clientId);
+}
+
+QCoro::Task<ClientFilesResponse> loadClientFiles(state::Ref &ref, QString clientId)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getClientFiles(clientId);
+}

@@ -1,0 +1,37 @@
+#include "presentation/common/clients/client_name_cell.h"
+
+#include "presentation/common/widgets/copyable_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+ClientNameCell::ClientNameCell(
+    const QString &name, const QString &avatarUrl, const QString &fallback, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    if (name.isEmpty()) {
+        auto *text = new QLabel;
+        text->setObjectName(u"clientNameFallback"_s);
+        text->setTextFormat(Qt::PlainText);
+        text->setText(fallback);
+        text->setMinimumWidth(0);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(text, 1);
+        return;
+    }
+    UserAvatar::Args args;
+    args.avatarUrl = avatarUrl;
+    args.name = name;
+    args.radius = 14;
+    row->addWidget(new UserAvatar(args));
+    auto *text = new CopyableText(name, std::nullopt, 1);
+    text->setObjectName(u"clientName"_s);
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(text, 1);
+}

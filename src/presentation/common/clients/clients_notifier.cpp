@@ -1,0 +1,100 @@
+#include "presentation/common/clients/clients_notifier.h"
+
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
+#include "core/utils/provider_future.h"
+#include "core/utils/provider_registry.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kClientsRegistration(u"clientsProvider"_s, clientsProvider);
+
+void logClientFailure(const QString &action, const std::exception_ptr &failure)
+{
+    qDebug().noquote() << u"Error %1: %2"_s.arg(action, describeFailure(failure));
+}
+
+QList<Client> withoutClient(const QList<Client> &clients, const QString &clientId)
+{
+    QList<Client> rest;
+    std::copy_if(clients.cbegin(), clients.cend(), std::back_inserter(rest),
+        [&clientId](const Client &client) { return client.id != clientId; });
+    return rest;
+}
+
+} // namespace
+
+QCoro::Task<QList<Client>> ClientsNotifier::build()
+{
+    watch(currentCompanyIdProvider);
+    const auto repository = read(crmRepositoryProvider);
+    const ClientListQuery everyClient;
+    co_return co_await repository->getClients(everyClient);
+}
+
+QCoro::Task<> ClientsNotifier::reload()
+{
+    // A write forgets the shared client's remembered reads on the next turn; reading before
+    // that would bring back the list from before the write.
+    co_await nextTurn();
+    if (!mounted())
+        co_return;
+    state::Container &container = ref().container();
+    container.invalidate(clientsProvider);
+    try {
+        co_await readProviderFuture(container, clientsProvider);
+    } catch (...) {
+        logIgnoredFailure(u"Reloading clients"_s, std::current_exception());
+    }
+}
+
+QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Client created = co_await repository->createClient(std::move(client));
+        co_await reload();
+        co_return created;
+    } catch (...) {
+        logClientFailure(u"creating client"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<Client> ClientsNotifier::updateClient(ClientUpdate update)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const Client updated = co_await repository->updateClient(std::move(update));
+        co_await reload();
+        co_return updated;
+    } catch (...) {
+        logClientFailure(u"updating client"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
+{
+    const state::AsyncValue<QList<Client>> previous = state();
+    if (previous.hasValue())
+        setData(withoutClient(previous.value(), clientId));
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        co_await repository->deleteClient(clientId, detachProjects);
+        co_return true;
+    } catch (...) {
+        logClientFailure(u"deleting client"_s, std::current_exception());
+        if (mounted())
+            setState(previous);
+        co_return false;
+    }
+}

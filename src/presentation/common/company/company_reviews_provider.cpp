@@ -1,0 +1,9 @@
+#include "presentation/common/company/company_reviews_provider.h"
+
+#include "data/datasources/reviews/company_reviews_datasource_provider.h"
+
+QCoro::Task<QList<Review>> loadCompanyReviews(state::Ref &ref, QString companyId)
+{
+    const auto source = ref.watch(companyReviewsDataSourceProvider);
+    co_return co_await source->companyReviews(companyId);
+}

@@ -1,0 +1,78 @@
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
+
+#include "presentation/common/media/swipe_to_dismiss.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Above this the picture counts as zoomed and pans instead of closing.
+constexpr qreal kZoomedScale = 1.01;
+
+} // namespace
+
+SwipeDismissZoomable::SwipeDismissZoomable(QPixmap picture, qreal minScale,
+    std::function<void()> onDismiss, qreal maxScale, QWidget *parent)
+    : QWidget(parent)
+    , _minScale(minScale)
+    , _maxScale(maxScale)
+    , _view(new QGraphicsView)
+{
+    setObjectName(u"swipeDismissZoomable"_s);
+    auto *scene = new QGraphicsScene(_view);
+    scene->addPixmap(picture)->setTransformationMode(Qt::SmoothTransformation);
+    _view->setScene(scene);
+    _view->setFrameShape(QFrame::NoFrame);
+    _view->setDragMode(QGraphicsView::ScrollHandDrag);
+    _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    _view->viewport()->installEventFilter(this);
+    _swipe = new SwipeToDismiss(_view, std::move(onDismiss), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_swipe);
+}
+
+qreal SwipeDismissZoomable::scale() const
+{
+    const QTransform transform = _view->transform();
+    return std::max(transform.m11(), transform.m22());
+}
+
+void SwipeDismissZoomable::zoomBy(qreal factor)
+{
+    const qreal target = std::clamp(scale() * factor, _minScale, _maxScale);
+    _view->setTransform(QTransform::fromScale(target, target));
+    followScale();
+}
+
+bool SwipeDismissZoomable::swipeEnabled() const
+{
+    return _swipeEnabled;
+}
+
+void SwipeDismissZoomable::followScale()
+{
+    _swipeEnabled = scale() <= kZoomedScale;
+    _swipe->setSwipeEnabled(_swipeEnabled);
+    // Panning moves a zoomed picture; at rest the drag belongs to the swipe.
+    _view->setDragMode(_swipeEnabled ? QGraphicsView::NoDrag : QGraphicsView::ScrollHandDrag);
+}
+
+bool SwipeDismissZoomable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _view->viewport() && event->type() == QEvent::Wheel) {
+        zoomBy(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1.25 : 0.8);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,119 @@
+#include "presentation/common/notifications/notifications_provider.h"
+
+#include "core/errors/failure_log.h"
+#include "core/utils/provider_registry.h"
+#include "data/datasources/messaging/notification_datasource.h"
+#include "data/datasources/messaging/notification_datasource_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kNotificationsRegistration(
+    u"notificationsProvider"_s, notificationsProvider);
+const ProviderRegistration kNotificationsNotifierRegistration(
+    u"notificationsNotifierProvider"_s, notificationsNotifierProvider);
+
+} // namespace
+
+QCoro::Task<QList<AppNotification>> fetchNotifications(state::Ref &ref)
+{
+    if (!ref.watch(signedInUserIdProvider))
+        co_return QList<AppNotification>();
+    const std::shared_ptr<NotificationDataSource> dataSource
+        = ref.watch(notificationDataSourceProvider);
+    co_return co_await dataSource->getNotifications();
+}
+
+state::AsyncValue<int> countUnreadNotifications(state::Ref &ref)
+{
+    const state::AsyncValue<QList<AppNotification>> list = ref.watch(notificationsProvider);
+    if (list.hasValue()) {
+        const auto unread = std::count_if(list.value().cbegin(), list.value().cend(),
+            [](const AppNotification &notification) { return !notification.read; });
+        return state::AsyncValue<int>::data(int(unread));
+    }
+    if (list.hasError())
+        return state::AsyncValue<int>::error(list.error());
+    return state::AsyncValue<int>::loading();
+}
+
+QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, const QString &id)
+{
+    for (AppNotification &notification : notifications) {
+        if (notification.id == id)
+            notification = notification.copyWith({ .read = true });
+    }
+    return notifications;
+}
+
+QList<AppNotification> withAllMarkedRead(QList<AppNotification> notifications)
+{
+    for (AppNotification &notification : notifications)
+        notification = notification.copyWith({ .read = true });
+    return notifications;
+}
+
+QList<AppNotification> withoutNotification(QList<AppNotification> notifications, const QString &id)
+{
+    notifications.removeIf(
+        [&id](const AppNotification &notification) { return notification.id == id; });
+    return notifications;
+}
+
+QList<AppNotification> NotificationsNotifier::build()
+{
+    _dataSource = watch(notificationDataSourceProvider);
+    listen(notificationsProvider,
+        [this](const auto &, const state::AsyncValue<QList<AppNotification>> &next) {
+            if (next.hasValue() && !next.isLoading())
+                setState(next.value());
+        });
+    const state::AsyncValue<QList<AppNotification>> current = read(notificationsProvider);
+    return current.hasValue() ? current.value() : QList<AppNotification>();
+}
+
+// The changed list and the request stay in named locals: g++ 12 destroys temporaries of a
+// co_await expression twice.
+QCoro::Task<bool> NotificationsNotifier::markAsRead(QString id)
+{
+    QList<AppNotification> changed = withMarkedRead(state(), id);
+    Request request = [id](NotificationDataSource &source) { return source.markAsRead(id); };
+    co_return co_await apply(std::move(changed), std::move(request));
+}
+
+QCoro::Task<bool> NotificationsNotifier::markAllAsRead()
+{
+    QList<AppNotification> changed = withAllMarkedRead(state());
+    Request request = [](NotificationDataSource &source) { return source.markAllAsRead(); };
+    co_return co_await apply(std::move(changed), std::move(request));
+}
+
+QCoro::Task<bool> NotificationsNotifier::deleteNotification(QString id)
+{
+    QList<AppNotification> changed = withoutNotification(state(), id);
+    Request request
+        = [id](NotificationDataSource &source) { return source.deleteNotification(id); };
+    co_return co_await apply(std::move(changed), std::move(request));
+}
+
+QCoro::Task<bool> NotificationsNotifier::apply(QList<AppNotification> changed, Request request)
+{
+    const QList<AppNotification> previous = state();
+    const std::shared_ptr<NotificationDataSource> dataSource = _dataSource;
+    setState(std::move(changed));
+    bool confirmed = true;
+    try {
+        co_await request(*dataSource);
+    } catch (...) {
+        logIgnoredFailure(u"NotificationsNotifier"_s, std::current_exception());
+        confirmed = false;
+    }
+    if (!mounted())
+        co_return confirmed;
+    if (!confirmed)
+        setState(previous);
+    invalidate(notificationsProvider);
+    co_return confirmed;
+}

@@ -1,0 +1,298 @@
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/date_format_context.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/project_types.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/payments/display_currency.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/date_picker.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kContentWidth = 460;
+const QDate kFirstPaymentDate(2020, 1, 1);
+
+bool quickBooksActive(state::Scope &scope)
+{
+    const auto connection = scope.read(quickBooksConnectionProvider);
+    return connection.hasValue() && connection.value() && connection.value()->isActive;
+}
+
+std::optional<QString> trimmedTextOrNone(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+QString methodLabel(const AppLocalizations &l10n, const QString &code)
+{
+    if (code == u"cash")
+        return texts::commissionPaymentMethodCash(l10n);
+    if (code == u"check")
+        return texts::commissionPaymentMethodCheck(l10n);
+    if (code == u"credit_card")
+        return texts::creditCard(l10n);
+    if (code == u"bank_transfer")
+        return texts::commissionPaymentMethodBankTransfer(l10n);
+    return texts::accountTypeOther(l10n);
+}
+
+} // namespace
+
+const QStringList &manualDepositMethodCodes()
+{
+    static const QStringList codes { u"cash"_s, u"check"_s, u"credit_card"_s, u"bank_transfer"_s,
+        u"other"_s };
+    return codes;
+}
+
+RecordManualDepositDialog::RecordManualDepositDialog(
+    state::Scope &scope, ManualDepositRequest request, QWidget *parent)
+    : ui::Dialog(texts::recordManualDepositTitle(AppLocalizations::of(parent)), parent)
+    , _scope(scope)
+    , _request(std::move(request))
+    , _l10n(AppLocalizations::of(parent))
+    , _amount(new ui::TextField(texts::sortByAmount(_l10n)))
+    , _method(new AppDropdownField(_l10n, texts::depositPaymentMethod(_l10n)))
+    , _reference(new ui::TextField(texts::depositPaymentReference(_l10n)))
+    , _dateBox(new ui::TextField(texts::paymentDate(_l10n)))
+    , _notes(new ui::TextArea(texts::notes(_l10n), 2))
+    , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
+    , _record(addAction(texts::recordManualDeposit(_l10n), ActionRole::Primary))
+    , _paymentDate(QDate::currentDate())
+    , _exportToQuickBooks(quickBooksActive(scope))
+{
+    setObjectName(u"recordManualDepositDialog"_s);
+    buildFields();
+    connect(_cancel, &ui::Button::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(_record, &ui::Button::clicked, this, &RecordManualDepositDialog::submit);
+    _cancel->setObjectName(u"manualDepositCancel"_s);
+    _record->setObjectName(u"manualDepositRecord"_s);
+    _record->setIconName(u"check_circle"_s);
+    updateState();
+}
+
+void RecordManualDepositDialog::buildFields()
+{
+    auto *content = new QWidget(this);
+    content->setMinimumWidth(kContentWidth);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    auto *helper = new QLabel(texts::recordManualDepositHelper(_l10n), content);
+    helper->setWordWrap(true);
+    keepMutedText(helper);
+    layout->addWidget(helper);
+    if (_request.quoteNumber) {
+        auto *number = new QLabel(u"#"_s + *_request.quoteNumber, content);
+        number->setObjectName(u"manualDepositQuoteNumber"_s);
+        number->setTextFormat(Qt::PlainText);
+        QFont font = number->font();
+        font.setWeight(QFont::DemiBold);
+        number->setFont(font);
+        layout->addWidget(number);
+    }
+
+    const DisplayCurrency currency
+        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+    _amount->setObjectName(u"manualDepositAmount"_s);
+    _amount->setPrefixIcon(u"payments"_s);
+    _amount->setPrefixText(currency.symbol + u' ');
+    QFont large = _amount->lineEdit()->font();
+    large.setPointSizeF(large.pointSizeF() * 1.25);
+    large.setWeight(QFont::Bold);
+    _amount->lineEdit()->setFont(large);
+    _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto *binding = InputFormatterBinding::bind(
+        _amount->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code) });
+    binding->setTextAsIs(
+        CurrencyInputFormatter::format(_request.currencyCode, _request.requestedAmount));
+    if (_request.requestedAmount > 0)
+        _amount->setHelperText(
+            texts::recordManualDepositRequested(_l10n, currency.format(_request.requestedAmount)));
+    connect(_amount, &ui::TextField::textChanged, this, &RecordManualDepositDialog::updateState);
+    layout->addWidget(_amount);
+
+    QList<DropdownItem> methods;
+    for (const QString &code : manualDepositMethodCodes())
+        methods.append({ code, methodLabel(_l10n, code), {}, {} });
+    _method->setObjectName(u"manualDepositMethod"_s);
+    _method->setItems(methods);
+    _method->setOnChanged([this](const QVariant &value) {
+        _method->setValue(value);
+        updateState();
+    });
+    layout->addWidget(_method);
+
+    _reference->setObjectName(u"manualDepositReference"_s);
+    _reference->setPrefixIcon(u"sell"_s);
+    layout->addWidget(_reference);
+
+    _dateBox->setObjectName(u"manualDepositDate"_s);
+    _dateBox->setPrefixIcon(u"calendar_today"_s);
+    _dateBox->lineEdit()->setReadOnly(true);
+    _dateBox->installEventFilter(this);
+    _dateBox->lineEdit()->installEventFilter(this);
+    layout->addWidget(_dateBox);
+    setPaymentDate(_paymentDate);
+
+    _notes->setObjectName(u"manualDepositNotes"_s);
+    _notes->setPrefixIcon(u"notes"_s);
+    layout->addWidget(_notes);
+
+    if (_exportToQuickBooks) {
+        _exportQuickBooks = new ui::Checkbox(texts::exportPaymentToQuickBooks(_l10n), content);
+        _exportQuickBooks->setObjectName(u"manualDepositExportQuickBooks"_s);
+        _exportQuickBooks->setCheckState(Qt::Checked);
+        connect(_exportQuickBooks, &ui::Checkbox::checkStateChanged, this,
+            [this](Qt::CheckState state) { _exportToQuickBooks = state == Qt::Checked; });
+        layout->addWidget(_exportQuickBooks);
+    }
+    contentLayout()->addWidget(content);
+}
+
+bool RecordManualDepositDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == _dateBox || watched == _dateBox->lineEdit())
+        && event->type() == QEvent::MouseButtonRelease && !_submitting) {
+        pickDate();
+        return true;
+    }
+    return ui::Dialog::eventFilter(watched, event);
+}
+
+void RecordManualDepositDialog::pickDate()
+{
+    ui::DatePicker picker(
+        { texts::paymentDate(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) }, _paymentDate,
+        this);
+    picker.setRange(kFirstPaymentDate, QDate::currentDate());
+    if (picker.exec() == QDialog::Accepted)
+        setPaymentDate(picker.selectedDate());
+}
+
+void RecordManualDepositDialog::setPaymentDate(QDate date)
+{
+    _paymentDate = std::clamp(date, kFirstPaymentDate, QDate::currentDate());
+    const auto settings = _scope.read(userSettingsProvider).valueOrNull();
+    const DateFormatContext format
+        = DateFormatContext::fromSettings(settings, LocaleCode::parse(u"en_US"_s));
+    _dateBox->setText(format.formatDate(QDateTime(_paymentDate, QTime(12, 0))));
+}
+
+std::optional<ManualDeposit> RecordManualDepositDialog::deposit() const
+{
+    const double amount = CurrencyInputFormatter::parse(_amount->text());
+    const QString method = _method->value().toString();
+    if (_submitting || method.isEmpty() || !(amount > 0))
+        return std::nullopt;
+    ManualDeposit deposit;
+    deposit.amount = amount;
+    deposit.paymentMethod = method;
+    const QDateTime moment(_paymentDate, QTime::currentTime());
+    deposit.paymentDate
+        = DateTime::fromMicrosecondsSinceEpoch(moment.toMSecsSinceEpoch() * 1000, false);
+    deposit.exportToQuickBooks = _exportToQuickBooks;
+    deposit.referenceNumber = trimmedTextOrNone(_reference->text());
+    deposit.notes = trimmedTextOrNone(_notes->text());
+    return deposit;
+}
+
+void RecordManualDepositDialog::updateState()
+{
+    _record->setEnabled(deposit().has_value());
+}
+
+void RecordManualDepositDialog::setSubmitting(bool submitting)
+{
+    _submitting = submitting;
+    setDismissible(!submitting);
+    for (QWidget *input : { static_cast<QWidget *>(_amount), static_cast<QWidget *>(_method),
+             static_cast<QWidget *>(_reference), static_cast<QWidget *>(_dateBox),
+             static_cast<QWidget *>(_notes), static_cast<QWidget *>(_cancel) })
+        input->setEnabled(!submitting);
+    if (_exportQuickBooks)
+        _exportQuickBooks->setEnabled(!submitting);
+    _record->setIconName(submitting ? u"hourglass_top"_s : u"check_circle"_s);
+    updateState();
+}
+
+void RecordManualDepositDialog::submit()
+{
+    const std::optional<ManualDeposit> body = deposit();
+    if (!body)
+        return;
+    setSubmitting(true);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    QPointer<RecordManualDepositDialog> self(this);
+    runForOwner(
+        this,
+        [self, repository, quoteId = _request.quoteId, body = *body]() -> QCoro::Task<void> {
+            co_await repository->recordManualQuoteDeposit(quoteId, body);
+            if (!self)
+                co_return;
+            self->_submitting = false;
+            self->done(QDialog::Accepted);
+        },
+        [self](std::exception_ptr failure) {
+            if (!self)
+                return;
+            self->setSubmitting(false);
+            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        });
+}
+
+void RecordManualDepositDialog::done(int result)
+{
+    if (_submitting)
+        return;
+    ui::Dialog::done(result);
+}
+
+QCoro::Task<bool> showRecordManualDepositDialog(
+    QWidget *context, state::Scope &scope, ManualDepositRequest request)
+{
+    if (!context)
+        co_return false;
+    QPointer<RecordManualDepositDialog> dialog
+        = new RecordManualDepositDialog(scope, std::move(request), context);
+    dialog->open();
+    auto pending = DialogClosed(dialog.data());
+    co_await std::move(pending);
+    if (!dialog)
+        co_return false;
+    const bool recorded = dialog->result() == QDialog::Accepted;
+    dialog->deleteLater();
+    co_return recorded;
+}

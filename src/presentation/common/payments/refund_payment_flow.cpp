@@ -1,0 +1,194 @@
+#include "presentation/common/payments/refund_payment_flow.h"
+
+#include "core/utils/debug_log.h"
+#include "core/errors/failure_log.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/repositories/billing/billing_repository.h"
+#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/repositories/accounting/qb_payments_repository.h"
+#include "data/repositories/accounting/qb_payments_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/payment_dialogs.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/payments/refund_rules.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One refund's recording, kept for the offers to record it again.
+struct RefundRecording {
+    std::shared_ptr<BillingRepository> billing;
+    Payment payment;
+    double amount = 0;
+    bool attempted = false;
+    bool running = false;
+};
+
+qint64 cents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
+// A later attempt first asks whether an earlier one was recorded after all (its answer may have
+// been lost on the way back), so that the refund is never recorded twice.
+QCoro::Task<void> recordRefund(std::shared_ptr<RefundRecording> recording)
+{
+    if (recording->attempted) {
+        const Payment now = co_await recording->billing->getPayment(recording->payment.id);
+        if (cents(now.refundedAmount)
+            >= cents(recording->payment.refundedAmount + recording->amount))
+            co_return;
+    }
+    recording->attempted = true;
+    co_await recording->billing->refundPayment(recording->payment.id, recording->amount);
+}
+
+void offerRecordingAgain(QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording);
+
+void recordAgain(QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording)
+{
+    if (!context || recording->running)
+        return;
+    recording->running = true;
+    runForOwner(
+        context,
+        [context, recording]() -> QCoro::Task<void> {
+            auto task = recordRefund(recording);
+            co_await std::move(task);
+            recording->running = false;
+            if (context)
+                SnackBarHelper::showSuccess(
+                    context, texts::refundProcessed(AppLocalizations::of(context)));
+        },
+        [context, recording](std::exception_ptr) {
+            recording->running = false;
+            offerRecordingAgain(context, recording);
+        });
+}
+
+void offerRecordingAgain(QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording)
+{
+    if (!context)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    SnackBarHelper::showError(context, texts::refundNotRecordedAfterQuickBooks(l10n), {},
+        SnackBarAction { texts::recordRefundAgain(l10n),
+            [context, recording] { recordAgain(context, recording); } });
+}
+
+QCoro::Task<std::optional<double>> askRefundAmount(
+    QPointer<QWidget> context, Payment payment, DisplayCurrency currency)
+{
+    QPointer<RefundPaymentDialog> dialog = new RefundPaymentDialog(payment, currency, context);
+    dialog->open();
+    auto pending = DialogClosed(dialog.data());
+    co_await std::move(pending);
+    if (!dialog)
+        co_return std::nullopt;
+    const std::optional<double> amount = dialog->amount();
+    dialog->deleteLater();
+    co_return amount;
+}
+
+// After the charge was refunded in QuickBooks: the refund is recorded whether or not the page
+// that asked for it is still there.
+QCoro::Task<bool> recordAfterQuickBooks(
+    QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording)
+{
+    try {
+        auto task = recordRefund(recording);
+        co_await std::move(task);
+    } catch (...) {
+        logIgnoredFailure(u"Recording a refund made in QuickBooks"_s, std::current_exception());
+        offerRecordingAgain(context, recording);
+        co_return false;
+    }
+    if (context)
+        SnackBarHelper::showSuccess(context, texts::refundProcessed(AppLocalizations::of(context)));
+    co_return true;
+}
+
+// The QuickBooks Payments refund of the charge; true when the money went back.
+QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
+    std::shared_ptr<QbPaymentsRepository> quickBooks, Payment payment, double amount)
+{
+    const QString chargeId = payment.transactionId.value_or(QString()).trimmed();
+    if (chargeId.isEmpty()) {
+        SnackBarHelper::showError(
+            context, u"QuickBooks refund unavailable: missing charge ID on this payment."_s);
+        co_return false;
+    }
+    debugLog(u"QB Payments: Refunding charge "_s + chargeId);
+    QbPaymentResult result;
+    try {
+        result = co_await quickBooks->refundCharge(chargeId, amount);
+    } catch (...) {
+        debugLog(u"QB Payments: Error refunding"_s);
+        if (context)
+            SnackBarHelper::showApiError(context, std::current_exception());
+        co_return false;
+    }
+    if (!result.success && context)
+        SnackBarHelper::showError(
+            context, result.declineMessage.value_or(u"QuickBooks refund failed."_s));
+    co_return result.success;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
+    QWidget *contextWidget, state::Scope &scope, Payment payment)
+{
+    QPointer<QWidget> context(contextWidget);
+    if (!context)
+        co_return std::nullopt;
+    const DisplayCurrency currency
+        = displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull());
+    const auto quickBooks = scope.read(qbPaymentsRepositoryProvider);
+    auto recording = std::make_shared<RefundRecording>();
+    recording->billing = scope.read(billingRepositoryProvider);
+    recording->payment = payment;
+
+    auto asking = askRefundAmount(context, payment, currency);
+    const std::optional<double> amount = co_await std::move(asking);
+    if (!amount || !context)
+        co_return std::nullopt;
+    recording->amount = *amount;
+
+    const RefundRoute route = refundRouteOf(payment);
+    if (route == RefundRoute::quickBooksCharge) {
+        auto charge = refundQuickBooksCharge(context, quickBooks, payment, *amount);
+        if (!co_await std::move(charge))
+            co_return false;
+        auto recorded = recordAfterQuickBooks(context, recording);
+        co_return co_await std::move(recorded);
+    }
+    try {
+        auto task = recordRefund(recording);
+        co_await std::move(task);
+    } catch (...) {
+        if (context)
+            SnackBarHelper::showApiError(context, std::current_exception());
+        co_return false;
+    }
+    if (context) {
+        const AppLocalizations l10n = AppLocalizations::of(context);
+        SnackBarHelper::showSuccess(context,
+            route == RefundRoute::recordOnly ? texts::refundRecordedNoMoneyMoved(l10n)
+                                             : texts::refundProcessed(l10n));
+    }
+    co_return true;
+}

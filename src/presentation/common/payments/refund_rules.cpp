@@ -1,0 +1,41 @@
+#include "presentation/common/payments/refund_rules.h"
+
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 toCents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
+} // namespace
+
+RefundRoute refundRouteOf(const Payment &payment)
+{
+    const bool viaQuickBooks = payment.gateway.value_or(QString()).toLower() == u"quickbooks";
+    const QString quickBooksId = payment.quickbooksPaymentId.value_or(QString());
+    if (viaQuickBooks && payment.quickbooksPaymentId
+        && payment.transactionId == payment.quickbooksPaymentId)
+        return RefundRoute::recordOnly;
+    if (!quickBooksId.isEmpty() && !viaQuickBooks)
+        return RefundRoute::quickBooksCharge;
+    return RefundRoute::payments;
+}
+
+qint64 refundCeilingCents(double paymentAmount)
+{
+    return toCents(std::fabs(paymentAmount));
+}
+
+std::optional<double> refundAmountFromText(const QString &text, qint64 ceilingCents)
+{
+    const qint64 cents = toCents(CurrencyInputFormatter::parse(text));
+    if (cents < 1 || cents > ceilingCents)
+        return std::nullopt;
+    return double(cents) / 100;
+}

@@ -1,0 +1,39 @@
+#include "presentation/common/projects/project_code_badge.h"
+
+#include "presentation/common/widgets/copyable_text.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "core/theme/radius_scale_theme.h"
+
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+ProjectCodeBadge::ProjectCodeBadge(const QString &code, bool large, QWidget *parent)
+    : QWidget(parent)
+{
+    const ui::Theme &theme = ui::theme();
+    ui::TextStyle style = theme.text.labelSmall.withWeight(700);
+    style.size = large ? 14 : 10;
+    style.letterSpacing = large ? 0.3 : style.letterSpacing;
+    auto *text = new CopyableText(code, theme.font(style));
+    text->setObjectName(u"projectCode"_s);
+    setTextColor(text, theme.colors.onPrimary);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(large ? 8 : 6, large ? 4 : 2, large ? 8 : 6, large ? 4 : 2);
+    row->addWidget(text);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ProjectCodeBadge::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = scaledRadius(CornerRadii::circular(4)).topLeft.width();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::withAlpha(ui::theme().colors.primary, 0.85));
+    painter.drawRoundedRect(rect(), radius, radius);
+}

@@ -1,0 +1,111 @@
+#include "presentation/common/projects/projects_board_provider.h"
+
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+
+#include "core/errors/failure_log.h"
+#include "core/tasks/next_turn.h"
+#include "core/utils/provider_future.h"
+#include "core/utils/provider_registry.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kBoardPageSize = 200;
+constexpr int kPendingWarningsLimit = 13;
+
+bool hasDrawings(const Project &project)
+{
+    return project.measurements && project.measurements->isObject()
+        && !project.measurements->json().empty();
+}
+
+const ProviderRegistration kAllProjectsRegistration(u"allProjectsProvider"_s, allProjectsProvider);
+const ProviderRegistration kProjectsKanbanRegistration(
+    u"projectsKanbanProvider"_s, projectsKanbanProvider);
+const ProviderRegistration kPendingWarningsRegistration(
+    u"pendingWarningsProvider"_s, pendingWarningsProvider);
+const ProviderRegistration kProjectsByKanbanStageRegistration(
+    u"projectsByKanbanStageProvider"_s, projectsByKanbanStageProvider);
+
+} // namespace
+
+QCoro::Task<QList<Project>> fetchAllProjects(state::Ref &ref)
+{
+    ref.watch(currentCompanyIdProvider);
+    const auto repository = ref.watch(crmRepositoryProvider);
+    qDebug().noquote() << u"[KanbanProjects] ⏳ fetching projects (perPage=%1)..."_s.arg(
+        kBoardPageSize);
+    QElapsedTimer timer;
+    timer.start();
+    QList<Project> projects;
+    // Every page, so that the board, the job map and the local search miss no project.
+    for (int page = 1;; ++page) {
+        ProjectPageQuery query { .page = page };
+        query.perPage = kBoardPageSize;
+        const PaginatedProjects answer = co_await repository->getProjectsPaginated(query);
+        projects.append(answer.data);
+        if (answer.data.isEmpty() || answer.currentPage >= answer.lastPage
+            || answer.currentPage < page)
+            break;
+    }
+    const auto withDrawings = std::count_if(projects.cbegin(), projects.cend(), hasDrawings);
+    qDebug().noquote() << u"[KanbanProjects] ✅ %1ms — %2 projects (%3 with drawings)"_s
+                              .arg(timer.elapsed())
+                              .arg(projects.size())
+                              .arg(withDrawings);
+    co_return projects;
+}
+
+QCoro::Task<KanbanColumns> buildProjectsByKanbanStage(state::Ref &ref)
+{
+    ref.watch(currentCompanyIdProvider);
+    const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
+    const QList<Project> projects = co_await ref.watchFuture(allProjectsProvider);
+    co_return groupByKanbanStage(projects, filters, DateTime::currentLocal());
+}
+
+QCoro::Task<FixedStageColumns> buildProjectsByFixedStage(state::Ref &ref)
+{
+    ref.watch(currentCompanyIdProvider);
+    const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
+    const QList<Project> projects = co_await ref.watchFuture(allProjectsProvider);
+    co_return groupByFixedStage(projects, filters, DateTime::currentLocal());
+}
+
+QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
+{
+    const auto repository = ref.watch(crmRepositoryProvider);
+    co_return co_await repository->getPendingWarnings(kPendingWarningsLimit);
+}
+
+QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch)
+{
+    // The board shows the server's grouping again, not its own copy.
+    container.notifier(optimisticKanbanProvider)->clear();
+    if (!waitForFetch) {
+        invalidateAfterWrite(container, allProjectsProvider);
+        invalidateAfterWrite(container, projectsKanbanProvider);
+        invalidateAfterWrite(container, projectsByKanbanStageProvider);
+        co_return;
+    }
+    // Let the write that led here clear the shared client's remembered reads first.
+    co_await nextTurn();
+    container.invalidate(allProjectsProvider);
+    container.invalidate(projectsKanbanProvider);
+    container.invalidate(projectsByKanbanStageProvider);
+    try {
+        co_await readProviderFuture(container, allProjectsProvider);
+    } catch (...) {
+        // The board shows the failure through its groupings; the caller goes on.
+        logIgnoredFailure(
+            u"[KanbanProjects] waiting for the new fetch"_s, std::current_exception());
+    }
+}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "presentation/common/providers/active_facility_id_notifier.h"
-
-#include "state/providers.h"
-
-inline const auto activeFacilityIdProvider
-    = state::notifierProvider<ActiveFacilityIdNotifier>(state::Lifetime::KeepAlive);

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "presentation/common/providers/new_message_notifier.h"
-
-#include "state/providers.h"
-
-inline const auto newMessageProvider
-    = state::notifierProvider<NewMessageNotifier>(state::Lifetime::KeepAlive);

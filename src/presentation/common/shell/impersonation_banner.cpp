@@ -1,0 +1,137 @@
+#include "presentation/common/shell/impersonation_banner.h"
+
+#include "core/router/app_router.h"
+#include "core/router/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/radius_scale_theme.h"
+#include "core/utils/provider_cache.h"
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/session/auth_provider.h"
+
+#include "state/widgets.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QPushButton *exitChip(const QString &name, int backgroundAlpha)
+{
+    auto *chip = new QPushButton;
+    chip->setObjectName(name);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFlat(true);
+    const int radius = int(12 * RadiusScaleTheme::of(ui::theme()));
+    chip->setStyleSheet(
+        u"QPushButton { color: %1; background: %2;"
+        " border: none; border-radius: %3px; padding: 4px 10px; font-weight: 600; }"_s
+            .arg(argb(fixedcolors::kWhite).name(),
+                argb(fixedcolors::kWhite, backgroundAlpha).name(QColor::HexArgb))
+            .arg(radius));
+    return chip;
+}
+
+} // namespace
+
+ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWidget *parent)
+    : QWidget(parent)
+    , _actions(std::move(actions))
+    , _label(new QLabel)
+    , _switchUser(exitChip(u"impersonationSwitchUser"_s, 51))
+    , _stop(exitChip(u"impersonationStop"_s, 64))
+{
+    setObjectName(u"impersonationBanner"_s);
+    const ui::Theme &t = ui::theme();
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 6, 12, 6);
+    row->setSpacing(0);
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
+    row->addWidget(icon);
+    row->addSpacing(8);
+    _label->setObjectName(u"impersonationLabel"_s);
+    _label->setTextFormat(Qt::PlainText);
+    QFont font = t.font(t.text.bodyMedium);
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    _label->setFont(font);
+    _label->setStyleSheet(u"color: %1;"_s.arg(argb(fixedcolors::kWhite).name()));
+    _label->setMinimumWidth(0);
+    _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(_label, 1);
+    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
+    _switchUser->setText(texts::switchUser(l10n));
+    row->addWidget(_switchUser);
+    row->addSpacing(8);
+    _stop->setText(texts::quoteFollowUpsStop(l10n));
+    row->addWidget(_stop);
+    connect(_switchUser, &QPushButton::clicked, this,
+        [this] { leave(locationOf(routeids::adminUsers)); });
+    connect(_stop, &QPushButton::clicked, this, [this] { leave(locationOf(routeids::dashboard)); });
+    setVisible(false);
+}
+
+ImpersonationBanner *ImpersonationBanner::forScope(state::Container &scope, QWidget *parent)
+{
+    ImpersonationBannerActions actions;
+    actions.stopImpersonation
+        = [&scope] { return scope.notifier(authProvider)->stopImpersonation(); };
+    actions.invalidateUserState = [&scope] { invalidateAllUserProviders(scope); };
+    auto *banner = new ImpersonationBanner(std::move(actions), parent);
+    // The bar stands above the router's view, so it steers the application's router.
+    banner->_actions.go
+        = [&scope](const QString &location) { scope.read(appRouterProvider)->go(location); };
+    banner->_session = std::make_shared<state::Subscription>(
+        state::listen(scope, authProvider, banner, [banner](const auto &, const AuthState &next) {
+            banner->setImpersonation(next.isImpersonating, next.impersonatedUserName);
+        }));
+    const AuthState &now = scope.read(authProvider);
+    banner->setImpersonation(now.isImpersonating, now.impersonatedUserName);
+    return banner;
+}
+
+void ImpersonationBanner::setImpersonation(
+    bool impersonating, const std::optional<QString> &userName)
+{
+    setVisible(impersonating);
+    if (!impersonating)
+        return;
+    const QString text
+        = texts::impersonatingUser(AppLocalizations::of(this), userName.value_or(QString()));
+    _label->setToolTip(text);
+    _label->setText(text);
+}
+
+// Both ways out end the impersonation first; the bar goes on in every case in which that returns.
+void ImpersonationBanner::leave(const QString &location)
+{
+    runForOwner(this, [this, location]() -> QCoro::Task<> {
+        QPointer<ImpersonationBanner> self(this);
+        const ImpersonationBannerActions actions = _actions;
+        if (actions.stopImpersonation)
+            co_await actions.stopImpersonation();
+        if (!self)
+            co_return;
+        if (actions.invalidateUserState)
+            actions.invalidateUserState();
+        if (actions.go)
+            actions.go(location);
+    });
+}
+
+void ImpersonationBanner::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(kBarColor));
+}

@@ -1,0 +1,133 @@
+#include "presentation/common/shell/offline_banner.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/radius_scale_theme.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/quote_page_project_form.h"
+
+#include "ui/circular_progress.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb kOfflineBarGrey = fixedcolors::kGrey700;
+constexpr QRgb kSyncingBlue = fixedcolors::kBlue600;
+constexpr QRgb kPartialOrange = fixedcolors::kOrange600;
+constexpr QRgb kSyncErrorRed = fixedcolors::kRed600;
+
+} // namespace
+
+std::optional<OfflineBannerLook> OfflineBannerLook::of(
+    const OfflineModeState &state, const AppLocalizations &l10n)
+{
+    using Trailing = OfflineBannerLook::Trailing;
+    const int pending = int(state.pendingOperations);
+    // A sync under way shows its spinner, online or not.
+    const bool syncing = state.syncStatus == SyncStatus::Syncing;
+    if (!state.isOnline) {
+        const Trailing trailing = syncing ? Trailing::spinner
+            : pending >= 1                ? Trailing::pendingPill
+                                          : Trailing::none;
+        return OfflineBannerLook { kOfflineBarGrey, u"cloud_off"_s, texts::offlineMode(l10n),
+            pending >= 1 ? texts::pendingChanges(l10n, pending) : texts::usingCachedData(l10n),
+            trailing };
+    }
+    switch (state.syncStatus) {
+    case SyncStatus::Idle:
+        return std::nullopt;
+    case SyncStatus::Syncing:
+        return OfflineBannerLook { kSyncingBlue, u"sync"_s, texts::syncing(l10n), {},
+            Trailing::spinner };
+    case SyncStatus::Partial:
+        return OfflineBannerLook { kPartialOrange, u"cloud_upload"_s, texts::qbSyncPending(l10n),
+            texts::pendingChanges(l10n, pending), Trailing::none };
+    case SyncStatus::Error:
+        break;
+    }
+    return OfflineBannerLook { kSyncErrorRed, u"error_outline"_s, texts::syncError(l10n), {},
+        Trailing::none };
+}
+
+OfflineBanner::OfflineBanner(QWidget *parent)
+    : QWidget(parent)
+    , _icon(new QLabel)
+    , _title(new QLabel)
+    , _subtitle(new QLabel)
+    , _spinner(new ui::CircularProgress)
+    , _pill(new QLabel)
+{
+    setObjectName(u"offlineBanner"_s);
+    const ui::Theme &t = ui::theme();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(12);
+    row->addWidget(_icon);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    _title->setObjectName(u"offlineBannerTitle"_s);
+    QFont titleFont = t.font(t.text.bodyMedium);
+    titleFont.setPixelSize(14);
+    titleFont.setWeight(QFont::DemiBold);
+    _title->setFont(titleFont);
+    _title->setStyleSheet(u"color: %1;"_s.arg(argb(fixedcolors::kWhite).name()));
+    _subtitle->setObjectName(u"offlineBannerSubtitle"_s);
+    QFont subtitleFont = t.font(t.text.bodySmall);
+    subtitleFont.setPixelSize(12);
+    _subtitle->setFont(subtitleFont);
+    _subtitle->setStyleSheet(
+        u"color: %1;"_s.arg(argb(fixedcolors::kWhite, 204).name(QColor::HexArgb)));
+    column->addWidget(_title);
+    column->addWidget(_subtitle);
+    row->addLayout(column, 1);
+    _spinner->setObjectName(u"offlineBannerSpinner"_s);
+    _spinner->setDiameter(20);
+    _spinner->setStrokeWidth(2);
+    _spinner->setColor(argb(fixedcolors::kWhite));
+    row->addWidget(_spinner);
+    _pill->setObjectName(u"offlineBannerPill"_s);
+    QFont pillFont = t.font(t.text.labelMedium);
+    pillFont.setBold(true);
+    _pill->setFont(pillFont);
+    const int radius = int(12 * RadiusScaleTheme::of(t));
+    _pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 2px 8px;"_s
+                             .arg(argb(fixedcolors::kWhite).name(),
+                                 argb(fixedcolors::kWhite, 51).name(QColor::HexArgb))
+                             .arg(radius));
+    row->addWidget(_pill);
+    // Online with nothing to sync until told otherwise.
+    setVisible(false);
+}
+
+void OfflineBanner::setState(const OfflineModeState &state)
+{
+    const std::optional<OfflineBannerLook> look
+        = OfflineBannerLook::of(state, AppLocalizations::of(this));
+    setVisible(look.has_value());
+    if (!look)
+        return;
+    _color = QColor::fromRgba(look->color);
+    _icon->setPixmap(ui::icon(look->iconName, argb(fixedcolors::kWhite), 20).pixmap(20));
+    _title->setText(look->title);
+    _subtitle->setText(look->subtitle);
+    _subtitle->setVisible(!look->subtitle.isEmpty());
+    _spinner->setVisible(look->trailing == OfflineBannerLook::Trailing::spinner);
+    _pill->setText(QString::number(state.pendingOperations));
+    _pill->setVisible(look->trailing == OfflineBannerLook::Trailing::pendingPill);
+    update();
+}
+
+void OfflineBanner::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), _color);
+}

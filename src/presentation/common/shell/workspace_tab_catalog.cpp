@@ -1,0 +1,154 @@
+#include "presentation/common/shell/workspace_tab_catalog.h"
+
+#include "core/router/workspace_route_ids.h"
+#include "data/models/identity/auth_response.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CatalogEntry {
+    QString route;
+    QString (*label)(const AppLocalizations &);
+    QString icon;
+    QString permission; // empty: always shown
+};
+
+const QList<CatalogEntry> &catalogEntries()
+{
+    static const QList<CatalogEntry> entries {
+        { locationOf(routeids::dashboard), texts::dashboard, u"dashboard"_s, {} },
+        { locationOf(routeids::projectsKanban), texts::projects, u"view_kanban"_s,
+            u"projects.view"_s },
+        { locationOf(routeids::calendar), texts::calendar, u"calendar_month"_s,
+            u"calendar.view"_s },
+        { locationOf(routeids::clients), texts::clients, u"people"_s, u"crm.view_clients"_s },
+        { locationOf(routeids::accounts), texts::accounts, u"business"_s, u"crm.view_clients"_s },
+        { locationOf(routeids::quotes), texts::quotes, u"request_quote"_s, u"crm.view_quotes"_s },
+        { locationOf(routeids::orders), texts::orders, u"shopping_cart"_s, u"orders.view"_s },
+        { locationOf(routeids::invoices), texts::invoices, u"receipt_long"_s, u"invoices.view"_s },
+        { locationOf(routeids::messages), texts::notifGroupMessages, u"message"_s, {} },
+        { locationOf(routeids::reminders), texts::reminders, u"notifications_active"_s, {} },
+        { locationOf(routeids::companyTeam), texts::manageTeam, u"group"_s, u"team.view"_s },
+        { locationOf(routeids::payments), texts::payments, u"payment"_s, u"payments.view"_s },
+        { locationOf(routeids::commissions), texts::permGroupCommissions, u"receipt_long"_s,
+            u"invoices.view"_s },
+        { locationOf(routeids::analytics), texts::reports, u"bar_chart"_s, u"reports.view"_s },
+        { locationOf(routeids::settings), texts::settings, u"settings"_s, {} },
+    };
+    return entries;
+}
+
+struct DetailKind {
+    QString prefix;
+    QString (*fallback)(const AppLocalizations &);
+    QString icon;
+};
+
+// A detail page's location up to its record's id.
+QString locationBeforeId(RouteId detail)
+{
+    return locationOf(detail, { { u"id", QString() } });
+}
+
+const QList<DetailKind> &detailKinds()
+{
+    static const QList<DetailKind> kinds {
+        { locationBeforeId(routeids::projectDetail), texts::project, u"folder_open"_s },
+        { locationBeforeId(routeids::clientDetail), texts::client, u"person"_s },
+        { locationBeforeId(routeids::quoteDetail), texts::quote, u"request_quote"_s },
+    };
+    return kinds;
+}
+
+QStringList segmentsOf(const QString &route)
+{
+    return route.split(u'/', Qt::SkipEmptyParts);
+}
+
+qsizetype sharedLeadingSegments(const QStringList &a, const QStringList &b)
+{
+    qsizetype count = 0;
+    while (count < a.size() && count < b.size() && a.at(count) == b.at(count))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+QList<WorkspaceTabSpec> workspaceTabCatalog(
+    const AppLocalizations &l10n, const std::optional<AuthCompany> &company)
+{
+    static const PermissionDependencies dependencies;
+    QList<WorkspaceTabSpec> catalog;
+    for (const CatalogEntry &entry : catalogEntries()) {
+        const bool permitted = entry.permission.isEmpty() || !company
+            || company->hasPermission(entry.permission, dependencies);
+        if (permitted)
+            catalog.append(
+                { .route = entry.route, .label = entry.label(l10n), .icon = entry.icon });
+    }
+    return catalog;
+}
+
+std::optional<WorkspaceTabSpec> detailTabSpec(
+    const AppLocalizations &l10n, const QString &route, const std::optional<QString> &label)
+{
+    for (const DetailKind &kind : detailKinds()) {
+        if (!route.startsWith(kind.prefix))
+            continue;
+        const QString rest = route.mid(kind.prefix.size());
+        const qsizetype end = rest.indexOf(QRegularExpression(u"[/?#]"_s));
+        const QString id = (end < 0 ? rest : rest.left(end)).trimmed();
+        if (id.isEmpty())
+            return std::nullopt;
+        const QString name = label.value_or(QString()).trimmed();
+        WorkspaceTabSpec spec { .route = kind.prefix + id, .icon = kind.icon };
+        spec.label = name.isEmpty() ? kind.fallback(l10n) : name;
+        if (!name.isEmpty())
+            spec.givenLabel = name;
+        return spec;
+    }
+    return std::nullopt;
+}
+
+std::optional<WorkspaceTabSpec> nearestSection(
+    const QList<WorkspaceTabSpec> &catalog, const QString &route)
+{
+    const QStringList segments = segmentsOf(route);
+    std::optional<WorkspaceTabSpec> best;
+    qsizetype bestCount = 0;
+    qsizetype bestLength = 0;
+    for (const WorkspaceTabSpec &entry : catalog) {
+        const QStringList entrySegments = segmentsOf(entry.route);
+        const qsizetype count = sharedLeadingSegments(segments, entrySegments);
+        if (count == 0)
+            continue;
+        if (count > bestCount || (count == bestCount && entrySegments.size() < bestLength)) {
+            best = entry;
+            bestCount = count;
+            bestLength = entrySegments.size();
+        }
+    }
+    return best;
+}
+
+std::optional<WorkspaceTabSpec> specForRoute(const AppLocalizations &l10n,
+    const QList<WorkspaceTabSpec> &catalog, const QString &route, bool nearest)
+{
+    for (const WorkspaceTabSpec &entry : catalog) {
+        if (entry.route == route)
+            return entry;
+    }
+    if (auto detail = detailTabSpec(l10n, route))
+        return detail;
+    if (nearest)
+        return nearestSection(catalog, route);
+    return std::nullopt;
+}

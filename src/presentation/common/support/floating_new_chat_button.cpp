@@ -1,0 +1,360 @@
+#include "presentation/common/support/floating_new_chat_button.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/radius_scale_theme.h"
+#include "core/utils/app_clock.h"
+#include "core/utils/notification_chime.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/datasources/messaging/message_datasource_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/navigation/conversation_lists.h"
+#include "presentation/common/support/live_chat_messages_provider.h"
+#include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/widgets/discard_widget.h"
+#include "presentation/common/support/live_chat_bubble.h"
+#include "presentation/common/support/live_chat_conversation.h"
+#include "presentation/common/support/live_chat_list.h"
+#include "presentation/common/support/live_chat_moderation.h"
+#include "presentation/common/support/visitor_info_sheet.h"
+
+#include "state/widgets.h"
+#include "ui/theme.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFloatingNewChatButtonPulseEachWayMs = 1200;
+constexpr int kFloatingNewChatButtonNarrowWindow = 384;
+constexpr int kFloatingNewChatButtonPanelWidth = 360;
+constexpr int kFloatingNewChatButtonPanelMaxHeight = 540;
+constexpr int kFloatingNewChatButtonPanelGap = 8;
+
+/// The open panel's card: the surface colour with rounded corners.
+class LiveChatPanelFrame final : public QWidget {
+public:
+    explicit LiveChatPanelFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("liveChatPanel"));
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(28);
+        shadow->setOffset(0, 6);
+        shadow->setColor(ui::withAlpha(argb(fixedcolors::kBlack), 0.3));
+        setGraphicsEffect(shadow);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins({});
+        column->setSpacing(0);
+        setAutoFillBackground(true);
+        QPalette surface = palette();
+        surface.setColor(QPalette::Window, ui::theme().colors.surface);
+        setPalette(surface);
+    }
+
+    void setContent(QWidget *content)
+    {
+        auto *column = static_cast<QVBoxLayout *>(layout());
+        while (QLayoutItem *item = column->takeAt(0)) {
+            if (QWidget *old = item->widget()) {
+                old->hide();
+                old->deleteLater();
+            }
+            delete item;
+        }
+        column->addWidget(content);
+    }
+};
+
+void floatingNewChatButtonPlayChime()
+{
+    runForOwner(
+        QCoreApplication::instance(), []() -> QCoro::Task<> { co_await playNotificationChime(); });
+}
+
+} // namespace
+
+FloatingNewChatButton::FloatingNewChatButton(
+    state::Scope &scope, QWidget *host, std::function<void()> chime)
+    : QObject(host)
+    , _scope(scope)
+    , _host(host)
+    , _chime(chime ? std::move(chime) : std::function<void()>(floatingNewChatButtonPlayChime))
+    , _clock(scope.read(appClockProvider))
+    , _pulse(new QVariantAnimation(this))
+{
+    _pulse->setDuration(2 * kFloatingNewChatButtonPulseEachWayMs);
+    _pulse->setStartValue(0.0);
+    _pulse->setKeyValueAt(0.5, 1.0);
+    _pulse->setEndValue(0.0);
+    _pulse->setLoopCount(-1);
+    connect(_pulse, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (_bubble)
+            _bubble->setPulse(value.toDouble());
+    });
+    host->installEventFilter(this);
+    _chats = state::watch(_scope, liveChatConversationsProvider, this,
+        [this](const state::AsyncValue<QList<Conversation>> &value) {
+            if (value.hasValue() && !value.isLoading())
+                hearNews(value.valueOr({}));
+            render();
+        });
+}
+
+FloatingNewChatButton::~FloatingNewChatButton()
+{
+    discardWidget(_bubble);
+    discardWidget(_panel);
+}
+
+QSize FloatingNewChatButton::panelSizeFor(QSize window)
+{
+    const int width = window.width() < kFloatingNewChatButtonNarrowWindow
+        ? window.width() - 16
+        : kFloatingNewChatButtonPanelWidth;
+    const int height = std::min(kFloatingNewChatButtonPanelMaxHeight, window.height() - 24);
+    return { width, height };
+}
+
+// A list that is loading or has failed counts as empty.
+QList<Conversation> FloatingNewChatButton::chats() const
+{
+    const auto value = _scope.read(liveChatConversationsProvider);
+    return value.hasError() ? QList<Conversation>() : value.valueOr({});
+}
+
+void FloatingNewChatButton::hearNews(const QList<Conversation> &chats)
+{
+    if (!_chimeWatch.update(chats))
+        return;
+    qDebug().noquote() << "🔔 [FloatingChat] new inbound widget-chat message";
+    _chime();
+}
+
+void FloatingNewChatButton::render()
+{
+    const QList<Conversation> all = chats();
+    const QDateTime now = _clock->now();
+    QList<Conversation> active;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(active),
+        [&now](const Conversation &chat) { return isActiveLiveChat(chat, now); });
+    if (_expanded) {
+        hideBubble();
+        showPanel(active.isEmpty() ? all : active);
+    } else if (active.isEmpty()) {
+        hideBubble();
+        hidePanel();
+    } else {
+        hidePanel();
+        showBubble(active, liveChatUnreadTotal(all));
+    }
+}
+
+void FloatingNewChatButton::showBubble(const QList<Conversation> &active, qint64 unread)
+{
+    const AppLocalizations l10n = AppLocalizations::of(_host);
+    LiveChatBubble::Content content { .unread = unread };
+    if (active.size() == 1) {
+        const Conversation &chat = active.first();
+        content.single = true;
+        content.name = liveChatDisplayName(chat, l10n);
+        content.context = liveChatContextLine(chat).value_or(QString());
+        if (chat.type == ConversationType::Group)
+            content.avatarUrl = chat.avatarUrl.value_or(QString());
+        else if (chat.otherUser && chat.otherUser->avatar)
+            content.avatarUrl = *chat.otherUser->avatar;
+        else if (chat.otherCompany && chat.otherCompany->logo)
+            content.avatarUrl = *chat.otherCompany->logo;
+    } else {
+        content.label = unread < 1 ? texts::liveChat(l10n)
+            : active.size() == 1   ? texts::newLiveChat(l10n)
+                                   : texts::newLiveChats(l10n, active.size());
+    }
+    if (!_bubble) {
+        _bubble = new LiveChatBubble(_host);
+        connect(_bubble, &LiveChatBubble::dragged, this, &FloatingNewChatButton::dragBubble);
+        _pulse->start();
+    }
+    // The tap follows the chats of the moment: one opens directly, several open the list.
+    disconnect(_bubble, &LiveChatBubble::tapped, this, nullptr);
+    if (active.size() == 1) {
+        connect(_bubble, &LiveChatBubble::tapped, this,
+            [this, id = active.first().id] { openChat(id); });
+    } else {
+        connect(_bubble, &LiveChatBubble::tapped, this, &FloatingNewChatButton::expandToList);
+    }
+    _bubble->setContent(content);
+    _bubble->show();
+    placeBubble();
+}
+
+void FloatingNewChatButton::hideBubble()
+{
+    _pulse->stop();
+    discardWidget(_bubble);
+}
+
+void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
+{
+    if (!_panel) {
+        _panel = new LiveChatPanelFrame(_host);
+        _panel->show();
+    }
+    auto *frame = static_cast<LiveChatPanelFrame *>(_panel.data());
+    const auto open = std::find_if(chats.begin(), chats.end(),
+        [this](const Conversation &chat) { return _openId && chat.id == *_openId; });
+    if (open == chats.end()) {
+        _conversation = nullptr;
+        auto *list = new LiveChatList(chats, _clock->now(), _host);
+        connect(list, &LiveChatList::openRequested, this, &FloatingNewChatButton::openChat);
+        connect(list, &LiveChatList::minimizeRequested, this, &FloatingNewChatButton::minimize);
+        frame->setContent(list);
+        _list = list;
+    } else {
+        const bool showBack = chats.size() >= 2;
+        // The conversation keeps what is being typed while the list around it refreshes.
+        const bool shownWithBack
+            = _conversation && _conversation->findChild<QWidget *>(QStringLiteral("liveChatBack"));
+        const bool keep = _conversation && _conversation->conversation().id == open->id
+            && shownWithBack == showBack;
+        if (!keep) {
+            const auto user = _scope.read(signedInAuthUserProvider);
+            auto *conversation = new LiveChatConversation(
+                _scope, *open, showBack, user ? std::optional(user->id) : std::nullopt, _host);
+            connect(conversation, &LiveChatConversation::backRequested, this,
+                &FloatingNewChatButton::backToList);
+            connect(conversation, &LiveChatConversation::minimizeRequested, this,
+                &FloatingNewChatButton::minimize);
+            connect(conversation, &LiveChatConversation::infoRequested, this,
+                [this, chat = *open] { showVisitorInfo(_host->window(), chat); });
+            connect(conversation, &LiveChatConversation::actionsRequested, this,
+                [this, chat = *open] { showActions(chat); });
+            frame->setContent(conversation);
+            _conversation = conversation;
+        }
+        _list = nullptr;
+    }
+    placePanel();
+}
+
+void FloatingNewChatButton::hidePanel()
+{
+    discardWidget(_panel);
+}
+
+void FloatingNewChatButton::showActions(const Conversation &chat)
+{
+    (new LiveChatModeration(_scope, _host->window(), chat))->showMenu();
+}
+
+void FloatingNewChatButton::placeBubble()
+{
+    if (!_bubble)
+        return;
+    const QSize size = _bubble->sizeHint();
+    _bubble->setGeometry(qRound(_host->width() - _right - size.width()),
+        qRound(_host->height() - _bottom - size.height()), size.width(), size.height());
+    _bubble->raise();
+}
+
+void FloatingNewChatButton::placePanel()
+{
+    if (!_panel)
+        return;
+    const QSize size = panelSizeFor(_host->size());
+    _panel->setGeometry(_host->width() - kFloatingNewChatButtonPanelGap - size.width(),
+        _host->height() - kFloatingNewChatButtonPanelGap - size.height(), size.width(),
+        size.height());
+    _panel->raise();
+}
+
+void FloatingNewChatButton::openChat(const QString &conversationId)
+{
+    _expanded = true;
+    _openId = conversationId;
+    render();
+    QTimer::singleShot(0, this, [this, conversationId] { markRead(conversationId); });
+}
+
+void FloatingNewChatButton::markRead(const QString &conversationId)
+{
+    _scope.set(activeConversationIdProvider, std::optional(conversationId));
+    const auto source = _scope.read(messageDataSourceProvider);
+    // Failures are let pass: the lists simply stay as they were.
+    runForOwner(this, [this, source, conversationId]() -> QCoro::Task<> {
+        const QPointer<FloatingNewChatButton> self(this);
+        co_await source->markConversationAsRead(conversationId);
+        if (!self)
+            co_return;
+        _scope.invalidate(unreadCountProvider);
+        _scope.invalidate(internalConversationsProvider);
+        _scope.invalidate(externalConversationsProvider);
+        _scope.invalidate(liveChatConversationsProvider);
+    });
+}
+
+void FloatingNewChatButton::expandToList()
+{
+    _expanded = true;
+    _openId.reset();
+    render();
+}
+
+void FloatingNewChatButton::backToList()
+{
+    _openId.reset();
+    render();
+    _scope.set(activeConversationIdProvider, std::optional<QString>());
+}
+
+void FloatingNewChatButton::minimize()
+{
+    _expanded = false;
+    render();
+    _scope.set(activeConversationIdProvider, std::optional<QString>());
+}
+
+void FloatingNewChatButton::dragBubble(QPointF delta)
+{
+    const double height = _host->height();
+    const double width = _host->width();
+    _bottom = std::max(10.0, std::min(_bottom - delta.y(), height - 100));
+    _right = std::max(10.0, std::min(_right - delta.x(), width - 70));
+    placeBubble();
+}
+
+bool FloatingNewChatButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _host && event->type() == QEvent::Resize) {
+        placeBubble();
+        placePanel();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+LiveChatBubble *FloatingNewChatButton::bubble() const
+{
+    return _bubble;
+}
+
+LiveChatList *FloatingNewChatButton::list() const
+{
+    return _list;
+}
+
+LiveChatConversation *FloatingNewChatButton::conversation() const
+{
+    return _conversation;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/models/messaging/conversation.h"
+#include "presentation/common/support/live_chat_rules.h"
+
+#include "state/subscription.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppClock;
+class LiveChatBubble;
+class LiveChatConversation;
+class LiveChatList;
+class QVariantAnimation;
+class QWidget;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The company's website live chats over every page of `host`: a pulsing bubble in the lower
+/// right corner while some chat needs attention, which opens into a small panel with the list
+/// of chats and one conversation at a time. A chime sounds when a visitor writes in a chat that
+/// was already known.
+class FloatingNewChatButton : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kStartBottom = 150;
+    static constexpr double kStartRight = 16;
+
+    /// `chime` sounds for news from a visitor; the notification chime by default.
+    FloatingNewChatButton(state::Scope &scope, QWidget *host, std::function<void()> chime = {});
+    ~FloatingNewChatButton() override;
+
+    [[nodiscard]] LiveChatBubble *bubble() const;
+    [[nodiscard]] QWidget *panel() const { return _panel; }
+    [[nodiscard]] LiveChatList *list() const;
+    [[nodiscard]] LiveChatConversation *conversation() const;
+    [[nodiscard]] bool expanded() const { return _expanded; }
+    [[nodiscard]] double bubbleBottom() const { return _bottom; }
+    [[nodiscard]] double bubbleRight() const { return _right; }
+
+    /// The panel's size in a window of `window` size.
+    [[nodiscard]] static QSize panelSizeFor(QSize window);
+
+    void openChat(const QString &conversationId);
+    void expandToList();
+    void backToList();
+    void minimize();
+    void dragBubble(QPointF delta);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void render();
+    void showBubble(const QList<Conversation> &active, qint64 unread);
+    void showPanel(const QList<Conversation> &chats);
+    void hideBubble();
+    void hidePanel();
+    void placeBubble();
+    void placePanel();
+    void hearNews(const QList<Conversation> &chats);
+    void markRead(const QString &conversationId);
+    void showActions(const Conversation &chat);
+    [[nodiscard]] QList<Conversation> chats() const;
+
+    state::Scope &_scope;
+    QWidget *_host;
+    std::function<void()> _chime;
+    std::shared_ptr<const AppClock> _clock;
+    QVariantAnimation *_pulse;
+    QPointer<LiveChatBubble> _bubble;
+    QPointer<QWidget> _panel;
+    QPointer<LiveChatList> _list;
+    QPointer<LiveChatConversation> _conversation;
+    std::optional<QString> _openId;
+    double _bottom = kStartBottom;
+    double _right = kStartRight;
+    bool _expanded = false;
+    LiveChatChimeWatch _chimeWatch;
+    state::Subscription _chats;
+};

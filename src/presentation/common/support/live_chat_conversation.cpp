@@ -1,0 +1,205 @@
+#include "presentation/common/support/live_chat_conversation.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/support/live_chat_messages_provider.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/support/live_chat_header.h"
+#include "presentation/common/support/live_chat_rules.h"
+
+#include "state/widgets.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLiveChatConversationScrollDelayMs = 100;
+constexpr int kLiveChatConversationScrollMs = 200;
+constexpr std::chrono::seconds kLiveChatConversationPoll { 10 };
+
+QLabel *liveChatConversationMessageLabel(
+    const Message &message, bool own, const QString &sender, bool startsRun)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(startsRun ? sender + u'\n' + message.content : message.content);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const ui::Theme &theme = ui::theme();
+    const QColor background = own ? theme.colors.primaryContainer : theme.colors.surfaceVariant;
+    const QColor foreground = own ? theme.colors.onPrimaryContainer : theme.colors.onSurfaceVariant;
+    label->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border-radius:12px;padding:6px 10px;")
+            .arg(background.name(), foreground.name()));
+    return label;
+}
+
+} // namespace
+
+LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversation &chat,
+    bool showBack, const std::optional<QString> &userId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _chat(chat)
+    , _userId(userId)
+    , _scroll(new QScrollArea)
+    , _input(new QLineEdit)
+{
+    setObjectName(QStringLiteral("liveChatConversation"));
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    auto *header = new LiveChatHeader(
+        {
+            .title = liveChatDisplayName(chat, l10n),
+            .subtitle = texts::liveChat(l10n),
+            .back = showBack,
+            .info = true,
+            .actions = true,
+            .actionsTooltip = texts::actions(l10n),
+            .minimizeTooltip = texts::close(l10n),
+        },
+        this);
+    connect(header, &LiveChatHeader::backRequested, this, &LiveChatConversation::backRequested);
+    connect(header, &LiveChatHeader::infoRequested, this, &LiveChatConversation::infoRequested);
+    connect(
+        header, &LiveChatHeader::actionsRequested, this, &LiveChatConversation::actionsRequested);
+    connect(
+        header, &LiveChatHeader::minimizeRequested, this, &LiveChatConversation::minimizeRequested);
+    column->addWidget(header);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(_scroll, 1);
+    auto *inputRow = new QHBoxLayout;
+    inputRow->setContentsMargins(8, 6, 8, 8);
+    _input->setObjectName(QStringLiteral("liveChatInput"));
+    inputRow->addWidget(_input, 1);
+    auto *sendButton = new ui::IconButton(QStringLiteral("send"));
+    sendButton->setObjectName(QStringLiteral("liveChatSend"));
+    connect(sendButton, &QAbstractButton::clicked, this, &LiveChatConversation::send);
+    connect(_input, &QLineEdit::returnPressed, this, &LiveChatConversation::send);
+    inputRow->addWidget(sendButton);
+    column->addLayout(inputRow);
+    // The visitor's answers arrive by polling while the conversation is shown; a failed load
+    // keeps the loader until a later poll succeeds.
+    auto *poll = new QTimer(this);
+    poll->setInterval(kLiveChatConversationPoll);
+    connect(poll, &QTimer::timeout, this,
+        [this] { _scope.invalidate(chatMessagesProvider(_chat.id)); });
+    poll->start();
+    _messages = state::watch(_scope, chatMessagesProvider(chat.id), this,
+        [this](const state::AsyncValue<QList<Message>> &messages) { render(messages); });
+}
+
+void LiveChatConversation::render(const state::AsyncValue<QList<Message>> &messages)
+{
+    const QList<Message> list = messages.valueOr({});
+    if (!list.isEmpty()) {
+        showMessages(list);
+        return;
+    }
+    _shown = 0;
+    // The loader stays until a load succeeds; then an empty chat invites the first message.
+    if (!messages.hasValue()) {
+        showPlaceholder(new AppLoader(40));
+        return;
+    }
+    auto *hint = new QLabel(texts::sendMessageToStart(AppLocalizations::of(this)));
+    hint->setObjectName(QStringLiteral("liveChatStartHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    setTextColor(hint, ui::theme().colors.onSurfaceVariant);
+    showPlaceholder(hint);
+}
+
+void LiveChatConversation::showPlaceholder(QWidget *placeholder)
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(placeholder, 1, Qt::AlignCenter);
+    _scroll->setWidget(box);
+}
+
+void LiveChatConversation::showMessages(const QList<Message> &messages)
+{
+    const QString displayName = liveChatDisplayName(_chat, AppLocalizations::of(this));
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(4);
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const Message &message = messages.at(i);
+        const bool own = _userId && message.senderUserId == *_userId;
+        const bool startsRun = i == 0 || messages.at(i - 1).senderUserId != message.senderUserId;
+        const QString sender = message.senderUser ? message.senderUser->name : displayName;
+        if (startsRun && i > 0)
+            layout->addSpacing(6);
+        // The bubble wraps within three quarters of the row, on the sender's side.
+        auto *row = new QHBoxLayout;
+        QLabel *bubble = liveChatConversationMessageLabel(message, own, sender, startsRun && !own);
+        bubble->setMaximumWidth(260);
+        if (own)
+            row->addStretch(1);
+        row->addWidget(bubble);
+        if (!own)
+            row->addStretch(1);
+        layout->addLayout(row);
+    }
+    layout->addStretch(1);
+    _scroll->setWidget(box);
+    if (messages.size() == _shown)
+        return;
+    _shown = messages.size();
+    const bool first = !_scrolledOnce;
+    _scrolledOnce = true;
+    QTimer::singleShot(first ? 0 : kLiveChatConversationScrollDelayMs, this,
+        [this, first] { scrollToEnd(!first); });
+}
+
+void LiveChatConversation::scrollToEnd(bool animate)
+{
+    QScrollBar *bar = _scroll->verticalScrollBar();
+    if (!animate) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    auto *animation = new QPropertyAnimation(bar, "value", bar);
+    animation->setDuration(kLiveChatConversationScrollMs);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setEndValue(bar->maximum());
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void LiveChatConversation::send()
+{
+    const QString text = _input->text().trimmed();
+    if (text.isEmpty())
+        return;
+    _input->clear();
+    const QString id = _chat.id;
+    const auto source = _scope.read(messageDataSourceProvider);
+    runForOwner(this, [this, source, id, text]() -> QCoro::Task<> {
+        const QPointer<LiveChatConversation> self(this);
+        auto pending = source->sendMessage(id, OutgoingMessage { .content = text });
+        co_await std::move(pending);
+        if (self)
+            _scope.invalidate(chatMessagesProvider(id));
+    });
+}

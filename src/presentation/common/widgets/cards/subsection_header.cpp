@@ -1,0 +1,34 @@
+#include "presentation/common/widgets/cards/subsection_header.h"
+
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+SubsectionHeader::SubsectionHeader(SubsectionHeaderOptions options, QWidget *parent)
+    : QWidget(parent)
+{
+    const ui::Theme &theme = ui::theme();
+    const QColor color = options.color.isValid() ? options.color : theme.colors.primary;
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(options.padding);
+    row->setSpacing(8);
+    if (!options.icon.isEmpty())
+        row->addWidget(new IconView(options.icon, options.iconSize, color));
+    auto *title = new QLabel(options.title);
+    title->setObjectName(u"subsectionTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(
+        options.font ? *options.font : theme.font(theme.text.titleSmall.withWeight(600)));
+    setTextColor(title, color);
+    row->addWidget(title, options.scopeChip ? 1 : 0);
+    if (options.scopeChip)
+        row->addWidget(options.scopeChip);
+    else
+        row->addStretch(1);
+}

@@ -1,0 +1,52 @@
+#include "presentation/common/widgets/colors/company_colors.h"
+
+#include "core/utils/json_io.h"
+#include "core/utils/opaque_json.h"
+#include "presentation/common/widgets/colors/color_from_hex.h"
+
+namespace {
+
+const std::array<const char *, 3> kPortalColorKeys { "primary_color", "accent_color",
+    "background_color" };
+
+std::optional<QString> portalColor(const OpaqueJson &settings, const char *key)
+{
+    if (!settings.isObject())
+        return std::nullopt;
+    const nlohmann::ordered_json &value = settings.at(key);
+    if (!value.is_string())
+        return std::nullopt;
+    return value.get<QString>();
+}
+
+} // namespace
+
+nlohmann::ordered_json brandColorsUpdate(const QList<CompanyColor> &colors)
+{
+    auto list = nlohmann::ordered_json::array();
+    for (const CompanyColor &color : colors)
+        list.push_back({ { "label", color.label }, { "hex", color.hex } });
+    return { { "portal_settings", { { "brand_colors", list } } } };
+}
+
+bool isPortalColor(const OpaqueJson &portalSettings, const QString &hex)
+{
+    for (const char *key : kPortalColorKeys) {
+        if (hexEquals(portalColor(portalSettings, key), hex))
+            return true;
+    }
+    return false;
+}
+
+nlohmann::ordered_json portalColorReplacement(
+    const OpaqueJson &portalSettings, const QString &oldHex, const QString &newHex)
+{
+    auto changes = nlohmann::ordered_json::object();
+    for (const char *key : kPortalColorKeys) {
+        if (hexEquals(portalColor(portalSettings, key), oldHex))
+            changes[key] = newHex;
+    }
+    if (changes.empty())
+        return nullptr;
+    return { { "portal_settings", changes } };
+}

@@ -1,0 +1,143 @@
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+
+#include "core/utils/app_currency.h"
+
+using namespace Qt::StringLiterals;
+
+bool CurrencyInputFormatter::wholeUnitMode = false;
+
+namespace {
+
+QString moneyDigitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits;
+}
+
+bool isMoneySeparator(QChar c)
+{
+    return c == u'.' || c == u',';
+}
+
+// A prefilled amount reads "1,234.50": every group separator stands before the last decimal
+// separator. Such a text loses its group separators before it is edited, so that the first
+// separator left is the decimal one.
+TextEditValue withoutGroupSeparators(const TextEditValue &value, QChar group, QChar decimal)
+{
+    const qsizetype lastDecimal = value.text.lastIndexOf(decimal);
+    const qsizetype lastGroup = value.text.lastIndexOf(group);
+    if (lastDecimal < 0 || lastGroup < 0 || lastGroup > lastDecimal)
+        return value;
+    TextEditValue kept;
+    for (qsizetype i = 0; i < value.text.size(); ++i) {
+        if (value.text[i] == group) {
+            if (i < value.cursor)
+                --kept.cursor;
+            continue;
+        }
+        kept.text.append(value.text[i]);
+    }
+    kept.cursor += value.cursor;
+    return kept;
+}
+
+double parseWholeUnit(const QString &text, bool negative)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if ((c >= u'0' && c <= u'9') || isMoneySeparator(c))
+            kept.append(c);
+    }
+    const qsizetype candidate = std::max(kept.lastIndexOf(u'.'), kept.lastIndexOf(u','));
+    bool hasDecimal = candidate >= 0;
+    if (hasDecimal) {
+        const bool onlyOneKind = !(kept.contains(u'.') && kept.contains(u','));
+        if (onlyOneKind && kept.size() - candidate - 1 == 3)
+            hasDecimal = false;
+    }
+    const auto stripped = [](QString part) { return part.remove(u'.').remove(u','); };
+    const QString number = hasDecimal
+        ? stripped(kept.left(candidate)) + u'.' + stripped(kept.mid(candidate + 1))
+        : stripped(kept);
+    bool ok = false;
+    const double amount = number.toDouble(&ok);
+    if (!ok)
+        return 0;
+    return negative ? -amount : amount;
+}
+
+} // namespace
+
+CurrencyInputFormatter::CurrencyInputFormatter(QString currencyCode, bool allowNegative)
+    : _currencyCode(std::move(currencyCode))
+    , _allowNegative(allowNegative)
+{ }
+
+TextEditValue CurrencyInputFormatter::formatEditUpdate(
+    const TextEditValue &, const TextEditValue &newValue) const
+{
+    if (newValue.text.isEmpty())
+        return newValue;
+    return wholeUnitMode ? formatWholeUnit(newValue) : formatCentsFirst(newValue);
+}
+
+TextEditValue CurrencyInputFormatter::formatCentsFirst(const TextEditValue &newValue) const
+{
+    const bool negative = _allowNegative && newValue.text.contains(u'-');
+    const QString digits = moneyDigitsOf(newValue.text);
+    if (digits.isEmpty())
+        return TextEditValue::atEnd(negative ? u"-"_s : QString());
+    const double cents = digits.toDouble();
+    const double amount = cents / 100;
+    return TextEditValue::atEnd(format(_currencyCode, negative ? -amount : amount));
+}
+
+TextEditValue CurrencyInputFormatter::formatWholeUnit(const TextEditValue &newValue) const
+{
+    const bool commaDecimal = AppCurrency::fromCode(_currencyCode).usesCommaDecimal();
+    const QChar decimal = commaDecimal ? u',' : u'.';
+    const QChar group = commaDecimal ? u'.' : u',';
+    const TextEditValue ungrouped = withoutGroupSeparators(newValue, group, decimal);
+
+    const bool negative = _allowNegative && ungrouped.text.startsWith(u'-');
+    QString copied;
+    bool separatorSeen = false;
+    int decimals = 0;
+    for (const QChar c : ungrouped.text) {
+        if (c >= u'0' && c <= u'9') {
+            if (separatorSeen && decimals == 2)
+                continue;
+            if (separatorSeen)
+                ++decimals;
+            copied.append(c);
+        } else if (isMoneySeparator(c) && !separatorSeen) {
+            separatorSeen = true;
+            copied.append(decimal);
+        }
+    }
+    const QString result = negative ? u'-' + copied : copied;
+    if (result == ungrouped.text)
+        return ungrouped;
+    return TextEditValue::atEnd(result);
+}
+
+double CurrencyInputFormatter::parse(const QString &text)
+{
+    const bool negative = text.contains(u'-');
+    if (wholeUnitMode)
+        return parseWholeUnit(text, negative);
+    const QString digits = moneyDigitsOf(text);
+    if (digits.isEmpty())
+        return 0;
+    const double amount = digits.toDouble() / 100;
+    return negative ? -amount : amount;
+}
+
+QString CurrencyInputFormatter::format(const QString &currencyCode, double amount)
+{
+    return AppCurrency::fromCode(currencyCode).formatDecimal(amount);
+}

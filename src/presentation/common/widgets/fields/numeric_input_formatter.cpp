@@ -1,0 +1,46 @@
+#include "presentation/common/widgets/fields/numeric_input_formatter.h"
+
+namespace {
+
+bool isPlainDecimalText(const QString &text)
+{
+    int points = 0;
+    for (const QChar c : text) {
+        if (c == u'.')
+            ++points;
+        else if (c < u'0' || c > u'9')
+            return false;
+    }
+    return points <= 1;
+}
+
+} // namespace
+
+NumericInputFormatter::NumericInputFormatter(
+    int decimalPlaces, std::optional<double> min, std::optional<double> max)
+    : _decimalPlaces(decimalPlaces)
+    , _min(min)
+    , _max(max)
+{ }
+
+TextEditValue NumericInputFormatter::formatEditUpdate(
+    const TextEditValue &oldValue, const TextEditValue &newValue) const
+{
+    const QString &text = newValue.text;
+    if (text.isEmpty())
+        return newValue;
+    if (!isPlainDecimalText(text))
+        return oldValue;
+    if (const qsizetype point = text.indexOf(u'.');
+        point >= 0 && text.size() - point - 1 > _decimalPlaces)
+        return oldValue;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok)
+        return newValue;
+    if (_min && number < *_min && text.size() > oldValue.text.size())
+        return oldValue;
+    if (_max && number > *_max)
+        return oldValue;
+    return newValue;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/common/widgets/fields/text_input_formatter.h"
+
+#include <optional>
+
+/// The edit filter of plain decimal numbers (quantities, percentages): digits with one point, a
+/// limit on decimals and optional bounds. Deleting is always possible below `min`.
+class NumericInputFormatter : public TextInputFormatter {
+public:
+    explicit NumericInputFormatter(int decimalPlaces, std::optional<double> min = std::nullopt,
+        std::optional<double> max = std::nullopt);
+
+    [[nodiscard]] TextEditValue formatEditUpdate(
+        const TextEditValue &oldValue, const TextEditValue &newValue) const override;
+
+private:
+    int _decimalPlaces;
+    std::optional<double> _min;
+    std::optional<double> _max;
+};

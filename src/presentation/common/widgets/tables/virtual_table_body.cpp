@@ -1,0 +1,149 @@
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+
+#include "presentation/common/widgets/tables/context_menu_region.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
+
+#include "ui/theme.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAssumedRowHeight = 48;
+constexpr int kSpaceAfterLastRow = 80;
+// Rows kept built above and below the view, in pixels.
+constexpr int kBuiltMargin = 240;
+
+} // namespace
+
+VirtualTableBody::VirtualTableBody(const VirtualTableOptions *options, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , _options(options)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(kAssumedRowHeight / 2);
+    reset(_options->rowCount);
+}
+
+void VirtualTableBody::reset(int rowCount)
+{
+    for (auto &[row, widget] : _built)
+        widget->deleteLater();
+    _built.clear();
+    _heights.assign(size_t(qMax(0, rowCount)), kAssumedRowHeight);
+    updateOffsets();
+    updateRows();
+}
+
+QList<int> VirtualTableBody::builtRows() const
+{
+    QList<int> rows;
+    for (const auto &[row, widget] : _built)
+        rows << row;
+    return rows;
+}
+
+QWidget *VirtualTableBody::rowWidget(int row) const
+{
+    const auto found = _built.find(row);
+    return found == _built.end() ? nullptr : found->second;
+}
+
+void VirtualTableBody::updateOffsets()
+{
+    _offsets.resize(_heights.size() + 1);
+    _offsets[0] = 0;
+    for (size_t i = 0; i < _heights.size(); ++i)
+        _offsets[i + 1] = _offsets[i] + _heights[i];
+    const int content = _offsets.back() + kSpaceAfterLastRow;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, qMax(0, content - viewport()->height()));
+}
+
+int VirtualTableBody::rowAt(int y) const
+{
+    const auto after = std::upper_bound(_offsets.begin(), _offsets.end(), y);
+    return int(after - _offsets.begin()) - 1;
+}
+
+void VirtualTableBody::scrollContentsBy(int, int)
+{
+    updateRows();
+}
+
+void VirtualTableBody::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (viewport()->width() != _builtWidth) {
+        // New column widths: every built row is measured again.
+        for (auto &[row, widget] : _built)
+            widget->deleteLater();
+        _built.clear();
+        _builtWidth = viewport()->width();
+        emit rowWidthChanged(_builtWidth);
+    }
+    updateOffsets();
+    updateRows();
+}
+
+QWidget *VirtualTableBody::buildRow(int row)
+{
+    const QList<int> widths = virtualTableColumnWidths(_options->columns, viewport()->width());
+    auto *line = new VirtualTableRow(_options->cellsBuilder(row), widths);
+    const bool selected = _options->isRowSelected && _options->isRowSelected(row);
+    line->setBackground(virtualTableRowColor(row, selected, ui::theme()));
+    if (_options->onRowTap)
+        line->setOnTap([tap = _options->onRowTap, row] { tap(row); });
+    QWidget *widget = line;
+    if (_options->onRowContextMenu)
+        widget = new ContextMenuRegion(
+            line, [open = _options->onRowContextMenu, row](const QPoint &at) { open(row, at); });
+    widget->setObjectName(QStringLiteral("virtualTableRow%1").arg(row));
+    widget->setParent(viewport());
+    const int height = line->neededHeight();
+    if (height != _heights[size_t(row)]) {
+        _heights[size_t(row)] = height;
+        updateOffsets();
+    }
+    return widget;
+}
+
+void VirtualTableBody::updateRows()
+{
+    if (_heights.empty() || viewport()->width() <= 0) {
+        for (auto &[row, widget] : _built)
+            widget->deleteLater();
+        _built.clear();
+        return;
+    }
+    const int top = verticalScrollBar()->value();
+    const int last = int(_heights.size()) - 1;
+    const int first = qMax(0, rowAt(top - kBuiltMargin));
+    // Building may change heights, so the end is found as rows are built.
+    int row = first;
+    for (; row <= last && _offsets[size_t(row)] < top + viewport()->height() + kBuiltMargin;
+         ++row) {
+        if (!_built.contains(row))
+            _built[row] = buildRow(row);
+    }
+    const int end = row;
+    for (auto it = _built.begin(); it != _built.end();) {
+        if (it->first < first || it->first >= end) {
+            it->second->deleteLater();
+            it->second->hide();
+            it = _built.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const int scrolled = verticalScrollBar()->value();
+    for (auto &[index, widget] : _built) {
+        widget->setGeometry(
+            0, _offsets[size_t(index)] - scrolled, viewport()->width(), _heights[size_t(index)]);
+        widget->show();
+    }
+}

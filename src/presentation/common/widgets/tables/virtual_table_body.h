@@ -1,0 +1,40 @@
+#pragma once
+
+#include "presentation/common/widgets/tables/virtual_table.h"
+
+#include <QAbstractScrollArea>
+
+#include <map>
+#include <vector>
+
+/// The scrolling rows of a virtual table: row widgets exist only for the rows in view and a
+/// margin around them; the others are a height each.
+class VirtualTableBody : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    VirtualTableBody(const VirtualTableOptions *options, QWidget *parent = nullptr);
+
+    void reset(int rowCount);
+    [[nodiscard]] QList<int> builtRows() const;
+    [[nodiscard]] QWidget *rowWidget(int row) const;
+
+signals:
+    /// The rows' width changed; the header follows it so that the columns line up.
+    void rowWidthChanged(int width);
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateOffsets();
+    void updateRows();
+    QWidget *buildRow(int row);
+    [[nodiscard]] int rowAt(int y) const;
+
+    const VirtualTableOptions *_options;
+    std::vector<int> _heights;
+    std::vector<int> _offsets; // the top of each row, and the end of the last one
+    std::map<int, QWidget *> _built;
+    int _builtWidth = -1;
+};

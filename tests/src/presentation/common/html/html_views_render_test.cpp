@@ -1,0 +1,77 @@
+// Renders the HTML editor, the HTML preview and the URL preview in both themes and the three
+// languages into build/ui-renders/html-views-*.png, for people to look at.
+
+#include "presentation/common/html/html_editor_widget.h"
+#include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/html/url_preview_widget.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/tv_colors.h"
+#include "l10n/app_localizations.h"
+
+#include "ui/theme_controller.h"
+
+#include "../../../core/theme/app_theme_for_tests.h"
+#include "support/hostile_html.h"
+#include "support/render_folder.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace htmlviewsrendertest {
+
+struct RenderCase {
+    const char *name;
+    bool dark;
+    const char *language;
+    const char *country;
+};
+
+class HtmlViewsRender : public testing::TestWithParam<RenderCase> {
+protected:
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+TEST_P(HtmlViewsRender, IntoPngFiles)
+{
+    const RenderCase &c = GetParam();
+    testsupport::applyAppTheme(c.dark);
+    const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+    page.setPalette(palette);
+    auto *row = new QHBoxLayout(&page);
+    row->setContentsMargins(24, 24, 24, 24);
+    row->setSpacing(16);
+    row->addWidget(new HtmlEditorWidget(l10n,
+                       { .initialHtml = u"<p>Dear <b>Ana</b>,</p><ul><li>Doors</li>"
+                                        u"<li>Drawers</li></ul><p>{{client_name}}</p>"_s }),
+        1);
+    row->addWidget(new HtmlPreviewWidget(l10n, testsupport::hostileHtml(u"/tmp/none.png"_s)), 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(new HtmlPreviewWidget(l10n, std::nullopt), 1);
+    right->addWidget(new UrlPreviewWidget(l10n, u"https://portal.shop.example/c/42"_s), 1);
+    row->addLayout(right, 1);
+    page.resize(1200, 640);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+    ASSERT_TRUE(page.grab().toImage().save(
+        testsupport::renderFolder() + u"/html-views-"_s + QString::fromLatin1(c.name) + u".png"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, HtmlViewsRender,
+    testing::Values(RenderCase { "light_en", false, "en", "US" },
+        RenderCase { "dark_en", true, "en", "US" }, RenderCase { "light_pt", false, "pt", "BR" },
+        RenderCase { "dark_pt", true, "pt", "BR" }, RenderCase { "light_es", false, "es", "ES" },
+        RenderCase { "dark_es", true, "es", "ES" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace htmlviewsrendertest

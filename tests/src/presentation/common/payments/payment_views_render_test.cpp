@@ -1,0 +1,262 @@
+// Renders the payment views and dialogs in both themes and the three languages into PNG files,
+// for people to look at: build/ui-renders/payment-*.png. Every text must be readable.
+
+#include "presentation/common/payments/card_fee_notice.h"
+#include "presentation/common/widgets/cards/card_preview.h"
+#include "presentation/common/payments/delete_payment_dialog.h"
+#include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/payment_choice_dialog.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+#include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/payments/quickbooks_sync_badge.h"
+#include "presentation/common/quotes/quote_deposit_payment_tile.h"
+#include "presentation/common/quotes/quote_deposit_pending_card.h"
+#include "presentation/common/payments/surcharge_override_field.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/tv_colors.h"
+#include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+
+#include "payment_fixture.h"
+
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+
+#include "../../../core/theme/app_theme_for_tests.h"
+#include "ui/bottom_sheet.h"
+#include "ui/theme_controller.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using testsupport::renderFolder;
+
+namespace paymentviewsrendertest {
+
+using paymentfixture::Json;
+
+struct RenderCase {
+    const char *name;
+    ui::Brightness brightness;
+    QLocale locale;
+};
+
+PaymentMethod method(const char *id, const char *name, std::optional<QString> gateway = {})
+{
+    PaymentMethod m;
+    m.id = QString::fromLatin1(id);
+    m.name = QString::fromLatin1(name);
+    if (gateway) {
+        m.paymentGatewayId = u"g"_s;
+        m.gatewayName = gateway;
+    }
+    return m;
+}
+
+class PaymentRender : public paymentfixture::PaymentViewTest,
+                      public testing::WithParamInterface<RenderCase> {
+protected:
+    PaymentRender()
+    {
+        container.overrideWith(
+            activePaymentMethodsProvider, [](state::Ref &) -> QCoro::Task<QList<PaymentMethod>> {
+                co_return QList<PaymentMethod> { method("1", "Visa card", u"Stripe"_s),
+                    method("2", "QuickBooks card", u"QuickBooks Payments"_s), method("3", "Cash"),
+                    method("4", "E-Check"), method("5", "Pix") };
+            });
+        container.overrideWith(
+            paymentGatewaysProvider, [](state::Ref &) -> QCoro::Task<QList<PaymentGatewayConfig>> {
+                PaymentGatewayConfig stripe;
+                stripe.gateway = u"stripe"_s;
+                stripe.supportsSurcharge = stripe.isConfigured = stripe.isActive = true;
+                stripe.settings
+                    = OpaqueJson(Json { { "surcharge_enabled", true }, { "surcharge_rate", 3.5 } });
+                co_return QList<PaymentGatewayConfig> { stripe };
+            });
+        container.overrideWith(quickBooksConnectionProvider,
+            [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+                QuickBooksConnection connection;
+                connection.isActive = true;
+                co_return connection;
+            });
+    }
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+
+    void applyCase()
+    {
+        const RenderCase &c = GetParam();
+        testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
+    }
+    std::unique_ptr<QWidget> page()
+    {
+        auto root = std::make_unique<QWidget>();
+        root->setAutoFillBackground(true);
+        QPalette palette = root->palette();
+        palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+        root->setPalette(palette);
+        return root;
+    }
+    void save(QWidget *widget, const QString &what)
+    {
+        const QString stem
+            = renderFolder() + u"/payment-"_s + what + u'-' + QString::fromLatin1(GetParam().name);
+        ASSERT_TRUE(widget->grab().toImage().save(stem + u".png"_s));
+        const QStringList unreadable = testsupport::unreadableTexts(widget);
+        EXPECT_TRUE(unreadable.isEmpty()) << what.toStdString() << "\n"
+                                          << unreadable.join(u'\n').toStdString();
+    }
+    void settle(QWidget *widget)
+    {
+        widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        testsupport::waitUntil([&] {
+            return container.read(activePaymentMethodsProvider).hasValue()
+                && container.read(quickBooksConnectionProvider).hasValue()
+                && container.read(paymentGatewaysProvider).hasValue();
+        });
+        testsupport::runQueuedWork();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(PaymentRender, DepositViewsBadgesAndFields)
+{
+    applyCase();
+    auto root = page();
+    LocalizationScope scope(root.get(), GetParam().locale);
+    auto *layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(24);
+    auto *fields = new QVBoxLayout;
+    auto *selector = new PaymentMethodSelectorField(container, root.get());
+    selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
+    selector->setOnManage([] {});
+    fields->addWidget(selector);
+    fields->addWidget(new CardFeeNotice(container, root.get()));
+    fields->addWidget(new SurchargeOverrideField(container, std::nullopt, {}, root.get()));
+    auto *badges = new QHBoxLayout;
+    for (const char *status : { "synced", "pending", "conflict", "failed", "not_synced" })
+        badges->addWidget(new QuickbooksSyncBadge(QString::fromLatin1(status), std::nullopt,
+            { .showLabel = true, .compact = false }, root.get()));
+    badges->addStretch(1);
+    fields->addLayout(badges);
+    fields->addWidget(new QuickBooksSyncRow(u"synced"_s, std::nullopt, false, root.get()));
+    fields->addWidget(new QuickBooksSyncRow(u"pending"_s, std::nullopt, true, root.get()));
+    auto *card = new CardPreview(root.get());
+    card->setCard(u"4111 1111 1111 1111"_s, u"Ana Souza"_s, u"04"_s, u"2029"_s);
+    fields->addWidget(card);
+    fields->addStretch(1);
+    top->addLayout(fields, 1);
+
+    auto *deposits = new QVBoxLayout;
+    deposits->addWidget(new QuoteDepositPendingCard(container,
+        { .quoteId = u"q1"_s,
+            .depositAmount = 300,
+            .currency = u"USD"_s,
+            .quoteNumber = u"Q-2026-00012"_s,
+            .depositPaymentId = u"d1"_s,
+            .showAmount = true,
+            .showPaymentLink = false,
+            .asCard = true,
+            .onSendEmail = [] {} },
+        root.get()));
+    deposits->addWidget(new QuoteDepositPendingCard(container,
+        { .quoteId = u"q1"_s,
+            .depositAmount = 300,
+            .currency = u"USD"_s,
+            .quoteNumber = u"Q-2026-00012"_s },
+        root.get()));
+    QuoteDepositPayment pending;
+    pending.id = u"d1"_s;
+    pending.number = u"PAY-0042"_s;
+    pending.description = u"30% deposit"_s;
+    pending.paymentUrl = u"https://portal.example.com/pay/d1"_s;
+    deposits->addWidget(
+        new QuoteDepositPaymentTile(pending, u"q1"_s, u"$300.00"_s, {}, root.get()));
+    QuoteDepositPayment paid = pending;
+    paid.status = u"completed"_s;
+    deposits->addWidget(new QuoteDepositPaymentTile(paid, u"q1"_s, u"$300.00"_s, {}, root.get()));
+    deposits->addStretch(1);
+    top->addLayout(deposits, 1);
+    layout->addLayout(top);
+    root->resize(1200, 980);
+    settle(root.get());
+    save(root.get(), u"views"_s);
+
+    selector->openPicker();
+    ASSERT_TRUE(selector->picker());
+    testsupport::runQueuedWork();
+    QApplication::processEvents();
+    save(selector->picker(), u"method-picker"_s);
+    selector->picker()->reject();
+}
+
+TEST_P(PaymentRender, Dialogs)
+{
+    applyCase();
+    auto root = page();
+    LocalizationScope scope(root.get(), GetParam().locale);
+    root->resize(1000, 800);
+    settle(root.get());
+
+    RecordManualDepositDialog deposit(container,
+        { .quoteId = u"q1"_s,
+            .requestedAmount = 300,
+            .currencyCode = u"USD"_s,
+            .quoteNumber = u"Q-2026-00012"_s },
+        root.get());
+    deposit.open();
+    testsupport::runQueuedWork();
+    save(&deposit, u"manual-deposit"_s);
+    deposit.reject();
+
+    Payment imported;
+    imported.id = u"p1"_s;
+    imported.amount = 1250;
+    imported.gateway = u"quickbooks"_s;
+    imported.transactionId = imported.quickbooksPaymentId = u"qb-9"_s;
+    RefundPaymentDialog refund(imported, displayCurrencyOf(std::nullopt), root.get());
+    refund.open();
+    testsupport::runQueuedWork();
+    save(&refund, u"refund"_s);
+    refund.reject();
+
+    DeleteSyncedPaymentDialog remove(u"$1,250.00"_s, root.get());
+    remove.open();
+    testsupport::runQueuedWork();
+    save(&remove, u"delete"_s);
+    remove.reject();
+
+    PaymentChoiceDialog choice(u"Select a QuickBooks payment"_s,
+        u"Payments received in QuickBooks for this client, not yet linked."_s,
+        { { u"receipt"_s, u"USD 1250.00"_s, u"Mar 5, 2024 \u00B7 Check \u00B7 #77"_s,
+              u"Deposit"_s },
+            { u"receipt"_s, u"USD 300.00"_s, u"Mar 9, 2024"_s, {} } },
+        root.get());
+    choice.open();
+    testsupport::runQueuedWork();
+    save(&choice, u"quickbooks-choice"_s);
+    choice.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PaymentRender,
+    testing::Values(RenderCase { "light_en", ui::Brightness::Light,
+                        QLocale(QLocale::English, QLocale::UnitedStates) },
+        RenderCase {
+            "dark_en", ui::Brightness::Dark, QLocale(QLocale::English, QLocale::UnitedStates) },
+        RenderCase {
+            "light_pt", ui::Brightness::Light, QLocale(QLocale::Portuguese, QLocale::Brazil) },
+        RenderCase {
+            "dark_pt", ui::Brightness::Dark, QLocale(QLocale::Portuguese, QLocale::Brazil) },
+        RenderCase { "light_es", ui::Brightness::Light, QLocale(QLocale::Spanish, QLocale::Spain) },
+        RenderCase { "dark_es", ui::Brightness::Dark, QLocale(QLocale::Spanish, QLocale::Spain) }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace paymentviewsrendertest

@@ -1,0 +1,190 @@
+#include "presentation/common/widgets/cards/kpi_card.h"
+#include "presentation/common/widgets/cards/kpi_card_grid.h"
+#include "presentation/common/widgets/cards/responsive_card_grid.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/cards/stat_item.h"
+#include "presentation/common/widgets/cards/stats_summary_card.h"
+
+#include "core/utils/color_blend.h"
+#include "core/utils/readable_color.h"
+
+#include "ui/theme.h"
+
+#include "support/wait.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace cardviewstest {
+
+struct ColumnsCase {
+    int width;
+    int columns;
+};
+
+class CardGridColumns : public testing::TestWithParam<ColumnsCase> { };
+
+TEST_P(CardGridColumns, OneColumnPerMinimumWidthUpToFive)
+{
+    EXPECT_EQ(responsiveColumns(GetParam().width, 380, 5), GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CardGridColumns,
+    testing::Values(ColumnsCase { 0, 1 }, ColumnsCase { 759, 1 }, ColumnsCase { 760, 2 },
+        ColumnsCase { 1139, 2 }, ColumnsCase { 1140, 3 }, ColumnsCase { 1520, 4 },
+        ColumnsCase { 1900, 5 }, ColumnsCase { 3000, 5 }));
+
+class CardGrid : public testing::Test {
+protected:
+    ResponsiveCardGrid *grid(int items, int width, int height = 600)
+    {
+        ResponsiveCardGridOptions options;
+        options.itemCount = items;
+        options.itemBuilder = [this](int index) {
+            ++built;
+            auto *card = new QLabel(QString::number(index));
+            card->setObjectName(u"card%1"_s.arg(index));
+            card->setFixedHeight(100);
+            return card;
+        };
+        options.mobilePadding = QMargins(4, 4, 4, 4);
+        auto *made = new ResponsiveCardGrid(options, &window);
+        made->resize(width, height);
+        window.resize(width, height);
+        window.show();
+        testsupport::runQueuedWork();
+        return made;
+    }
+
+    QWidget window;
+    int built = 0;
+};
+
+TEST_F(CardGrid, PaddingFollowsTheColumnCount)
+{
+    EXPECT_EQ(grid(3, 759)->currentPadding(), QMargins(4, 4, 4, 4));
+    EXPECT_EQ(grid(3, 760)->currentPadding(), QMargins(16, 16, 16, 16));
+}
+
+TEST_F(CardGrid, SevenItemsInThreeColumnsLeaveTwoEmptyCellsOfTheSameWidth)
+{
+    ResponsiveCardGrid *made = grid(7, 1200);
+    ASSERT_EQ(made->columns(), 3);
+    EXPECT_EQ(made->builtRows(), 3);
+    auto *first = made->findChild<QLabel *>(u"card0"_s);
+    auto *last = made->findChild<QLabel *>(u"card6"_s);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->width(), last->width());
+    EXPECT_EQ(last->mapTo(made, QPoint()).x(), first->mapTo(made, QPoint()).x());
+    EXPECT_GT(last->mapTo(made, QPoint()).y(), first->mapTo(made, QPoint()).y());
+}
+
+TEST_F(CardGrid, BuildsOnlyTheRowsNearTheView)
+{
+    ResponsiveCardGrid *made = grid(1000, 400, 300);
+    EXPECT_LT(made->builtRows(), 20);
+    EXPECT_EQ(built, made->builtRows());
+}
+
+TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)
+{
+    for (const auto &[width, columns, rows] : { std::tuple { 599, 2, 3 }, { 600, 4, 2 } }) {
+        QList<QWidget *> cards;
+        for (int i = 0; i < 5; ++i)
+            cards << new KpiCard({ .icon = u"paid"_s, .label = u"Revenue"_s, .value = u"$1"_s });
+        KpiCardGrid kpis(cards);
+        kpis.resize(width, kpis.heightForWidth(width));
+        kpis.show();
+        EXPECT_EQ(kpis.columns(), columns);
+        QSet<int> tops;
+        for (QWidget *card : cards) {
+            tops << card->y();
+            EXPECT_EQ(card->width(), cards.first()->width());
+        }
+        EXPECT_EQ(tops.size(), rows) << width;
+        EXPECT_EQ(cards[1]->x() - cards[0]->geometry().right() - 1, 12);
+    }
+}
+
+TEST(KpiCardForm, RowLayoutFallsBackToTheColumnFormWhenNarrow)
+{
+    KpiCard card({ .icon = u"paid"_s,
+        .label = u"Revenue"_s,
+        .value = u"$12,400"_s,
+        .layout = KpiCardLayout::row });
+    card.resize(150, 120);
+    card.show();
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(card.showsRowForm());
+    card.resize(260, 120);
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(card.showsRowForm());
+}
+
+TEST(SectionCardColours, ADarkBackgroundLightensTitleAndAccentUntilReadable)
+{
+    SectionCardOptions options;
+    options.title = u"Payments"_s;
+    options.accentColor = QColor(0xFF1A237E);
+    options.backgroundColor = QColor(0xFF101820);
+    const SectionCardColors colors = sectionCardColors(options);
+    const QColor background = colorOver(options.backgroundColor, ui::theme().colors.surface);
+    EXPECT_GE(ReadableColor::contrastRatio(colors.title, background), 4.5);
+    EXPECT_GE(ReadableColor::contrastRatio(colors.accent, background), 3.0);
+    EXPECT_LT(ReadableColor::contrastRatio(colors.accent, background), 4.5);
+
+    options.backgroundColor = QColor();
+    EXPECT_EQ(sectionCardColors(options).accent, options.accentColor);
+}
+
+TEST(StatsCard, NarrowWidthsHoldTwoChildrenALine)
+{
+    EXPECT_EQ(statsChildMaxWidth(500), 244);
+    EXPECT_EQ(statsChildMaxWidth(600), 600);
+    EXPECT_EQ(statsChildMaxWidth(8), 0);
+}
+
+QWidget *fixedBox(QWidget *parent, int width, int height)
+{
+    auto *box = new QWidget(parent);
+    box->setFixedSize(width, height);
+    return box;
+}
+
+TEST(StatsCard, ChildrenAreSpreadAroundTheirLineAndCentredOnIt)
+{
+    // Two lines in a 260-wide flow: 100 + 12 + 100 fits, the third child wraps 16 below.
+    QWidget host;
+    QList<QWidget *> boxes { fixedBox(nullptr, 100, 20), fixedBox(nullptr, 100, 40),
+        fixedBox(nullptr, 100, 20) };
+    auto *card = new StatsSummaryCard(boxes, &host);
+    card->setGeometry(0, 0, 260 + 64, 400);
+    card->layout()->activate();
+    QWidget *flow = boxes[0]->parentWidget();
+    ASSERT_EQ(flow->width(), 260);
+    flow->layout()->setGeometry(flow->rect());
+    // The free 48 of the first line is shared: 12 before, 24 between (plus the gap), 12 after.
+    EXPECT_EQ(boxes[0]->geometry(), QRect(12, 10, 100, 20));
+    EXPECT_EQ(boxes[1]->geometry(), QRect(12 + 100 + 12 + 24, 0, 100, 40));
+    // A line of one child centres it; lines are 16 apart.
+    EXPECT_EQ(boxes[2]->geometry(), QRect(80, 40 + 16, 100, 20));
+}
+
+TEST(StatItemLayouts, CompactShowsNeitherLabelNorSublabel)
+{
+    StatItem compact({ .value = u"12"_s,
+        .label = u"Open"_s,
+        .icon = u"work"_s,
+        .sublabel = u"this week"_s,
+        .layout = StatItemLayout::compact });
+    EXPECT_EQ(compact.findChild<QLabel *>(u"statLabel"_s), nullptr);
+    EXPECT_EQ(compact.findChild<QLabel *>(u"statSublabel"_s), nullptr);
+    StatItem full({ .value = u"12"_s, .label = u"Open"_s, .sublabel = u"this week"_s });
+    EXPECT_NE(full.findChild<QLabel *>(u"statSublabel"_s), nullptr);
+}
+
+} // namespace cardviewstest

@@ -1,0 +1,167 @@
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace currencyinputformattertest {
+
+class ModeGuard {
+public:
+    explicit ModeGuard(bool wholeUnit) { CurrencyInputFormatter::wholeUnitMode = wholeUnit; }
+    ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = false; }
+};
+
+// A real line edit with the money filter bound to it, typed into with the keyboard.
+class MoneyField {
+public:
+    explicit MoneyField(const QString &currency, bool allowNegative = false)
+    {
+        InputFormatterBinding::bind(
+            &edit, { std::make_shared<CurrencyInputFormatter>(currency, allowNegative) });
+    }
+
+    QStringList typeEach(const QString &keys)
+    {
+        QStringList seen;
+        for (const QChar key : keys) {
+            QTest::keyClicks(&edit, QString(key));
+            seen.append(edit.text());
+        }
+        return seen;
+    }
+
+    QLineEdit edit;
+};
+
+TEST(CurrencyInputFormatterTyping, CentsFirstShiftsEachDigitIn)
+{
+    ModeGuard mode(false);
+    MoneyField field(u"USD"_s);
+    EXPECT_EQ(field.typeEach(u"123456"_s),
+        QStringList({ u"0.01"_s, u"0.12"_s, u"1.23"_s, u"12.34"_s, u"123.45"_s, u"1,234.56"_s }));
+    QTest::keyClick(&field.edit, Qt::Key_Backspace);
+    EXPECT_EQ(field.edit.text(), u"123.45"_s);
+}
+
+TEST(CurrencyInputFormatterTyping, CommaDecimalCurrencySwapsTheSeparators)
+{
+    ModeGuard mode(false);
+    MoneyField field(u"BRL"_s);
+    EXPECT_EQ(field.typeEach(u"123456"_s).last(), u"1.234,56"_s);
+}
+
+TEST(CurrencyInputFormatterTyping, NegativeOnlyWhenAllowed)
+{
+    ModeGuard mode(false);
+    MoneyField refusing(u"USD"_s);
+    EXPECT_EQ(refusing.typeEach(u"-1"_s), QStringList({ u""_s, u"0.01"_s }));
+    MoneyField allowing(u"USD"_s, true);
+    EXPECT_EQ(allowing.typeEach(u"-1"_s), QStringList({ u"-"_s, u"-0.01"_s }));
+}
+
+TEST(CurrencyInputFormatterTyping, AsTypedKeepsAPrefilledAmountWhole)
+{
+    ModeGuard mode(true);
+    MoneyField field(u"USD"_s);
+    field.edit.setText(CurrencyInputFormatter::format(u"USD"_s, 1234.5));
+    EXPECT_EQ(field.edit.text(), u"1234.50"_s);
+    field.edit.end(false);
+    QTest::keyClick(&field.edit, Qt::Key_Backspace);
+    EXPECT_EQ(field.edit.text(), u"1234.5"_s);
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(field.edit.text()), 1234.5);
+}
+
+TEST(CurrencyInputFormatterTyping, AsTypedEditInsideAPrefilledAmountKeepsTheCursor)
+{
+    ModeGuard mode(true);
+    const CurrencyInputFormatter formatter(u"BRL"_s);
+    const TextEditValue kept
+        = formatter.formatEditUpdate({ u"1.234,50"_s, 1 }, { u"19.234,50"_s, 2 });
+    EXPECT_EQ(kept, (TextEditValue { u"19234,50"_s, 2 }));
+}
+
+struct EditCase {
+    const char *name;
+    bool wholeUnit;
+    QString currency;
+    bool allowNegative;
+    QString typed;
+    QString kept;
+};
+
+class CurrencyEditTest : public testing::TestWithParam<EditCase> { };
+
+TEST_P(CurrencyEditTest, KeepsTheFilteredText)
+{
+    const EditCase &c = GetParam();
+    ModeGuard mode(c.wholeUnit);
+    const CurrencyInputFormatter formatter(c.currency, c.allowNegative);
+    const TextEditValue kept = formatter.formatEditUpdate({}, TextEditValue::atEnd(c.typed));
+    EXPECT_EQ(kept.text, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, CurrencyEditTest,
+    testing::Values(EditCase { "centsDeleteLast", false, u"USD"_s, false, u"12.3"_s, u"1.23"_s },
+        EditCase { "centsLettersOnly", false, u"USD"_s, false, u"abc"_s, u""_s },
+        EditCase { "centsMinusAnywhere", false, u"USD"_s, true, u"12-5"_s, u"-1.25"_s },
+        EditCase {
+            "centsUnknownCurrencyIsDollar", false, u"XYZ"_s, false, u"123456"_s, u"1,234.56"_s },
+        EditCase { "typedCommaBecomesPoint", true, u"USD"_s, false, u"25,5"_s, u"25.5"_s },
+        EditCase { "typedThirdDecimalDropped", true, u"USD"_s, false, u"25.555"_s, u"25.55"_s },
+        EditCase { "typedSecondSeparatorDropped", true, u"USD"_s, false, u"2.5.1"_s, u"2.51"_s },
+        EditCase { "typedPointBecomesComma", true, u"EUR"_s, false, u"25.5"_s, u"25,5"_s },
+        EditCase { "typedLeadingMinusAllowed", true, u"USD"_s, true, u"-25"_s, u"-25"_s },
+        EditCase { "typedLeadingMinusRefused", true, u"USD"_s, false, u"-25"_s, u"25"_s },
+        EditCase { "typedInnerMinusDropped", true, u"USD"_s, true, u"2-5"_s, u"25"_s },
+        EditCase { "typedPrefilledDollars", true, u"USD"_s, false, u"1,234.501"_s, u"1234.50"_s },
+        EditCase { "typedPrefilledReais", true, u"BRL"_s, false, u"1.234,509"_s, u"1234,50"_s },
+        EditCase {
+            "typedGroupAfterDecimalIsNoGroup", true, u"USD"_s, false, u"1.2,3"_s, u"1.23"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ParseCase {
+    const char *name;
+    bool wholeUnit;
+    QString text;
+    double amount;
+};
+
+class CurrencyParseTest : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(CurrencyParseTest, ReadsTheAmount)
+{
+    const ParseCase &c = GetParam();
+    ModeGuard mode(c.wholeUnit);
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(c.text), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurrencyParseTest,
+    testing::Values(ParseCase { "centsDigits", false, u"1234"_s, 12.34 },
+        ParseCase { "centsFormatted", false, u"1,234.56"_s, 1234.56 },
+        ParseCase { "centsMinus", false, u"-5"_s, -0.05 },
+        ParseCase { "centsEmpty", false, u""_s, 0 },
+        ParseCase { "centsReadsWholeTextAsCents", false, u"25"_s, 0.25 },
+        ParseCase { "typedWhole", true, u"25"_s, 25 },
+        ParseCase { "typedPoint", true, u"1.5"_s, 1.5 },
+        ParseCase { "typedComma", true, u"1,50"_s, 1.5 },
+        ParseCase { "typedThousandsPoint", true, u"1.234"_s, 1234 },
+        ParseCase { "typedFourDecimals", true, u"1.2345"_s, 1.2345 },
+        ParseCase { "typedBothSeparators", true, u"1.234,56"_s, 1234.56 },
+        ParseCase { "typedManyGroups", true, u"12.345.678"_s, 12345678 },
+        ParseCase { "typedPrefilled", true, u"1,234.50"_s, 1234.5 },
+        ParseCase { "typedMinus", true, u"-7,5"_s, -7.5 },
+        ParseCase { "typedUnreadable", true, u"abc"_s, 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CurrencyInputFormatterFormat, WritesTwoDecimalsInTheCurrencysSeparators)
+{
+    EXPECT_EQ(CurrencyInputFormatter::format(u"USD"_s, 1234567.891), u"1,234,567.89"_s);
+    EXPECT_EQ(CurrencyInputFormatter::format(u"BRL"_s, -1234.5), u"-1.234,50"_s);
+}
+
+} // namespace currencyinputformattertest

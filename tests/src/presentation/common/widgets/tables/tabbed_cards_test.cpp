@@ -1,0 +1,77 @@
+#include "presentation/common/widgets/tables/tabbed_list_card.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+
+#include "ui/segmented_button.h"
+
+#include "support/wait.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tabbedcardstest {
+
+QList<TabbedSectionTab> tabsNamed(const QStringList &labels)
+{
+    QList<TabbedSectionTab> tabs;
+    for (const QString &label : labels) {
+        auto *content = new QLabel(label + u" content"_s);
+        content->setObjectName(label);
+        tabs.append({ label, u"list"_s, content, nullptr });
+    }
+    return tabs;
+}
+
+TEST(TabbedSectionCardTabs, AShorterListKeepsTheSelectionInRange)
+{
+    QWidget window;
+    auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s, u"Tasks"_s }), &window);
+    window.resize(800, 400);
+    window.show();
+    card->select(2);
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.findChild<QLabel *>(u"Tasks"_s)->isVisible());
+    card->setTabs(tabsNamed({ u"Notes"_s, u"Files"_s }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(card->selectedIndex(), 1);
+    EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
+}
+
+TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
+{
+    QWidget window;
+    auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
+    window.resize(800, 400);
+    window.show();
+    testsupport::runQueuedWork();
+    auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+    segments->setSelected({ 1 });
+    emit segments->selectionChanged({ 1 });
+    testsupport::runQueuedWork();
+    EXPECT_EQ(card->selectedIndex(), 1);
+    EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
+    EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
+}
+
+TEST(TabbedCardsWidth, NarrowWindowsPutTheSegmentsInAStripAndTheListEdgeToEdge)
+{
+    for (const auto &[width, wide] : { std::pair { 599, false }, { 600, true } }) {
+        QWidget window;
+        auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
+        auto *list = new TabbedListCard(new QLabel(u"Header"_s), new QLabel(u"Rows"_s), &window);
+        window.resize(width, 600);
+        window.show();
+        testsupport::runQueuedWork();
+        EXPECT_EQ(card->isWide(), wide);
+        EXPECT_EQ(window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s) != nullptr, !wide);
+        EXPECT_EQ(list->isWide(), wide);
+        EXPECT_EQ(list->layout()->contentsMargins().left() == 0, !wide);
+    }
+}
+
+} // namespace tabbedcardstest

@@ -1,0 +1,183 @@
+#include "presentation/common/clients/client_name_cell.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+
+#include "ui/checkbox.h"
+#include "ui/theme.h"
+
+#include "support/wait.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace virtualtabletest {
+
+// ---- select all ----
+
+struct SelectAllCase {
+    int selected;
+    int total;
+    Qt::CheckState shown;
+    bool enabled;
+    std::optional<bool> clickSends;
+};
+
+class SelectAll : public testing::TestWithParam<SelectAllCase> { };
+
+TEST_P(SelectAll, ShowsTheSelectionAndAsksForTheOppositeOfAllSelected)
+{
+    const SelectAllCase c = GetParam();
+    std::optional<bool> sent;
+    SelectAllCheckbox box(c.selected, c.total, [&sent](bool all) { sent = all; });
+    box.show();
+    EXPECT_EQ(box.box()->checkState(), c.shown);
+    EXPECT_EQ(box.box()->isEnabled(), c.enabled);
+    QTest::mouseClick(box.box(), Qt::LeftButton);
+    EXPECT_EQ(sent, c.clickSends);
+    EXPECT_EQ(box.box()->checkState(), c.shown); // the owner redraws it, not the click
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectAll,
+    testing::Values(SelectAllCase { 0, 0, Qt::Unchecked, false, std::nullopt },
+        SelectAllCase { 0, 5, Qt::Unchecked, true, true },
+        SelectAllCase { 2, 5, Qt::PartiallyChecked, true, true },
+        SelectAllCase { 5, 5, Qt::Checked, true, false }));
+
+// ---- column widths ----
+
+TEST(VirtualTableWidths, FixedColumnsKeepTheirWidthAndFlexSharesTheRest)
+{
+    const QList<VirtualTableColumn> columns { { nullptr, 48, 1 }, { nullptr, std::nullopt, 3 },
+        { nullptr, std::nullopt, 1 }, { nullptr, 100, 1 } };
+    EXPECT_EQ(virtualTableColumnWidths(columns, 548), (QList<int> { 48, 300, 100, 100 }));
+    EXPECT_EQ(virtualTableColumnWidths(columns, 1148), (QList<int> { 48, 750, 250, 100 }));
+    // Too narrow for the fixed ones: the flexible columns get nothing, never a negative width.
+    EXPECT_EQ(virtualTableColumnWidths(columns, 100), (QList<int> { 48, 0, 0, 100 }));
+    // Rounding never loses a pixel.
+    const QList<int> odd = virtualTableColumnWidths(columns, 549);
+    EXPECT_EQ(odd[1] + odd[2], 401);
+}
+
+// ---- the table ----
+
+class Table : public testing::Test {
+protected:
+    VirtualTable *table(int rows)
+    {
+        VirtualTableOptions options;
+        options.columns
+            = { { new QLabel(u"Name"_s), std::nullopt, 3 }, { new QLabel(u"Type"_s), 100, 1 } };
+        options.rowCount = rows;
+        options.cellsBuilder = [this](int row) {
+            asked << row;
+            return QList<QWidget *> { new QLabel(u"Client %1"_s.arg(row)), new QLabel(u"Lead"_s),
+                new QLabel(u"one cell too many"_s) };
+        };
+        options.onRowTap = [this](int row) { tapped << row; };
+        if (withMenu)
+            options.onRowContextMenu = [this](int row, const QPoint &) { menus << row; };
+        options.isRowSelected = [this](int row) { return selected.contains(row); };
+        auto *made = new VirtualTable(options, &window);
+        window.resize(700, 500);
+        made->resize(700, 500);
+        window.show();
+        testsupport::runQueuedWork();
+        return made;
+    }
+
+    QWidget window;
+    bool withMenu = false;
+    QSet<int> selected;
+    QList<int> asked;
+    QList<int> tapped;
+    QList<int> menus;
+};
+
+TEST_F(Table, NoRowsShowsTheHeaderAlone)
+{
+    VirtualTable *made = table(0);
+    EXPECT_TRUE(made->builtRows().isEmpty());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_NE(made->findChild<QWidget *>(u"virtualTableHeader"_s), nullptr);
+}
+
+TEST_F(Table, TenThousandRowsBuildOnlyThoseInView)
+{
+    VirtualTable *made = table(10000);
+    EXPECT_GT(made->builtRows().size(), 5);
+    EXPECT_LT(made->builtRows().size(), 30);
+    QScrollBar *bar = made->body()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(made->builtRows().contains(9999));
+    EXPECT_FALSE(made->builtRows().contains(0));
+    for (const int row : asked) {
+        EXPECT_TRUE(row >= 0 && row < 10000) << row;
+    }
+    // The list ends with 80 of space under the last row.
+    QWidget *last = made->rowWidget(9999);
+    EXPECT_EQ(made->body()->viewport()->height() - last->geometry().bottom() - 1, 80);
+}
+
+TEST_F(Table, OddRowsAreShadedAndSelectionWins)
+{
+    selected = { 3 };
+    const ui::Theme &theme = ui::theme();
+    EXPECT_EQ(virtualTableRowColor(0, false, theme).alpha(), 0);
+    EXPECT_EQ(virtualTableRowColor(1, false, theme), ui::withAlpha(theme.colors.onSurface, 0.035));
+    EXPECT_EQ(
+        virtualTableRowColor(3, true, theme), ui::withAlpha(theme.colors.primaryContainer, 0.30));
+
+    VirtualTable *made = table(10);
+    const QImage picture = made->grab().toImage();
+    const auto colourOf = [&](int row) {
+        QWidget *widget = made->rowWidget(row);
+        return picture.pixelColor(widget->mapTo(made, QPoint(widget->width() - 4, 2)));
+    };
+    EXPECT_NE(colourOf(0), colourOf(1));
+    EXPECT_EQ(colourOf(1), colourOf(5));
+    EXPECT_NE(colourOf(3), colourOf(1));
+}
+
+TEST_F(Table, ATapReportsTheRowAndExtraCellsAreDropped)
+{
+    VirtualTable *made = table(10);
+    QWidget *row = made->rowWidget(2);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 20, 10));
+    EXPECT_EQ(tapped, QList<int> { 2 });
+    EXPECT_EQ(row->findChildren<QLabel *>().size(), 2);
+}
+
+TEST_F(Table, ASecondaryClickOpensTheMenuOnlyWhenTheTableHasOne)
+{
+    for (const bool menu : { false, true }) {
+        withMenu = menu;
+        menus.clear();
+        VirtualTable *made = table(10);
+        QWidget *row = made->rowWidget(1);
+        QTest::mouseClick(row, Qt::RightButton, {}, QPoint(row->width() - 20, 10));
+        EXPECT_EQ(menus, menu ? QList<int> { 1 } : QList<int> {});
+        EXPECT_TRUE(tapped.isEmpty());
+        delete made;
+    }
+}
+
+TEST(ClientNameCellLook, AnEmptyNameShowsTheFallbackWithoutAvatar)
+{
+    ClientNameCell empty({}, {}, u"—"_s);
+    EXPECT_EQ(empty.findChild<QLabel *>(u"clientNameFallback"_s)->text(), u"—"_s);
+    EXPECT_EQ(empty.findChild<UserAvatar *>(), nullptr);
+    ClientNameCell named(u"Ana Souza"_s, {}, u"—"_s);
+    EXPECT_NE(named.findChild<UserAvatar *>(), nullptr);
+    EXPECT_EQ(named.findChild<QLabel *>(u"clientName"_s)->text(), u"Ana Souza"_s);
+}
+
+} // namespace virtualtabletest
