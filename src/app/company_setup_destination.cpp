@@ -1,7 +1,7 @@
 #include "app/company_setup_destination.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/onboarding/onboarding_route_ids.h"
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
 

@@ -1,6 +1,6 @@
 #include "core/navigation/company_modules.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 using namespace Qt::StringLiterals;
 

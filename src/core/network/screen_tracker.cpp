@@ -1,8 +1,8 @@
 #include "core/network/screen_tracker.h"
 
-#include "core/router/entry_route_ids.h"
-#include "core/router/placeholder_route_ids.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include <array>
 

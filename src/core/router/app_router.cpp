@@ -5,7 +5,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/router_session_provider.h"
 
 #include <QTimer>

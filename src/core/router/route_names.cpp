@@ -1,7 +1,7 @@
 #include "core/router/route_names.h"
 
-#include "core/router/entry_route_ids.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "core/navigation/first_kitchen_request.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 using namespace Qt::StringLiterals;
 

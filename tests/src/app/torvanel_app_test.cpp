@@ -5,7 +5,7 @@
 #include "core/network/api_mutation_events.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/router_session.h"
 #include "core/services/windows_update_service_provider.h"
 #include "core/utils/app_clock.h"

@@ -3,7 +3,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/app_clock.h"
 #include "l10n/page_texts.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/company/facility_scope_switcher.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/router/route_id.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/errors/failure_log.h"

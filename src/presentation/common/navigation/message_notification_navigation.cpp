@@ -1,7 +1,7 @@
 #include "presentation/common/navigation/message_notification_navigation.h"
 
 #include "core/navigation/push_page.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/navigation/chat_sheets.h"
 #include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"

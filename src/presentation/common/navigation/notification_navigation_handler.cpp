@@ -1,6 +1,6 @@
 #include "presentation/common/navigation/notification_navigation_handler.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include <QUrl>
 

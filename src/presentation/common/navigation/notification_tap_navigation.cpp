@@ -1,7 +1,7 @@
 #include "presentation/common/navigation/notification_tap_navigation.h"
 
 #include "core/navigation/push_page.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/permissions/access_denied_wall.h"
 
 #include "core/navigation/pop_or_go.h"
-#include "core/router/route_id.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/datasources/administration/access_request_datasource.h"
 #include "data/datasources/administration/access_request_datasource_provider.h"

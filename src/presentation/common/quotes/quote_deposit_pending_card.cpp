@@ -1,7 +1,7 @@
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/portal_url_helper.h"

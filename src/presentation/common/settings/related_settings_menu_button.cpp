@@ -1,7 +1,7 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"

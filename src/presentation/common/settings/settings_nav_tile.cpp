@@ -2,8 +2,8 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/router/route_id.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"

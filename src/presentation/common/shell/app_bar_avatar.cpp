@@ -1,6 +1,6 @@
 #include "presentation/common/shell/app_bar_avatar.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/user_avatar.h"

@@ -2,7 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/services/offline_mode_provider.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"

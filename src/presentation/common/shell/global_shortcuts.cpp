@@ -1,7 +1,7 @@
 #include "presentation/common/shell/global_shortcuts.h"
 
 #include "core/navigation/push_page.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/shell/shortcuts_help_dialog.h"
 
 #include "router/router.h"

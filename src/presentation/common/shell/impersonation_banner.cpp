@@ -1,7 +1,7 @@
 #include "presentation/common/shell/impersonation_banner.h"
 
 #include "core/router/app_router.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/shell/shell_navigation.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_dependencies.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/timers/floating_activity_bubble.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"

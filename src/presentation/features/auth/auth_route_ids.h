@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/route_id.h"
+#include "core/route_ids/route_id.h"
 
 // The sign-in pages only this feature declares; the ones the redirect sends to are the entry ids.
 namespace routeids {

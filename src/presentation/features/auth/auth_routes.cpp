@@ -1,6 +1,6 @@
 #include "presentation/features/auth/auth_routes.h"
 
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
 #include "presentation/features/auth/auth_route_ids.h"

@@ -2,7 +2,7 @@
 
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/company/company_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"

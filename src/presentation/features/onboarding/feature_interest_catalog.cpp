@@ -1,6 +1,6 @@
 #include "presentation/features/onboarding/feature_interest_catalog.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/route_id.h"
+#include "core/route_ids/route_id.h"
 
 namespace routeids {
 

@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"

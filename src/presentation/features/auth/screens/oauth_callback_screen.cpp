@@ -1,7 +1,7 @@
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/provider_cache.h"
 #include "core/tasks/run_for_owner.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/auth/screens/register_screen.h"
 
 #include "core/providers/platform_providers.h"
-#include "core/router/entry_route_ids.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
 #include "l10n/app_localizations.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/auth/screens/reset_password_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/entry_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/company/providers/company_setup_steps.h"
 
-#include "core/router/entry_route_ids.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"

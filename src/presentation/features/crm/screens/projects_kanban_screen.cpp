@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/utils/currency_formatter.h"
 #include "core/tasks/run_for_owner.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"

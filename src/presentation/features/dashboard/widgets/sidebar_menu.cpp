@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/widgets/sidebar_menu.h"
 
 #include "core/navigation/company_modules.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_dependencies.h"

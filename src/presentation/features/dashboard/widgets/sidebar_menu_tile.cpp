@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/widgets/sidebar_menu_tile.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"

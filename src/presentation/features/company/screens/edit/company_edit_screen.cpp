@@ -6,7 +6,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/utils/debug_log.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/services/firebase_service.h"
 #include "core/errors/failure_log.h"
 #include "core/utils/provider_future.h"

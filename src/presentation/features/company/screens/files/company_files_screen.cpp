@@ -1,7 +1,7 @@
 #include "presentation/features/company/screens/files/company_files_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"

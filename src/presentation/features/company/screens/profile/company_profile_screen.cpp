@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/phone_formatter.h"

@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/utils/debug_log.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/identity/user.h"

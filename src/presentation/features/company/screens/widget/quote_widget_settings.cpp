@@ -1,6 +1,6 @@
 #include "presentation/features/company/screens/widget/quote_widget_settings.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/json_qstring.h"
 
 #include <nlohmann/json.hpp>

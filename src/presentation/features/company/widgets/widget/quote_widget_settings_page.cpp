@@ -2,7 +2,7 @@
 
 #include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/errors/failure_log.h"
 #include "core/utils/json_qstring.h"
 #include "core/utils/provider_future.h"

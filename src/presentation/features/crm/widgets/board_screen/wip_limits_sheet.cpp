@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/board_screen/wip_limits_sheet.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 
 #include "router/router.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_action_sections.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/json_io.h"
 #include "data/models/projects/contract_template_option.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
 #include "core/navigation/router_of.h"
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/project_labels.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/stage_move/move_stage_email_section.h"
 
-#include "core/router/workspace_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/projects/stage_transition_preview.h"
 #include "l10n/app_localizations.h"

@@ -1,4 +1,4 @@
-#include "presentation/common/widgets/embedded_navigation.h"
+#include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 
 #include "support/wait.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/route_id.h"
+#include "core/route_ids/route_id.h"
 
 // The pages that only the placeholder list declares, until their screens are built and their ids
 // move to the feature that builds them. An id with an empty name is a nested page the router

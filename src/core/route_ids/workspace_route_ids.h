@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/route_id.h"
+#include "core/route_ids/route_id.h"
 
 // The workspace pages that code navigates to, or that the shell and the redirect name. A page only
 // the placeholder list declares has its id in placeholder_route_ids.h.

@@ -1,4 +1,4 @@
-#include "core/router/route_id.h"
+#include "core/route_ids/route_id.h"
 
 #include <QStringList>
 #include <QUrl>
