@@ -1,5 +1,6 @@
 #include "presentation/common/clients/contact_pick_list.h"
 
+#include "core/utils/json_qstring.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "presentation/common/widgets/theme_text.h"

@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/utils/json_failures.h"
 
-#include "../../core/utils/captured_log.h"
+#include "../../../core/utils/captured_log.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;

@@ -5,7 +5,7 @@
 #include "core/utils/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"
-#include "../../core/utils/captured_log.h"
+#include "../../../core/utils/captured_log.h"
 
 #include <functional>
 

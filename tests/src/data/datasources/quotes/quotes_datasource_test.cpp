@@ -3,9 +3,10 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
+#include "data/models/clients/global_search_result.h"
 
 #include "../../../core/network/network_fixture.h"
-#include "../../core/utils/captured_log.h"
+#include "../../../core/utils/captured_log.h"
 #include "../sent_request_log.h"
 
 using namespace Qt::StringLiterals;

@@ -10,6 +10,7 @@
 #include "data/datasources/quotes/estimates_datasource.h"
 #include "data/datasources/quotes/orders_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
+#include "data/datasources/search/global_search_datasource.h"
 
 #include <memory>
 
@@ -28,6 +29,7 @@ struct CrmTestSources {
         , quotes(client)
         , orders(client)
         , estimates(client)
+        , search(client)
     { }
 
     ProjectsDataSource projects;
@@ -40,4 +42,5 @@ struct CrmTestSources {
     QuotesDataSource quotes;
     OrdersDataSource orders;
     EstimatesDataSource estimates;
+    GlobalSearchDataSource search;
 };

@@ -13,6 +13,7 @@
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
