@@ -87,8 +87,7 @@ Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies, L
     , _hasher(hasher)
     , _companies(companies)
     , _log(std::move(log))
-{
-}
+{ }
 
 void Accounts::registerUser(const Request &request, const Responder &respond)
 {
@@ -101,7 +100,7 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
     if (userType && *userType && !isUserType(**userType))
         reader.fail("user_type", "The user type must be fabricator, professional or homeowner.");
     Json settings = Json::object();
-    for (const char *key : {"locale", "timezone", "currency", "measurement_unit"}) {
+    for (const char *key : { "locale", "timezone", "currency", "measurement_unit" }) {
         if (const auto value = reader.optionalText(key, 64); value && *value)
             settings[key] = **value;
     }
@@ -110,42 +109,40 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
         reader.fail("email", "The email has already been taken.");
     reader.throwIfFailed();
 
-    Json profile = Json{{"name", *name},
-                        {"phone", nullptr},
-                        {"avatar", nullptr},
-                        {"user_type", userType && *userType ? **userType : "fabricator"},
-                        {"user_type_set_at", userType && *userType ? Json(nowText()) : Json()},
-                        {"settings_confirmed", false}};
+    Json profile = Json { { "name", *name }, { "phone", nullptr }, { "avatar", nullptr },
+        { "user_type", userType && *userType ? **userType : "fabricator" },
+        { "user_type_set_at", userType && *userType ? Json(nowText()) : Json() },
+        { "settings_confirmed", false } };
     _hasher.hash(QByteArray::fromStdString(*password),
-                 [this, respond, email = *email, profile, settings](QByteArray hash) {
-        answer(respond, [&] {
-            if (hash.isEmpty())
-                throw ApiError(500, "server_error", "The password could not be stored.");
-            return _db.transaction([&] {
-                if (emailTaken(_db, email))
-                    throw ApiError::validation({{"email", "The email has already been taken."}});
-                const std::string now = nowText();
-                auto insert = _db.prepare(
-                    "INSERT INTO users (email, password_hash, profile, settings, created_at, "
-                    "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-                insert.bind(1, email)
-                    .bind(2, hash.toStdString())
-                    .bind(3, dumpJson(profile))
-                    .bind(4, dumpJson(settings))
-                    .bind(5, now)
-                    .bind(6, now);
-                insert.run();
-                const auto userId = _db.lastInsertId();
-                const QByteArray token = startSession(userId);
-                return Response::ok(Json{{"message", "Registration successful"},
-                                         {"user", userJson(userId)},
-                                         {"token", token.toStdString()},
-                                         {"needs_user_type", false},
-                                         {"needs_name", false}},
-                                    201);
+        [this, respond, email = *email, profile, settings](QByteArray hash) {
+            answer(respond, [&] {
+                if (hash.isEmpty())
+                    throw ApiError(500, "server_error", "The password could not be stored.");
+                return _db.transaction([&] {
+                    if (emailTaken(_db, email))
+                        throw ApiError::validation(
+                            { { "email", "The email has already been taken." } });
+                    const std::string now = nowText();
+                    auto insert = _db.prepare(
+                        "INSERT INTO users (email, password_hash, profile, settings, created_at, "
+                        "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
+                    insert.bind(1, email)
+                        .bind(2, hash.toStdString())
+                        .bind(3, dumpJson(profile))
+                        .bind(4, dumpJson(settings))
+                        .bind(5, now)
+                        .bind(6, now);
+                    insert.run();
+                    const auto userId = _db.lastInsertId();
+                    const QByteArray token = startSession(userId);
+                    return Response::ok(
+                        Json { { "message", "Registration successful" },
+                            { "user", userJson(userId) }, { "token", token.toStdString() },
+                            { "needs_user_type", false }, { "needs_name", false } },
+                        201);
+                });
             });
         });
-    });
 }
 
 void Accounts::login(const Request &request, const Responder &respond)
@@ -166,18 +163,18 @@ void Accounts::login(const Request &request, const Responder &respond)
         hash = found.bytes(1);
     }
     found.run();
-    _hasher.verify(hash, QByteArray::fromStdString(*password),
-                   [this, respond, userId](bool matches) {
-        answer(respond, [&] {
-            if (!matches || userId == 0)
-                throw ApiError(401, "invalid_credentials", "Invalid email or password.");
-            return _db.transaction([&] {
-                const QByteArray token = startSession(userId);
-                return Response::ok(
-                    Json{{"user", userJson(userId)}, {"token", token.toStdString()}});
+    _hasher.verify(
+        hash, QByteArray::fromStdString(*password), [this, respond, userId](bool matches) {
+            answer(respond, [&] {
+                if (!matches || userId == 0)
+                    throw ApiError(401, "invalid_credentials", "Invalid email or password.");
+                return _db.transaction([&] {
+                    const QByteArray token = startSession(userId);
+                    return Response::ok(
+                        Json { { "user", userJson(userId) }, { "token", token.toStdString() } });
+                });
             });
         });
-    });
 }
 
 void Accounts::forgotPassword(const Request &request, const Responder &respond)
@@ -206,8 +203,8 @@ void Accounts::forgotPassword(const Request &request, const Responder &respond)
         found.run();
     }
     // The same answer either way, so that the reply does not tell which e-mails have accounts.
-    respond(Response::message(
-        u"If the e-mail belongs to an account, a reset token has been sent."_s));
+    respond(
+        Response::message(u"If the e-mail belongs to an account, a reset token has been sent."_s));
 }
 
 void Accounts::resetPassword(const Request &request, const Responder &respond)
@@ -235,7 +232,7 @@ void Accounts::resetPassword(const Request &request, const Responder &respond)
     }
     found.run();
     if (!valid)
-        throw ApiError::validation({{"token", "This password reset token is invalid."}});
+        throw ApiError::validation({ { "token", "This password reset token is invalid." } });
 
     _hasher.hash(QByteArray::fromStdString(*password), [this, respond, userId](QByteArray hash) {
         answer(respond, [&] {
@@ -269,11 +266,10 @@ Response Accounts::currentUser(const Request &request)
 {
     const Session session = requireSession(_db, request);
     const Json profile = profileOf(session.userId);
-    return Response::ok(Json{
-        {"user", userJson(session.userId)},
-        {"needs_user_type", profile.value("user_type_set_at", Json()).is_null()},
-        {"needs_name", profile.value("name", std::string()).empty()},
-        {"needs_settings_confirmation", !profile.value("settings_confirmed", false)}});
+    return Response::ok(Json { { "user", userJson(session.userId) },
+        { "needs_user_type", profile.value("user_type_set_at", Json()).is_null() },
+        { "needs_name", profile.value("name", std::string()).empty() },
+        { "needs_settings_confirmation", !profile.value("settings_confirmed", false) } });
 }
 
 Response Accounts::settings(const Request &request)
@@ -294,7 +290,7 @@ Response Accounts::settings(const Request &request)
         profile["settings_confirmed"] = true;
         saveProfile(session.userId, profile);
     }
-    return Response::ok(Json{{"settings", settings}});
+    return Response::ok(Json { { "settings", settings } });
 }
 
 Response Accounts::updateProfile(const Request &request)
@@ -331,7 +327,7 @@ Response Accounts::updateProfile(const Request &request)
     saveProfile(session.userId, profile);
     auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
     write.bind(1, *email).bind(2, session.userId).run();
-    return Response::ok(Json{{"user", userJson(session.userId)}});
+    return Response::ok(Json { { "user", userJson(session.userId) } });
 }
 
 Response Accounts::updateUserType(const Request &request)
@@ -345,7 +341,8 @@ Response Accounts::updateUserType(const Request &request)
         if (!userType || !*userType)
             reader.fail("user_type", "The user_type field is required.");
         else if (!isUserType(**userType))
-            reader.fail("user_type", "The user type must be fabricator, professional or homeowner.");
+            reader.fail(
+                "user_type", "The user type must be fabricator, professional or homeowner.");
     }
     reader.throwIfFailed();
 
@@ -357,7 +354,7 @@ Response Accounts::updateUserType(const Request &request)
     if (skip.value_or(false))
         profile["settings_confirmed"] = true;
     saveProfile(session.userId, profile);
-    return Response::ok(Json{{"user", userJson(session.userId)}});
+    return Response::ok(Json { { "user", userJson(session.userId) } });
 }
 
 Json Accounts::userJson(std::int64_t userId)
@@ -369,30 +366,26 @@ Json Accounts::userJson(std::int64_t userId)
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
     const std::string email = read.text(0).toStdString();
     const Json profile = parseStored(read.bytes(1));
-    const std::optional<std::int64_t> company =
-        read.isNull(2) ? std::nullopt : std::optional(read.integer(2));
+    const std::optional<std::int64_t> company
+        = read.isNull(2) ? std::nullopt : std::optional(read.integer(2));
     const std::string createdAt = read.text(3).toStdString();
     read.run();
-    return Json{{"id", std::to_string(userId)},
-                {"name", profile.value("name", std::string())},
-                {"email", email},
-                {"user_type", profile.value("user_type", std::string("fabricator"))},
-                {"phone", profile.value("phone", Json())},
-                {"avatar", profile.value("avatar", Json())},
-                {"email_verified_at", profile.value("email_verified_at", Json())},
-                {"created_at", createdAt},
-                {"has_google_connected", false},
-                {"has_apple_connected", false},
-                {"is_admin", false},
-                {"company", company ? _companies.membershipJson(userId, *company) : Json()},
-                {"deletion_requested_at", nullptr}};
+    return Json { { "id", std::to_string(userId) },
+        { "name", profile.value("name", std::string()) }, { "email", email },
+        { "user_type", profile.value("user_type", std::string("fabricator")) },
+        { "phone", profile.value("phone", Json()) }, { "avatar", profile.value("avatar", Json()) },
+        { "email_verified_at", profile.value("email_verified_at", Json()) },
+        { "created_at", createdAt }, { "has_google_connected", false },
+        { "has_apple_connected", false }, { "is_admin", false },
+        { "company", company ? _companies.membershipJson(userId, *company) : Json() },
+        { "deletion_requested_at", nullptr } };
 }
 
 QByteArray Accounts::startSession(std::int64_t userId)
 {
     const QByteArray token = newToken();
-    auto insert = _db.prepare(
-        "INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)");
+    auto insert
+        = _db.prepare("INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)");
     insert.bindBlob(1, tokenHash(token)).bind(2, userId).bind(3, nowText()).run();
     return token;
 }

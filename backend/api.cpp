@@ -67,8 +67,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _peerReviews(_db, _records)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
-{
-}
+{ }
 
 void Api::dispatch(Request request, const Responder &respond)
 {
@@ -115,17 +114,17 @@ void Api::dispatch(Request request, const Responder &respond)
 
 void Api::route(const Request &request, const Responder &respond)
 {
-    static const QList<QByteArray> kMethods = {"GET", "POST", "PUT", "PATCH", "DELETE"};
+    static const QList<QByteArray> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
     if (!kMethods.contains(request.method))
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    if (!dispatchRoute(_openRoutes, request.method, request.segments, Call{request, respond}))
+    if (!dispatchRoute(_openRoutes, request.method, request.segments, Call { request, respond }))
         throw ApiError::notFound();
 }
 
 void Api::routeSignedIn(const Request &request, const Responder &respond)
 {
     const Session session = requireSession(_db, request);
-    const SignedInCall call{request, respond, session};
+    const SignedInCall call { request, respond, session };
     if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call))
         throw ApiError::notFound();
 }

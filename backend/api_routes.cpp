@@ -32,8 +32,8 @@ bool replyOrPass(const Responder &respond, std::optional<Response> response)
 
 [[noreturn]] void refuseUnknownAction(const Request &request)
 {
-    throw ApiError::notImplemented(QString::fromLatin1(request.method),
-                                   u"/"_s + request.segments.join(u'/'));
+    throw ApiError::notImplemented(
+        QString::fromLatin1(request.method), u"/"_s + request.segments.join(u'/'));
 }
 
 } // namespace
@@ -43,39 +43,40 @@ std::vector<Route<Api::Call>> Api::openRoutes()
     using Row = Route<Call>;
     // An action that answers through the responder, perhaps after a password hash.
     const auto later = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return {std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
                     action(call.request, call.respond);
                     return true;
-                }};
+                } };
     };
     const auto now = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return {std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
                     return reply(call.respond, action(call.request));
-                }};
+                } };
     };
     // Any other path under `area` is an action the stand-in lacks; its message has always
     // named the area with a slash, also when nothing follows it.
     const auto unknownIn = [](const QString &area) -> Row {
-        return {{}, area + u"/*"_s, [area](const Call &call, const PathMatch &path) -> bool {
+        return { {}, area + u"/*"_s, [area](const Call &call, const PathMatch &path) -> bool {
                     throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
-                                                   area + u'/' + path.rest.join(u'/'));
-                }};
+                        area + u'/' + path.rest.join(u'/'));
+                } };
     };
     Accounts *const accounts = &_accounts;
     EmailVerification *const email = &_emailVerification;
     return {
-        {{}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); }},
-        {"GET", u"/system/health"_s,
-         [](const Call &call, const PathMatch &) {
-             return reply(call.respond, Response::ok(Json{{"status", "ok"}}));
-         }},
-        {{}, u"/system/health"_s, [](const Call &, const PathMatch &) -> bool { refuseMethod(); }},
+        { {}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        { "GET", u"/system/health"_s,
+            [](const Call &call, const PathMatch &) {
+                return reply(call.respond, Response::ok(Json { { "status", "ok" } }));
+            } },
+        { {}, u"/system/health"_s,
+            [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
         later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
         later("POST", u"/auth/forgot-password"_s,
-              std::bind_front(&Accounts::forgotPassword, accounts)),
-        later("POST", u"/auth/reset-password"_s,
-              std::bind_front(&Accounts::resetPassword, accounts)),
+            std::bind_front(&Accounts::forgotPassword, accounts)),
+        later(
+            "POST", u"/auth/reset-password"_s, std::bind_front(&Accounts::resetPassword, accounts)),
         now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts)),
         now("GET", u"/auth/user"_s, std::bind_front(&Accounts::currentUser, accounts)),
         now("GET", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
@@ -90,24 +91,24 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             std::bind_front(&EmailVerification::sendVerification, email)),
         now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
         unknownIn(u"/email"_s),
-        {{}, u"/portal/*"_s,
-         [this](const Call &call, const PathMatch &path) {
-             return reply(call.respond, _secrets.portal(call.request, path.rest));
-         }},
-        {{}, u"/map-tiles/*"_s,
-         [](const Call &call, const PathMatch &path) {
-             return reply(call.respond, mapTileResponse(call.request, path.rest));
-         }},
-        {{}, u"/company-deletion/cancel"_s,
-         [this](const Call &call, const PathMatch &) {
-             return replyOrPass(call.respond,
-                                 _companyReviews.handleLink(call.request, call.request.segments));
-         }},
-        {{}, u"/*"_s,
-         [this](const Call &call, const PathMatch &) {
-             routeSignedIn(call.request, call.respond);
-             return true;
-         }},
+        { {}, u"/portal/*"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _secrets.portal(call.request, path.rest));
+            } },
+        { {}, u"/map-tiles/*"_s,
+            [](const Call &call, const PathMatch &path) {
+                return reply(call.respond, mapTileResponse(call.request, path.rest));
+            } },
+        { {}, u"/company-deletion/cancel"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _companyReviews.handleLink(call.request, call.request.segments));
+            } },
+        { {}, u"/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                routeSignedIn(call.request, call.respond);
+                return true;
+            } },
     };
 }
 
@@ -115,48 +116,48 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
 {
     using Row = Route<SignedInCall>;
     const auto family = [](const QString &pattern, auto &handler) -> Row {
-        return {{}, pattern, [&handler](const SignedInCall &call, const PathMatch &) {
-                    return replyOrPass(call.respond, handler.handle(call.session, call.request,
-                                                                     call.request.segments));
-                }};
+        return { {}, pattern, [&handler](const SignedInCall &call, const PathMatch &) {
+                    return replyOrPass(call.respond,
+                        handler.handle(call.session, call.request, call.request.segments));
+                } };
     };
     const auto unknownAction = [](const QString &pattern) -> Row {
-        return {{}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
+        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
                     refuseUnknownAction(call.request);
-                }};
+                } };
     };
     return {
         family(u"/*"_s, _admin),
-        {"GET", u"/geocoding/autocomplete"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             requireCompany(call.session);
-             return reply(call.respond, _geocoding.autocomplete(call.request));
-         }},
-        {"GET", u"/geocoding/place-details"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             requireCompany(call.session);
-             return reply(call.respond, _geocoding.placeDetails(call.request));
-         }},
-        {"POST", u"/geocoding/reverse"_s,
-         [](const SignedInCall &call, const PathMatch &) {
-             requireCompany(call.session);
-             return reply(call.respond, Geocoding::reverse(call.request));
-         }},
+        { "GET", u"/geocoding/autocomplete"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return reply(call.respond, _geocoding.autocomplete(call.request));
+            } },
+        { "GET", u"/geocoding/place-details"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return reply(call.respond, _geocoding.placeDetails(call.request));
+            } },
+        { "POST", u"/geocoding/reverse"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return reply(call.respond, Geocoding::reverse(call.request));
+            } },
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),
         // The rows below may serve plain records, which some rights guard.
-        {{}, u"/*"_s,
-         [](const SignedInCall &call, const PathMatch &) {
-             checkRecordRights(call.session, call.request, call.request.segments);
-             return false;
-         }},
-        {"POST", u"/companies/:id/team/create-with-user"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             _memberAccounts.create(call.session, call.request, call.request.segments,
-                                    call.respond);
-             return true;
-         }},
+        { {}, u"/*"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                checkRecordRights(call.session, call.request, call.request.segments);
+                return false;
+            } },
+        { "POST", u"/companies/:id/team/create-with-user"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _memberAccounts.create(
+                    call.session, call.request, call.request.segments, call.respond);
+                return true;
+            } },
         family(u"/*"_s, _team),
         family(u"/*"_s, _accessRequests),
         family(u"/*"_s, _secrets),
@@ -168,45 +169,47 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _changelogInteractions),
         family(u"/*"_s, _taskPhotos),
         family(u"/*"_s, _tasks),
-        {"POST", u"/storage/upload"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond,
-                           _uploads.upload(requireCompany(call.session), call.request));
-         }},
-        {"GET", u"/storage/files/:name"_s,
-         [this](const SignedInCall &call, const PathMatch &path) {
-             return reply(call.respond, _uploads.serve(requireCompany(call.session),
-                                                        path.parameter(u"name"_s)));
-         }},
+        { "POST", u"/storage/upload"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _uploads.upload(requireCompany(call.session), call.request));
+            } },
+        { "GET", u"/storage/files/:name"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _uploads.serve(requireCompany(call.session), path.parameter(u"name"_s)));
+            } },
         unknownAction(u"/storage/*"_s),
-        {"GET", u"/user/companies"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond, _companies.userCompanies(call.session));
-         }},
-        {"POST", u"/user/current-company"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond, _companies.setCurrentCompany(call.session, call.request));
-         }},
+        { "GET", u"/user/companies"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companies.userCompanies(call.session));
+            } },
+        { "POST", u"/user/current-company"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _companies.setCurrentCompany(call.session, call.request));
+            } },
         unknownAction(u"/user/*"_s),
         family(u"/*"_s, _crmSupport),
-        {"POST", u"/companies/check-subdomain"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond, checkSubdomain(_db, call.request));
-         }},
+        { "POST", u"/companies/check-subdomain"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, checkSubdomain(_db, call.request));
+            } },
         family(u"/*"_s, _companyReviews),
-        {{}, u"/companies/*"_s,
-         [this](const SignedInCall &call, const PathMatch &path) {
-             return reply(call.respond, _companies.handle(call.session, call.request, path.rest));
-         }},
-        {{}, u"/me/preferences/:name"_s,
-         [this](const SignedInCall &call, const PathMatch &path) {
-             const QString name = path.parameter(u"name"_s);
-             if (!Resources::isCollectionName(name))
-                 return false;
-             return reply(call.respond,
-                           _resources.document(requireCompany(call.session), call.session.userId,
-                                               "preferences/" + toStd(name), call.request));
-         }},
+        { {}, u"/companies/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companies.handle(call.session, call.request, path.rest));
+            } },
+        { {}, u"/me/preferences/:name"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const QString name = path.parameter(u"name"_s);
+                if (!Resources::isCollectionName(name))
+                    return false;
+                return reply(call.respond,
+                    _resources.document(requireCompany(call.session), call.session.userId,
+                        "preferences/" + toStd(name), call.request));
+            } },
         unknownAction(u"/me/*"_s),
         family(u"/quotes/*"_s, _quotes),
         family(u"/orders/*"_s, _orders),
@@ -231,15 +234,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/commissions/*"_s, _commissions),
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
-        {"GET", u"/dashboard/sidebar-counters"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond, _sidebarCounters.counters(call.session));
-         }},
-        {{}, u"/*"_s,
-         [this](const SignedInCall &call, const PathMatch &) {
-             return reply(call.respond,
-                           _resources.handle(call.session, call.request, call.request.segments));
-         }},
+        { "GET", u"/dashboard/sidebar-counters"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _sidebarCounters.counters(call.session));
+            } },
+        { {}, u"/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _resources.handle(call.session, call.request, call.request.segments));
+            } },
     };
 }
 

@@ -18,8 +18,8 @@ namespace backend {
 
 namespace {
 
-const std::set<QString> kCompanyCollections = {u"roles"_s, u"document-templates"_s, u"media"_s,
-                                               u"tax-rates"_s};
+const std::set<QString> kCompanyCollections
+    = { u"roles"_s, u"document-templates"_s, u"media"_s, u"tax-rates"_s };
 
 bool isFlagKey(const std::string &key)
 {
@@ -41,8 +41,7 @@ Json convertCompanyForm(const QList<FormPart> &parts)
         if (isFlagKey(key) && (text == "1" || text == "0" || text == "true" || text == "false")) {
             object[key] = text == "1" || text == "true";
         } else if (key.ends_with("_number_start") && !text.empty()
-                   && text.find_first_not_of("0123456789") == std::string::npos
-                   && text.size() < 10) {
+            && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10) {
             object[key] = std::stoll(text);
         } else if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
             Json parsed = Json::parse(text, nullptr, false);
@@ -54,17 +53,28 @@ Json convertCompanyForm(const QList<FormPart> &parts)
     return object;
 }
 
-template <typename Check>
-Json pick(const Json &data, const char *key, Check check, Json fallback)
+template <typename Check> Json pick(const Json &data, const char *key, Check check, Json fallback)
 {
     const auto found = data.find(key);
     return found != data.end() && check(*found) ? *found : fallback;
 }
 
-bool isText(const Json &value) { return value.is_string(); }
-bool isNumber(const Json &value) { return value.is_number(); }
-bool isFlag(const Json &value) { return value.is_boolean(); }
-bool isObject(const Json &value) { return value.is_object(); }
+bool isText(const Json &value)
+{
+    return value.is_string();
+}
+bool isNumber(const Json &value)
+{
+    return value.is_number();
+}
+bool isFlag(const Json &value)
+{
+    return value.is_boolean();
+}
+bool isObject(const Json &value)
+{
+    return value.is_object();
+}
 bool isTextList(const Json &value)
 {
     return value.is_array()
@@ -81,8 +91,9 @@ void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::i
     if (!refusal)
         return;
     FieldReader reader(fields);
-    reader.fail("subdomain", *refusal == "taken" ? "This subdomain is already taken."
-                                                 : "This subdomain cannot be used.");
+    reader.fail("subdomain",
+        *refusal == "taken" ? "This subdomain is already taken."
+                            : "This subdomain cannot be used.");
     reader.throwIfFailed();
 }
 
@@ -93,11 +104,9 @@ Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources
     , _records(records)
     , _uploads(uploads)
     , _resources(resources)
-{
-}
+{ }
 
-Response Companies::handle(const Session &session, const Request &request,
-                           const QStringList &path)
+Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
 {
     const QString fullPath = u"/companies/"_s + path.join(u'/');
     if (path.isEmpty()) {
@@ -135,7 +144,7 @@ Response Companies::handle(const Session &session, const Request &request,
     if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2)))
         return _resources.document(*companyId, 0, "settings/" + toStd(path.at(2)), request);
     if (kCompanyCollections.contains(word) && path.size() <= 3) {
-        const RecordScope scope{*companyId, toStd(u"companies/"_s + word), *companyId};
+        const RecordScope scope { *companyId, toStd(u"companies/"_s + word), *companyId };
         if (path.size() == 2)
             return _resources.collection(scope, request);
         if (const auto id = parseId(path.at(2)))
@@ -153,8 +162,8 @@ Response Companies::create(const Session &session, const Request &request)
     reader.throwIfFailed();
     requireFreeSubdomain(_db, fields, std::nullopt);
 
-    auto insert = _db.prepare(
-        "INSERT INTO companies (data, created_at, updated_at) VALUES ('{}', ?, ?)");
+    auto insert
+        = _db.prepare("INSERT INTO companies (data, created_at, updated_at) VALUES ('{}', ?, ?)");
     insert.bind(1, now).bind(2, now).run();
     const std::int64_t companyId = _db.lastInsertId();
     if (request.form) {
@@ -191,8 +200,7 @@ Response Companies::create(const Session &session, const Request &request)
     return response;
 }
 
-Response Companies::update(const Session &session, std::int64_t companyId,
-                           const Request &request)
+Response Companies::update(const Session &session, std::int64_t companyId, const Request &request)
 {
     const auto membership = membershipOf(_db, session.userId, companyId);
     if (!grants(membership->first, membership->second, "company.edit")) {
@@ -237,15 +245,13 @@ Response Companies::userCompanies(const Session &session)
         const auto company = load(companyId);
         if (!company)
             continue;
-        list.push_back(Json{{"id", (*company)["id"]},
-                            {"name", company->value("name", std::string())},
-                            {"trade_name", pick(*company, "trade_name", isText, nullptr)},
-                            {"logo", pick(*company, "logo_url", isText,
-                                          pick(*company, "logo", isText, nullptr))},
-                            {"role", toStd(role)},
-                            {"is_current", session.companyId == companyId}});
+        list.push_back(Json { { "id", (*company)["id"] },
+            { "name", company->value("name", std::string()) },
+            { "trade_name", pick(*company, "trade_name", isText, nullptr) },
+            { "logo", pick(*company, "logo_url", isText, pick(*company, "logo", isText, nullptr)) },
+            { "role", toStd(role) }, { "is_current", session.companyId == companyId } });
     }
-    return Response::ok(Json{{"companies", list}});
+    return Response::ok(Json { { "companies", list } });
 }
 
 Response Companies::setCurrentCompany(const Session &session, const Request &request)
@@ -258,7 +264,7 @@ Response Companies::setCurrentCompany(const Session &session, const Request &req
     else if (value != body.end() && value->is_number_integer())
         companyId = value->get<std::int64_t>();
     if (!companyId)
-        throw ApiError::validation({{"company_id", "The company_id field is required."}});
+        throw ApiError::validation({ { "company_id", "The company_id field is required." } });
     if (!membershipOf(_db, session.userId, *companyId))
         throw ApiError::notFound();
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
@@ -274,38 +280,35 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
         return nullptr;
     const Json &c = *company;
     const Json review = CompanyReviews::reviewFields(_db, companyId);
-    return Json{
-        {"id", c["id"]},
-        {"name", c.value("name", std::string())},
-        {"trade_name", pick(c, "trade_name", isText, nullptr)},
-        {"logo_url", pick(c, "logo_url", isText, nullptr)},
-        {"logo", pick(c, "logo", isText, nullptr)},
-        {"dashboard_logo_url", pick(c, "dashboard_logo_url", isText, nullptr)},
-        {"is_verified", pick(c, "is_verified", isFlag, false)},
-        {"approval_status", review["approval_status"]},
-        {"rejection_reason", review["rejection_reason"]},
-        {"show_torvanel_badge", pick(c, "show_torvanel_badge", isFlag, false)},
-        {"default_project_deadline_days",
-         pick(c, "default_project_deadline_days", isNumber, nullptr)},
-        {"disabled_modules", pick(c, "disabled_modules", isTextList, Json::array())},
-        {"available_integrations", Json::array()},
-        {"timezone", pick(c, "timezone", isText, nullptr)},
-        {"country", pick(c, "country", isText, nullptr)},
-        {"tax_kind", pick(c, "tax_kind", isText, nullptr)},
-        {"latitude", pick(c, "latitude", isNumber, nullptr)},
-        {"longitude", pick(c, "longitude", isNumber, nullptr)},
-        {"user_role", toStd(membership->first)},
-        {"user_permissions", parseStored(membership->second)},
-        {"user_time_clock_only", false},
-        {"max_client_discount_percentage", 100},
-        {"quote_number_start", pick(c, "quote_number_start", isNumber, 1)},
-        {"order_number_start", pick(c, "order_number_start", isNumber, 1)},
-        {"invoice_number_start", pick(c, "invoice_number_start", isNumber, 1)},
-        {"payment_number_start", pick(c, "payment_number_start", isNumber, 1)},
-        {"project_code_prefix", pick(c, "project_code_prefix", isText, "P")},
-        {"project_code_start", pick(c, "project_code_start", isNumber, 1)},
-        {"business_hours", pick(c, "business_hours", isObject, nullptr)},
-        {"deletion_requested_at", review["deletion_requested_at"]}};
+    return Json { { "id", c["id"] }, { "name", c.value("name", std::string()) },
+        { "trade_name", pick(c, "trade_name", isText, nullptr) },
+        { "logo_url", pick(c, "logo_url", isText, nullptr) },
+        { "logo", pick(c, "logo", isText, nullptr) },
+        { "dashboard_logo_url", pick(c, "dashboard_logo_url", isText, nullptr) },
+        { "is_verified", pick(c, "is_verified", isFlag, false) },
+        { "approval_status", review["approval_status"] },
+        { "rejection_reason", review["rejection_reason"] },
+        { "show_torvanel_badge", pick(c, "show_torvanel_badge", isFlag, false) },
+        { "default_project_deadline_days",
+            pick(c, "default_project_deadline_days", isNumber, nullptr) },
+        { "disabled_modules", pick(c, "disabled_modules", isTextList, Json::array()) },
+        { "available_integrations", Json::array() },
+        { "timezone", pick(c, "timezone", isText, nullptr) },
+        { "country", pick(c, "country", isText, nullptr) },
+        { "tax_kind", pick(c, "tax_kind", isText, nullptr) },
+        { "latitude", pick(c, "latitude", isNumber, nullptr) },
+        { "longitude", pick(c, "longitude", isNumber, nullptr) },
+        { "user_role", toStd(membership->first) },
+        { "user_permissions", parseStored(membership->second) }, { "user_time_clock_only", false },
+        { "max_client_discount_percentage", 100 },
+        { "quote_number_start", pick(c, "quote_number_start", isNumber, 1) },
+        { "order_number_start", pick(c, "order_number_start", isNumber, 1) },
+        { "invoice_number_start", pick(c, "invoice_number_start", isNumber, 1) },
+        { "payment_number_start", pick(c, "payment_number_start", isNumber, 1) },
+        { "project_code_prefix", pick(c, "project_code_prefix", isText, "P") },
+        { "project_code_start", pick(c, "project_code_start", isNumber, 1) },
+        { "business_hours", pick(c, "business_hours", isObject, nullptr) },
+        { "deletion_requested_at", review["deletion_requested_at"] } };
 }
 
 std::optional<Json> Companies::load(std::int64_t companyId)
@@ -315,7 +318,7 @@ std::optional<Json> Companies::load(std::int64_t companyId)
     if (!read.step())
         return std::nullopt;
     const Json data = parseStored(read.bytes(0));
-    Json company = Json{{"id", std::to_string(companyId)}};
+    Json company = Json { { "id", std::to_string(companyId) } };
     for (const auto &[key, value] : data.items())
         company[key] = value;
     company["created_at"] = read.text(1).toStdString();

@@ -100,9 +100,9 @@ private:
         if (length > cap) {
             // The body is read and dropped, so that a client still sending it sees the answer.
             refuse(413, "payload_too_large",
-                   multipart ? "The upload is larger than 50 MB."
-                             : "The request body is larger than 10 MB.",
-                   expectsContinue ? 0 : headEnd + length);
+                multipart ? "The upload is larger than 50 MB."
+                          : "The request body is larger than 10 MB.",
+                expectsContinue ? 0 : headEnd + length);
             return;
         }
         _bodyLeft = length;
@@ -110,8 +110,7 @@ private:
 
     // Answers the refusal and takes the connection away from the server, which sees nothing
     // more of it: `discard` more bytes are dropped before the connection is closed.
-    void refuse(int status, const QByteArray &code, const QByteArray &message,
-                qint64 discard = 0)
+    void refuse(int status, const QByteArray &code, const QByteArray &message, qint64 discard = 0)
     {
         _refused = true;
         disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
@@ -148,12 +147,18 @@ private:
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 400: return "Bad Request";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    case 503: return "Service Unavailable";
-    default: return "Error";
+    case 400:
+        return "Bad Request";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Error";
     }
 }
 
@@ -164,12 +169,12 @@ QByteArray errorReply(int status, const QByteArray &errorCode, const QByteArray 
     const QByteArray body = QByteArray::fromStdString(
         dumpJson(errorEnvelope(message.toStdString(), errorCode.toStdString())));
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
-        + "\r\nContent-Type: application/json\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCode,
-                      const QByteArray &message)
+void refuseConnection(
+    QTcpSocket *socket, int status, const QByteArray &errorCode, const QByteArray &message)
 {
     socket->write(errorReply(status, errorCode, message));
     socket->disconnectFromHost();
@@ -183,8 +188,7 @@ void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCod
 GuardedTcpServer::GuardedTcpServer(ConnectionLimits limits, QObject *parent)
     : QTcpServer(parent)
     , _limits(limits)
-{
-}
+{ }
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
 {
@@ -195,8 +199,8 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
     }
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     if (_open >= _limits.maxConnections) {
-        refuseConnection(socket, 503, "too_many_connections",
-                         "The server has too many open connections.");
+        refuseConnection(
+            socket, 503, "too_many_connections", "The server has too many open connections.");
         return;
     }
     ++_open;

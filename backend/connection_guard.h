@@ -40,7 +40,7 @@ private:
 QByteArray errorReply(int status, const QByteArray &errorCode, const QByteArray &message);
 
 /// Writes a complete JSON error reply and closes the connection.
-void refuseConnection(QTcpSocket *socket, int status, const QByteArray &errorCode,
-                      const QByteArray &message);
+void refuseConnection(
+    QTcpSocket *socket, int status, const QByteArray &errorCode, const QByteArray &message);
 
 } // namespace backend

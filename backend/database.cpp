@@ -194,8 +194,8 @@ Statement &Statement::bind(int index, const std::string &value)
 
 Statement &Statement::bindBlob(int index, const QByteArray &value)
 {
-    check(sqlite3_bind_blob(_statement, index, value.constData(), int(value.size()),
-                            SQLITE_TRANSIENT));
+    check(sqlite3_bind_blob(
+        _statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -217,8 +217,7 @@ bool Statement::step()
 
 void Statement::run()
 {
-    while (step()) {
-    }
+    while (step()) { }
 }
 
 std::int64_t Statement::integer(int column) const
@@ -247,8 +246,7 @@ Database::Database(const QString &path)
 {
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr)
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);

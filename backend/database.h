@@ -29,8 +29,7 @@ public:
     Statement(sqlite3 *db, sqlite3_stmt *statement)
         : _db(db)
         , _statement(statement)
-    {
-    }
+    { }
 
     Statement &bind(int index, std::int64_t value);
     Statement &bind(int index, const QString &value);
@@ -70,8 +69,7 @@ public:
     [[nodiscard]] int changes() const;
 
     /// Runs `work` in one transaction: committed when it returns, rolled back when it throws.
-    template <typename Work>
-    auto transaction(Work &&work)
+    template <typename Work> auto transaction(Work &&work)
     {
         execute("BEGIN IMMEDIATE");
         try {

@@ -21,7 +21,6 @@ public:
     Response verify(const Request &request);
 
 private:
-
     Database &_db;
     Log _log;
 };

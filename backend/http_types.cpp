@@ -20,7 +20,7 @@ Response Response::ok(Json data, int status)
 {
     Response response;
     response.status = status;
-    response.body = Json{{"success", true}, {"data", std::move(data)}};
+    response.body = Json { { "success", true }, { "data", std::move(data) } };
     return response;
 }
 
@@ -28,18 +28,17 @@ Response Response::message(const QString &text, int status)
 {
     Response response;
     response.status = status;
-    response.body = Json{{"success", true}, {"message", text.toStdString()}};
+    response.body = Json { { "success", true }, { "message", text.toStdString() } };
     return response;
 }
 
-ApiError::ApiError(int status, std::string errorCode, const std::string &message,
-                   FieldErrors errors)
+ApiError::ApiError(
+    int status, std::string errorCode, const std::string &message, FieldErrors errors)
     : std::runtime_error(message)
     , _status(status)
     , _errorCode(std::move(errorCode))
     , _errors(std::move(errors))
-{
-}
+{ }
 
 Response ApiError::toResponse() const
 {
@@ -53,7 +52,8 @@ Response ApiError::toResponse() const
 
 ApiError ApiError::validation(FieldErrors errors)
 {
-    const std::string first = errors.empty() ? "The given data was invalid." : errors.front().second;
+    const std::string first
+        = errors.empty() ? "The given data was invalid." : errors.front().second;
     return ApiError(422, "validation_error", first, std::move(errors));
 }
 
@@ -65,20 +65,18 @@ ApiError ApiError::notFound()
 ApiError ApiError::notImplemented(const QString &method, const QString &path)
 {
     return ApiError(501, "not_implemented",
-                    "The local backend does not implement " + method.toStdString() + " "
-                        + path.toStdString() + ".");
+        "The local backend does not implement " + method.toStdString() + " " + path.toStdString()
+            + ".");
 }
 
-Json errorEnvelope(const std::string &message, const std::string &errorCode,
-                   const FieldErrors &errors)
+Json errorEnvelope(
+    const std::string &message, const std::string &errorCode, const FieldErrors &errors)
 {
     Json fieldErrors = Json::object();
     for (const auto &[field, text] : errors)
         fieldErrors[field].push_back(text);
-    return Json{{"success", false},
-                {"message", message},
-                {"error_code", errorCode},
-                {"errors", std::move(fieldErrors)}};
+    return Json { { "success", false }, { "message", message }, { "error_code", errorCode },
+        { "errors", std::move(fieldErrors) } };
 }
 
 } // namespace backend

@@ -21,12 +21,12 @@ using Json = nlohmann::ordered_json;
 
 /// One request as the handlers see it, copied out of the server library's request.
 struct Request {
-    QByteArray method;          // upper case; a form's `_method` override already applied
-    QStringList segments;       // the decoded path segments after /api/v1
+    QByteArray method; // upper case; a form's `_method` override already applied
+    QStringList segments; // the decoded path segments after /api/v1
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    std::shared_ptr<const QList<FormPart>> form;   // the parts of a multipart/form-data body
+    std::shared_ptr<const QList<FormPart>> form; // the parts of a multipart/form-data body
 
     [[nodiscard]] QByteArray header(QByteArrayView name) const;
     [[nodiscard]] QString queryValue(const QString &key) const;
@@ -36,7 +36,7 @@ struct Request {
 struct Response {
     int status = 200;
     Json body;
-    QByteArray raw;             // sent instead of `body` when `rawType` is set
+    QByteArray raw; // sent instead of `body` when `rawType` is set
     QByteArray rawType;
 
     static Response ok(Json data, int status = 200);
@@ -49,8 +49,8 @@ using FieldErrors = std::vector<std::pair<std::string, std::string>>;
 /// A refusal that becomes an error envelope; thrown by handlers, caught once by the router.
 class ApiError : public std::runtime_error {
 public:
-    ApiError(int status, std::string errorCode, const std::string &message,
-             FieldErrors errors = {});
+    ApiError(
+        int status, std::string errorCode, const std::string &message, FieldErrors errors = {});
 
     [[nodiscard]] int status() const { return _status; }
     [[nodiscard]] const std::string &errorCode() const { return _errorCode; }
@@ -71,8 +71,8 @@ private:
 };
 
 /// The error envelope: `success` false, `message`, `error_code`, `errors`.
-Json errorEnvelope(const std::string &message, const std::string &errorCode,
-                   const FieldErrors &errors = {});
+Json errorEnvelope(
+    const std::string &message, const std::string &errorCode, const FieldErrors &errors = {});
 
 /// Hands a response back to the connection; may be called later than the handler returns.
 using Responder = std::function<void(Response)>;

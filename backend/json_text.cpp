@@ -44,8 +44,7 @@ Json parseObjectBody(const QByteArray &body)
     if (parsed.is_discarded())
         throw ApiError(400, "invalid_json", "The request body is not valid JSON.");
     if (!parsed.is_object()) {
-        throw ApiError::validation(
-            {{"body", "The request body must be a JSON object."}});
+        throw ApiError::validation({ { "body", "The request body must be a JSON object." } });
     }
     return parsed;
 }
@@ -94,8 +93,8 @@ std::optional<std::string> FieldReader::requiredText(const char *key, std::size_
     return text;
 }
 
-std::optional<std::optional<std::string>> FieldReader::optionalText(const char *key,
-                                                                    std::size_t maxLength)
+std::optional<std::optional<std::string>> FieldReader::optionalText(
+    const char *key, std::size_t maxLength)
 {
     const auto found = _object.find(key);
     if (found == _object.end())

@@ -31,14 +31,13 @@ class FieldReader {
 public:
     explicit FieldReader(const Json &object)
         : _object(object)
-    {
-    }
+    { }
 
     /// A required, non-empty text of at most `maxLength` characters.
     std::optional<std::string> requiredText(const char *key, std::size_t maxLength = 255);
     /// A text or null when present; nothing when absent.
-    std::optional<std::optional<std::string>> optionalText(const char *key,
-                                                           std::size_t maxLength = 2000);
+    std::optional<std::optional<std::string>> optionalText(
+        const char *key, std::size_t maxLength = 2000);
     /// A boolean when present.
     std::optional<bool> optionalBool(const char *key);
 

@@ -213,8 +213,8 @@ std::vector<Json> KanbanStages::templates(std::int64_t companyId, const char *co
     query.limit = kStagesRead;
     std::vector<Json> options;
     for (const Json &stored : _records.list(scopeOf(companyId, collection), query).items) {
-        options.push_back(Json { { "id", stored.value("id", Json()) }, { "slug", textOf(stored, "slug") },
-            { "name", textOf(stored, "name") },
+        options.push_back(Json { { "id", stored.value("id", Json()) },
+            { "slug", textOf(stored, "slug") }, { "name", textOf(stored, "name") },
             { "trigger_event", stored.value("trigger_event", Json()) } });
     }
     return options;

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 
 void onSignal(int)
 {
@@ -32,9 +32,9 @@ void onSignal(int)
 
 void logLine(const QString &line)
 {
-    const QByteArray text = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)
-                             + u' ' + line + u'\n')
-                                .toUtf8();
+    const QByteArray text
+        = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + line + u'\n')
+              .toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
 }
 
@@ -54,18 +54,16 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Local stand-in for the Torvanel REST backend."_s);
     parser.addHelpOption();
-    parser.addOption({u"host"_s, u"Address to listen on (default 127.0.0.1)."_s, u"address"_s,
-                      u"127.0.0.1"_s});
-    parser.addOption({u"port"_s, u"Port to listen on; 0 picks a free one."_s, u"port"_s,
-                      u"8787"_s});
-    parser.addOption({u"data"_s, u"Folder of the database and the uploaded files."_s,
-                      u"folder"_s});
-    parser.addOption({u"operator"_s,
-                      u"Lets the account with this e-mail address open /admin; repeatable."_s,
-                      u"email"_s});
-    parser.addOption({u"clock-file"_s,
-                      u"File whose first line (an ISO 8601 time) stands for now; for tests."_s,
-                      u"file"_s});
+    parser.addOption({ u"host"_s, u"Address to listen on (default 127.0.0.1)."_s, u"address"_s,
+        u"127.0.0.1"_s });
+    parser.addOption(
+        { u"port"_s, u"Port to listen on; 0 picks a free one."_s, u"port"_s, u"8787"_s });
+    parser.addOption(
+        { u"data"_s, u"Folder of the database and the uploaded files."_s, u"folder"_s });
+    parser.addOption({ u"operator"_s,
+        u"Lets the account with this e-mail address open /admin; repeatable."_s, u"email"_s });
+    parser.addOption({ u"clock-file"_s,
+        u"File whose first line (an ISO 8601 time) stands for now; for tests."_s, u"file"_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -83,13 +81,13 @@ int main(int argc, char **argv)
     if (!QDir().mkpath(data))
         return fail(u"cannot create "_s + data);
     if (!host.isLoopback())
-        logLine(u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
+        logLine(
+            u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
 
     if (pipe(signalPipe) != 0)
         return fail(u"cannot create the signal pipe"_s);
     QSocketNotifier stopper(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&stopper, &QSocketNotifier::activated, &application,
-                     &QCoreApplication::quit);
+    QObject::connect(&stopper, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
@@ -98,7 +96,7 @@ int main(int argc, char **argv)
     try {
         backend::Api api(data, logLine);
         api.setOperators(parser.values(u"operator"_s));
-        backend::Server server(api, backend::ConnectionLimits{}, logLine);
+        backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)
             return fail(u"cannot listen on "_s + host.toString() + u':' + QString::number(port));

@@ -28,8 +28,8 @@ std::optional<QByteArray> dispositionValue(const QByteArray &disposition, const 
         const qsizetype at = disposition.indexOf(key + '=', from);
         if (at < 0)
             return std::nullopt;
-        const bool standsAlone = at == 0 || disposition.at(at - 1) == ' '
-            || disposition.at(at - 1) == ';';
+        const bool standsAlone
+            = at == 0 || disposition.at(at - 1) == ' ' || disposition.at(at - 1) == ';';
         from = at + key.size() + 1;
         if (!standsAlone)
             continue;
@@ -79,8 +79,7 @@ bool isMultipart(const QByteArray &contentType)
     return contentType.trimmed().toLower().startsWith("multipart/form-data");
 }
 
-std::optional<QList<FormPart>> parseMultipart(const QByteArray &body,
-                                              const QByteArray &contentType)
+std::optional<QList<FormPart>> parseMultipart(const QByteArray &body, const QByteArray &contentType)
 {
     const QByteArray boundary = boundaryOf(contentType);
     if (boundary.isEmpty() || boundary.size() > 200)

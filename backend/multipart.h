@@ -11,7 +11,7 @@ namespace backend {
 /// One part of a multipart/form-data body.
 struct FormPart {
     QString name;
-    std::optional<QString> fileName;   // set for a file part
+    std::optional<QString> fileName; // set for a file part
     QByteArray contentType;
     QByteArray data;
 };
@@ -20,7 +20,7 @@ struct FormPart {
 bool isMultipart(const QByteArray &contentType);
 
 /// The parts of a multipart/form-data body; nothing when the body is malformed.
-std::optional<QList<FormPart>> parseMultipart(const QByteArray &body,
-                                              const QByteArray &contentType);
+std::optional<QList<FormPart>> parseMultipart(
+    const QByteArray &body, const QByteArray &contentType);
 
 } // namespace backend

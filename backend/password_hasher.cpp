@@ -15,9 +15,8 @@ QByteArray hashNow(QByteArray password)
 {
     char out[crypto_pwhash_STRBYTES];
     const int failed = crypto_pwhash_str(out, password.constData(),
-                                         static_cast<unsigned long long>(password.size()),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        static_cast<unsigned long long>(password.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(password.data(), std::size_t(password.size()));
     return failed ? QByteArray() : QByteArray(out);
 }
@@ -25,7 +24,7 @@ QByteArray hashNow(QByteArray password)
 bool verifyNow(const QByteArray &hash, QByteArray password)
 {
     const bool matches = crypto_pwhash_str_verify(hash.constData(), password.constData(),
-                                                  static_cast<unsigned long long>(password.size()))
+                             static_cast<unsigned long long>(password.size()))
         == 0;
     sodium_memzero(password.data(), std::size_t(password.size()));
     return matches;

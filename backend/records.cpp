@@ -88,9 +88,9 @@ Json Records::insert(const RecordScope &scope, const Json &fields)
 
 std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
 {
-    auto statement = _db.prepare(
-        "SELECT id, data, created_at, updated_at FROM records WHERE company_id = ? "
-        "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+    auto statement
+        = _db.prepare("SELECT id, data, created_at, updated_at FROM records WHERE company_id = ? "
+                      "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
     bindScope(statement, scope, 1);
     statement.bind(4, id);
     if (!statement.step())
@@ -100,8 +100,7 @@ std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
     return record;
 }
 
-std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id,
-                                    const Json &changes)
+std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id, const Json &changes)
 {
     auto current = _db.prepare(
         "SELECT data, created_at FROM records WHERE company_id = ? AND collection = ? "
@@ -125,9 +124,9 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id,
 
 bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
 {
-    auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
-        "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+    auto statement
+        = _db.prepare("UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
+                      "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
     statement.bind(1, nowText());
     if (userId)
         statement.bind(2, *userId);
@@ -216,7 +215,7 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 }
 
 Json Records::compose(const RecordScope &scope, std::int64_t id, const Json &data,
-                      const std::string &createdAt, const std::string &updatedAt) const
+    const std::string &createdAt, const std::string &updatedAt) const
 {
     Json record = Json::object();
     record["id"] = std::to_string(id);
@@ -233,7 +232,7 @@ Json Records::compose(const RecordScope &scope, std::int64_t id, const Json &dat
 Json Records::compose(const RecordScope &scope, Statement &row) const
 {
     return compose(scope, row.integer(0), parseStored(row.bytes(1)), row.text(2).toStdString(),
-                   row.text(3).toStdString());
+        row.text(3).toStdString());
 }
 
 } // namespace backend

@@ -13,20 +13,20 @@ namespace backend {
 /// Where records live: one company's collection, under one parent record for nested paths.
 struct RecordScope {
     std::int64_t companyId = 0;
-    std::string collection;                 // "projects", "projects/files", "catalog/items"
-    std::optional<std::int64_t> parentId;   // the record (or company) the collection hangs on
+    std::string collection; // "projects", "projects/files", "catalog/items"
+    std::optional<std::int64_t> parentId; // the record (or company) the collection hangs on
 };
 
 /// A request for one page of a collection.
 struct ListQuery {
-    std::vector<std::pair<std::string, std::string>> equals;   // top-level field = text
+    std::vector<std::pair<std::string, std::string>> equals; // top-level field = text
     std::string search;
     // The search also matches a record whose `key` names a record of `collection` (of the same
     // company) with a matching text: a project found by its client's name.
-    std::optional<std::pair<std::string, std::string>> searchLinked;   // key, collection
+    std::optional<std::pair<std::string, std::string>> searchLinked; // key, collection
     std::int64_t limit = 15;
     std::int64_t offset = 0;
-    bool deleted = false;                                      // list deleted records instead
+    bool deleted = false; // list deleted records instead
 };
 
 /// The company's business records as JSON objects. The stored object keeps the client's key
@@ -36,8 +36,7 @@ class Records {
 public:
     explicit Records(Database &db)
         : _db(db)
-    {
-    }
+    { }
 
     Json insert(const RecordScope &scope, const Json &fields);
     [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
@@ -59,7 +58,7 @@ public:
 private:
     Json compose(const RecordScope &scope, Statement &row) const;
     Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
-                 const std::string &createdAt, const std::string &updatedAt) const;
+        const std::string &createdAt, const std::string &updatedAt) const;
 
     Database &_db;
 };

@@ -25,19 +25,16 @@ const QRegularExpression kCollectionName(u"^[a-z][a-z0-9_-]{0,63}$"_s);
 const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);
 
 // Collections that live under a record; any other word there names an action.
-const std::set<QString> kNestedCollections = {
-    u"activity-photos"_s, u"addresses"_s,  u"approval-history"_s, u"attachments"_s,
-    u"audit-logs"_s,      u"comments"_s,   u"contacts"_s,         u"contracts"_s,
-    u"day-overrides"_s,   u"deliveries"_s, u"document-folders"_s, u"document-templates"_s,
-    u"documents"_s,       u"drawings"_s,   u"estimates"_s,        u"files"_s,
-    u"folders"_s,         u"follow-ups"_s, u"installments"_s,     u"internal-notes"_s,
-    u"inventory-files"_s, u"invitations"_s, u"media"_s,           u"messages"_s,
-    u"notes"_s,           u"participants"_s, u"payments"_s,       u"phases"_s,
-    u"photos"_s,          u"roles"_s,      u"service-areas"_s,    u"stops"_s,
-    u"tax-rates"_s};
+const std::set<QString> kNestedCollections = { u"activity-photos"_s, u"addresses"_s,
+    u"approval-history"_s, u"attachments"_s, u"audit-logs"_s, u"comments"_s, u"contacts"_s,
+    u"contracts"_s, u"day-overrides"_s, u"deliveries"_s, u"document-folders"_s,
+    u"document-templates"_s, u"documents"_s, u"drawings"_s, u"estimates"_s, u"files"_s,
+    u"folders"_s, u"follow-ups"_s, u"installments"_s, u"internal-notes"_s, u"inventory-files"_s,
+    u"invitations"_s, u"media"_s, u"messages"_s, u"notes"_s, u"participants"_s, u"payments"_s,
+    u"phases"_s, u"photos"_s, u"roles"_s, u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
 
 // Words that join the next segment into one collection name ("catalog/items").
-const std::set<QString> kNamespaces = {u"catalog"_s, u"support"_s};
+const std::set<QString> kNamespaces = { u"catalog"_s, u"support"_s };
 
 // Query keys that filter a list by equality.
 bool isFilterKey(const QString &key)
@@ -101,8 +98,8 @@ void convertProjectForm(Json &object)
         const std::string text = found->get<std::string>();
         *found = text.empty() ? Json() : Json(text == "1");
     }
-    for (const char *key : {"deadline", "latitude", "longitude", "place_id", "formatted_address",
-                            "pricing_tier_id"}) {
+    for (const char *key : { "deadline", "latitude", "longitude", "place_id", "formatted_address",
+             "pricing_tier_id" }) {
         if (const auto found = object.find(key); found != object.end() && *found == "")
             *found = nullptr;
     }
@@ -114,16 +111,13 @@ void convertProjectForm(Json &object)
 }
 
 Json listEnvelope(const Records::Page &page, std::int64_t currentPage, std::int64_t perPage,
-                  std::vector<Json> items)
+    std::vector<Json> items)
 {
     const std::int64_t lastPage = std::max<std::int64_t>(1, (page.total + perPage - 1) / perPage);
-    return Json{{"success", true},
-                {"data", std::move(items)},
-                {"meta",
-                 {{"current_page", currentPage},
-                  {"last_page", lastPage},
-                  {"per_page", perPage},
-                  {"total", page.total}}}};
+    return Json { { "success", true }, { "data", std::move(items) },
+        { "meta",
+            { { "current_page", currentPage }, { "last_page", lastPage }, { "per_page", perPage },
+                { "total", page.total } } } };
 }
 
 ApiError methodNotAllowed()
@@ -137,16 +131,14 @@ Resources::Resources(Database &db, Records &records, Uploads &uploads)
     : _db(db)
     , _records(records)
     , _uploads(uploads)
-{
-}
+{ }
 
 bool Resources::isCollectionName(const QString &segment)
 {
     return kCollectionName.match(segment).hasMatch();
 }
 
-Response Resources::handle(const Session &session, const Request &request,
-                           const QStringList &path)
+Response Resources::handle(const Session &session, const Request &request, const QStringList &path)
 {
     const std::int64_t companyId = requireCompany(session);
     const QString fullPath = u"/"_s + path.join(u'/');
@@ -161,7 +153,7 @@ Response Resources::handle(const Session &session, const Request &request,
     const QString &name = segments.at(0);
     if (!isCollectionName(name.section(u'/', -1)) || !isCollectionName(name.section(u'/', 0, 0)))
         throw ApiError::notFound();
-    const RecordScope top{companyId, toStd(name), std::nullopt};
+    const RecordScope top { companyId, toStd(name), std::nullopt };
 
     if (segments.size() == 1)
         return collection(top, request);
@@ -181,11 +173,10 @@ Response Resources::handle(const Session &session, const Request &request,
         throw ApiError::notFound();
     if (segments.size() == 3) {
         if (name == u"projects" && word == u"layout") {
-            return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout",
-                            request);
+            return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout", request);
         }
     }
-    const RecordScope nested{companyId, toStd(name + u'/' + word), *id};
+    const RecordScope nested { companyId, toStd(name + u'/' + word), *id };
     if (segments.size() == 3)
         return collection(nested, request);
     const auto nestedId = parseId(segments.at(3));
@@ -266,8 +257,8 @@ Response Resources::item(
     throw methodNotAllowed();
 }
 
-Response Resources::document(std::int64_t companyId, std::int64_t userId,
-                             const std::string &name, const Request &request)
+Response Resources::document(
+    std::int64_t companyId, std::int64_t userId, const std::string &name, const Request &request)
 {
     auto read = _db.prepare(
         "SELECT data FROM documents WHERE company_id = ? AND user_id = ? AND name = ?");
@@ -290,14 +281,17 @@ Response Resources::document(std::int64_t companyId, std::int64_t userId,
     auto write = _db.prepare(
         "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
         "VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, userId).bind(3, name).bind(4, dumpJson(data)).bind(5,
-                                                                                    nowText());
+    write.bind(1, companyId)
+        .bind(2, userId)
+        .bind(3, name)
+        .bind(4, dumpJson(data))
+        .bind(5, nowText());
     write.run();
     return Response::ok(data);
 }
 
-Json Resources::readBody(const Request &request, std::int64_t companyId,
-                         const std::string &collection)
+Json Resources::readBody(
+    const Request &request, std::int64_t companyId, const std::string &collection)
 {
     if (!request.form)
         return parseObjectBody(request.body);
@@ -316,8 +310,8 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     Json stage;
     if (const auto id = record.find("kanban_stage_id"); id != record.end() && id->is_string()) {
         if (const auto stageId = parseId(fromStd(id->get<std::string>()))) {
-            if (auto found = _records.find({scope.companyId, "kanban-stages", std::nullopt},
-                                           *stageId)) {
+            if (auto found
+                = _records.find({ scope.companyId, "kanban-stages", std::nullopt }, *stageId)) {
                 stage = std::move(*found);
             }
         }
@@ -375,7 +369,7 @@ std::optional<Json> Resources::stageBySlug(std::int64_t companyId, const std::st
     ListQuery query;
     query.equals.emplace_back("slug", slug);
     query.limit = 1;
-    auto page = _records.list({companyId, "kanban-stages", std::nullopt}, query);
+    auto page = _records.list({ companyId, "kanban-stages", std::nullopt }, query);
     if (page.items.empty())
         return std::nullopt;
     return page.items.front();

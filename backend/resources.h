@@ -24,12 +24,12 @@ public:
     /// GET lists, POST creates.
     Response collection(const RecordScope &scope, const Request &request);
     /// GET reads, PUT and PATCH change the given members, DELETE removes.
-    Response item(const RecordScope &scope, std::int64_t id, const Request &request,
-        std::int64_t userId);
+    Response item(
+        const RecordScope &scope, std::int64_t id, const Request &request, std::int64_t userId);
     /// GET reads a stored JSON object (404 when none was stored); PUT, PATCH and POST store
     /// the given members into it.
     Response document(std::int64_t companyId, std::int64_t userId, const std::string &name,
-                      const Request &request);
+        const Request &request);
 
     /// The request's body as a JSON object: a JSON body, or a multipart form whose files are
     /// stored as uploads.

@@ -38,8 +38,7 @@ private:
 
 /// One row of a route table: the method (empty for any) and the path a handler answers. The
 /// handler gives false when it leaves the request to the rows below it.
-template <typename Call>
-struct Route {
+template <typename Call> struct Route {
     QByteArray method;
     PathPattern pattern;
     std::function<bool(const Call &call, const PathMatch &path)> handler;
@@ -49,7 +48,7 @@ struct Route {
 /// path goes above the parameter that would also take it. Gives false when no row answered.
 template <typename Call>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
-                   const QStringList &segments, const Call &call)
+    const QStringList &segments, const Call &call)
 {
     for (const Route<Call> &route : routes) {
         if (!route.method.isEmpty() && route.method != method)

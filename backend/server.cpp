@@ -17,33 +17,54 @@ namespace {
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
     }
 }
 
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    default:
+        return "Status";
     }
 }
 
@@ -83,8 +104,7 @@ Server::Server(Api &api, ConnectionLimits limits, Log log, QObject *parent)
     , _api(api)
     , _listener(new GuardedTcpServer(limits, this))
     , _log(std::move(log))
-{
-}
+{ }
 
 quint16 Server::start(const QHostAddress &address, quint16 port)
 {
@@ -106,12 +126,12 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
         if (socket)
             writeResponse(socket, response, close);
         _log(QString::fromLatin1(method) + u' ' + path + u' ' + QString::number(response.status)
-             + u' ' + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
+            + u' ' + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
     };
 
     if (hasDotOrEmptySegment(httpRequest.url().path(QUrl::FullyEncoded))) {
-        respond(ApiError(400, "invalid_path", "The path has an empty or a dot segment.")
-                    .toResponse());
+        respond(
+            ApiError(400, "invalid_path", "The path has an empty or a dot segment.").toResponse());
         return true;
     }
     const auto segments = apiSegments(httpRequest.url());

@@ -25,8 +25,8 @@ QByteArray tokenHash(QByteArrayView token)
     // Tokens carry 256 random bits, so a fast hash is as good as a slow one here.
     QByteArray hash(crypto_generichash_BYTES, '\0');
     crypto_generichash(reinterpret_cast<unsigned char *>(hash.data()), std::size_t(hash.size()),
-                       reinterpret_cast<const unsigned char *>(token.data()),
-                       std::size_t(token.size()), nullptr, 0);
+        reinterpret_cast<const unsigned char *>(token.data()), std::size_t(token.size()), nullptr,
+        0);
     return hash;
 }
 
@@ -37,17 +37,17 @@ Session requireSession(Database &db, const Request &request)
     if (!authorization.startsWith(kBearer) || authorization.size() <= kBearer.size())
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
     const QByteArray hash = tokenHash(authorization.mid(kBearer.size()).trimmed());
-    auto found = db.prepare(
-        "SELECT users.id, users.current_company_id FROM sessions "
-        "JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
+    auto found
+        = db.prepare("SELECT users.id, users.current_company_id FROM sessions "
+                     "JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
     found.bindBlob(1, hash);
     if (!found.step())
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
     Session session;
     session.userId = found.integer(0);
     session.tokenHash = hash;
-    const std::optional<std::int64_t> company =
-        found.isNull(1) ? std::nullopt : std::optional(found.integer(1));
+    const std::optional<std::int64_t> company
+        = found.isNull(1) ? std::nullopt : std::optional(found.integer(1));
     found.run();
     if (company) {
         if (auto membership = membershipOf(db, session.userId, *company)) {
@@ -66,8 +66,8 @@ std::int64_t requireCompany(const Session &session)
     return *session.companyId;
 }
 
-std::optional<std::pair<QString, QByteArray>> membershipOf(Database &db, std::int64_t userId,
-                                                     std::int64_t companyId)
+std::optional<std::pair<QString, QByteArray>> membershipOf(
+    Database &db, std::int64_t userId, std::int64_t companyId)
 {
     auto found = db.prepare(
         "SELECT role, permissions FROM memberships WHERE user_id = ? AND company_id = ? "
@@ -75,7 +75,7 @@ std::optional<std::pair<QString, QByteArray>> membershipOf(Database &db, std::in
     found.bind(1, userId).bind(2, companyId);
     if (!found.step())
         return std::nullopt;
-    std::pair<QString, QByteArray> result{found.text(0), found.bytes(1)};
+    std::pair<QString, QByteArray> result { found.text(0), found.bytes(1) };
     found.run();
     return result;
 }

@@ -12,9 +12,9 @@ namespace backend {
 struct Session {
     std::int64_t userId = 0;
     QByteArray tokenHash;
-    std::optional<std::int64_t> companyId;   // the current company, when the user has one
+    std::optional<std::int64_t> companyId; // the current company, when the user has one
     QString role;
-    QByteArray permissions;   // the stored permission map; read only when a right is checked
+    QByteArray permissions; // the stored permission map; read only when a right is checked
 };
 
 /// Now as ISO 8601 text in UTC with milliseconds.
@@ -33,8 +33,8 @@ Session requireSession(Database &db, const Request &request);
 std::int64_t requireCompany(const Session &session);
 
 /// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
-std::optional<std::pair<QString, QByteArray>> membershipOf(Database &db, std::int64_t userId,
-                                                     std::int64_t companyId);
+std::optional<std::pair<QString, QByteArray>> membershipOf(
+    Database &db, std::int64_t userId, std::int64_t companyId);
 
 /// Whether the membership grants `key` (an owner holds everything but the price keys).
 bool grants(const QString &role, const QByteArray &permissions, const std::string &key);

@@ -37,7 +37,7 @@ private:
     struct Deleted {
         Json record;
         std::string deletedAt;
-        std::optional<std::int64_t> deletedBy;   // unknown for records deleted before it was kept
+        std::optional<std::int64_t> deletedBy; // unknown for records deleted before it was kept
     };
     /// The kind's deleted records, the latest first.
     std::vector<Deleted> deleted(std::int64_t companyId, const std::string &kind);

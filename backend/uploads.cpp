@@ -35,13 +35,12 @@ QString generatedName(const QString &originalName)
 // Served types are limited to harmless ones; anything else goes out as plain bytes.
 QByteArray servedType(const QByteArray &stored)
 {
-    static const QList<QByteArray> kAllowed = {
-        "image/jpeg", "image/png", "image/gif", "image/webp", "application/pdf", "text/plain",
-        "audio/mpeg", "audio/wav", "video/mp4", "video/quicktime", "application/json",
-        "application/msword",
+    static const QList<QByteArray> kAllowed = { "image/jpeg", "image/png", "image/gif",
+        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/wav", "video/mp4",
+        "video/quicktime", "application/json", "application/msword",
         "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
         "application/vnd.ms-excel",
-        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"};
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" };
     const QByteArray type = stored.split(';').first().trimmed().toLower();
     return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
 }
@@ -79,11 +78,9 @@ Json Uploads::store(std::int64_t companyId, const FormPart &file, const QString 
         .bind(7, nowText());
     insert.run();
     const QString path = folder + u'/' + storedName;
-    return Json{{"url", toStd(_publicBase + u"/storage/files/"_s + storedName)},
-                {"path", toStd(path)},
-                {"name", toStd(originalName)},
-                {"size", file.data.size()},
-                {"mime_type", type.toStdString()}};
+    return Json { { "url", toStd(_publicBase + u"/storage/files/"_s + storedName) },
+        { "path", toStd(path) }, { "name", toStd(originalName) }, { "size", file.data.size() },
+        { "mime_type", type.toStdString() } };
 }
 
 Response Uploads::upload(std::int64_t companyId, const Request &request)
@@ -91,7 +88,7 @@ Response Uploads::upload(std::int64_t companyId, const Request &request)
     const QByteArray contentType = request.header("content-type");
     if (!isMultipart(contentType)) {
         throw ApiError::validation(
-            {{"file", "The upload must be a multipart/form-data body with a file part."}});
+            { { "file", "The upload must be a multipart/form-data body with a file part." } });
     }
     const auto parts = parseMultipart(request.body, contentType);
     if (!parts)
@@ -105,9 +102,10 @@ Response Uploads::upload(std::int64_t companyId, const Request &request)
             folder = QString::fromUtf8(part.data);
     }
     if (!file)
-        throw ApiError::validation({{"file", "The file field is required."}});
+        throw ApiError::validation({ { "file", "The file field is required." } });
     if (!kFolderName.match(folder).hasMatch())
-        throw ApiError::validation({{"folder", "The folder may hold letters, digits, - and _."}});
+        throw ApiError::validation(
+            { { "folder", "The folder may hold letters, digits, - and _." } });
     Json stored = store(companyId, *file, folder);
     Response response = Response::ok(stored, 201);
     response.body["url"] = stored["url"];
@@ -119,8 +117,8 @@ Response Uploads::serve(std::int64_t companyId, const QString &name)
 {
     if (!kStoredName.match(name).hasMatch())
         throw ApiError::notFound();
-    auto found = _db.prepare(
-        "SELECT content_type FROM uploads WHERE company_id = ? AND stored_name = ?");
+    auto found
+        = _db.prepare("SELECT content_type FROM uploads WHERE company_id = ? AND stored_name = ?");
     found.bind(1, companyId).bind(2, name);
     if (!found.step())
         throw ApiError::notFound();

@@ -30,11 +30,11 @@ namespace {
 
 struct Totals {
     std::vector<double> latenciesMs;
-    std::map<std::size_t, std::vector<double>> byStep;   // business mix: latencies per step
+    std::map<std::size_t, std::vector<double>> byStep; // business mix: latencies per step
     int errors = 0;
-    std::vector<QByteArray> clientIds;   // records that updates may change
+    std::vector<QByteArray> clientIds; // records that updates may change
     bool business = false;
-    std::size_t firstStep = 0;   // where a business turn starts
+    std::size_t firstStep = 0; // where a business turn starts
 };
 
 // One step of the business turn. A step that creates a record keeps its id under `keeps`
@@ -48,32 +48,33 @@ struct FieldStep {
 };
 
 const FieldStep kFieldSteps[] = {
-    {"POST", "/api/v1/quotes", R"({"title":"Bench kitchen","total":1000})", 'q'},
-    {"POST", "/api/v1/quotes/{q}/submit-for-approval", "{}"},
-    {"POST", "/api/v1/quotes/{q}/approve", R"({"comment":"Fine"})"},
-    {"POST", "/api/v1/invoices", R"({"total":100,"status":"sent"})", 'v'},
-    {"POST", "/api/v1/payments",
-     R"({"invoice_id":"{v}","amount":40,"payment_method":"cash","payment_date":"2026-05-04"})"},
-    {"POST", "/api/v1/payments",
-     R"({"invoice_id":"{v}","amount":60,"payment_method":"card","payment_date":"2026-05-05"})"},
-    {"POST", "/api/v1/activities",
-     R"({"type":"installation","status":"scheduled","scheduled_date":"2026-05-04",)"
-     R"("scheduled_time":"09:00"})", 'a'},
-    {"POST", "/api/v1/activities/{a}/checklist/items", R"({"title":"Level the base"})", 'i'},
-    {"POST", "/api/v1/activities/{a}/reschedule",
-     R"({"scheduled_date":"2026-05-05","force_schedule":true})"},
-    {"GET", "/api/v1/tasks/today", ""},
-    {"POST", "/api/v1/activities/{a}/check-in", R"({"latitude":38.7,"longitude":-9.1})"},
-    {"POST", "/api/v1/checklist-items/{i}/toggle", "{}"},
-    {"POST", "/api/v1/activities/{a}/pause", ""},
-    {"GET", "/api/v1/messages/unread-count", ""},
-    {"POST", "/api/v1/activities/{a}/resume", ""},
-    {"POST", "/api/v1/activities/{a}/check-out", "{}"},
-    {"POST", "/api/v1/activities/{a}/complete", R"({"force":true})"},
+    { "POST", "/api/v1/quotes", R"({"title":"Bench kitchen","total":1000})", 'q' },
+    { "POST", "/api/v1/quotes/{q}/submit-for-approval", "{}" },
+    { "POST", "/api/v1/quotes/{q}/approve", R"({"comment":"Fine"})" },
+    { "POST", "/api/v1/invoices", R"({"total":100,"status":"sent"})", 'v' },
+    { "POST", "/api/v1/payments",
+        R"({"invoice_id":"{v}","amount":40,"payment_method":"cash","payment_date":"2026-05-04"})" },
+    { "POST", "/api/v1/payments",
+        R"({"invoice_id":"{v}","amount":60,"payment_method":"card","payment_date":"2026-05-05"})" },
+    { "POST", "/api/v1/activities",
+        R"({"type":"installation","status":"scheduled","scheduled_date":"2026-05-04",)"
+        R"("scheduled_time":"09:00"})",
+        'a' },
+    { "POST", "/api/v1/activities/{a}/checklist/items", R"({"title":"Level the base"})", 'i' },
+    { "POST", "/api/v1/activities/{a}/reschedule",
+        R"({"scheduled_date":"2026-05-05","force_schedule":true})" },
+    { "GET", "/api/v1/tasks/today", "" },
+    { "POST", "/api/v1/activities/{a}/check-in", R"({"latitude":38.7,"longitude":-9.1})" },
+    { "POST", "/api/v1/checklist-items/{i}/toggle", "{}" },
+    { "POST", "/api/v1/activities/{a}/pause", "" },
+    { "GET", "/api/v1/messages/unread-count", "" },
+    { "POST", "/api/v1/activities/{a}/resume", "" },
+    { "POST", "/api/v1/activities/{a}/check-out", "{}" },
+    { "POST", "/api/v1/activities/{a}/complete", R"({"force":true})" },
 };
 
 QByteArray requestBytes(const QByteArray &method, const QByteArray &path, const QByteArray &token,
-                        const QByteArray &body = {})
+    const QByteArray &body = {})
 {
     QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
         + "Authorization: Bearer " + token + "\r\n";
@@ -124,13 +125,14 @@ private:
             _socket.write(requestBytes("GET", "/api/v1/clients?per_page=20&page=" + page, _token));
         } else if (pick < 80) {
             _socket.write(requestBytes("POST", "/api/v1/clients", _token,
-                                       R"({"name":")" + name + R"(","email":"load@example.com",)"
-                                           R"("tags":["bench"],"status":"active"})"));
+                R"({"name":")" + name
+                    + R"(","email":"load@example.com",)"
+                      R"("tags":["bench"],"status":"active"})"));
         } else {
             const auto &ids = _totals.clientIds;
             const QByteArray &id = ids.at(QRandomGenerator::global()->bounded(int(ids.size())));
             _socket.write(requestBytes("PUT", "/api/v1/clients/" + id, _token,
-                                       R"({"name":")" + name + R"(","phone":"555-0100"})"));
+                R"({"name":")" + name + R"(","phone":"555-0100"})"));
         }
         _busy = true;
         _clock.start();
@@ -145,7 +147,8 @@ private:
         const QByteArray head = _buffer.left(headEnd).toLower();
         const qsizetype lengthAt = head.indexOf("content-length:");
         const qsizetype lineEnd = head.indexOf("\r\n", lengthAt);
-        const qsizetype length = head.mid(lengthAt + 15, lineEnd - lengthAt - 15).trimmed().toLongLong();
+        const qsizetype length
+            = head.mid(lengthAt + 15, lineEnd - lengthAt - 15).trimmed().toLongLong();
         if (_buffer.size() < headEnd + 4 + length)
             return;
         const int status = head.mid(9, 3).toInt();
@@ -196,7 +199,7 @@ private:
 
 // A blocking request for the set-up steps.
 nlohmann::json setUpCall(quint16 port, const QByteArray &method, const QByteArray &path,
-                         const QByteArray &token, const QByteArray &body)
+    const QByteArray &token, const QByteArray &body)
 {
     QTcpSocket socket;
     socket.connectToHost(u"127.0.0.1"_s, port);
@@ -237,7 +240,7 @@ int main(int argc, char **argv)
     const QString logFile = qEnvironmentVariable("BACKEND_LOAD_LOG");
     backend.setStandardErrorFile(logFile.isEmpty() ? QProcess::nullDevice() : logFile);
     backend.start(QString::fromUtf8(TORVANEL_BACKEND),
-                  {u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path()});
+        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, data.path() });
     if (!backend.waitForStarted() || !backend.waitForReadyRead(20000)) {
         std::fprintf(stderr, "the backend did not start\n");
         return 1;
@@ -245,8 +248,7 @@ int main(int argc, char **argv)
     const QByteArray line = backend.readLine().trimmed();
     const auto port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
 
-    const auto registered = setUpCall(
-        port, "POST", "/api/v1/auth/register", {},
+    const auto registered = setUpCall(port, "POST", "/api/v1/auth/register", {},
         R"({"name":"Load","email":"load@example.com","password":"load-pass-1",)"
         R"("password_confirmation":"load-pass-1"})");
     const QByteArray token = QByteArray::fromStdString(registered["data"]["token"]);
@@ -261,7 +263,7 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < 200; ++i) {
         const auto created = setUpCall(port, "POST", "/api/v1/clients", token,
-                                       R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
+            R"({"name":"Seed )" + QByteArray::number(i) + R"("})");
         totals.clientIds.push_back(QByteArray::fromStdString(created["data"]["id"]));
     }
 
@@ -275,8 +277,8 @@ int main(int argc, char **argv)
     // After the stop, the requests in flight get up to 5 s to finish.
     QTimer drain;
     QObject::connect(&drain, &QTimer::timeout, [&] {
-        const bool anyBusy = std::any_of(running.begin(), running.end(),
-                                         [](const auto &client) { return client->busy(); });
+        const bool anyBusy = std::any_of(
+            running.begin(), running.end(), [](const auto &client) { return client->busy(); });
         if (stopping && (!anyBusy || wall.elapsed() > (seconds + 5) * 1000))
             application.quit();
     });
@@ -289,14 +291,14 @@ int main(int argc, char **argv)
 
     const auto &latencies = totals.latenciesMs;
     std::printf("mix %s, clients %d, duration %.1f s, requests %zu\n",
-                mix.toByteArray().constData(), clients, elapsed, latencies.size());
+        mix.toByteArray().constData(), clients, elapsed, latencies.size());
     std::printf("requests per second %.0f\n", double(latencies.size()) / elapsed);
     std::printf("errors %d\n", totals.errors);
     std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(latencies, 0.5),
-                percentile(latencies, 0.99), percentile(latencies, 1.0));
+        percentile(latencies, 0.99), percentile(latencies, 1.0));
     for (const auto &[step, values] : totals.byStep) {
         std::printf("  %-6s %-45s p50 %7.2f ms, p99 %7.2f ms\n", kFieldSteps[step].method,
-                    kFieldSteps[step].path, percentile(values, 0.5), percentile(values, 0.99));
+            kFieldSteps[step].path, percentile(values, 0.5), percentile(values, 0.99));
     }
     return totals.errors == 0 ? 0 : 2;
 }

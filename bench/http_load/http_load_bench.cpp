@@ -21,9 +21,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +63,7 @@ QCoro::Task<> worker(http::Client &client, int &next, Totals &totals)
 
 double peakMegabytes(int who)
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(who, &usage);
     return usage.ru_maxrss / 1024.0;
 }
@@ -73,13 +73,13 @@ void runThroughClient(QCoreApplication &app, quint16 port)
     std::vector<std::unique_ptr<http::Client>> clients;
     for (int i = 0; i < (kConnections + kConnectionsPerClient - 1) / kConnectionsPerClient; ++i) {
         clients.push_back(std::make_unique<http::Client>(
-            http::BaseOptions{.baseUrl = u"http://127.0.0.1:%1"_s.arg(port),
-                              .connectTimeout = 10s,
-                              .sendTimeout = 10s,
-                              .receiveTimeout = 10s,
-                              .headers = {{"Accept", "application/json"}},
-                              .validateStatus = {},
-                              .responseType = http::ResponseType::Json}));
+            http::BaseOptions { .baseUrl = u"http://127.0.0.1:%1"_s.arg(port),
+                .connectTimeout = 10s,
+                .sendTimeout = 10s,
+                .receiveTimeout = 10s,
+                .headers = { { "Accept", "application/json" } },
+                .validateStatus = {},
+                .responseType = http::ResponseType::Json }));
     }
     int next = 0;
     Totals totals;
@@ -93,7 +93,7 @@ void runThroughClient(QCoreApplication &app, quint16 port)
     const double seconds = elapsed.nsecsElapsed() / 1e9;
     std::printf("platform/http: %d requests (%d failed) in %.2f s = %.0f requests/s, "
                 "peak memory %.1f MB\n",
-                kRequests, totals.failed, seconds, kRequests / seconds, peakMegabytes(RUSAGE_SELF));
+        kRequests, totals.failed, seconds, kRequests / seconds, peakMegabytes(RUSAGE_SELF));
 }
 
 qint64 highWaterKilobytes(pid_t pid)
@@ -119,7 +119,7 @@ void runThroughCurl(quint16 port)
     if (!config.open())
         return;
     const QByteArray line = "url = \"http://127.0.0.1:" + QByteArray::number(port)
-                            + "/ping\"\noutput = \"/dev/null\"\n";
+        + "/ping\"\noutput = \"/dev/null\"\n";
     for (int i = 0; i < kRequests; ++i)
         config.write(line);
     config.flush();
@@ -127,10 +127,10 @@ void runThroughCurl(quint16 port)
     const QByteArray program = curl.toLocal8Bit();
     const QByteArray configPath = config.fileName().toLocal8Bit();
     const QByteArray parallel = QByteArray::number(kConnections);
-    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("--no-progress-meter"),
-                    const_cast<char *>("--parallel"), const_cast<char *>("--parallel-max"),
-                    const_cast<char *>(parallel.constData()), const_cast<char *>("--config"),
-                    const_cast<char *>(configPath.constData()), nullptr};
+    char *argv[] = { const_cast<char *>(program.constData()),
+        const_cast<char *>("--no-progress-meter"), const_cast<char *>("--parallel"),
+        const_cast<char *>("--parallel-max"), const_cast<char *>(parallel.constData()),
+        const_cast<char *>("--config"), const_cast<char *>(configPath.constData()), nullptr };
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -153,8 +153,7 @@ void runThroughCurl(quint16 port)
     const double seconds = elapsed.nsecsElapsed() / 1e9;
     std::printf("curl --parallel: %d requests (exit %d) in %.2f s = %.0f requests/s, "
                 "peak memory %.1f MB\n",
-                kRequests, WEXITSTATUS(status), seconds, kRequests / seconds,
-                peakKilobytes / 1024.0);
+        kRequests, WEXITSTATUS(status), seconds, kRequests / seconds, peakKilobytes / 1024.0);
 }
 
 int serve(QCoreApplication &app)
@@ -177,14 +176,14 @@ int main(int argc, char **argv)
         return serve(app);
 
     QProcess server;
-    server.start(QCoreApplication::applicationFilePath(), {u"--serve"_s});
+    server.start(QCoreApplication::applicationFilePath(), { u"--serve"_s });
     if (!server.waitForReadyRead(10'000)) {
         std::printf("the loopback server did not start\n");
         return 1;
     }
     const quint16 port = server.readLine().trimmed().toUShort();
     std::printf("%d GET requests, %d concurrent connections, server on 127.0.0.1:%u\n", kRequests,
-                kConnections, port);
+        kConnections, port);
     runThroughClient(app, port);
     runThroughCurl(port);
     server.terminate();

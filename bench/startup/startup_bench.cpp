@@ -48,14 +48,14 @@ Sample runOnce()
         if (!sample.ok && output.find("[Host] first frame after") != std::string::npos) {
             sample.ok = true;
             sample.firstFrameMs = std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - start)
+                std::chrono::steady_clock::now() - start)
                                       .count();
         }
     }
     close(pipeEnds[0]);
 
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(child, &status, 0, &usage);
     sample.peakKiB = usage.ru_maxrss;
     sample.ok = sample.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     }
     std::sort(times.begin(), times.end());
     std::printf("start to first frame: median %.1f ms, min %.1f ms, max %.1f ms (%d runs)\n",
-                times[times.size() / 2], times.front(), times.back(), runs);
+        times[times.size() / 2], times.front(), times.back(), runs);
     std::printf("peak memory: %.1f MiB\n", static_cast<double>(peakKiB) / 1024.0);
     return 0;
 }

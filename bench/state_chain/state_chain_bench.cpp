@@ -19,8 +19,8 @@ constexpr int kChainLength = 10000;
 
 int rootSeed = 0;
 
-const auto rootProvider = state::provider([](state::Ref &) { return rootSeed; },
-                                          state::Lifetime::KeepAlive);
+const auto rootProvider
+    = state::provider([](state::Ref &) { return rootSeed; }, state::Lifetime::KeepAlive);
 
 // Each provider of the chain watches the one before it; the first watches the root.
 std::vector<state::Provider<int>> makeChain()
@@ -66,12 +66,12 @@ int main(int argc, char **argv)
     for (int index = 0; index < kChainLength; ++index)
         container.read(chain[index]);
     int last = -1;
-    const auto subscription = container.listen(chain.back(),
-                                               [&last](auto &, int next) { last = next; });
+    const auto subscription
+        = container.listen(chain.back(), [&last](auto &, int next) { last = next; });
     container.settle();
-    const double buildMs = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - buildStart)
-                               .count();
+    const double buildMs
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - buildStart)
+              .count();
 
     std::vector<double> changed;
     std::vector<double> unchanged;
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     std::printf("chain of %d providers, %d runs\n", kChainLength, runs);
     std::printf("build and first listen: %.2f ms\n", buildMs);
     std::printf("invalidate root, value changes (all rebuild): median %.2f ms\n", median(changed));
-    std::printf("invalidate root, value unchanged (all check): median %.2f ms\n",
-                median(unchanged));
+    std::printf(
+        "invalidate root, value unchanged (all check): median %.2f ms\n", median(unchanged));
     return 0;
 }

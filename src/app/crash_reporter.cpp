@@ -2,8 +2,8 @@
 
 #include "core/config/env_config.h"
 #include "core/errors/crash_reporting.h"
-#include "core/services/sentry_event_filter.h"
 #include "core/errors/failure_log.h"
+#include "core/services/sentry_event_filter.h"
 
 using namespace Qt::StringLiterals;
 

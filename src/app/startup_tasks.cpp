@@ -1,10 +1,10 @@
 #include "app/startup_tasks.h"
 
-#include "core/providers/shared_state_providers.h"
 #include "core/network/facility_scope_cache.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/storage/project_facility_preference_cache.h"
-#include "core/utils/app_info.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/app_info.h"
 #include "presentation/common/providers/theme_provider.h"
 
 #include <QObject>

@@ -28,7 +28,7 @@ void FirstFrameWatch::onFirstFrame()
 {
     _window.removeEventFilter(this);
     std::fprintf(stderr, "[Host] first frame after %lld ms\n",
-                 static_cast<long long>(_sinceStart.elapsed()));
+        static_cast<long long>(_sinceStart.elapsed()));
     std::fflush(stderr);
     if (qEnvironmentVariableIsSet("TORVANEL_QUIT_AFTER_FIRST_FRAME"))
         _window.close();

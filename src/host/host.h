@@ -11,8 +11,8 @@ class Registry;
 }
 
 /// The application module's entry point as the host calls it.
-using EntryPoint =
-    std::function<void(QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)>;
+using EntryPoint = std::function<void(
+    QStringList entryArguments, QMainWindow &window, plugins::Registry &registry)>;
 
 /// Runs the process: the UI engine, the main window, the plug-ins, the module's entry point and
 /// the event loop until the window is closed. Returns the exit code: 0, or 1 when the window

@@ -49,13 +49,12 @@ void BackendProcess::start()
     // The program ends with the test program, even when that one crashes or is killed.
     _process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _process.start(QString::fromUtf8(TORVANEL_BACKEND),
-                   QStringList{u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s,
-                               _dataFolder}
-                       + _extraArguments);
+        QStringList { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _dataFolder }
+            + _extraArguments);
     if (!_process.waitForStarted(10000))
         throw std::runtime_error("the backend did not start");
-    const bool listening = testsupport::waitUntil([&] { return _process.canReadLine(); },
-                                                  std::chrono::seconds(20));
+    const bool listening
+        = testsupport::waitUntil([&] { return _process.canReadLine(); }, std::chrono::seconds(20));
     if (!listening)
         throw std::runtime_error("the backend did not print its address");
     const QByteArray line = _process.readLine().trimmed();
@@ -73,8 +72,8 @@ namespace {
 
 Reply finish(QNetworkReply *reply)
 {
-    const bool done = testsupport::waitUntil([reply] { return reply->isFinished(); },
-                                             std::chrono::seconds(90));
+    const bool done
+        = testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(90));
     Reply result;
     if (done) {
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -92,8 +91,8 @@ Reply finish(QNetworkReply *reply)
 QNetworkRequest requestFor(const QUrl &url, const QString &token)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     return request;
@@ -102,7 +101,7 @@ QNetworkRequest requestFor(const QUrl &url, const QString &token)
 } // namespace
 
 Reply BackendProcess::send(const QByteArray &method, const QString &path, const QByteArray &body,
-                           const QString &token, const QByteArray &contentType)
+    const QString &token, const QByteArray &contentType)
 {
     QNetworkRequest request = requestFor(QUrl(baseUrl() + path), token);
     if (!body.isEmpty())
@@ -110,27 +109,27 @@ Reply BackendProcess::send(const QByteArray &method, const QString &path, const 
     return finish(_network.sendCustomRequest(request, method, body));
 }
 
-Reply BackendProcess::json(const QByteArray &method, const QString &path, const Json &body,
-                           const QString &token)
+Reply BackendProcess::json(
+    const QByteArray &method, const QString &path, const Json &body, const QString &token)
 {
     return send(method, path, QByteArray::fromStdString(body.dump()), token);
 }
 
 Reply BackendProcess::form(const QString &path, const QList<std::pair<QString, QString>> &fields,
-                           const QList<FilePart> &files, const QString &token)
+    const QList<FilePart> &files, const QString &token)
 {
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : fields) {
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       u"form-data; name=\"%1\""_s.arg(name));
+        part.setHeader(
+            QNetworkRequest::ContentDispositionHeader, u"form-data; name=\"%1\""_s.arg(name));
         part.setBody(value.toUtf8());
         multipart->append(part);
     }
     for (const FilePart &file : files) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       u"form-data; name=\"%1\"; filename=\"%2\""_s.arg(file.name, file.fileName));
+            u"form-data; name=\"%1\"; filename=\"%2\""_s.arg(file.name, file.fileName));
         part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
         part.setBody(file.bytes);
         multipart->append(part);
@@ -148,11 +147,9 @@ Reply BackendProcess::getUrl(const QString &url, const QString &token)
 QString BackendProcess::registerUser(const QString &email, const QString &password)
 {
     const Reply reply = json("POST", u"/auth/register"_s,
-                             Json{{"name", "Tester"},
-                                  {"email", email.toStdString()},
-                                  {"password", password.toStdString()},
-                                  {"password_confirmation", password.toStdString()},
-                                  {"user_type", "fabricator"}});
+        Json { { "name", "Tester" }, { "email", email.toStdString() },
+            { "password", password.toStdString() },
+            { "password_confirmation", password.toStdString() }, { "user_type", "fabricator" } });
     if (reply.status != 201)
         throw std::runtime_error("registration failed: " + reply.bytes.toStdString());
     return QString::fromStdString(reply.data()["token"].get<std::string>());
@@ -161,8 +158,8 @@ QString BackendProcess::registerUser(const QString &email, const QString &passwo
 QString BackendProcess::ownerWithCompany(const QString &email, const QString &companyName)
 {
     const QString token = registerUser(email);
-    const Reply reply = json("POST", u"/companies"_s, Json{{"name", companyName.toStdString()}},
-                             token);
+    const Reply reply
+        = json("POST", u"/companies"_s, Json { { "name", companyName.toStdString() } }, token);
     if (reply.status != 201)
         throw std::runtime_error("company set-up failed: " + reply.bytes.toStdString());
     return token;
@@ -180,17 +177,16 @@ QString BackendProcess::invitationToken(const QString &email)
     return text.mid(start, text.indexOf(u"/accept"_s, start) - start);
 }
 
-QString BackendProcess::memberOf(const QString &ownerToken, const QString &email,
-                                 const QString &role)
+QString BackendProcess::memberOf(
+    const QString &ownerToken, const QString &email, const QString &role)
 {
     const QString token = registerUser(email);
     const Reply invited = json("POST", u"/companies/"_s + companyId(ownerToken) + u"/team"_s,
-                               Json{{"email", email.toStdString()}, {"role", role.toStdString()}},
-                               ownerToken);
+        Json { { "email", email.toStdString() }, { "role", role.toStdString() } }, ownerToken);
     if (invited.status != 201)
         throw std::runtime_error("invitation failed: " + invited.bytes.toStdString());
-    const Reply accepted = send(
-        "POST", u"/invitations/"_s + invitationToken(email) + u"/accept"_s, {}, token);
+    const Reply accepted
+        = send("POST", u"/invitations/"_s + invitationToken(email) + u"/accept"_s, {}, token);
     if (accepted.status != 200)
         throw std::runtime_error("acceptance failed: " + accepted.bytes.toStdString());
     return token;

@@ -19,9 +19,12 @@ using Json = nlohmann::ordered_json;
 struct Reply {
     int status = 0;
     QByteArray bytes;
-    Json json;   // the parsed body, or null when it is no JSON
+    Json json; // the parsed body, or null when it is no JSON
 
-    [[nodiscard]] Json data() const { return json.is_object() ? json.value("data", Json()) : Json(); }
+    [[nodiscard]] Json data() const
+    {
+        return json.is_object() ? json.value("data", Json()) : Json();
+    }
 };
 
 /// A file part for a multipart request.
@@ -45,18 +48,19 @@ public:
     [[nodiscard]] QString baseUrl() const;
 
     Reply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
-               const QString &token = {}, const QByteArray &contentType = "application/json");
-    Reply json(const QByteArray &method, const QString &path, const Json &body,
-               const QString &token = {});
+        const QString &token = {}, const QByteArray &contentType = "application/json");
+    Reply json(
+        const QByteArray &method, const QString &path, const Json &body, const QString &token = {});
     Reply get(const QString &path, const QString &token) { return send("GET", path, {}, token); }
     /// A multipart/form-data POST with text fields and file parts.
     Reply form(const QString &path, const QList<std::pair<QString, QString>> &fields,
-               const QList<FilePart> &files, const QString &token);
+        const QList<FilePart> &files, const QString &token);
     /// GET of an absolute URL, as a file address from an upload reply.
     Reply getUrl(const QString &url, const QString &token);
 
     /// Registers a user and gives its token.
-    QString registerUser(const QString &email, const QString &password = QStringLiteral("secret-pass"));
+    QString registerUser(
+        const QString &email, const QString &password = QStringLiteral("secret-pass"));
     /// Registers a user who sets up a company; gives the token.
     QString ownerWithCompany(const QString &email, const QString &companyName);
     /// The invitation token that the program wrote to its log for `email` (the latest one).

@@ -19,8 +19,8 @@ TEST_F(Companies, SetUpMakesTheUserItsOwnerAndSeedsIt)
     const QString token = backend.registerUser(u"ann@example.com"_s);
     EXPECT_EQ(backend.get(u"/clients"_s, token).json["error_code"], "no_company");
 
-    const Reply created = backend.json("POST", u"/companies"_s,
-                                       Json{{"name", "Oak Shop"}, {"country", "PT"}}, token);
+    const Reply created = backend.json(
+        "POST", u"/companies"_s, Json { { "name", "Oak Shop" }, { "country", "PT" } }, token);
     ASSERT_EQ(created.status, 201);
     const std::string companyId = created.data()["id"];
 
@@ -37,10 +37,11 @@ TEST_F(Companies, SetUpMakesTheUserItsOwnerAndSeedsIt)
     EXPECT_EQ(stages[0]["is_default"], true);
     EXPECT_EQ(stages[0]["company_id"], companyId);
 
-    const Json roles = backend.get(u"/companies/"_s + QString::fromStdString(companyId)
-                                       + u"/roles?all=true"_s,
-                                   token)
-                           .data();
+    const Json roles
+        = backend
+              .get(u"/companies/"_s + QString::fromStdString(companyId) + u"/roles?all=true"_s,
+                  token)
+              .data();
     ASSERT_EQ(roles.size(), 8u);
     EXPECT_EQ(roles[7]["key"], "accountant");
     EXPECT_EQ(roles[7]["permissions_map"]["accounting.view"], true);
@@ -51,7 +52,7 @@ TEST_F(Companies, AUserSwitchesAmongItsOwnCompaniesOnly)
 {
     const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"First"_s);
     const std::string first = backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"];
-    backend.json("POST", u"/companies"_s, Json{{"name", "Second"}}, ann);
+    backend.json("POST", u"/companies"_s, Json { { "name", "Second" } }, ann);
     const QString bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Bob's"_s);
     const std::string bobs = backend.get(u"/auth/user"_s, bob).data()["user"]["company"]["id"];
 
@@ -60,23 +61,24 @@ TEST_F(Companies, AUserSwitchesAmongItsOwnCompaniesOnly)
     EXPECT_EQ(companies[1]["is_current"], true);
     EXPECT_EQ(companies[0]["role"], "owner");
 
-    EXPECT_EQ(backend.json("POST", u"/user/current-company"_s, Json{{"company_id", first}}, ann)
-                  .status,
-              200);
+    EXPECT_EQ(
+        backend.json("POST", u"/user/current-company"_s, Json { { "company_id", first } }, ann)
+            .status,
+        200);
     EXPECT_EQ(backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["name"], "First");
-    EXPECT_EQ(backend.json("POST", u"/user/current-company"_s, Json{{"company_id", bobs}}, ann)
+    EXPECT_EQ(backend.json("POST", u"/user/current-company"_s, Json { { "company_id", bobs } }, ann)
                   .status,
-              404);
+        404);
     EXPECT_EQ(backend.get(u"/companies/"_s + QString::fromStdString(bobs), ann).status, 404);
 }
 
 TEST_F(Companies, OnlyAnEditorChangesTheCompany)
 {
     const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-    const QString id = QString::fromStdString(
-        backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"]);
-    const Reply changed = backend.json("PUT", u"/companies/"_s + id,
-                                       Json{{"phone", "555"}, {"id", "999"}}, ann);
+    const QString id
+        = QString::fromStdString(backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"]);
+    const Reply changed = backend.json(
+        "PUT", u"/companies/"_s + id, Json { { "phone", "555" }, { "id", "999" } }, ann);
     ASSERT_EQ(changed.status, 200);
     EXPECT_EQ(changed.data()["phone"], "555");
     EXPECT_EQ(changed.data()["id"], id.toStdString());
@@ -91,10 +93,10 @@ protected:
         ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Ann's"_s);
         bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Bob's"_s);
         annsClient = QString::fromStdString(
-            backend.json("POST", u"/clients"_s, Json{{"name", "Secret client"}}, ann)
+            backend.json("POST", u"/clients"_s, Json { { "name", "Secret client" } }, ann)
                 .data()["id"]);
         annsProject = QString::fromStdString(
-            backend.json("POST", u"/projects"_s, Json{{"title", "Secret kitchen"}}, ann)
+            backend.json("POST", u"/projects"_s, Json { { "title", "Secret kitchen" } }, ann)
                 .data()["id"]);
     }
 
@@ -109,18 +111,20 @@ TEST_F(Scoping, AnotherCompanysRecordsAreNotFound)
 {
     const QString client = u"/clients/"_s + annsClient;
     EXPECT_EQ(backend.get(client, bob).status, 404);
-    EXPECT_EQ(backend.json("PUT", client, Json{{"name", "Taken"}}, bob).status, 404);
-    EXPECT_EQ(backend.json("PATCH", client, Json{{"name", "Taken"}}, bob).status, 404);
+    EXPECT_EQ(backend.json("PUT", client, Json { { "name", "Taken" } }, bob).status, 404);
+    EXPECT_EQ(backend.json("PATCH", client, Json { { "name", "Taken" } }, bob).status, 404);
     EXPECT_EQ(backend.send("DELETE", client, {}, bob).status, 404);
     EXPECT_EQ(backend.get(u"/projects/"_s + annsProject + u"/files"_s, bob).status, 404);
-    EXPECT_EQ(backend.json("POST", u"/projects/"_s + annsProject + u"/files"_s,
-                           Json{{"name", "x"}}, bob)
+    EXPECT_EQ(backend
+                  .json("POST", u"/projects/"_s + annsProject + u"/files"_s,
+                      Json { { "name", "x" } }, bob)
                   .status,
-              404);
-    EXPECT_EQ(backend.json("PATCH", u"/projects/"_s + annsProject + u"/stage"_s,
-                           Json{{"stage", "design"}}, bob)
+        404);
+    EXPECT_EQ(backend
+                  .json("PATCH", u"/projects/"_s + annsProject + u"/stage"_s,
+                      Json { { "stage", "design" } }, bob)
                   .status,
-              404);
+        404);
 
     const Reply stillThere = backend.get(client, ann);
     EXPECT_EQ(stillThere.status, 200);
@@ -129,7 +133,7 @@ TEST_F(Scoping, AnotherCompanysRecordsAreNotFound)
 
 TEST_F(Scoping, ListsHoldOnlyTheCompanysOwnRecords)
 {
-    backend.json("POST", u"/clients"_s, Json{{"name", "Bob's client"}}, bob);
+    backend.json("POST", u"/clients"_s, Json { { "name", "Bob's client" } }, bob);
     const Reply list = backend.get(u"/clients?search=client"_s, bob);
     ASSERT_EQ(list.data().size(), 1u);
     EXPECT_EQ(list.data()[0]["name"], "Bob's client");

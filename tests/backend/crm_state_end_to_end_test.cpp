@@ -1,13 +1,13 @@
 #include "live_client.h"
 
 #include "core/providers/dio_provider.h"
-#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "support/wait.h"

@@ -163,8 +163,8 @@ TEST_F(QuoteFlowEndToEnd, EachOrderRefusalArrivesAsItsOwnFailure)
     const QString needsPo = acceptedQuote(Json { { "name", "Ash" }, { "po_required", true } });
     EXPECT_THROW(awaitTask(orders.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s })),
         PoNumberRequiredException);
-    EXPECT_NO_THROW(awaitTask(
-        orders.createOrderFromQuote(needsPo, { .paymentTerms = u"net_30"_s, .poNumber = u"PO-7"_s })));
+    EXPECT_NO_THROW(awaitTask(orders.createOrderFromQuote(
+        needsPo, { .paymentTerms = u"net_30"_s, .poNumber = u"PO-7"_s })));
 
     const QString overLimit = acceptedQuote(Json { { "name", "Elm" }, { "credit_limit", 800 } });
     EXPECT_THROW(awaitTask(orders.createOrderFromQuote(overLimit, { .paymentTerms = u"net_30"_s })),

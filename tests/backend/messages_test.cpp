@@ -141,10 +141,10 @@ TEST_F(Messages, NotificationsComeNewestFirstWhateverTheOrderTheyWereStored)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     {
         backendtest::StandInDatabase database(backend.dataFolder());
-        database.addNotification(companyOfAnn, bobId, "task", u"Twelve days ago"_s,
-            now.addDays(-12), false);
-        database.addNotification(companyOfAnn, bobId, "task", u"Yesterday"_s, now.addDays(-1),
-            false);
+        database.addNotification(
+            companyOfAnn, bobId, "task", u"Twelve days ago"_s, now.addDays(-12), false);
+        database.addNotification(
+            companyOfAnn, bobId, "task", u"Yesterday"_s, now.addDays(-1), false);
     }
     QStringList titles;
     for (const Json &n : backend.get(u"/notifications"_s, bob).data())

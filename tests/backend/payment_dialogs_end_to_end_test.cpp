@@ -4,12 +4,12 @@
 #include "data/datasources/billing/payment_gateway_datasource_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/payments/payment_settings_provider.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/payments/record_manual_deposit_dialog.h"
-#include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 
 #include "support/wait.h"
 

@@ -1,18 +1,18 @@
 #include "backend_process.h"
 
+#include "data/models/accounting/commission_payable.h"
+#include "data/models/billing/invoice.h"
+#include "data/models/billing/payment.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/models/calendar/task.h"
 #include "data/models/clients/account.h"
 #include "data/models/clients/client.h"
-#include "data/models/accounting/commission_payable.h"
-#include "data/models/quotes/document_template.h"
 #include "data/models/company/facility.h"
-#include "data/models/billing/invoice.h"
-#include "data/models/quotes/order.h"
-#include "data/models/billing/payment.h"
-#include "data/models/projects/project.h"
-#include "data/models/quotes/quote.h"
-#include "data/models/calendar/scheduled_activity.h"
 #include "data/models/company/service_area.h"
-#include "data/models/calendar/task.h"
+#include "data/models/projects/project.h"
+#include "data/models/quotes/document_template.h"
+#include "data/models/quotes/order.h"
+#include "data/models/quotes/quote.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ using backendtest::Reply;
 namespace {
 
 // The keys the server owns: its id, the company and the stamps.
-const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at",
-    "created_by" };
+const char *const kServerKeys[]
+    = { "id", "company_id", "created_at", "updated_at", "deleted_at", "created_by" };
 
 Json withoutServerKeys(Json json)
 {

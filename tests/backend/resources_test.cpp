@@ -24,8 +24,7 @@ protected:
 
 TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
 {
-    const Reply created = backend.send(
-        "POST", u"/clients"_s,
+    const Reply created = backend.send("POST", u"/clients"_s,
         R"({"zeta":1,"name":"Oak Homes","alpha":{"b":2,"a":1},"id":"forged","company_id":"9"})",
         token);
     ASSERT_EQ(created.status, 201);
@@ -33,19 +32,20 @@ TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
     std::vector<std::string> keys;
     for (const auto &[key, value] : record.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "zeta", "name", "alpha", "company_id",
-                                              "created_at", "updated_at"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> {
+            "id", "zeta", "name", "alpha", "company_id", "created_at", "updated_at" }));
     EXPECT_NE(record["id"], "forged");
     EXPECT_NE(record["company_id"], "9");
     EXPECT_EQ(record["alpha"].dump(), R"({"b":2,"a":1})");
 
     const QString path = u"/clients/"_s + idOf(created);
-    const Reply changed = backend.json("PUT", path, Json{{"name", "Oak & Sons"}, {"email", nullptr}},
-                                       token);
+    const Reply changed
+        = backend.json("PUT", path, Json { { "name", "Oak & Sons" }, { "email", nullptr } }, token);
     EXPECT_EQ(changed.data()["name"], "Oak & Sons");
     EXPECT_EQ(changed.data()["zeta"], 1);
     EXPECT_TRUE(changed.data()["email"].is_null());
-    EXPECT_EQ(backend.json("PATCH", path, Json{{"zeta", 2}}, token).data()["zeta"], 2);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "zeta", 2 } }, token).data()["zeta"], 2);
 
     EXPECT_EQ(backend.send("DELETE", path, {}, token).status, 200);
     EXPECT_EQ(backend.get(path, token).status, 404);
@@ -71,8 +71,7 @@ protected:
         for (int i = 1; i <= 23; ++i) {
             const std::string status = i % 2 ? "active" : "inactive";
             shared->json("POST", u"/clients"_s,
-                         Json{{"name", "Client " + std::to_string(i)}, {"status", status}},
-                         token);
+                Json { { "name", "Client " + std::to_string(i) }, { "status", status } }, token);
         }
     }
     static void TearDownTestSuite() { delete shared; }
@@ -94,25 +93,27 @@ TEST_P(Paging, AnswersThePageAndItsMeta)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, Paging, testing::Values(
-    PageCase{"defaultPage", "", 15, 1, 2, 23, "Client 1"},
-    PageCase{"lastPartialPage", "?per_page=10&page=3", 3, 3, 3, 23, "Client 21"},
-    PageCase{"pageBeyondTheEnd", "?per_page=10&page=9", 0, 9, 3, 23, ""},
-    PageCase{"allAtOnce", "?all=true", 23, 1, 1, 23, "Client 1"},
-    PageCase{"searchIgnoresCase", "?search=CLIENT%202", 5, 1, 1, 5, "Client 2"},
-    PageCase{"searchTreatsPercentAsText", "?search=%25", 0, 1, 1, 0, ""},
-    PageCase{"filterByStatus", "?status=inactive&per_page=50", 11, 1, 1, 11, "Client 2"},
-    PageCase{"statusAllFiltersNothing", "?status=all&per_page=50", 23, 1, 1, 23, "Client 1"},
-    PageCase{"oversizedPageIsCapped", "?per_page=100000", 23, 1, 1, 23, "Client 1"},
-    PageCase{"nonsensePagingFallsBack", "?page=x&per_page=-4", 1, 1, 23, 23, "Client 1"}),
+INSTANTIATE_TEST_SUITE_P(Backend, Paging,
+    testing::Values(PageCase { "defaultPage", "", 15, 1, 2, 23, "Client 1" },
+        PageCase { "lastPartialPage", "?per_page=10&page=3", 3, 3, 3, 23, "Client 21" },
+        PageCase { "pageBeyondTheEnd", "?per_page=10&page=9", 0, 9, 3, 23, "" },
+        PageCase { "allAtOnce", "?all=true", 23, 1, 1, 23, "Client 1" },
+        PageCase { "searchIgnoresCase", "?search=CLIENT%202", 5, 1, 1, 5, "Client 2" },
+        PageCase { "searchTreatsPercentAsText", "?search=%25", 0, 1, 1, 0, "" },
+        PageCase { "filterByStatus", "?status=inactive&per_page=50", 11, 1, 1, 11, "Client 2" },
+        PageCase { "statusAllFiltersNothing", "?status=all&per_page=50", 23, 1, 1, 23, "Client 1" },
+        PageCase { "oversizedPageIsCapped", "?per_page=100000", 23, 1, 1, 23, "Client 1" },
+        PageCase { "nonsensePagingFallsBack", "?page=x&per_page=-4", 1, 1, 23, 23, "Client 1" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Resources, NestedRecordsHangOnTheirParent)
 {
-    const QString project = idOf(backend.json("POST", u"/projects"_s, Json{{"title", "K"}}, token));
-    const QString other = idOf(backend.json("POST", u"/projects"_s, Json{{"title", "L"}}, token));
+    const QString project
+        = idOf(backend.json("POST", u"/projects"_s, Json { { "title", "K" } }, token));
+    const QString other
+        = idOf(backend.json("POST", u"/projects"_s, Json { { "title", "L" } }, token));
     const QString files = u"/projects/"_s + project + u"/files"_s;
-    const Reply file = backend.json("POST", files, Json{{"name", "plan.pdf"}}, token);
+    const Reply file = backend.json("POST", files, Json { { "name", "plan.pdf" } }, token);
     ASSERT_EQ(file.status, 201);
     EXPECT_EQ(file.data()["project_id"], project.toStdString());
 
@@ -126,36 +127,35 @@ TEST_F(Resources, NestedRecordsHangOnTheirParent)
 TEST_F(Resources, ProjectFormAndStageMoves)
 {
     const Reply created = backend.form(u"/projects"_s,
-                                       {{u"title"_s, u"Kitchen"_s},
-                                        {u"surcharge_override"_s, u"0"_s},
-                                        {u"deadline"_s, QString()},
-                                        {u"site_contacts"_s, u"[{\"name\":\"Al\"}]"_s},
-                                        {u"project_type_ids[]"_s, u"3"_s},
-                                        {u"project_type_ids[]"_s, u"5"_s}},
-                                       {}, token);
+        { { u"title"_s, u"Kitchen"_s }, { u"surcharge_override"_s, u"0"_s },
+            { u"deadline"_s, QString() }, { u"site_contacts"_s, u"[{\"name\":\"Al\"}]"_s },
+            { u"project_type_ids[]"_s, u"3"_s }, { u"project_type_ids[]"_s, u"5"_s } },
+        {}, token);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     const Json project = created.data();
     EXPECT_EQ(project["surcharge_override"], false);
     EXPECT_TRUE(project["deadline"].is_null());
     EXPECT_EQ(project["site_contacts"][0]["name"], "Al");
-    EXPECT_EQ(project["project_type_ids"], (Json{"3", "5"}));
+    EXPECT_EQ(project["project_type_ids"], (Json { "3", "5" }));
     EXPECT_EQ(project["kanban_stage"]["slug"], "lead");
 
     const QString path = u"/projects/"_s + idOf(created);
-    const Reply updated = backend.form(path, {{u"_method"_s, u"PUT"_s}, {u"title"_s, u"Island"_s}},
-                                       {}, token);
+    const Reply updated = backend.form(
+        path, { { u"_method"_s, u"PUT"_s }, { u"title"_s, u"Island"_s } }, {}, token);
     EXPECT_EQ(updated.data()["title"], "Island");
 
-    const Reply moved = backend.json("PATCH", path + u"/stage"_s, Json{{"stage", "design"}}, token);
+    const Reply moved
+        = backend.json("PATCH", path + u"/stage"_s, Json { { "stage", "design" } }, token);
     ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
     EXPECT_EQ(moved.data()["project"]["kanban_stage"]["slug"], "design");
     EXPECT_EQ(moved.data()["project"]["stage"], "design");
     EXPECT_EQ(moved.data()["action_results"], Json::array());
-    EXPECT_EQ(backend.json("PATCH", path + u"/stage"_s, Json{{"stage", "nowhere"}}, token).status,
-              422);
+    EXPECT_EQ(
+        backend.json("PATCH", path + u"/stage"_s, Json { { "stage", "nowhere" } }, token).status,
+        422);
 
-    const Reply reordered = backend.json("PATCH", path + u"/reorder"_s,
-                                         Json{{"new_order", 4}, {"stage", "template"}}, token);
+    const Reply reordered = backend.json(
+        "PATCH", path + u"/reorder"_s, Json { { "new_order", 4 }, { "stage", "template" } }, token);
     // The column is numbered anew: the only card of "template" stands first.
     EXPECT_EQ(reordered.data()["project"]["kanban_order"], 0);
     EXPECT_EQ(reordered.data()["project"]["kanban_stage"]["slug"], "template");
@@ -168,8 +168,8 @@ TEST_F(Resources, StagesResetToTheDefaultsAndDeletedOnesCanBeRestored)
     const QString first = QString::fromStdString(stages[0]["id"]);
     ASSERT_EQ(backend.send("DELETE", u"/kanban-stages/"_s + first, {}, token).status, 200);
     EXPECT_EQ(backend.get(u"/kanban-stages/trashed"_s, token).data().size(), 1u);
-    EXPECT_EQ(backend.send("POST", u"/kanban-stages/"_s + first + u"/restore"_s, {}, token).status,
-              200);
+    EXPECT_EQ(
+        backend.send("POST", u"/kanban-stages/"_s + first + u"/restore"_s, {}, token).status, 200);
     EXPECT_EQ(backend.get(u"/kanban-stages?all=1"_s, token).data().size(), 12u);
 
     ASSERT_EQ(backend.send("POST", u"/kanban-stages/reset-defaults"_s, {}, token).status, 200);
@@ -184,13 +184,14 @@ TEST_F(Resources, SettingsAndPreferencesAreStoredDocuments)
         backend.get(u"/auth/user"_s, token).data()["user"]["company"]["id"]);
     const QString settings = u"/companies/"_s + company + u"/settings/crm-workflow"_s;
     EXPECT_EQ(backend.get(settings, token).status, 404);
-    ASSERT_EQ(backend.json("PUT", settings, Json{{"automatic_transitions", Json::object()}}, token)
-                  .status,
-              200);
+    ASSERT_EQ(
+        backend.json("PUT", settings, Json { { "automatic_transitions", Json::object() } }, token)
+            .status,
+        200);
     EXPECT_TRUE(backend.get(settings, token).data()["automatic_transitions"].is_object());
 
-    const Reply prefs = backend.json("PUT", u"/me/preferences/kanban-card"_s,
-                                     Json{{"fields", Json::array()}}, token);
+    const Reply prefs = backend.json(
+        "PUT", u"/me/preferences/kanban-card"_s, Json { { "fields", Json::array() } }, token);
     EXPECT_EQ(prefs.status, 200);
     EXPECT_EQ(backend.get(u"/me/preferences/kanban-card"_s, token).data()["fields"], Json::array());
 }
@@ -198,7 +199,7 @@ TEST_F(Resources, SettingsAndPreferencesAreStoredDocuments)
 struct ActionCase {
     const char *name;
     const char *method;
-    const char *path;   // "{project}" stands for an existing project's id
+    const char *path; // "{project}" stands for an existing project's id
 };
 
 class UnimplementedAction : public testing::TestWithParam<ActionCase> {
@@ -207,7 +208,7 @@ protected:
     {
         shared = new BackendProcess();
         token = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        project = idOf(shared->json("POST", u"/projects"_s, Json{{"title", "K"}}, token));
+        project = idOf(shared->json("POST", u"/projects"_s, Json { { "title", "K" } }, token));
     }
     static void TearDownTestSuite() { delete shared; }
     static inline BackendProcess *shared = nullptr;
@@ -226,13 +227,13 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
     EXPECT_TRUE(QString::fromStdString(reply.json["message"]).contains(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction, testing::Values(
-    ActionCase{"previewQuoteEmail", "POST", "/quotes/12/email-preview"},
-    ActionCase{"jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf"},
-    ActionCase{"duplicateProject", "POST", "/projects/{project}/duplicate"},
-    ActionCase{"clientExport", "GET", "/clients/export"},
-    ActionCase{"socialLogin", "POST", "/auth/social/login"},
-    ActionCase{"tooDeep", "GET", "/projects/{project}/files/1/versions"}),
+INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction,
+    testing::Values(ActionCase { "previewQuoteEmail", "POST", "/quotes/12/email-preview" },
+        ActionCase { "jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf" },
+        ActionCase { "duplicateProject", "POST", "/projects/{project}/duplicate" },
+        ActionCase { "clientExport", "GET", "/clients/export" },
+        ActionCase { "socialLogin", "POST", "/auth/social/login" },
+        ActionCase { "tooDeep", "GET", "/projects/{project}/files/1/versions" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BackendRestart, KeepsEveryCommittedRecordAfterAKill)
@@ -243,10 +244,11 @@ TEST(BackendRestart, KeepsEveryCommittedRecordAfterAKill)
     {
         BackendProcess first(folder.path());
         token = first.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        client = idOf(first.json("POST", u"/clients"_s, Json{{"name", "Kept"}}, token));
+        client = idOf(first.json("POST", u"/clients"_s, Json { { "name", "Kept" } }, token));
         for (int i = 0; i < 20; ++i)
-            first.json("POST", u"/projects"_s, Json{{"title", "P" + std::to_string(i)}}, token);
-        first.json("PUT", u"/clients/"_s + client, Json{{"phone", "555"}}, token);
+            first.json(
+                "POST", u"/projects"_s, Json { { "title", "P" + std::to_string(i) } }, token);
+        first.json("PUT", u"/clients/"_s + client, Json { { "phone", "555" } }, token);
         first.stop(true);
     }
     BackendProcess second(folder.path());
@@ -254,10 +256,11 @@ TEST(BackendRestart, KeepsEveryCommittedRecordAfterAKill)
     ASSERT_EQ(kept.status, 200) << "the session survives the restart too";
     EXPECT_EQ(kept.data()["phone"], "555");
     EXPECT_EQ(second.get(u"/projects"_s, token).json["meta"]["total"], 20);
-    EXPECT_EQ(second.json("POST", u"/auth/login"_s,
-                          Json{{"email", "ann@example.com"}, {"password", "secret-pass"}})
+    EXPECT_EQ(second
+                  .json("POST", u"/auth/login"_s,
+                      Json { { "email", "ann@example.com" }, { "password", "secret-pass" } })
                   .status,
-              200);
+        200);
 }
 
 } // namespace

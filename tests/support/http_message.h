@@ -18,7 +18,7 @@ QByteArray headerValue(const HeaderList &headers, QByteArrayView name);
 /// One part of a multipart/form-data body as the server received it.
 struct MultipartPart {
     QString name;
-    QString fileName;   // empty for a plain field
+    QString fileName; // empty for a plain field
     QByteArray contentType;
     HeaderList headers;
     QByteArray data;
@@ -27,13 +27,16 @@ struct MultipartPart {
 /// A request as the scripted server received it.
 struct RecordedRequest {
     QByteArray method;
-    QString path;   // decoded, without the query
+    QString path; // decoded, without the query
     QUrlQuery query;
     HeaderList headers;
     QByteArray body;
-    QList<MultipartPart> parts;   // filled when the body is multipart/form-data
+    QList<MultipartPart> parts; // filled when the body is multipart/form-data
 
-    [[nodiscard]] QByteArray header(QByteArrayView name) const { return headerValue(headers, name); }
+    [[nodiscard]] QByteArray header(QByteArrayView name) const
+    {
+        return headerValue(headers, name);
+    }
     /// The body parsed as JSON; fails the calling test's expectation by throwing when it is not.
     [[nodiscard]] nlohmann::ordered_json json() const;
     /// The part named `name`, or null.
@@ -46,7 +49,7 @@ struct ScriptedReply {
     HeaderList headers;
     QByteArray body;
     int delayMs = 0;
-    bool dropConnection = false;   // close the connection without answering
+    bool dropConnection = false; // close the connection without answering
 
     static ScriptedReply json(int status, const nlohmann::ordered_json &body);
     static ScriptedReply bytes(int status, QByteArray body, QByteArray contentType);

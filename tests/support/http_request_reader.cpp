@@ -11,7 +11,7 @@ HeaderList parseHeaderLines(const QList<QByteArray> &lines)
     for (const QByteArray &line : lines) {
         const qsizetype colon = line.indexOf(':');
         if (colon > 0)
-            headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
     }
     return headers;
 }
@@ -21,7 +21,8 @@ QByteArray parameterOf(const QByteArray &headerValue, QByteArrayView parameter)
     for (const QByteArray &piece : headerValue.split(';')) {
         const QByteArray trimmed = piece.trimmed();
         const qsizetype equals = trimmed.indexOf('=');
-        if (equals > 0 && trimmed.left(equals).trimmed().compare(parameter, Qt::CaseInsensitive) == 0) {
+        if (equals > 0
+            && trimmed.left(equals).trimmed().compare(parameter, Qt::CaseInsensitive) == 0) {
             QByteArray value = trimmed.mid(equals + 1).trimmed();
             if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
                 value = value.mid(1, value.size() - 2);
@@ -93,7 +94,8 @@ bool HttpRequestReader::readHead(qsizetype headEnd, RecordedRequest &request)
     return true;
 }
 
-std::optional<QByteArray> HttpRequestReader::takeChunkedBody(qsizetype bodyStart, qsizetype &consumed)
+std::optional<QByteArray> HttpRequestReader::takeChunkedBody(
+    qsizetype bodyStart, qsizetype &consumed)
 {
     QByteArray body;
     qsizetype position = bodyStart;
@@ -135,8 +137,8 @@ QList<MultipartPart> parseMultipart(const QByteArray &body, const QByteArray &co
     while (position >= 0) {
         const qsizetype afterDelimiter = position + delimiter.size();
         if (body.mid(afterDelimiter, 2) == "--")
-            break;   // the closing delimiter
-        const qsizetype headStart = afterDelimiter + 2;   // past CRLF
+            break; // the closing delimiter
+        const qsizetype headStart = afterDelimiter + 2; // past CRLF
         const qsizetype headEnd = body.indexOf("\r\n\r\n", headStart);
         const qsizetype nextDelimiter = body.indexOf("\r\n" + delimiter, headStart);
         if (headEnd < 0 || nextDelimiter < 0 || headEnd > nextDelimiter)

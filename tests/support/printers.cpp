@@ -21,7 +21,8 @@ void PrintTo(const QUrl &value, std::ostream *out)
 
 void PrintTo(const QDateTime &value, std::ostream *out)
 {
-    *out << (value.isValid() ? value.toString(Qt::ISODateWithMs).toStdString() : "invalid date-time");
+    *out << (value.isValid() ? value.toString(Qt::ISODateWithMs).toStdString()
+                             : "invalid date-time");
 }
 
 void PrintTo(const QDate &value, std::ostream *out)

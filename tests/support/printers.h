@@ -26,19 +26,20 @@ void PrintTo(const QVariant &value, std::ostream *out);
 void PrintTo(const QJsonValue &value, std::ostream *out);
 
 template <typename T>
-concept HasToJson = requires(const T &record) {
-    { record.toJson() } -> std::convertible_to<nlohmann::ordered_json>;
+concept HasToJson = requires(const T &record)
+{
+    {
+        record.toJson()
+        } -> std::convertible_to<nlohmann::ordered_json>;
 };
 
 /// A record prints as its JSON form.
-template <HasToJson T>
-void PrintTo(const T &record, std::ostream *out)
+template <HasToJson T> void PrintTo(const T &record, std::ostream *out)
 {
     *out << nlohmann::ordered_json(record.toJson()).dump();
 }
 
-template <typename T>
-void PrintTo(const QList<T> &values, std::ostream *out)
+template <typename T> void PrintTo(const QList<T> &values, std::ostream *out)
 {
     *out << '[';
     for (qsizetype i = 0; i < values.size(); ++i) {

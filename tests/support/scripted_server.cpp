@@ -17,22 +17,38 @@ QString routeKey(const QByteArray &method, const QString &path)
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
     }
 }
 
@@ -74,7 +90,7 @@ bool ScriptedServer::waitForRequests(qsizetype count, std::chrono::milliseconds 
 void ScriptedServer::onNewConnection()
 {
     while (QTcpSocket *socket = _server.nextPendingConnection()) {
-        _readers.emplace(socket, HttpRequestReader{});
+        _readers.emplace(socket, HttpRequestReader {});
         connect(socket, &QObject::destroyed, this, [this, socket] { _readers.erase(socket); });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -96,7 +112,7 @@ void ScriptedServer::onReadyRead(QTcpSocket *socket)
         }
     }
     if (reader.failed()) {
-        answer(socket, ScriptedReply::json(400, {{"message", "malformed request"}}));
+        answer(socket, ScriptedReply::json(400, { { "message", "malformed request" } }));
         socket->disconnectFromHost();
     }
 }
@@ -112,14 +128,15 @@ ScriptedReply ScriptedServer::takeReply(const RecordedRequest &request)
             if (!key.endsWith(u'*'))
                 continue;
             const QString prefix = key.chopped(1);
-            if (routeKey(request.method, request.path).startsWith(prefix) && prefix.size() > longest) {
+            if (routeKey(request.method, request.path).startsWith(prefix)
+                && prefix.size() > longest) {
                 longest = prefix.size();
                 route = it;
             }
         }
     }
     if (route == _routes.end() || route->replies.isEmpty())
-        return ScriptedReply::json(404, {{"message", "no reply scripted for this request"}});
+        return ScriptedReply::json(404, { { "message", "no reply scripted for this request" } });
     const qsizetype index = std::min(route->used, route->replies.size() - 1);
     ++route->used;
     return route->replies.at(index);
@@ -134,7 +151,7 @@ void ScriptedServer::answer(QTcpSocket *socket, const ScriptedReply &reply)
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
-                      + reasonPhrase(reply.status) + "\r\n";
+        + reasonPhrase(reply.status) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";

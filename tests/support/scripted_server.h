@@ -35,7 +35,8 @@ public:
 
     [[nodiscard]] const QList<RecordedRequest> &requests() const { return _requests; }
     /// Waits until at least `count` requests have arrived; false on time-out.
-    bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool waitForRequests(
+        qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     /// Forgets the recorded requests (the script stays).
     void clearRequests() { _requests.clear(); }
 
@@ -54,7 +55,7 @@ private:
     static void answer(QTcpSocket *socket, const ScriptedReply &reply);
 
     QTcpServer _server;
-    QHash<QString, Route> _routes;   // "METHOD path"
+    QHash<QString, Route> _routes; // "METHOD path"
     QList<RecordedRequest> _requests;
     std::unordered_map<QTcpSocket *, HttpRequestReader> _readers;
 };

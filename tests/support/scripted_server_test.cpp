@@ -29,11 +29,11 @@ struct Received {
 namespace {
 
 QCoro::Task<Received> send(QNetworkAccessManager &network, QNetworkRequest request,
-                           QByteArray method, QByteArray body = {})
+    QByteArray method, QByteArray body = {})
 {
     std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
     co_await reply.get();
-    co_return Received{
+    co_return Received {
         .status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         .error = reply->error(),
         .contentType = reply->rawHeader("Content-Type"),
@@ -55,7 +55,7 @@ protected:
 TEST_F(ScriptedServerTest, AnswersWithTheScriptedReplyAndRecordsTheRequest)
 {
     server.script("POST", u"/api/v1/things"_s,
-                  ScriptedReply::json(201, {{"id", 7}}).withHeader("X-Trace", "abc"));
+        ScriptedReply::json(201, { { "id", 7 } }).withHeader("X-Trace", "abc"));
 
     QUrl url = server.url(u"/api/v1/things"_s);
     url.setQuery(u"page=2&search=oak%20door"_s);
@@ -75,7 +75,7 @@ TEST_F(ScriptedServerTest, AnswersWithTheScriptedReplyAndRecordsTheRequest)
     EXPECT_EQ(recorded.query.queryItemValue(u"page"_s), u"2"_s);
     EXPECT_EQ(recorded.query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"oak door"_s);
     EXPECT_EQ(recorded.header("authorization"), "Bearer t0k3n");
-    EXPECT_EQ(recorded.json(), nlohmann::ordered_json({{"name", "Oak"}}));
+    EXPECT_EQ(recorded.json(), nlohmann::ordered_json({ { "name", "Oak" } }));
 }
 
 TEST_F(ScriptedServerTest, UsesRepliesInOrderAndKeepsTheLastOne)
@@ -95,7 +95,7 @@ struct RouteCase {
 };
 
 class ScriptedServerRoutes : public ScriptedServerTest,
-                             public testing::WithParamInterface<RouteCase> {};
+                             public testing::WithParamInterface<RouteCase> { };
 
 TEST_P(ScriptedServerRoutes, MatchesExactPathsBeforePatterns)
 {
@@ -108,11 +108,11 @@ TEST_P(ScriptedServerRoutes, MatchesExactPathsBeforePatterns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, ScriptedServerRoutes,
-    testing::Values(RouteCase{"exact", "/projects/7", 201},
-                    RouteCase{"pattern", "/projects/8", 200},
-                    RouteCase{"longestPattern", "/projects/7/files/3", 202},
-                    RouteCase{"otherMethodOnly", "/projects/9", 200},
-                    RouteCase{"unscripted", "/clients", 404}),
+    testing::Values(RouteCase { "exact", "/projects/7", 201 },
+        RouteCase { "pattern", "/projects/8", 200 },
+        RouteCase { "longestPattern", "/projects/7/files/3", 202 },
+        RouteCase { "otherMethodOnly", "/projects/9", 200 },
+        RouteCase { "unscripted", "/clients", 404 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedServerTest, DelaysTheReply)
@@ -158,7 +158,7 @@ TEST_F(ScriptedServerTest, RecordsMultipartParts)
     form->append(field);
     QHttpPart file;
     file.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   R"(form-data; name="file"; filename="kitchen.png")");
+        R"(form-data; name="file"; filename="kitchen.png")");
     file.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
     const QByteArray image("\x89PNG\r\n\x1a\n\0\r\n--", 14);
     file.setBody(image);

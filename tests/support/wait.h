@@ -44,21 +44,18 @@ class TaskTimedOut : public std::runtime_error {
 public:
     TaskTimedOut()
         : std::runtime_error("the task did not finish in time")
-    {
-    }
+    { }
 };
 
 namespace detail {
 
-template <typename T>
-struct TaskOutcome {
+template <typename T> struct TaskOutcome {
     bool done = false;
     std::optional<T> value;
     std::exception_ptr failure;
 };
 
-template <>
-struct TaskOutcome<void> {
+template <> struct TaskOutcome<void> {
     bool done = false;
     std::exception_ptr failure;
 };
@@ -83,8 +80,7 @@ QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outco
 
 /// Runs the event loop until `task` finishes and gives its result, or rethrows its failure.
 /// Throws `TaskTimedOut` when `timeout` passes first.
-template <typename T>
-T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = 10s)
+template <typename T> T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = 10s)
 {
     auto outcome = std::make_shared<detail::TaskOutcome<T>>();
     auto collector = detail::collect(std::move(task), outcome);

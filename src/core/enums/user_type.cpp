@@ -28,8 +28,8 @@ const UserTypeTexts &textsOf(UserType type)
         { u"Request quotes from dealers"_s, u"Track your projects"_s, u"Compare prices"_s },
         u"Profissional"_s, u"Profesional"_s };
     static const UserTypeTexts homeowner { u"🏠"_s, u"Homeowner"_s, u"Your kitchen project"_s,
-        { u"Request a kitchen quote"_s, u"Follow your project in the portal"_s },
-        u"Proprietário"_s, u"Propietario"_s };
+        { u"Request a kitchen quote"_s, u"Follow your project in the portal"_s }, u"Proprietário"_s,
+        u"Propietario"_s };
     switch (type) {
     case UserType::Professional:
         return professional;

@@ -1,10 +1,10 @@
 #include "core/network/api_client.h"
 
 #include "core/network/api_mutation_events.h"
+#include "core/network/facility_scope_cache.h"
 #include "core/network/locale_header_cache.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/network/facility_scope_cache.h"
 #include "core/utils/app_clock.h"
 
 #include <QPromise>
@@ -80,9 +80,8 @@ private:
     {
         if (answers.isEmpty())
             return;
-        QThreadPool::globalInstance()->start([answers = std::move(answers)]() mutable {
-            answers.clear();
-        });
+        QThreadPool::globalInstance()->start(
+            [answers = std::move(answers)]() mutable { answers.clear(); });
     }
 };
 

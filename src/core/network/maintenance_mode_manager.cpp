@@ -1,9 +1,9 @@
 #include "core/network/maintenance_mode_manager.h"
 
 #include "core/config/env_config.h"
-#include "core/utils/debug_log.h"
-#include "core/utils/app_clock.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/app_clock.h"
+#include "core/utils/debug_log.h"
 
 #include "http/client.h"
 #include "http/failure.h"

@@ -10,8 +10,14 @@
 /// parameters) and the route's name, empty for a route that only redirects. Most routes are
 /// named by their path.
 struct RouteId {
-    constexpr RouteId(QStringView path) : path(path), name(path) { }
-    constexpr RouteId(QStringView path, QStringView name) : path(path), name(name) { }
+    constexpr RouteId(QStringView path)
+        : path(path)
+        , name(path)
+    { }
+    constexpr RouteId(QStringView path, QStringView name)
+        : path(path)
+        , name(name)
+    { }
 
     QStringView path;
     QStringView name;

@@ -1,9 +1,9 @@
 #include "core/router/app_redirect.h"
 
 #include "core/route_ids/entry_route_ids.h"
-#include "core/storage/last_signed_out_email.h"
-#include "core/router/route_names.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_names.h"
+#include "core/storage/last_signed_out_email.h"
 
 #include <QUrl>
 

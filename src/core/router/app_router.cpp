@@ -3,9 +3,9 @@
 #include "core/navigation/navigation_pulse.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/route_ids/entry_route_ids.h"
 #include "core/router/app_redirect.h"
 #include "core/router/app_route_observer.h"
-#include "core/route_ids/entry_route_ids.h"
 #include "core/router/router_session_provider.h"
 
 #include <QTimer>

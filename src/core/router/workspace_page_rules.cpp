@@ -1,9 +1,9 @@
 #include "core/router/workspace_page_rules.h"
 
 #include "core/navigation/first_kitchen_request.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
-#include "core/route_ids/workspace_route_ids.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "core/router/workspace_routes.h"
 
-#include "core/router/route_kinds.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/services/app_review_provider.h"
 
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/app_review_service.h"
 #include "core/storage/preferences_source.h"
-#include "core/errors/failure_log.h"
 
 #include <QTimer>
 

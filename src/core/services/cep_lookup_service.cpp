@@ -1,8 +1,8 @@
 #include "core/services/cep_lookup_service.h"
 
-#include "core/utils/app_clock.h"
-#include "core/tasks/clock_wait.h"
 #include "core/errors/failure_log.h"
+#include "core/tasks/clock_wait.h"
+#include "core/utils/app_clock.h"
 
 #include "http/client.h"
 

@@ -1,7 +1,7 @@
 #include "core/services/deep_link_service.h"
 
-#include "core/utils/debug_log.h"
 #include "core/router/route_names.h"
+#include "core/utils/debug_log.h"
 
 #include "plugins/deep_links.h"
 #include "router/router.h"

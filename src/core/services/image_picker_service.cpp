@@ -1,7 +1,7 @@
 #include "core/services/image_picker_service.h"
 
-#include "core/utils/debug_log.h"
 #include "core/services/photo_library_access.h"
+#include "core/utils/debug_log.h"
 
 #include <QFile>
 #include <QFileDialog>

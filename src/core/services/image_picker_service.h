@@ -67,8 +67,8 @@ std::shared_ptr<ImagePickingFacility> makeDesktopImagePicker();
 /// whole application.
 class ImagePickerService {
 public:
-    ImagePickerService(
-        std::shared_ptr<ImagePickingFacility> facility, std::shared_ptr<ProfileImageCropping> cropper = {});
+    ImagePickerService(std::shared_ptr<ImagePickingFacility> facility,
+        std::shared_ptr<ProfileImageCropping> cropper = {});
 
     QCoro::Task<QList<PickedImage>> pickImagesWithSource(
         QPointer<QWidget> context, int maxImages = 10);

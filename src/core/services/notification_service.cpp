@@ -1,7 +1,7 @@
 #include "core/services/notification_service.h"
 
-#include "core/network/api_client.h"
 #include "core/errors/failure_log.h"
+#include "core/network/api_client.h"
 
 #include "http/failure.h"
 

@@ -1,8 +1,8 @@
 #include "core/services/permission_service.h"
 
+#include "core/errors/crash_reporting.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/errors/crash_reporting.h"
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/storage/preferences_source.h"

@@ -17,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -3,8 +3,8 @@
 #include "core/services/firebase_service.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/debug_log.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_qstring.h"
 
 #include <QHash>

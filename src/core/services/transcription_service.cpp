@@ -1,8 +1,8 @@
 #include "core/services/transcription_service.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
 #include "core/utils/debug_log.h"
-#include "core/errors/failure_log.h"
 
 #include "http/form_data.h"
 

@@ -191,7 +191,10 @@ template <typename T> struct IsLenient<jsonio::Lenient<T>> : std::true_type { };
 
 // A record with lenient fields holds what they could not understand in `OpaqueJson unread`.
 template <typename Record>
-concept KeepsUnread = requires(const Record &record) { record.unread; };
+concept KeepsUnread = requires(const Record &record)
+{
+    record.unread;
+};
 
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {

@@ -80,7 +80,6 @@ public:
     static QString camelCase(const char *wire);
 
 private:
-
     QString _name;
     QStringList _fields;
 };

@@ -1,9 +1,9 @@
 #include "app/app_route_table.h"
 
 #include "core/navigation/first_kitchen_request.h"
+#include "core/router/route_not_found_screen.h"
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/common/navigation/placeholder_routes.h"
-#include "core/router/route_not_found_screen.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 

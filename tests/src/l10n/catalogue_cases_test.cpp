@@ -20,7 +20,7 @@ TEST_P(CatalogueMessages, GiveTheTextOfTheirTemplateInEachLanguage)
     EXPECT_EQ(c.message(AppLocalizations(u"es"_s, u"ES"_s)), c.spanish) << c.call;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, CatalogueMessages,
-    testing::ValuesIn(l10ncases::catalogueCases()));
+INSTANTIATE_TEST_SUITE_P(
+    Generated, CatalogueMessages, testing::ValuesIn(l10ncases::catalogueCases()));
 
 } // namespace cataloguecasestest

@@ -1,7 +1,7 @@
 #include "data/datasources/accounting/commission_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "data/datasources/reply_reading.h"
 
 using namespace Qt::StringLiterals;

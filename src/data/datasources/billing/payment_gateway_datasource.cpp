@@ -1,8 +1,8 @@
 #include "data/datasources/billing/payment_gateway_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/reply_reading.h"
 #include "data/datasources/secret_failure.h"

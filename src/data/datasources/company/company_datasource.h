@@ -3,8 +3,8 @@
 #include "core/utils/opaque_json.h"
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/company/company_form_data.h"
-#include "data/models/files/company_files.h"
 #include "data/models/company/subdomain_check_result.h"
+#include "data/models/files/company_files.h"
 #include "data/models/identity/user.h"
 
 #include <QByteArray>

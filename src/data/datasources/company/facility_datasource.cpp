@@ -1,7 +1,7 @@
 #include "data/datasources/company/facility_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 
 #include <nlohmann/json.hpp>
 

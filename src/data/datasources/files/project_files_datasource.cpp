@@ -1,8 +1,8 @@
 #include "data/datasources/files/project_files_datasource.h"
 
-#include "core/network/api_constants.h"
-#include "core/network/api_client.h"
 #include "core/errors/finite_json.h"
+#include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/reply_shapes.h"

@@ -1,8 +1,8 @@
 #include "data/datasources/geocoding/geocoding_datasource.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
 #include "core/utils/debug_log.h"
-#include "core/errors/failure_log.h"
 #include "core/utils/json_io.h"
 
 #include <QUuid>
@@ -160,20 +160,19 @@ QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
     double originLatitude, double originLongitude, double destinationLatitude,
     double destinationLongitude)
 {
-    auto call = apiCall(
-        [this, originLatitude, originLongitude, destinationLatitude,
-            destinationLongitude]() -> QCoro::Task<std::optional<RouteDirections>> {
-            const QString path = u"/geocoding/directions"_s;
-            const http::Query query { { u"origin_latitude"_s, jsonio::realText(originLatitude) },
-                { u"origin_longitude"_s, jsonio::realText(originLongitude) },
-                { u"destination_latitude"_s, jsonio::realText(destinationLatitude) },
-                { u"destination_longitude"_s, jsonio::realText(destinationLongitude) } };
-            const http::Response response = co_await _client->get(path, query);
-            const geocoding::Json *route = geocoding::namedAnswer(response.data, "route");
-            if (!route)
-                co_return std::nullopt;
-            co_return RouteDirections::fromJson(*route);
-        });
+    auto call = apiCall([this, originLatitude, originLongitude, destinationLatitude,
+                            destinationLongitude]() -> QCoro::Task<std::optional<RouteDirections>> {
+        const QString path = u"/geocoding/directions"_s;
+        const http::Query query { { u"origin_latitude"_s, jsonio::realText(originLatitude) },
+            { u"origin_longitude"_s, jsonio::realText(originLongitude) },
+            { u"destination_latitude"_s, jsonio::realText(destinationLatitude) },
+            { u"destination_longitude"_s, jsonio::realText(destinationLongitude) } };
+        const http::Response response = co_await _client->get(path, query);
+        const geocoding::Json *route = geocoding::namedAnswer(response.data, "route");
+        if (!route)
+            co_return std::nullopt;
+        co_return RouteDirections::fromJson(*route);
+    });
     co_return co_await std::move(call);
 }
 

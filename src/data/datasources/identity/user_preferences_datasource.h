@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/models/calendar/week_schedule_prefs.h"
 #include "data/models/projects/kanban_card_field_pref.h"
 #include "data/models/projects/project_table_column_pref.h"
-#include "data/models/calendar/week_schedule_prefs.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/providers/dio_provider.h"
-#include "data/datasources/layout/countertop_sheet_datasource.h"
 #include "data/datasources/administration/email_log_datasource_provider.h"
 #include "data/datasources/files/project_files_datasource_provider.h"
+#include "data/datasources/layout/countertop_sheet_datasource.h"
 
 #include "state/providers.h"
 

@@ -1,7 +1,7 @@
 #include "data/datasources/messaging/support_data_source.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/reply_members.h"

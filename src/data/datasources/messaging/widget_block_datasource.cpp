@@ -1,7 +1,7 @@
 #include "data/datasources/messaging/widget_block_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
 #include "data/datasources/projects/projects_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "data/datasources/projects/project_bodies.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/datasources/reply_members.h"
+#include "data/datasources/requests/reply_shapes.h"
 #include "data/models/projects/project_activity.h"
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_pending_warning.h"

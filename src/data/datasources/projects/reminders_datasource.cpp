@@ -1,10 +1,10 @@
 #include "data/datasources/projects/reminders_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
+#include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"
-#include "data/datasources/reply_members.h"
 #include "data/models/projects/deadline_reminder.h"
 
 using namespace Qt::StringLiterals;

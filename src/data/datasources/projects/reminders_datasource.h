@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/base_datasource.h"
 #include "core/utils/date_time.h"
+#include "data/datasources/base_datasource.h"
 #include "data/datasources/projects/project_requests.h"
 
 #include <QList>

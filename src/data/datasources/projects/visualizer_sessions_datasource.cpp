@@ -1,7 +1,7 @@
 #include "data/datasources/projects/visualizer_sessions_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/datasources/requests/reply_shapes.h"
@@ -37,8 +37,8 @@ VisualizerSessionsDataSource::VisualizerSessionsDataSource(std::shared_ptr<ApiCl
     : _client(std::move(client))
 { }
 
-QCoro::Task<QList<VisualizerPhotoSession>>
-VisualizerSessionsDataSource::getVisualizerPhotoSessions(QString projectId)
+QCoro::Task<QList<VisualizerPhotoSession>> VisualizerSessionsDataSource::getVisualizerPhotoSessions(
+    QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
         const QString path = u"/visualizer/photo-sessions"_s;

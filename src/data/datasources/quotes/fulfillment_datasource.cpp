@@ -1,9 +1,9 @@
 #include "data/datasources/quotes/fulfillment_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/reply_reading.h"
 #include "l10n/texts/network_and_sign_in.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/quotes/orders_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/network/path_ids.h"
 #include "data/datasources/reply_members.h"
 #include "data/datasources/requests/body_members.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/reviews/client_reviews_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/reply_reading.h"
 

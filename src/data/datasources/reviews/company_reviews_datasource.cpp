@@ -1,7 +1,7 @@
 #include "data/datasources/reviews/company_reviews_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +58,8 @@ Json normalised(const Json &entry)
     Json review = entry;
     const Json *id = firstReviewKey(entry, { "id" });
     review["id"] = id && !id->is_null() ? idText(*id) : Json("");
-    const Json *reviewer = firstReviewKey(entry, { "reviewer_company_id", "reviewerCompanyId", "userId" });
+    const Json *reviewer
+        = firstReviewKey(entry, { "reviewer_company_id", "reviewerCompanyId", "userId" });
     review["reviewer_company_id"] = reviewer ? *reviewer : Json("");
     const Json *reviewed
         = firstReviewKey(entry, { "reviewed_company_id", "reviewedCompanyId", "companyId" });

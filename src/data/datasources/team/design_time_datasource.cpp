@@ -1,7 +1,7 @@
 #include "data/datasources/team/design_time_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "data/datasources/reply_members.h"
 
 #include <nlohmann/json.hpp>

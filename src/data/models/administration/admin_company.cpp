@@ -19,16 +19,14 @@ const auto &adminCompanyFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AdminCompany;
-    static const auto fields = describe("AdminCompany",
-            field("id", &R::id, requiredIdText),
-            field("name", &R::name, readStringOr, QString()),
-            field("email", &R::email, readOptionalString),
-            field("city", &R::city, readOptionalString),
-            field("state", &R::state, readOptionalString),
-            field("country", &R::country, readOptionalString),
-            field("logo", &R::logo, readOptionalString),
-            field("team_members_count", &R::teamMembersCount, readIntOr, 0),
-            field("created_at", &R::createdAt, readOptionalString));
+    static const auto fields = describe("AdminCompany", field("id", &R::id, requiredIdText),
+        field("name", &R::name, readStringOr, QString()),
+        field("email", &R::email, readOptionalString), field("city", &R::city, readOptionalString),
+        field("state", &R::state, readOptionalString),
+        field("country", &R::country, readOptionalString),
+        field("logo", &R::logo, readOptionalString),
+        field("team_members_count", &R::teamMembersCount, readIntOr, 0),
+        field("created_at", &R::createdAt, readOptionalString));
     return fields;
 }
 

@@ -10,9 +10,8 @@ const auto &apiTokenFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ApiToken;
-    static const auto fields = describe("ApiToken",
-            field("id", &R::id, readString),
-            field("name", &R::name, readString),
+    static const auto fields
+        = describe("ApiToken", field("id", &R::id, readString), field("name", &R::name, readString),
             field("permissions", &R::permissions, readOptionalStringList),
             field("last_used_at", &R::lastUsedAt, readOptionalDateTime),
             field("expires_at", &R::expiresAt, readOptionalDateTime),

@@ -11,9 +11,8 @@ const auto &scopeFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ApiTokenScope;
-    static const auto fields = describe("ApiTokenScope",
-            field("scope", &R::scope, readString),
-            field("description", &R::description, readString));
+    static const auto fields = describe("ApiTokenScope", field("scope", &R::scope, readString),
+        field("description", &R::description, readString));
     return fields;
 }
 
@@ -22,8 +21,8 @@ const auto &createResultFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ApiTokenCreateResult;
-    static const auto fields = describe("ApiTokenCreateResult",
-            field("token", &R::token, readRecord<ApiToken>),
+    static const auto fields
+        = describe("ApiTokenCreateResult", field("token", &R::token, readRecord<ApiToken>),
             field("plain_token", &R::plainToken, readString));
     return fields;
 }

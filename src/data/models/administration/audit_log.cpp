@@ -19,16 +19,15 @@ const auto &auditLogFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AuditLog;
-    static const auto fields = describe("AuditLog",
-            field("id", &R::id, readIdText),
-            field("event", &R::event, readOptionalString),
-            field("description", &R::description, readOptionalString),
-            field("subject_type", &R::subjectType, readStringOr, QString()),
-            field("subject_id", &R::subjectId, readOptionalIdText),
-            field("subject_label", &R::subjectLabel, readOptionalString),
-            field("causer_name", &R::causerName, readOptionalString),
-            field("properties", &R::properties, objectOrNothing),
-            field("created_at", &R::createdAt, readDateTime));
+    static const auto fields = describe("AuditLog", field("id", &R::id, readIdText),
+        field("event", &R::event, readOptionalString),
+        field("description", &R::description, readOptionalString),
+        field("subject_type", &R::subjectType, readStringOr, QString()),
+        field("subject_id", &R::subjectId, readOptionalIdText),
+        field("subject_label", &R::subjectLabel, readOptionalString),
+        field("causer_name", &R::causerName, readOptionalString),
+        field("properties", &R::properties, objectOrNothing),
+        field("created_at", &R::createdAt, readDateTime));
     return fields;
 }
 

@@ -15,20 +15,18 @@ const auto &emailLogFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = EmailLog;
-    static const auto fields = describe("EmailLog",
-            field("id", &R::id, readString),
-            field("recipient_email", &R::recipientEmail, readString),
-            field("subject", &R::subject, readOptionalString),
-            field("type", &R::type, readString),
-            field("status", &R::status, readString),
-            field("error_message", &R::errorMessage, readOptionalString),
-            field("resendable", &R::resendable, readBoolOr, false),
-            field("metadata", &R::metadata, readOptionalObject),
-            field("project_id", &R::projectId, readOptionalString),
-            field("client_id", &R::clientId, readOptionalString),
-            field("sent_at", &R::sentAt, readOptionalDateTime),
-            field("created_at", &R::createdAt, readDateTime),
-            field("body_html", &R::bodyHtml, readOptionalString));
+    static const auto fields = describe("EmailLog", field("id", &R::id, readString),
+        field("recipient_email", &R::recipientEmail, readString),
+        field("subject", &R::subject, readOptionalString), field("type", &R::type, readString),
+        field("status", &R::status, readString),
+        field("error_message", &R::errorMessage, readOptionalString),
+        field("resendable", &R::resendable, readBoolOr, false),
+        field("metadata", &R::metadata, readOptionalObject),
+        field("project_id", &R::projectId, readOptionalString),
+        field("client_id", &R::clientId, readOptionalString),
+        field("sent_at", &R::sentAt, readOptionalDateTime),
+        field("created_at", &R::createdAt, readDateTime),
+        field("body_html", &R::bodyHtml, readOptionalString));
     return fields;
 }
 

@@ -12,11 +12,9 @@ const auto &webhookFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Webhook;
-    static const auto fields = describe("Webhook",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("url", &R::url, readString),
-            field("events", &R::events, readStringList),
+    static const auto fields
+        = describe("Webhook", field("id", &R::id, readIdText), field("name", &R::name, readString),
+            field("url", &R::url, readString), field("events", &R::events, readStringList),
             field("status", &R::status, readStringOr, u"active"_s),
             field("consecutive_failures", &R::consecutiveFailures, readIntOr, 0),
             field("last_success_at", &R::lastSuccessAt, readOptionalDateTime),
@@ -31,9 +29,8 @@ const auto &webhookEventFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = WebhookEvent;
-    static const auto fields = describe("WebhookEvent",
-            field("event", &R::event, readString),
-            field("description", &R::description, readString));
+    static const auto fields = describe("WebhookEvent", field("event", &R::event, readString),
+        field("description", &R::description, readString));
     return fields;
 }
 
@@ -42,13 +39,11 @@ const auto &webhookCreateResultFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = WebhookCreateResult;
-    static const auto fields = describe("WebhookCreateResult",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("url", &R::url, readString),
-            field("events", &R::events, readStringList),
-            field("status", &R::status, readStringOr, u"active"_s),
-            field("secret", &R::secret, readOptionalString));
+    static const auto fields = describe("WebhookCreateResult", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("url", &R::url, readString),
+        field("events", &R::events, readStringList),
+        field("status", &R::status, readStringOr, u"active"_s),
+        field("secret", &R::secret, readOptionalString));
     return fields;
 }
 
@@ -57,15 +52,13 @@ const auto &webhookDeliveryFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = WebhookDelivery;
-    static const auto fields = describe("WebhookDelivery",
-            field("id", &R::id, readIdText),
-            field("event", &R::event, readString),
-            field("status", &R::status, readString),
-            field("attempts", &R::attempts, readIntOr, 0),
-            field("response_status", &R::responseStatus, readOptionalInt),
-            field("error", &R::error, readOptionalString),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("delivered_at", &R::deliveredAt, readOptionalDateTime));
+    static const auto fields = describe("WebhookDelivery", field("id", &R::id, readIdText),
+        field("event", &R::event, readString), field("status", &R::status, readString),
+        field("attempts", &R::attempts, readIntOr, 0),
+        field("response_status", &R::responseStatus, readOptionalInt),
+        field("error", &R::error, readOptionalString),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("delivered_at", &R::deliveredAt, readOptionalDateTime));
     return fields;
 }
 

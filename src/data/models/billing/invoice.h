@@ -4,9 +4,9 @@
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 #include "data/models/billing/invoice_line_item.h"
-#include "data/models/projects/kanban_stage.h"
 #include "data/models/billing/payment_plan.h"
 #include "data/models/identity/user.h"
+#include "data/models/projects/kanban_stage.h"
 
 #include <QList>
 #include <QString>

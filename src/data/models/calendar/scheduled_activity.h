@@ -4,9 +4,9 @@
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 #include "data/models/calendar/activity_checklist_item.h"
-#include "data/models/projects/project.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/identity/user.h"
+#include "data/models/projects/project.h"
 
 #include <QList>
 #include <QString>

@@ -12,11 +12,9 @@ const auto &departmentMemberFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = DepartmentMember;
-    static const auto fields = describe("DepartmentMember",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("email", &R::email, readString),
-            field("avatar", &R::avatar, readOptionalString));
+    static const auto fields = describe("DepartmentMember", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("email", &R::email, readString),
+        field("avatar", &R::avatar, readOptionalString));
     return fields;
 }
 
@@ -25,13 +23,12 @@ const auto &departmentRoleFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = DepartmentRole;
-    static const auto fields = describe("DepartmentRole",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("description", &R::description, readOptionalString),
-            field("is_custom", &R::isCustom, readBoolOr, false),
-            field("permissions_count", &R::permissionsCount, readIntOr, 0),
-            field("metadata", &R::metadata, readOptionalObject));
+    static const auto fields = describe("DepartmentRole", field("id", &R::id, readIdText),
+        field("name", &R::name, readString),
+        field("description", &R::description, readOptionalString),
+        field("is_custom", &R::isCustom, readBoolOr, false),
+        field("permissions_count", &R::permissionsCount, readIntOr, 0),
+        field("metadata", &R::metadata, readOptionalObject));
     return fields;
 }
 
@@ -40,22 +37,21 @@ const auto &departmentFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Department;
-    static const auto fields = describe("Department",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("description", &R::description, readOptionalString),
-            field("color", &R::color, readStringOr, u"#2196F3"_s),
-            field("activity_types", &R::activityTypes, readStringList),
-            field("is_active", &R::isActive, readBoolOr, true),
-            field("show_in_filters", &R::showInFilters, readBoolOr, true),
-            field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
-            field("require_clock_justification", &R::requireClockJustification, readOptionalBool),
-            field("members_count", &R::membersCount, readIntOr, 0),
-            field("members", &R::members, readRecordList<DepartmentMember>),
-            field("roles", &R::roles, readRecordList<DepartmentRole>),
-            field("inherited_permissions", &R::inheritedPermissions, readStringList),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime));
+    static const auto fields = describe("Department", field("id", &R::id, readIdText),
+        field("name", &R::name, readString),
+        field("description", &R::description, readOptionalString),
+        field("color", &R::color, readStringOr, u"#2196F3"_s),
+        field("activity_types", &R::activityTypes, readStringList),
+        field("is_active", &R::isActive, readBoolOr, true),
+        field("show_in_filters", &R::showInFilters, readBoolOr, true),
+        field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
+        field("require_clock_justification", &R::requireClockJustification, readOptionalBool),
+        field("members_count", &R::membersCount, readIntOr, 0),
+        field("members", &R::members, readRecordList<DepartmentMember>),
+        field("roles", &R::roles, readRecordList<DepartmentRole>),
+        field("inherited_permissions", &R::inheritedPermissions, readStringList),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

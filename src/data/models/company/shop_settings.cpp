@@ -19,10 +19,9 @@ const auto &shopCapacityFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ShopCapacity;
-    static const auto fields = describe("ShopCapacity",
-            field("dailyJobs", &R::dailyJobs, readInt),
-            field("weeklyJobs", &R::weeklyJobs, readInt),
-            field("concurrentFabrications", &R::concurrentFabrications, readInt));
+    static const auto fields = describe("ShopCapacity", field("dailyJobs", &R::dailyJobs, readInt),
+        field("weeklyJobs", &R::weeklyJobs, readInt),
+        field("concurrentFabrications", &R::concurrentFabrications, readInt));
     return fields;
 }
 
@@ -31,10 +30,8 @@ const auto &shiftFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Shift;
-    static const auto fields = describe("Shift",
-            field("name", &R::name, readString),
-            field("start", &R::start, readString),
-            field("end", &R::end, readString));
+    static const auto fields = describe("Shift", field("name", &R::name, readString),
+        field("start", &R::start, readString), field("end", &R::end, readString));
     return fields;
 }
 
@@ -43,8 +40,8 @@ const auto &shopSettingsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ShopSettings;
-    static const auto fields = describe("ShopSettings",
-            field("capacity", &R::capacity, readRecord<ShopCapacity>),
+    static const auto fields
+        = describe("ShopSettings", field("capacity", &R::capacity, readRecord<ShopCapacity>),
             field("shifts", &R::shifts, readShifts));
     return fields;
 }

@@ -13,8 +13,8 @@ const auto &subdomainCheckResultFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SubdomainCheckResult;
-    static const auto fields = describe("SubdomainCheckResult",
-            field("available", &R::available, readBoolOr, false),
+    static const auto fields
+        = describe("SubdomainCheckResult", field("available", &R::available, readBoolOr, false),
             field("subdomain", &R::subdomain, readOptionalString),
             field("suggestions", &R::suggestions, readStringList),
             field("error", &R::error, readOptionalString));

@@ -12,8 +12,8 @@ const auto &companyProjectFilesFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = CompanyProjectFiles;
-    static const auto fields = describe("CompanyProjectFiles",
-            field("project_id", &R::projectId, readString),
+    static const auto fields
+        = describe("CompanyProjectFiles", field("project_id", &R::projectId, readString),
             field("project_title", &R::projectTitle, readOptionalString),
             field("files", &R::files, readObjectList),
             field("total_size", &R::totalSize, readIntOr, 0));
@@ -25,8 +25,8 @@ const auto &companyFilesResponseFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = CompanyFilesResponse;
-    static const auto fields = describe("CompanyFilesResponse",
-            field("total_files", &R::totalFiles, readIntOr, 0),
+    static const auto fields
+        = describe("CompanyFilesResponse", field("total_files", &R::totalFiles, readIntOr, 0),
             field("total_size", &R::totalSize, readIntOr, 0),
             field("human_size", &R::humanSize, readStringOr, u"0 B"_s),
             field("projects", &R::projects, readRecordList<CompanyProjectFiles>),

@@ -11,8 +11,8 @@ const auto &companyStorageUsageFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = CompanyStorageUsage;
-    static const auto fields = describe("CompanyStorageUsage",
-            field("total_bytes", &R::totalBytes, readIntOr, 0),
+    static const auto fields
+        = describe("CompanyStorageUsage", field("total_bytes", &R::totalBytes, readIntOr, 0),
             field("total_human", &R::totalHuman, readOptionalString),
             field("project_files_bytes", &R::projectFilesBytes, readIntOr, 0),
             field("project_files_human", &R::projectFilesHuman, readOptionalString),

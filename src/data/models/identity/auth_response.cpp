@@ -80,38 +80,34 @@ const auto &authCompanyFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AuthCompany;
-    static const auto fields = describe("AuthCompany",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("trade_name", &R::tradeName, readOptionalString),
-            field("logo", &R::logo, logoOf),
-            field("dashboard_logo_url", &R::dashboardLogoUrl, readOptionalString),
-            field("is_verified", &R::isVerified, readBoolOr, false),
-            enumField("approval_status", &R::approvalStatus,
-                enumNames("ApprovalStatus", kApprovalStatusNames), ApprovalStatus::Approved),
-            field("rejection_reason", &R::rejectionReason, readOptionalString),
-            field("show_torvanel_badge", &R::showTorvanelBadge, readBoolOr, false),
-            field("default_project_deadline_days", &R::defaultProjectDeadlineDays, readOptionalInt),
-            field("disabled_modules", &R::disabledModules, readStringList),
-            field("available_integrations", &R::availableIntegrations, readStringList),
-            field("timezone", &R::timezone, readOptionalString),
-            field("country", &R::country, readOptionalString),
-            field("tax_kind", &R::taxKind, readOptionalString),
-            field("latitude", &R::latitude, coordinate),
-            field("longitude", &R::longitude, coordinate),
-            field("user_role", &R::userRole, readOptionalString),
-            field("user_permissions", &R::userPermissions, readPermissions),
-            field("user_time_clock_only", &R::userTimeClockOnly, readBoolOr, false),
-            field("max_client_discount_percentage", &R::maxClientDiscountPercentage, readDoubleOr,
-                100),
-            field("quote_number_start", &R::quoteNumberStart, readIntOr, 1),
-            field("order_number_start", &R::orderNumberStart, readIntOr, 1),
-            field("invoice_number_start", &R::invoiceNumberStart, readIntOr, 1),
-            field("payment_number_start", &R::paymentNumberStart, readIntOr, 1),
-            field("project_code_prefix", &R::projectCodePrefix, readStringOr, u"P"_s),
-            field("project_code_start", &R::projectCodeStart, readIntOr, 1),
-            field("business_hours", &R::businessHours, readOptionalObject),
-            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
+    static const auto fields = describe("AuthCompany", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("trade_name", &R::tradeName, readOptionalString),
+        field("logo", &R::logo, logoOf),
+        field("dashboard_logo_url", &R::dashboardLogoUrl, readOptionalString),
+        field("is_verified", &R::isVerified, readBoolOr, false),
+        enumField("approval_status", &R::approvalStatus,
+            enumNames("ApprovalStatus", kApprovalStatusNames), ApprovalStatus::Approved),
+        field("rejection_reason", &R::rejectionReason, readOptionalString),
+        field("show_torvanel_badge", &R::showTorvanelBadge, readBoolOr, false),
+        field("default_project_deadline_days", &R::defaultProjectDeadlineDays, readOptionalInt),
+        field("disabled_modules", &R::disabledModules, readStringList),
+        field("available_integrations", &R::availableIntegrations, readStringList),
+        field("timezone", &R::timezone, readOptionalString),
+        field("country", &R::country, readOptionalString),
+        field("tax_kind", &R::taxKind, readOptionalString),
+        field("latitude", &R::latitude, coordinate), field("longitude", &R::longitude, coordinate),
+        field("user_role", &R::userRole, readOptionalString),
+        field("user_permissions", &R::userPermissions, readPermissions),
+        field("user_time_clock_only", &R::userTimeClockOnly, readBoolOr, false),
+        field("max_client_discount_percentage", &R::maxClientDiscountPercentage, readDoubleOr, 100),
+        field("quote_number_start", &R::quoteNumberStart, readIntOr, 1),
+        field("order_number_start", &R::orderNumberStart, readIntOr, 1),
+        field("invoice_number_start", &R::invoiceNumberStart, readIntOr, 1),
+        field("payment_number_start", &R::paymentNumberStart, readIntOr, 1),
+        field("project_code_prefix", &R::projectCodePrefix, readStringOr, u"P"_s),
+        field("project_code_start", &R::projectCodeStart, readIntOr, 1),
+        field("business_hours", &R::businessHours, readOptionalObject),
+        field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -120,21 +116,19 @@ const auto &authUserFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AuthUser;
-    static const auto fields = describe("AuthUser",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("email", &R::email, readString),
-            field("userType", &R::userType, readUserType, "user_type")
-                .as(enumNames("UserType", kUserTypeNames)),
-            field("phone", &R::phone, readOptionalString),
-            field("avatar", &R::avatar, readOptionalString),
-            field("emailVerifiedAt", &R::emailVerifiedAt, readDate, "email_verified_at"),
-            field("createdAt", &R::createdAt, readDate, "created_at"),
-            field("has_google_connected", &R::hasGoogleConnected, readBoolOr, false),
-            field("has_apple_connected", &R::hasAppleConnected, readBoolOr, false),
-            field("is_admin", &R::isAdmin, readBoolOr, false),
-            field("company", &R::company, readOptionalRecord<AuthCompany>),
-            field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
+    static const auto fields = describe("AuthUser", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("email", &R::email, readString),
+        field("userType", &R::userType, readUserType, "user_type")
+            .as(enumNames("UserType", kUserTypeNames)),
+        field("phone", &R::phone, readOptionalString),
+        field("avatar", &R::avatar, readOptionalString),
+        field("emailVerifiedAt", &R::emailVerifiedAt, readDate, "email_verified_at"),
+        field("createdAt", &R::createdAt, readDate, "created_at"),
+        field("has_google_connected", &R::hasGoogleConnected, readBoolOr, false),
+        field("has_apple_connected", &R::hasAppleConnected, readBoolOr, false),
+        field("is_admin", &R::isAdmin, readBoolOr, false),
+        field("company", &R::company, readOptionalRecord<AuthCompany>),
+        field("deletion_requested_at", &R::deletionRequestedAt, readOptionalDateTime));
     return fields;
 }
 
@@ -143,10 +137,9 @@ const auto &authResponseFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AuthResponse;
-    static const auto fields = describe("AuthResponse",
-            field("message", &R::message, readOptionalString),
-            field("user", &R::user, readRecord<AuthUser>),
-            field("token", &R::token, readString),
+    static const auto fields
+        = describe("AuthResponse", field("message", &R::message, readOptionalString),
+            field("user", &R::user, readRecord<AuthUser>), field("token", &R::token, readString),
             field("needsUserType", &R::needsUserType, readSignInFlag, "needs_user_type"),
             field("needsName", &R::needsName, readSignInFlag, "needs_name"));
     return fields;

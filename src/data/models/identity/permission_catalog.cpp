@@ -178,10 +178,8 @@ const auto &permissionDefFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PermissionDef;
-    static const auto fields = describe("PermissionDef",
-            field("key", &R::key, readString),
-            field("label", &R::label, labelOrKey),
-            field("is_locked", &R::isLocked, readBoolOr, false));
+    static const auto fields = describe("PermissionDef", field("key", &R::key, readString),
+        field("label", &R::label, labelOrKey), field("is_locked", &R::isLocked, readBoolOr, false));
     return fields;
 }
 
@@ -190,12 +188,10 @@ const auto &permissionGroupDefFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PermissionGroupDef;
-    static const auto fields = describe("PermissionGroupDef",
-            field("key", &R::key, readString),
-            field("label", &R::label, readString),
-            field("icon", &R::icon, readStringOr, u"category"_s),
-            field("icon_emoji", &R::iconEmoji, readOptionalString),
-            field("permissions", &R::permissions, readRecordList<PermissionDef>));
+    static const auto fields = describe("PermissionGroupDef", field("key", &R::key, readString),
+        field("label", &R::label, readString), field("icon", &R::icon, readStringOr, u"category"_s),
+        field("icon_emoji", &R::iconEmoji, readOptionalString),
+        field("permissions", &R::permissions, readRecordList<PermissionDef>));
     return fields;
 }
 
@@ -204,14 +200,12 @@ const auto &roleDefFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = RoleDef;
-    static const auto fields = describe("RoleDef",
-            field("id", &R::id, readOptionalIdText),
-            field("key", &R::key, readString),
-            field("label", &R::label, labelOrKey),
-            field("description", &R::description, readStringOr, QString()),
-            field("color", &R::color, readStringOr, u"#6B7280"_s),
-            field("default_permissions", &R::defaultPermissions, readGrants),
-            field("base_role", &R::baseRole, readStringOr, u"member"_s));
+    static const auto fields = describe("RoleDef", field("id", &R::id, readOptionalIdText),
+        field("key", &R::key, readString), field("label", &R::label, labelOrKey),
+        field("description", &R::description, readStringOr, QString()),
+        field("color", &R::color, readStringOr, u"#6B7280"_s),
+        field("default_permissions", &R::defaultPermissions, readGrants),
+        field("base_role", &R::baseRole, readStringOr, u"member"_s));
     return fields;
 }
 
@@ -255,8 +249,8 @@ const auto &permissionCatalogFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PermissionCatalog;
-    static const auto fields = describe("PermissionCatalog",
-            field("dependencies", &R::dependencies, readDependencies),
+    static const auto fields
+        = describe("PermissionCatalog", field("dependencies", &R::dependencies, readDependencies),
             field("locked_permissions", &R::lockedPermissions, readLockedPermissions),
             field("groups", &R::groups, readRecordList<PermissionGroupDef>),
             field("built_in_roles", &R::builtInRoles, readRecordList<RoleDef>),

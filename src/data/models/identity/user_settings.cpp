@@ -25,8 +25,8 @@ const auto &userSettingsFields()
     using namespace recordfields;
     using R = UserSettings;
     static const R defaults;
-    static const auto fields = describe("UserSettings",
-            field("locale", &R::locale, readStringOr, defaults.locale),
+    static const auto fields
+        = describe("UserSettings", field("locale", &R::locale, readStringOr, defaults.locale),
             field("timezone", &R::timezone, readStringOr, defaults.timezone),
             field("currency", &R::currency, readStringOr, defaults.currency),
             field("measurement_unit", &R::measurementUnit, readStringOr, defaults.measurementUnit),

@@ -48,10 +48,8 @@ const auto &conversationCompanyFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ConversationCompany;
-    static const auto fields = describe("ConversationCompany",
-            field("id", &R::id, readString),
-            field("name", &R::name, readString),
-            field("logo", &R::logo, readOptionalString));
+    static const auto fields = describe("ConversationCompany", field("id", &R::id, readString),
+        field("name", &R::name, readString), field("logo", &R::logo, readOptionalString));
     return fields;
 }
 
@@ -60,12 +58,10 @@ const auto &conversationUserFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ConversationUser;
-    static const auto fields = describe("ConversationUser",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("avatar", &R::avatar, readOptionalString),
-            field("email", &R::email, readOptionalString),
-            field("company", &R::company, readOptionalRecord<ConversationCompany>));
+    static const auto fields = describe("ConversationUser", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("avatar", &R::avatar, readOptionalString),
+        field("email", &R::email, readOptionalString),
+        field("company", &R::company, readOptionalRecord<ConversationCompany>));
     return fields;
 }
 
@@ -74,10 +70,8 @@ const auto &conversationPieceFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ConversationPiece;
-    static const auto fields = describe("ConversationPiece",
-            field("id", &R::id, readString),
-            field("title", &R::title, readString),
-            field("imageUrl", &R::imageUrl, readOptionalString));
+    static const auto fields = describe("ConversationPiece", field("id", &R::id, readString),
+        field("title", &R::title, readString), field("imageUrl", &R::imageUrl, readOptionalString));
     return fields;
 }
 
@@ -87,12 +81,11 @@ const auto &conversationProjectClientFields()
     using namespace recordfields;
     using R = ConversationProjectClient;
     static const auto fields = describe("ConversationProjectClient",
-            field("id", &R::id, readString),
-            field("name", &R::name, readOptionalString),
-            field("display_name", &R::displayName, readOptionalString),
-            field("email", &R::email, readOptionalString),
-            field("phone", &R::phone, readOptionalString),
-            field("avatar_url", &R::avatarUrl, readOptionalString));
+        field("id", &R::id, readString), field("name", &R::name, readOptionalString),
+        field("display_name", &R::displayName, readOptionalString),
+        field("email", &R::email, readOptionalString),
+        field("phone", &R::phone, readOptionalString),
+        field("avatar_url", &R::avatarUrl, readOptionalString));
     return fields;
 }
 
@@ -101,21 +94,19 @@ const auto &conversationProjectFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ConversationProject;
-    static const auto fields = describe("ConversationProject",
-            field("id", &R::id, readString),
-            field("title", &R::title, readString),
-            field("code", &R::code, readOptionalString),
-            field("description", &R::description, readOptionalString),
-            field("stage", &R::stage, readOptionalString),
-            field("stage_label", &R::stageLabel, readOptionalString),
-            field("status", &R::status, readOptionalString),
-            field("priority", &R::priority, readOptionalString),
-            field("priority_label", &R::priorityLabel, readOptionalString),
-            field("deadline", &R::deadline, readOptionalString),
-            field("is_overdue", &R::isOverdue, readBoolOr, false),
-            field("deadline_status", &R::deadlineStatus, readOptionalString),
-            field("client_id", &R::clientId, readOptionalString),
-            field("client", &R::client, readOptionalRecord<ConversationProjectClient>));
+    static const auto fields = describe("ConversationProject", field("id", &R::id, readString),
+        field("title", &R::title, readString), field("code", &R::code, readOptionalString),
+        field("description", &R::description, readOptionalString),
+        field("stage", &R::stage, readOptionalString),
+        field("stage_label", &R::stageLabel, readOptionalString),
+        field("status", &R::status, readOptionalString),
+        field("priority", &R::priority, readOptionalString),
+        field("priority_label", &R::priorityLabel, readOptionalString),
+        field("deadline", &R::deadline, readOptionalString),
+        field("is_overdue", &R::isOverdue, readBoolOr, false),
+        field("deadline_status", &R::deadlineStatus, readOptionalString),
+        field("client_id", &R::clientId, readOptionalString),
+        field("client", &R::client, readOptionalRecord<ConversationProjectClient>));
     return fields;
 }
 
@@ -124,14 +115,12 @@ const auto &repliedMessageFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = RepliedMessage;
-    static const auto fields = describe("RepliedMessage",
-            field("id", &R::id, readString),
-            field("content", &R::content, readString),
-            field("type", &R::type, readStringOr, u"text"_s),
-            field("sender_user_id", &R::senderUserId, readIdText),
-            field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
-            field("sender_client_id", &R::senderClientId, readOptionalString),
-            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>));
+    static const auto fields = describe("RepliedMessage", field("id", &R::id, readString),
+        field("content", &R::content, readString), field("type", &R::type, readStringOr, u"text"_s),
+        field("sender_user_id", &R::senderUserId, readIdText),
+        field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
+        field("sender_client_id", &R::senderClientId, readOptionalString),
+        field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>));
     return fields;
 }
 
@@ -140,35 +129,33 @@ const auto &messageFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Message;
-    static const auto fields = describe("Message",
-            field("id", &R::id, readString),
-            field("conversation_id", &R::conversationId, readString),
-            field("replied_to_id", &R::repliedToId, readOptionalString),
-            field("replied_to", &R::repliedTo, readOptionalRecord<RepliedMessage>),
-            field("sender_user_id", &R::senderUserId, readIdText),
-            field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
-            field("sender_client_id", &R::senderClientId, readOptionalString),
-            field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>),
-            field("sender_id", &R::senderId, readOptionalString),
-            field("sender_company_id", &R::senderCompanyId, readOptionalString),
-            field("sender", &R::sender, readOptionalRecord<ConversationCompany>),
-            field("content", &R::content, readString),
-            enumField(
-                "type", &R::type, enumNames("MessageType", kMessageTypeNames), MessageType::Text),
-            field("media_url", &R::mediaUrl, readOptionalString),
-            field("media_thumbnail_url", &R::mediaThumbnailUrl, readOptionalString),
-            field("media_duration", &R::mediaDuration, readOptionalInt),
-            field("file_name", &R::fileName, readOptionalString),
-            field("file_size", &R::fileSize, readOptionalInt),
-            field("mentioned_user_ids", &R::mentionedUserIds, readMentions),
-            field("is_internal", &R::isInternal, readBoolOr, false),
-            field("is_read", &R::isRead, readBoolOr, false),
-            field("seen_by", &R::seenBy, readRecordList<ConversationUser>),
-            field("is_mine", &R::isMine, readBoolOr, false),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            localField("sendStatus", &R::sendStatus)
-                .as(enumNames("MessageSendStatus", kSendStatusNames)),
-            localField("localMediaPath", &R::localMediaPath));
+    static const auto fields = describe("Message", field("id", &R::id, readString),
+        field("conversation_id", &R::conversationId, readString),
+        field("replied_to_id", &R::repliedToId, readOptionalString),
+        field("replied_to", &R::repliedTo, readOptionalRecord<RepliedMessage>),
+        field("sender_user_id", &R::senderUserId, readIdText),
+        field("sender_user", &R::senderUser, readOptionalRecord<ConversationUser>),
+        field("sender_client_id", &R::senderClientId, readOptionalString),
+        field("sender_client", &R::senderClient, readOptionalRecord<ConversationUser>),
+        field("sender_id", &R::senderId, readOptionalString),
+        field("sender_company_id", &R::senderCompanyId, readOptionalString),
+        field("sender", &R::sender, readOptionalRecord<ConversationCompany>),
+        field("content", &R::content, readString),
+        enumField("type", &R::type, enumNames("MessageType", kMessageTypeNames), MessageType::Text),
+        field("media_url", &R::mediaUrl, readOptionalString),
+        field("media_thumbnail_url", &R::mediaThumbnailUrl, readOptionalString),
+        field("media_duration", &R::mediaDuration, readOptionalInt),
+        field("file_name", &R::fileName, readOptionalString),
+        field("file_size", &R::fileSize, readOptionalInt),
+        field("mentioned_user_ids", &R::mentionedUserIds, readMentions),
+        field("is_internal", &R::isInternal, readBoolOr, false),
+        field("is_read", &R::isRead, readBoolOr, false),
+        field("seen_by", &R::seenBy, readRecordList<ConversationUser>),
+        field("is_mine", &R::isMine, readBoolOr, false),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        localField("sendStatus", &R::sendStatus)
+            .as(enumNames("MessageSendStatus", kSendStatusNames)),
+        localField("localMediaPath", &R::localMediaPath));
     return fields;
 }
 
@@ -177,36 +164,34 @@ const auto &conversationFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Conversation;
-    static const auto fields = describe("Conversation",
-            field("id", &R::id, readString),
-            enumField("type", &R::type, enumNames("ConversationType", kConversationTypeNames),
-                ConversationType::External),
-            enumField(
-                "source", &R::source, enumNames("ConversationSource", kConversationSourceNames)),
-            field("visitor_metadata", &R::visitorMetadata, readOptionalObject),
-            field("name", &R::name, readOptionalString),
-            field("avatar_url", &R::avatarUrl, readOptionalString),
-            field("created_by", &R::createdBy, readIdText),
-            field("participants", &R::participants, readRecordList<ConversationUser>),
-            field("user_id", &R::userId, readOptionalString),
-            field("other_user_id", &R::otherUserId, readOptionalString),
-            field("other_user", &R::otherUser, readOptionalRecord<ConversationUser>),
-            field("other_user_role", &R::otherUserRole, readOptionalString),
-            field("company_id", &R::companyId, readOptionalString),
-            field("other_company_id", &R::otherCompanyId, readOptionalString),
-            field("other_company", &R::otherCompany, readOptionalRecord<ConversationCompany>),
-            field("project_id", &R::projectId, readOptionalString),
-            field("project_deleted", &R::projectDeleted, readBoolOr, false),
-            field("project", &R::project, readOptionalRecord<ConversationProject>),
-            field("piece_id", &R::pieceId, readOptionalString),
-            field("last_message", &R::lastMessage, readOptionalRecord<Message>),
-            field("latest_message", &R::latestMessage, readOptionalRecord<Message>),
-            field("unread_count", &R::unreadCount, readIntOr, 0),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-            field("last_message_at", &R::lastMessageAt, readOptionalDateTime),
-            field("archived_at", &R::archivedAt, readOptionalDateTime),
-            field("piece", &R::piece, readOptionalRecord<ConversationPiece>));
+    static const auto fields = describe("Conversation", field("id", &R::id, readString),
+        enumField("type", &R::type, enumNames("ConversationType", kConversationTypeNames),
+            ConversationType::External),
+        enumField("source", &R::source, enumNames("ConversationSource", kConversationSourceNames)),
+        field("visitor_metadata", &R::visitorMetadata, readOptionalObject),
+        field("name", &R::name, readOptionalString),
+        field("avatar_url", &R::avatarUrl, readOptionalString),
+        field("created_by", &R::createdBy, readIdText),
+        field("participants", &R::participants, readRecordList<ConversationUser>),
+        field("user_id", &R::userId, readOptionalString),
+        field("other_user_id", &R::otherUserId, readOptionalString),
+        field("other_user", &R::otherUser, readOptionalRecord<ConversationUser>),
+        field("other_user_role", &R::otherUserRole, readOptionalString),
+        field("company_id", &R::companyId, readOptionalString),
+        field("other_company_id", &R::otherCompanyId, readOptionalString),
+        field("other_company", &R::otherCompany, readOptionalRecord<ConversationCompany>),
+        field("project_id", &R::projectId, readOptionalString),
+        field("project_deleted", &R::projectDeleted, readBoolOr, false),
+        field("project", &R::project, readOptionalRecord<ConversationProject>),
+        field("piece_id", &R::pieceId, readOptionalString),
+        field("last_message", &R::lastMessage, readOptionalRecord<Message>),
+        field("latest_message", &R::latestMessage, readOptionalRecord<Message>),
+        field("unread_count", &R::unreadCount, readIntOr, 0),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("last_message_at", &R::lastMessageAt, readOptionalDateTime),
+        field("archived_at", &R::archivedAt, readOptionalDateTime),
+        field("piece", &R::piece, readOptionalRecord<ConversationPiece>));
     return fields;
 }
 

@@ -12,8 +12,8 @@ const auto &socialLinksFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SocialLinks;
-    static const auto fields = describe("SocialLinks",
-            field("facebook", &R::facebook, readOptionalString),
+    static const auto fields
+        = describe("SocialLinks", field("facebook", &R::facebook, readOptionalString),
             field("instagram", &R::instagram, readOptionalString),
             field("linkedin", &R::linkedin, readOptionalString),
             field("twitter", &R::twitter, readOptionalString));
@@ -26,8 +26,8 @@ const auto &emailSettingsFields()
     using namespace recordfields;
     using R = EmailSettings;
     static const R defaults;
-    static const auto fields = describe("EmailSettings",
-            field("header_logo_url", &R::headerLogoUrl, readOptionalString),
+    static const auto fields
+        = describe("EmailSettings", field("header_logo_url", &R::headerLogoUrl, readOptionalString),
             field("header_logo_size", &R::headerLogoSize, readIntOr, 50),
             field("header_background_color", &R::headerBackgroundColor, readStringOr,
                 defaults.headerBackgroundColor),
@@ -58,10 +58,9 @@ const auto &smtpSettingsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SmtpSettings;
-    static const auto fields = describe("SmtpSettings",
-            field("configured", &R::configured, readBoolOr, false),
-            field("host", &R::host, readOptionalString),
-            field("port", &R::port, readIntOr, 587),
+    static const auto fields
+        = describe("SmtpSettings", field("configured", &R::configured, readBoolOr, false),
+            field("host", &R::host, readOptionalString), field("port", &R::port, readIntOr, 587),
             field("encryption", &R::encryption, readStringOr, u"tls"_s),
             field("username", &R::username, readOptionalString),
             field("from_email", &R::fromEmail, readOptionalString),
@@ -75,12 +74,12 @@ const auto &emailSettingsResponseFields()
     using namespace recordfields;
     using R = EmailSettingsResponse;
     static const auto fields = describe("EmailSettingsResponse",
-            field("settings", &R::settings, readRecord<EmailSettings>),
-            field("defaults", &R::defaults, readRecord<EmailSettings>),
-            field("has_custom_settings", &R::hasCustomSettings, readBoolOr, false),
-            field("available_variables", &R::availableVariables, TextMap::fromJson),
-            field("email_logo_url", &R::emailLogoUrl, readOptionalString),
-            field("smtp", &R::smtp, readOptionalRecord<SmtpSettings>));
+        field("settings", &R::settings, readRecord<EmailSettings>),
+        field("defaults", &R::defaults, readRecord<EmailSettings>),
+        field("has_custom_settings", &R::hasCustomSettings, readBoolOr, false),
+        field("available_variables", &R::availableVariables, TextMap::fromJson),
+        field("email_logo_url", &R::emailLogoUrl, readOptionalString),
+        field("smtp", &R::smtp, readOptionalRecord<SmtpSettings>));
     return fields;
 }
 

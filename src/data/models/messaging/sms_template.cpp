@@ -26,19 +26,16 @@ const auto &smsTemplateFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SmsTemplate;
-    static const auto fields = describe("SmsTemplate",
-            field("id", &R::id, readString).notWritten(),
-            field("company_id", &R::companyId, readOptionalString).notWritten(),
-            field("name", &R::name, readString),
-            field("slug", &R::slug, readString).notWritten(),
-            field("body", &R::body, readString),
-            field("trigger_event", &R::triggerEvent, readString),
-            field("available_variables", &R::availableVariables, readVariables).notWritten(),
-            field("is_active", &R::isActive, readBoolOr, true),
-            field("is_system", &R::isSystem, readBoolOr, false).notWritten(),
-            field("sort_order", &R::sortOrder, readStrictIntOr, 0),
-            field("created_at", &R::createdAt, readOptionalDateTime).notWritten(),
-            field("updated_at", &R::updatedAt, readOptionalDateTime).notWritten());
+    static const auto fields = describe("SmsTemplate", field("id", &R::id, readString).notWritten(),
+        field("company_id", &R::companyId, readOptionalString).notWritten(),
+        field("name", &R::name, readString), field("slug", &R::slug, readString).notWritten(),
+        field("body", &R::body, readString), field("trigger_event", &R::triggerEvent, readString),
+        field("available_variables", &R::availableVariables, readVariables).notWritten(),
+        field("is_active", &R::isActive, readBoolOr, true),
+        field("is_system", &R::isSystem, readBoolOr, false).notWritten(),
+        field("sort_order", &R::sortOrder, readStrictIntOr, 0),
+        field("created_at", &R::createdAt, readOptionalDateTime).notWritten(),
+        field("updated_at", &R::updatedAt, readOptionalDateTime).notWritten());
     return fields;
 }
 

@@ -11,8 +11,7 @@ const auto &ticketAssigneeFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TicketAssignee;
-    static const auto fields = describe("TicketAssignee",
-            field("name", &R::name, readString));
+    static const auto fields = describe("TicketAssignee", field("name", &R::name, readString));
     return fields;
 }
 
@@ -21,9 +20,8 @@ const auto &ticketMessageUserFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TicketMessageUser;
-    static const auto fields = describe("TicketMessageUser",
-            field("name", &R::name, readString),
-            field("is_admin", &R::isAdmin, readBoolOr, false));
+    static const auto fields = describe("TicketMessageUser", field("name", &R::name, readString),
+        field("is_admin", &R::isAdmin, readBoolOr, false));
     return fields;
 }
 
@@ -32,13 +30,11 @@ const auto &ticketAttachmentFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TicketAttachment;
-    static const auto fields = describe("TicketAttachment",
-            field("id", &R::id, readString),
-            field("filename", &R::filename, readString),
-            field("size", &R::size, readOptionalString),
-            field("is_image", &R::isImage, readBoolOr, false),
-            field("uploaded_by", &R::uploadedBy, readOptionalString),
-            field("created_at", &R::createdAt, readOptionalDateTime));
+    static const auto fields = describe("TicketAttachment", field("id", &R::id, readString),
+        field("filename", &R::filename, readString), field("size", &R::size, readOptionalString),
+        field("is_image", &R::isImage, readBoolOr, false),
+        field("uploaded_by", &R::uploadedBy, readOptionalString),
+        field("created_at", &R::createdAt, readOptionalDateTime));
     return fields;
 }
 
@@ -47,12 +43,11 @@ const auto &ticketMessageFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TicketMessage;
-    static const auto fields = describe("TicketMessage",
-            field("id", &R::id, readString),
-            field("message", &R::message, readString),
-            field("user", &R::user, readOptionalRecord<TicketMessageUser>),
-            field("attachments", &R::attachments, readRecordList<TicketAttachment>),
-            field("created_at", &R::createdAt, readOptionalDateTime));
+    static const auto fields = describe("TicketMessage", field("id", &R::id, readString),
+        field("message", &R::message, readString),
+        field("user", &R::user, readOptionalRecord<TicketMessageUser>),
+        field("attachments", &R::attachments, readRecordList<TicketAttachment>),
+        field("created_at", &R::createdAt, readOptionalDateTime));
     return fields;
 }
 
@@ -62,10 +57,10 @@ const auto &ticketBugMetadataFields()
     using namespace recordfields;
     using R = TicketBugMetadata;
     static const auto fields = describe("TicketBugMetadata",
-            field("steps_to_reproduce", &R::stepsToReproduce, readOptionalString),
-            field("system_module", &R::systemModule, readOptionalString),
-            field("expected_behavior", &R::expectedBehavior, readOptionalString),
-            field("actual_behavior", &R::actualBehavior, readOptionalString));
+        field("steps_to_reproduce", &R::stepsToReproduce, readOptionalString),
+        field("system_module", &R::systemModule, readOptionalString),
+        field("expected_behavior", &R::expectedBehavior, readOptionalString),
+        field("actual_behavior", &R::actualBehavior, readOptionalString));
     return fields;
 }
 
@@ -74,24 +69,23 @@ const auto &supportTicketFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SupportTicket;
-    static const auto fields = describe("SupportTicket",
-            field("id", &R::id, readString),
-            field("ticket_number", &R::ticketNumber, readString),
-            field("subject", &R::subject, readString),
-            field("description", &R::description, readOptionalString),
-            enumField("category", &R::category, enumNames("TicketCategory", kTicketCategoryNames)),
-            enumField("priority", &R::priority, enumNames("TicketPriority", kTicketPriorityNames)),
-            enumField("status", &R::status, enumNames("TicketStatus", kTicketStatusNames)),
-            field("assigned_to", &R::assignedTo, readOptionalRecord<TicketAssignee>),
-            field("messages_count", &R::messagesCount, readIntOr, 0),
-            field("attachments_count", &R::attachmentsCount, readIntOr, 0),
-            field("satisfaction_rating", &R::satisfactionRating, readOptionalInt),
-            field("satisfaction_comment", &R::satisfactionComment, readOptionalString),
-            field("messages", &R::messages, readOptionalRecordList<TicketMessage>),
-            field("attachments", &R::attachments, readOptionalRecordList<TicketAttachment>),
-            field("metadata", &R::metadata, readOptionalRecord<TicketBugMetadata>),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime));
+    static const auto fields = describe("SupportTicket", field("id", &R::id, readString),
+        field("ticket_number", &R::ticketNumber, readString),
+        field("subject", &R::subject, readString),
+        field("description", &R::description, readOptionalString),
+        enumField("category", &R::category, enumNames("TicketCategory", kTicketCategoryNames)),
+        enumField("priority", &R::priority, enumNames("TicketPriority", kTicketPriorityNames)),
+        enumField("status", &R::status, enumNames("TicketStatus", kTicketStatusNames)),
+        field("assigned_to", &R::assignedTo, readOptionalRecord<TicketAssignee>),
+        field("messages_count", &R::messagesCount, readIntOr, 0),
+        field("attachments_count", &R::attachmentsCount, readIntOr, 0),
+        field("satisfaction_rating", &R::satisfactionRating, readOptionalInt),
+        field("satisfaction_comment", &R::satisfactionComment, readOptionalString),
+        field("messages", &R::messages, readOptionalRecordList<TicketMessage>),
+        field("attachments", &R::attachments, readOptionalRecordList<TicketAttachment>),
+        field("metadata", &R::metadata, readOptionalRecord<TicketBugMetadata>),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;
 }
 

@@ -3,13 +3,13 @@
 #include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
+#include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/clients/client.h"
+#include "data/models/identity/user.h"
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project_extensions.h"
 #include "data/models/projects/project_phase.h"
 #include "data/models/projects/project_type.h"
-#include "data/models/calendar/scheduled_activity_enums.h"
-#include "data/models/identity/user.h"
 
 #include <QList>
 #include <QString>

@@ -25,8 +25,8 @@ const auto &visualizerPhotoRenderFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = VisualizerPhotoRender;
-    static const auto fields = describe("VisualizerPhotoRender",
-            field("id", &R::id, textFormOrEmpty),
+    static const auto fields
+        = describe("VisualizerPhotoRender", field("id", &R::id, textFormOrEmpty),
             field("material_label", &R::materialLabel, readOptionalString),
             field("result_url", &R::resultUrl, readOptionalString),
             field("created_at", &R::createdAt, readLenientDateTime));
@@ -39,8 +39,7 @@ const auto &visualizerPhotoSessionFields()
     using namespace recordfields;
     using R = VisualizerPhotoSession;
     static const auto fields = describe("VisualizerPhotoSession",
-            field("id", &R::id, textFormOrEmpty),
-            field("renders", &R::renders, readRenders));
+        field("id", &R::id, textFormOrEmpty), field("renders", &R::renders, readRenders));
     return fields;
 }
 

@@ -5,10 +5,10 @@
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
 #include "data/models/billing/invoice.h"
+#include "data/models/identity/user.h"
 #include "data/models/projects/project.h"
 #include "data/models/quotes/quote_deposit_payment.h"
 #include "data/models/team/team_member.h"
-#include "data/models/identity/user.h"
 
 #include <QList>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
 #include "core/utils/opaque_json.h"
+#include "data/models/identity/user.h"
 #include "data/models/projects/project.h"
 #include "data/models/quotes/quote_approval_history.h"
 #include "data/models/quotes/quote_deposit_payment.h"
@@ -11,7 +12,6 @@
 #include "data/models/quotes/quote_material_option.h"
 #include "data/models/quotes/quote_summaries.h"
 #include "data/models/team/team_member.h"
-#include "data/models/identity/user.h"
 
 #include <QList>
 #include <QString>

@@ -79,8 +79,7 @@ const auto &analyticsReportPeriodFields()
     using namespace recordfields;
     using R = AnalyticsReportPeriod;
     static const auto fields = describe("AnalyticsReportPeriod",
-            field("start", &R::start, readDateTime),
-            field("end", &R::end, readDateTime));
+        field("start", &R::start, readDateTime), field("end", &R::end, readDateTime));
     return fields;
 }
 
@@ -89,12 +88,11 @@ const auto &analyticsJobLineFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AnalyticsJobLine;
-    static const auto fields = describe("AnalyticsJobLine",
-            field("id", &R::id, textFormOrEmpty),
-            field("code", &R::code, readStringOr, QString()),
-            field("name", &R::name, readStringOr, QString()),
-            field("client_name", &R::clientName, readStringOr, QString()),
-            field("value", &R::value, readDoubleOr, 0));
+    static const auto fields = describe("AnalyticsJobLine", field("id", &R::id, textFormOrEmpty),
+        field("code", &R::code, readStringOr, QString()),
+        field("name", &R::name, readStringOr, QString()),
+        field("client_name", &R::clientName, readStringOr, QString()),
+        field("value", &R::value, readDoubleOr, 0));
     return fields;
 }
 
@@ -103,10 +101,9 @@ const auto &salespersonReportFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SalespersonReport;
-    static const auto fields = describe("SalespersonReport",
-            field("name", &R::name, readStringOr, u"Unassigned"_s),
-            field("jobs", &R::jobs, readIntOr, 0),
-            field("revenue", &R::revenue, readDoubleOr, 0),
+    static const auto fields
+        = describe("SalespersonReport", field("name", &R::name, readStringOr, u"Unassigned"_s),
+            field("jobs", &R::jobs, readIntOr, 0), field("revenue", &R::revenue, readDoubleOr, 0),
             field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
             field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>));
     return fields;
@@ -117,8 +114,8 @@ const auto &quoteConversionReportFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = QuoteConversionReport;
-    static const auto fields = describe("QuoteConversionReport",
-            field("name", &R::name, readStringOr, u"Unassigned"_s),
+    static const auto fields
+        = describe("QuoteConversionReport", field("name", &R::name, readStringOr, u"Unassigned"_s),
             field("projects_opened", &R::projectsOpened, readIntOr, 0),
             field("quotes_created", &R::quotesCreated, readIntOr, 0),
             field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),
@@ -133,8 +130,8 @@ const auto &activityTypeBreakdownFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = ActivityTypeBreakdown;
-    static const auto fields = describe("ActivityTypeBreakdown",
-            field("type", &R::type, readStringOr, u"unknown"_s),
+    static const auto fields
+        = describe("ActivityTypeBreakdown", field("type", &R::type, readStringOr, u"unknown"_s),
             field("label", &R::label, readStringOr, u"Unknown"_s),
             field("count", &R::count, readIntOr, 0));
     return fields;
@@ -146,9 +143,9 @@ const auto &pendingActivitiesReportFields()
     using namespace recordfields;
     using R = PendingActivitiesReport;
     static const auto fields = describe("PendingActivitiesReport",
-            field("total_pending", &R::totalPending, readIntOr, 0),
-            field("overdue", &R::overdue, readIntOr, 0),
-            field("by_type", &R::byType, readRecordList<ActivityTypeBreakdown>));
+        field("total_pending", &R::totalPending, readIntOr, 0),
+        field("overdue", &R::overdue, readIntOr, 0),
+        field("by_type", &R::byType, readRecordList<ActivityTypeBreakdown>));
     return fields;
 }
 
@@ -157,10 +154,9 @@ const auto &revenueStatusBreakdownFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = RevenueStatusBreakdown;
-    static const auto fields = describe("RevenueStatusBreakdown",
-            field("label", &R::label, readStringOr, QString()),
-            field("amount", &R::amount, readDoubleOr, 0),
-            field("count", &R::count, readIntOr, 0));
+    static const auto fields
+        = describe("RevenueStatusBreakdown", field("label", &R::label, readStringOr, QString()),
+            field("amount", &R::amount, readDoubleOr, 0), field("count", &R::count, readIntOr, 0));
     return fields;
 }
 
@@ -170,8 +166,7 @@ const auto &revenueMonthFields()
     using namespace recordfields;
     using R = RevenueMonth;
     static const auto fields = describe("RevenueMonth",
-            field("label", &R::label, revenueMonthLabel),
-            field("amount", &R::amount, readDoubleOr, 0));
+        field("label", &R::label, revenueMonthLabel), field("amount", &R::amount, readDoubleOr, 0));
     return fields;
 }
 
@@ -181,14 +176,13 @@ const auto &revenueReportFields()
     using namespace recordfields;
     using R = RevenueReport;
     static const auto fields = describe("RevenueReport",
-            field("orders_count", &R::ordersCount, readIntOr, 0),
-            field("total_revenue", &R::totalRevenue, readDoubleOr, 0),
-            field("paid", &R::paid, readDoubleOr, 0),
-            field("partial", &R::partial, readDoubleOr, 0),
-            field("unpaid", &R::unpaid, readDoubleOr, 0),
-            field("balance_due", &R::balanceDue, readDoubleOr, 0),
-            field("by_status", &R::byStatus, readRecordList<RevenueStatusBreakdown>),
-            field("by_month", &R::byMonth, readRecordList<RevenueMonth>));
+        field("orders_count", &R::ordersCount, readIntOr, 0),
+        field("total_revenue", &R::totalRevenue, readDoubleOr, 0),
+        field("paid", &R::paid, readDoubleOr, 0), field("partial", &R::partial, readDoubleOr, 0),
+        field("unpaid", &R::unpaid, readDoubleOr, 0),
+        field("balance_due", &R::balanceDue, readDoubleOr, 0),
+        field("by_status", &R::byStatus, readRecordList<RevenueStatusBreakdown>),
+        field("by_month", &R::byMonth, readRecordList<RevenueMonth>));
     return fields;
 }
 
@@ -197,11 +191,10 @@ const auto &paidCustomerInvoiceFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PaidCustomerInvoice;
-    static const auto fields = describe("PaidCustomerInvoice",
-            field("id", &R::id, textFormOrEmpty),
-            field("invoice_number", &R::invoiceNumber, readStringOr, QString()),
-            field("total", &R::total, readDoubleOr, 0),
-            field("paid_at", &R::paidAt, readLenientDateTime));
+    static const auto fields = describe("PaidCustomerInvoice", field("id", &R::id, textFormOrEmpty),
+        field("invoice_number", &R::invoiceNumber, readStringOr, QString()),
+        field("total", &R::total, readDoubleOr, 0),
+        field("paid_at", &R::paidAt, readLenientDateTime));
     return fields;
 }
 
@@ -211,14 +204,13 @@ const auto &paidCustomerReportFields()
     using namespace recordfields;
     using R = PaidCustomerReport;
     static const auto fields = describe("PaidCustomerReport",
-            field("client_id", &R::clientId, readOptionalIdText),
-            field("name", &R::name, trimmedText),
-            field("contact_name", &R::contactName, trimmedText),
-            field("email", &R::email, readOptionalString),
-            field("invoice_count", &R::invoiceCount, readIntOr, 0),
-            field("total_paid", &R::totalPaid, readDoubleOr, 0),
-            field("last_paid_at", &R::lastPaidAt, readLenientDateTime),
-            field("invoices", &R::invoices, readRecordList<PaidCustomerInvoice>));
+        field("client_id", &R::clientId, readOptionalIdText), field("name", &R::name, trimmedText),
+        field("contact_name", &R::contactName, trimmedText),
+        field("email", &R::email, readOptionalString),
+        field("invoice_count", &R::invoiceCount, readIntOr, 0),
+        field("total_paid", &R::totalPaid, readDoubleOr, 0),
+        field("last_paid_at", &R::lastPaidAt, readLenientDateTime),
+        field("invoices", &R::invoices, readRecordList<PaidCustomerInvoice>));
     return fields;
 }
 
@@ -227,8 +219,8 @@ const auto &analyticsReportsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = AnalyticsReports;
-    static const auto fields = describe("AnalyticsReports",
-            field("period", &R::period, periodOrNow),
+    static const auto fields
+        = describe("AnalyticsReports", field("period", &R::period, periodOrNow),
             field("jobs_by_salesperson", &R::jobsBySalesperson, readRecordList<SalespersonReport>),
             field("quotes_by_salesperson", &R::quotesBySalesperson,
                 readRecordList<QuoteConversionReport>),

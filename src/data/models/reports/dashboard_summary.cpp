@@ -11,8 +11,8 @@ const auto &invoiceStatsDataFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = InvoiceStatsData;
-    static const auto fields = describe("InvoiceStatsData",
-            field("overdue_count", &R::overdueCount, readIntOr, 0),
+    static const auto fields
+        = describe("InvoiceStatsData", field("overdue_count", &R::overdueCount, readIntOr, 0),
             field("overdue_total", &R::overdueTotal, readDoubleOr, 0));
     return fields;
 }
@@ -22,8 +22,8 @@ const auto &paymentStatsDataFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PaymentStatsData;
-    static const auto fields = describe("PaymentStatsData",
-            field("total_completed", &R::totalCompleted, readDoubleOr, 0));
+    static const auto fields = describe(
+        "PaymentStatsData", field("total_completed", &R::totalCompleted, readDoubleOr, 0));
     return fields;
 }
 
@@ -32,9 +32,8 @@ const auto &openQuotesDataFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = OpenQuotesData;
-    static const auto fields = describe("OpenQuotesData",
-            field("count", &R::count, readIntOr, 0),
-            field("total", &R::total, readDoubleOr, 0));
+    static const auto fields = describe("OpenQuotesData", field("count", &R::count, readIntOr, 0),
+        field("total", &R::total, readDoubleOr, 0));
     return fields;
 }
 
@@ -44,13 +43,13 @@ const auto &dashboardSummaryFields()
     using namespace recordfields;
     using R = DashboardSummary;
     static const auto fields = describe("DashboardSummary",
-            field("invoice_stats", &R::invoiceStats, readRecordOrDefault<InvoiceStatsData>),
-            field("payment_stats", &R::paymentStats, readRecordOrDefault<PaymentStatsData>),
-            field("open_quotes", &R::openQuotes, readRecordOrDefault<OpenQuotesData>),
-            field("active_projects_count", &R::activeProjectsCount, readIntOr, 0),
-            field("today_tasks_count", &R::todayTasksCount, readIntOr, 0),
-            field("pending_warnings_count", &R::pendingWarningsCount, readIntOr, 0),
-            field("is_getting_started", &R::isGettingStarted, readBoolOr, false));
+        field("invoice_stats", &R::invoiceStats, readRecordOrDefault<InvoiceStatsData>),
+        field("payment_stats", &R::paymentStats, readRecordOrDefault<PaymentStatsData>),
+        field("open_quotes", &R::openQuotes, readRecordOrDefault<OpenQuotesData>),
+        field("active_projects_count", &R::activeProjectsCount, readIntOr, 0),
+        field("today_tasks_count", &R::todayTasksCount, readIntOr, 0),
+        field("pending_warnings_count", &R::pendingWarningsCount, readIntOr, 0),
+        field("is_getting_started", &R::isGettingStarted, readBoolOr, false));
     return fields;
 }
 

@@ -159,13 +159,11 @@ const auto &teamMemberUserFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TeamMemberUser;
-    static const auto fields = describe("TeamMemberUser",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("email", &R::email, readString),
-            field("phone", &R::phone, readOptionalString),
-            field("avatar", &R::avatar, readOptionalString),
-            field("last_login_at", &R::lastLoginAt, readOptionalDateTime));
+    static const auto fields = describe("TeamMemberUser", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("email", &R::email, readString),
+        field("phone", &R::phone, readOptionalString),
+        field("avatar", &R::avatar, readOptionalString),
+        field("last_login_at", &R::lastLoginAt, readOptionalDateTime));
     return fields;
 }
 
@@ -174,40 +172,38 @@ const auto &teamMemberFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TeamMember;
-    static const auto fields = describe("TeamMember",
-            field("id", &R::id, readIdText),
-            field("user_id", &R::userId, readIdText),
-            field("company_id", &R::companyId, readIdText),
-            enumField("role", &R::role, enumNames("TeamRole", kTeamRoleNames)),
-            field("role_label", &R::roleLabel, readOptionalString),
-            field("is_active", &R::isActive, readBoolOr, true),
-            field("time_clock_only", &R::timeClockOnly, readBoolOr, false),
-            field("is_blocked", &R::isBlocked, readBoolOr, false),
-            field("blocked_at", &R::blockedAt, readOptionalDateTime),
-            field("invited_at", &R::invitedAt, readOptionalDateTime),
-            field("accepted_at", &R::acceptedAt, readOptionalDateTime),
-            field("facility_id", &R::facilityId, readOptionalString),
-            field("facility_name", &R::facilityName, readOptionalString),
-            field("facility_ids", &R::facilityIds, readStringList),
-            field("department_id", &R::departmentId, readOptionalString),
-            field("department_name", &R::departmentName, readOptionalString),
-            field("department_color", &R::departmentColor, readOptionalString),
-            field("is_pending", &R::isPending, readBoolOr, false),
-            field("permissions", &R::permissions, readOptionalObject),
-            field("work_hours", &R::workHours, readOptionalObject),
-            field("user", &R::user, readOptionalRecord<TeamMemberUser>),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("updated_at", &R::updatedAt, readOptionalDateTime),
-            field("commission_enabled", &R::commissionEnabled, readBoolOr, false),
-            enumField("commission_rate_type", &R::commissionRateType,
-                enumNames("CommissionRateType", kCommissionRateTypeNames)),
-            field("commission_percentage", &R::commissionPercentage, readOptionalDouble),
-            field("commission_fixed_amount", &R::commissionFixedAmount, readOptionalDouble),
-            field("commission_notes", &R::commissionNotes, readOptionalString),
-            field("clock_reviewer_id", &R::clockReviewerId, readOptionalIdText),
-            field("clock_reviewer_name", &R::clockReviewerName, readOptionalString),
-            field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
-            field("require_clock_justification", &R::requireClockJustification, readOptionalBool));
+    static const auto fields = describe("TeamMember", field("id", &R::id, readIdText),
+        field("user_id", &R::userId, readIdText), field("company_id", &R::companyId, readIdText),
+        enumField("role", &R::role, enumNames("TeamRole", kTeamRoleNames)),
+        field("role_label", &R::roleLabel, readOptionalString),
+        field("is_active", &R::isActive, readBoolOr, true),
+        field("time_clock_only", &R::timeClockOnly, readBoolOr, false),
+        field("is_blocked", &R::isBlocked, readBoolOr, false),
+        field("blocked_at", &R::blockedAt, readOptionalDateTime),
+        field("invited_at", &R::invitedAt, readOptionalDateTime),
+        field("accepted_at", &R::acceptedAt, readOptionalDateTime),
+        field("facility_id", &R::facilityId, readOptionalString),
+        field("facility_name", &R::facilityName, readOptionalString),
+        field("facility_ids", &R::facilityIds, readStringList),
+        field("department_id", &R::departmentId, readOptionalString),
+        field("department_name", &R::departmentName, readOptionalString),
+        field("department_color", &R::departmentColor, readOptionalString),
+        field("is_pending", &R::isPending, readBoolOr, false),
+        field("permissions", &R::permissions, readOptionalObject),
+        field("work_hours", &R::workHours, readOptionalObject),
+        field("user", &R::user, readOptionalRecord<TeamMemberUser>),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("commission_enabled", &R::commissionEnabled, readBoolOr, false),
+        enumField("commission_rate_type", &R::commissionRateType,
+            enumNames("CommissionRateType", kCommissionRateTypeNames)),
+        field("commission_percentage", &R::commissionPercentage, readOptionalDouble),
+        field("commission_fixed_amount", &R::commissionFixedAmount, readOptionalDouble),
+        field("commission_notes", &R::commissionNotes, readOptionalString),
+        field("clock_reviewer_id", &R::clockReviewerId, readOptionalIdText),
+        field("clock_reviewer_name", &R::clockReviewerName, readOptionalString),
+        field("require_clock_photo", &R::requireClockPhoto, readOptionalBool),
+        field("require_clock_justification", &R::requireClockJustification, readOptionalBool));
     return fields;
 }
 
@@ -216,14 +212,11 @@ const auto &teamInvitationFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = TeamInvitation;
-    static const auto fields = describe("TeamInvitation",
-            field("id", &R::id, readIdText),
-            field("company_id", &R::companyId, readIdText),
-            field("email", &R::email, readString),
-            field("role", &R::role, readString),
-            field("expires_at", &R::expiresAt, readDateTime),
-            field("created_at", &R::createdAt, readOptionalDateTime),
-            field("invited_by", &R::invitedBy, readOptionalString));
+    static const auto fields = describe("TeamInvitation", field("id", &R::id, readIdText),
+        field("company_id", &R::companyId, readIdText), field("email", &R::email, readString),
+        field("role", &R::role, readString), field("expires_at", &R::expiresAt, readDateTime),
+        field("created_at", &R::createdAt, readOptionalDateTime),
+        field("invited_by", &R::invitedBy, readOptionalString));
     return fields;
 }
 
@@ -232,13 +225,10 @@ const auto &userCompanyFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = UserCompany;
-    static const auto fields = describe("UserCompany",
-            field("id", &R::id, readIdText),
-            field("name", &R::name, readString),
-            field("trade_name", &R::tradeName, readOptionalString),
-            field("logo", &R::logo, readOptionalString),
-            field("role", &R::role, readString),
-            field("is_current", &R::isCurrent, readBoolOr, false));
+    static const auto fields = describe("UserCompany", field("id", &R::id, readIdText),
+        field("name", &R::name, readString), field("trade_name", &R::tradeName, readOptionalString),
+        field("logo", &R::logo, readOptionalString), field("role", &R::role, readString),
+        field("is_current", &R::isCurrent, readBoolOr, false));
     return fields;
 }
 
@@ -247,10 +237,9 @@ const auto &invitationResultFields()
     using namespace recordfields;
     using R = InvitationResult;
     static const auto fields = describe("InvitationResult",
-            field("type", &R::type).as(enumNames("InvitationType", kInvitationTypeNames)),
-            field("message", &R::message),
-            field("member", &R::member),
-            field("invitation", &R::invitation));
+        field("type", &R::type).as(enumNames("InvitationType", kInvitationTypeNames)),
+        field("message", &R::message), field("member", &R::member),
+        field("invitation", &R::invitation));
     return fields;
 }
 

@@ -3,9 +3,9 @@
 #include "core/network/api_constants.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
-#include "data/models/billing/payment_gateway_info.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
+#include "data/models/billing/payment_gateway_info.h"
 #include "data/repositories/accounting/qb_payment_failure.h"
 #include "data/repositories/repository_reply.h"
 

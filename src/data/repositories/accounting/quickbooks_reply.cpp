@@ -1,7 +1,7 @@
 #include "data/repositories/accounting/quickbooks_reply.h"
 
-#include "core/utils/debug_log.h"
 #include "core/network/secret_redaction.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 #include "data/models/accounting/quickbooks_connection.h"
 

@@ -1,8 +1,8 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/debug_log.h"
 #include "core/network/secret_redaction.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/accounting/quickbooks_pending_change.h"

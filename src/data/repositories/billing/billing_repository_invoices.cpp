@@ -1,7 +1,7 @@
 #include "data/repositories/billing/billing_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/billing/invoice.h"
 #include "data/repositories/billing/billing_call.h"

@@ -1,7 +1,7 @@
 #include "data/repositories/billing/tax_rate_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/repositories/repository_reply.h"

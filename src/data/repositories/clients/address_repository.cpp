@@ -1,7 +1,7 @@
 #include "data/repositories/clients/address_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/requests/body_members.h"
 #include "data/models/clients/address.h"

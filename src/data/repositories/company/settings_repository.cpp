@@ -2,19 +2,19 @@
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
+#include "data/models/company/shop_settings.h"
 #include "data/models/projects/crm_workflow_settings.h"
-#include "data/models/billing/invoice_settings.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "data/models/quotes/quote_workflow_settings.h"
-#include "data/models/company/shop_settings.h"
+#include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
 #include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
-#include "data/repositories/company/settings_reply.h"
 
 #include "http/client.h"
 

@@ -1,20 +1,20 @@
 #include "data/repositories/company/settings_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
+#include "core/network/api_constants.h"
+#include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
 #include "data/models/projects/crm_workflow_settings.h"
-#include "data/models/billing/invoice_settings.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "data/models/quotes/quote_workflow_settings.h"
 #include "data/models/text_key_map_json.h"
+#include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
 #include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
-#include "data/repositories/company/settings_reply.h"
 
 #include "http/client.h"
 

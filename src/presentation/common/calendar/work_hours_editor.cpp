@@ -1,7 +1,7 @@
 #include "presentation/common/calendar/work_hours_editor.h"
 
-#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_settings.h"

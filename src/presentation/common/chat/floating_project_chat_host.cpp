@@ -1,9 +1,9 @@
 #include "presentation/common/chat/floating_project_chat_host.h"
 
 #include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/chat/floating_project_chat_window.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
-#include "presentation/common/chat/floating_project_chat_window.h"
 
 #include "state/widgets.h"
 

@@ -7,11 +7,11 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/floating_chat_geometry.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/chat/minimized_chat_pill.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
 #include "presentation/common/widgets/discard_widget.h"
-#include "presentation/common/chat/floating_chat_geometry.h"
-#include "presentation/common/chat/minimized_chat_pill.h"
 
 #include "state/container.h"
 #include "ui/icon_button.h"

@@ -2,8 +2,8 @@
 
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
-#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/company/current_company_id_provider.h"
 
 #include <QHashFunctions>
 

@@ -4,9 +4,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_labels.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/user_avatar.h"
+#include "ui/flow_layout.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -1,10 +1,10 @@
 #include "presentation/common/company/active_facility_id_notifier.h"
 
-#include "core/providers/shared_state_providers.h"
-#include "core/network/facility_scope_cache.h"
 #include "core/errors/failure_log.h"
-#include "presentation/common/company/facilities_list_provider.h"
+#include "core/network/facility_scope_cache.h"
+#include "core/providers/shared_state_providers.h"
 #include "presentation/common/clients/client_lists_provider.h"
+#include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"

@@ -12,8 +12,8 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/company/company_reviews_provider.h"
-#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/company/review_card.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/services/timezone_service.h"
-#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "state/providers.h"
 

@@ -5,8 +5,8 @@
 #include "data/models/reviews/review.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/company/review_age.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/card.h"

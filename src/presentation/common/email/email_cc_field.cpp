@@ -4,8 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/email/email_recipients_editor.h"
+#include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
 #include "ui/button.h"

@@ -1,15 +1,15 @@
 #include "presentation/common/email/email_content_dialog.h"
 
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/email/email_attachments.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "ui/flow_layout.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/readable_color.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/readable_color.h"
 #include "data/datasources/administration/email_log_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

@@ -3,8 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/widgets/outlined_group_frame.h"
+#include "ui/flow_layout.h"
 
 #include "ui/chip.h"
 #include "ui/icon_button.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/html/url_preview_widget.h"
 
-#include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/html/html_sanitizer.h"
+#include "presentation/common/widgets/status/empty_state.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"

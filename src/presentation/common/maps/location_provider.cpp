@@ -1,14 +1,14 @@
 #include "presentation/common/maps/location_provider.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/position_header_cache.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
-#include "core/utils/app_clock.h"
 #include "core/tasks/clock_wait.h"
-#include "core/errors/failure_log.h"
+#include "core/utils/app_clock.h"
 #include "core/utils/json_io.h"
 #include "presentation/common/session/auth_provider.h"
 

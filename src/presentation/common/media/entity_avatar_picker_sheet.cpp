@@ -2,15 +2,15 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/avatar_action_tile.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/user_avatar.h"
 
 #include "core/errors/error_messages.h"
 #include "core/services/image_picker_service.h"
-#include "core/utils/app_clock.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/support_field_workflow_workspace.h"

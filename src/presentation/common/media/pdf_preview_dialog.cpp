@@ -1,8 +1,8 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/next_turn.h"

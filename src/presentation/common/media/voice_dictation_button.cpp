@@ -1,15 +1,15 @@
 #include "presentation/common/media/voice_dictation_button.h"
 
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/dictation_level_meter.h"
 #include "presentation/common/media/dictation_recorder.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/transcription_service.h"
 #include "core/services/transcription_service_provider.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/clock_timer.h"
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 

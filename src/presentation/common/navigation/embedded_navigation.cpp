@@ -1,8 +1,8 @@
 #include "presentation/common/navigation/embedded_navigation.h"
 
 #include "core/navigation/push_page.h"
-#include "presentation/common/navigation/deferred_screen.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/navigation/deferred_screen.h"
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 
 #include "router/router.h"

@@ -1,10 +1,10 @@
 #include "presentation/common/navigation/entry_routes.h"
 
-#include "presentation/common/navigation/deferred_screen.h"
 #include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
-#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/navigation/deferred_screen.h"
 
 #include <QUrl>
 

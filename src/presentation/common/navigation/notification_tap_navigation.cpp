@@ -2,8 +2,8 @@
 
 #include "core/navigation/push_page.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/json_qstring.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/json_qstring.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/notification_centre.h"

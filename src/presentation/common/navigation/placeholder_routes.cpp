@@ -1,11 +1,11 @@
 #include "presentation/common/navigation/placeholder_routes.h"
 
 #include "core/route_ids/entry_route_ids.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
-#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/navigation/placeholder_page.h"
 
 using routes::guarded;
 using routes::withChildren;

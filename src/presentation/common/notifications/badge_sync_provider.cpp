@@ -1,10 +1,10 @@
 #include "presentation/common/notifications/badge_sync_provider.h"
 
+#include "core/errors/failure_log.h"
 #include "core/services/badge_service.h"
 #include "core/services/badge_service_provider.h"
-#include "core/errors/failure_log.h"
-#include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/notifications/notifications_provider.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "presentation/common/notifications/in_app_notification_notifier.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/app_state_tracker.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/errors/failure_log.h"
 #include "data/datasources/messaging/notification_datasource.h"
 #include "data/datasources/messaging/notification_datasource_provider.h"
 #include "presentation/common/notifications/notifications_provider.h"

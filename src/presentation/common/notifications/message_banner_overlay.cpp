@@ -1,12 +1,12 @@
 #include "presentation/common/notifications/message_banner_overlay.h"
 
 #include "core/router/app_router.h"
+#include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
-#include "presentation/common/notifications/in_app_notification_notifier.h"
-#include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/notifications/in_app_notification_banner.h"
-#include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/notifications/in_app_notification_notifier.h"
 
 #include "router/router.h"
 #include "state/container.h"

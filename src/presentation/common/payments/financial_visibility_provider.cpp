@@ -1,8 +1,8 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
-#include "core/errors/failure_log.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "presentation/common/session/signed_in_company_provider.h"

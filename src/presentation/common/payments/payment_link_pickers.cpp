@@ -6,8 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/payments/payment_choice_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/payment_choice_dialog.h"
 
 #include "state/container.h"
 

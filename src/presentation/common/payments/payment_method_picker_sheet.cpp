@@ -3,9 +3,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/payments/payment_method_icon.h"
 #include "presentation/common/payments/processor_badge.h"
+#include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -57,8 +57,9 @@ public:
         if (selected) {
             auto *check = new QLabel(this);
             check->setObjectName(u"paymentMethodSelectedMark"_s);
-            check->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, kMethodCheckSize)
-                                 .pixmap(kMethodCheckSize, kMethodCheckSize));
+            check->setPixmap(
+                ui::icon(u"check_circle"_s, ui::theme().colors.primary, kMethodCheckSize)
+                    .pixmap(kMethodCheckSize, kMethodCheckSize));
             row->addWidget(check);
         }
     }

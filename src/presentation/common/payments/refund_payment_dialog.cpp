@@ -5,11 +5,11 @@
 #include "core/utils/readable_color.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/refund_rules.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
-#include "presentation/common/payments/refund_rules.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/button.h"

@@ -2,9 +2,9 @@
 
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "presentation/common/payments/card_fee_notice.h"
 #include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/payments/card_fee_notice.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 
 #include "state/widgets.h"

@@ -13,9 +13,9 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 
 #include "state/container.h"
 #include "ui/button.h"

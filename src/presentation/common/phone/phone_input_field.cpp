@@ -2,12 +2,12 @@
 
 #include "core/constants/localization_constants.h"
 #include "l10n/texts/fields_basic.h"
-#include "presentation/common/session/auth_state.h"
 #include "presentation/common/phone/country_picker_dialog.h"
-#include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/phone/phone_countries.h"
 #include "presentation/common/phone/phone_initial_value.h"
 #include "presentation/common/phone/phone_mask_formatter.h"
+#include "presentation/common/session/auth_state.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
 
 #include "ui/button.h"
 #include "ui/text_field.h"

@@ -1,9 +1,9 @@
 #include "presentation/common/projects/kanban_stages_notifier.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/reply_members.h"

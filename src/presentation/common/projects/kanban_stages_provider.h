@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/messaging/workflow_email_template_option.h"
 #include "data/models/projects/auto_action_type.h"
 #include "data/models/projects/kanban_stage.h"
-#include "data/models/messaging/workflow_email_template_option.h"
 #include "presentation/common/projects/kanban_stages_notifier.h"
 
 #include "state/state.h"

@@ -3,9 +3,9 @@
 #include "core/theme/fixed_colors.h"
 #include "data/labels/project_labels.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/project_row_parts.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/app_image.h"
-#include "presentation/common/projects/project_row_parts.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
 #include "state/widgets.h"

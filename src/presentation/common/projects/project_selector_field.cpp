@@ -6,9 +6,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_picker_row.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/projects/project_lookups_provider.h"
 
 #include "state/widgets.h"
 

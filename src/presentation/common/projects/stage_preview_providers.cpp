@@ -1,8 +1,8 @@
 #include "presentation/common/projects/stage_preview_providers.h"
 
+#include "core/errors/failure_log.h"
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
-#include "core/errors/failure_log.h"
 #include "data/datasources/reply_members.h"
 
 #include "http/client.h"

@@ -6,8 +6,8 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
+#include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"

@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
-#include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/social_auth_service_provider.h"
-#include "core/errors/failure_log.h"
-#include "core/utils/locale_detector.h"
 #include "core/tasks/next_turn.h"
+#include "core/utils/locale_detector.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "presentation/common/session/auth_failures.h"
 #include "presentation/common/session/session_services.h"

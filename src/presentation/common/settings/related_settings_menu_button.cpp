@@ -11,8 +11,8 @@
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
-#include "presentation/common/settings/recent_settings_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/recent_settings_provider.h"
 
 #include "router/router.h"
 #include "state/widgets.h"

@@ -80,8 +80,7 @@ void ShellNavigationBar::paintEvent(QPaintEvent *event)
     shadow.setColorAt(1, Qt::transparent);
     painter.fillRect(QRect(0, 0, width(), kShadowHeight), shadow);
     painter.fillRect(QRect(0, kShadowHeight, width(), kBarHeight), t.colors.surface);
-    painter.fillRect(
-        QRect(0, kShadowHeight, width(), 1), TvColors::of(t)[u"line"]);
+    painter.fillRect(QRect(0, kShadowHeight, width(), 1), TvColors::of(t)[u"line"]);
     painter.end();
     ItemStrip::paintEvent(event);
 }

@@ -1,9 +1,9 @@
 #include "presentation/common/shell/workspace_host.h"
 
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
-#include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/datasources/identity/user_preferences_datasource.h"
 #include "data/datasources/identity/user_preferences_datasource_provider.h"

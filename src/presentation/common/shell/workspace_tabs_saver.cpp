@@ -1,8 +1,8 @@
 #include "presentation/common/shell/workspace_tabs_saver.h"
 
-#include "core/utils/clock_timer.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/clock_timer.h"
 #include "data/datasources/identity/user_preferences_datasource.h"
 
 #include <QPointer>

@@ -7,10 +7,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/support/live_chat_messages_provider.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/support/live_chat_header.h"
+#include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_rules.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/widgets.h"
 #include "ui/icon_button.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/support/live_chat_moderation.h"
 
 #include "core/errors/error_messages.h"
-#include "core/theme/fixed_colors.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/fixed_colors.h"
 #include "data/datasources/messaging/message_datasource_provider.h"
 #include "data/datasources/messaging/widget_block_datasource_provider.h"
 #include "l10n/app_localizations.h"
@@ -11,8 +11,8 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
-#include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/navigation/conversation_lists.h"
 
 #include "state/container.h"
 #include "ui/button.h"

@@ -5,8 +5,8 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/support/live_chat_rules.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/bottom_sheet.h"

@@ -3,11 +3,11 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "presentation/common/team/team_member_entries.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/team/team_member_entries.h"
 #include "presentation/common/widgets/user_avatar.h"
 
 #include "state/widgets.h"

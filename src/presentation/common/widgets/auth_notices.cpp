@@ -44,6 +44,6 @@ void showWarningNotice(QWidget *anywhere, const QString &message)
 void showInfoNotice(QWidget *anywhere, const QString &message)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
-    showNotice(anywhere, message, u"info_outline"_s, colors.inverseSurface,
-        colors.onInverseSurface, 4s);
+    showNotice(
+        anywhere, message, u"info_outline"_s, colors.inverseSurface, colors.onInverseSurface, 4s);
 }

@@ -1,6 +1,5 @@
 #include "presentation/common/widgets/auth_page_layout.h"
 
-
 #include "ui/button.h"
 #include "ui/circular_progress.h"
 #include "ui/divider.h"

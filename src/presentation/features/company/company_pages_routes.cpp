@@ -1,8 +1,8 @@
 #include "presentation/features/company/company_pages_routes.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/company/company_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"

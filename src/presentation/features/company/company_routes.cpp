@@ -1,7 +1,7 @@
 #include "presentation/features/company/company_routes.h"
 
-#include "core/router/route_kinds.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 

@@ -11,7 +11,7 @@ namespace state {
 class Container;
 }
 
-/// The company pages (setup wizard, edit page), built over `container` (which must outlive the router's pages);
-/// `afterSetup` tells the setup wizard where a completed setup leads.
+/// The company pages (setup wizard, edit page), built over `container` (which must outlive the
+/// router's pages); `afterSetup` tells the setup wizard where a completed setup leads.
 std::vector<router::Route> companyRoutes(
     state::Container &container, std::function<QString()> afterSetup);

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/crm_routes.h"
 
-#include "core/router/route_kinds.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"

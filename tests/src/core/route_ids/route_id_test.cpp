@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RouteIdLocation,
 
 TEST(RouteIdLocation, LeavesASegmentWithoutValueUnmatchable)
 {
-    EXPECT_EQ(locationOf(kMemberDay, { { u"teamId", u"t1"_s } }),
-        u"/teams/t1/members/:memberId/day"_s);
+    EXPECT_EQ(
+        locationOf(kMemberDay, { { u"teamId", u"t1"_s } }), u"/teams/t1/members/:memberId/day"_s);
 }
 
 TEST(RouteIdLocation, NestedPathIsTheChildsPathBelowItsParent)

@@ -142,8 +142,8 @@ TEST_F(RouterPermissionsTest, NoPromptWhileTheStateIsLoading)
     const auto router = container.read(appRouterProvider);
     router->go(u"/clients"_s);
     // No prompt may open: a bounded wait.
-    testsupport::holdsFor([&] { return router->state().location() == u"/clients"_s; },
-        std::chrono::milliseconds(50));
+    testsupport::holdsFor(
+        [&] { return router->state().location() == u"/clients"_s; }, std::chrono::milliseconds(50));
     EXPECT_EQ(router->state().location(), u"/clients"_s);
 }
 

@@ -27,7 +27,6 @@ QStringList freeNames(qsizetype count)
 // yet; each records its invalidation.
 class ResetRegistry : public testing::Test {
 protected:
-
     void TearDown() override
     {
         for (const QString &name : std::as_const(added))

@@ -2,9 +2,9 @@
 #include "data/datasources/messaging/changelog_interactions_datasource.h"
 #include "data/datasources/messaging/notification_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_failures.h"
 
 #include "../../core/network/network_fixture.h"

@@ -7,8 +7,8 @@
 // error tickets.
 
 #include "core/errors/app_exception.h"
-#include "core/network/unexpected_error_manager.h"
 #include "core/network/path_ids.h"
+#include "core/network/unexpected_error_manager.h"
 
 #include "support/http_message.h"
 #include "support/scripted_server.h"

@@ -1,5 +1,5 @@
-#include "data/datasources/messaging/chat_widget_settings_datasource.h"
 #include "data/datasources/clients/lead_source_datasource.h"
+#include "data/datasources/messaging/chat_widget_settings_datasource.h"
 #include "data/datasources/messaging/widget_block_datasource.h"
 
 #include "core/errors/app_exception.h"

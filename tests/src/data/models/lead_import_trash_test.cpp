@@ -1,7 +1,7 @@
-#include "data/models/geocoding/geocoding.h"
+#include "data/models/administration/trash_item.h"
 #include "data/models/clients/import_batch.h"
 #include "data/models/clients/lead_source.h"
-#include "data/models/administration/trash_item.h"
+#include "data/models/geocoding/geocoding.h"
 
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"

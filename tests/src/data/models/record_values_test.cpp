@@ -1,9 +1,9 @@
+#include "data/models/company/department.h"
 #include "data/models/files/company_files.h"
+#include "data/models/identity/user.h"
 #include "data/models/messaging/conversation.h"
 #include "data/models/reports/dashboard_summary.h"
-#include "data/models/company/department.h"
 #include "data/models/team/team_member.h"
-#include "data/models/identity/user.h"
 
 #include "core/utils/json_io.h"
 #include "core/utils/text_form.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/auth/screens/email_verification_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/navigation/router_of.h"
 #include "core/errors/failure_log.h"
+#include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/repositories/identity/email_verification_repository.h"
 #include "data/repositories/identity/email_verification_repository_provider.h"

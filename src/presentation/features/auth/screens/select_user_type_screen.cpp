@@ -1,7 +1,7 @@
 #include "presentation/features/auth/screens/select_user_type_screen.h"
 
-#include "core/router/route_names.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_names.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"

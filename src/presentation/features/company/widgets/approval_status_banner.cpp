@@ -15,11 +15,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_profile_team_approval.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 
 #include "router/router.h"
 #include "state/widgets.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/contract_provider.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"

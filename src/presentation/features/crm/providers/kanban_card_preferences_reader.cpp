@@ -1,8 +1,8 @@
 #include "presentation/features/crm/providers/kanban_card_preferences_reader.h"
 
 #include "core/utils/currency_formatter.h"
-#include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/projects/project_fulfillment_provider.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/crm/providers/kanban_move_helper.h"
 
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
-#include "presentation/features/crm/providers/project_phase_actions_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/features/crm/providers/project_phase_actions_provider.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 
 #include "core/errors/error_messages.h"
@@ -12,8 +12,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
 
 #include <QDebug>
 

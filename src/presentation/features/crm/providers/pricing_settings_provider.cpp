@@ -1,9 +1,9 @@
 #include "presentation/features/crm/providers/pricing_settings_provider.h"
 
-#include "core/network/api_constants.h"
-#include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
 #include "core/errors/failure_log.h"
+#include "core/network/api_client.h"
+#include "core/network/api_constants.h"
+#include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
 #include "presentation/common/company/current_company_id_provider.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/crm/providers/project_phase_actions.h"
 
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/features/crm/providers/project_phases_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/features/crm/providers/project_phases_provider.h"
 
 #include "core/utils/provider_future.h"
 #include "data/datasources/projects/project_phase_datasource_provider.h"

@@ -1,14 +1,14 @@
 #include "presentation/features/crm/providers/projects_notifier.h"
 
-#include "core/services/firebase_service.h"
 #include "core/errors/failure_log.h"
+#include "core/services/firebase_service.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"
-#include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
-#include "core/services/app_review_provider.h"
 #include "core/errors/failure_log.h"
+#include "core/services/app_review_provider.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
 #include <QDebug>

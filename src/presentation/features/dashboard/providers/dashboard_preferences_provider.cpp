@@ -1,8 +1,8 @@
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 
+#include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
-#include "core/errors/failure_log.h"
 
 #include "prefs/preferences.h"
 

@@ -4,8 +4,8 @@
 #include "core/network/app_state_tracker.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/provider_registry.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_registry.h"
 #include "presentation/common/session/session_user_provider.h"
 
 #include "http/client.h"

@@ -8,8 +8,8 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/button.h"
 #include "ui/theme.h"

@@ -45,15 +45,16 @@ QList<ItemSpec> crmSpecs(const AppLocalizations &l10n, SidebarMenuOrder order)
         { u"dashboard"_s, texts::dashboard(l10n), 0, locationOf(routeids::dashboard), {} },
         { u"people"_s, texts::clients(l10n), fixedcolors::kOrange500, locationOf(routeids::clients),
             u"crm.view_clients"_s },
-        { u"business"_s, texts::accounts(l10n), fixedcolors::kBrown500, locationOf(routeids::accounts),
-            u"crm.view_clients"_s },
-        { u"group"_s, texts::manageTeam(l10n), fixedcolors::kPink500, locationOf(routeids::companyTeam),
-            u"team.view"_s },
-        { u"calendar_month"_s, texts::calendar(l10n), fixedcolors::kTeal500, locationOf(routeids::calendar),
-            u"calendar.view"_s },
+        { u"business"_s, texts::accounts(l10n), fixedcolors::kBrown500,
+            locationOf(routeids::accounts), u"crm.view_clients"_s },
+        { u"group"_s, texts::manageTeam(l10n), fixedcolors::kPink500,
+            locationOf(routeids::companyTeam), u"team.view"_s },
+        { u"calendar_month"_s, texts::calendar(l10n), fixedcolors::kTeal500,
+            locationOf(routeids::calendar), u"calendar.view"_s },
         { u"notifications_active"_s, texts::reminders(l10n), fixedcolors::kBlue500,
             locationOf(routeids::reminders), {} },
-        { u"route"_s, texts::dailyRoutes(l10n), fixedcolors::kTeal500, locationOf(routeids::dailyRoutes), {} },
+        { u"route"_s, texts::dailyRoutes(l10n), fixedcolors::kTeal500,
+            locationOf(routeids::dailyRoutes), {} },
         { u"support_agent"_s, texts::supportTickets(l10n), fixedcolors::kBlue500,
             locationOf(routeids::supportTickets), {} },
     };
@@ -67,14 +68,14 @@ QList<ItemSpec> crmSpecs(const AppLocalizations &l10n, SidebarMenuOrder order)
 QList<ItemSpec> projectSpecs(const AppLocalizations &l10n)
 {
     return {
-        { u"folder_open"_s, texts::projects(l10n), fixedcolors::kBlue500, locationOf(routeids::projectsKanban),
-            u"projects.view"_s },
-        { u"request_quote"_s, texts::quotes(l10n), fixedcolors::kPurple500, locationOf(routeids::quotes),
-            u"crm.view_quotes"_s },
-        { u"receipt_long"_s, texts::orders(l10n), fixedcolors::kIndigo500, locationOf(routeids::orders),
-            u"orders.view"_s },
-        { u"description"_s, texts::invoices(l10n), fixedcolors::kCyan500, locationOf(routeids::invoices),
-            u"invoices.view"_s },
+        { u"folder_open"_s, texts::projects(l10n), fixedcolors::kBlue500,
+            locationOf(routeids::projectsKanban), u"projects.view"_s },
+        { u"request_quote"_s, texts::quotes(l10n), fixedcolors::kPurple500,
+            locationOf(routeids::quotes), u"crm.view_quotes"_s },
+        { u"receipt_long"_s, texts::orders(l10n), fixedcolors::kIndigo500,
+            locationOf(routeids::orders), u"orders.view"_s },
+        { u"description"_s, texts::invoices(l10n), fixedcolors::kCyan500,
+            locationOf(routeids::invoices), u"invoices.view"_s },
         { u"payment"_s, texts::payments(l10n), fixedcolors::kForest, locationOf(routeids::payments),
             u"payments.view"_s },
         { u"receipt_long"_s, texts::permGroupCommissions(l10n), fixedcolors::kPurple500,
@@ -98,15 +99,16 @@ QList<SidebarSection> buildSidebarMenu(const std::optional<AuthUser> &user,
 {
     const std::optional<AuthCompany> company = user ? user->company : std::nullopt;
     SidebarSection reports = sectionFrom(texts::reports(l10n),
-        { { u"bar_chart"_s, texts::reports(l10n), fixedcolors::kDeepOrange500, locationOf(routeids::analytics),
-              u"reports.view"_s },
-            { u"sync_alt"_s, u"QuickBooks"_s, fixedcolors::kGreen500, locationOf(routeids::quickbooks),
-                u"reports.quickbooks"_s } },
+        { { u"bar_chart"_s, texts::reports(l10n), fixedcolors::kDeepOrange500,
+              locationOf(routeids::analytics), u"reports.view"_s },
+            { u"sync_alt"_s, u"QuickBooks"_s, fixedcolors::kGreen500,
+                locationOf(routeids::quickbooks), u"reports.quickbooks"_s } },
         company);
     reports.items.last().statusColor
         = QColor::fromRgba(quickBooksActive ? kQuickBooksActiveColor : kQuickBooksInactiveColor);
     QList<ItemSpec> settings {
-        { u"settings"_s, texts::settings(l10n), fixedcolors::kGrey500, locationOf(routeids::settings), {} },
+        { u"settings"_s, texts::settings(l10n), fixedcolors::kGrey500,
+            locationOf(routeids::settings), {} },
     };
     if (user && user->isAdmin)
         settings.append({ u"admin_panel_settings"_s, u"Backoffice"_s, 0,

@@ -3,9 +3,9 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_qstring.h"
-#include "core/tasks/run_for_owner.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
 #include "data/repositories/company/settings_repository.h"
@@ -299,8 +299,8 @@ void FabricatorOnboardingScreen::startCompleting(std::optional<QString> thenPush
         [this](std::exception_ptr failure) {
             _completing = false;
             // The tour stays so that nothing the user chose is lost; pressing again retries.
-            showErrorNotice(this,
-                texts::onboardingSaveFailed(pageTexts(this), friendlyErrorMessage(failure)));
+            showErrorNotice(
+                this, texts::onboardingSaveFailed(pageTexts(this), friendlyErrorMessage(failure)));
         });
 }
 

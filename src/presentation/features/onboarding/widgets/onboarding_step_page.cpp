@@ -27,8 +27,8 @@ QLabel *makeEmblem(const FabricatorOnboardingStep &step, QWidget *parent)
     emblem->setObjectName(u"onboardingStepEmblem"_s);
     emblem->setFixedSize(kStepEmblemSize, kStepEmblemSize);
     emblem->setAlignment(Qt::AlignCenter);
-    emblem->setPixmap(ui::icon(step.icon, step.color, kEmblemIconSize)
-                          .pixmap(kEmblemIconSize, kEmblemIconSize));
+    emblem->setPixmap(
+        ui::icon(step.icon, step.color, kEmblemIconSize).pixmap(kEmblemIconSize, kEmblemIconSize));
     emblem->setStyleSheet(u"#onboardingStepEmblem { border-radius: %1px; background: "
                           "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3); }"_s
                               .arg(kStepEmblemSize / 2)

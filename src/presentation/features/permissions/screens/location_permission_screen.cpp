@@ -1,8 +1,8 @@
 #include "presentation/features/permissions/screens/location_permission_screen.h"
 
+#include "core/errors/crash_reporting.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/errors/crash_reporting.h"
 #include "core/services/permission_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"

@@ -52,8 +52,10 @@ INSTANTIATE_TEST_SUITE_P(ClientControls, CrmControlRequests,
             {}, R"({"credit_limit":500.5,"notes":"Approved"})" },
         RequestCase { "creditLimitWithoutNotes", "POST", u"/clients/c1/credit-limit"_s,
             kControlledClient,
-            [](CrmTestSources &crm) { awaitTask(crm.clients.setCreditLimit(u"c1"_s, 0, std::nullopt)); }, {},
-            R"({"credit_limit":0.0})" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.clients.setCreditLimit(u"c1"_s, 0, std::nullopt));
+            },
+            {}, R"({"credit_limit":0.0})" },
         RequestCase { "creditLimitRemoved", "DELETE", u"/clients/c1/credit-limit"_s,
             kControlledClient,
             [](CrmTestSources &crm) { awaitTask(crm.clients.removeCreditLimit(u"c1"_s)); }, {} },
@@ -68,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(ClientControls, CrmControlRequests,
             [](CrmTestSources &crm) { awaitTask(crm.clients.generateMagicLink(u"c1"_s)); }, {} },
         RequestCase { "lockWithoutReasonSendsAnEmptyObject", "POST", u"/clients/c1/lock"_s,
             kControlledClient,
-            [](CrmTestSources &crm) { awaitTask(crm.clients.lockClient(u"c1"_s, std::nullopt)); }, {},
-            "{}" },
+            [](CrmTestSources &crm) { awaitTask(crm.clients.lockClient(u"c1"_s, std::nullopt)); },
+            {}, "{}" },
         RequestCase { "lockWithAnEmptyReasonSendsIt", "POST", u"/clients/c1/lock"_s,
             kControlledClient,
             [](CrmTestSources &crm) { awaitTask(crm.clients.lockClient(u"c1"_s, u""_s)); }, {},
@@ -78,21 +80,26 @@ INSTANTIATE_TEST_SUITE_P(ClientControls, CrmControlRequests,
             [](CrmTestSources &crm) { awaitTask(crm.clients.unlockClient(u"c1"_s)); }, {} },
         RequestCase { "deactivateWithoutReasonSendsAnEmptyObject", "POST",
             u"/clients/c1/deactivate"_s, kControlledClient,
-            [](CrmTestSources &crm) { awaitTask(crm.clients.deactivateClient(u"c1"_s, std::nullopt)); }, {},
-            "{}" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.clients.deactivateClient(u"c1"_s, std::nullopt));
+            },
+            {}, "{}" },
         RequestCase { "deactivateWithReason", "POST", u"/clients/c1/deactivate"_s,
             kControlledClient,
-            [](CrmTestSources &crm) { awaitTask(crm.clients.deactivateClient(u"c1"_s, u"Moved"_s)); }, {},
-            R"({"reason":"Moved"})" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.clients.deactivateClient(u"c1"_s, u"Moved"_s));
+            },
+            {}, R"({"reason":"Moved"})" },
         RequestCase { "reactivateWithoutBody", "POST", u"/clients/c1/reactivate"_s,
-            kControlledClient, [](CrmTestSources &crm) { awaitTask(crm.clients.reactivateClient(u"c1"_s)); },
-            {} }),
+            kControlledClient,
+            [](CrmTestSources &crm) { awaitTask(crm.clients.reactivateClient(u"c1"_s)); }, {} }),
     crmtest::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(AccountTypesAndContacts, CrmControlRequests,
-    testing::Values(RequestCase { "typeCreated", "POST", u"/account-types"_s, kAccountType,
-                        [](CrmTestSources &crm) { awaitTask(crm.accounts.createAccountType(u"Builder"_s)); },
-                        {}, R"({"name":"Builder"})" },
+    testing::Values(
+        RequestCase { "typeCreated", "POST", u"/account-types"_s, kAccountType,
+            [](CrmTestSources &crm) { awaitTask(crm.accounts.createAccountType(u"Builder"_s)); },
+            {}, R"({"name":"Builder"})" },
         RequestCase { "typeChangedWithNothingSendsAnEmptyObject", "PUT", u"/account-types/t1"_s,
             kAccountType,
             [](CrmTestSources &crm) {
@@ -107,14 +114,17 @@ INSTANTIATE_TEST_SUITE_P(AccountTypesAndContacts, CrmControlRequests,
         RequestCase { "typeDeleted", "DELETE", u"/account-types/t1"_s, kNoReply,
             [](CrmTestSources &crm) { awaitTask(crm.accounts.deleteAccountType(u"t1"_s)); }, {} },
         RequestCase { "contactDeleted", "DELETE", u"/accounts/a1/contacts/k1"_s, kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.accounts.deleteAccountContact(u"a1"_s, u"k1"_s)); },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.accounts.deleteAccountContact(u"a1"_s, u"k1"_s));
+            },
             {} }),
     crmtest::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Estimates, CrmControlRequests,
     testing::Values(
         RequestCase { "list", "GET", u"/projects/p1/estimates"_s, kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.estimates.getProjectEstimates(u"p1"_s)); }, {} },
+            [](CrmTestSources &crm) { awaitTask(crm.estimates.getProjectEstimates(u"p1"_s)); },
+            {} },
         RequestCase { "one", "GET", u"/project-estimates/e1"_s, kEstimate,
             [](CrmTestSources &crm) { awaitTask(crm.estimates.getProjectEstimate(u"e1"_s)); }, {} },
         RequestCase { "patchSendsTheFieldsUnchanged", "PUT", u"/project-estimates/e1"_s, kEstimate,
@@ -124,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Estimates, CrmControlRequests,
             },
             {}, R"({"notes":"Oak doors"})" },
         RequestCase { "deleted", "DELETE", u"/project-estimates/e1"_s, kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.estimates.deleteProjectEstimate(u"e1"_s)); }, {} },
+            [](CrmTestSources &crm) { awaitTask(crm.estimates.deleteProjectEstimate(u"e1"_s)); },
+            {} },
         RequestCase { "paymentOnItsLocalDateAlwaysExported", "POST",
             u"/project-estimates/e1/payments"_s, kNoReply,
             [](CrmTestSources &crm) {
@@ -152,20 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Estimates, CrmControlRequests,
             R"("export_quickbooks":true})" },
         RequestCase { "exportWithoutBody", "POST", u"/project-estimates/e1/export-quickbooks"_s,
             kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.estimates.exportProjectEstimateToQuickBooks(u"e1"_s)); },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.estimates.exportProjectEstimateToQuickBooks(u"e1"_s));
+            },
             {} },
         RequestCase { "acceptWithoutBody", "POST", u"/project-estimates/e1/accept"_s, kEstimate,
-            [](CrmTestSources &crm) { awaitTask(crm.estimates.acceptProjectEstimate(u"e1"_s)); }, {} },
+            [](CrmTestSources &crm) { awaitTask(crm.estimates.acceptProjectEstimate(u"e1"_s)); },
+            {} },
         RequestCase { "sendWithoutBody", "POST", u"/project-estimates/e1/send"_s, kEstimate,
-            [](CrmTestSources &crm) { awaitTask(crm.estimates.sendProjectEstimate(u"e1"_s)); }, {} }),
+            [](CrmTestSources &crm) { awaitTask(crm.estimates.sendProjectEstimate(u"e1"_s)); },
+            {} }),
     crmtest::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(ProjectsAndVisualizer, CrmControlRequests,
     testing::Values(RequestCase { "skipUndoneSendsANullMode", "PUT",
                         u"/projects/p1/stage-requirements/skip"_s, kNoReply,
                         [](CrmTestSources &crm) {
-                            awaitTask(
-                                crm.projects.skipStageRequirement(u"p1"_s, u"deposit"_s, std::nullopt));
+                            awaitTask(crm.projects.skipStageRequirement(
+                                u"p1"_s, u"deposit"_s, std::nullopt));
                         },
                         {}, R"({"req_key":"deposit","mode":null})" },
         RequestCase { "skipCompleted", "PUT", u"/projects/p1/stage-requirements/skip"_s, kNoReply,
@@ -175,10 +190,14 @@ INSTANTIATE_TEST_SUITE_P(ProjectsAndVisualizer, CrmControlRequests,
             {}, R"({"req_key":"deposit","mode":"completed"})" },
         RequestCase { "emptyDescriptionIsSent", "PUT", u"/projects/p1"_s,
             { { "project", kProject } },
-            [](CrmTestSources &crm) { awaitTask(crm.projects.patchProjectDescription(u"p1"_s, u""_s)); }, {},
-            R"({"description":""})" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.projects.patchProjectDescription(u"p1"_s, u""_s));
+            },
+            {}, R"({"description":""})" },
         RequestCase { "photoSessionsOfAProject", "GET", u"/visualizer/photo-sessions"_s, kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.visualizerSessions.getVisualizerPhotoSessions(u"p1"_s)); },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.visualizerSessions.getVisualizerPhotoSessions(u"p1"_s));
+            },
             { u"project_id=p1"_s } },
         RequestCase { "photoLinkForEverything", "POST", u"/visualizer/photo-sessions"_s,
             { { "url", "https://example.com/u" } },
@@ -197,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(ProjectsAndVisualizer, CrmControlRequests,
             },
             {}, R"({"project_id":"p1"})" },
         RequestCase { "photoSessionDeleted", "DELETE", u"/visualizer/photo-sessions/s1"_s, kNoReply,
-            [](CrmTestSources &crm) { awaitTask(crm.visualizerSessions.deleteVisualizerPhotoSession(u"s1"_s)); }, {} },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.visualizerSessions.deleteVisualizerPhotoSession(u"s1"_s));
+            },
+            {} },
         RequestCase { "dailySummary", "GET", u"/reminders/summary"_s, kNoReply,
             [](CrmTestSources &crm) { awaitTask(crm.reminders.getDailySummary()); }, {} }),
     crmtest::kCaseName);
@@ -289,7 +311,8 @@ TEST_F(CrmControlReplies, SkippingARequirementGivesTheWarningsAfterwards)
         = awaitTask(crm.projects.skipStageRequirement(u"p1"_s, u"deposit"_s, u"completed"_s));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().skipped);
-    EXPECT_EQ(awaitTask(crm.projects.skipStageRequirement(u"p2"_s, u"a"_s, std::nullopt)).size(), 2);
+    EXPECT_EQ(
+        awaitTask(crm.projects.skipStageRequirement(u"p2"_s, u"a"_s, std::nullopt)).size(), 2);
 }
 
 TEST_F(CrmControlReplies, PhotoSessionsSkipWhatIsNoObject)
@@ -390,16 +413,24 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/clients/%1/credit-limit"_s },
         PathCase { "creditLimitRemoved",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.removeCreditLimit(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.removeCreditLimit(id));
+            },
             u"/clients/%1/credit-limit"_s },
         PathCase { "portalAccess",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.setPortalAccess(id, true)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.setPortalAccess(id, true));
+            },
             u"/clients/%1/portal-access"_s },
         PathCase { "magicLinkEmail",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.sendMagicLinkEmail(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.sendMagicLinkEmail(id));
+            },
             u"/clients/%1/send-magic-link-email"_s },
         PathCase { "magicLink",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.generateMagicLink(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.generateMagicLink(id));
+            },
             u"/clients/%1/generate-magic-link"_s },
         PathCase { "lock",
             [](CrmTestSources &crm, const QString &id) {
@@ -415,7 +446,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/clients/%1/deactivate"_s },
         PathCase { "reactivate",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.reactivateClient(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.reactivateClient(id));
+            },
             u"/clients/%1/reactivate"_s },
         PathCase { "accountType",
             [](CrmTestSources &crm, const QString &id) {
@@ -423,7 +456,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/account-types/%1"_s },
         PathCase { "accountTypeDeleted",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.accounts.deleteAccountType(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.accounts.deleteAccountType(id));
+            },
             u"/account-types/%1"_s },
         PathCase { "accountOfADeletedContact",
             [](CrmTestSources &crm, const QString &id) {
@@ -436,10 +471,14 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/accounts/a1/contacts/%1"_s },
         PathCase { "estimates",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.estimates.getProjectEstimates(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.estimates.getProjectEstimates(id));
+            },
             u"/projects/%1/estimates"_s },
         PathCase { "estimate",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.estimates.getProjectEstimate(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.estimates.getProjectEstimate(id));
+            },
             u"/project-estimates/%1"_s },
         PathCase { "estimatePatched",
             [](CrmTestSources &crm, const QString &id) {
@@ -447,7 +486,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/project-estimates/%1"_s },
         PathCase { "estimateDeleted",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.estimates.deleteProjectEstimate(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.estimates.deleteProjectEstimate(id));
+            },
             u"/project-estimates/%1"_s },
         PathCase { "estimatePayment",
             [](CrmTestSources &crm, const QString &id) {
@@ -462,10 +503,14 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmControlPaths,
             },
             u"/project-estimates/%1/export-quickbooks"_s },
         PathCase { "estimateAccepted",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.estimates.acceptProjectEstimate(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.estimates.acceptProjectEstimate(id));
+            },
             u"/project-estimates/%1/accept"_s },
         PathCase { "estimateSent",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.estimates.sendProjectEstimate(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.estimates.sendProjectEstimate(id));
+            },
             u"/project-estimates/%1/send"_s },
         PathCase { "skipRequirement",
             [](CrmTestSources &crm, const QString &id) {

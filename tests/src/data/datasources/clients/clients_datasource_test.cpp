@@ -209,14 +209,15 @@ INSTANTIATE_TEST_SUITE_P(Reads, CrmClientRequests,
             { u"per_page=50"_s, u"page=1"_s, u"status=active"_s, u"search=oak"_s, u"type=dealer"_s,
                 u"source=web"_s, u"tags=vip"_s } },
         RequestCase { "everyAccountAtOnce", "GET", u"/accounts"_s, kEmptyList,
-            [](CrmTestSources &crm) { awaitTask(crm.accounts.getAccounts()); }, { u"all=true"_s } }),
+            [](CrmTestSources &crm) { awaitTask(crm.accounts.getAccounts()); },
+            { u"all=true"_s } }),
     crmtest::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Deletes, CrmClientRequests,
     testing::Values(
         RequestCase { "clientWithoutDetachingSendsNoQuery", "DELETE", u"/clients/c1"_s,
-            Json::object(), [](CrmTestSources &crm) { awaitTask(crm.clients.deleteClient(u"c1"_s, false)); },
-            {} },
+            Json::object(),
+            [](CrmTestSources &crm) { awaitTask(crm.clients.deleteClient(u"c1"_s, false)); }, {} },
         RequestCase { "clientDetachingItsProjects", "DELETE", u"/clients/c1"_s, Json::object(),
             [](CrmTestSources &crm) { awaitTask(crm.clients.deleteClient(u"c1"_s, true)); },
             { u"detach_projects=1"_s } },
@@ -534,9 +535,10 @@ TEST_P(CrmClientPaths, NeverLetAValueNameAnotherResource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builders, CrmClientPaths,
-    testing::Values(PathCase { "client",
-                        [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.getClient(id)); },
-                        u"/clients/%1"_s },
+    testing::Values(
+        PathCase { "client",
+            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.getClient(id)); },
+            u"/clients/%1"_s },
         PathCase { "clientUpdate",
             [](CrmTestSources &crm, const QString &id) {
                 ClientUpdate update = clientUpdate(named());
@@ -545,13 +547,19 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmClientPaths,
             },
             u"/clients/%1"_s },
         PathCase { "clientDelete",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.deleteClient(id, true)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.deleteClient(id, true));
+            },
             u"/clients/%1"_s },
         PathCase { "clientStorage",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.getClientStorage(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.getClientStorage(id));
+            },
             u"/clients/%1/storage"_s },
         PathCase { "clientFiles",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.clients.getClientFiles(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.clients.getClientFiles(id));
+            },
             u"/clients/%1/files"_s },
         PathCase { "account",
             [](CrmTestSources &crm, const QString &id) { awaitTask(crm.accounts.getAccount(id)); },
@@ -564,10 +572,14 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmClientPaths,
             },
             u"/accounts/%1"_s },
         PathCase { "accountDelete",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.accounts.deleteAccount(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.accounts.deleteAccount(id));
+            },
             u"/accounts/%1"_s },
         PathCase { "accountContacts",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.accounts.getAccountContacts(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.accounts.getAccountContacts(id));
+            },
             u"/accounts/%1/contacts"_s },
         PathCase { "accountContactCreate",
             [](CrmTestSources &crm, const QString &id) {

@@ -1,7 +1,7 @@
 #include "../requests/data_sources_under_test.h"
 
-#include "core/network/api_client.h"
 #include "core/errors/crash_reporting.h"
+#include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -159,7 +159,8 @@ TEST_P(CrmFolderUpdates, SendsOnlyWhatChanges)
     ProjectFolderUpdate update = GetParam().update;
     update.folderId = u"d1"_s;
 
-    awaitTask(crm.files.updateProjectFolder({ .projectId = u"p1"_s, .accountId = u"b1"_s }, update));
+    awaitTask(
+        crm.files.updateProjectFolder({ .projectId = u"p1"_s, .accountId = u"b1"_s }, update));
     EXPECT_EQ(lastBody(), QString::fromUtf8(GetParam().body));
 }
 
@@ -214,8 +215,9 @@ TEST_P(CrmUploadTypes, NameTheContentTypeByTheLastExtension)
 {
     server.script("POST", u"/api/v1/projects/p1/files"_s,
         ScriptedReply::json(201, { { "data", Json::array() } }));
-    awaitTask(crm.files.uploadProjectFiles({ { "bytes", QString::fromLatin1(GetParam().fileName) } },
-        { .projectId = u"p1"_s }, std::nullopt));
+    awaitTask(
+        crm.files.uploadProjectFiles({ { "bytes", QString::fromLatin1(GetParam().fileName) } },
+            { .projectId = u"p1"_s }, std::nullopt));
     const auto &part = server.requests().last().parts.at(0);
     EXPECT_EQ(part.fileName, QString::fromLatin1(GetParam().fileName));
     EXPECT_EQ(part.contentType, QByteArray(GetParam().contentType));
@@ -326,7 +328,8 @@ TEST_F(CrmFilesTest, ASavedDrawingWithoutDataInTheReplyFails)
 {
     server.script("PUT", u"/api/v1/drawings/4"_s, ScriptedReply::json(200, { { "id", 4 } }));
     CrashReporting reporting;
-    EXPECT_THROW(awaitTask(crm.files.updateDrawing(u"4"_s, Json::object(), reporting)), JsonReadError);
+    EXPECT_THROW(
+        awaitTask(crm.files.updateDrawing(u"4"_s, Json::object(), reporting)), JsonReadError);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The small memories of a project's layout: cut-list material prices and countertop-sheet settings.
-#include "data/datasources/layout/countertop_sheet_datasource.h"
-#include "data/datasources/files/project_files_datasource.h"
-#include "data/datasources/layout/cut_list_prices_datasource.h"
 #include "data/datasources/administration/email_log_datasource.h"
+#include "data/datasources/files/project_files_datasource.h"
+#include "data/datasources/layout/countertop_sheet_datasource.h"
+#include "data/datasources/layout/cut_list_prices_datasource.h"
 #include "data/models/files/project_file.h"
 
 #include "core/errors/app_exception.h"

@@ -1,5 +1,5 @@
-#include "data/datasources/team/design_time_datasource.h"
 #include "data/datasources/layout/layout_share_datasource.h"
+#include "data/datasources/team/design_time_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"

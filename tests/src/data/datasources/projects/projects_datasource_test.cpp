@@ -110,14 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Writes, CrmProjectRequests,
             },
             {}, R"({"stage":"install","priority":null})" },
         RequestCase { "note", "POST", u"/projects/p1/notes"_s, { { "activity", kActivity } },
-            [](CrmTestSources &crm) { awaitTask(crm.projects.addProjectNote(u"Call back"_s, u"p1"_s)); }, {},
-            R"({"note":"Call back"})" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.projects.addProjectNote(u"Call back"_s, u"p1"_s));
+            },
+            {}, R"({"note":"Call back"})" },
         RequestCase { "codeGeneratedWithoutBody", "POST", u"/projects/p1/generate-code"_s,
-            kProjectReply, [](CrmTestSources &crm) { awaitTask(crm.projects.generateProjectCode(u"p1"_s)); },
-            {} },
+            kProjectReply,
+            [](CrmTestSources &crm) { awaitTask(crm.projects.generateProjectCode(u"p1"_s)); }, {} },
         RequestCase { "codeSet", "PUT", u"/projects/p1"_s, kProjectReply,
-            [](CrmTestSources &crm) { awaitTask(crm.projects.patchProjectCode(u"K-7"_s, u"p1"_s)); }, {},
-            R"({"code":"K-7"})" },
+            [](CrmTestSources &crm) {
+                awaitTask(crm.projects.patchProjectCode(u"K-7"_s, u"p1"_s));
+            },
+            {}, R"({"code":"K-7"})" },
         RequestCase { "stageOnlyWithNothingGiven", "PATCH", u"/projects/p1/stage"_s, kStageReply,
             stageChange({}), {}, R"({"stage":"install"})" },
         RequestCase { "stageWithEveryOptionInOrder", "PATCH", u"/projects/p1/stage"_s, kStageReply,
@@ -165,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, CrmProjectRequests,
             },
             {}, R"({"ids":["t2","t1"]})" },
         RequestCase { "typeDeleted", "DELETE", u"/project-types/t1"_s, Json::object(),
-            [](CrmTestSources &crm) { awaitTask(crm.projectTypes.deleteProjectType(u"t1"_s)); }, {} },
+            [](CrmTestSources &crm) { awaitTask(crm.projectTypes.deleteProjectType(u"t1"_s)); },
+            {} },
         RequestCase { "reminderChangedOnItsLocalDate", "PUT", u"/reminders/r1"_s,
             { { "reminder", kReminder } },
             [](CrmTestSources &crm) {
@@ -183,12 +188,13 @@ INSTANTIATE_TEST_SUITE_P(Writes, CrmProjectRequests,
         RequestCase { "reminderRescheduled", "POST", u"/reminders/r1/reschedule"_s,
             { { "data", kReminder } },
             [](CrmTestSources &crm) {
-                awaitTask(crm.reminders.rescheduleReminder(u"r1"_s, localMoment("2025-12-31T08:00:00")));
+                awaitTask(
+                    crm.reminders.rescheduleReminder(u"r1"_s, localMoment("2025-12-31T08:00:00")));
             },
             {}, R"({"remind_date":"2025-12-31"})" },
         RequestCase { "reminderCancelledWithoutBody", "POST", u"/reminders/r1/cancel"_s,
-            Json::object(), [](CrmTestSources &crm) { awaitTask(crm.reminders.cancelReminder(u"r1"_s)); },
-            {} },
+            Json::object(),
+            [](CrmTestSources &crm) { awaitTask(crm.reminders.cancelReminder(u"r1"_s)); }, {} },
         RequestCase { "reminderDeleted", "DELETE", u"/reminders/r1"_s, Json::object(),
             [](CrmTestSources &crm) { awaitTask(crm.reminders.deleteReminder(u"r1"_s)); }, {} }),
     crmtest::kCaseName);
@@ -360,7 +366,8 @@ TEST_F(CrmProjectReplies, TheJobHeaderPdfArrivesAsBytes)
 {
     server.script("GET", u"/api/v1/projects/p1/job-header-pdf"_s,
         ScriptedReply::bytes(200, "%PDF-1.7\n\xff\xfe", "application/pdf"));
-    EXPECT_EQ(awaitTask(crm.projects.exportJobHeaderPdf(u"p1"_s)), QByteArray("%PDF-1.7\n\xff\xfe"));
+    EXPECT_EQ(
+        awaitTask(crm.projects.exportJobHeaderPdf(u"p1"_s)), QByteArray("%PDF-1.7\n\xff\xfe"));
 }
 
 TEST_F(CrmProjectReplies, OneUnreadableProjectFailsTheListAndIsNamedInTheDebugLog)
@@ -396,10 +403,10 @@ TEST_P(CrmProjectShapes, FailAsTheReadingSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CrmProjectShapes,
-    testing::Values(
-        ShapeCase { "warningsWithoutData", "GET", u"/projects/pending-warnings"_s,
-            R"({"success":true})", [](CrmTestSources &crm) { awaitTask(crm.projects.getPendingWarnings(5)); },
-            JsonFailureKind::Type },
+    testing::Values(ShapeCase { "warningsWithoutData", "GET", u"/projects/pending-warnings"_s,
+                        R"({"success":true})",
+                        [](CrmTestSources &crm) { awaitTask(crm.projects.getPendingWarnings(5)); },
+                        JsonFailureKind::Type },
         ShapeCase { "warningWithoutProjectIdFailsTheList", "GET", u"/projects/pending-warnings"_s,
             R"({"data":[{"project_id":"p1"},{"project_name":"Kitchen"}]})",
             [](CrmTestSources &crm) { awaitTask(crm.projects.getPendingWarnings(5)); },
@@ -419,9 +426,11 @@ INSTANTIATE_TEST_SUITE_P(Replies, CrmProjectShapes,
             },
             JsonFailureKind::Type },
         ShapeCase { "projectNotAnObject", "GET", u"/projects/p1"_s, R"({"project":[1]})",
-            [](CrmTestSources &crm) { awaitTask(crm.projects.getProject(u"p1"_s)); }, JsonFailureKind::Type },
+            [](CrmTestSources &crm) { awaitTask(crm.projects.getProject(u"p1"_s)); },
+            JsonFailureKind::Type },
         ShapeCase { "typeListNotAList", "GET", u"/project-types"_s, R"({"data":"none"})",
-            [](CrmTestSources &crm) { awaitTask(crm.projectTypes.getProjectTypes()); }, JsonFailureKind::Type }),
+            [](CrmTestSources &crm) { awaitTask(crm.projectTypes.getProjectTypes()); },
+            JsonFailureKind::Type }),
     crmtest::kCaseName);
 
 TEST_F(CrmProjectReplies, AServerFailureArrivesTyped)
@@ -451,7 +460,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projects.getProject(id)); },
             u"/projects/%1"_s },
         PathCase { "summary",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projects.getProjectSummary(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.projects.getProjectSummary(id));
+            },
             u"/projects/%1/summary"_s },
         PathCase { "detailsBundle",
             [](CrmTestSources &crm, const QString &id) {
@@ -459,7 +470,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             },
             u"/projects/%1/details-bundle"_s },
         PathCase { "jobHeaderPdf",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projects.exportJobHeaderPdf(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.projects.exportJobHeaderPdf(id));
+            },
             u"/projects/%1/job-header-pdf"_s },
         PathCase { "update",
             [](CrmTestSources &crm, const QString &id) {
@@ -485,7 +498,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             },
             u"/projects/%1/notes"_s },
         PathCase { "generateCode",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projects.generateProjectCode(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.projects.generateProjectCode(id));
+            },
             u"/projects/%1/generate-code"_s },
         PathCase { "code",
             [](CrmTestSources &crm, const QString &id) {
@@ -505,7 +520,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             },
             u"/projects/%1/reorder"_s },
         PathCase { "delete",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projects.deleteProject(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.projects.deleteProject(id));
+            },
             u"/projects/%1"_s },
         PathCase { "typeUpdate",
             [](CrmTestSources &crm, const QString &id) {
@@ -514,7 +531,9 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             },
             u"/project-types/%1"_s },
         PathCase { "typeDelete",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.projectTypes.deleteProjectType(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.projectTypes.deleteProjectType(id));
+            },
             u"/project-types/%1"_s },
         PathCase { "reminderUpdate",
             [](CrmTestSources &crm, const QString &id) {
@@ -528,10 +547,14 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             },
             u"/reminders/%1/reschedule"_s },
         PathCase { "reminderCancel",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.reminders.cancelReminder(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.reminders.cancelReminder(id));
+            },
             u"/reminders/%1/cancel"_s },
         PathCase { "reminderDelete",
-            [](CrmTestSources &crm, const QString &id) { awaitTask(crm.reminders.deleteReminder(id)); },
+            [](CrmTestSources &crm, const QString &id) {
+                awaitTask(crm.reminders.deleteReminder(id));
+            },
             u"/reminders/%1"_s }),
     crmtest::kCaseName);
 

@@ -1,8 +1,8 @@
 #include "data/datasources/projects/punch_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -62,13 +62,15 @@ TEST_P(CrmApprovalShapes, SendTheirBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
-    testing::Values(ApprovalShapeCase { "submitWithNothing", ignoringResult([](CrmTestSources &crm) {
-                                           return crm.quotes.submitQuoteForApproval(
-                                               u"q1"_s, std::nullopt, std::nullopt);
-                                       }),
-                        "POST", u"/quotes/q1/submit-for-approval"_s, "{}" },
+    testing::Values(
+        ApprovalShapeCase { "submitWithNothing", ignoringResult([](CrmTestSources &crm) {
+                               return crm.quotes.submitQuoteForApproval(
+                                   u"q1"_s, std::nullopt, std::nullopt);
+                           }),
+            "POST", u"/quotes/q1/submit-for-approval"_s, "{}" },
         ApprovalShapeCase { "submitCommentBeforeApprover", ignoringResult([](CrmTestSources &crm) {
-                               return crm.quotes.submitQuoteForApproval(u"q1"_s, u"u9"_s, u"Please"_s);
+                               return crm.quotes.submitQuoteForApproval(
+                                   u"q1"_s, u"u9"_s, u"Please"_s);
                            }),
             "POST", u"/quotes/q1/submit-for-approval"_s,
             R"({"comment":"Please","approver_id":"u9"})" },
@@ -76,15 +78,17 @@ INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
                                return crm.quotes.approveQuote(u"q1"_s, std::nullopt);
                            }),
             "POST", u"/quotes/q1/approve"_s, "{}" },
-        ApprovalShapeCase { "approveWithEmptyComment",
-            ignoringResult([](CrmTestSources &crm) { return crm.quotes.approveQuote(u"q1"_s, QString()); }),
+        ApprovalShapeCase { "approveWithEmptyComment", ignoringResult([](CrmTestSources &crm) {
+                               return crm.quotes.approveQuote(u"q1"_s, QString());
+                           }),
             "POST", u"/quotes/q1/approve"_s, R"({"comment":""})" },
         ApprovalShapeCase { "reject", ignoringResult([](CrmTestSources &crm) {
                                return crm.quotes.rejectQuote(u"q1"_s, u"Too high"_s);
                            }),
             "POST", u"/quotes/q1/reject"_s, R"({"comment":"Too high"})" },
-        ApprovalShapeCase { "acceptWithNothingSet",
-            ignoringResult([](CrmTestSources &crm) { return crm.quotes.markQuoteAsAccepted(u"q1"_s, {}); }),
+        ApprovalShapeCase { "acceptWithNothingSet", ignoringResult([](CrmTestSources &crm) {
+                               return crm.quotes.markQuoteAsAccepted(u"q1"_s, {});
+                           }),
             "POST", u"/quotes/q1/mark-accepted"_s, "{}" },
         ApprovalShapeCase { "acceptEverythingInOrder", ignoringResult([](CrmTestSources &crm) {
                                return crm.quotes.markQuoteAsAccepted(u"q1"_s,
@@ -99,34 +103,39 @@ INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
                            }),
             "POST", u"/quotes/q1/mark-accepted"_s,
             R"({"notes":"","skip_client_notification":true,"skip_request_deposit":true,"confirm_supersede":true,"payment_action":"refund","refund_difference":true,"activity_overrides":[{"type":"install"}]})" },
-        ApprovalShapeCase { "cancelAcceptanceWithoutReason", ignoringResult([](CrmTestSources &crm) {
-                               return crm.quotes.cancelQuoteAcceptance(u"q1"_s, QString());
-                           }),
+        ApprovalShapeCase { "cancelAcceptanceWithoutReason",
+            ignoringResult([](CrmTestSources &crm) {
+                return crm.quotes.cancelQuoteAcceptance(u"q1"_s, QString());
+            }),
             "POST", u"/quotes/q1/cancel-acceptance"_s, R"({"confirm_cancel_with_orders":true})" },
         ApprovalShapeCase { "cancelAcceptanceWithReason", ignoringResult([](CrmTestSources &crm) {
                                return crm.quotes.cancelQuoteAcceptance(u"q1"_s, u"Changed mind"_s);
                            }),
             "POST", u"/quotes/q1/cancel-acceptance"_s,
             R"({"reason":"Changed mind","confirm_cancel_with_orders":true})" },
-        ApprovalShapeCase { "updateOrderAsGiven",
-            ignoringResult([](CrmTestSources &crm) {
-                return crm.orders.updateOrder(u"o1"_s, Json { { "notes", "x" }, { "po", nullptr } });
-            }),
+        ApprovalShapeCase { "updateOrderAsGiven", ignoringResult([](CrmTestSources &crm) {
+                               return crm.orders.updateOrder(
+                                   u"o1"_s, Json { { "notes", "x" }, { "po", nullptr } });
+                           }),
             "PATCH", u"/orders/o1"_s, R"({"notes":"x","po":null})" },
         ApprovalShapeCase { "cancelOrderSendsAnEmptyObject",
-            ignoringResult([](CrmTestSources &crm) { return crm.orders.cancelOrder(u"o1"_s); }), "POST",
-            u"/orders/o1/cancel"_s, "{}" },
-        ApprovalShapeCase { "exportHasNoBody",
-            ignoringResult([](CrmTestSources &crm) { return crm.orders.exportToQuickBooks(u"o1"_s); }),
+            ignoringResult([](CrmTestSources &crm) { return crm.orders.cancelOrder(u"o1"_s); }),
+            "POST", u"/orders/o1/cancel"_s, "{}" },
+        ApprovalShapeCase { "exportHasNoBody", ignoringResult([](CrmTestSources &crm) {
+                               return crm.orders.exportToQuickBooks(u"o1"_s);
+                           }),
             "POST", u"/orders/o1/export-quickbooks"_s, nullptr },
-        ApprovalShapeCase { "retryHasNoBody",
-            ignoringResult([](CrmTestSources &crm) { return crm.orders.retryQuickBooksExport(u"o1"_s); }),
+        ApprovalShapeCase { "retryHasNoBody", ignoringResult([](CrmTestSources &crm) {
+                               return crm.orders.retryQuickBooksExport(u"o1"_s);
+                           }),
             "POST", u"/orders/o1/retry-quickbooks"_s, nullptr },
-        ApprovalShapeCase { "disableHasNoBody",
-            ignoringResult([](CrmTestSources &crm) { return crm.orders.disableQuickBooksExport(u"o1"_s); }),
+        ApprovalShapeCase { "disableHasNoBody", ignoringResult([](CrmTestSources &crm) {
+                               return crm.orders.disableQuickBooksExport(u"o1"_s);
+                           }),
             "POST", u"/orders/o1/disable-quickbooks"_s, nullptr },
-        ApprovalShapeCase { "acceptLinkHasNoBody",
-            ignoringResult([](CrmTestSources &crm) { return crm.quotes.getQuoteAcceptLink(u"q1"_s); }),
+        ApprovalShapeCase { "acceptLinkHasNoBody", ignoringResult([](CrmTestSources &crm) {
+                               return crm.quotes.getQuoteAcceptLink(u"q1"_s);
+                           }),
             "POST", u"/quotes/q1/share-link"_s, nullptr },
         ApprovalShapeCase { "emailPreviewTypeAlwaysTheRestWhenGiven",
             ignoringResult([](CrmTestSources &crm) {
@@ -143,12 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
                            }),
             "POST", u"/quotes/q1/email-preview"_s,
             R"({"type":"approval","approver_id":"u2","comment":"ok","send_pdf":false,"custom_message":""})" },
-        ApprovalShapeCase { "depositPreviewHasNoBody",
-            ignoringResult([](CrmTestSources &crm) { return crm.quotes.depositRequestPreview(u"q1"_s); }),
+        ApprovalShapeCase { "depositPreviewHasNoBody", ignoringResult([](CrmTestSources &crm) {
+                               return crm.quotes.depositRequestPreview(u"q1"_s);
+                           }),
             "POST", u"/quotes/q1/deposit-request-preview"_s, nullptr },
         ApprovalShapeCase { "deleteOrder",
-            ignoringResult([](CrmTestSources &crm) { return crm.orders.deleteOrder(u"o1"_s); }), "DELETE",
-            u"/orders/o1"_s, nullptr }),
+            ignoringResult([](CrmTestSources &crm) { return crm.orders.deleteOrder(u"o1"_s); }),
+            "DELETE", u"/orders/o1"_s, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CrmApprovalTest, AnOrderReadsAlikeFromAnEnvelopeAndFromTheBody)

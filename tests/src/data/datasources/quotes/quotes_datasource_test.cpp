@@ -99,7 +99,8 @@ TEST_F(CrmQuotesTest, QuoteFiltersFollowThePage)
 {
     server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(1)));
     awaitTask(crm.quotes.getQuotes({}));
-    awaitTask(crm.quotes.getQuotes({ .clientId = u"c1"_s, .projectId = u"p1"_s, .status = u"sent"_s }));
+    awaitTask(
+        crm.quotes.getQuotes({ .clientId = u"c1"_s, .projectId = u"p1"_s, .status = u"sent"_s }));
     EXPECT_EQ(queryOf(0), (QStringList { u"page=1"_s, u"per_page=100"_s }));
     EXPECT_EQ(queryOf(1),
         (QStringList { u"page=1"_s, u"per_page=100"_s, u"project_id=p1"_s, u"client_id=c1"_s,
@@ -272,8 +273,8 @@ TEST_F(CrmQuotesTest, ADepositRequestWithoutRecipientsSendsAnEmptyObject)
 {
     server.script("POST", u"/api/v1/quotes/q1/deposit-request"_s,
         ScriptedReply::json(200, { { "data", { { "sent", true } } } }));
-    EXPECT_EQ(
-        awaitTask(crm.quotes.sendDepositRequest(u"q1"_s, {}, QString())), Json({ { "sent", true } }));
+    EXPECT_EQ(awaitTask(crm.quotes.sendDepositRequest(u"q1"_s, {}, QString())),
+        Json({ { "sent", true } }));
     EXPECT_EQ(lastBody(), u"{}"_s);
     awaitTask(crm.quotes.sendDepositRequest(u"q1"_s, { u"c@x.io"_s }, u"a@x.io"_s));
     EXPECT_EQ(lastBody(), uR"({"email":"a@x.io","cc":["c@x.io"]})"_s);
@@ -284,7 +285,8 @@ TEST_F(CrmQuotesTest, AnOrderFromAQuoteSendsFlagsOnlyWhenSet)
     server.script("POST", u"/api/v1/orders/from-quote/q1"_s,
         ScriptedReply::json(201, { { "success", true }, { "data", orderJson("o1") } }));
     EXPECT_EQ(
-        awaitTask(crm.orders.createOrderFromQuote(u"q1"_s, { .paymentTerms = u"net30"_s })).id, u"o1"_s);
+        awaitTask(crm.orders.createOrderFromQuote(u"q1"_s, { .paymentTerms = u"net30"_s })).id,
+        u"o1"_s);
     EXPECT_EQ(lastBody(), uR"({"payment_terms":"net30","deposit_required":false})"_s);
 
     awaitTask(crm.orders.createOrderFromQuote(u"q1"_s,
@@ -344,7 +346,8 @@ TEST_F(CrmQuotesTest, ASharedPdfWithoutALinkFails)
 {
     server.script("POST", u"/api/v1/quotes/q1/share-pdf"_s,
         ScriptedReply::json(200, { { "data", { { "id", 1 } } } }));
-    EXPECT_THROW(awaitTask(crm.quotes.shareQuotePdf(u"q1"_s, { .fileName = u"a.pdf"_s, .pdf = "x" })),
+    EXPECT_THROW(
+        awaitTask(crm.quotes.shareQuotePdf(u"q1"_s, { .fileName = u"a.pdf"_s, .pdf = "x" })),
         JsonReadError);
 }
 

@@ -1,8 +1,8 @@
 #include "data_sources_under_test.h"
 
 #include "core/errors/app_exception.h"
-#include "core/network/api_client.h"
 #include "core/errors/crash_reporting.h"
+#include "core/network/api_client.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../sent_request_log.h"
@@ -36,11 +36,14 @@ QList<CrmPathUse> crmPathUses()
     using V = const QString &;
     using Crm = CrmTestSources &;
     return {
-        crmPathUse(u"/projects/{}/files", [](Crm crm, V v) { return crm.files.getProjectFiles({ v }); }),
+        crmPathUse(
+            u"/projects/{}/files", [](Crm crm, V v) { return crm.files.getProjectFiles({ v }); }),
         crmPathUse(u"/projects/p1/files/{}",
             [](Crm crm, V v) { return crm.files.deleteProjectFile({ u"p1"_s }, v); }),
         crmPathUse(u"/projects/{}/folders",
-            [](Crm crm, V v) { return crm.files.createProjectFolder({ v }, u"A"_s, std::nullopt); }),
+            [](Crm crm, V v) {
+                return crm.files.createProjectFolder({ v }, u"A"_s, std::nullopt);
+            }),
         crmPathUse(u"/projects/p1/folders/{}",
             [](Crm crm, V v) { return crm.files.deleteProjectFolder({ u"p1"_s }, v); }),
         crmPathUse(u"/pieces/{}/files",
@@ -57,11 +60,13 @@ QList<CrmPathUse> crmPathUses()
             }),
         crmPathUse(u"/clients/c1/documents/{}",
             [](Crm crm, V v) {
-                return crm.files.updateProjectFile({ u"p1"_s, std::nullopt, u"c1"_s }, { .fileId = v });
+                return crm.files.updateProjectFile(
+                    { u"p1"_s, std::nullopt, u"c1"_s }, { .fileId = v });
             }),
         crmPathUse(u"/clients/{}/document-folders",
             [](Crm crm, V v) {
-                return crm.files.createProjectFolder({ u"p1"_s, std::nullopt, v }, u"A"_s, std::nullopt);
+                return crm.files.createProjectFolder(
+                    { u"p1"_s, std::nullopt, v }, u"A"_s, std::nullopt);
             }),
         crmPathUse(u"/clients/c1/document-folders/{}",
             [](Crm crm, V v) {
@@ -73,7 +78,8 @@ QList<CrmPathUse> crmPathUses()
             }),
         crmPathUse(u"/accounts/b1/files/{}",
             [](Crm crm, V v) {
-                return crm.files.deleteProjectFile({ u"p1"_s, std::nullopt, std::nullopt, u"b1"_s }, v);
+                return crm.files.deleteProjectFile(
+                    { u"p1"_s, std::nullopt, std::nullopt, u"b1"_s }, v);
             }),
         crmPathUse(u"/accounts/{}/folders",
             [](Crm crm, V v) {
@@ -123,30 +129,34 @@ QList<CrmPathUse> crmPathUses()
         crmPathUse(u"/quotes/{}/approval-history",
             [](Crm crm, V v) { return crm.quotes.getQuoteApprovalHistory(v); }),
         crmPathUse(u"/quotes/{}/send", [](Crm crm, V v) { return crm.quotes.sendQuote(v, {}); }),
-        crmPathUse(u"/quotes/{}/share-pdf", [](Crm crm, V v) { return crm.quotes.shareQuotePdf(v, {}); }),
+        crmPathUse(
+            u"/quotes/{}/share-pdf", [](Crm crm, V v) { return crm.quotes.shareQuotePdf(v, {}); }),
         crmPathUse(u"/quotes/{}/follow-ups",
             [](Crm crm, V v) { return crm.quotes.setQuoteFollowUpsStopped(v, true); }),
         crmPathUse(u"/quotes/{}/record-deposit",
             [](Crm crm, V v) { return crm.quotes.recordManualQuoteDeposit(v, {}); }),
         crmPathUse(u"/quotes/{}/deposit-request",
             [](Crm crm, V v) { return crm.quotes.sendDepositRequest(v, {}, QString()); }),
-        crmPathUse(
-            u"/orders/from-quote/{}", [](Crm crm, V v) { return crm.orders.createOrderFromQuote(v, {}); }),
+        crmPathUse(u"/orders/from-quote/{}",
+            [](Crm crm, V v) { return crm.orders.createOrderFromQuote(v, {}); }),
         crmPathUse(u"/orders/{}/record-payment",
             [](Crm crm, V v) { return crm.orders.recordPayment(1, u"cash"_s, v, std::nullopt); }),
         crmPathUse(u"/projects/{}/send-payment-link",
             [](Crm crm, V v) { return crm.orders.sendPaymentLink(1, std::nullopt, v); }),
         crmPathUse(u"/quotes/{}/submit-for-approval",
-            [](Crm crm, V v) { return crm.quotes.submitQuoteForApproval(v, std::nullopt, std::nullopt); }),
+            [](Crm crm, V v) {
+                return crm.quotes.submitQuoteForApproval(v, std::nullopt, std::nullopt);
+            }),
+        crmPathUse(u"/quotes/{}/approve",
+            [](Crm crm, V v) { return crm.quotes.approveQuote(v, std::nullopt); }),
         crmPathUse(
-            u"/quotes/{}/approve", [](Crm crm, V v) { return crm.quotes.approveQuote(v, std::nullopt); }),
-        crmPathUse(u"/quotes/{}/reject", [](Crm crm, V v) { return crm.quotes.rejectQuote(v, u"No"_s); }),
+            u"/quotes/{}/reject", [](Crm crm, V v) { return crm.quotes.rejectQuote(v, u"No"_s); }),
         crmPathUse(u"/quotes/{}/mark-accepted",
             [](Crm crm, V v) { return crm.quotes.markQuoteAsAccepted(v, {}); }),
         crmPathUse(u"/quotes/{}/cancel-acceptance",
             [](Crm crm, V v) { return crm.quotes.cancelQuoteAcceptance(v, std::nullopt); }),
-        crmPathUse(
-            u"/quotes/{}/share-link", [](Crm crm, V v) { return crm.quotes.getQuoteAcceptLink(v); }),
+        crmPathUse(u"/quotes/{}/share-link",
+            [](Crm crm, V v) { return crm.quotes.getQuoteAcceptLink(v); }),
         crmPathUse(u"/quotes/{}/email-preview",
             [](Crm crm, V v) { return crm.quotes.quoteEmailPreview(v, { .type = u"send"_s }); }),
         crmPathUse(u"/quotes/{}/deposit-request-preview",

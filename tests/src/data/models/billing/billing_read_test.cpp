@@ -1,12 +1,12 @@
 // What the billing records keep of values they cannot read, what their failures say and what their
 // text forms never show.
 
-#include "data/models/billing/payment.h"
-#include "data/models/billing/payment_gateway_config.h"
-#include "data/models/billing/payment_plan.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payment_transaction.h"
 #include "data/models/accounting/quickbooks_connection.h"
+#include "data/models/billing/payment.h"
+#include "data/models/billing/payment_gateway_config.h"
+#include "data/models/billing/payment_plan.h"
 #include "data/models/billing/tax_rate.h"
 
 #include "core/utils/json_io.h"
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Records, BillingReadFailure,
             { "PaymentPlan", "Installment", "'due_date'" }, {} },
         FailureCase { "longValueShortened",
             [] {
-                Payment::fromJson(paymentWith(
-                    "payment_date", ("\"" + std::string(200, 'x') + "\"").c_str()));
+                Payment::fromJson(
+                    paymentWith("payment_date", ("\"" + std::string(200, 'x') + "\"").c_str()));
             },
             { "Payment", "'payment_date'", "..." }, { std::string(100, 'x') } },
         FailureCase { "listShownByItsKind",

@@ -5,10 +5,10 @@
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
-#include "data/models/company/facility.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/company/service_area.h"
 #include "data/models/calendar/task.h"
+#include "data/models/company/facility.h"
+#include "data/models/company/service_area.h"
 
 #include "core/utils/json_io.h"
 

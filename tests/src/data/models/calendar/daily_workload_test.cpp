@@ -1,8 +1,8 @@
 #include "data/models/calendar/daily_workload.h"
 
+#include "data/models/calendar/scheduled_activity.h"
 #include "data/models/projects/project.h"
 #include "data/models/projects/project_extensions.h"
-#include "data/models/calendar/scheduled_activity.h"
 
 #include <gtest/gtest.h>
 

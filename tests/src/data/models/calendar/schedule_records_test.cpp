@@ -1,6 +1,6 @@
-#include "data/models/team/member_day_override.h"
 #include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/week_schedule_prefs.h"
+#include "data/models/team/member_day_override.h"
 #include "data/models/team/work_schedule.h"
 
 #include "core/utils/json_io.h"

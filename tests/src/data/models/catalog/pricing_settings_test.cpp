@@ -1,5 +1,5 @@
-#include "data/models/quotes/discount_preset.h"
 #include "data/models/catalog/pricing_settings.h"
+#include "data/models/quotes/discount_preset.h"
 
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"

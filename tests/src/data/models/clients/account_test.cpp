@@ -2,8 +2,8 @@
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
 #include "data/models/clients/client.h"
-#include "data/models/messaging/concierge_prefill.h"
 #include "data/models/clients/entity_prefill_data.h"
+#include "data/models/messaging/concierge_prefill.h"
 #include "data/models/team/team_member.h"
 
 #include "core/utils/json_io.h"

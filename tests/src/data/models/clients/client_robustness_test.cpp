@@ -1,19 +1,19 @@
 // The client and account readers, fed damaged versions of their JSON, must end in a record or in
 // one of the agreed read failures: never a crash and never another kind of exception.
 
+#include "data/models/administration/trash_item.h"
 #include "data/models/clients/account.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
 #include "data/models/clients/client.h"
-#include "data/models/files/client_files.h"
-#include "data/models/reviews/client_review.h"
-#include "data/models/files/client_storage.h"
-#include "data/models/messaging/concierge_prefill.h"
 #include "data/models/clients/global_search_result.h"
 #include "data/models/clients/import_batch.h"
 #include "data/models/clients/lead_source.h"
+#include "data/models/files/client_files.h"
+#include "data/models/files/client_storage.h"
+#include "data/models/messaging/concierge_prefill.h"
+#include "data/models/reviews/client_review.h"
 #include "data/models/reviews/review.h"
-#include "data/models/administration/trash_item.h"
 
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"

@@ -1,6 +1,6 @@
-#include "data/models/messaging/pending_attachment.h"
 #include "data/models/company/shop_settings.h"
 #include "data/models/company/subdomain_check_result.h"
+#include "data/models/messaging/pending_attachment.h"
 #include "data/models/projects/visualizer_photo_session.h"
 
 #include "core/utils/json_io.h"

@@ -2,19 +2,19 @@
 // record or in one of the agreed read failures: never a crash and never another kind of exception.
 
 #include "data/models/company/company_form_document.h"
+#include "data/models/files/project_file.h"
+#include "data/models/messaging/workflow_email_template.h"
 #include "data/models/projects/contract.h"
 #include "data/models/projects/contract_template.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "data/models/projects/deadline_reminder.h"
-#include "data/models/quotes/document_template.h"
 #include "data/models/projects/install_sign_off.h"
 #include "data/models/projects/install_sign_off_template.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/project_checklist.h"
 #include "data/models/projects/project_estimate.h"
-#include "data/models/files/project_file.h"
+#include "data/models/quotes/document_template.h"
 #include "data/models/quotes/quote_pdf_settings.h"
-#include "data/models/messaging/workflow_email_template.h"
 
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/record_fuzzing.h"

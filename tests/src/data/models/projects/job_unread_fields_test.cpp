@@ -1,9 +1,9 @@
 // A lenient field never replaces a value it could not read: the record keeps the value as it
 // arrived and writes it back unchanged, until a copy gives the field a value of its own.
 
-#include "data/models/quotes/document_template.h"
 #include "data/models/projects/install_sign_off_template.h"
 #include "data/models/projects/project_checklist.h"
+#include "data/models/quotes/document_template.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 
 #include <gtest/gtest.h>

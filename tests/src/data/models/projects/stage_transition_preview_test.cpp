@@ -1,5 +1,5 @@
-#include "data/models/projects/activity_preview_item.h"
 #include "data/models/messaging/notification_preview.h"
+#include "data/models/projects/activity_preview_item.h"
 #include "data/models/projects/project_travel_info.h"
 #include "data/models/projects/stage_transition_preview.h"
 

@@ -1,9 +1,9 @@
 #include "data/models/catalog/catalog.h"
 #include "data/models/catalog/catalog_pricing.h"
+#include "data/models/catalog/pricing_settings.h"
 #include "data/models/quotes/discount_preset.h"
 #include "data/models/quotes/fulfillment.h"
 #include "data/models/quotes/order.h"
-#include "data/models/catalog/pricing_settings.h"
 
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"

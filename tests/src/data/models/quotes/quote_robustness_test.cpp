@@ -4,6 +4,7 @@
 #include "data/models/projects/project_activity.h"
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_summary.h"
+#include "data/models/projects/stage_update_result.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_approval_history.h"
 #include "data/models/quotes/quote_deposit_payment.h"
@@ -11,7 +12,6 @@
 #include "data/models/quotes/quote_material_option.h"
 #include "data/models/quotes/quote_summaries.h"
 #include "data/models/quotes/quote_workflow_settings.h"
-#include "data/models/projects/stage_update_result.h"
 
 #include "src/data/models/record_fuzzing.h"
 

@@ -3,9 +3,9 @@
 #include "core/errors/error_messages.h"
 #include "core/network/unexpected_error_manager.h"
 #include "core/utils/json_failures.h"
-#include "data/models/billing/payment_gateway_info.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
+#include "data/models/billing/payment_gateway_info.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"

@@ -1,14 +1,14 @@
 #include "data/repositories/calendar/calendar_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/errors/app_exception.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_failures.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/cascade_plan.h"
-#include "data/models/quotes/order.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/models/quotes/order.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"

@@ -1,15 +1,15 @@
 #include "data/repositories/company/settings_repository.h"
 
 #include "core/errors/app_exception.h"
+#include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
+#include "data/models/company/shop_settings.h"
 #include "data/models/projects/crm_workflow_settings.h"
-#include "data/models/billing/invoice_settings.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "data/models/quotes/quote_workflow_settings.h"
-#include "data/models/company/shop_settings.h"
 
 #include "../../../core/network/network_fixture.h"
 

@@ -1,15 +1,15 @@
 #include "presentation/common/company/facility_scope_switcher.h"
 
+#include "core/network/facility_scope_cache.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/network/facility_scope_cache.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/company/active_facility_id_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/company/facility_scope_helper_text.h"
-#include "presentation/common/clients/client_lists_provider.h"
 
 #include "../../../core/providers/scratch_container.h"
 

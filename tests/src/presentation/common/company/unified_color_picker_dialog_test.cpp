@@ -1,6 +1,6 @@
+#include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/colors/color_wheel.h"
-#include "presentation/common/company/unified_color_picker_dialog.h"
 
 #include "core/theme/app_theme.h"
 #include "ui/icon_button.h"

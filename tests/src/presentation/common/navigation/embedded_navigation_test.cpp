@@ -114,8 +114,7 @@ TEST_F(EmbeddedNavigation, DetailsOpenInTheDialogWhenEmbeddedElseOnTheRouter)
     openOrderDetail(&window, router, u"7"_s, false, screen);
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/orders/detail/7"_s; }));
     openInvoiceDetail(&window, router, u"9"_s, false, screen);
-    EXPECT_TRUE(
-        testsupport::waitUntil([&] { return location() == u"/invoices/detail/9"_s; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/invoices/detail/9"_s; }));
     EXPECT_TRUE(built.isEmpty());
 
     QPointer dialog = openDialog();

@@ -6,10 +6,10 @@
 #include "core/utils/app_clock.h"
 #include "core/utils/clock_timer.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/notifications/in_app_notification_notifier.h"
+#include "presentation/common/chat/message_notification_banner.h"
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/notifications/in_app_notification_banner.h"
-#include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/notifications/in_app_notification_notifier.h"
 
 #include "../../../core/providers/scratch_container.h"
 

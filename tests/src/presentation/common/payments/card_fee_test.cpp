@@ -1,8 +1,8 @@
 #include "presentation/common/payments/card_fee_notice.h"
 
 #include "presentation/common/payments/payment_settings_provider.h"
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/payments/surcharge_override_field.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
 
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 

@@ -2,17 +2,17 @@
 // for people to look at: build/ui-renders/payment-*.png. Every text must be readable.
 
 #include "presentation/common/payments/card_fee_notice.h"
-#include "presentation/common/widgets/cards/card_preview.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
-#include "presentation/common/payments/record_manual_deposit_dialog.h"
-#include "presentation/common/payments/refund_payment_dialog.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+#include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/payments/surcharge_override_field.h"
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
-#include "presentation/common/payments/surcharge_override_field.h"
+#include "presentation/common/widgets/cards/card_preview.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"

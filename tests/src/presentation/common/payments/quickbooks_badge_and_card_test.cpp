@@ -1,6 +1,6 @@
-#include "presentation/common/widgets/cards/card_preview.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/payments/quickbooks_sync_status.h"
+#include "presentation/common/widgets/cards/card_preview.h"
 
 #include "l10n/localization_scope.h"
 

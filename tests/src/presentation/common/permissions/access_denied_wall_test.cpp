@@ -3,8 +3,8 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "data/repositories/identity/auth_repository_provider.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/permissions/permission_guard.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "../../../core/providers/scratch_container.h"
 #include "../../features/auth/screens/auth_screen_fixture.h"

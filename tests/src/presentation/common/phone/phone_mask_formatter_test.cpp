@@ -1,5 +1,5 @@
-#include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/phone/phone_mask_formatter.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
 
 #include <QLineEdit>
 #include <QTest>

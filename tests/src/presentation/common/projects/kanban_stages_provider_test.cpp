@@ -320,8 +320,8 @@ TEST_F(KanbanStagesState, ARefusedDeleteGivesTheBackendsOwnMessage)
             Json { { "success", false }, { "message", "This stage still holds 2 project(s)." } }));
     server.script("DELETE", u"/api/v1/kanban-stages/8"_s,
         ScriptedReply::bytes(500, "gateway down", "text/plain"));
-    server.script("GET", u"/api/v1/kanban-stages"_s,
-        ScriptedReply::json(200, dataReply(Json::array())));
+    server.script(
+        "GET", u"/api/v1/kanban-stages"_s, ScriptedReply::json(200, dataReply(Json::array())));
     settled(kanbanStagesProvider);
     const auto notifier = container.notifier(kanbanStagesProvider);
     EXPECT_EQ(testsupport::awaitTask(notifier->deleteStage(u"7"_s)),

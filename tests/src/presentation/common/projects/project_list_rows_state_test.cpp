@@ -5,8 +5,8 @@
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
-#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "../../../core/providers/scratch_container.h"
 #include "../session/fake_auth_repository.h"

@@ -38,9 +38,8 @@ protected:
 TEST_F(ApplicationSessionServices, ASignInResetsTheUserScopedHolders)
 {
     repo->loginReply = AuthResponse { .user = userNamed(u"2"_s, u"Uma"_s), .token = u"tok"_s };
-    ASSERT_TRUE(waitUntil([this] {
-        return container.read(authProvider).status == AuthStatus::unauthenticated;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [this] { return container.read(authProvider).status == AuthStatus::unauthenticated; }));
     EXPECT_EQ(userScopeResets, 0);
 
     EXPECT_TRUE(awaitTask(container.notifier(authProvider)->login(u"uma@example.com"_s, u"pw"_s)));

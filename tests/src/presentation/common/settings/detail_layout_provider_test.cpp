@@ -1,9 +1,9 @@
 #include "presentation/common/settings/detail_layout_provider.h"
 
 #include "data/models/calendar/calendar_settings.h"
-#include "data/repositories/identity/auth_repository_provider.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"

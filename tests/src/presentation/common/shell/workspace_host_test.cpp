@@ -2,7 +2,6 @@
 
 #include "workspace_host_fixture.h"
 
-#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/shell/open_in_tab_affordance.h"
 #include "presentation/common/shell/shell_target_router.h"
 #include "presentation/common/shell/workspace_new_tab_menu.h"
@@ -10,6 +9,7 @@
 #include "presentation/common/shell/workspace_tab_dialogs.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
 #include "presentation/common/shell/workspace_tabs_saver.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "ui/button.h"
 #include "ui/icon_button.h"

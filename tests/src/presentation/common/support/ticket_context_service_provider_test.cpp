@@ -1,5 +1,5 @@
-#include "presentation/common/support/ticket_context_service_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/support/ticket_context_service_provider.h"
 
 #include "state/container.h"
 

@@ -3,13 +3,13 @@
 
 #include "../widgets/fields/selector_field_fixture.h"
 
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/team/participants_selector_field.h"
-#include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
 
 #include "core/theme/app_theme.h"
 

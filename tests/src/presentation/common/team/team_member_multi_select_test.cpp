@@ -3,8 +3,8 @@
 #include "data/models/identity/auth_response.h"
 #include "data/models/team/team_member.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/team/team_members_provider.h"
 
 #include "support/wait.h"
 

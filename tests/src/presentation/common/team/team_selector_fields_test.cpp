@@ -1,9 +1,9 @@
 #include "../widgets/fields/selector_field_fixture.h"
 
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
-#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 
 #include "ui/segmented_button.h"
 

@@ -1,11 +1,11 @@
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/detail_row.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/file_icon.h"
 #include "presentation/common/widgets/file_list_item.h"
 #include "presentation/common/widgets/info_row.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
 #include "presentation/common/widgets/price_row.h"
-#include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/status/app_loader.h"
 
 #include "l10n/localization_scope.h"
 

@@ -2,15 +2,15 @@
 // the dictation button with its level meter and the top bar's avatar in both themes and the three
 // languages into build/ui-renders/fields-misc-*.png, for people to look at.
 
+#include "presentation/common/calendar/work_hours_editor.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_form_section.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
-#include "presentation/common/shell/app_bar_avatar.h"
 #include "presentation/common/media/dictation_level_meter.h"
 #include "presentation/common/media/dictation_recorder.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
 #include "presentation/common/media/voice_dictation_button.h"
-#include "presentation/common/calendar/work_hours_editor.h"
+#include "presentation/common/shell/app_bar_avatar.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"

@@ -1,5 +1,5 @@
-#include "presentation/common/widgets/deferred_keep_alive.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
+#include "presentation/common/widgets/deferred_keep_alive.h"
 #include "presentation/common/widgets/tables/page_selection_area.h"
 
 #include "support/wait.h"

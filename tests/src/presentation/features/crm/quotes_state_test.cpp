@@ -146,8 +146,7 @@ TEST_F(QuoteReviewMoments, APaidQuoteCountsOnceHoweverOftenItLoads)
     container.invalidate(quoteDetailProvider(u"q1"_s));
     load(u"q1"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuote"_s) == 3; }));
-    EXPECT_TRUE(
-        testsupport::waitUntil([&] { return paidQuoteIds() == QStringList { u"q1"_s }; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return paidQuoteIds() == QStringList { u"q1"_s }; }));
     EXPECT_TRUE(
         testsupport::holdsFor([&] { return paidQuoteIds() == QStringList { u"q1"_s }; }, 100ms));
 }

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, DayBoundary,
             QDateTime(QDate(2026, 12, 16), QTime(0, 0)), NotificationSection::thisWeek },
         BoundaryCase { "mondayNoon", kNow, QDateTime(QDate(2026, 12, 14), QTime(12, 0)),
             NotificationSection::thisWeek },
-        BoundaryCase { "mondaysMidnightIsOlder", kNow,
-            QDateTime(QDate(2026, 12, 14), QTime(0, 0)), NotificationSection::older },
+        BoundaryCase { "mondaysMidnightIsOlder", kNow, QDateTime(QDate(2026, 12, 14), QTime(0, 0)),
+            NotificationSection::older },
         BoundaryCase { "onMondayJustBeforeYesterdayIsOlder", kMonday,
             QDateTime(QDate(2026, 12, 13), QTime(0, 0)).addSecs(-1), NotificationSection::older },
         BoundaryCase { "onMondaySaturdayIsOlder", kMonday,
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, DayBoundary,
 
 TEST(NotificationGroups, FollowTheOrderOfTheirFirstNotification)
 {
-    const auto groups = groupByDate({ createdAt(u"a"_s, kNow.addDays(-30)),
-                                        createdAt(u"b"_s, kNow.addSecs(-60)),
-                                        createdAt(u"c"_s, kNow.addDays(-40)) },
-        kNow);
+    const auto groups
+        = groupByDate({ createdAt(u"a"_s, kNow.addDays(-30)), createdAt(u"b"_s, kNow.addSecs(-60)),
+                          createdAt(u"c"_s, kNow.addDays(-40)) },
+            kNow);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups.at(0).section, NotificationSection::older);
     EXPECT_EQ(groups.at(0).notifications.size(), 2);
@@ -75,8 +75,8 @@ TEST(NotificationGroups, FollowTheOrderOfTheirFirstNotification)
 TEST(NotificationGroups, IgnoreTheEventTime)
 {
     AppNotification notification = createdAt(u"1"_s, kNow.addSecs(-60));
-    notification.eventAt = DateTime::fromMicrosecondsSinceEpoch(
-        kNow.addDays(-20).toMSecsSinceEpoch() * 1000, true);
+    notification.eventAt
+        = DateTime::fromMicrosecondsSinceEpoch(kNow.addDays(-20).toMSecsSinceEpoch() * 1000, true);
     EXPECT_EQ(groupByDate({ notification }, kNow).at(0).section, NotificationSection::today);
 }
 
@@ -84,10 +84,10 @@ TEST(NotificationGroups, TitlesFollowTheLanguage)
 {
     EXPECT_EQ(sectionTitle(NotificationSection::older, AppLocalizations(u"pt"_s, u"BR"_s)),
         u"Mais Antigas"_s);
-    EXPECT_EQ(sectionTitle(NotificationSection::thisWeek, AppLocalizations(u"es"_s)),
-        u"Esta Semana"_s);
-    EXPECT_EQ(sectionTitle(NotificationSection::yesterday, AppLocalizations(u"en"_s)),
-        u"Yesterday"_s);
+    EXPECT_EQ(
+        sectionTitle(NotificationSection::thisWeek, AppLocalizations(u"es"_s)), u"Esta Semana"_s);
+    EXPECT_EQ(
+        sectionTitle(NotificationSection::yesterday, AppLocalizations(u"en"_s)), u"Yesterday"_s);
 }
 
 } // namespace notificationgroupstest

@@ -49,11 +49,15 @@ TEST_P(AccessRequest, HasButtonsOnlyWhilePendingWithAnId)
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, AccessRequest,
-    testing::Values(AccessCase { "pendingText", R"({"accessRequestStatus":"pending","accessRequestId":"12"})", u"12"_s },
-        AccessCase { "pendingNumber", R"({"accessRequestStatus":"pending","accessRequestId":12})", u"12"_s },
-        AccessCase { "approved", R"({"accessRequestStatus":"approved","accessRequestId":"12"})", std::nullopt },
+    testing::Values(AccessCase { "pendingText",
+                        R"({"accessRequestStatus":"pending","accessRequestId":"12"})", u"12"_s },
+        AccessCase {
+            "pendingNumber", R"({"accessRequestStatus":"pending","accessRequestId":12})", u"12"_s },
+        AccessCase { "approved", R"({"accessRequestStatus":"approved","accessRequestId":"12"})",
+            std::nullopt },
         AccessCase { "noId", R"({"accessRequestStatus":"pending"})", std::nullopt },
-        AccessCase { "nullId", R"({"accessRequestStatus":"pending","accessRequestId":null})", std::nullopt }),
+        AccessCase { "nullId", R"({"accessRequestStatus":"pending","accessRequestId":null})",
+            std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct AgoCase {
@@ -68,8 +72,8 @@ class TimeAgo : public testing::TestWithParam<AgoCase> { };
 TEST_P(TimeAgo, SpeaksTheUsersLanguage)
 {
     const QDateTime now(QDate(2026, 12, 17), QTime(15, 0));
-    EXPECT_EQ(timeAgo(now.addSecs(-GetParam().secondsAgo), now,
-                  QString::fromLatin1(GetParam().locale)),
+    EXPECT_EQ(
+        timeAgo(now.addSecs(-GetParam().secondsAgo), now, QString::fromLatin1(GetParam().locale)),
         GetParam().text);
 }
 

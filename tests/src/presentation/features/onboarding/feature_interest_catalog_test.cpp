@@ -32,8 +32,7 @@ TEST(FeatureInterestCatalog, HoldsTheStoredKeysByGroupInOrder)
             { u"chat_widget"_s, u"quote_widget"_s, u"visualizer"_s, u"lead_sources"_s,
                 u"google_reviews"_s, u"client_portal"_s, u"sms"_s },
             { u"workflow"_s, u"calendar"_s, u"google_calendar"_s },
-            { u"document_templates"_s, u"contracts"_s },
-            { u"quickbooks"_s },
+            { u"document_templates"_s, u"contracts"_s }, { u"quickbooks"_s },
             { u"import_data"_s, u"webhooks"_s } }));
     QList<FeatureInterest> recommended;
     std::copy_if(catalog.begin(), catalog.end(), std::back_inserter(recommended),
@@ -58,8 +57,9 @@ TEST(FeatureInterestCatalog, ALanguageChangesOnlyTheTranslatedTexts)
         EXPECT_EQ(es.icon, en.icon);
         EXPECT_EQ(es.recommended, en.recommended);
         EXPECT_NE(es.description, en.description) << en.key.toStdString();
-        const bool fixedTitle = QStringList { u"visualizer"_s, u"google_calendar"_s,
-            u"quickbooks"_s, u"webhooks"_s }.contains(en.key);
+        const bool fixedTitle
+            = QStringList { u"visualizer"_s, u"google_calendar"_s, u"quickbooks"_s, u"webhooks"_s }
+                  .contains(en.key);
         EXPECT_EQ(es.title == en.title, fixedTitle) << en.key.toStdString();
     }
     EXPECT_EQ(featureInterestGroupLabel(FeatureInterestGroup::customers, AppLocalizations(u"en"_s)),

@@ -23,9 +23,8 @@ TEST_P(SwitchedModule, KeepsAnOrderedSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchedModule,
-    testing::Values(
-        SwitchCase { "offAddsAtTheEnd", { u"project_card.notes"_s }, "quotes", false,
-            { u"project_card.notes"_s, u"quotes"_s } },
+    testing::Values(SwitchCase { "offAddsAtTheEnd", { u"project_card.notes"_s }, "quotes", false,
+                        { u"project_card.notes"_s, u"quotes"_s } },
         SwitchCase { "offTwiceAddsOnce", { u"quotes"_s }, "quotes", false, { u"quotes"_s } },
         SwitchCase { "onRemoves", { u"quotes"_s, u"orders"_s }, "quotes", true, { u"orders"_s } },
         SwitchCase { "onOfAnEnabledModule", { u"orders"_s }, "quotes", true, { u"orders"_s } }),

@@ -107,9 +107,8 @@ TEST_F(PermissionScreenTest, RendersBothPrompts)
     ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
     render(u"permission-location"_s);
     appRouter->go(u"/notification-permission"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location() == u"/notification-permission"_s && promptShown();
-    }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return location() == u"/notification-permission"_s && promptShown(); }));
     render(u"permission-notification"_s);
 }
 

@@ -5,9 +5,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
+#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/company/widgets/widget/quote_widget_settings_page.h"
 

@@ -4,9 +4,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/features/company/screens/edit/company_edit_payload.h"
 
 #include <QEvent>

@@ -7,10 +7,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 

@@ -4,8 +4,8 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 
 #include "ui/button.h"

@@ -2,8 +2,8 @@
 
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/network_image_cache.h"
 #include "presentation/common/media/swipe_dismiss_zoomable.h"
+#include "presentation/common/widgets/network_image_cache.h"
 
 #include "ui/circular_progress.h"
 #include "ui/icon_button.h"

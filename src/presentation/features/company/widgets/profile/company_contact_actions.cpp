@@ -5,8 +5,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/company_profile_team_approval.h"
-#include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/features/company/screens/profile/company_profile_links.h"
 
 #include "plugins/url_launcher.h"

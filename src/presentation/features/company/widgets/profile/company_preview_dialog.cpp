@@ -12,9 +12,9 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/tv_network_image.h"
+#include "ui/flow_layout.h"
 
 #include "ui/divider.h"
 #include "ui/icon_button.h"

@@ -4,9 +4,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "ui/flow_layout.h"
 
 #include "ui/card.h"
 #include "ui/checkbox.h"

@@ -6,9 +6,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
-#include "ui/flow_layout.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
+#include "ui/flow_layout.h"
 
 #include "ui/chip.h"
 #include "ui/circular_progress.h"

@@ -4,9 +4,9 @@
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "core/errors/app_exception.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "presentation/common/navigation/placeholder_page.h"
 
 #include "ui/theme.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/common/projects/kanban_filters.h"
+#include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/features/crm/widgets/board_views/board_menu.h"
 
 #include <QWidget>

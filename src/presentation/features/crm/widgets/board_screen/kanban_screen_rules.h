@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/models/projects/kanban_stage.h"
-#include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/common/projects/kanban_grouping.h"
+#include "presentation/common/settings/screen_view_preferences.h"
 
 #include <QList>
 #include <QString>

@@ -8,8 +8,8 @@
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/projects_board_views.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/projects_board_views.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 

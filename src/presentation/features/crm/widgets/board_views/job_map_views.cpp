@@ -7,8 +7,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
-#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filter_chip.h"
 
 #include "ui/icon_button.h"

@@ -7,8 +7,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/features/crm/providers/project_types_notifier.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/features/crm/providers/project_types_notifier.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filter_chip.h"
 
 #include "state/widgets.h"

@@ -86,8 +86,7 @@ void KanbanMoreMenu::showEvent(QShowEvent *event)
 
 void KanbanMoreMenu::openMenu()
 {
-    BoardMenu menu(
-        moreMenuEntries(_filters, _mode, _filtersShown, pageTexts(this)), this);
+    BoardMenu menu(moreMenuEntries(_filters, _mode, _filtersShown, pageTexts(this)), this);
     const std::optional<QString> chosen = menu.choose(_button);
     if (!chosen)
         return;

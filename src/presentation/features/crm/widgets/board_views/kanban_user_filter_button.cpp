@@ -5,9 +5,9 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "presentation/common/company/current_company_id_provider.h"
-#include "presentation/common/team/team_members_provider.h"
-#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/team/team_members_provider.h"
 
 #include "state/widgets.h"
 #include "ui/icon_button.h"
@@ -116,8 +116,8 @@ void KanbanUserFilterButton::render()
     const bool narrowed = filters.assignedUserId.has_value();
     _button->setIconName(narrowed ? u"person"_s : u"person_outline"_s);
     _button->setContentColor(narrowed ? ui::theme().colors.primary : QColor());
-    _button->setToolTip(memberFilterTooltip(
-        filters, _scope.read(signedInUserIdProvider), pageTexts(this)));
+    _button->setToolTip(
+        memberFilterTooltip(filters, _scope.read(signedInUserIdProvider), pageTexts(this)));
     update();
 }
 

@@ -3,8 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
 
 #include "ui/theme.h"

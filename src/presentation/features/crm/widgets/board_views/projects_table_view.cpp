@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "presentation/common/widgets/tables/horizontal_table_scroll.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/tables/horizontal_table_scroll.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/crm/widgets/board_views/sortable_column_header.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/theme/fixed_colors.h"
-#include "data/models/projects/kanban_field_style.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/identity/user.h"
+#include "data/models/projects/kanban_field_style.h"
 
 #include <QColor>
 #include <QFont>

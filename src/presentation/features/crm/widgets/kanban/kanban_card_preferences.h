@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/utils/currency_formatter.h"
-#include "data/models/quotes/fulfillment.h"
+#include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/projects/kanban_card_field_pref.h"
 #include "data/models/projects/kanban_field_style.h"
-#include "data/models/calendar/scheduled_activity_enums.h"
+#include "data/models/quotes/fulfillment.h"
 
 #include <QHash>
 #include <QList>

@@ -6,8 +6,8 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/button.h"

@@ -11,11 +11,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/calendar/activity_type_field.h"
+#include "presentation/common/team/team_member_multi_select.h"
+#include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 #include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/team/team_member_multi_select.h"
 #include "presentation/features/crm/widgets/stage_move/action_section_frame.h"
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 

@@ -1,6 +1,6 @@
+#include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/colors/company_colors.h"
-#include "presentation/common/company/unified_color_picker_dialog.h"
 
 #include "core/utils/opaque_json.h"
 #include "data/repositories/company/company_repository.h"

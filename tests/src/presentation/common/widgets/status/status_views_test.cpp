@@ -1,8 +1,8 @@
+#include "presentation/common/projects/project_source_badge.h"
+#include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
-#include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/projects/project_source_badge.h"
 #include "presentation/common/widgets/status/status_badge.h"
 
 #include "core/theme/app_theme.h"

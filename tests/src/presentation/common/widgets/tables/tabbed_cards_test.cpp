@@ -1,5 +1,5 @@
-#include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/tables/tabbed_list_card.h"
 
 #include "ui/segmented_button.h"
 

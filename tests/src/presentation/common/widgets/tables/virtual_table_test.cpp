@@ -1,8 +1,8 @@
 #include "presentation/common/clients/client_name_cell.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/checkbox.h"
 #include "ui/theme.h"

@@ -81,7 +81,8 @@ TEST_F(OAuthCallbackPage, AnImpersonationReloadsEveryUserScopedHolder)
     int reloads = 0;
     ProviderRegistry::add(held, [&reloads](state::Container &) { ++reloads; });
     connectTo(server.url(u"/api/v1"_s).toString());
-    testsupport::awaitTask(container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"op"_s));
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"op"_s));
     Json operatorUser = authtest::userJson(true);
     operatorUser["is_admin"] = true;
     Json member = authtest::userJson(true);

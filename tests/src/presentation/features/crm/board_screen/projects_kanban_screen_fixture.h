@@ -3,8 +3,8 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "presentation/common/projects/kanban_stages_provider.h"
-#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 
@@ -96,8 +96,7 @@ protected:
     {
         // Reloads the page started finish before the container goes.
         testsupport::runQueuedWork();
-        testsupport::waitUntil(
-            [&] { return !container.read(allProjectsProvider).isLoading(); });
+        testsupport::waitUntil([&] { return !container.read(allProjectsProvider).isLoading(); });
         testsupport::runQueuedWork();
         router.reset();
         window.reset();

@@ -1,8 +1,8 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/widgets/board_views/job_map_content.h"
 #include "presentation/features/crm/widgets/board_views/job_map_views.h"

@@ -1,7 +1,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/features/crm/providers/project_types_notifier.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/features/crm/providers/project_types_notifier.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filter_chip.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"

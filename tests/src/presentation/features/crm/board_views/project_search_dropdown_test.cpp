@@ -1,7 +1,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/features/crm/widgets/board_views/project_search_dropdown.h"
 #include "presentation/features/crm/widgets/board_views/project_search_matching.h"
 #include "presentation/features/crm/widgets/board_views/project_search_result_row.h"

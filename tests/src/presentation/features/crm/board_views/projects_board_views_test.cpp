@@ -3,10 +3,10 @@
 
 #include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/projects/project_table_columns_provider.h"
-#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/projects/project_list_rows.h"
+#include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 #include "presentation/features/crm/widgets/board_views/projects_table_view.h"
 #include "presentation/features/crm/widgets/board_views/sortable_column_header.h"

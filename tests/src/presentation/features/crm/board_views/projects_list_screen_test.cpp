@@ -3,10 +3,10 @@
 
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 

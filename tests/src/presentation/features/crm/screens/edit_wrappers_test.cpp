@@ -1,8 +1,8 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
-#include "presentation/common/navigation/placeholder_page.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 

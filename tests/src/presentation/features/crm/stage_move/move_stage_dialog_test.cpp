@@ -1,9 +1,9 @@
 #include "stage_move_fixture.h"
 
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/fields/dropdown_item.h"
 #include "presentation/common/email/email_recipients_editor.h"
 #include "presentation/common/team/team_member_multi_select.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_item.h"
 
 #include "ui/button.h"
 #include "ui/checkbox.h"

@@ -70,9 +70,15 @@ protected:
         });
     }
 
-    FabricatorOnboardingScreen *tour() { return find<FabricatorOnboardingScreen>("fabricatorOnboardingScreen"); }
+    FabricatorOnboardingScreen *tour()
+    {
+        return find<FabricatorOnboardingScreen>("fabricatorOnboardingScreen");
+    }
 
-    void click(const char *objectName) { QTest::mouseClick(find<QWidget>(objectName), Qt::LeftButton); }
+    void click(const char *objectName)
+    {
+        QTest::mouseClick(find<QWidget>(objectName), Qt::LeftButton);
+    }
 
     void goToPage(int page)
     {
@@ -154,7 +160,8 @@ TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouse
         (QStringList { u"workflow"_s, u"document_templates"_s, u"import_data"_s, u"webhooks"_s,
             u"sms"_s, u"calendar"_s }));
     EXPECT_TRUE(find<ui::Card>("featureTile_webhooks")->property("selected").toBool());
-    find<QScrollArea>("featurePickerPage")->ensureWidgetVisible(find<QWidget>("featureTile_webhooks"));
+    find<QScrollArea>("featurePickerPage")
+        ->ensureWidgetVisible(find<QWidget>("featureTile_webhooks"));
 
     goToPage(6);
     // The closing page lists the picks in catalogue order.
@@ -208,8 +215,8 @@ TEST_F(OnboardingTour, FinishingSendsThePicksAndTheSwitchesKeepingKeysThatHaveNo
         Json::parse(R"(["workflow","document_templates","import_data","webhooks"])"))
         << stored.dump();
     const Json company = fetch(u"/companies/"_s + companyId);
-    EXPECT_EQ(company["data"]["disabled_modules"],
-        Json::parse(R"(["project_card.notes","quotes"])"))
+    EXPECT_EQ(
+        company["data"]["disabled_modules"], Json::parse(R"(["project_card.notes","quotes"])"))
         << company.dump();
     // The user's own menu follows at once.
     EXPECT_EQ(container.read(authProvider).user->company->disabledModules,
@@ -222,8 +229,8 @@ TEST_F(OnboardingTour, DeselectingEveryPickAndTurningASwitchBackSendsNothing)
     open(u"/fabricator-onboarding"_s);
     goToPage(4);
     for (const QString &key : kRecommended)
-        QTest::mouseClick(find<QWidget>(("featureTile_" + key).toLatin1().constData()),
-            Qt::LeftButton);
+        QTest::mouseClick(
+            find<QWidget>(("featureTile_" + key).toLatin1().constData()), Qt::LeftButton);
     goToPage(5);
     click("moduleSwitch_quotes");
     click("moduleSwitch_quotes");
