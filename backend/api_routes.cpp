@@ -121,6 +121,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         handler.handle(call.session, call.request, call.request.segments));
                 } };
     };
+    const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
+        return reply(call.respond,
+            _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
+                call.request));
+    };
     const auto unknownAction = [](const QString &pattern) -> Row {
         return { {}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
                     refuseUnknownAction(call.request);
@@ -220,7 +225,39 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/analytics/*"_s, _salesReports),
         family(u"/clients/*"_s, _clientRecords),
         family(u"/accounts/*"_s, _clientRecords),
-        family(u"/*"_s, _punchList),
+        { "GET", u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
+            } },
+        { "POST", u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.add(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { {}, u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
+            } },
+        { "GET", u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.show(
+                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+            } },
+        { "PUT", u"/projects/:project/punch-items/:item"_s, changePunchItem },
+        { "PATCH", u"/projects/:project/punch-items/:item"_s, changePunchItem },
+        { "DELETE", u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.remove(
+                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+            } },
+        { {}, u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _punchList.refuseMethod(
+                    call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
+            } },
         family(u"/*"_s, _projectEstimates),
         family(u"/*"_s, _stageRequirements),
         family(u"/*"_s, _clientReviews),

@@ -25,45 +25,53 @@ void copyTexts(FieldReader &reader, Json &fields, std::initializer_list<const ch
     }
 }
 
+// An item id that is no number names no item.
+std::int64_t punchItemIdOf(const QString &text)
+{
+    const auto id = parseId(text);
+    if (!id)
+        throw ApiError::notFound();
+    return *id;
+}
+
 } // namespace
 
-std::optional<Response> PunchList::handle(
-    const Session &session, const Request &request, const QStringList &path)
+RecordScope PunchList::itemsOf(const Session &session, const QString &projectId)
 {
-    if (path.size() < 3 || path.size() > 4 || path.at(0) != u"projects"
-        || path.at(2) != u"punch-items")
-        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
-    const auto projectId = parseId(path.at(1));
-    if (!projectId)
+    const auto project = parseId(projectId);
+    if (!project)
         throw ApiError::notFound();
-    requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-    const RecordScope items { companyId, "projects/punch-items", *projectId };
-    const QByteArray &method = request.method;
-    if (path.size() == 3) {
-        if (method == "GET")
-            return list(items);
-        if (method == "POST")
-            return add(items, request);
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    }
-    const auto itemId = parseId(path.at(3));
-    if (!itemId)
-        throw ApiError::notFound();
-    if (method == "GET")
-        return Response::ok(requireRecord(_records, items, *itemId));
-    if (method == "PUT" || method == "PATCH")
-        return change(items, *itemId, request);
-    if (method == "DELETE") {
-        if (!_records.remove(items, *itemId, session.userId))
-            throw ApiError::notFound();
-        return Response::ok(Json { { "success", true } });
-    }
+    requireRecord(_records, scopeOf(companyId, "projects"), *project);
+    return { companyId, "projects/punch-items", *project };
+}
+
+void PunchList::refuseMethod(
+    const Session &session, const QString &projectId, const QString &itemId)
+{
+    itemsOf(session, projectId);
+    if (!itemId.isNull())
+        punchItemIdOf(itemId);
     throw ApiError(405, "method_not_allowed", "This method is not allowed.");
 }
 
-Response PunchList::list(const RecordScope &items)
+Response PunchList::show(const Session &session, const QString &projectId, const QString &itemId)
 {
+    const RecordScope items = itemsOf(session, projectId);
+    return Response::ok(requireRecord(_records, items, punchItemIdOf(itemId)));
+}
+
+Response PunchList::remove(const Session &session, const QString &projectId, const QString &itemId)
+{
+    const RecordScope items = itemsOf(session, projectId);
+    if (!_records.remove(items, punchItemIdOf(itemId), session.userId))
+        throw ApiError::notFound();
+    return Response::ok(Json { { "success", true } });
+}
+
+Response PunchList::list(const Session &session, const QString &projectId)
+{
+    const RecordScope items = itemsOf(session, projectId);
     ListQuery all;
     all.limit = kAllItems;
     Json listed = Json::array();
@@ -72,8 +80,9 @@ Response PunchList::list(const RecordScope &items)
     return Response::ok(Json { { "items", std::move(listed) } });
 }
 
-Response PunchList::add(const RecordScope &items, const Request &request)
+Response PunchList::add(const Session &session, const QString &projectId, const Request &request)
 {
+    const RecordScope items = itemsOf(session, projectId);
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     Json fields = Json::object();
@@ -85,9 +94,12 @@ Response PunchList::add(const RecordScope &items, const Request &request)
     return Response::ok(_records.insert(items, fields), 201);
 }
 
-Response PunchList::change(const RecordScope &items, std::int64_t itemId, const Request &request)
+Response PunchList::change(
+    const Session &session, const QString &projectId, const QString &itemId, const Request &request)
 {
-    requireRecord(_records, items, itemId);
+    const RecordScope items = itemsOf(session, projectId);
+    const std::int64_t item = punchItemIdOf(itemId);
+    requireRecord(_records, items, item);
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     Json fields = Json::object();
@@ -105,7 +117,7 @@ Response PunchList::change(const RecordScope &items, std::int64_t itemId, const 
         fields["fixed_at"] = status == "done" ? Json(nowText()) : Json(nullptr);
     }
     reader.throwIfFailed();
-    return Response::ok(*_records.update(items, itemId, fields));
+    return Response::ok(*_records.update(items, item, fields));
 }
 
 } // namespace backend

@@ -18,15 +18,21 @@ public:
         : _records(records)
     { }
 
-    /// Answers /projects/{id}/punch-items (GET, POST) and /projects/{id}/punch-items/{item}
-    /// (GET, PUT, DELETE); nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    // The items of /projects/{project}/punch-items; every action first finds the project among
+    // the company's (404 otherwise), and an item id that is no number is no item (404).
+    Response list(const Session &session, const QString &projectId);
+    Response add(const Session &session, const QString &projectId, const Request &request);
+    Response show(const Session &session, const QString &projectId, const QString &itemId);
+    Response change(const Session &session, const QString &projectId, const QString &itemId,
+        const Request &request);
+    Response remove(const Session &session, const QString &projectId, const QString &itemId);
+    /// Answers a method the items do not take with 405, once the project (and the item's id,
+    /// when given) would have been found.
+    [[noreturn]] void refuseMethod(
+        const Session &session, const QString &projectId, const QString &itemId = {});
 
 private:
-    Response list(const RecordScope &items);
-    Response add(const RecordScope &items, const Request &request);
-    Response change(const RecordScope &items, std::int64_t itemId, const Request &request);
+    RecordScope itemsOf(const Session &session, const QString &projectId);
 
     Records &_records;
 };

@@ -81,7 +81,6 @@ class Switcher : public providertest::ScratchContainer, public testing::Test {
 protected:
     Switcher()
     {
-        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
@@ -147,7 +146,6 @@ protected:
         return bar ? bar->message() : QString();
     }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     testsupport::ScriptedServer server;
     QWidget window;
     QStringList menuEntries;
@@ -177,12 +175,12 @@ TEST_F(Switcher, ChoosingAFacilityStoresItAndReloadsTheScopedLists)
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 1; }));
     EXPECT_EQ(label->text(), u"Harbour"_s);
 
-    clock->advance(600); // past the half second in which the shared client joins identical reads
+    QTest::qWait(600); // past the half second in which the shared client joins identical reads
     pickFromMenu(switcher, u"Harbour"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 2; }))
         << "choosing the active facility again still reloads";
 
-    clock->advance(600);
+    QTest::qWait(600);
     pickFromMenu(switcher, u"All Facilities"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return notice() == u"Showing data from all facilities"_s; }));

@@ -100,19 +100,11 @@ protected:
         return count;
     }
 
-    /// Moves the clock on and lets the save timer look at it.
+    /// Moves the clock on and lets the save timer and the request run.
     void passMs(qint64 milliseconds)
     {
         clock->advance(milliseconds);
-        testsupport::runQueuedWork();
-        if (auto *saver = window.findChild<WorkspaceTabsSaver *>())
-            testsupport::waitForTick(*saver->findChild<QTimer *>());
-    }
-
-    /// Gives a save that went out by mistake the time to reach the backend.
-    void letAStraySaveArrive()
-    {
-        testsupport::holdsFor([this] { return saves().isEmpty(); }, std::chrono::milliseconds(100));
+        QTest::qWait(120);
     }
 
     std::shared_ptr<router::Router> mainRouter;

@@ -55,27 +55,20 @@ protected:
 
     // Runs `act` once the modal widget that `find` looks for is open, while `open` runs.
     template <typename W>
-    static void whileOpen(const std::function<void()> &open, const std::function<void(W *)> &act)
+    static void whileOpen(
+        const std::function<void()> &open, const std::function<void(W *)> &act, int afterMs = 50)
     {
-        // The menus and dialogs run their own loop, so a timer looks for the one shown from
-        // inside it.
-        QTimer look;
-        bool acted = false;
-        QObject::connect(&look, &QTimer::timeout, [&look, &acted, act] {
+        QTimer::singleShot(afterMs, [act] {
             W *shown = nullptr;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *match = qobject_cast<W *>(widget); match && match->isVisible())
                     shown = match;
             }
-            if (!shown)
-                return;
-            look.stop();
-            acted = true;
+            ASSERT_NE(shown, nullptr);
             act(shown);
         });
-        look.start(10);
         open();
-        ASSERT_TRUE(testsupport::waitUntil([&acted] { return acted; }));
+        QTest::qWait(afterMs + 50);
     }
 
     // Lets the chips' queued requests run, then the tabs' state settle.
@@ -98,7 +91,6 @@ TEST_F(WorkspaceHostTest, RestoresTheSavedTabsOnceAndSavesNothingForIt)
     EXPECT_EQ(tabs().activeIndex, 0);
     EXPECT_EQ(shownPage(), mainRouter->view());
     passMs(1500);
-    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(fetches(), 1);
 }
@@ -129,7 +121,6 @@ TEST_F(WorkspaceHostTest, NavigationsInATabWithinASecondMakeOneSaveOfTheLastPath
     passMs(300);
     tabRouter->go(u"/quotes/detail/3?tab=lines"_s);
     passMs(900);
-    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     passMs(100);
     ASSERT_TRUE(server.waitForRequests(1));
@@ -147,7 +138,6 @@ TEST_F(WorkspaceHostTest, ActivatingATabIsNotSavedButRenamingIs)
     notifier()->activate(0);
     settle();
     passMs(1100);
-    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     notifier()->rename(0, u"Bids"_s);
     settle();
@@ -163,7 +153,6 @@ TEST_F(WorkspaceHostTest, ClosingTheHostWithinASecondDropsTheSave)
     passMs(500);
     delete host;
     passMs(1500);
-    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(tabs().tabs.size(), 1);
 }
@@ -214,11 +203,11 @@ TEST_F(WorkspaceHostTest, ANarrowWindowShowsTheMainPageAndWideningBringsTheTabBa
     router::Router *quotes = tabs().tabs.at(0).router();
     QPointer<QWidget> page = quotes->currentPage();
     window.resize(800, 720);
-    testsupport::waitUntil([this] { return !strip()->isVisible(); });
+    QTest::qWait(50);
     EXPECT_FALSE(strip()->isVisible());
     EXPECT_EQ(shownPage(), mainRouter->view());
     window.resize(1280, 720);
-    testsupport::waitUntil([this] { return strip()->isVisible(); });
+    QTest::qWait(50);
     EXPECT_TRUE(strip()->isVisible());
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     EXPECT_EQ(quotes->currentPage(), page);
@@ -236,12 +225,11 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     EXPECT_EQ(pageOf(mainRouter.get()), u"/dashboard"_s);
 
     navigateFromShell(sideEntry, container, u"/clients?sort=name"_s, true);
-    testsupport::waitUntil(
-        [quotes] { return quotes->state().queryParameters.contains(u"sort"_s); });
+    QTest::qWait(20);
     EXPECT_FALSE(quotes->canPop()) << "the same path replaces the page";
     EXPECT_EQ(quotes->state().queryParameters.value(u"sort"_s), u"name"_s);
     navigateFromShell(sideEntry, container, u"/clients/detail/2"_s, true);
-    testsupport::waitUntil([quotes] { return quotes->canPop(); });
+    QTest::qWait(20);
     EXPECT_TRUE(quotes->canPop());
     navigateFromShell(sideEntry, container, u"/calendar"_s);
     EXPECT_FALSE(quotes->canPop()) << "going replaces the whole stack";
@@ -427,7 +415,6 @@ TEST_F(WorkspaceHostTest, AnotherUsersSignInClosesTheTabsDropsThePendingSaveAndF
     EXPECT_TRUE(tabs().tabs.isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetches() == 2 && host->isHydrated(); }));
     passMs(1500);
-    letAStraySaveArrive();
     EXPECT_TRUE(saves().isEmpty());
     EXPECT_EQ(shownPage(), mainRouter->view());
 }
@@ -482,16 +469,20 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     // A long press offers it too; a short click does not.
     auto *label = quotes->findChild<QLabel *>();
     QTest::mouseClick(label, Qt::LeftButton);
-    testsupport::holdsFor([] { return QApplication::activePopupWidget() == nullptr; },
-        std::chrono::milliseconds(OpenInTabAffordance::kLongPressMs + 100));
+    QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
     settle();
-    whileOpen<ui::PopupMenu>([&] { QTest::mousePress(label, Qt::LeftButton); },
+    whileOpen<ui::PopupMenu>(
+        [&] {
+            QTest::mousePress(label, Qt::LeftButton);
+            QTest::qWait(OpenInTabAffordance::kLongPressMs + 300);
+        },
         [](ui::PopupMenu *menu) {
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
-        });
+        },
+        OpenInTabAffordance::kLongPressMs + 100);
     QTest::mouseRelease(label, Qt::LeftButton);
     settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));

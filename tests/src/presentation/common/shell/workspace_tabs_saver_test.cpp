@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 
 namespace workspacetabssavertest {
 
-// The saver's timer polls the clock; this lets it look once at where the test has set it.
-void lookAtTheClock(const WorkspaceTabsSaver &saver)
-{
-    testsupport::waitForTick(*saver.findChild<QTimer *>());
-}
-
 using workspacetabsfixture::smallRouterFactory;
 
 // A state of `count` tabs, each on its own section, so that the saves tell the states apart.
@@ -87,7 +81,7 @@ TEST_P(SaveDebounce, SavesOnceASecondOfQuietEnds)
             else
                 saver.schedule(tabsOf(event.tabs));
         }
-        lookAtTheClock(saver);
+        QTest::qWait(30); // the timer looks at the clock every 20 ms
     }
     EXPECT_EQ(sends, c.sends);
 }
@@ -126,9 +120,8 @@ public:
 
     void releaseNext()
     {
-        QTimer *gate = gates.at(released++);
-        gate->start(0);
-        testsupport::waitUntil([gate] { return !gate->isActive(); });
+        gates.at(released++)->start(0);
+        QTest::qWait(20);
     }
 
     ~SlowBackend() { qDeleteAll(gates); }
@@ -146,7 +139,7 @@ protected:
     void fire()
     {
         clock->advance(WorkspaceTabsSaver::kQuietTime.count());
-        lookAtTheClock(saver);
+        QTest::qWait(40);
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();

@@ -3,8 +3,6 @@
 
 #include "ui/segmented_button.h"
 
-#include "support/wait.h"
-
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -34,10 +32,10 @@ TEST(TabbedSectionCardTabs, AShorterListKeepsTheSelectionInRange)
     window.resize(800, 400);
     window.show();
     card->select(2);
-    testsupport::runQueuedWork();
+    QTest::qWait(0);
     EXPECT_TRUE(window.findChild<QLabel *>(u"Tasks"_s)->isVisible());
     card->setTabs(tabsNamed({ u"Notes"_s, u"Files"_s }));
-    testsupport::runQueuedWork();
+    QTest::qWait(0);
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
 }
@@ -48,11 +46,11 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
     auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
     window.resize(800, 400);
     window.show();
-    testsupport::runQueuedWork();
+    QTest::qWait(0);
     auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
     segments->setSelected({ 1 });
     emit segments->selectionChanged({ 1 });
-    testsupport::runQueuedWork();
+    QTest::qWait(0);
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
@@ -66,7 +64,7 @@ TEST(TabbedCardsWidth, NarrowWindowsPutTheSegmentsInAStripAndTheListEdgeToEdge)
         auto *list = new TabbedListCard(new QLabel(u"Header"_s), new QLabel(u"Rows"_s), &window);
         window.resize(width, 600);
         window.show();
-        testsupport::runQueuedWork();
+        QTest::qWait(0);
         EXPECT_EQ(card->isWide(), wide);
         EXPECT_EQ(window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s) != nullptr, !wide);
         EXPECT_EQ(list->isWide(), wide);

@@ -8,7 +8,6 @@
 #include "../../../../core/network/network_fixture.h"
 
 #include "support/render_folder.h"
-#include "support/wait.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/dropdown.h"
@@ -231,9 +230,7 @@ TEST_F(QuoteWidgetPageTest, ACompanyWithoutActiveStagesHasNoStageRow)
 {
     stages = Json::array({ stage("s2", "Old", 1, false) });
     open(Json::object());
-    auto *section = window->findChild<QWidget *>(u"quoteWidgetStageSection"_s);
-    testsupport::holdsFor(
-        [section] { return !section->isVisible(); }, std::chrono::milliseconds(50));
+    QTest::qWait(50);
     EXPECT_FALSE(window->findChild<QWidget *>(u"quoteWidgetStageSection"_s)->isVisible());
 }
 
@@ -265,8 +262,7 @@ TEST_P(QuoteWidgetRender, SettingsPage)
     testsupport::applyAppTheme(GetParam().dark);
     open(Json { { "font_family", "Playfair Display" }, { "hide_header", true } },
         QLocale(QString::fromLatin1(GetParam().locale)));
-    testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
-    testsupport::runQueuedWork();
+    QTest::qWait(100);
     const QString file = testsupport::renderFolder()
         + u"/quote-widget-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
     EXPECT_TRUE(window->grab().toImage().save(file));

@@ -105,7 +105,7 @@ protected:
 
     void settle()
     {
-        testsupport::runQueuedWork();
+        QTest::qWait(20);
         ASSERT_TRUE(testsupport::waitUntil([&] { return chip(u"sortChip_0"_s) != nullptr; }));
     }
 

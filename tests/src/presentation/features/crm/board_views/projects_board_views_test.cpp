@@ -114,7 +114,7 @@ protected:
         window.show();
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(view); }));
         // Later answers (the column choice, the money settings) rebuild the view once more.
-        testsupport::runQueuedWork();
+        QTest::qWait(100);
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(view); }));
     }
 
@@ -142,7 +142,7 @@ protected:
         const auto headers = visible<SortableColumnHeader>(u"projectHeader_"_s + key);
         ASSERT_EQ(headers.size(), 1);
         QTest::mouseClick(headers.first(), Qt::LeftButton);
-        testsupport::runQueuedWork();
+        QTest::qWait(20);
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(ProjectFlatView::table); }));
     }
 
@@ -176,7 +176,7 @@ TEST_F(ProjectsBoardViewsTest, HeaderClicksSortAndTickingAPhaseRowTicksTheProjec
     ASSERT_EQ(boxes.size(), 4);
     // Descending by client: the phased project's two rows come last.
     QTest::mouseClick(boxes.at(3), Qt::LeftButton);
-    testsupport::runQueuedWork();
+    QTest::qWait(20);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return settled(ProjectFlatView::table) && !visible<QLabel>(u"selectionCount"_s).isEmpty();
     }));
@@ -197,7 +197,7 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
     ASSERT_EQ(rows.size(), 4);
     const QPointer<ProjectBoardRow> held(rows.first());
     QTest::mousePress(held, Qt::LeftButton);
-    testsupport::waitUntil([&] { return views->selection().selectionMode; });
+    QTest::qWait(ProjectBoardRow::kLongPressMs + 100);
     // The list is rebuilt for selection mode while the button is still down.
     if (held)
         QTest::mouseRelease(held, Qt::LeftButton);
@@ -227,7 +227,7 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
     rows = visible<ProjectBoardRow>();
     QTest::mouseClick(rows.at(1), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return views->selection().ids.size() == 1; }));
-    testsupport::runQueuedWork();
+    QTest::qWait(20);
     ASSERT_TRUE(testsupport::waitUntil([&] { return settled(ProjectFlatView::list); }));
     QTest::mouseClick(visible<ProjectBoardRow>().at(1), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !views->selection().selectionMode; }));
@@ -261,8 +261,7 @@ TEST_P(ProjectsBoardViewsRender, ViewIntoAPngFile)
     // In the table, selection mode shows the selection bar and the bottom action bar too.
     if (c.view == ProjectFlatView::table)
         QTest::mouseClick(visible<ui::Checkbox>(u"rowCheckbox"_s).first(), Qt::LeftButton);
-    testsupport::runQueuedWork();
-    testsupport::waitUntil([&] { return testsupport::animationsEnded(window); });
+    QTest::qWait(200);
     const QImage image = window.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file = testsupport::renderFolder() + u"/board-views-"_s
