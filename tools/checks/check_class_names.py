@@ -23,7 +23,8 @@ import pathlib
 import re
 import sys
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
+import report
+
 TOKEN = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'|[A-Za-z_]\w*|::|[{};:<>()\[\]=,]')
 IDENTIFIER = re.compile(r'[A-Za-z_]\w*')
 MACRO_NAME = re.compile(r'[A-Z][A-Z0-9_]+')
@@ -310,13 +311,9 @@ def main():
     classes = collections.defaultdict(list)
     locals_ = collections.defaultdict(list)
     problems = []
-    for folder in ('src', 'platform', 'backend', 'tests', 'bench', 'tools'):
-        for path in sorted((root / folder).rglob('*')):
-            if path.suffix not in SOURCE_SUFFIXES:
-                continue
-            relative = path.relative_to(root).as_posix()
-            text = path.read_text(encoding='utf-8', errors='replace')
-            check_file(relative, text, classes, locals_, problems)
+    for relative, text in report.sources(root, ('src', 'platform', 'backend', 'tests', 'bench',
+                                                'tools')):
+        check_file(relative, text, classes, locals_, problems)
     class_clashes = {key: files for key, files in classes.items() if len(files) > 1}
     local_clashes = clashes(locals_)
     for (library, name), files in sorted(class_clashes.items()):

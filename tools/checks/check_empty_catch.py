@@ -12,7 +12,6 @@ import sys
 
 import report
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 FOLDERS = ('src', 'platform', 'tests')
 EMPTY_CATCH_ALL = re.compile(
     r'\bcatch\s*\(\s*\.\.\.\s*\)\s*\{(?:\s|//[^\n]*|/\*.*?\*/)*\}', re.DOTALL)
@@ -25,14 +24,9 @@ def empty_catches(text):
 
 
 def violations(root):
-    for folder in FOLDERS:
-        for path in sorted((root / folder).rglob('*')):
-            if path.suffix not in SOURCE_SUFFIXES:
-                continue
-            text = path.read_text(encoding='utf-8', errors='replace')
-            relative = path.relative_to(root).as_posix()
-            for line in empty_catches(text):
-                yield f'{relative}:{line}: catch (...) swallows the failure without a word'
+    for relative, text in report.sources(root, FOLDERS):
+        for line in empty_catches(text):
+            yield f'{relative}:{line}: catch (...) swallows the failure without a word'
 
 
 if __name__ == '__main__':

@@ -17,7 +17,6 @@ import sys
 
 import report
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 FOLDER = 'tests'
 EXEMPT = {'tests/support/wait.cpp'}
 ALLOW_LIST = pathlib.Path(__file__).resolve().parent / 'fixed_waits_allowed.txt'
@@ -63,11 +62,9 @@ def unallowed(found, allowed):
 
 
 def found_in(root):
-    for path in sorted((root / FOLDER).rglob('*')):
-        relative = path.relative_to(root).as_posix()
-        if path.suffix not in SOURCE_SUFFIXES or relative in EXEMPT:
+    for relative, text in report.sources(root, (FOLDER,)):
+        if relative in EXEMPT:
             continue
-        text = path.read_text(encoding='utf-8', errors='replace')
         for number, line in fixed_waits(text):
             yield relative, number, line
 

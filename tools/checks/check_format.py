@@ -15,18 +15,10 @@ import sys
 
 import report
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 FOLDERS = ('src', 'platform', 'backend', 'tests', 'bench')
 BATCH = 40
 # clang-format's dry run names each change as "<file>:<line>:<column>: warning: ...".
 CHANGE = re.compile(r'^(.+?):(\d+):\d+: (?:warning|error):')
-
-
-def sources(root):
-    for folder in FOLDERS:
-        for path in sorted((root / folder).rglob('*')):
-            if path.suffix in SOURCE_SUFFIXES and path.is_file():
-                yield path
 
 
 def first_changes(root, batch):
@@ -45,7 +37,7 @@ def violations(root):
     if shutil.which('clang-format') is None:
         yield 'clang-format is not installed (scripts/install-deps installs it)'
         return
-    files = list(sources(root))
+    files = list(report.source_paths(root, FOLDERS))
     batches = [files[i:i + BATCH] for i in range(0, len(files), BATCH)]
     changed = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:

@@ -15,7 +15,6 @@ import sys
 import report
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 APP_TOP_FOLDERS = ('app/', 'core/', 'data/', 'l10n/', 'presentation/', 'features/', 'host/')
 
 
@@ -120,11 +119,7 @@ def includes(text):
 
 
 def violations(root):
-    for path in sorted(root.rglob('*')):
-        if path.suffix not in SOURCE_SUFFIXES or 'build' in path.relative_to(root).parts[:1]:
-            continue
-        relative = path.relative_to(root).as_posix()
-        text = path.read_text(encoding='utf-8', errors='replace')
+    for relative, text in report.sources(root, ('src', 'platform', 'backend')):
         feature = own_feature(relative)
         floor = core_floor(relative)
         for number, include in includes(text):

@@ -13,7 +13,6 @@ import sys
 
 import report
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 FOLDER = 'src/presentation'
 
 # A string or character literal, a comment, or anything else up to the next of those.
@@ -65,11 +64,7 @@ def found_colours(text):
 
 
 def violations(root):
-    for path in sorted((root / FOLDER).rglob('*')):
-        if path.suffix not in SOURCE_SUFFIXES:
-            continue
-        text = path.read_text(encoding='utf-8', errors='replace')
-        relative = path.relative_to(root).as_posix()
+    for relative, text in report.sources(root, (FOLDER,)):
         for line, what in literal_colours(text):
             yield f'{relative}:{line}: {what}: take the colour from the theme'
 

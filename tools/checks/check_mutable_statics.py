@@ -23,7 +23,7 @@ import re
 import sys
 
 import report
-from check_class_names import (IDENTIFIER, MACRO_NAME, PREPROCESSOR, RAW_STRING, SOURCE_SUFFIXES,
+from check_class_names import (IDENTIFIER, MACRO_NAME, PREPROCESSOR, RAW_STRING,
                                TEXT_OR_COMMENT, TYPE_KEYWORDS, declaration_end, group_end,
                                without_prefixes)
 
@@ -257,17 +257,12 @@ def allowed_entries():
 def violations(root):
     allowed = allowed_entries()
     used = set()
-    for folder in FOLDERS:
-        for path in sorted((root / folder).rglob('*')):
-            if path.suffix not in SOURCE_SUFFIXES:
-                continue
-            relative = path.relative_to(root).as_posix()
-            text = path.read_text(encoding='utf-8', errors='replace')
-            for name, line in file_statics(text):
-                if (relative, name) in allowed:
-                    used.add((relative, name))
-                else:
-                    yield f'{relative}:{line}: {name} is process-wide mutable state'
+    for relative, text in report.sources(root, FOLDERS):
+        for name, line in file_statics(text):
+            if (relative, name) in allowed:
+                used.add((relative, name))
+            else:
+                yield f'{relative}:{line}: {name} is process-wide mutable state'
     for (relative, name), number in sorted(allowed.items()):
         if (relative, name) not in used:
             yield (f'{ALLOW_LIST.name}:{number}: {relative}: {name} matches no mutable static;'

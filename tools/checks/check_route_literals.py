@@ -16,7 +16,6 @@ import sys
 
 import report
 
-SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
 IDS_SUFFIX = '_route_ids.h'
 # Where the requests to the backend and the outside services are written; the screen tracker's
 # rows, in services/, also name page families and other clients' pages by their path.
@@ -76,11 +75,9 @@ def checked(relative):
 def violations(root):
     paths = declared_paths(root)
     segments = {first_segment(path) for path in paths}
-    for path in sorted((root / 'src').rglob('*')):
-        relative = path.relative_to(root).as_posix()
-        if path.suffix not in SOURCE_SUFFIXES or not checked(relative):
+    for relative, text in report.sources(root, ('src',)):
+        if not checked(relative):
             continue
-        text = path.read_text(encoding='utf-8', errors='replace')
         for line, literal, before in literals(text):
             if not appended(before) and is_location(literal, paths, segments):
                 yield f'{relative}:{line}: "{literal}" is a route path; use its id'

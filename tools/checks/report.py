@@ -1,7 +1,23 @@
-"""The common ending of a source-tree check: prints each violation, then their count, and
-gives the exit code."""
+"""What the source-tree checks share: the walk over the C++ sources, and the ending that prints
+each violation, then their count, and gives the exit code."""
 import pathlib
 import sys
+
+SOURCE_SUFFIXES = {'.h', '.hpp', '.cpp', '.cc'}
+
+
+def source_paths(root, folders):
+    """Each C++ source under the given folders of root, in a fixed order."""
+    for folder in folders:
+        for path in sorted((root / folder).rglob('*')):
+            if path.suffix in SOURCE_SUFFIXES and path.is_file():
+                yield path
+
+
+def sources(root, folders):
+    """Each C++ source under the given folders of root as its path from root and its text."""
+    for path in source_paths(root, folders):
+        yield path.relative_to(root).as_posix(), path.read_text(encoding='utf-8', errors='replace')
 
 
 def run(violations, noun):
