@@ -9,14 +9,10 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/workspace_host.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
-#include "presentation/common/shell/workspace_tabs_saver.h"
 
 #include "../../../core/network/network_fixture.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <chrono>
 
 namespace workspacehostfixture {
 
