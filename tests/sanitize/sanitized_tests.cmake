@@ -10,6 +10,7 @@ list(APPEND TORVANEL_SANITIZED_TESTS
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/date_time_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/json_io_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/lenient_json_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/lenient_number_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/member_index_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/container_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/notifier_test.cpp

@@ -1,58 +1,8 @@
 #include "core/utils/lenient_json.h"
 
 #include "core/utils/json_nesting.h"
-#include "core/utils/number_text.h"
-
-#include <limits>
 
 namespace jsonio {
-
-namespace {
-
-// A JSON number whose whole part a 64-bit integer holds.
-bool wholeFits(const Json &number)
-{
-    if (number.is_number_unsigned())
-        return number.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<qint64>::max());
-    if (number.is_number_integer())
-        return true;
-    const double value = number.get<double>();
-    return value > -9223372036854775809.0 && value < 9223372036854775808.0;
-}
-
-} // namespace
-
-Lenient<std::optional<double>> readLenientReal(const Json &object, std::string_view key)
-{
-    const Json *value = find(object, key);
-    if (!value)
-        return { std::nullopt };
-    const auto real = numbertext::lenientReal(*value);
-    return { real, real.has_value() };
-}
-
-Lenient<double> readLenientRealOrZero(const Json &object, std::string_view key)
-{
-    const auto read = readLenientReal(object, key);
-    return { read.value.value_or(0.0), read.understood };
-}
-
-Lenient<std::optional<qint64>> readLenientWhole(const Json &object, std::string_view key)
-{
-    const Json *value = find(object, key);
-    if (!value)
-        return { std::nullopt };
-    if (value->is_number() && !wholeFits(*value))
-        return { std::nullopt, false };
-    const auto whole = numbertext::lenientWhole(*value);
-    return { whole, whole.has_value() };
-}
-
-Lenient<qint64> readLenientWholeOrZero(const Json &object, std::string_view key)
-{
-    const auto read = readLenientWhole(object, key);
-    return { read.value.value_or(0), read.understood };
-}
 
 Lenient<QStringList> readLenientTextList(const Json &object, std::string_view key)
 {

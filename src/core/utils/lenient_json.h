@@ -20,12 +20,6 @@ template <typename T> struct Lenient {
     bool understood = true;
 };
 
-// A number, or a text spelling one; anything else gives nothing.
-Lenient<std::optional<double>> readLenientReal(const Json &object, std::string_view key);
-Lenient<double> readLenientRealOrZero(const Json &object, std::string_view key);
-// A number cut toward zero, or a text spelling a whole number; anything else gives nothing.
-Lenient<std::optional<qint64>> readLenientWhole(const Json &object, std::string_view key);
-Lenient<qint64> readLenientWholeOrZero(const Json &object, std::string_view key);
 // A list gives the text forms of its elements; anything else gives an empty list.
 Lenient<QStringList> readLenientTextList(const Json &object, std::string_view key);
 

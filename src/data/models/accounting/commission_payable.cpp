@@ -23,16 +23,19 @@ const auto &commissionPayableFields()
             enumNames("CommissionType", kCommissionTypeNames)),
         enumField("commission_rate_type", &R::commissionRateType,
             enumNames("CommissionRateType", kCommissionRateTypeNames)),
-        lenientField("commission_percentage", &R::commissionPercentage, readLenientReal),
-        lenientField("commission_fixed_amount", &R::commissionFixedAmount, readLenientReal),
-        lenientField("base_amount", &R::baseAmount, readLenientRealOrZero),
-        lenientField("commission_amount", &R::commissionAmount, readLenientRealOrZero),
+        lenientField(
+            "commission_percentage", &R::commissionPercentage, readLenientReal, numbers::records),
+        lenientField("commission_fixed_amount", &R::commissionFixedAmount, readLenientReal,
+            numbers::records),
+        lenientField("base_amount", &R::baseAmount, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "commission_amount", &R::commissionAmount, readLenientRealOrZero, numbers::records),
         enumField("status", &R::status,
             enumNames("CommissionPayableStatus", kCommissionPayableStatusNames),
             CommissionPayableStatus::Pending),
         field("status_label", &R::statusLabel, readOptionalString),
-        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero),
-        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero),
+        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero, numbers::records),
+        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero, numbers::records),
         field("payment_date", &R::paymentDate, readOptionalDateTime),
         field("payment_method", &R::paymentMethod, readOptionalString),
         field("payment_reference", &R::paymentReference, readOptionalString),
@@ -58,9 +61,10 @@ const auto &recipientSummaryFields()
         field("recipient_id", &R::recipientId, readOptionalString),
         field("recipient_name", &R::recipientName, readOptionalString),
         field("recipient_type", &R::recipientType, readOptionalString),
-        lenientField("total_commission", &R::totalCommission, readLenientRealOrZero),
-        lenientField("total_paid", &R::totalPaid, readLenientRealOrZero),
-        lenientField("total_pending", &R::totalPending, readLenientRealOrZero),
+        lenientField(
+            "total_commission", &R::totalCommission, readLenientRealOrZero, numbers::records),
+        lenientField("total_paid", &R::totalPaid, readLenientRealOrZero, numbers::records),
+        lenientField("total_pending", &R::totalPending, readLenientRealOrZero, numbers::records),
         field("count", &R::count, readIntOr, 0));
     return fields;
 }
@@ -71,12 +75,14 @@ const auto &commissionSummaryFields()
     using namespace recordfields;
     using R = CommissionSummary;
     static const auto fields = describe("CommissionSummary",
-        lenientField("total_commission", &R::totalCommission, readLenientRealOrZero),
-        lenientField("total_paid", &R::totalPaid, readLenientRealOrZero),
-        lenientField("total_pending", &R::totalPending, readLenientRealOrZero),
-        lenientField("total_approved", &R::totalApproved, readLenientRealOrZero),
-        lenientField("total_partial", &R::totalPartial, readLenientRealOrZero),
-        lenientField("total_cancelled", &R::totalCancelled, readLenientRealOrZero),
+        lenientField(
+            "total_commission", &R::totalCommission, readLenientRealOrZero, numbers::records),
+        lenientField("total_paid", &R::totalPaid, readLenientRealOrZero, numbers::records),
+        lenientField("total_pending", &R::totalPending, readLenientRealOrZero, numbers::records),
+        lenientField("total_approved", &R::totalApproved, readLenientRealOrZero, numbers::records),
+        lenientField("total_partial", &R::totalPartial, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "total_cancelled", &R::totalCancelled, readLenientRealOrZero, numbers::records),
         field("total_count", &R::count, readIntOr, 0).named("count"),
         field("count_pending", &R::countPending, readIntOr, 0),
         field("count_approved", &R::countApproved, readIntOr, 0),

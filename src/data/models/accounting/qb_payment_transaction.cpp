@@ -32,7 +32,7 @@ const auto &qbPaymentTransactionFields()
             .named("transactionType"),
         enumField(
             "status", &R::status, enumNames("QbTransactionStatus", kQbTransactionStatusNames)),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         field("currency", &R::currency, readStringOr, u"USD"_s),
         enumField("payment_method_type", &R::paymentMethodType,
             enumNames("QbPaymentMethodType", kQbPaymentMethodTypeNames)),

@@ -7,15 +7,6 @@ using jsonio::Json;
 
 namespace {
 
-// Absent stays absent; a present value that spells no number reads 0.
-jsonio::Lenient<std::optional<double>> readPresentAmount(const Json &json, std::string_view key)
-{
-    if (!jsonio::find(json, key))
-        return { std::nullopt };
-    const auto amount = jsonio::readLenientRealOrZero(json, key);
-    return { amount.value, amount.understood };
-}
-
 const auto &reconciliationCountsFields()
 {
     using namespace jsonio;
@@ -35,12 +26,14 @@ const auto &reconciliationRowFields()
     static const auto fields = describe("QbReconciliationRow",
         field("entity", &R::entity, readString), field("local_id", &R::localId, readIdText),
         field("local_number", &R::localNumber, readStringOr, QString()),
-        lenientField("local_amount", &R::localAmount, readLenientRealOrZero),
-        lenientField("local_balance", &R::localBalance, readPresentAmount),
+        lenientField("local_amount", &R::localAmount, readLenientRealOrZero, numbers::records),
+        lenientField("local_balance", &R::localBalance, readLenientReal, numbers::keptAsZero),
         field("quickbooks_id", &R::quickbooksId, readOptionalIdText),
         field("quickbooks_doc_number", &R::quickbooksDocNumber, readOptionalString),
-        lenientField("quickbooks_amount", &R::quickbooksAmount, readPresentAmount),
-        lenientField("quickbooks_balance", &R::quickbooksBalance, readPresentAmount),
+        lenientField(
+            "quickbooks_amount", &R::quickbooksAmount, readLenientReal, numbers::keptAsZero),
+        lenientField(
+            "quickbooks_balance", &R::quickbooksBalance, readLenientReal, numbers::keptAsZero),
         field("status", &R::status, readStringOr, u"in_sync"_s),
         field("severity", &R::severity, readStringOr, u"in_sync"_s),
         field("direction", &R::direction, readStringOr, u"unchanged"_s),
@@ -57,8 +50,8 @@ const auto &qbOnlyRowFields()
         field("quickbooks_id", &R::quickbooksId, readIdText),
         field("doc_number", &R::docNumber, readOptionalString),
         field("txn_date", &R::txnDate, readOptionalString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
-        lenientField("balance", &R::balance, readPresentAmount),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
+        lenientField("balance", &R::balance, readLenientReal, numbers::keptAsZero),
         field("status", &R::status, readOptionalString),
         field("voided", &R::voided, readBoolOr, false),
         field("in_app", &R::inApp, readBoolOr, false),

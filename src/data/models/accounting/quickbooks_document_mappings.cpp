@@ -56,7 +56,7 @@ const auto &paymentNestedFields()
     using R = PaymentNested;
     static const auto fields = describe("PaymentNested", field("id", &R::id, readString),
         field("invoice_id", &R::invoiceId, readString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         field("payment_method", &R::paymentMethod, readString),
         field("payment_date", &R::paymentDate, readDateTime),
         field("status", &R::status, readString));

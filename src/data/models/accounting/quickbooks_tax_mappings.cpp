@@ -91,7 +91,7 @@ const auto &taxRateNestedFields()
     using R = TaxRateNested;
     static const auto fields = describe("TaxRateNested", field("id", &R::id, readString),
         field("name", &R::name, readString),
-        lenientField("tax_percentage", &R::taxPercentage, readLenientRealOrZero),
+        lenientField("tax_percentage", &R::taxPercentage, readLenientRealOrZero, numbers::records),
         field("is_active", &R::isActive, readBoolOr, true),
         field("sequence", &R::sequence, readOptionalInt));
     return fields;
@@ -107,7 +107,7 @@ const auto &taxRateMappingFields()
         field("tax_rate_id", &R::taxRateId, readString),
         field("quickbooks_tax_rate_id", &R::quickbooksTaxRateId, readString),
         field("quickbooks_name", &R::quickbooksName, readString),
-        lenientField("quickbooks_rate", &R::quickbooksRate, readLenientReal),
+        lenientField("quickbooks_rate", &R::quickbooksRate, readLenientReal, numbers::records),
         field("sync_token", &R::syncToken, readOptionalString),
         enumField("sync_status", &R::syncStatus,
             enumNames("QuickBooksMappingSyncStatus", kQuickBooksMappingSyncStatusNames),

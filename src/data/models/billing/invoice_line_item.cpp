@@ -23,9 +23,10 @@ const auto &invoiceLineItemFields()
     using R = InvoiceLineItem;
     static const auto fields
         = describe("InvoiceLineItem", field("description", &R::description, readString),
-            lenientField("quantity", &R::quantity, readLenientRealOrZero),
-            lenientField("unit_price", &R::price, readLenientRealOrZero).named("price"),
-            lenientField("total", &R::total, readLenientRealOrZero),
+            lenientField("quantity", &R::quantity, readLenientRealOrZero, numbers::records),
+            lenientField("unit_price", &R::price, readLenientRealOrZero, numbers::records)
+                .named("price"),
+            lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
             field("unit", &R::unit, readOptionalString),
             field("area_name", &R::areaName, readOptionalString),
             field("hidden_on_quote", &R::hiddenOnQuote, readBoolOr, false),

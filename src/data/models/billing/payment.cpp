@@ -32,9 +32,11 @@ const auto &paymentFields()
         field("quote_id", &R::quoteId, readOptionalString),
         field("applied_to_invoice_id", &R::appliedToInvoiceId, readOptionalString),
         field("client_id", &R::clientId, readOptionalString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
-        lenientField("refunded_amount", &R::refundedAmount, readLenientRealOrZero),
-        lenientField("surcharge_amount", &R::surchargeAmount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "refunded_amount", &R::refundedAmount, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "surcharge_amount", &R::surchargeAmount, readLenientRealOrZero, numbers::records),
         field("payment_method", &R::paymentMethod, readString),
         field("payment_method_details", &R::paymentMethodDetails, readOptionalObject),
         field("check_photo_url", &R::checkPhotoUrl, readOptionalString),

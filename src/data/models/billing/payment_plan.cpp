@@ -16,7 +16,7 @@ const auto &installmentFields()
         field("invoice_id", &R::invoiceId, readOptionalIdText),
         field("installment_number", &R::installmentNumber, readInt),
         field("due_date", &R::dueDate, readDateTime),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         enumField("status", &R::status, enumNames("InstallmentStatus", kInstallmentStatusNames)),
         field("payment_id", &R::paymentId, readOptionalIdText),
         field("created_at", &R::createdAt, readDateTime),
@@ -32,7 +32,8 @@ const auto &paymentPlanFields()
     static const auto fields = describe("PaymentPlan", field("id", &R::id, readIdText),
         field("invoice_id", &R::invoiceId, readIdText),
         field("total_installments", &R::totalInstallments, readInt),
-        lenientField("installment_amount", &R::installmentAmount, readLenientRealOrZero),
+        lenientField(
+            "installment_amount", &R::installmentAmount, readLenientRealOrZero, numbers::records),
         enumField("frequency", &R::frequency,
             enumNames("PaymentPlanFrequency", kPaymentPlanFrequencyNames)),
         field("start_date", &R::startDate, readDateTime),

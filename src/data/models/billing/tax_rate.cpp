@@ -15,7 +15,7 @@ const auto &taxRateFields()
     static const auto fields = describe("TaxRate", field("id", &R::id, readString),
         field("company_id", &R::companyId, readString), field("name", &R::name, readString),
         field("sequence", &R::sequence, readIntOr, 0),
-        lenientField("tax_percentage", &R::taxPercentage, readLenientRealOrZero),
+        lenientField("tax_percentage", &R::taxPercentage, readLenientRealOrZero, numbers::records),
         field("state", &R::state, readOptionalString),
         field("description", &R::description, readOptionalString),
         field("is_active", &R::isActive, readBoolOr, true),

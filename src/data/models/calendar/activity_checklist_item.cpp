@@ -22,9 +22,9 @@ const auto &checklistItemFields()
         enumField("phase", &R::phase, enumNames("ChecklistPhase", kChecklistPhaseNames)),
         field("is_completed", &R::isCompleted, readBoolOr, false),
         field("completed_at", &R::completedAt, readOptionalDateTime),
-        lenientField("completed_by", &R::completedBy, readLenientWhole),
+        lenientField("completed_by", &R::completedBy, readLenientWhole, numbers::records),
         field("note", &R::note, readOptionalString),
-        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero),
+        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero, numbers::records),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("updated_at", &R::updatedAt, readOptionalDateTime),
         field("photos", &R::photos, readOptionalRecordList<ActivityPhoto>));

@@ -17,10 +17,10 @@ const auto &activityPhotoFields()
         field("type", &R::type, readString), field("path", &R::path, readString),
         field("thumbnail_path", &R::thumbnailPath, readOptionalString),
         field("caption", &R::caption, readOptionalString),
-        lenientField("latitude", &R::latitude, readLenientReal),
-        lenientField("longitude", &R::longitude, readLenientReal),
+        lenientField("latitude", &R::latitude, readLenientReal, numbers::records),
+        lenientField("longitude", &R::longitude, readLenientReal, numbers::records),
         field("taken_at", &R::takenAt, readOptionalDateTime),
-        lenientField("uploaded_by", &R::uploadedBy, readLenientWholeOrZero),
+        lenientField("uploaded_by", &R::uploadedBy, readLenientWholeOrZero, numbers::records),
         field("url", &R::url, readOptionalString),
         field("thumbnail_url", &R::thumbnailUrl, readOptionalString),
         field("created_at", &R::createdAt, readOptionalDateTime));

@@ -1,6 +1,5 @@
 #include "data/models/calendar/scheduled_activity.h"
 
-#include "data/models/calendar/calendar_numbers.h"
 #include "data/models/calendar/calendar_record_failure.h"
 
 using namespace Qt::StringLiterals;
@@ -44,14 +43,13 @@ bool isBuiltInWireName(const QString &text)
 const auto &scheduledActivityFields()
 {
     using namespace jsonio;
-    using namespace calendarnumbers;
     using namespace recordfields;
     using R = ScheduledActivity;
     static const auto fields = describe("ScheduledActivity", field("id", &R::id, readString),
         field("company_id", &R::companyId, readString),
         field("project_id", &R::projectId, readOptionalString),
         field("area_ids", &R::areaIds, readStringList),
-        lenientField("assigned_to", &R::assignedTo, readNumericWhole),
+        lenientField("assigned_to", &R::assignedTo, readLenientWhole, numbers::calendar),
         field("created_by", &R::createdBy, readOptionalInt),
         field("type", &R::type, readScheduledActivityType)
             .as(enumNames("ScheduledActivityType", kScheduledActivityTypeNames)),
@@ -63,7 +61,7 @@ const auto &scheduledActivityFields()
             ScheduledActivityStatus::NotStarted),
         field("scheduled_date", &R::scheduledDate, readOptionalDateTime),
         field("scheduled_time", &R::scheduledTime, readOptionalString),
-        lenientField("duration_minutes", &R::durationMinutes, readNumericWhole),
+        lenientField("duration_minutes", &R::durationMinutes, readLenientWhole, numbers::calendar),
         field("end_time", &R::endTime, readOptionalString),
         field("address", &R::address, readOptionalString),
         field("address_line_2", &R::addressLine2, readOptionalString),
@@ -77,26 +75,32 @@ const auto &scheduledActivityFields()
         field("completed_at", &R::completedAt, readOptionalDateTime),
         field("started_by_name", &R::startedByName, readOptionalString),
         field("completed_by_name", &R::completedByName, readOptionalString),
-        lenientField("sort_order", &R::sortOrder, readNumericWholeOrZero),
+        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero, numbers::calendar),
         field("rolled_from_date", &R::rolledFromDate, readOptionalDateTime),
         localField("isCarriedOverDay", &R::isCarriedOverDay),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("updated_at", &R::updatedAt, readOptionalDateTime),
         field("checked_in_at", &R::checkedInAt, readOptionalDateTime),
         field("checked_out_at", &R::checkedOutAt, readOptionalDateTime),
-        lenientField("actual_duration_minutes", &R::actualDurationMinutes, readNumericWhole),
-        lenientField("check_in_latitude", &R::checkInLatitude, readNumericReal),
-        lenientField("check_in_longitude", &R::checkInLongitude, readNumericReal),
-        lenientField("check_out_latitude", &R::checkOutLatitude, readNumericReal),
-        lenientField("check_out_longitude", &R::checkOutLongitude, readNumericReal),
+        lenientField("actual_duration_minutes", &R::actualDurationMinutes, readLenientWhole,
+            numbers::calendar),
+        lenientField("check_in_latitude", &R::checkInLatitude, readLenientReal, numbers::calendar),
+        lenientField(
+            "check_in_longitude", &R::checkInLongitude, readLenientReal, numbers::calendar),
+        lenientField(
+            "check_out_latitude", &R::checkOutLatitude, readLenientReal, numbers::calendar),
+        lenientField(
+            "check_out_longitude", &R::checkOutLongitude, readLenientReal, numbers::calendar),
         field("travel_started_at", &R::travelStartedAt, readOptionalDateTime),
         field("arrived_at", &R::arrivedAt, readOptionalDateTime),
-        lenientField("travel_duration_minutes", &R::travelDurationMinutes, readNumericWhole),
+        lenientField("travel_duration_minutes", &R::travelDurationMinutes, readLenientWhole,
+            numbers::calendar),
         field("paused_at", &R::pausedAt, readOptionalDateTime),
         field("total_paused_seconds", &R::totalPausedSeconds, readIntOr, 0),
-        lenientField("checklist_total_items", &R::checklistTotalItems, readNumericWholeOrZero),
-        lenientField(
-            "checklist_completed_items", &R::checklistCompletedItems, readNumericWholeOrZero),
+        lenientField("checklist_total_items", &R::checklistTotalItems, readLenientWholeOrZero,
+            numbers::calendar),
+        lenientField("checklist_completed_items", &R::checklistCompletedItems,
+            readLenientWholeOrZero, numbers::calendar),
         field("customer_signature", &R::customerSignature, readOptionalString).as(SignatureForm {}),
         field("customer_signature_name", &R::customerSignatureName, readOptionalString),
         field("signed_at", &R::signedAt, readOptionalDateTime),
@@ -108,7 +112,7 @@ const auto &scheduledActivityFields()
         field("last_changed_by", &R::lastChangedBy, readOptionalInt),
         field("auto_action_config", &R::autoActionConfig, readOptionalObject),
         field("confirmed_at", &R::confirmedAt, readOptionalDateTime),
-        lenientField("bump_count", &R::bumpCount, readNumericWholeOrZero),
+        lenientField("bump_count", &R::bumpCount, readLenientWholeOrZero, numbers::calendar),
         field("last_bump_at", &R::lastBumpAt, readOptionalDateTime),
         field("project", &R::project, readOptionalRecord<Project>),
         field("assigned_user", &R::assignedUser, readOptionalRecord<User>),

@@ -8,14 +8,6 @@ using jsonio::Json;
 
 namespace {
 
-// The fallback only when the key is absent or null; a present value that is no number reads as 0.
-jsonio::Lenient<double> readRealOr(const Json &object, std::string_view key, double fallback)
-{
-    if (!jsonio::find(object, key))
-        return { fallback };
-    return jsonio::readLenientRealOrZero(object, key);
-}
-
 const auto &pricingSettingsFields()
 {
     using namespace jsonio;
@@ -31,14 +23,18 @@ const auto &pricingSettingsFields()
         field("quote_expiration_days", &R::quoteExpirationDays, readIntOr, 30),
         field("payment_terms", &R::paymentTerms, readOptionalString),
         lenientField("payment_terms_options", &R::paymentTermsOptions, readLenientTextList),
-        lenientField("round_prices_to", &R::roundPricesTo, readRealOr, 0.01),
-        lenientField("round_measurements_to", &R::roundMeasurementsTo, readLenientRealOrZero),
+        lenientField(
+            "round_prices_to", &R::roundPricesTo, readLenientRealOr, numbers::keptAsZero, 0.01),
+        lenientField("round_measurements_to", &R::roundMeasurementsTo, readLenientRealOrZero,
+            numbers::records),
         field("auto_apply_pricing_to_all_lists", &R::autoApplyPricingToAllLists, readBoolOr, false),
         field("show_line_discounts_in_summary", &R::showLineDiscountsInSummary, readBoolOr, false),
-        lenientField("minimum_job_charge", &R::minimumJobCharge, readLenientRealOrZero),
+        lenientField(
+            "minimum_job_charge", &R::minimumJobCharge, readLenientRealOrZero, numbers::records),
         field("default_payment_type", &R::defaultPaymentType, readOptionalString),
         field("default_deposit_required", &R::defaultDepositRequired, readBoolOr, false),
-        lenientField("default_deposit_percentage", &R::defaultDepositPercentage, readLenientReal),
+        lenientField("default_deposit_percentage", &R::defaultDepositPercentage, readLenientReal,
+            numbers::records),
         field("default_installments_count", &R::defaultInstallmentsCount, readOptionalInt),
         field("default_payment_description", &R::defaultPaymentDescription, readOptionalString),
         field("default_payment_auto_apply", &R::defaultPaymentAutoApply, readBoolOr, false),

@@ -23,7 +23,7 @@ const auto &globalSearchItemFields()
         field("title", &R::title, readStringOr, QString()),
         field("subtitle", &R::subtitle, readOptionalString),
         field("extra", &R::extra, readOptionalString),
-        lenientField("amount", &R::amount, readLenientReal),
+        lenientField("amount", &R::amount, readLenientReal, numbers::records),
         field("currency", &R::currency, readOptionalString),
         field("date", &R::date, readOptionalString), field("time", &R::time, readOptionalString),
         field("deadline", &R::deadline, readOptionalString),

@@ -1,6 +1,5 @@
 #include "data/models/company/facility.h"
 
-#include "data/models/calendar/calendar_numbers.h"
 #include "data/models/calendar/calendar_record_failure.h"
 
 using jsonio::Json;
@@ -9,15 +8,20 @@ namespace {
 
 const auto &facilityStatsFields()
 {
-    using namespace calendarnumbers;
+    using namespace jsonio;
     using namespace recordfields;
     using R = FacilityStats;
-    static const auto fields
-        = describe("FacilityStats", lenientField("pieces_count", &R::piecesCount, readCount),
-            lenientField("available_pieces_count", &R::availablePiecesCount, readCount),
-            lenientField("projects_count", &R::projectsCount, readCount),
-            lenientField("active_projects_count", &R::activeProjectsCount, readCount),
-            lenientField("scheduled_activities_count", &R::scheduledActivitiesCount, readCount));
+    static const auto fields = describe("FacilityStats",
+        lenientField(
+            "pieces_count", &R::piecesCount, readLenientWholeOrZero, numbers::calendarCounts),
+        lenientField("available_pieces_count", &R::availablePiecesCount, readLenientWholeOrZero,
+            numbers::calendarCounts),
+        lenientField(
+            "projects_count", &R::projectsCount, readLenientWholeOrZero, numbers::calendarCounts),
+        lenientField("active_projects_count", &R::activeProjectsCount, readLenientWholeOrZero,
+            numbers::calendarCounts),
+        lenientField("scheduled_activities_count", &R::scheduledActivitiesCount,
+            readLenientWholeOrZero, numbers::calendarCounts));
     return fields;
 }
 
@@ -35,8 +39,8 @@ const auto &facilityFields()
         field("zip_code", &R::postalCode, readOptionalString).named("postalCode"),
         field("country", &R::country, readOptionalString),
         field("full_address", &R::fullAddress, readOptionalString),
-        lenientField("latitude", &R::latitude, readLenientReal),
-        lenientField("longitude", &R::longitude, readLenientReal),
+        lenientField("latitude", &R::latitude, readLenientReal, numbers::records),
+        lenientField("longitude", &R::longitude, readLenientReal, numbers::records),
         field("is_main", &R::isMain, readBoolOr, false),
         field("is_active", &R::isActive, readBoolOr, true),
         field("settings", &R::settings, readOptionalObject),
@@ -49,14 +53,18 @@ const auto &facilityFields()
 
 const auto &facilitiesTotalsFields()
 {
-    using namespace calendarnumbers;
+    using namespace jsonio;
     using namespace recordfields;
     using R = FacilitiesTotals;
-    static const auto fields
-        = describe("FacilitiesTotals", lenientField("pieces_count", &R::piecesCount, readCount),
-            lenientField("available_pieces_count", &R::availablePiecesCount, readCount),
-            lenientField("projects_count", &R::projectsCount, readCount),
-            lenientField("active_projects_count", &R::activeProjectsCount, readCount));
+    static const auto fields = describe("FacilitiesTotals",
+        lenientField(
+            "pieces_count", &R::piecesCount, readLenientWholeOrZero, numbers::calendarCounts),
+        lenientField("available_pieces_count", &R::availablePiecesCount, readLenientWholeOrZero,
+            numbers::calendarCounts),
+        lenientField(
+            "projects_count", &R::projectsCount, readLenientWholeOrZero, numbers::calendarCounts),
+        lenientField("active_projects_count", &R::activeProjectsCount, readLenientWholeOrZero,
+            numbers::calendarCounts));
     return fields;
 }
 

@@ -1,6 +1,5 @@
 #include "data/models/company/service_area.h"
 
-#include "data/models/calendar/calendar_numbers.h"
 #include "data/models/calendar/calendar_record_failure.h"
 
 using namespace Qt::StringLiterals;
@@ -35,8 +34,10 @@ jsonio::Lenient<QList<PolygonPoint>> readPolygonPoints(const Json &object, std::
             points.append(PolygonPoint {});
             continue;
         }
-        const auto lat = calendarnumbers::readNumberOrZero(element, "lat");
-        const auto lng = calendarnumbers::readNumberOrZero(element, "lng");
+        const auto lat
+            = jsonio::readLenientRealOrZero(element, "lat", jsonio::numbers::coordinates);
+        const auto lng
+            = jsonio::readLenientRealOrZero(element, "lng", jsonio::numbers::coordinates);
         understood = understood && lat.understood && lng.understood;
         points.append(PolygonPoint { lat.value, lng.value });
     }
@@ -46,7 +47,6 @@ jsonio::Lenient<QList<PolygonPoint>> readPolygonPoints(const Json &object, std::
 const auto &serviceAreaFields()
 {
     using namespace jsonio;
-    using namespace calendarnumbers;
     using namespace recordfields;
     using R = ServiceArea;
     static const auto fields = describe("ServiceArea", field("id", &R::id, readString),
@@ -54,9 +54,9 @@ const auto &serviceAreaFields()
         field("facility_id", &R::facilityId, readOptionalString),
         field("label", &R::label, readOptionalString),
         field("type", &R::type, readStringOr, u"circle"_s),
-        lenientField("latitude", &R::latitude, readNumberOrZero),
-        lenientField("longitude", &R::longitude, readNumberOrZero),
-        lenientField("radius_miles", &R::radiusMiles, readNumberOr, 25.0),
+        lenientField("latitude", &R::latitude, readLenientRealOrZero, numbers::coordinates),
+        lenientField("longitude", &R::longitude, readLenientRealOrZero, numbers::coordinates),
+        lenientField("radius_miles", &R::radiusMiles, readLenientRealOr, numbers::calendar, 25.0),
         field("color", &R::color, readStringOr, u"#4285F4"_s),
         lenientField("polygon_points", &R::polygonPoints, readPolygonPoints),
         field("is_active", &R::isActive, readBoolOr, true),

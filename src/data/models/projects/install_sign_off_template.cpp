@@ -19,7 +19,7 @@ const auto &installSignOffTemplateFields()
         field("slug", &R::slug, readString), field("body_html", &R::bodyHtml, readString),
         field("available_variables", &R::availableVariables, readOptionalStringList),
         field("is_active", &R::isActive, readBoolOr, true),
-        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero),
+        lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero, numbers::records),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("updated_at", &R::updatedAt, readOptionalDateTime));
     return fields;

@@ -112,7 +112,7 @@ const auto &projectChecklistFields()
         field("deposit_received_at", &R::depositReceivedAt, readOptionalDateTime),
         field("deposit_received_by_id", &R::depositReceivedById, readOptionalIdText),
         field("deposit_received_by_name", &R::depositReceivedByName, readOptionalString),
-        lenientField("deposit_amount", &R::depositAmount, readLenientReal),
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records),
         field("material_ordered", &R::materialOrdered, readBoolOr, false),
         field("material_ordered_at", &R::materialOrderedAt, readOptionalDateTime),
         field("material_ordered_by_id", &R::materialOrderedById, readOptionalIdText),

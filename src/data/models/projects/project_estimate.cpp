@@ -4,7 +4,7 @@
 #include "core/utils/record_failure.h"
 
 #include "core/utils/json_io.h"
-#include "core/utils/lenient_json.h"
+#include "core/utils/lenient_number.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -18,7 +18,7 @@ QString estimateTextOr(const Json &json, std::string_view key, const QString &fa
 
 double estimateAmount(const Json &json, std::string_view key)
 {
-    return jsonio::readLenientRealOrZero(json, key).value;
+    return jsonio::readLenientRealOrZero(json, key, jsonio::numbers::records).value;
 }
 
 // A text that is no date-time gives none, as does a value of another kind.

@@ -1,7 +1,7 @@
 #include "data/models/projects/project_extensions.h"
 
 #include "core/utils/json_io.h"
-#include "core/utils/lenient_json.h"
+#include "core/utils/lenient_number.h"
 
 #include <QHashFunctions>
 
@@ -46,7 +46,8 @@ DrawingAreaSummary DrawingAreaSummary::fromJson(const Json &json)
     return {
         .id = jsonio::readOptionalString(json, "id"),
         .name = jsonio::readStringOr(json, "name", QString()),
-        .totalAreaSqft = jsonio::readLenientRealOrZero(json, "total_area_sqft").value,
+        .totalAreaSqft
+        = jsonio::readLenientRealOrZero(json, "total_area_sqft", jsonio::numbers::records).value,
         .materialName = jsonio::readOptionalString(json, "material_name"),
     };
 }
@@ -68,7 +69,7 @@ DrawingSummary DrawingSummary::fromJson(const Json &json)
         if (area.totalAreaSqft > 0)
             data->areas.append(std::move(area));
     }
-    const auto total = jsonio::readLenientReal(json, "total_area_sqft");
+    const auto total = jsonio::readLenientReal(json, "total_area_sqft", jsonio::numbers::records);
     data->totalAreaSqft = total.value;
     if (!total.understood)
         jsonio::keepUnread(data->unread, "total_area_sqft", *jsonio::find(json, "total_area_sqft"));

@@ -16,7 +16,7 @@ const auto &discountPresetFields()
     static const auto fields = describe("DiscountPreset", field("id", &R::id, readIdText),
         field("company_id", &R::companyId, readIdText), field("name", &R::name, readString),
         field("type", &R::type, readStringOr, u"fixed"_s),
-        lenientField("value", &R::value, readLenientRealOrZero),
+        lenientField("value", &R::value, readLenientRealOrZero, numbers::records),
         field("color", &R::color, readOptionalString),
         field("is_active", &R::isActive, readBoolOr, true),
         field("sort_order", &R::sortOrder, readIntOr, 0));

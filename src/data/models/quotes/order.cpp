@@ -27,17 +27,18 @@ const auto &quoteSummaryFields()
         field("number", &R::number, readOptionalString),
         field("status", &R::status, readStringOr, u"draft"_s),
         field("currency", &R::currency, readStringOr, u"USD"_s),
-        lenientField("subtotal", &R::subtotal, readLenientRealOrZero),
-        lenientField("tax", &R::tax, readLenientRealOrZero),
-        lenientField("total", &R::total, readLenientRealOrZero),
+        lenientField("subtotal", &R::subtotal, readLenientRealOrZero, numbers::records),
+        lenientField("tax", &R::tax, readLenientRealOrZero, numbers::records),
+        lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
         field("valid_until", &R::validUntil, readOptionalDateTime),
         field("sent_at", &R::sentAt, readOptionalDateTime),
         field("accepted_at", &R::acceptedAt, readOptionalDateTime),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("deposit_required", &R::depositRequired, readBoolOr, false),
         field("deposit_paid", &R::depositPaid, readBoolOr, false),
-        lenientField("deposit_percentage", &R::depositPercentage, readLenientReal),
-        lenientField("deposit_amount", &R::depositAmount, readLenientReal));
+        lenientField(
+            "deposit_percentage", &R::depositPercentage, readLenientReal, numbers::records),
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records));
     return fields;
 }
 
@@ -47,7 +48,7 @@ const auto &paymentRecordFields()
     using namespace recordfields;
     using R = PaymentRecord;
     static const auto fields = describe("PaymentRecord", field("id", &R::id, readString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         field("method", &R::method, readStringOr, u"cash"_s),
         field("reference", &R::reference, readOptionalString), field("date", &R::date, readString),
         field("recorded_at", &R::recordedAt, readOptionalString),
@@ -73,14 +74,15 @@ const auto &orderFields()
         field("number", &R::number, readOptionalString),
         field("name", &R::name, readOptionalString),
         field("currency", &R::currency, readStringOr, u"USD"_s),
-        lenientField("subtotal", &R::subtotal, readLenientRealOrZero),
-        lenientField("tax", &R::tax, readLenientRealOrZero),
-        lenientField("discount_amount", &R::discountAmount, readLenientRealOrZero),
-        lenientField("total", &R::total, readLenientRealOrZero),
+        lenientField("subtotal", &R::subtotal, readLenientRealOrZero, numbers::records),
+        lenientField("tax", &R::tax, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "discount_amount", &R::discountAmount, readLenientRealOrZero, numbers::records),
+        lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
         enumField("payment_status", &R::paymentStatus,
             enumNames("OrderPaymentStatus", kOrderPaymentStatusNames), OrderPaymentStatus::Unpaid),
-        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero),
-        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero),
+        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero, numbers::records),
+        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero, numbers::records),
         field("payment_due_date", &R::paymentDueDate, readOptionalDateTime),
         field("payments", &R::payments, readOptionalRecordList<PaymentRecord>),
         field("quote_deposit_payment", &R::quoteDepositPayment,
@@ -94,7 +96,7 @@ const auto &orderFields()
         field("price_list", &R::priceList, readOptionalString),
         field("salesperson", &R::salesperson, readOptionalString),
         field("line_items", &R::lineItems, readOptionalObjectList),
-        lenientField("sqft", &R::sqft, readLenientReal),
+        lenientField("sqft", &R::sqft, readLenientReal, numbers::records),
         field("notes", &R::notes, readOptionalString),
         field("po_number", &R::poNumber, readOptionalString),
         field("drawing_snapshot", &R::drawingSnapshot, readOptionalObject),
@@ -105,8 +107,9 @@ const auto &orderFields()
         field("bill_to_account", &R::billToAccount, readOptionalObject),
         field("payment_terms", &R::paymentTerms, readOptionalString),
         field("deposit_required", &R::depositRequired, readBoolOr, false),
-        lenientField("deposit_percentage", &R::depositPercentage, readLenientReal),
-        lenientField("deposit_amount", &R::depositAmount, readLenientReal),
+        lenientField(
+            "deposit_percentage", &R::depositPercentage, readLenientReal, numbers::records),
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records),
         field("installments_count", &R::installmentsCount, readOptionalInt),
         field("tax_allocation_strategy", &R::taxAllocationStrategy, readOptionalString),
         field("effective_tax_allocation_strategy", &R::effectiveTaxAllocationStrategy,
@@ -121,9 +124,11 @@ const auto &orderFields()
             enumNames("CommissionType", kCommissionTypeNames)),
         enumField("commission_rate_type", &R::commissionRateType,
             enumNames("CommissionRateType", kCommissionRateTypeNames)),
-        lenientField("commission_percentage", &R::commissionPercentage, readLenientReal),
-        lenientField("commission_fixed_amount", &R::commissionFixedAmount, readLenientReal),
-        lenientField("commission_amount", &R::commissionAmount, readLenientReal),
+        lenientField(
+            "commission_percentage", &R::commissionPercentage, readLenientReal, numbers::records),
+        lenientField("commission_fixed_amount", &R::commissionFixedAmount, readLenientReal,
+            numbers::records),
+        lenientField("commission_amount", &R::commissionAmount, readLenientReal, numbers::records),
         field("commission_visible_to_customer", &R::commissionVisibleToCustomer, readBoolOr, false),
         field("commission_recipient_type", &R::commissionRecipientType, readOptionalString),
         field("commission_recipient_id", &R::commissionRecipientId, readOptionalString),
@@ -143,7 +148,7 @@ const auto &orderMonthStatsFields()
     using R = OrderMonthStats;
     static const auto fields
         = describe("OrderMonthStats", field("orders", &R::orders, readIntOr, 0),
-            lenientField("revenue", &R::revenue, readLenientRealOrZero));
+            lenientField("revenue", &R::revenue, readLenientRealOrZero, numbers::records));
     return fields;
 }
 
@@ -152,14 +157,14 @@ const auto &orderStatsFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = OrderStats;
-    static const auto fields
-        = describe("OrderStats", field("total_orders", &R::totalOrders, readIntOr, 0),
-            lenientField("total_revenue", &R::totalRevenue, readLenientRealOrZero),
-            field("unpaid_count", &R::unpaidCount, readIntOr, 0),
-            lenientField("unpaid_amount", &R::unpaidAmount, readLenientRealOrZero),
-            field("needs_export", &R::needsExport, readIntOr, 0),
-            field("needs_attention", &R::needsAttention, readIntOr, 0),
-            field("this_month", &R::thisMonth, readOptionalRecord<OrderMonthStats>));
+    static const auto fields = describe("OrderStats",
+        field("total_orders", &R::totalOrders, readIntOr, 0),
+        lenientField("total_revenue", &R::totalRevenue, readLenientRealOrZero, numbers::records),
+        field("unpaid_count", &R::unpaidCount, readIntOr, 0),
+        lenientField("unpaid_amount", &R::unpaidAmount, readLenientRealOrZero, numbers::records),
+        field("needs_export", &R::needsExport, readIntOr, 0),
+        field("needs_attention", &R::needsAttention, readIntOr, 0),
+        field("this_month", &R::thisMonth, readOptionalRecord<OrderMonthStats>));
     return fields;
 }
 

@@ -14,7 +14,7 @@ const auto &quoteDepositPaymentFields()
     using R = QuoteDepositPayment;
     static const auto fields = describe("QuoteDepositPayment", field("id", &R::id, readString),
         field("number", &R::number, readOptionalString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
         field("status", &R::status, readStringOr, u"pending"_s),
         field("payment_method", &R::paymentMethod, readOptionalString),
         field("payment_date", &R::paymentDate, readOptionalString),

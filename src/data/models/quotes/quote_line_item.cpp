@@ -7,14 +7,6 @@ using jsonio::Json;
 
 namespace {
 
-// Absent or null is one unit; a text that spells no number still counts as nothing.
-jsonio::Lenient<double> readLineQuantity(const Json &json, std::string_view key)
-{
-    if (!jsonio::find(json, key))
-        return { 1.0 };
-    return jsonio::readLenientRealOrZero(json, key);
-}
-
 const auto &quoteLineItemFields()
 {
     using namespace jsonio;
@@ -23,18 +15,18 @@ const auto &quoteLineItemFields()
     static const auto fields = describe("QuoteLineItem",
         field("type", &R::type, readOptionalString),
         field("name", &R::name, readStringOr, QString()),
-        lenientField("qty", &R::qty, readLineQuantity),
-        lenientField("unit_price", &R::unitPrice, readLenientRealOrZero),
-        lenientField("total", &R::total, readLenientRealOrZero),
+        lenientField("qty", &R::qty, readLenientRealOr, numbers::keptAsZero, 1.0),
+        lenientField("unit_price", &R::unitPrice, readLenientRealOrZero, numbers::records),
+        lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
         field("hidden_on_quote", &R::hiddenOnQuote, readBoolOr, false),
         field("unit", &R::unit, readOptionalString),
         field("discount_type", &R::discountType, readStringOr, u"none"_s),
-        lenientField("discount_value", &R::discountValue, readLenientRealOrZero),
+        lenientField("discount_value", &R::discountValue, readLenientRealOrZero, numbers::records),
         field("allow_discount", &R::allowDiscount, readBoolOr, true),
         field("editable_price_on_quote", &R::editablePriceOnQuote, readBoolOr, true),
         field("tax_category", &R::taxCategory, readOptionalString),
-        lenientField("tax_rate", &R::taxRate, readLenientRealOrZero),
-        lenientField("tax_amount", &R::taxAmount, readLenientRealOrZero),
+        lenientField("tax_rate", &R::taxRate, readLenientRealOrZero, numbers::records),
+        lenientField("tax_amount", &R::taxAmount, readLenientRealOrZero, numbers::records),
         field("is_taxable", &R::isTaxable, readBoolOr, true),
         field("area_name", &R::areaName, readOptionalString),
         field("area_id", &R::areaId, readOptionalString),
@@ -56,7 +48,7 @@ const auto &quoteCustomItemFields()
             field("name", &R::name, readStringOr, QString()),
             field("description", &R::description, readStringOr, QString()),
             field("quantity", &R::quantity, readIntOr, 1),
-            lenientField("unit_price", &R::unitPrice, readLenientRealOrZero),
+            lenientField("unit_price", &R::unitPrice, readLenientRealOrZero, numbers::records),
             field("type", &R::type, readStringOr, u"charge"_s),
             field("area_id", &R::areaId, readOptionalString));
     return fields;

@@ -31,12 +31,13 @@ const auto &quoteMaterialOptionLineFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = QuoteMaterialOptionLine;
-    static const auto fields = describe("QuoteMaterialOptionLine",
-        field("label", &R::label, readStringOr, QString()),
-        lenientField("qty", &R::qty, readLenientReal), field("unit", &R::unit, readOptionalString),
-        lenientField("unit_price", &R::unitPrice, readLenientReal),
-        lenientField("total", &R::total, readLenientRealOrZero),
-        field("area_name", &R::areaName, readOptionalString));
+    static const auto fields
+        = describe("QuoteMaterialOptionLine", field("label", &R::label, readStringOr, QString()),
+            lenientField("qty", &R::qty, readLenientReal, numbers::records),
+            field("unit", &R::unit, readOptionalString),
+            lenientField("unit_price", &R::unitPrice, readLenientReal, numbers::records),
+            lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
+            field("area_name", &R::areaName, readOptionalString));
     return fields;
 }
 
@@ -53,10 +54,10 @@ const auto &quoteMaterialOptionFields()
             field("area_ids", &R::areaIds, readStringList),
             lenientField("material_layout_keys", &R::materialLayoutKeys, recordmaps::readTextMap)
                 .as(recordmaps::MapForm {}),
-            lenientField("subtotal", &R::subtotal, readLenientRealOrZero),
-            lenientField("tax", &R::tax, readLenientRealOrZero),
-            lenientField("total", &R::total, readLenientRealOrZero),
-            lenientField("price_per_sqft", &R::pricePerSqft, readLenientReal),
+            lenientField("subtotal", &R::subtotal, readLenientRealOrZero, numbers::records),
+            lenientField("tax", &R::tax, readLenientRealOrZero, numbers::records),
+            lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
+            lenientField("price_per_sqft", &R::pricePerSqft, readLenientReal, numbers::records),
             field("lines", &R::lines, readRecordList<QuoteMaterialOptionLine>));
     return fields;
 }

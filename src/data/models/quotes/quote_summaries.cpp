@@ -28,10 +28,10 @@ const auto &orderSummaryFields()
         field("number", &R::number, readOptionalString),
         field("name", &R::name, readOptionalString),
         field("currency", &R::currency, readStringOr, u"USD"_s),
-        lenientField("total", &R::total, readLenientRealOrZero),
+        lenientField("total", &R::total, readLenientRealOrZero, numbers::records),
         field("payment_status", &R::paymentStatus, readStringOr, u"unpaid"_s),
-        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero),
-        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero),
+        lenientField("amount_paid", &R::amountPaid, readLenientRealOrZero, numbers::records),
+        lenientField("balance_due", &R::balanceDue, readLenientRealOrZero, numbers::records),
         field("status", &R::status, readStringOr, u"active"_s),
         field("sale_date", &R::saleDate, readOptionalDateTime),
         field("created_at", &R::createdAt, readOptionalDateTime));
@@ -44,8 +44,9 @@ const auto &paymentSummaryFields()
     using namespace recordfields;
     using R = PaymentSummary;
     static const auto fields = describe("PaymentSummary", field("id", &R::id, readOptionalString),
-        lenientField("amount", &R::amount, readLenientRealOrZero),
-        lenientField("refunded_amount", &R::refundedAmount, readLenientRealOrZero),
+        lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
+        lenientField(
+            "refunded_amount", &R::refundedAmount, readLenientRealOrZero, numbers::records),
         field("method", &R::method, readStringOr, u"cash"_s),
         field("reference", &R::reference, readOptionalString),
         field("payment_date", &R::paymentDate, readOptionalDateTime),

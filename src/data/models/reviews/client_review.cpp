@@ -119,7 +119,7 @@ const auto &ratingDistributionFields()
     using namespace recordfields;
     using R = RatingDistribution;
     static const auto fields = describe("RatingDistribution", field("count", &R::count, readInt),
-        lenientField("percentage", &R::percentage, readLenientRealOrZero));
+        lenientField("percentage", &R::percentage, readLenientRealOrZero, numbers::records));
     return fields;
 }
 
@@ -130,7 +130,8 @@ const auto &googleStatsFields()
     using R = GoogleStats;
     static const auto fields = describe("GoogleStats", field("invited", &R::invited, readInt),
         field("clicked", &R::clicked, readInt),
-        lenientField("conversion_rate", &R::conversionRate, readLenientRealOrZero));
+        lenientField(
+            "conversion_rate", &R::conversionRate, readLenientRealOrZero, numbers::records));
     return fields;
 }
 
@@ -152,11 +153,13 @@ const auto &clientReviewStatisticsFields()
     using R = ClientReviewStatistics;
     static const auto fields = describe("ClientReviewStatistics",
         field("total", &R::total, readInt), field("pending", &R::pending, readInt),
-        lenientField("average", &R::average, readLenientRealOrZero), field("nps", &R::nps, readInt),
+        lenientField("average", &R::average, readLenientRealOrZero, numbers::records),
+        field("nps", &R::nps, readInt),
         field("distribution", &R::distribution, readRecord<RatingDistributionMap>),
         field("google", &R::google, readRecord<GoogleStats>),
         field("invitations", &R::invitations, readRecord<InvitationStats>),
-        lenientField("conversion_rate", &R::conversionRate, readLenientRealOrZero));
+        lenientField(
+            "conversion_rate", &R::conversionRate, readLenientRealOrZero, numbers::records));
     return fields;
 }
 

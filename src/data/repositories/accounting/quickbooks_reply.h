@@ -13,11 +13,6 @@ namespace quickbooksreply {
 
 using Json = nlohmann::ordered_json;
 
-// A whole number from a count the backend may send as a number of any kind or as text:
-// fractions are cut toward zero, texts read as decimal or "0x" hexadecimal integers with an
-// optional sign and blanks around; anything else is 0.
-qint64 asInt(const Json &value);
-
 // The connection of a status reply, or none when the company is not connected. `data` may be the
 // connection, a list holding only it, or nothing.
 std::optional<QuickBooksConnection> readConnection(const Json &body);

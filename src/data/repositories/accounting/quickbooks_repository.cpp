@@ -4,6 +4,7 @@
 #include "core/network/secret_redaction.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
+#include "core/utils/lenient_number.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/accounting/quickbooks_pending_change.h"
 #include "data/models/accounting/quickbooks_sync_log.h"
@@ -28,6 +29,12 @@ constexpr std::pair<const char *, const char *> kSyncSettingKeys[] {
     { "auto_retry_failed", "auto_retry_failed" },
     { "max_retry_attempts", "max_retry_attempts" },
 };
+
+// A count the backend may send as a number of any kind or as a text; one that spells none is 0.
+qint64 approvalCount(const Json &value, std::string_view key)
+{
+    return jsonio::lenientWhole(value, key, jsonio::numbers::records).value.value_or(0);
+}
 
 Json quickBooksSyncSettingsBody(const Json &settings)
 {
@@ -228,8 +235,8 @@ QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChang
     auto pending2 = runSync(u"/quickbooks/pending-changes/approve-all"_s);
     const Json data = co_await std::move(pending2);
     co_return PendingChangesApproval { .applied
-        = quickbooksreply::asInt(data.value("applied", Json())),
-        .failed = quickbooksreply::asInt(data.value("failed", Json())) };
+        = approvalCount(data.value("applied", Json()), "applied"),
+        .failed = approvalCount(data.value("failed", Json()), "failed") };
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()

@@ -30,11 +30,11 @@ const auto &sampleFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = Sample;
-    static const auto fields
-        = describe("Sample", lenientField("subtotal", &R::subtotal, readLenientRealOrZero),
-            lenientField("count", &R::count, readLenientWhole),
-            lenientField("tags", &R::tags, readLenientTextList),
-            lenientEnumField("stage", &R::stage, enumNames("Stage", kStageNames), Stage::Lead));
+    static const auto fields = describe("Sample",
+        lenientField("subtotal", &R::subtotal, readLenientRealOrZero, numbers::records),
+        lenientField("count", &R::count, readLenientWhole, numbers::records),
+        lenientField("tags", &R::tags, readLenientTextList),
+        lenientEnumField("stage", &R::stage, enumNames("Stage", kStageNames), Stage::Lead));
     return fields;
 }
 
