@@ -93,7 +93,8 @@ TEST_F(CrmStateEndToEnd, ProjectsCreatedChangedMovedAndDeletedReachEveryList)
     EXPECT_TRUE(
         eventually(detail, [](const Project &p) { return p.title == u"Walnut kitchen"_s; }));
 
-    awaitTask(projects->updateProjectStage(StageChange { created.id, u"design"_s, {} }));
+    awaitTask(
+        projects->updateProjectStage(StageChange { created.id, { .slug = u"design"_s }, {} }));
     EXPECT_TRUE(eventually(projectsProvider, [&](const QList<Project> &list) {
         return std::any_of(list.cbegin(), list.cend(), [&](const Project &p) {
             return p.id == created.id && p.stage == ProjectStage::Design;

@@ -14,5 +14,6 @@ list(APPEND TORVANEL_SANITIZED_TESTS
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/member_index_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/container_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/notifier_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/platform/state/paged_list_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/retry_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/router/matcher_test.cpp)

@@ -183,7 +183,7 @@ http::FormData projectNotes(const ProjectNotesUpdate &update)
 Json stageChange(const StageChange &change)
 {
     Json body = Json::object();
-    body["stage"] = change.stage;
+    body["stage"] = change.stage.slug;
     putStageMoveOptions(body, change.options);
     return body;
 }
@@ -192,7 +192,8 @@ Json projectReorder(const ProjectReorder &reorder)
 {
     Json body = Json::object();
     body["new_order"] = reorder.newOrder;
-    putGiven(body, "stage", reorder.stage);
+    if (reorder.stage)
+        body["stage"] = reorder.stage->slug;
     putStageMoveOptions(body, reorder.options);
     return body;
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/date_time.h"
 #include "core/utils/opaque_json.h"
+#include "data/models/projects/kanban_stage_ref.h"
 #include "data/models/projects/project.h"
 
 #include <QList>
@@ -127,7 +128,8 @@ struct StageMoveOptions {
 
 struct StageChange {
     QString projectId;
-    QString stage;
+    // The backend knows the stage a project goes to by its slug.
+    KanbanStageRef stage;
     StageMoveOptions options;
 
     bool operator==(const StageChange &) const = default;
@@ -137,7 +139,8 @@ struct StageChange {
 struct ProjectReorder {
     QString projectId;
     int newOrder = 0;
-    std::optional<QString> stage;
+    // The backend knows the stage a project goes to by its slug.
+    std::optional<KanbanStageRef> stage;
     StageMoveOptions options;
 
     bool operator==(const ProjectReorder &) const = default;

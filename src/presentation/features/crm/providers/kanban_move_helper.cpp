@@ -169,22 +169,40 @@ QCoro::Task<> movePhase(Context context, Project card, KanbanStage target, AppLo
     }
 }
 
-/// Sends the confirmed move; its result, or the failure.
-QCoro::Task<StageUpdateResult> persist(Context context, Project card, KanbanStage target,
-    std::optional<int> atIndex, StageMoveOptions options)
+/// Where a card goes: to another stage, to another place in a column, or both.
+struct CardPlacement {
+    QString projectId;
+    std::optional<KanbanStageRef> stage;
+    std::optional<int> position;
+    StageMoveOptions options;
+};
+
+/// The one way a card's new place reaches the backend: a new stage alone through the projects
+/// state, which reloads its list after it; a place in a column, with or without a new stage,
+/// through the reorder request. Its result, or the failure.
+QCoro::Task<StageUpdateResult> persist(Context context, CardPlacement placement)
 {
+    Q_ASSERT(placement.stage || placement.position);
     state::Container &container = *context.container;
-    if (!atIndex) {
-        log(u"Using updateProjectStage endpoint (stage="_s + target.slug + u')');
+    if (!placement.position) {
         const auto projects = container.notifier(projectsProvider);
-        StageChange change { card.id, target.slug, std::move(options) };
-        co_return co_await projects->updateProjectStage(std::move(change));
+        StageChange change { placement.projectId, *placement.stage, std::move(placement.options) };
+        auto changing = projects->updateProjectStage(std::move(change));
+        co_return co_await std::move(changing);
     }
-    log(u"Using reorder endpoint (atIndex="_s + QString::number(*atIndex) + u", stage="_s
-        + target.slug + u')');
     const auto repository = container.read(crmRepositoryProvider);
-    ProjectReorder reorder { card.id, *atIndex, target.slug, std::move(options) };
-    co_return co_await repository->reorderProject(std::move(reorder));
+    ProjectReorder reorder { placement.projectId, *placement.position, placement.stage,
+        std::move(placement.options) };
+    auto reordering = repository->reorderProject(std::move(reorder));
+    co_return co_await std::move(reordering);
+}
+
+QString persistLine(const KanbanStageRef &target, std::optional<int> atIndex)
+{
+    if (!atIndex)
+        return u"Using updateProjectStage endpoint (stage="_s + target.slug + u')';
+    return u"Using reorder endpoint (atIndex="_s + QString::number(*atIndex) + u", stage="_s
+        + target.slug + u')';
 }
 
 /// The checks before a move; the card's present stage when the move may go ahead.
@@ -252,9 +270,11 @@ QCoro::Task<> move(Context context, Project card, KanbanStage target, std::optio
     }
     log(u"User confirmed, persisting move..."_s);
     try {
-        StageMoveOptions sent = withEverySkipFlag(std::move(*options));
-        const StageUpdateResult result
-            = co_await persist(context, card, target, atIndex, std::move(sent));
+        const KanbanStageRef to = KanbanStageRef::of(target);
+        log(persistLine(to, atIndex));
+        CardPlacement placement { card.id, to, atIndex, withEverySkipFlag(std::move(*options)) };
+        auto persisting = persist(context, std::move(placement));
+        const StageUpdateResult result = co_await std::move(persisting);
         if (context.host && result.hasResults() && context.dialogs)
             context.dialogs->showActionResults(result);
         log(u"SUCCESS - project moved"_s);
@@ -270,22 +290,24 @@ QCoro::Task<> move(Context context, Project card, KanbanStage target, std::optio
     }
 }
 
-QCoro::Task<> reorder(Context context, QString slug, int oldIndex, int newIndex)
+QCoro::Task<> reorder(Context context, KanbanStageRef stage, int oldIndex, int newIndex)
 {
     const AppLocalizations l10n = localizationsOf(context.host);
     state::Container &container = *context.container;
     const std::optional<KanbanColumns> server = serverGrouping(container);
     const auto optimistic = container.notifier(optimisticKanbanProvider);
-    const QList<Project> column = columnOf(container, server, slug);
+    const QList<Project> column = columnOf(container, server, stage.slug);
     if (oldIndex < 0 || oldIndex >= column.size())
         co_return;
     const Project card = column.at(oldIndex);
     const std::optional<KanbanColumns> snapshot = optimistic->snapshotProjectsByStage();
-    optimistic->reorderProject(slug, oldIndex, newIndex, server);
+    optimistic->reorderProject(stage.slug, oldIndex, newIndex, server);
     try {
-        const auto repository = container.read(crmRepositoryProvider);
-        ProjectReorder reorder { card.id, newIndex > oldIndex ? newIndex - 1 : newIndex };
-        co_await repository->reorderProject(std::move(reorder));
+        // Only the place is sent: the card stays in its stage.
+        CardPlacement placement { card.id, std::nullopt,
+            newIndex > oldIndex ? newIndex - 1 : newIndex, {} };
+        auto persisting = persist(context, std::move(placement));
+        co_await std::move(persisting);
         container.notifier(optimisticKanbanProvider)->markSynced(kanbanCardKey(card));
         syncInBackground(context);
     } catch (...) {
@@ -333,9 +355,10 @@ QCoro::Task<> KanbanMoveHelper::moveKanbanProject(
     return kanbanmove::move(_context, std::move(card), std::move(target), atIndex);
 }
 
-QCoro::Task<> KanbanMoveHelper::reorderKanbanProject(QString slug, int oldIndex, int newIndex) const
+QCoro::Task<> KanbanMoveHelper::reorderKanbanProject(
+    KanbanStageRef stage, int oldIndex, int newIndex) const
 {
-    return kanbanmove::reorder(_context, std::move(slug), oldIndex, newIndex);
+    return kanbanmove::reorder(_context, std::move(stage), oldIndex, newIndex);
 }
 
 QCoro::Task<bool> KanbanMoveHelper::deleteKanbanProject(Project card) const

@@ -2,6 +2,7 @@
 
 #include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/kanban_stage.h"
+#include "data/models/projects/kanban_stage_ref.h"
 #include "data/models/projects/project.h"
 
 #include <QPointer>
@@ -47,8 +48,9 @@ public:
     /// Never fails: every failure ends in a message.
     QCoro::Task<> moveKanbanProject(
         Project card, KanbanStage target, std::optional<int> atIndex = std::nullopt) const;
-    /// `newIndex` counts places before the card is taken out. Never fails.
-    QCoro::Task<> reorderKanbanProject(QString slug, int oldIndex, int newIndex) const;
+    /// `newIndex` counts places before the card is taken out of the column of `stage`. Never
+    /// fails.
+    QCoro::Task<> reorderKanbanProject(KanbanStageRef stage, int oldIndex, int newIndex) const;
     /// True when deleted; a refusal or failure reaches the caller, the board put back.
     QCoro::Task<bool> deleteKanbanProject(Project card) const;
     /// Starts fetching the board's projects and stages again and returns at once.

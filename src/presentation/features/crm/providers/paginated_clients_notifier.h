@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/client.h"
 
+#include "state/paged_list.h"
 #include "state/state.h"
 
 #include <QList>
@@ -10,52 +12,37 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
 #include <optional>
 
-/// The clients screen's list, page by page, with its search and filters. A new query (changed
-/// filters, a refresh, a new company) starts a new generation; answers of older generations,
-/// later pages of an earlier query included, are dropped.
-class PaginatedClientsNotifier final
-    : public state::Notifier<state::AsyncValue<QList<Client>>>,
-      public std::enable_shared_from_this<PaginatedClientsNotifier> {
+/// The clients screen's list, page by page, with its search and filters; a new company clears
+/// them and loads its first page.
+class PaginatedClientsNotifier final : public state::PagedList<Client, ClientPageQuery> {
 public:
-    /// Clears every filter and loads the first page of the signed-in company.
+    PaginatedClientsNotifier();
+
     state::AsyncValue<QList<Client>> build() override;
 
-    QCoro::Task<> loadNextPage();
-    QCoro::Task<> refresh();
+    /// Trimmed; blank text clears the search. Reloads only when the search changes.
     QCoro::Task<> setSearch(QString text);
+    /// Reloads even when the tags are the same.
     QCoro::Task<> setTags(QStringList tags);
     QCoro::Task<> setSource(std::optional<QString> source);
     QCoro::Task<> setType(std::optional<QString> type);
     QCoro::Task<> setStatus(std::optional<QString> status);
     QCoro::Task<> clearFilters(bool includeSearch = false);
 
-    [[nodiscard]] int total() const { return _total; }
-    [[nodiscard]] const std::optional<QString> &searchText() const { return _search; }
-    [[nodiscard]] const std::optional<QString> &typeFilter() const { return _typeFilter; }
-    [[nodiscard]] const std::optional<QString> &sourceFilter() const { return _sourceFilter; }
-    [[nodiscard]] const std::optional<QString> &statusFilter() const { return _statusFilter; }
-    [[nodiscard]] QStringList tagFilters() const { return _tagFilters; }
-    [[nodiscard]] bool isLoadingMore() const { return _loadingMore; }
+    [[nodiscard]] const std::optional<QString> &searchText() const { return query().search; }
+    [[nodiscard]] const std::optional<QString> &typeFilter() const { return query().type; }
+    [[nodiscard]] const std::optional<QString> &sourceFilter() const { return query().source; }
+    [[nodiscard]] const std::optional<QString> &statusFilter() const { return query().status; }
+    [[nodiscard]] QStringList tagFilters() const { return query().tags; }
+
+protected:
+    QCoro::Task<state::Page<Client>> fetchPage(ClientPageQuery query, int page) override;
 
 private:
-    QCoro::Task<> startFirstLoad(quint64 generation);
-    QCoro::Task<> loadPage(int page, quint64 generation);
-    [[nodiscard]] bool isCurrent(quint64 generation) const;
-
-    QList<Client> _loaded;
-    int _currentPage = 0;
-    int _lastPage = 1;
-    int _total = 0;
-    std::optional<QString> _search;
-    std::optional<QString> _typeFilter;
-    std::optional<QString> _sourceFilter;
-    QStringList _tagFilters;
-    std::optional<QString> _statusFilter;
-    bool _loadingMore = false;
-    quint64 _generation = 0;
+    /// Starts over with `next` unless it is the query already shown.
+    QCoro::Task<> changeQuery(ClientPageQuery next);
 };
 
 inline const auto paginatedClientsProvider

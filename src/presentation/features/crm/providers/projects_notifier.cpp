@@ -142,7 +142,7 @@ QCoro::Task<StageUpdateResult> ProjectsNotifier::updateProjectStage(StageChange 
 {
     try {
         const auto repository = read(crmRepositoryProvider);
-        const QString stage = change.stage;
+        const QString stage = change.stage.slug;
         const StageUpdateResult result = co_await repository->updateProjectStage(std::move(change));
         if (kQualifiedLeadStages.contains(stage))
             FirebaseService::logQualifyLead(stage);

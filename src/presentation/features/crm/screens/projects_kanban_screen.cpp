@@ -301,9 +301,9 @@ KanbanBoardBody *ProjectsKanbanScreen::buildBoardBody()
             });
         });
     connect(board, &KanbanBoard::projectReorderRequested, this,
-        [this](const QString &slug, int oldIndex, int newIndex) {
-            runForOwner(this, [moves = _moves, slug, oldIndex, newIndex] {
-                return moves.reorderKanbanProject(slug, oldIndex, newIndex);
+        [this](const KanbanStageRef &stage, int oldIndex, int newIndex) {
+            runForOwner(this, [moves = _moves, stage, oldIndex, newIndex] {
+                return moves.reorderKanbanProject(stage, oldIndex, newIndex);
             });
         });
     connect(board, &KanbanBoard::projectContextMenuRequested, this,

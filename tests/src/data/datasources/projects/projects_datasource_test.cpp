@@ -42,9 +42,9 @@ const Json kStageReply { { "data", { { "project", kProject } } } };
 Call stageChange(StageMoveOptions options)
 {
     return [options](CrmTestSources &crm) {
-        const StageChange change {
-            .projectId = u"p1"_s, .stage = u"install"_s, .options = options
-        };
+        const StageChange change { .projectId = u"p1"_s,
+            .stage = KanbanStageRef { u"4"_s, u"install"_s },
+            .options = options };
         awaitTask(crm.projects.updateProjectStage(change));
     };
 }
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Writes, CrmProjectRequests,
             {}, R"({"new_order":2})" },
         RequestCase { "reorderIntoAStage", "PATCH", u"/projects/p1/reorder"_s, kStageReply,
             [](CrmTestSources &crm) {
-                ProjectReorder reorder {
-                    .projectId = u"p1"_s, .newOrder = 0, .stage = u"install"_s
-                };
+                ProjectReorder reorder { .projectId = u"p1"_s,
+                    .newOrder = 0,
+                    .stage = KanbanStageRef { u"4"_s, u"install"_s } };
                 reorder.options.skipCreateTask = true;
                 awaitTask(crm.projects.reorderProject(reorder));
             },
@@ -347,7 +347,8 @@ TEST_F(CrmProjectReplies, AStageMoveGivesTheActionResults)
                     { { "project", kProject },
                         { "action_results",
                             { { { "type", "notify_client" }, { "status", "success" } } } } } } }));
-    const StageChange change { .projectId = u"p1"_s, .stage = u"install"_s };
+    const StageChange change { .projectId = u"p1"_s,
+        .stage = KanbanStageRef { u"4"_s, u"install"_s } };
     const StageUpdateResult result = awaitTask(crm.projects.updateProjectStage(change));
     ASSERT_EQ(result.actionResults.size(), 1);
     EXPECT_TRUE(result.actionResults.first().isSuccess());
@@ -414,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, CrmProjectShapes,
         ShapeCase { "stageMoveProjectWithoutId", "PATCH", u"/projects/p1/stage"_s,
             R"({"data":{"project":{"company_id":"co1","title":"A"},"action_results":[]}})",
             [](CrmTestSources &crm) {
-                const StageChange change { .projectId = u"p1"_s, .stage = u"install"_s };
+                const StageChange change { .projectId = u"p1"_s,
+                    .stage = KanbanStageRef { u"4"_s, u"install"_s } };
                 awaitTask(crm.projects.updateProjectStage(change));
             },
             JsonFailureKind::Missing },
@@ -509,7 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Builders, CrmProjectPaths,
             u"/projects/%1"_s },
         PathCase { "stage",
             [](CrmTestSources &crm, const QString &id) {
-                const StageChange change { .projectId = id, .stage = u"install"_s };
+                const StageChange change { .projectId = id,
+                    .stage = KanbanStageRef { u"4"_s, u"install"_s } };
                 awaitTask(crm.projects.updateProjectStage(change));
             },
             u"/projects/%1/stage"_s },

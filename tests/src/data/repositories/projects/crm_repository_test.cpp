@@ -111,7 +111,7 @@ ProjectUpdate projectUpdate()
 
 StageChange stageChange()
 {
-    StageChange change { .projectId = u"p1"_s, .stage = u"installation"_s };
+    StageChange change { .projectId = u"p1"_s, .stage = { u"7"_s, u"installation"_s } };
     change.options.skipNotifyTeam = false;
     change.options.skipCreateTask = true;
     return change;

@@ -128,7 +128,8 @@ public:
     QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
     {
         _script.stageChanges.append(change);
-        co_return co_await _script.reply<StageUpdateResult>("updateProjectStage", change.stage);
+        co_return co_await _script.reply<StageUpdateResult>(
+            "updateProjectStage", change.stage.slug);
     }
     QCoro::Task<StageUpdateResult> reorderProject(ProjectReorder reorder) override
     {

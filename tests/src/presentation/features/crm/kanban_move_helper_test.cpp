@@ -242,7 +242,8 @@ TEST_F(KanbanMoves, AConfirmedMoveSendsEverySkipFlagAndTheDialogsChoices)
     ASSERT_EQ(source->stageChanges.size(), 1);
     const StageChange sent = source->stageChanges.front();
     EXPECT_EQ(sent.projectId, u"p"_s);
-    EXPECT_EQ(sent.stage, u"design"_s);
+    EXPECT_EQ(sent.stage.slug, u"design"_s);
+    EXPECT_EQ(sent.stage.id, u"2"_s);
     EXPECT_EQ(sent.options.skipNotifyTeam, std::optional(true));
     for (const std::optional<bool> &flag : { sent.options.skipClientNotification,
              sent.options.skipAutoScheduling, sent.options.skipReviewRequest,
@@ -257,7 +258,7 @@ TEST_F(KanbanMoves, AConfirmedMoveSendsEverySkipFlagAndTheDialogsChoices)
     testsupport::awaitTask(helper().moveKanbanProject(cardIn(u"p"_s, kLead), kQuoted, 1));
     ASSERT_EQ(source->reorders.size(), 1);
     EXPECT_EQ(source->reorders.front().newOrder, 1);
-    EXPECT_EQ(source->reorders.front().stage, std::optional(u"quoted"_s));
+    EXPECT_EQ(source->reorders.front().stage, std::optional(KanbanStageRef::of(kQuoted)));
     EXPECT_EQ(source->reorders.front().options.skipCreateTask, std::optional(false));
 }
 
@@ -350,7 +351,8 @@ TEST_P(ReorderFlows, TheColumnChangesAtOnceAndTheNewPlaceIsSent)
         column[order].kanbanOrder = order;
     showBoard(column);
     source->script("reorderProject", { answer(StageUpdateResult {}, 30) });
-    auto reordering = helper().reorderKanbanProject(u"design"_s, c.oldIndex, c.newIndex);
+    auto reordering
+        = helper().reorderKanbanProject(KanbanStageRef::of(kDesign), c.oldIndex, c.newIndex);
     if (c.sentOrder) {
         EXPECT_EQ(shownColumn(u"design"_s), c.whileSent);
     }
@@ -378,7 +380,7 @@ TEST_F(KanbanMoves, AFailedReorderPutsTheColumnBackAndSaysWhy)
 {
     showBoard({ cardIn(u"a"_s, kDesign), cardIn(u"b"_s, kDesign) });
     source->script("reorderProject", { failure(u"locked"_s) });
-    testsupport::awaitTask(helper().reorderKanbanProject(u"design"_s, 0, 2));
+    testsupport::awaitTask(helper().reorderKanbanProject(KanbanStageRef::of(kDesign), 0, 2));
     EXPECT_EQ(notice(), u"Error moving project: locked"_s);
     EXPECT_TRUE(settledBoard());
     EXPECT_EQ(shownColumn(u"design"_s), (QStringList { u"a"_s, u"b"_s }));

@@ -141,7 +141,8 @@ TEST_F(ProjectsState, StageMoveReloadsTheList)
     keep(projectsProvider);
     ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
     const auto notifier = container.notifier(projectsProvider);
-    testsupport::awaitTask(notifier->updateProjectStage(StageChange { u"p1"_s, u"design"_s, {} }));
+    testsupport::awaitTask(
+        notifier->updateProjectStage(StageChange { u"p1"_s, { u"2"_s, u"design"_s }, {} }));
     EXPECT_EQ(source->count(u"getProjects"_s), 2);
 }
 

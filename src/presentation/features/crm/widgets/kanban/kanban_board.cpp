@@ -192,7 +192,7 @@ void KanbanBoard::connectColumn(KanbanColumn *column)
             emit projectContextMenuRequested(project, column->stage(), pos);
         });
     connect(column, &KanbanColumn::reorderRequested, this, [this, column](int from, int to) {
-        emit projectReorderRequested(column->stage().slug, from, to);
+        emit projectReorderRequested(KanbanStageRef::of(column->stage()), from, to);
     });
     connect(column, &KanbanColumn::cardLifted, this,
         [this, column](const Project &project, QPoint grab, QPoint pos) {

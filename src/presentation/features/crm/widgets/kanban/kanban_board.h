@@ -3,6 +3,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board_rules.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
 
+#include "data/models/projects/kanban_stage_ref.h"
 #include "presentation/common/projects/kanban_grouping.h"
 
 #include <QPointer>
@@ -68,7 +69,7 @@ public:
 signals:
     void projectTapped(const Project &project);
     void projectMoveRequested(const Project &project, const KanbanStage &target);
-    void projectReorderRequested(const QString &slug, int oldIndex, int newIndex);
+    void projectReorderRequested(const KanbanStageRef &stage, int oldIndex, int newIndex);
     void projectContextMenuRequested(
         const Project &project, const KanbanStage &stage, QPoint globalPos);
     void viewAllRequested();

@@ -56,8 +56,8 @@ protected:
                 moves << std::make_pair(project.id, target.slug);
             });
         QObject::connect(board, &KanbanBoard::projectReorderRequested, board,
-            [this](const QString &slug, int from, int to) {
-                reorders << std::make_tuple(slug, from, to);
+            [this](const KanbanStageRef &stage, int from, int to) {
+                reorders << std::make_tuple(stage.slug, from, to);
             });
         QObject::connect(board, &KanbanBoard::projectTapped, board,
             [this](const Project &project) { taps << project.id; });

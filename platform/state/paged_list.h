@@ -1,0 +1,175 @@
+#pragma once
+
+#include "state/notifier.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace state {
+
+/// One page of a paged list as the backend answers it.
+template <typename T> struct Page {
+    QList<T> items;
+    int currentPage = 1;
+    int lastPage = 1;
+    int total = 0;
+};
+
+/// When a paged list asks for its first page: as soon as it is built, or only once a query, a
+/// refresh or a next page is asked for.
+enum class FirstPageLoad { OnBuild, OnDemand };
+
+/// Where a paged list stands, whatever its records: the generation its pages belong to, the
+/// last page loaded and reported, and whether a next page is on its way.
+class PageCursor {
+public:
+    /// A new generation with no page loaded; its number.
+    quint64 startOver();
+    /// A new generation as on a first build: no page loaded, one page known, no total.
+    quint64 reset();
+    /// The page after the last one loaded, marked as loading; none while one is loading or when
+    /// the last page is loaded.
+    std::optional<int> takeNextPage();
+    /// A page of the current generation arrived.
+    void arrived(int currentPage, int lastPage, int total);
+    /// The page being loaded will not come.
+    void failed() { _loadingMore = false; }
+
+    [[nodiscard]] bool isCurrent(quint64 generation) const { return generation == _generation; }
+    [[nodiscard]] quint64 generation() const { return _generation; }
+    [[nodiscard]] bool isLoadingMore() const { return _loadingMore; }
+    [[nodiscard]] int currentPage() const { return _currentPage; }
+    [[nodiscard]] int lastPage() const { return _lastPage; }
+    [[nodiscard]] int total() const { return _total; }
+
+private:
+    quint64 _generation = 0;
+    int _currentPage = 0;
+    int _lastPage = 1;
+    int _total = 0;
+    bool _loadingMore = false;
+};
+
+namespace detail {
+/// Resumes on the next turn of the event loop: a synchronous build's state exists only once the
+/// build has returned.
+QCoro::Task<> afterBuild();
+} // namespace detail
+
+/// A list of records loaded page by page for a query: the first page replaces what was shown,
+/// each later page is appended when asked for. A new query, a refresh and a build start a new
+/// generation; a reply of an older generation, a later page of an earlier query included, is
+/// dropped. A failed first page is the list's error; a failed later page keeps the pages shown
+/// and may be asked for again.
+template <typename T, typename Q>
+class PagedList : public Notifier<AsyncValue<QList<T>>>,
+                  public std::enable_shared_from_this<PagedList<T, Q>> {
+public:
+    using Value = AsyncValue<QList<T>>;
+
+    /// Loading, with the pages forgotten and the query kept.
+    Value build() override { return startFrom(_query); }
+
+    /// Starts over from the first page of `query`.
+    QCoro::Task<> setQuery(Q query)
+    {
+        _query = std::move(query);
+        co_await refresh();
+    }
+
+    /// Starts over from the first page of the same query.
+    QCoro::Task<> refresh()
+    {
+        const auto self = this->shared_from_this();
+        const quint64 generation = _cursor.startOver();
+        _items.clear();
+        this->setState(Value::loading());
+        co_await loadPage(1, generation);
+    }
+
+    /// Loads the page after the last one loaded, unless one is loading or none is left.
+    QCoro::Task<> loadNextPage()
+    {
+        const std::optional<int> page = _cursor.takeNextPage();
+        if (!page)
+            co_return;
+        const auto self = this->shared_from_this();
+        this->setState(Value::data(_items));
+        co_await loadPage(*page, _cursor.generation());
+    }
+
+    [[nodiscard]] const Q &query() const { return _query; }
+    [[nodiscard]] bool isLoadingMore() const { return _cursor.isLoadingMore(); }
+    [[nodiscard]] int currentPage() const { return _cursor.currentPage(); }
+    [[nodiscard]] int lastPage() const { return _cursor.lastPage(); }
+    [[nodiscard]] int total() const { return _cursor.total(); }
+
+protected:
+    explicit PagedList(FirstPageLoad firstPage)
+        : _firstPage(firstPage)
+    { }
+
+    /// The page `page` of `query`.
+    virtual QCoro::Task<Page<T>> fetchPage(Q query, int page) = 0;
+
+    /// The build of a list that starts from `query`.
+    Value startFrom(Q query)
+    {
+        _query = std::move(query);
+        const quint64 generation = _cursor.reset();
+        _items.clear();
+        if (_firstPage == FirstPageLoad::OnBuild)
+            loadFirstPage(generation);
+        return Value::loading();
+    }
+
+private:
+    [[nodiscard]] bool isCurrent(quint64 generation) const
+    {
+        return this->mounted() && _cursor.isCurrent(generation);
+    }
+
+    QCoro::Task<> loadFirstPage(quint64 generation)
+    {
+        const auto self = this->shared_from_this();
+        co_await detail::afterBuild();
+        if (isCurrent(generation))
+            co_await loadPage(1, generation);
+    }
+
+    QCoro::Task<> loadPage(int page, quint64 generation)
+    {
+        const auto self = this->shared_from_this();
+        try {
+            auto fetching = fetchPage(_query, page);
+            const Page<T> answer = co_await std::move(fetching);
+            if (!isCurrent(generation))
+                co_return;
+            _cursor.arrived(answer.currentPage, answer.lastPage, answer.total);
+            if (page == 1)
+                _items = answer.items;
+            else
+                _items.append(answer.items);
+            this->setState(Value::data(_items));
+        } catch (...) {
+            if (!isCurrent(generation))
+                co_return;
+            _cursor.failed();
+            if (page == 1)
+                this->setState(Value::error(std::current_exception()));
+        }
+    }
+
+    const FirstPageLoad _firstPage;
+    Q _query {};
+    QList<T> _items;
+    PageCursor _cursor;
+};
+
+} // namespace state
