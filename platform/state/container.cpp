@@ -189,6 +189,7 @@ void Container::rebuild(detail::NodeBase &node)
     for (const auto &callback : std::exchange(node.disposeCallbacks, {}))
         callback();
     node.buildSubscriptions.clear();
+    node.resources.clear();
     node.depth = 0;
     ++node.generation;
     node.building = true;
@@ -234,6 +235,27 @@ void Container::invalidateAll(const detail::Identity *family)
             members.push_back(node);
     }
     for (const auto &node : members)
+        invalidateNode(*node);
+}
+
+std::vector<std::shared_ptr<detail::NodeBase>> Container::readersOf(
+    const QStringList &resources) const
+{
+    std::vector<std::shared_ptr<detail::NodeBase>> readers;
+    for (const auto &[key, node] : _nodes) {
+        const bool reads = std::any_of(resources.cbegin(), resources.cend(),
+            [&node](const QString &resource) { return node->resources.contains(resource); });
+        if (reads)
+            readers.push_back(node);
+    }
+    return readers;
+}
+
+void Container::resourcesChanged(const QStringList &resources)
+{
+    // An unwatched holder is skipped by the next settle and stays dirty, so it sends nothing
+    // until somebody reads or watches it again.
+    for (const auto &node : readersOf(resources))
         invalidateNode(*node);
 }
 

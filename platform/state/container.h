@@ -95,6 +95,10 @@ public:
         considerDisposal(*node);
     }
 
+    /// After a write to the backend: every holder that declared it reads one of `resources`
+    /// rebuilds when watched, and is only marked stale otherwise (it rebuilds when next used).
+    void resourcesChanged(const QStringList &resources);
+
     /// Runs the pending rebuilds, disposals and notifications now instead of on the next turn.
     void settle();
 
@@ -129,6 +133,7 @@ public:
     void considerDisposal(detail::NodeBase &node);
     void removeListener(detail::NodeBase &node, const detail::ListenerBase &listener);
     void wakeWaiters(detail::NodeBase &node);
+    std::vector<std::shared_ptr<detail::NodeBase>> readersOf(const QStringList &resources) const;
     QObject &context() { return _context; }
 
 private:

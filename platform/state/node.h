@@ -4,6 +4,7 @@
 #include "state/subscription.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <coroutine>
@@ -116,6 +117,8 @@ public:
     virtual void primeNotified() = 0;
     // Ends what the typed node holds (notifier, results in flight).
     virtual void release() { }
+    // Whether a value is on its way (only asynchronous providers ever wait for one).
+    virtual bool loading() const { return false; }
 
     bool unused() const { return listeners.empty() && dependents.empty(); }
     bool observed() const { return !unused(); }
@@ -139,6 +142,8 @@ public:
     std::vector<std::shared_ptr<ListenerBase>> listeners;
     std::vector<std::function<void()>> disposeCallbacks;
     std::vector<Subscription> buildSubscriptions;
+    // The backend resources the current build declared it reads.
+    QStringList resources;
     std::vector<std::coroutine_handle<>> waiters;
     std::shared_ptr<Ref> ref;
 };

@@ -93,6 +93,8 @@ public:
         return current ? *current : AsyncValue<T>::loading();
     }
 
+    bool loading() const override { return state().isLoading(); }
+
     void set(AsyncValue<T> value)
     {
         const bool settled = !value.isLoading();

@@ -45,6 +45,8 @@ protected:
             _ref->invalidateSelf();
     }
     void onDispose(std::function<void()> callback) { ref().onDispose(std::move(callback)); }
+    /// Declares, from `build()`, the backend resources this notifier's state comes from.
+    void reads(const QStringList &resources) { ref().reads(resources); }
 
     /// The reference of the current build; throws DisposedError once unmounted.
     Ref &ref() const

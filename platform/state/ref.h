@@ -119,6 +119,16 @@ public:
         return _container->refresh(provider);
     }
 
+    /// Declares backend resources this build reads: a change to one of them rebuilds it.
+    void reads(const QStringList &resources)
+    {
+        const auto self = active();
+        for (const QString &resource : resources) {
+            if (!self->resources.contains(resource))
+                self->resources.append(resource);
+        }
+    }
+
     void invalidateSelf()
     {
         if (const auto self = _node.lock(); self && !self->disposed && _active)

@@ -16,6 +16,7 @@
 #include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
+#include "http/interceptor.h"
 #include "support/wait.h"
 #include "ui/button.h"
 #include "ui/snack_bar.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 // The projects page against the stand-in, driven with the mouse: a card dragged to another
 // column goes through the move dialog with the stand-in's preview, and what the stand-in did or
@@ -58,6 +60,28 @@ void whenShown(std::function<void(T *)> action, std::function<bool(T *)> ready =
     });
     poll->start();
 }
+
+/// Notes every request the client sends, as "METHOD path?query", in order.
+class RequestLog final : public http::Interceptor {
+public:
+    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
+    {
+        const QString query = options.uri().query();
+        sent.append(QString::fromLatin1(options.method) + u' ' + options.path
+            + (query.isEmpty() ? QString() : u'?' + query));
+        co_return http::RequestStep::next(std::move(options));
+    }
+
+    /// What was sent after the first request that starts with `first`, that one included.
+    [[nodiscard]] QStringList from(const QString &first) const
+    {
+        const auto at = std::find_if(sent.cbegin(), sent.cend(),
+            [&first](const QString &each) { return each.startsWith(first); });
+        return QStringList(at, sent.cend());
+    }
+
+    QStringList sent;
+};
 
 class ProjectsBoardEndToEnd : public backendtest::LiveClientTest {
 protected:
@@ -246,6 +270,37 @@ TEST_F(ProjectsBoardEndToEnd, AMoveTheStandInRefusesPutsTheCardBackWithItsMessag
         [&] { return rowOf("lead", held) >= 0 && rowOf("design", held) < 0; }));
     EXPECT_EQ(project(held)["kanban_stage"]["slug"], "lead");
     EXPECT_EQ(rowOf("design", full), 0);
+}
+
+TEST_F(ProjectsBoardEndToEnd, ADropWithTheListClosedWritesTheStageAndReloadsOnlyTheBoard)
+{
+    const QString moved = newProject("Pantry");
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rowOf("lead", moved) >= 0; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !container.read(allProjectsProvider).isLoading(); }));
+    const auto log = std::make_shared<RequestLog>();
+    live->addInterceptor(log);
+
+    auto preview = std::make_shared<std::optional<StageTransitionPreview>>();
+    confirmWithPreview(preview);
+    drag("lead", moved, "design");
+    const QString write = u"PATCH /projects/"_s + moved + u"/stage"_s;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return log->from(write).size() > 1 && rowOf("design", moved) >= 0
+                && rowOf("lead", moved) < 0 && !container.read(optimisticKanbanProvider).has_value()
+                && !container.read(allProjectsProvider).isLoading();
+        },
+        std::chrono::seconds(20)))
+        << log->sent.join(u" | "_s).toStdString();
+    const qsizetype settled = log->sent.size();
+    EXPECT_TRUE(testsupport::holdsFor([&] { return log->sent.size() == settled; }, 300ms))
+        << log->sent.join(u" | "_s).toStdString();
+
+    // From the write on: the board's own reload, nothing else.
+    EXPECT_EQ(log->from(write), (QStringList { write, u"GET /projects?page=1&per_page=200"_s }))
+        << log->sent.join(u" | "_s).toStdString();
 }
 
 } // namespace projectsboardendtoend

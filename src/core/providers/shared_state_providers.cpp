@@ -7,6 +7,7 @@
 #include "core/network/locale_header_cache.h"
 #include "core/network/maintenance_mode_manager.h"
 #include "core/network/position_header_cache.h"
+#include "core/network/resource_refresh.h"
 #include "core/network/screen_tracker.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
@@ -85,9 +86,12 @@ std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &
     return std::make_shared<UnexpectedErrorManager>(ref.watch(appClockProvider));
 }
 
-std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &)
+std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &ref)
 {
-    return std::make_shared<ApiMutationEvents>();
+    auto events = std::make_shared<ApiMutationEvents>();
+    // The container that holds the notices is the one whose readers a write makes stale.
+    refreshResourcesOnChange(*events, ref.container());
+    return events;
 }
 
 std::shared_ptr<LocaleDetector> buildLocaleDetector(state::Ref &ref)

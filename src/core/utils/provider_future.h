@@ -14,10 +14,3 @@ QCoro::Task<typename P::Node::Value> readProviderFuture(
     container.ensureFresh(*node);
     return state::detail::awaitValue(node, nullptr);
 }
-
-/// Invalidates a provider (or family) after a write; the shared client has already forgotten
-/// the reads it remembered, so the provider's next read reaches the server.
-template <typename P> void invalidateAfterWrite(state::Container &container, const P &provider)
-{
-    container.invalidate(provider);
-}

@@ -1,6 +1,7 @@
 #include "presentation/common/clients/accounts_notifier.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
@@ -34,12 +35,14 @@ QList<Account> withoutAccount(const QList<Account> &accounts, const QString &acc
 
 QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref)
 {
+    ref.reads({ backendresource::accounts });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getAccounts();
 }
 
 QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId)
 {
+    ref.reads({ backendresource::accounts });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getAccount(accountId);
 }
@@ -59,7 +62,6 @@ QCoro::Task<> AccountsNotifier::refresh()
     if (!mounted())
         co_return;
     state::Container &container = ref().container();
-    container.invalidate(accountsListProvider);
     container.invalidate(accountsProvider);
     try {
         co_await readProviderFuture(container, accountsProvider);
@@ -102,8 +104,6 @@ QCoro::Task<bool> AccountsNotifier::deleteAccount(QString accountId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteAccount(accountId);
-        if (mounted())
-            invalidateAfterWrite(ref().container(), accountsListProvider);
         co_return true;
     } catch (...) {
         logAccountFailure(u"deleting account"_s, std::current_exception());

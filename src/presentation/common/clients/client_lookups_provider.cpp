@@ -1,9 +1,11 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
 QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
 {
+    ref.reads({ backendresource::clients });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClient(clientId);
 }

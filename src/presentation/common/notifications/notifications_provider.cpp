@@ -1,6 +1,7 @@
 #include "presentation/common/notifications/notifications_provider.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/messaging/notification_datasource.h"
 #include "data/datasources/messaging/notification_datasource_provider.h"
@@ -19,6 +20,7 @@ const ProviderRegistration kNotificationsNotifierRegistration(
 
 QCoro::Task<QList<AppNotification>> fetchNotifications(state::Ref &ref)
 {
+    ref.reads({ backendresource::notifications });
     if (!ref.watch(signedInUserIdProvider))
         co_return QList<AppNotification>();
     const std::shared_ptr<NotificationDataSource> dataSource

@@ -5,7 +5,6 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
-#include "core/utils/provider_future.h"
 #include "data/datasources/reply_members.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 
@@ -97,26 +96,12 @@ QCoro::Task<QList<KanbanStage>> KanbanStagesNotifier::build()
     co_return co_await watchFuture(kanbanStagesListProvider);
 }
 
-void KanbanStagesNotifier::invalidateStages(bool withTrash)
-{
-    // The holder may have gone while the request ran; the list is then left to its next reader.
-    if (!mounted())
-        return;
-    state::Container &container = ref().container();
-    invalidateAfterWrite(container, kanbanStagesListProvider);
-    if (withTrash)
-        invalidateAfterWrite(container, trashedKanbanStagesProvider);
-}
-
 QCoro::Task<bool> KanbanStagesNotifier::reorderStages(QStringList stageIds)
 {
     const auto client = read(apiClientProvider);
     const QString path = u"/kanban-stages/reorder"_s;
     const http::Body body = Json { { "stage_ids", textList(stageIds) } };
-    const bool accepted = co_await postAccepted(client, path, body);
-    if (accepted)
-        invalidateStages(false);
-    co_return accepted;
+    co_return co_await postAccepted(client, path, body);
 }
 
 QCoro::Task<std::optional<KanbanStage>> KanbanStagesNotifier::createStage(NewKanbanStage stage)
@@ -134,7 +119,6 @@ QCoro::Task<std::optional<KanbanStage>> KanbanStagesNotifier::createStage(NewKan
         co_return std::nullopt;
     }
     const KanbanStage created = KanbanStage::fromJson(replymembers::dataObject(response.data));
-    invalidateStages(false);
     co_return created;
 }
 
@@ -150,7 +134,6 @@ QCoro::Task<bool> KanbanStagesNotifier::patchStage(QString stageId, Json body)
     } catch (const AppException &) {
         co_return false;
     }
-    invalidateStages(false);
     co_return true;
 }
 
@@ -195,7 +178,6 @@ QCoro::Task<std::optional<QString>> KanbanStagesNotifier::deleteStage(QString st
     }
     if (failure)
         co_return failure;
-    invalidateStages(false);
     co_return std::nullopt;
 }
 
@@ -204,10 +186,7 @@ QCoro::Task<bool> KanbanStagesNotifier::restoreStage(QString stageId)
     const auto client = read(apiClientProvider);
     const QString path = ApiConstants::kanbanStageRestore(stageId);
     const http::Body empty;
-    const bool accepted = co_await postAccepted(client, path, empty);
-    if (accepted)
-        invalidateStages(true);
-    co_return accepted;
+    co_return co_await postAccepted(client, path, empty);
 }
 
 QCoro::Task<bool> KanbanStagesNotifier::resetToDefaults()
@@ -215,8 +194,5 @@ QCoro::Task<bool> KanbanStagesNotifier::resetToDefaults()
     const auto client = read(apiClientProvider);
     const QString path = u"/kanban-stages/reset-defaults"_s;
     const http::Body empty;
-    const bool accepted = co_await postAccepted(client, path, empty);
-    if (accepted)
-        invalidateStages(false);
-    co_return accepted;
+    co_return co_await postAccepted(client, path, empty);
 }

@@ -62,5 +62,4 @@ public:
 
 private:
     QCoro::Task<bool> patchStage(QString stageId, nlohmann::ordered_json body);
-    void invalidateStages(bool withTrash);
 };

@@ -1,6 +1,7 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 
 #include "core/network/api_client.h"
+#include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
@@ -39,6 +40,7 @@ QList<KanbanStage> sortedStages(const nlohmann::ordered_json &body)
 
 QCoro::Task<QList<KanbanStage>> loadKanbanStagesList(state::Ref &ref)
 {
+    ref.reads({ backendresource::kanbanStages });
     const QString path = u"/kanban-stages"_s;
     const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
     co_return sortedStages(body);
@@ -46,6 +48,7 @@ QCoro::Task<QList<KanbanStage>> loadKanbanStagesList(state::Ref &ref)
 
 QCoro::Task<QList<KanbanStage>> loadTrashedKanbanStages(state::Ref &ref)
 {
+    ref.reads({ backendresource::kanbanStages });
     const QString path = u"/kanban-stages/trashed"_s;
     const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
     co_return sortedStages(body);

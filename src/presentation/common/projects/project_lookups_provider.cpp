@@ -1,5 +1,6 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -53,18 +54,23 @@ QCoro::Task<QList<Project>> loadProjectsSearch(state::Ref &ref, ProjectsSearchKe
 
 QCoro::Task<Project> loadProjectDetail(state::Ref &ref, QString projectId)
 {
+    ref.reads({ backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProject(projectId);
 }
 
 QCoro::Task<ProjectSummary> loadProjectSummary(state::Ref &ref, QString projectId)
 {
+    ref.reads({ backendresource::projects, backendresource::quotes, backendresource::invoices,
+        backendresource::orders, backendresource::payments });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectSummary(projectId);
 }
 
 QCoro::Task<ProjectDetailsBundle> loadProjectDetailsBundle(state::Ref &ref, QString projectId)
 {
+    ref.reads({ backendresource::projects, backendresource::quotes, backendresource::invoices,
+        backendresource::orders, backendresource::payments, backendresource::contracts });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectDetailsBundle(projectId);
 }

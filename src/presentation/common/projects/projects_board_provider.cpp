@@ -3,11 +3,14 @@
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
+
+#include "state/readers.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -39,6 +42,7 @@ const ProviderRegistration kProjectsByKanbanStageRegistration(
 
 QCoro::Task<QList<Project>> fetchAllProjects(state::Ref &ref)
 {
+    ref.reads({ backendresource::projects });
     ref.watch(currentCompanyIdProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     qDebug().noquote() << u"[KanbanProjects] ⏳ fetching projects (perPage=%1)..."_s.arg(
@@ -82,6 +86,7 @@ QCoro::Task<FixedStageColumns> buildProjectsByFixedStage(state::Ref &ref)
 
 QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
 {
+    ref.reads({ backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getPendingWarnings(kPendingWarningsLimit);
 }
@@ -91,9 +96,9 @@ QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool wa
     // The board shows the server's grouping again, not its own copy.
     container.notifier(optimisticKanbanProvider)->clear();
     if (!waitForFetch) {
-        invalidateAfterWrite(container, allProjectsProvider);
-        invalidateAfterWrite(container, projectsKanbanProvider);
-        invalidateAfterWrite(container, projectsByKanbanStageProvider);
+        container.invalidate(allProjectsProvider);
+        container.invalidate(projectsKanbanProvider);
+        container.invalidate(projectsByKanbanStageProvider);
         co_return;
     }
     // Let the write that led here clear the shared client's remembered reads first.
@@ -108,4 +113,15 @@ QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool wa
         logIgnoredFailure(
             u"[KanbanProjects] waiting for the new fetch"_s, std::current_exception());
     }
+}
+
+QCoro::Task<> showProjectsAfterWrite(state::Container &container, bool waitForFetch)
+{
+    // The board shows the server's grouping again, not its own copy.
+    container.notifier(optimisticKanbanProvider)->clear();
+    if (!waitForFetch)
+        co_return;
+    // Named first: this compiler mishandles a braced list inside a co_await expression.
+    const QStringList changed { backendresource::projects };
+    co_await state::readersSettled(container, changed);
 }

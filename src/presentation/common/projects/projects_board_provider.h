@@ -45,3 +45,7 @@ inline const auto pendingWarningsProvider = state::futureProvider(fetchPendingWa
 /// Makes the board fetch again; with `waitForFetch` it completes once the new fetch has ended,
 /// whether it succeeded or not. Never fails.
 QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch = false);
+/// After a write to projects, whose change notice refreshes the board by itself: the board shows
+/// the server's grouping again; with `waitForFetch` it completes once the watched readers of
+/// projects have their new values (or their failures). Never fails.
+QCoro::Task<> showProjectsAfterWrite(state::Container &container, bool waitForFetch = false);

@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "core/services/app_review_provider.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -22,6 +23,7 @@ std::size_t qHash(const QuotesListKey &key, std::size_t seed)
 
 QCoro::Task<QList<Quote>> loadQuotesList(state::Ref &ref, QuotesListKey key)
 {
+    ref.reads({ backendresource::quotes });
     const auto repository = ref.watch(crmRepositoryProvider);
     QuoteFilters filters;
     filters.clientId = key.clientId;
@@ -32,6 +34,7 @@ QCoro::Task<QList<Quote>> loadQuotesList(state::Ref &ref, QuotesListKey key)
 
 QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
 {
+    ref.reads({ backendresource::quotes, backendresource::payments });
     const auto repository = ref.watch(crmRepositoryProvider);
     const ReviewMoments reviewMoments(ref);
     Quote quote = co_await repository->getQuote(quoteId);

@@ -1,5 +1,6 @@
 #include "presentation/features/company/providers/company_details_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
@@ -16,6 +17,7 @@ const ProviderRegistration kCompanyDetailsRegistration(
 
 QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId)
 {
+    ref.reads({ backendresource::company });
     const auto repository = ref.watch(companyRepositoryProvider);
     co_return co_await repository->getCompany(companyId);
 }

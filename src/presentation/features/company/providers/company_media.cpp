@@ -17,7 +17,6 @@ QCoro::Task<CompanyMediaDone> CompanyMedia::build()
 void CompanyMedia::finished()
 {
     setData(CompanyMediaDone {});
-    invalidate(companyFilesProvider(_companyId));
 }
 
 void CompanyMedia::failed(std::exception_ptr failure)

@@ -2,8 +2,8 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
-#include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/reply_members.h"
 
@@ -26,6 +26,7 @@ QCoro::Task<QList<Contract>> contractList(state::Ref &ref, QString path, http::Q
 
 QCoro::Task<QList<Contract>> loadProjectContracts(state::Ref &ref, QString projectId)
 {
+    ref.reads({ backendresource::contracts });
     const QString path = ApiConstants::projectContracts(projectId);
     const http::Query query;
     co_return co_await contractList(ref, path, query);
@@ -68,8 +69,6 @@ QCoro::Task<ApiDataResult<Contract>> ContractNotifier::createContract(
         const http::Query query;
         const http::Response response = co_await client->post(path, body, query);
         const Contract contract = Contract::fromJson(replymembers::dataObject(response.data));
-        if (mounted())
-            invalidateAfterWrite(ref().container(), projectContractListProvider(projectId));
         co_return ApiDataResult<Contract> { contract, nullptr };
     } catch (...) {
         co_return ApiDataResult<Contract> { std::nullopt, std::current_exception() };

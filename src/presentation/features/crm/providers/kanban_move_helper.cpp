@@ -144,7 +144,7 @@ void invalidateData(const Context &context)
 QCoro::Task<> syncInBackground(Context context)
 {
     state::Container &container = *context.container;
-    co_await invalidateProjectsKanbanCache(container, true);
+    co_await showProjectsAfterWrite(container, true);
     container.notifier(optimisticKanbanProvider)->clearIfIdle();
 }
 

@@ -1,10 +1,8 @@
 #include "presentation/features/crm/providers/project_phase_actions.h"
 
-#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/providers/project_phases_provider.h"
 
-#include "core/utils/provider_future.h"
 #include "data/datasources/projects/project_phase_datasource_provider.h"
 
 #include <nlohmann/json.hpp>
@@ -16,8 +14,7 @@ QCoro::Task<> ProjectPhaseActions::move(QString projectId, QString phaseId, QStr
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     fields[std::string("kanban_stage_id")] = kanbanStageId.toStdString();
     co_await phases->update(phaseId, std::move(fields));
-    invalidateAfterWrite(container, projectPhasesProvider(projectId));
-    invalidateAfterWrite(container, projectDetailProvider(projectId));
-    invalidateAfterWrite(container, projectDetailsBundleProvider(projectId));
-    co_await invalidateProjectsKanbanCache(container);
+    // Kept: the phase's path does not name its project, whose phases alone are shown again.
+    container.invalidate(projectPhasesProvider(projectId));
+    co_await showProjectsAfterWrite(container);
 }

@@ -8,7 +8,6 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/paginated_projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 
 #include <QDebug>
@@ -72,13 +71,6 @@ QCoro::Task<> ProjectsNotifier::refresh()
         // The failed reload is the list's error state.
         logIgnoredFailure(u"Reloading projects"_s, std::current_exception());
     }
-    if (!mounted())
-        co_return;
-    auto paginated = container.notifier(paginatedProjectsProvider);
-    auto refreshing = [](std::shared_ptr<PaginatedProjectsNotifier> notifier) -> QCoro::Task<> {
-        co_await notifier->refresh();
-    };
-    refreshing(std::move(paginated));
 }
 
 QCoro::Task<Project> ProjectsNotifier::createProject(NewProject project)
@@ -90,10 +82,11 @@ QCoro::Task<Project> ProjectsNotifier::createProject(NewProject project)
         if (mounted()) {
             state::Container &container = ref().container();
             co_await refresh();
+            // Kept: a new project's path does not name its client, whose lists it joins.
             container.invalidate(projectsListProvider);
             if (!clientId.isEmpty())
                 container.invalidate(clientDetailProvider(clientId));
-            co_await invalidateProjectsKanbanCache(container, true);
+            co_await showProjectsAfterWrite(container, true);
         }
         co_return created;
     } catch (...) {
@@ -106,15 +99,13 @@ QCoro::Task<Project> ProjectsNotifier::updateProject(ProjectUpdate update)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
-        const QString projectId = update.id;
         const Project updated = co_await repository->updateProject(std::move(update));
         if (mounted()) {
             state::Container &container = ref().container();
             co_await refresh();
-            container.invalidate(projectDetailProvider(projectId));
-            container.invalidate(projectDetailsBundleProvider(projectId));
+            // Kept: the path does not name the clients whose lists the project leaves or joins.
             container.invalidate(projectsListProvider);
-            invalidateProjectsKanbanCache(container, false);
+            showProjectsAfterWrite(container, false);
         }
         co_return updated;
     } catch (...) {
@@ -129,8 +120,6 @@ QCoro::Task<Project> ProjectsNotifier::patchProject(
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project patched = co_await repository->patchProject(std::move(fields), projectId);
-        if (mounted())
-            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return patched;
     } catch (...) {
         logProjectFailure(u"patching project"_s, std::current_exception());
@@ -160,8 +149,6 @@ QCoro::Task<Project> ProjectsNotifier::generateProjectCode(QString projectId)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project project = co_await repository->generateProjectCode(projectId);
-        if (mounted())
-            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return project;
     } catch (...) {
         logProjectFailure(u"generating project code"_s, std::current_exception());
@@ -174,8 +161,6 @@ QCoro::Task<Project> ProjectsNotifier::patchProjectCode(QString projectId, QStri
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project project = co_await repository->patchProjectCode(code, projectId);
-        if (mounted())
-            invalidateAfterWrite(ref().container(), projectDetailProvider(projectId));
         co_return project;
     } catch (...) {
         logProjectFailure(u"updating project code"_s, std::current_exception());
@@ -203,11 +188,11 @@ QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
         co_await repository->deleteProject(projectId);
         if (mounted()) {
             state::Container &container = ref().container();
-            invalidateAfterWrite(container, projectDetailProvider(projectId));
+            // Kept: the path does not name the client whose list the project leaves.
             if (!clientId.isEmpty())
-                invalidateAfterWrite(
-                    container, projectsListProvider(ProjectsListKey { .clientId = clientId }));
-            co_await invalidateProjectsKanbanCache(container, true);
+                container.invalidate(
+                    projectsListProvider(ProjectsListKey { .clientId = clientId }));
+            co_await showProjectsAfterWrite(container, true);
         }
         co_return true;
     } catch (...) {

@@ -48,8 +48,8 @@ void QuotesNotifier::setFilters(QuotesFilter filter, std::optional<QString> proj
 
 void QuotesNotifier::startReload()
 {
-    if (mounted())
-        invalidateAfterWrite(ref().container(), quotesProvider);
+    // Kept: the list follows its own creations by reloading (its deletions edit it in place).
+    invalidateSelf();
 }
 
 QCoro::Task<> QuotesNotifier::reload()
@@ -105,8 +105,6 @@ QCoro::Task<ApiActionResult> QuotesNotifier::deleteQuote(QString quoteId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteQuote(quoteId);
-        if (mounted())
-            invalidateAfterWrite(ref().container(), quotesListProvider);
         co_return ApiActionResult::ok();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/errors/app_exception.h"
+#include "core/network/api_mutation_events.h"
+#include "core/providers/shared_state_providers.h"
 #include "data/datasources/clients/accounts_datasource_provider.h"
 #include "data/datasources/clients/clients_datasource_provider.h"
 #include "data/datasources/projects/project_types_datasource_provider.h"
@@ -43,7 +45,8 @@ inline Step failure(const QString &message = QStringLiteral("refused"), int dela
 
 /// The CRM's data sources for a test: they send nothing, note each call ("operation detail") and
 /// answer the steps the test scripted for the operation in order, the last one again and again;
-/// an operation without steps answers an empty value.
+/// an operation without steps answers an empty value. A write that succeeds sends the change
+/// notice of its path, as the shared client does.
 class ScriptedCrm {
 public:
     ScriptedCrm();
@@ -90,7 +93,18 @@ public:
         co_return std::any_cast<T>(step.value);
     }
 
+    /// A write: the reply, then the change notice of `path` when it succeeded.
+    template <typename T>
+    QCoro::Task<T> written(std::string operation, QString detail, QString path)
+    {
+        T value = co_await reply<T>(std::move(operation), std::move(detail));
+        if (const auto events = _events.lock())
+            events->emitChange(path);
+        co_return value;
+    }
+
 private:
+    std::weak_ptr<ApiMutationEvents> _events;
     std::shared_ptr<ProjectsDataSource> _projects;
     std::shared_ptr<ProjectTypesDataSource> _projectTypes;
     std::shared_ptr<ClientsDataSource> _clients;
@@ -122,23 +136,26 @@ public:
     }
     QCoro::Task<Project> createProject(NewProject project) override
     {
-        co_return co_await _script.reply<Project>(
-            "createProject", project.clientId.value_or(QString()));
+        co_return co_await _script.written<Project>(
+            "createProject", project.clientId.value_or(QString()), u"/projects"_qs);
     }
     QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
     {
         _script.stageChanges.append(change);
-        co_return co_await _script.reply<StageUpdateResult>(
-            "updateProjectStage", change.stage.slug);
+        const QString path = u"/projects/"_qs + change.projectId + u"/stage"_qs;
+        co_return co_await _script.written<StageUpdateResult>(
+            "updateProjectStage", change.stage.slug, path);
     }
     QCoro::Task<StageUpdateResult> reorderProject(ProjectReorder reorder) override
     {
         _script.reorders.append(reorder);
-        co_return co_await _script.reply<StageUpdateResult>("reorderProject", reorder.projectId);
+        const QString path = u"/projects/"_qs + reorder.projectId + u"/reorder"_qs;
+        co_return co_await _script.written<StageUpdateResult>(
+            "reorderProject", reorder.projectId, path);
     }
     QCoro::Task<void> deleteProject(QString id) override
     {
-        co_await _script.reply<bool>("deleteProject", id);
+        co_await _script.written<bool>("deleteProject", id, u"/projects/"_qs + id);
     }
     QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit, int offset) override
     {
@@ -199,7 +216,7 @@ public:
     QCoro::Task<void> deleteClient(QString id, bool detachProjects) override
     {
         const QString detail = id + (detachProjects ? u" detach"_qs : QString());
-        co_await _script.reply<bool>("deleteClient", detail);
+        co_await _script.written<bool>("deleteClient", detail, u"/clients/"_qs + id);
     }
 
 private:
@@ -224,7 +241,7 @@ public:
     }
     QCoro::Task<void> deleteAccount(QString id) override
     {
-        co_await _script.reply<bool>("deleteAccount", id);
+        co_await _script.written<bool>("deleteAccount", id, u"/accounts/"_qs + id);
     }
 
 private:
@@ -244,7 +261,8 @@ public:
     }
     QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending) override
     {
-        co_return co_await _script.reply<Quote>("sendQuote", quoteId);
+        co_return co_await _script.written<Quote>(
+            "sendQuote", quoteId, u"/quotes/"_qs + quoteId + u"/send"_qs);
     }
     QCoro::Task<QuoteList> getQuotes(QuoteFilters filters) override
     {
@@ -253,7 +271,7 @@ public:
     }
     QCoro::Task<> deleteQuote(QString quoteId) override
     {
-        co_await _script.reply<bool>("deleteQuote", quoteId);
+        co_await _script.written<bool>("deleteQuote", quoteId, u"/quotes/"_qs + quoteId);
     }
 
 private:
@@ -270,6 +288,7 @@ inline ScriptedCrm::ScriptedCrm()
 
 inline void ScriptedCrm::overrideIn(state::Container &container)
 {
+    _events = container.read(apiMutationEventsProvider);
     container.overrideWithValue(projectsDataSourceProvider, _projects);
     container.overrideWithValue(projectTypesDataSourceProvider, _projectTypes);
     container.overrideWithValue(clientsDataSourceProvider, _clients);

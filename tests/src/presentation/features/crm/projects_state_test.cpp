@@ -106,6 +106,8 @@ TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
 {
     keep(projectsProvider);
     keep(clientDetailProvider(u"c1"_s));
+    // The board reloads after a write only while it is shown.
+    keep(allProjectsProvider);
     container.settle();
     ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
     const auto notifier = container.notifier(projectsProvider);

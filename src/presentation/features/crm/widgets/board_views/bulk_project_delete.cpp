@@ -1,9 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
 
 #include "core/errors/error_messages.h"
-#include "core/errors/failure_log.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -13,27 +11,11 @@
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 
-#include "state/container.h"
+#include "state/readers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// Fetches the projects and the groupings again and waits for the board's grouping; a failed
-/// fetch shows on the board through the groupings.
-QCoro::Task<> refetchBoardProjects(state::Container &container)
-{
-    co_await nextTurn();
-    container.invalidate(allProjectsProvider);
-    container.invalidate(projectsKanbanProvider);
-    container.invalidate(projectsByKanbanStageProvider);
-    try {
-        co_await readProviderFuture(container, projectsByKanbanStageProvider);
-    } catch (...) {
-        logIgnoredFailure(
-            u"[KanbanBulkDelete] waiting for the new fetch"_s, std::current_exception());
-    }
-}
 
 /// One deletion; a failure is thrown on to the runner, which counts it.
 QCoro::Task<bool> deleteOneProject(std::shared_ptr<CrmRepository> repository, QString id)
@@ -92,12 +74,15 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Contain
     if (result.fail == 0) {
         for (const QString &id : projectIds)
             optimistic->markSynced(id);
-        co_await refetchBoardProjects(container);
+        // Named first: this compiler mishandles a braced list inside a co_await expression.
+        const QStringList changed { backendresource::projects };
+        co_await state::readersSettled(container, changed);
         if (!screen)
             co_return std::nullopt;
         optimistic->clearIfIdle();
     } else {
         optimistic->restoreProjectsByStage(snapshot);
+        // Kept: a refused delete announces no change, yet the board must show the server again.
         container.invalidate(allProjectsProvider);
         container.invalidate(projectsKanbanProvider);
         container.invalidate(projectsByKanbanStageProvider);

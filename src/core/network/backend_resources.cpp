@@ -1,0 +1,79 @@
+#include "core/network/backend_resources.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace res = backendresource;
+
+// A path pattern in segments ("*" stands for one id) and what a write below it changes. Where
+// the backend changes other records too (a quote's acceptance moves its project, a payment
+// settles an invoice), those are named as well.
+struct PathResources {
+    QStringList pattern;
+    QStringList resources;
+};
+
+const std::vector<PathResources> &table()
+{
+    static const std::vector<PathResources> rows {
+        { { u"projects"_s }, { res::projects } },
+        { { u"projects"_s, u"*"_s, u"contracts"_s }, { res::contracts, res::projects } },
+        { { u"phases"_s }, { res::projects } },
+        { { u"kanban-stages"_s }, { res::kanbanStages } },
+        { { u"project-types"_s }, { res::projectTypes } },
+        { { u"quotes"_s }, { res::quotes, res::projects } },
+        { { u"orders"_s }, { res::orders, res::projects } },
+        { { u"invoices"_s }, { res::invoices, res::projects } },
+        { { u"payments"_s }, { res::payments, res::invoices, res::projects } },
+        { { u"contracts"_s }, { res::contracts, res::projects } },
+        { { u"clients"_s }, { res::clients } },
+        { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
+        { { u"accounts"_s }, { res::accounts } },
+        { { u"accounts"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
+        { { u"companies"_s }, { res::company } },
+        { { u"companies"_s, u"*"_s, u"media"_s }, { res::companyFiles } },
+        { { u"companies"_s, u"*"_s, u"files"_s }, { res::companyFiles } },
+        { { u"notifications"_s }, { res::notifications } },
+        { { u"access-requests"_s }, { res::notifications } },
+    };
+    return rows;
+}
+
+bool patternStarts(const QStringList &pattern, const QStringList &segments)
+{
+    if (pattern.size() > segments.size())
+        return false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) != u"*"_s && pattern.at(i) != segments.at(i))
+            return false;
+    }
+    return true;
+}
+
+// A preview is posted, yet it writes nothing.
+bool isPreview(const QStringList &segments)
+{
+    return !segments.isEmpty()
+        && (segments.last() == u"preview"_s || segments.last().endsWith(u"-preview"_s));
+}
+
+} // namespace
+
+QStringList resourcesChangedBy(const QString &path)
+{
+    const QStringList segments = path.section(u'?', 0, 0).split(u'/', Qt::SkipEmptyParts);
+    if (isPreview(segments))
+        return {};
+    // The longest pattern that starts the path speaks for it.
+    const PathResources *best = nullptr;
+    for (const PathResources &row : table()) {
+        if (patternStarts(row.pattern, segments)
+            && (!best || row.pattern.size() > best->pattern.size()))
+            best = &row;
+    }
+    return best ? best->resources : QStringList();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The names under which state holders declare what backend data they read (`reads(...)`) and
+/// under which a write's change notice says what it changed.
+namespace backendresource {
+
+inline const QString projects = QStringLiteral("projects");
+inline const QString quotes = QStringLiteral("quotes");
+inline const QString orders = QStringLiteral("orders");
+inline const QString invoices = QStringLiteral("invoices");
+inline const QString payments = QStringLiteral("payments");
+inline const QString clients = QStringLiteral("clients");
+inline const QString accounts = QStringLiteral("accounts");
+inline const QString contacts = QStringLiteral("contacts");
+inline const QString contracts = QStringLiteral("contracts");
+inline const QString kanbanStages = QStringLiteral("kanban-stages");
+inline const QString projectTypes = QStringLiteral("project-types");
+inline const QString company = QStringLiteral("company");
+inline const QString companyFiles = QStringLiteral("company-files");
+inline const QString notifications = QStringLiteral("notifications");
+
+} // namespace backendresource
+
+/// The resources a successful write to `path` (relative to the client's base URL, as the change
+/// notices carry it) may have changed; none for a path that no holder reads.
+QStringList resourcesChangedBy(const QString &path);
