@@ -3,6 +3,7 @@
 #include "state/notifier.h"
 
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <qcoro/qcorotask.h>
@@ -87,6 +88,7 @@ public:
     QCoro::Task<> refresh()
     {
         const auto self = this->shared_from_this();
+        _asked = true;
         const quint64 generation = _cursor.startOver();
         _items.clear();
         this->setState(Value::loading());
@@ -100,6 +102,7 @@ public:
         if (!page)
             co_return;
         const auto self = this->shared_from_this();
+        _asked = true;
         this->setState(Value::data(_items));
         co_await loadPage(*page, _cursor.generation());
     }
@@ -111,20 +114,25 @@ public:
     [[nodiscard]] int total() const { return _cursor.total(); }
 
 protected:
-    explicit PagedList(FirstPageLoad firstPage)
+    /// A list whose pages come from the backend `resources`: a write to one of them reloads the
+    /// first page while the list is shown.
+    PagedList(FirstPageLoad firstPage, QStringList resources)
         : _firstPage(firstPage)
+        , _resources(std::move(resources))
     { }
 
     /// The page `page` of `query`.
     virtual QCoro::Task<Page<T>> fetchPage(Q query, int page) = 0;
 
-    /// The build of a list that starts from `query`.
+    /// The build of a list that starts from `query`. A list loaded on demand that was already
+    /// asked for loads its first page again at once.
     Value startFrom(Q query)
     {
+        this->reads(_resources);
         _query = std::move(query);
         const quint64 generation = _cursor.reset();
         _items.clear();
-        if (_firstPage == FirstPageLoad::OnBuild)
+        if (_firstPage == FirstPageLoad::OnBuild || _asked)
             loadFirstPage(generation);
         return Value::loading();
     }
@@ -167,6 +175,8 @@ private:
     }
 
     const FirstPageLoad _firstPage;
+    const QStringList _resources;
+    bool _asked = false;
     Q _query {};
     QList<T> _items;
     PageCursor _cursor;

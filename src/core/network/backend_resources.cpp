@@ -22,6 +22,9 @@ const std::vector<PathResources> &table()
     static const std::vector<PathResources> rows {
         { { u"projects"_s }, { res::projects } },
         { { u"projects"_s, u"*"_s, u"contracts"_s }, { res::contracts, res::projects } },
+        // A project's chat and typing signal change nothing a project view shows.
+        { { u"projects"_s, u"*"_s, u"messages"_s }, {} },
+        { { u"projects"_s, u"*"_s, u"typing"_s }, {} },
         { { u"phases"_s }, { res::projects } },
         { { u"kanban-stages"_s }, { res::kanbanStages } },
         { { u"project-types"_s }, { res::projectTypes } },

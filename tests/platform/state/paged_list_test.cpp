@@ -36,7 +36,7 @@ PageScript *script = nullptr;
 class WordsList final : public state::PagedList<QString, QString> {
 public:
     WordsList()
-        : PagedList(script->firstPage)
+        : PagedList(script->firstPage, {})
     { }
 
     Value build() override { return startFrom(u"a"_s); }

@@ -177,20 +177,19 @@ struct CardPlacement {
     StageMoveOptions options;
 };
 
-/// The one way a card's new place reaches the backend: a new stage alone through the projects
-/// state, which reloads its list after it; a place in a column, with or without a new stage,
-/// through the reorder request. Its result, or the failure.
+/// The one way a card's new place reaches the backend: a new stage alone through the stage
+/// request, a place in a column, with or without a new stage, through the reorder request. The
+/// readers of projects that are shown reload on the write's change notice. Its result, or the
+/// failure.
 QCoro::Task<StageUpdateResult> persist(Context context, CardPlacement placement)
 {
     Q_ASSERT(placement.stage || placement.position);
-    state::Container &container = *context.container;
+    const auto repository = context.container->read(crmRepositoryProvider);
     if (!placement.position) {
-        const auto projects = container.notifier(projectsProvider);
         StageChange change { placement.projectId, *placement.stage, std::move(placement.options) };
-        auto changing = projects->updateProjectStage(std::move(change));
+        auto changing = sendProjectStage(*repository, std::move(change));
         co_return co_await std::move(changing);
     }
-    const auto repository = container.read(crmRepositoryProvider);
     ProjectReorder reorder { placement.projectId, *placement.position, placement.stage,
         std::move(placement.options) };
     auto reordering = repository->reorderProject(std::move(reorder));

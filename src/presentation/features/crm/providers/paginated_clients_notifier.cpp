@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 
 #include "core/utils/provider_registry.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
@@ -14,7 +15,7 @@ const ProviderRegistration kPaginatedClientsRegistration(
 } // namespace
 
 PaginatedClientsNotifier::PaginatedClientsNotifier()
-    : PagedList(state::FirstPageLoad::OnBuild)
+    : PagedList(state::FirstPageLoad::OnBuild, { backendresource::clients })
 { }
 
 state::AsyncValue<QList<Client>> PaginatedClientsNotifier::build()

@@ -1,9 +1,10 @@
 #include "presentation/features/crm/providers/paginated_projects_notifier.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
 PaginatedProjectsNotifier::PaginatedProjectsNotifier()
-    : PagedList(state::FirstPageLoad::OnDemand)
+    : PagedList(state::FirstPageLoad::OnDemand, { backendresource::projects })
 { }
 
 QCoro::Task<> PaginatedProjectsNotifier::setFilters(

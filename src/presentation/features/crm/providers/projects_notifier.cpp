@@ -127,14 +127,20 @@ QCoro::Task<Project> ProjectsNotifier::patchProject(
     }
 }
 
+QCoro::Task<StageUpdateResult> sendProjectStage(CrmRepository &repository, StageChange change)
+{
+    const QString stage = change.stage.slug;
+    const StageUpdateResult result = co_await repository.updateProjectStage(std::move(change));
+    if (kQualifiedLeadStages.contains(stage))
+        FirebaseService::logQualifyLead(stage);
+    co_return result;
+}
+
 QCoro::Task<StageUpdateResult> ProjectsNotifier::updateProjectStage(StageChange change)
 {
     try {
-        const auto repository = read(crmRepositoryProvider);
-        const QString stage = change.stage.slug;
-        const StageUpdateResult result = co_await repository->updateProjectStage(std::move(change));
-        if (kQualifiedLeadStages.contains(stage))
-            FirebaseService::logQualifyLead(stage);
+        auto sending = sendProjectStage(*read(crmRepositoryProvider), std::move(change));
+        const StageUpdateResult result = co_await std::move(sending);
         if (mounted())
             co_await refresh();
         co_return result;

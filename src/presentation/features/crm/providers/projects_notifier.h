@@ -16,6 +16,12 @@
 /// The company's plain project list and every project mutation. After a change it reloads the
 /// list and invalidates the project state the change makes stale. A load answers only when it
 /// is still the newest one: the container drops the answer of a superseded build.
+class CrmRepository;
+
+/// Sends a project's new stage and reports a qualified lead to analytics; reloads nothing, so a
+/// caller that shows no list (the board) sends no read it does not need.
+QCoro::Task<StageUpdateResult> sendProjectStage(CrmRepository &repository, StageChange change);
+
 class ProjectsNotifier final : public state::AsyncNotifier<QList<Project>> {
 public:
     QCoro::Task<QList<Project>> build() override;

@@ -1,0 +1,47 @@
+#include "core/network/backend_resources.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace res = backendresource;
+
+struct PathCase {
+    const char *path;
+    QStringList resources;
+};
+
+// What a write's change notice refreshes decides which views reload: a miss leaves a screen
+// stale, an extra match reloads lists nobody needs (a chat message reloading the board).
+TEST(BackendResources, AWritesPathNamesWhatItChanged)
+{
+    const PathCase cases[] {
+        { "/projects", { res::projects } },
+        { "/projects/12/stage", { res::projects } },
+        { "projects/12/reorder?x=1", { res::projects } },
+        { "/projects/12/contracts", { res::contracts, res::projects } },
+        { "/projects/12/stage-preview", {} },
+        { "/projects/12/messages", {} },
+        { "/projects/12/messages/mark-read", {} },
+        { "/projects/12/typing", {} },
+        { "/quotes/4/mark-accepted", { res::quotes, res::projects } },
+        { "/payments", { res::payments, res::invoices, res::projects } },
+        { "/clients/3", { res::clients } },
+        { "/clients/3/contacts", { res::contacts } },
+        { "/accounts/3/contacts/9", { res::contacts } },
+        { "/companies/1", { res::company } },
+        { "/companies/1/media", { res::companyFiles } },
+        { "/user/settings", {} },
+        { "/", {} },
+        { "", {} },
+        { "/projectsx", {} },
+    };
+    for (const PathCase &each : cases) {
+        EXPECT_EQ(resourcesChangedBy(QString::fromLatin1(each.path)), each.resources)
+            << each.path;
+    }
+}
+
+} // namespace
