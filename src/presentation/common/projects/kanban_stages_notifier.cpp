@@ -6,7 +6,7 @@
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 
 #include "http/failure.h"
@@ -133,7 +133,7 @@ QCoro::Task<std::optional<KanbanStage>> KanbanStagesNotifier::createStage(NewKan
     } catch (const AppException &) {
         co_return std::nullopt;
     }
-    const KanbanStage created = KanbanStage::fromJson(replymembers::dataObject(response.data));
+    const KanbanStage created = KanbanStage::fromJson(replyshape::dataObject(response.data));
     invalidateStages(false);
     co_return created;
 }
