@@ -24,7 +24,7 @@ Outcome gives(const char *json)
     return { json, std::nullopt };
 }
 
-Outcome fails(Fault fault)
+Outcome failsWith(Fault fault)
 {
     return { nullptr, fault };
 }
@@ -100,10 +100,10 @@ TEST_P(ReplyShapeTable, GivesItsValueOrItsFailureForEachKindOfBody)
     expectOutcome(row.shape, kNotObject, row.notObject);
 }
 
-const Outcome kWrong = fails(Fault::WrongKind);
-const Outcome kMissing = fails(Fault::Missing);
-const Outcome kNotFound = fails(Fault::NotFound);
-const Outcome kNoBody = fails(Fault::BodyNotObject);
+const Outcome kWrong = failsWith(Fault::WrongKind);
+const Outcome kMissing = failsWith(Fault::Missing);
+const Outcome kNotFound = failsWith(Fault::NotFound);
+const Outcome kNoBody = failsWith(Fault::BodyNotObject);
 const Outcome kEmptyList = gives("[]");
 const Outcome kEmptyObject = gives("{}");
 const Outcome kObject = gives(R"({"id":5})");
