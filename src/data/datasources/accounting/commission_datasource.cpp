@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,7 @@ QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
         query.append({ u"per_page"_s, u"20"_s });
         auto fetching = _client->get(u"/commissions"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return replyreading::readEach<CommissionPayable>(replyreading::dataList(response.data));
+        co_return replyshape::readEach<CommissionPayable>(replyshape::dataList(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -31,7 +31,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::getCommission(QString id)
     auto call = apiCall([this, &id]() -> QCoro::Task<CommissionPayable> {
         auto fetching = _client->get(ApiConstants::commissionById(id));
         const http::Response response = co_await std::move(fetching);
-        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+        co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -47,7 +47,7 @@ QCoro::Task<CommissionSummary> CommissionDatasource::getSummary(
             query.append({ u"date_to"_s, *dateTo });
         auto fetching = _client->get(u"/commissions/summary"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return CommissionSummary::fromJson(replyreading::dataObject(response.data));
+        co_return CommissionSummary::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -69,7 +69,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json p
     auto call = apiCall([this, &id, &payment]() -> QCoro::Task<CommissionPayable> {
         auto putting = _client->put(ApiConstants::commissionMarkPaid(id), payment);
         const http::Response response = co_await std::move(putting);
-        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+        co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -79,7 +79,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::createManual(Json commissio
     auto call = apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
         auto posting = _client->post(u"/commissions"_s, commission);
         const http::Response response = co_await std::move(posting);
-        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+        co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -97,7 +97,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::putWithoutBody(QString path
 {
     auto call = apiCall([this, &path]() -> QCoro::Task<CommissionPayable> {
         const http::Response response = co_await _client->put(path);
-        co_return CommissionPayable::fromJson(replyreading::dataObject(response.data));
+        co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

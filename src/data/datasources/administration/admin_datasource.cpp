@@ -3,7 +3,8 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,16 +16,10 @@ using Json = nlohmann::ordered_json;
 Json adminPageOf(const Json &body)
 {
     Json page = Json::object();
-    page["data"] = replymembers::dataListOrEmpty(body);
-    for (const auto &[key, value] : replymembers::objectMemberOrEmpty(body, "meta").items())
+    page["data"] = replyshape::dataListOrEmpty(body);
+    for (const auto &[key, value] : replyshape::memberOrEmpty(body, "meta").items())
         page[key] = value;
     return page;
-}
-
-void addUnlessEmpty(http::Query &query, const QString &name, const QString &value)
-{
-    if (!value.isEmpty())
-        query.append({ name, value });
 }
 
 } // namespace
@@ -49,7 +44,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getDataObject(QString path)
 {
     auto call = apiCall([&]() -> QCoro::Task<Json> {
         const http::Response response = co_await _client->get(path);
-        co_return replymembers::objectMemberOrEmpty(
+        co_return replyshape::memberOrEmpty(
             jsonio::requireObject(response.data, "reply body"), "data");
     });
     co_return co_await std::move(call);
@@ -60,11 +55,11 @@ QCoro::Task<AdminLiveFeed> AdminDataSource::getLiveFeed(std::optional<QString> a
     auto call = apiCall([&]() -> QCoro::Task<AdminLiveFeed> {
         http::Query query;
         if (after)
-            addUnlessEmpty(query, u"after"_s, *after);
+            given::putNonEmpty(query, u"after"_s, *after);
         auto fetching = _client->get(u"/admin/live-feed"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return AdminLiveFeed::fromJson(replymembers::objectMemberOrEmpty(
-            jsonio::requireObject(response.data, "reply body"), "data"));
+        co_return AdminLiveFeed::fromJson(
+            replyshape::memberOrEmpty(jsonio::requireObject(response.data, "reply body"), "data"));
     });
     co_return co_await std::move(call);
 }
@@ -73,8 +68,8 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
     qint64 page, QString search, QString status)
 {
     http::Query query { { u"page"_s, QString::number(page) } };
-    addUnlessEmpty(query, u"search"_s, search);
-    addUnlessEmpty(query, u"status"_s, status);
+    given::putNonEmpty(query, u"search"_s, search);
+    given::putNonEmpty(query, u"status"_s, status);
     auto pending = getPage(u"/admin/companies"_s, query);
     co_return co_await std::move(pending);
 }
@@ -82,7 +77,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
 QCoro::Task<AdminDataSource::Json> AdminDataSource::searchUsers(qint64 page, QString search)
 {
     http::Query query { { u"page"_s, QString::number(page) } };
-    addUnlessEmpty(query, u"search"_s, search);
+    given::putNonEmpty(query, u"search"_s, search);
     auto pending = getPage(u"/admin/users"_s, query);
     co_return co_await std::move(pending);
 }
@@ -101,7 +96,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::impersonateUser(QString user
     auto call = apiCall([&]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::adminImpersonate(userId);
         const http::Response response = co_await _client->post(path);
-        co_return replymembers::objectMemberOrEmpty(
+        co_return replyshape::memberOrEmpty(
             jsonio::requireObject(response.data, "reply body"), "data");
     });
     co_return co_await std::move(call);

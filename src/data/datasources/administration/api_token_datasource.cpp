@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +16,7 @@ QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
         auto fetching = _client->get(u"/api-tokens"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataList(response.data), &ApiToken::fromJson);
+        co_return replyshape::readEach(replyshape::dataList(response.data), &ApiToken::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -27,8 +26,8 @@ QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
         auto fetching = _client->get(u"/api-tokens/scopes"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataList(response.data), &ApiTokenScope::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataList(response.data), &ApiTokenScope::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -45,7 +44,7 @@ QCoro::Task<ApiTokenCreateResult> ApiTokenDataSource::createToken(
             body["expires_in_days"] = *expiresInDays;
         auto posting = _client->post(u"/api-tokens"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return ApiTokenCreateResult::fromJson(replymembers::dataObject(response.data));
+        co_return ApiTokenCreateResult::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -3,7 +3,8 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,30 +17,23 @@ constexpr qint64 kTrailSize = 50;
 
 QList<AuditLog> auditLogsOf(const Json &body)
 {
-    return replymembers::readEach(replymembers::dataListOrEmpty(body), &AuditLog::fromJson);
+    return replyshape::readEach(replyshape::dataListOrEmpty(body), &AuditLog::fromJson);
 }
 
-void addGiven(http::Query &query, const QString &name, const std::optional<QString> &value)
+QString dayText(const QDateTime &moment)
 {
-    if (value)
-        query.append({ name, *value });
-}
-
-void addDate(http::Query &query, const QString &name, const std::optional<QDateTime> &moment)
-{
-    if (moment)
-        query.append({ name, moment->date().toString(Qt::ISODate) });
+    return moment.date().toString(Qt::ISODate);
 }
 
 http::Query auditQuery(const AuditLogFilter &filter)
 {
     http::Query query { { u"page"_s, QString::number(filter.page) },
         { u"per_page"_s, QString::number(kAuditPageSize) } };
-    addGiven(query, u"causer_id"_s, filter.causerId);
-    addGiven(query, u"subject_type"_s, filter.subjectType);
-    addGiven(query, u"event"_s, filter.event);
-    addDate(query, u"date_from"_s, filter.dateFrom);
-    addDate(query, u"date_to"_s, filter.dateTo);
+    given::put(query, u"causer_id"_s, filter.causerId);
+    given::put(query, u"subject_type"_s, filter.subjectType);
+    given::put(query, u"event"_s, filter.event);
+    given::put(query, u"date_from"_s, filter.dateFrom, dayText);
+    given::put(query, u"date_to"_s, filter.dateTo, dayText);
     if (!filter.search.isEmpty())
         query.append({ u"search"_s, filter.search });
     return query;

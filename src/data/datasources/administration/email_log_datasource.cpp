@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,8 +52,8 @@ QCoro::Task<QList<EmailLog>> EmailLogDataSource::getEmailLogs(EmailLogFilter fil
         const http::Query query = emailLogQuery(filter);
         auto fetching = _client->get(u"/email-logs"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), &EmailLog::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), &EmailLog::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -73,7 +73,7 @@ QCoro::Task<EmailLog> EmailLogDataSource::getEmailDetail(QString emailLogId)
     auto call = apiCall([&]() -> QCoro::Task<EmailLog> {
         const QString path = ApiConstants::emailLogDetail(emailLogId);
         const http::Response response = co_await _client->get(path);
-        co_return EmailLog::fromJson(replymembers::dataObject(response.data));
+        co_return EmailLog::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -1,7 +1,7 @@
 #include "data/datasources/administration/sms_log_datasource.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,8 +15,8 @@ QCoro::Task<QList<SmsLog>> SmsLogDataSource::getSmsLogs(QString projectId)
         const http::Query query { { u"project_id"_s, projectId }, { u"type"_s, u"invoice"_s } };
         auto fetching = _client->get(u"/sms-logs"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), &SmsLog::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), &SmsLog::fromJson);
     });
     co_return co_await std::move(call);
 }

@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,8 +69,7 @@ QCoro::Task<QList<TrashDeletedBy>> TrashDatasource::getDeleters(QString slug)
     auto call = apiCall([this, &slug]() -> QCoro::Task<QList<TrashDeletedBy>> {
         auto fetching = _client->get(ApiConstants::trashDeleters(slug));
         const http::Response response = co_await std::move(fetching);
-        co_return replyreading::readEach<TrashDeletedBy>(
-            replyreading::optionalDataList(response.data));
+        co_return replyshape::readEach<TrashDeletedBy>(replyshape::dataListOrEmpty(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,7 @@ QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
     auto call = apiCall([&]() -> QCoro::Task<QList<Webhook>> {
         auto fetching = _client->get(u"/webhooks"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(replymembers::dataList(response.data), &Webhook::fromJson);
+        co_return replyshape::readEach(replyshape::dataList(response.data), &Webhook::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -41,8 +41,8 @@ QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
     auto call = apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
         auto fetching = _client->get(u"/webhooks/events"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataList(response.data), &WebhookEvent::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataList(response.data), &WebhookEvent::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -54,7 +54,7 @@ QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
         const Json body = webhookBody(name, url, events);
         auto posting = _client->post(u"/webhooks"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return WebhookCreateResult::fromJson(replymembers::dataObject(response.data));
+        co_return WebhookCreateResult::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -84,7 +84,7 @@ QCoro::Task<QString> WebhooksDataSource::rotateSecret(QString webhookId)
     auto call = apiCall([&]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::webhookRotateSecret(webhookId);
         const http::Response response = co_await _client->post(path);
-        co_return jsonio::readString(replymembers::dataObject(response.data), "secret");
+        co_return jsonio::readString(replyshape::dataObject(response.data), "secret");
     });
     co_return co_await std::move(call);
 }
@@ -101,7 +101,7 @@ QCoro::Task<QList<WebhookDelivery>> WebhooksDataSource::getDeliveries(QString we
         const QString path = ApiConstants::webhookDeliveries(webhookId);
         const http::Response response = co_await _client->get(path);
         QList<WebhookDelivery> deliveries;
-        for (const Json &element : replymembers::dataList(replymembers::dataObject(response.data)))
+        for (const Json &element : replyshape::dataList(replyshape::dataObject(response.data)))
             deliveries.append(WebhookDelivery::fromJson(element));
         co_return deliveries;
     });

@@ -4,8 +4,8 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
 #include "data/datasources/secret_failure.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +38,7 @@ QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways()
     auto call = apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
         auto fetching = _client->get(u"/payment-gateways"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replyreading::readEach<PaymentGatewayConfig>(
-            replyreading::dataList(response.data));
+        co_return replyshape::readEach<PaymentGatewayConfig>(replyshape::dataList(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,7 @@ QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::regenerate()
 
 CalendarFeedLink CalendarFeedDataSource::parse(const Json &body)
 {
-    const Json &data = replyreading::dataObject(body);
+    const Json &data = replyshape::dataObject(body);
     return CalendarFeedLink {
         .url = jsonio::readOptionalString(data, "url"),
         .webcalUrl = jsonio::readOptionalString(data, "webcal_url"),

@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -57,7 +57,7 @@ std::optional<Json> quoteInputOf(const Json &body)
 
 std::optional<TextKeyMap<std::optional<double>>> typicalRatesOf(const Json &body)
 {
-    const Json &data = replymembers::dataObject(body);
+    const Json &data = replyshape::dataObject(body);
     const Json *typical = jsonio::find(data, "typical");
     if (!typical)
         return std::nullopt;
@@ -94,7 +94,8 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
         auto fetching = _client->get(u"/catalog/items"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<CatalogItem>(response.data, &CatalogItem::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &CatalogItem::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -143,7 +144,8 @@ QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive
             query.append({ u"include_inactive"_s, u"1"_s });
         auto fetching = _client->get(u"/catalog/lines"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &CatalogLine::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -153,7 +155,8 @@ QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
     auto call = apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
         auto fetching = _client->get(u"/catalog/manufacturers"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<Manufacturer>(response.data, &Manufacturer::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &Manufacturer::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -163,8 +166,8 @@ QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
     auto call = apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
         auto fetching = _client->get(u"/catalog/library"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<LibraryManufacturer>(
-            response.data, &LibraryManufacturer::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &LibraryManufacturer::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -174,7 +177,8 @@ QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
     auto call = apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
         auto fetching = _client->get(u"/catalog/labor-rates"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<LaborRate>(response.data, &LaborRate::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &LaborRate::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -184,7 +188,8 @@ QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
     auto call = apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
         auto fetching = _client->get(u"/catalog/multipliers"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<CompanyMultiplier>(response.data, &CompanyMultiplier::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &CompanyMultiplier::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -229,7 +234,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::addStarterCatalog()
     auto call = apiCall([this]() -> QCoro::Task<CatalogLine> {
         auto posting = _client->post(u"/catalog/starter"_s);
         const http::Response response = co_await std::move(posting);
-        co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+        co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -241,7 +246,7 @@ QCoro::Task<CatalogItem> CatalogDataSource::saveItem(std::optional<QString> item
             = itemId ? std::optional(ApiConstants::catalogItemById(*itemId)) : std::nullopt;
         auto pending = createOrUpdate(*_client, u"/catalog/items"_s, itemPath, fields);
         const Json body = co_await std::move(pending);
-        co_return parseObjectResponse<CatalogItem>(body, &CatalogItem::fromJson);
+        co_return CatalogItem::fromJson(replyshape::envelopeDataOrBody(body));
     });
     co_return co_await std::move(call);
 }
@@ -255,7 +260,7 @@ QCoro::Task<Manufacturer> CatalogDataSource::saveManufacturer(
             : std::nullopt;
         auto pending = createOrUpdate(*_client, u"/catalog/manufacturers"_s, itemPath, fields);
         const Json body = co_await std::move(pending);
-        co_return parseObjectResponse<Manufacturer>(body, &Manufacturer::fromJson);
+        co_return Manufacturer::fromJson(replyshape::envelopeDataOrBody(body));
     });
     co_return co_await std::move(call);
 }
@@ -267,7 +272,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::saveLine(std::optional<QString> line
             = lineId ? std::optional(ApiConstants::catalogLineById(*lineId)) : std::nullopt;
         auto pending = createOrUpdate(*_client, u"/catalog/lines"_s, itemPath, fields);
         const Json body = co_await std::move(pending);
-        co_return parseObjectResponse<CatalogLine>(body, &CatalogLine::fromJson);
+        co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(body));
     });
     co_return co_await std::move(call);
 }
@@ -281,7 +286,7 @@ QCoro::Task<LaborRate> CatalogDataSource::saveLaborRate(
             : std::nullopt;
         auto pending = createOrUpdate(*_client, u"/catalog/labor-rates"_s, itemPath, fields);
         const Json body = co_await std::move(pending);
-        co_return parseObjectResponse<LaborRate>(body, &LaborRate::fromJson);
+        co_return LaborRate::fromJson(replyshape::envelopeDataOrBody(body));
     });
     co_return co_await std::move(call);
 }
@@ -307,7 +312,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::uploadLineSwatchImage(
         http::FormData form;
         form.addFile(u"image"_s, http::FormFile::fromBytes(image, fileName));
         const http::Response response = co_await _client->postFormData(path, std::move(form));
-        co_return parseObjectResponse<CatalogLine>(response.data, &CatalogLine::fromJson);
+        co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

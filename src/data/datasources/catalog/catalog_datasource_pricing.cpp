@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <chrono>
 
@@ -49,7 +49,7 @@ Json jsonTextList(const QStringList &values)
 
 qint64 pricedCountOf(const Json &body)
 {
-    const Json *priced = jsonio::find(replymembers::dataObject(body), "priced");
+    const Json *priced = jsonio::find(replyshape::dataObject(body), "priced");
     if (!priced)
         jsonio::failMissing("priced");
     if (!priced->is_number_integer())
@@ -59,7 +59,7 @@ qint64 pricedCountOf(const Json &body)
 
 CatalogPricing savedPricingOf(const Json &body)
 {
-    const Json *pricing = jsonio::find(replymembers::dataObject(body), "pricing");
+    const Json *pricing = jsonio::find(replyshape::dataObject(body), "pricing");
     if (!pricing)
         jsonio::failType("pricing", "an object");
     return CatalogPricing::fromJson(jsonio::requireObject(*pricing, "pricing"));
@@ -83,7 +83,7 @@ QCoro::Task<CatalogPricing> CatalogDataSource::price(Json request)
     auto call = apiCall([this, &request]() -> QCoro::Task<CatalogPricing> {
         auto posting = _client->post(u"/catalog/price"_s, request);
         const http::Response response = co_await std::move(posting);
-        co_return parseObjectResponse<CatalogPricing>(response.data, &CatalogPricing::fromJson);
+        co_return CatalogPricing::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -105,7 +105,7 @@ QCoro::Task<QuickEstimate> CatalogDataSource::quickEstimate(std::optional<double
         const Json body = quickEstimateBody(lineId, baseLinearFeet, wallLinearFeet, tallCount);
         auto posting = _client->post(u"/catalog/quick-estimate"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return parseObjectResponse<QuickEstimate>(response.data, &QuickEstimate::fromJson);
+        co_return QuickEstimate::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -120,8 +120,8 @@ QCoro::Task<QList<LinePriceComparison>> CatalogDataSource::priceCompare(
             body["keep_line_ids"] = jsonTextList(linesToKeep);
         auto posting = _client->post(u"/catalog/price-compare"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return parseListResponse<LinePriceComparison>(
-            response.data, &LinePriceComparison::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &LinePriceComparison::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -151,7 +151,7 @@ QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId
         options->receiveTimeout = 180s;
         auto posting = _client->post(u"/catalog/items/import-rows"_s, body, noQuery, options);
         const http::Response response = co_await std::move(posting);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }
@@ -167,7 +167,7 @@ QCoro::Task<Json> CatalogDataSource::parsePriceList(
         options->receiveTimeout = 960s;
         auto posting = _client->post(u"/catalog/items/parse-price-list"_s, form, noQuery, options);
         const http::Response response = co_await std::move(posting);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }

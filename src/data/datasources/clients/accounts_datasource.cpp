@@ -3,11 +3,10 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "data/datasources/clients/client_bodies.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include <cmath>
 
@@ -56,8 +55,8 @@ QCoro::Task<QList<Account>> AccountsDataSource::getAccounts()
         const QString path = u"/accounts"_s;
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), Account::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), Account::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -67,7 +66,7 @@ QCoro::Task<Account> AccountsDataSource::getAccount(QString id)
     auto call = apiCall([this, &id]() -> QCoro::Task<Account> {
         const QString path = ApiConstants::accountById(id);
         const http::Response response = co_await _client->get(path);
-        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+        co_return Account::fromJson(replyshape::namedRecord(response.data, "account"));
     });
     co_return co_await std::move(call);
 }
@@ -77,8 +76,9 @@ QCoro::Task<QList<Contact>> AccountsDataSource::getAccountContacts(QString accou
     auto call = apiCall([this, &accountId]() -> QCoro::Task<QList<Contact>> {
         const QString path = ApiConstants::accountContacts(accountId);
         const http::Response response = co_await _client->get(path);
-        const Json &data = replymembers::dataOrBody(response.data);
-        co_return replymembers::readEach(crmreply::objectList(data, "contacts"), Contact::fromJson);
+        const Json &data = replyshape::dataOrBody(response.data);
+        co_return replyshape::readEach(
+            replyshape::memberListOrEmpty(data, "contacts"), Contact::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -88,8 +88,8 @@ QCoro::Task<QList<AccountTypeItem>> AccountsDataSource::getAccountTypes()
     auto call = apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
         const QString path = u"/account-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -99,7 +99,7 @@ QCoro::Task<AccountGroupingResult> AccountsDataSource::getAccountGroupingSuggest
     auto call = apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
         const QString path = u"/accounts/grouping-suggestions"_s;
         const http::Response response = co_await _client->get(path);
-        co_return AccountGroupingResult::fromJson(replymembers::dataObject(response.data));
+        co_return AccountGroupingResult::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -110,7 +110,7 @@ QCoro::Task<Account> AccountsDataSource::createAccount(NewAccount account)
         const QString path = u"/accounts"_s;
         const Json body = crmbody::newAccount(account);
         const http::Response response = co_await _client->post(path, body);
-        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+        co_return Account::fromJson(replyshape::namedRecord(response.data, "account"));
     });
     co_return co_await std::move(call);
 }
@@ -121,7 +121,7 @@ QCoro::Task<Account> AccountsDataSource::updateAccount(AccountUpdate update)
         const QString path = ApiConstants::accountById(update.id);
         const Json body = crmbody::accountUpdate(update);
         const http::Response response = co_await _client->put(path, body);
-        co_return Account::fromJson(crmreply::namedRecord(response.data, "account"));
+        co_return Account::fromJson(replyshape::namedRecord(response.data, "account"));
     });
     co_return co_await std::move(call);
 }
@@ -142,7 +142,7 @@ QCoro::Task<Contact> AccountsDataSource::createAccountContact(
         const QString path = ApiConstants::accountContacts(accountId);
         const Json body = crmbody::accountContact(contact);
         const http::Response response = co_await _client->post(path, body);
-        co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
+        co_return Contact::fromJson(replyshape::namedRecord(response.data, "contact"));
     });
     co_return co_await std::move(call);
 }
@@ -154,7 +154,7 @@ QCoro::Task<Contact> AccountsDataSource::updateAccountContact(
         const QString path = ApiConstants::accountContactById(accountId, contactId);
         const Json body = crmbody::accountContact(contact);
         const http::Response response = co_await _client->put(path, body);
-        co_return Contact::fromJson(crmreply::namedRecord(response.data, "contact"));
+        co_return Contact::fromJson(replyshape::namedRecord(response.data, "contact"));
     });
     co_return co_await std::move(call);
 }
@@ -176,7 +176,7 @@ QCoro::Task<AccountTypeItem> AccountsDataSource::createAccountType(QString name)
         const QString path = u"/account-types"_s;
         const Json body { { "name", name } };
         const http::Response response = co_await _client->post(path, body);
-        co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
+        co_return AccountTypeItem::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -187,10 +187,10 @@ QCoro::Task<AccountTypeItem> AccountsDataSource::updateAccountType(
     auto call = apiCall([this, &id, &name, &isActive]() -> QCoro::Task<AccountTypeItem> {
         const QString path = ApiConstants::accountTypeById(id);
         Json body = Json::object();
-        crmbody::putGiven(body, "name", name);
-        crmbody::putGiven(body, "is_active", isActive);
+        given::put(body, "name", name);
+        given::put(body, "is_active", isActive);
         const http::Response response = co_await _client->put(path, body);
-        co_return AccountTypeItem::fromJson(replymembers::dataObject(response.data));
+        co_return AccountTypeItem::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

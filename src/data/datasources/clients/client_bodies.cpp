@@ -1,11 +1,17 @@
 #include "data/datasources/clients/client_bodies.h"
 
-#include "data/datasources/requests/body_members.h"
+#include "data/wire/given.h"
 
 using namespace Qt::StringLiterals;
 
-namespace crmbody {
+namespace {
 
+using given::put;
+using given::putEnum;
+using given::putOrClear;
+using Json = nlohmann::ordered_json;
+
+// "inherit" follows the company's setting (null), "on" is true, anything else false.
 Json surchargeValue(const QString &choice)
 {
     if (choice == u"inherit"_s)
@@ -13,56 +19,47 @@ Json surchargeValue(const QString &choice)
     return choice == u"on"_s;
 }
 
-} // namespace crmbody
-
-namespace {
-
-using crmbody::putGiven;
-using crmbody::putGivenEnum;
-using crmbody::putGivenOrClear;
-using Json = nlohmann::ordered_json;
-
 void putSurcharge(Json &body, const std::optional<QString> &choice)
 {
     if (choice)
-        body["surcharge_override"] = crmbody::surchargeValue(*choice);
+        body["surcharge_override"] = surchargeValue(*choice);
 }
 
 // The members from the e-mail to the credit limit, which creating and changing share.
 void putClientContactAndTerms(Json &body, const ClientFields &fields)
 {
-    putGiven(body, "phone", fields.phone);
-    putGiven(body, "cell", fields.cell);
-    putGiven(body, "address", fields.address);
-    putGiven(body, "address_line_2", fields.addressLine2);
-    putGiven(body, "city", fields.city);
-    putGiven(body, "state", fields.state);
-    putGiven(body, "zip_code", fields.zipCode);
-    putGiven(body, "country", fields.country);
-    putGiven(body, "notes", fields.notes);
-    putGiven(body, "source", fields.source);
-    putGiven(body, "tags", fields.tags);
-    putGiven(body, "latitude", fields.latitude);
-    putGiven(body, "longitude", fields.longitude);
-    putGiven(body, "place_id", fields.placeId);
-    putGiven(body, "formatted_address", fields.formattedAddress);
-    putGiven(body, "po_required", fields.poRequired);
-    putGiven(body, "tax_exempt", fields.taxExempt);
+    put(body, "phone", fields.phone);
+    put(body, "cell", fields.cell);
+    put(body, "address", fields.address);
+    put(body, "address_line_2", fields.addressLine2);
+    put(body, "city", fields.city);
+    put(body, "state", fields.state);
+    put(body, "zip_code", fields.zipCode);
+    put(body, "country", fields.country);
+    put(body, "notes", fields.notes);
+    put(body, "source", fields.source);
+    put(body, "tags", fields.tags);
+    put(body, "latitude", fields.latitude);
+    put(body, "longitude", fields.longitude);
+    put(body, "place_id", fields.placeId);
+    put(body, "formatted_address", fields.formattedAddress);
+    put(body, "po_required", fields.poRequired);
+    put(body, "tax_exempt", fields.taxExempt);
     putSurcharge(body, fields.surchargeOverride);
-    putGiven(body, "credit_limit", fields.creditLimit);
-    putGiven(body, "credit_limit_enabled", fields.creditLimitEnabled);
-    putGiven(body, "credit_limit_notes", fields.creditLimitNotes);
+    put(body, "credit_limit", fields.creditLimit);
+    put(body, "credit_limit_enabled", fields.creditLimitEnabled);
+    put(body, "credit_limit_notes", fields.creditLimitNotes);
 }
 
 void putClientCommission(Json &body, const ClientFields &fields)
 {
-    putGiven(body, "commission_enabled", fields.commissionEnabled);
-    putGivenEnum(body, "commission_type", kCommissionTypeNames, fields.commissionType);
-    putGivenEnum(body, "commission_rate_type", kCommissionRateTypeNames, fields.commissionRateType);
-    putGiven(body, "commission_percentage", fields.commissionPercentage);
-    putGiven(body, "commission_fixed_amount", fields.commissionFixedAmount);
-    putGiven(body, "commission_visible_to_customer", fields.commissionVisibleToCustomer);
-    putGiven(body, "commission_notes", fields.commissionNotes);
+    put(body, "commission_enabled", fields.commissionEnabled);
+    putEnum(body, "commission_type", kCommissionTypeNames, fields.commissionType);
+    putEnum(body, "commission_rate_type", kCommissionRateTypeNames, fields.commissionRateType);
+    put(body, "commission_percentage", fields.commissionPercentage);
+    put(body, "commission_fixed_amount", fields.commissionFixedAmount);
+    put(body, "commission_visible_to_customer", fields.commissionVisibleToCustomer);
+    put(body, "commission_notes", fields.commissionNotes);
 }
 
 // The project manager's id as a whole number; none for anything else.
@@ -75,16 +72,16 @@ Json projectManagerNumber(const std::optional<QString> &id)
 
 void putAccountAddress(Json &body, const AccountFields &fields)
 {
-    putGiven(body, "address", fields.address);
-    putGiven(body, "address_line_2", fields.addressLine2);
-    putGiven(body, "city", fields.city);
-    putGiven(body, "state", fields.state);
-    putGiven(body, "zip_code", fields.zipCode);
-    putGiven(body, "country", fields.country);
-    putGiven(body, "latitude", fields.latitude);
-    putGiven(body, "longitude", fields.longitude);
-    putGiven(body, "place_id", fields.placeId);
-    putGiven(body, "formatted_address", fields.formattedAddress);
+    put(body, "address", fields.address);
+    put(body, "address_line_2", fields.addressLine2);
+    put(body, "city", fields.city);
+    put(body, "state", fields.state);
+    put(body, "zip_code", fields.zipCode);
+    put(body, "country", fields.country);
+    put(body, "latitude", fields.latitude);
+    put(body, "longitude", fields.longitude);
+    put(body, "place_id", fields.placeId);
+    put(body, "formatted_address", fields.formattedAddress);
     body["po_required"] = fields.poRequired;
     body["tax_exempt"] = fields.taxExempt;
     putSurcharge(body, fields.surchargeOverride);
@@ -100,10 +97,10 @@ void putAccountTerms(Json &body, const AccountFields &fields)
 void putAccountCommission(Json &body, const AccountFields &fields)
 {
     body["default_commission_enabled"] = fields.defaultCommissionEnabled;
-    putGiven(body, "default_commission_type", fields.defaultCommissionType);
-    putGiven(body, "default_commission_rate_type", fields.defaultCommissionRateType);
-    putGiven(body, "default_commission_percentage", fields.defaultCommissionPercentage);
-    putGiven(body, "default_commission_fixed_amount", fields.defaultCommissionFixedAmount);
+    put(body, "default_commission_type", fields.defaultCommissionType);
+    put(body, "default_commission_rate_type", fields.defaultCommissionRateType);
+    put(body, "default_commission_percentage", fields.defaultCommissionPercentage);
+    put(body, "default_commission_fixed_amount", fields.defaultCommissionFixedAmount);
 }
 
 } // namespace
@@ -115,18 +112,18 @@ Json newClient(const NewClient &client)
     const ClientFields &fields = client.fields;
     Json body = Json::object();
     body["name"] = fields.name;
-    putGiven(body, "price_list_id", fields.priceListId);
-    putGiven(body, "default_pricing_tier_id", fields.defaultPricingTierId);
-    putGiven(body, "discount_percentage", fields.discountPercentage);
-    putGivenEnum(body, "type", kClientTypeNames, fields.type);
-    putGivenEnum(body, "dealer_type", kDealerTypeNames, fields.dealerType);
-    putGiven(body, "account_id", fields.accountId);
+    put(body, "price_list_id", fields.priceListId);
+    put(body, "default_pricing_tier_id", fields.defaultPricingTierId);
+    put(body, "discount_percentage", fields.discountPercentage);
+    putEnum(body, "type", kClientTypeNames, fields.type);
+    putEnum(body, "dealer_type", kDealerTypeNames, fields.dealerType);
+    put(body, "account_id", fields.accountId);
     if (!fields.accountId)
-        putGiven(body, "account_name", fields.accountName);
-    putGiven(body, "email", fields.email);
-    putGiven(body, "locale", fields.locale);
+        put(body, "account_name", fields.accountName);
+    put(body, "email", fields.email);
+    put(body, "locale", fields.locale);
     putClientContactAndTerms(body, fields);
-    putGiven(body, "avatar_url", fields.avatarUrl);
+    put(body, "avatar_url", fields.avatarUrl);
     if (client.createAccount)
         body["create_account"] = true;
     putClientCommission(body, fields);
@@ -138,21 +135,20 @@ Json clientUpdate(const ClientUpdate &update)
     const ClientFields &fields = update.fields;
     Json body = Json::object();
     body["name"] = fields.name;
-    putGiven(body, "price_list_id", fields.priceListId);
-    putGivenOrClear(
+    put(body, "price_list_id", fields.priceListId);
+    putOrClear(
         body, "default_pricing_tier_id", fields.defaultPricingTierId, update.clearPricingTier);
-    putGiven(body, "discount_percentage", fields.discountPercentage);
-    putGivenEnum(body, "type", kClientTypeNames, fields.type);
+    put(body, "discount_percentage", fields.discountPercentage);
+    putEnum(body, "type", kClientTypeNames, fields.type);
     body["dealer_type"] = jsonio::writeEnum(kDealerTypeNames, fields.dealerType);
-    putGivenOrClear(
-        body, "dealer_type_custom", update.dealerTypeCustom, update.clearDealerTypeCustom);
-    putGivenOrClear(body, "account_id", fields.accountId, update.clearAccount);
+    putOrClear(body, "dealer_type_custom", update.dealerTypeCustom, update.clearDealerTypeCustom);
+    putOrClear(body, "account_id", fields.accountId, update.clearAccount);
     if (!fields.accountId && !update.clearAccount)
-        putGiven(body, "account_name", fields.accountName);
-    putGiven(body, "email", fields.email);
-    putGivenOrClear(body, "locale", fields.locale, update.sendLocale);
+        put(body, "account_name", fields.accountName);
+    put(body, "email", fields.email);
+    putOrClear(body, "locale", fields.locale, update.sendLocale);
     putClientContactAndTerms(body, fields);
-    putGivenOrClear(body, "avatar", fields.avatarUrl, update.clearAvatar);
+    putOrClear(body, "avatar", fields.avatarUrl, update.clearAvatar);
     putClientCommission(body, fields);
     return body;
 }
@@ -162,25 +158,25 @@ Json newAccount(const NewAccount &account)
     const AccountFields &fields = account.fields;
     Json body = Json::object();
     body["name"] = fields.name;
-    putGiven(body, "type", fields.type);
-    putGiven(body, "status", fields.status);
-    putGiven(body, "email", fields.email);
-    putGiven(body, "locale", fields.locale);
-    putGiven(body, "phone", fields.phone);
-    putGiven(body, "cell", fields.cell);
+    put(body, "type", fields.type);
+    put(body, "status", fields.status);
+    put(body, "email", fields.email);
+    put(body, "locale", fields.locale);
+    put(body, "phone", fields.phone);
+    put(body, "cell", fields.cell);
     body["fax"] = jsonio::write(fields.fax);
-    putGiven(body, "website", fields.website);
-    putGiven(body, "tax_id", fields.taxId);
-    putGiven(body, "notes", fields.notes);
+    put(body, "website", fields.website);
+    put(body, "tax_id", fields.taxId);
+    put(body, "notes", fields.notes);
     putAccountAddress(body, fields);
-    putGiven(body, "avatar_url", fields.avatarUrl);
+    put(body, "avatar_url", fields.avatarUrl);
     putAccountTerms(body, fields);
-    putGiven(body, "default_price_list_id", fields.defaultPriceListId);
+    put(body, "default_price_list_id", fields.defaultPriceListId);
     body["lock_price_list"] = fields.lockPriceList;
     body["default_project_manager_id"] = projectManagerNumber(fields.defaultProjectManagerId);
     body["credit_limit_enabled"] = fields.creditLimitEnabled;
-    putGiven(body, "credit_limit", fields.creditLimit);
-    putGiven(body, "credit_limit_notes", fields.creditLimitNotes);
+    put(body, "credit_limit", fields.creditLimit);
+    put(body, "credit_limit_notes", fields.creditLimitNotes);
     if (account.createClient)
         body["create_client"] = true;
     putAccountCommission(body, fields);
@@ -192,26 +188,25 @@ Json accountUpdate(const AccountUpdate &update)
     const AccountFields &fields = update.fields;
     Json body = Json::object();
     body["name"] = fields.name;
-    putGiven(body, "type", fields.type);
-    putGiven(body, "status", fields.status);
-    putGiven(body, "email", fields.email);
-    putGivenOrClear(body, "locale", fields.locale, update.sendLocale);
-    putGiven(body, "phone", fields.phone);
-    putGiven(body, "cell", fields.cell);
+    put(body, "type", fields.type);
+    put(body, "status", fields.status);
+    put(body, "email", fields.email);
+    putOrClear(body, "locale", fields.locale, update.sendLocale);
+    put(body, "phone", fields.phone);
+    put(body, "cell", fields.cell);
     body["fax"] = jsonio::write(fields.fax);
-    putGiven(body, "website", fields.website);
-    putGiven(body, "tax_id", fields.taxId);
-    putGiven(body, "notes", fields.notes);
-    putGivenOrClear(body, "avatar_url", fields.avatarUrl, update.clearAvatar);
+    put(body, "website", fields.website);
+    put(body, "tax_id", fields.taxId);
+    put(body, "notes", fields.notes);
+    putOrClear(body, "avatar_url", fields.avatarUrl, update.clearAvatar);
     putAccountAddress(body, fields);
     putAccountTerms(body, fields);
-    putGivenOrClear(
-        body, "default_price_list_id", fields.defaultPriceListId, update.clearPriceList);
+    putOrClear(body, "default_price_list_id", fields.defaultPriceListId, update.clearPriceList);
     body["lock_price_list"] = fields.lockPriceList;
     body["default_project_manager_id"] = projectManagerNumber(fields.defaultProjectManagerId);
     body["credit_limit_enabled"] = fields.creditLimitEnabled;
-    putGivenOrClear(body, "credit_limit", fields.creditLimit, update.clearCreditLimit);
-    putGiven(body, "credit_limit_notes", fields.creditLimitNotes);
+    putOrClear(body, "credit_limit", fields.creditLimit, update.clearCreditLimit);
+    put(body, "credit_limit_notes", fields.creditLimitNotes);
     putAccountCommission(body, fields);
     return body;
 }
@@ -220,14 +215,14 @@ Json accountContact(const AccountContactFields &contact)
 {
     Json body = Json::object();
     body["first_name"] = contact.firstName;
-    putGiven(body, "last_name", contact.lastName);
-    putGiven(body, "title", contact.title);
-    putGiven(body, "email", contact.email);
-    putGiven(body, "phone", contact.phone);
-    putGiven(body, "cell", contact.cell);
+    put(body, "last_name", contact.lastName);
+    put(body, "title", contact.title);
+    put(body, "email", contact.email);
+    put(body, "phone", contact.phone);
+    put(body, "cell", contact.cell);
     body["receive_quotes"] = contact.receiveQuotes;
     body["receive_invoices"] = contact.receiveInvoices;
-    putGiven(body, "notes", contact.notes);
+    put(body, "notes", contact.notes);
     return body;
 }
 

@@ -4,10 +4,10 @@
 #include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "data/datasources/clients/client_bodies.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/models/files/client_files.h"
 #include "data/models/files/client_storage.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -36,21 +36,15 @@ http::Query clientListQuery(const ClientListQuery &query)
     return pairs;
 }
 
-void appendUnlessEmpty(http::Query &pairs, const QString &key, const std::optional<QString> &value)
-{
-    if (value && !value->isEmpty())
-        pairs.append({ key, *value });
-}
-
 http::Query clientPageQuery(const ClientPageQuery &query)
 {
     http::Query pairs { { u"per_page"_s, QString::number(kClientsPerPaginatedPage) },
         { u"page"_s, QString::number(query.page) } };
     if (query.status)
         pairs.append({ u"status"_s, *query.status });
-    appendUnlessEmpty(pairs, u"search"_s, query.search);
-    appendUnlessEmpty(pairs, u"type"_s, query.type);
-    appendUnlessEmpty(pairs, u"source"_s, query.source);
+    given::putNonEmpty(pairs, u"search"_s, query.search);
+    given::putNonEmpty(pairs, u"type"_s, query.type);
+    given::putNonEmpty(pairs, u"source"_s, query.source);
     if (!query.tags.isEmpty())
         pairs.append({ u"tags"_s, query.tags.join(u',') });
     return pairs;
@@ -58,7 +52,7 @@ http::Query clientPageQuery(const ClientPageQuery &query)
 
 Client readLoggedClient(const Json &body)
 {
-    const Json &object = crmreply::namedRecord(body, "client");
+    const Json &object = replyshape::namedRecord(body, "client");
     try {
         return Client::fromJson(object);
     } catch (const std::exception &failure) {
@@ -93,8 +87,8 @@ QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
         const QString path = u"/clients"_s;
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), Client::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), Client::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -106,12 +100,12 @@ QCoro::Task<PaginatedClients> ClientsDataSource::getClientsPaginated(ClientPageQ
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedClients page;
-        page.data = replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), Client::fromJson);
+        page.data
+            = replyshape::readEach(replyshape::dataListOrEmpty(response.data), Client::fromJson);
         page.page = query.page;
-        const Json *meta = crmreply::pageMeta(response.data);
-        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
-        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
+        const Json *meta = replyshape::pageMeta(response.data);
+        page.lastPage = replyshape::pageNumber(meta, "last_page", 1);
+        page.total = replyshape::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
     co_return co_await std::move(call);
@@ -132,8 +126,8 @@ QCoro::Task<ClientStorage> ClientsDataSource::getClientStorage(QString clientId)
     auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientStorage> {
         const QString path = ApiConstants::clientStorage(clientId);
         const http::Response response = co_await _client->get(path);
-        const Json &data = replymembers::dataOrBody(response.data);
-        co_return ClientStorage::fromJson(crmreply::memberOrSelf(data, "storage"));
+        const Json &data = replyshape::dataOrBody(response.data);
+        co_return ClientStorage::fromJson(replyshape::memberOrSelf(data, "storage"));
     });
     co_return co_await std::move(call);
 }
@@ -143,7 +137,7 @@ QCoro::Task<ClientFilesResponse> ClientsDataSource::getClientFiles(QString clien
     auto call = apiCall([this, &clientId]() -> QCoro::Task<ClientFilesResponse> {
         const QString path = ApiConstants::clientFiles(clientId);
         const http::Response response = co_await _client->get(path);
-        co_return ClientFilesResponse::fromJson(crmreply::dataObjectOrBody(response.data));
+        co_return ClientFilesResponse::fromJson(replyshape::dataObjectOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -169,7 +163,7 @@ QCoro::Task<Client> ClientsDataSource::createClient(NewClient client)
         const Json body = crmbody::newClient(client);
         const http::Response response = co_await _client->post(path, body);
         debugLog(u"createClient response: "_s + QString::fromStdString(response.data.dump()));
-        co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
+        co_return Client::fromJson(replyshape::namedRecord(response.data, "client"));
     });
     co_return co_await std::move(call);
 }
@@ -180,7 +174,7 @@ QCoro::Task<Client> ClientsDataSource::updateClient(ClientUpdate update)
         const QString path = ApiConstants::clientById(update.id);
         const Json body = crmbody::clientUpdate(update);
         const http::Response response = co_await _client->put(path, body);
-        co_return Client::fromJson(crmreply::namedRecord(response.data, "client"));
+        co_return Client::fromJson(replyshape::namedRecord(response.data, "client"));
     });
     co_return co_await std::move(call);
 }

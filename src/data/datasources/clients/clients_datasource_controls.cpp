@@ -2,9 +2,8 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -13,14 +12,14 @@ namespace {
 
 Client readControlledClient(const Json &body)
 {
-    return Client::fromJson(crmreply::namedRecord(body, "client"));
+    return Client::fromJson(replyshape::namedRecord(body, "client"));
 }
 
 // `reason` when one is given, else an empty object.
 Json reasonBody(const std::optional<QString> &reason)
 {
     Json body = Json::object();
-    crmbody::putGiven(body, "reason", reason);
+    given::put(body, "reason", reason);
     return body;
 }
 
@@ -36,7 +35,7 @@ Json magicLinkEmailResult(const Json &body)
 
 Json magicLinkResult(const Json &body)
 {
-    const Json &link = replymembers::dataOrBody(body);
+    const Json &link = replyshape::dataOrBody(body);
     return Json { { "url", jsonio::readString(link, "url") },
         { "expires_at", jsonio::readString(link, "expires_at") } };
 }
@@ -70,7 +69,7 @@ QCoro::Task<Client> ClientsDataSource::setCreditLimit(
     auto call = apiCall([this, &id, creditLimit, &notes]() -> QCoro::Task<Client> {
         const QString path = ApiConstants::clientCreditLimit(id);
         Json body { { "credit_limit", creditLimit } };
-        crmbody::putGiven(body, "notes", notes);
+        given::put(body, "notes", notes);
         const http::Response response = co_await _client->post(path, body);
         co_return readControlledClient(response.data);
     });

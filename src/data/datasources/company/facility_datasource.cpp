@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,8 @@ QCoro::Task<QList<Facility>> FacilityDataSource::getFacilities(std::optional<boo
             query.append({ u"active"_s, *active ? u"true"_s : u"false"_s });
         auto fetching = _client->get(u"/facilities"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<Facility>(response.data, &Facility::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &Facility::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -30,7 +32,7 @@ QCoro::Task<Facility> FacilityDataSource::getFacility(QString facilityId)
     auto call = apiCall([this, &facilityId]() -> QCoro::Task<Facility> {
         const QString path = ApiConstants::facilityById(facilityId);
         const http::Response response = co_await _client->get(path);
-        co_return parseObjectResponse<Facility>(response.data, &Facility::fromJson, "data");
+        co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -40,8 +42,8 @@ QCoro::Task<FacilitiesConsolidatedReport> FacilityDataSource::getConsolidatedRep
     auto call = apiCall([this]() -> QCoro::Task<FacilitiesConsolidatedReport> {
         auto fetching = _client->get(u"/facilities/consolidated-report"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return parseObjectResponse<FacilitiesConsolidatedReport>(
-            response.data, &FacilitiesConsolidatedReport::fromJson, "data");
+        co_return FacilitiesConsolidatedReport::fromJson(
+            replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -51,7 +53,8 @@ QCoro::Task<QList<ServiceArea>> FacilityDataSource::getServiceAreas(QString faci
     auto call = apiCall([this, &facilityId]() -> QCoro::Task<QList<ServiceArea>> {
         const QString path = ApiConstants::facilityServiceAreas(facilityId);
         const http::Response response = co_await _client->get(path);
-        co_return parseListResponse<ServiceArea>(response.data, &ServiceArea::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &ServiceArea::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -62,7 +65,7 @@ QCoro::Task<Facility> FacilityDataSource::createFacility(CreateFacilityRequest r
         const Json body = request.toJson();
         auto posting = _client->post(u"/facilities"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return parseObjectResponse<Facility>(response.data, &Facility::fromJson, "data");
+        co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -74,7 +77,7 @@ QCoro::Task<Facility> FacilityDataSource::updateFacility(
         const QString path = ApiConstants::facilityById(facilityId);
         const Json body = request.toJson();
         const http::Response response = co_await _client->put(path, body);
-        co_return parseObjectResponse<Facility>(response.data, &Facility::fromJson, "data");
+        co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -93,7 +96,7 @@ QCoro::Task<Facility> FacilityDataSource::toggleActiveFacility(QString facilityI
     auto call = apiCall([this, &facilityId]() -> QCoro::Task<Facility> {
         const QString path = ApiConstants::facilityToggleActive(facilityId);
         const http::Response response = co_await _client->post(path);
-        co_return parseObjectResponse<Facility>(response.data, &Facility::fromJson, "data");
+        co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -103,7 +106,7 @@ QCoro::Task<Facility> FacilityDataSource::setMainFacility(QString facilityId)
     auto call = apiCall([this, &facilityId]() -> QCoro::Task<Facility> {
         const QString path = ApiConstants::facilitySetMain(facilityId);
         const http::Response response = co_await _client->post(path);
-        co_return parseObjectResponse<Facility>(response.data, &Facility::fromJson, "data");
+        co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -113,7 +116,7 @@ QCoro::Task<ServiceArea> FacilityDataSource::createServiceArea(QString facilityI
     auto call = apiCall([this, &facilityId, &fields]() -> QCoro::Task<ServiceArea> {
         const QString path = ApiConstants::facilityServiceAreas(facilityId);
         const http::Response response = co_await _client->post(path, fields);
-        co_return parseObjectResponse<ServiceArea>(response.data, &ServiceArea::fromJson, "data");
+        co_return ServiceArea::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -124,7 +127,7 @@ QCoro::Task<ServiceArea> FacilityDataSource::updateServiceArea(
     auto call = apiCall([&]() -> QCoro::Task<ServiceArea> {
         const QString path = ApiConstants::facilityServiceAreaById(facilityId, areaId);
         const http::Response response = co_await _client->put(path, fields);
-        co_return parseObjectResponse<ServiceArea>(response.data, &ServiceArea::fromJson, "data");
+        co_return ServiceArea::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }

@@ -4,8 +4,8 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
 #include "data/datasources/secret_failure.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +42,7 @@ QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
     auto call = apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
         auto fetching = _client->get(u"/companycam/status"_s);
         const http::Response response = co_await std::move(fetching);
-        const Json &data = replyreading::dataObject(response.data);
+        const Json &data = replyshape::dataObject(response.data);
         co_return CompanyCamStatus {
             .companyName = jsonio::readOptionalString(data, "cc_company_name"),
             .connected = jsonio::isTrue(data, "connected"),
@@ -57,7 +57,7 @@ QCoro::Task<QString> CompanyCamDataSource::authUrl()
     auto call = apiCall([this]() -> QCoro::Task<QString> {
         auto fetching = _client->get(u"/companycam/auth-url"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return jsonio::readString(replyreading::dataObject(response.data), "url");
+        co_return jsonio::readString(replyshape::dataObject(response.data), "url");
     });
     co_return co_await std::move(call);
 }
@@ -92,7 +92,7 @@ QCoro::Task<std::optional<QString>> CompanyCamDataSource::linkedProject(QString 
         auto fetching = _client->get(ApiConstants::companyCamProjectLink(projectId));
         const http::Response response = co_await std::move(fetching);
         co_return jsonio::readOptionalString(
-            replyreading::dataObject(response.data), "companycam_project_id");
+            replyshape::dataObject(response.data), "companycam_project_id");
     });
     co_return co_await std::move(call);
 }
@@ -104,7 +104,7 @@ QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QStri
         auto fetching = _client->get(u"/companycam/projects"_s, parameters);
         const http::Response response = co_await std::move(fetching);
         QList<CompanyCamProject> projects;
-        for (const Json &element : replyreading::dataList(response.data))
+        for (const Json &element : replyshape::dataList(response.data))
             projects.append(companyCamProjectOf(element));
         co_return projects;
     });
@@ -138,7 +138,7 @@ QCoro::Task<qint64> CompanyCamDataSource::pullPhotos(QString projectId)
     auto call = apiCall([this, &projectId]() -> QCoro::Task<qint64> {
         auto posting = _client->post(ApiConstants::companyCamPullPhotos(projectId));
         const http::Response response = co_await std::move(posting);
-        co_return strictInteger(replyreading::dataObject(response.data), "imported");
+        co_return strictInteger(replyshape::dataObject(response.data), "imported");
     });
     co_return co_await std::move(call);
 }

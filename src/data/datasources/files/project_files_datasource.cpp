@@ -4,14 +4,13 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/datasources/requests/request_values.h"
+#include "data/wire/reply_shapes.h"
 
 #include <QHash>
 
 using namespace Qt::StringLiterals;
-using crmreply::Json;
+using replyshape::Json;
 
 namespace crmfiles {
 namespace {
@@ -119,7 +118,7 @@ QList<ProjectFile> uploadedFiles(const Json &body)
         for (const Json &element : *data)
             files.append(ProjectFile::fromJson(element));
     } else if (data && data->is_object()) {
-        for (const Json *element : crmreply::objectElements(*data, "files"))
+        for (const Json *element : replyshape::memberElements(*data, "files"))
             files.append(ProjectFile::fromJson(*element));
     }
     return files;
@@ -185,7 +184,7 @@ QCoro::Task<ProjectFilesResponse> ProjectFilesDataSource::getProjectFiles(FileOw
     auto call = apiCall([this, &owner]() -> QCoro::Task<ProjectFilesResponse> {
         const QString path = crmfiles::filesUrl(owner);
         const http::Response response = co_await _client->get(path);
-        co_return ProjectFilesResponse::fromJson(replymembers::dataOrBody(response.data));
+        co_return ProjectFilesResponse::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -198,7 +197,7 @@ QCoro::Task<QList<InventoryGroup>> ProjectFilesDataSource::getProjectInventoryFi
         const http::Response response = co_await _client->get(path);
         QList<InventoryGroup> groups;
         for (const Json *item :
-            crmreply::objectElements(replymembers::dataOrBody(response.data), "items"))
+            replyshape::memberElements(replyshape::dataOrBody(response.data), "items"))
             groups.append(crmfiles::inventoryGroup(*item));
         co_return groups;
     });
@@ -218,7 +217,7 @@ QCoro::Task<ProjectFolder> ProjectFilesDataSource::getOrCreateActivityFolder(
             const QString path = ApiConstants::activityRootFolder(activityId);
             response = co_await _client->post(path);
         }
-        co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
+        co_return ProjectFolder::fromJson(replyshape::namedRecord(response.data, "folder"));
     });
     co_return co_await std::move(call);
 }
@@ -242,7 +241,7 @@ QCoro::Task<ProjectFile> ProjectFilesDataSource::updateProjectFile(
         const QString path = crmfiles::fileByIdUrl(owner, update.fileId);
         const Json body = crmfiles::fileUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
-        co_return ProjectFile::fromJson(crmreply::namedRecord(response.data, "file"));
+        co_return ProjectFile::fromJson(replyshape::namedRecord(response.data, "file"));
     });
     co_return co_await std::move(call);
 }
@@ -278,7 +277,7 @@ QCoro::Task<ProjectFolder> ProjectFilesDataSource::createProjectFolder(
         if (parentId)
             body["parent_id"] = *parentId;
         const http::Response response = co_await _client->post(path, body);
-        co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
+        co_return ProjectFolder::fromJson(replyshape::namedRecord(response.data, "folder"));
     });
     co_return co_await std::move(call);
 }
@@ -290,7 +289,7 @@ QCoro::Task<ProjectFolder> ProjectFilesDataSource::updateProjectFolder(
         const QString path = crmfiles::folderByIdUrl(owner, update.folderId);
         const Json body = crmfiles::folderUpdateBody(update);
         const http::Response response = co_await _client->put(path, body);
-        co_return ProjectFolder::fromJson(crmreply::namedRecord(response.data, "folder"));
+        co_return ProjectFolder::fromJson(replyshape::namedRecord(response.data, "folder"));
     });
     co_return co_await std::move(call);
 }
@@ -316,7 +315,7 @@ QCoro::Task<QList<ProjectFilesDataSource::Json>> ProjectFilesDataSource::getProj
         if (!page)
             co_return drawings;
         for (const Json *drawing :
-            crmreply::objectElements(jsonio::requireObject(*page, "data"), "data"))
+            replyshape::memberElements(jsonio::requireObject(*page, "data"), "data"))
             drawings.append(*drawing);
         co_return drawings;
     });
@@ -330,7 +329,7 @@ QCoro::Task<ProjectFilesDataSource::Json> ProjectFilesDataSource::updateDrawing(
         const QString path = ApiConstants::drawingById(drawingId);
         const Json body = finiteDrawingJson(drawing, reporting);
         const http::Response response = co_await _client->put(path, body);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }

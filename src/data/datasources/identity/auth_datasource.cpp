@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json_io.h"
+#include "data/wire/reply_shapes.h"
 
 #include <QDebug>
 
@@ -96,7 +97,7 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
     auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
         auto fetching = _client->get(u"/auth/user"_s);
         const http::Response response = co_await std::move(fetching);
-        const Json &reply = pickObject(response.data, std::nullopt);
+        const Json &reply = replyshape::envelopeDataOrBody(response.data);
         co_return AuthUserStatus {
             .user = readUser(reply),
             .needsUserType = jsonio::isTrue(reply, "needs_user_type"),
@@ -112,7 +113,8 @@ QCoro::Task<Json> AuthDataSource::getSettings()
     auto call = apiCall([this]() -> QCoro::Task<Json> {
         auto fetching = _client->get(u"/auth/settings"_s);
         const http::Response response = co_await std::move(fetching);
-        const Json *settings = jsonio::find(pickObject(response.data, std::nullopt), "settings");
+        const Json *settings
+            = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
         if (!settings)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*settings, "settings");
@@ -125,7 +127,7 @@ QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
     auto call = apiCall([this, &settings]() -> QCoro::Task<Json> {
         auto putting = _client->put(u"/auth/settings"_s, settings);
         const http::Response response = co_await std::move(putting);
-        const Json *saved = jsonio::find(pickObject(response.data, std::nullopt), "settings");
+        const Json *saved = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
         if (!saved)
             jsonio::failMissing("settings");
         co_return jsonio::requireObject(*saved, "settings");
@@ -155,7 +157,7 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
         body["platform"] = "windows";
         auto posting = _client->post(u"/auth/login"_s, body);
         const http::Response response = co_await std::move(posting);
-        const Json &reply = pickObject(response.data, std::nullopt);
+        const Json &reply = replyshape::envelopeDataOrBody(response.data);
         co_return AuthResponse {
             .message = jsonio::readStringOr(reply, "message", u"Login successful"_s),
             .user = readUser(reply),
@@ -179,7 +181,7 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         appendDeviceSettings(body, detected);
         auto posting = _client->post(u"/auth/register"_s, body);
         const http::Response response = co_await std::move(posting);
-        co_return AuthResponse::fromJson(pickObject(response.data, std::nullopt));
+        co_return AuthResponse::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -196,7 +198,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
         appendDeviceSettings(body, detected);
         auto posting = _client->post(u"/auth/social/login"_s, body);
         const http::Response response = co_await std::move(posting);
-        const Json &reply = pickObject(response.data, std::nullopt);
+        const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const QString token = jsonio::readStringOr(reply, "token", QString());
         const AuthUser user = readUser(reply);
         co_return SocialAuthResult {
@@ -279,7 +281,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
             body["avatar"] = *avatar;
         auto putting = _client->put(u"/auth/profile"_s, body);
         const http::Response response = co_await std::move(putting);
-        const Json &reply = pickObject(response.data, std::nullopt);
+        const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const Json *user = jsonio::find(reply, "user");
         co_return AuthUser::fromJson(user ? jsonio::requireObject(*user, "user") : reply);
     });
@@ -293,7 +295,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
         body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
         auto putting = _client->put(u"/auth/user-type"_s, body);
         const http::Response response = co_await std::move(putting);
-        co_return readUser(pickObject(response.data, std::nullopt));
+        co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -305,7 +307,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
         body["skip_settings"] = true;
         auto putting = _client->put(u"/auth/user-type"_s, body);
         const http::Response response = co_await std::move(putting);
-        co_return readUser(pickObject(response.data, std::nullopt));
+        co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

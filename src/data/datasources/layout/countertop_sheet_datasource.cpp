@@ -5,8 +5,8 @@
 #include "core/utils/json_io.h"
 #include "data/datasources/administration/email_log_datasource.h"
 #include "data/datasources/files/project_files_datasource.h"
-#include "data/datasources/reply_members.h"
 #include "data/models/files/project_file.h"
+#include "data/wire/reply_shapes.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,7 @@ constexpr double kDefaultSinkSetbackIn = 3;
 
 CountertopSheetSettings countertopSettingsOf(const Json &body)
 {
-    const Json &data = replymembers::dataObject(body);
+    const Json &data = replyshape::dataObject(body);
     return { .fabricatorEmail = jsonio::readOptionalString(data, "fabricator_email"),
         .sinkSetbackIn = jsonio::readDoubleOr(data, "sink_setback_in", kDefaultSinkSetbackIn) };
 }

@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ namespace {
 TextKeyMap<double> rememberedPrices(const Json &body)
 {
     TextKeyMap<double> prices;
-    for (const auto &[key, value] : replymembers::dataObject(body).items()) {
+    for (const auto &[key, value] : replyshape::dataObject(body).items()) {
         if (value.is_number())
             prices.insert(QString::fromStdString(key), value.get<double>());
     }

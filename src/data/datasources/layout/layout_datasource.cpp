@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <chrono>
 
@@ -75,7 +75,7 @@ http::FormData aiRenderForm(const QByteArray &png, const AiRenderLook &look)
 
 AiRendering renderingOf(const Json &body)
 {
-    const Json &data = replymembers::dataObject(body);
+    const Json &data = replyshape::dataObject(body);
     return { .fileId = jsonio::readString(data, "file_id"),
         .name = jsonio::readString(data, "name"),
         .url = jsonio::readString(data, "url") };
@@ -106,7 +106,7 @@ QCoro::Task<LayoutDocument> LayoutDataSource::save(
         const Json body = layoutBody(document, withLook, withWall);
         auto putting = _client->put(path, body, contractQuery());
         const http::Response response = co_await std::move(putting);
-        co_return LayoutDocument::fromJson(replymembers::dataObject(response.data));
+        co_return LayoutDocument::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -134,7 +134,7 @@ QCoro::Task<Json> LayoutDataSource::importProKitchen(
         options->sendTimeout = 180s;
         auto posting = _client->post(path, form, contractQuery(), options);
         const http::Response response = co_await std::move(posting);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }

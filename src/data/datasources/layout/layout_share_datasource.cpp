@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -16,7 +16,7 @@ QCoro::Task<Json> LayoutShareDataSource::presentation(QString projectId)
     auto call = apiCall([this, &projectId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::projectLayoutPresentation(projectId);
         const http::Response response = co_await _client->get(path);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }
@@ -28,7 +28,7 @@ QCoro::Task<LayoutShareState> LayoutShareDataSource::share(
         const QString path = ApiConstants::projectLayoutShare(projectId);
         const Json body { { "scene", scene }, { "expires_in_days", daysValid } };
         const http::Response response = co_await _client->post(path, body);
-        co_return LayoutShareState::fromJson(replymembers::dataObject(response.data));
+        co_return LayoutShareState::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -39,7 +39,7 @@ QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString chan
         const QString path = ApiConstants::projectLayoutShareSend(projectId);
         const Json body { { "channel", channel } };
         const http::Response response = co_await _client->post(path, body);
-        co_return jsonio::readOptionalString(replymembers::dataObject(response.data), "to")
+        co_return jsonio::readOptionalString(replyshape::dataObject(response.data), "to")
             .value_or(QString());
     });
     co_return co_await std::move(call);

@@ -6,7 +6,7 @@
 #include "core/utils/json_io.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/messaging/message_reply_normalizer.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <QRegularExpression>
 
@@ -31,15 +31,14 @@ void addTypeFilter(http::Query &query, const std::optional<ConversationType> &ty
 QList<Message> messagesOf(const Json &reply)
 {
     QList<Message> messages;
-    for (const Json &element : replymembers::dataList(reply))
+    for (const Json &element : replyshape::dataList(reply))
         messages.append(Message::fromJson(messagereplies::normalizeMessage(element)));
     return messages;
 }
 
 Conversation conversationOf(const Json &reply)
 {
-    const Json &conversation
-        = replymembers::objectMember(replymembers::dataOrBody(reply), "conversation");
+    const Json &conversation = replyshape::member(replyshape::dataOrBody(reply), "conversation");
     return Conversation::fromJson(messagereplies::normalizeConversation(conversation));
 }
 
@@ -134,7 +133,7 @@ QCoro::Task<QList<Conversation>> MessageDataSource::getConversations(Conversatio
         auto fetching = _client->get(u"/conversations"_s, query);
         const http::Response response = co_await std::move(fetching);
         QList<Conversation> conversations;
-        const Json &list = replymembers::dataList(response.data);
+        const Json &list = replyshape::dataList(response.data);
         for (qsizetype index = 0; index < qsizetype(list.size()); ++index)
             conversations.append(readListedConversation(list.at(index), index));
         co_return conversations;
@@ -149,7 +148,7 @@ QCoro::Task<qint64> MessageDataSource::getUnreadCount(std::optional<Conversation
         addTypeFilter(query, type);
         auto fetching = _client->get(u"/messages/unread-count"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return jsonio::readStrictIntOr(replymembers::dataOrBody(response.data), "count", 0);
+        co_return jsonio::readStrictIntOr(replyshape::dataOrBody(response.data), "count", 0);
     });
     co_return co_await std::move(call);
 }
@@ -159,7 +158,7 @@ QCoro::Task<ProjectUnreadCounts> MessageDataSource::getProjectUnreadCount(QStrin
     auto call = apiCall([&]() -> QCoro::Task<ProjectUnreadCounts> {
         const QString path = ApiConstants::projectMessagesUnreadCount(projectId);
         const http::Response response = co_await _client->get(path);
-        const Json &counts = replymembers::dataOrBody(response.data);
+        const Json &counts = replyshape::dataOrBody(response.data);
         co_return ProjectUnreadCounts {
             .total = jsonio::readStrictIntOr(counts, "count", 0),
             .team = jsonio::readStrictIntOr(counts, "team_count", 0),
@@ -236,7 +235,7 @@ QCoro::Task<TypingStatus> MessageDataSource::readTyping(
         debugLog(failureLine + failure.message());
         co_return TypingStatus {};
     }
-    const Json &status = replymembers::dataOrBody(response.data);
+    const Json &status = replyshape::dataOrBody(response.data);
     const Json *users = projectShape ? jsonio::find(status, "typing_users") : nullptr;
     if (users && !users->is_array())
         jsonio::failType("typing_users", "a list");

@@ -4,7 +4,7 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/form_files.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 
 SupportChatSessionBundle bundleOf(const Json &reply)
 {
-    const Json &data = replymembers::dataObject(reply);
+    const Json &data = replyshape::dataObject(reply);
     const Json *session = jsonio::find(data, "session");
     return {
         .session = session && session->is_object()
@@ -97,10 +97,10 @@ QCoro::Task<SupportChatSendResult> SupportChatDataSource::sendMessage(
         }
         auto posting = _client->post(u"/support/chat/messages"_s, body);
         const http::Response response = co_await std::move(posting);
-        const Json &data = replymembers::dataObject(response.data);
+        const Json &data = replyshape::dataObject(response.data);
         co_return SupportChatSendResult {
-            .session = SupportChatSession::fromJson(replymembers::objectMember(data, "session")),
-            .message = SupportChatMessage::fromJson(replymembers::objectMember(data, "message")),
+            .session = SupportChatSession::fromJson(replyshape::member(data, "session")),
+            .message = SupportChatMessage::fromJson(replyshape::member(data, "message")),
         };
     });
     co_return co_await std::move(call);
@@ -116,7 +116,7 @@ QCoro::Task<SupportChatDataSource::Json> SupportChatDataSource::uploadAttachment
             u"file"_s, http::FormFile::fromBytes(bytes, fileName, contentTypeOf(fileName)));
         auto pending = _client->postFormData(u"/support/chat/attachments"_s, std::move(form));
         const http::Response response = co_await std::move(pending);
-        co_return replymembers::dataObject(response.data);
+        co_return replyshape::dataObject(response.data);
     });
     co_return co_await std::move(call);
 }
@@ -158,7 +158,7 @@ QCoro::Task<SupportChatSession> SupportChatDataSource::resetSession(QString sess
         const QString path = ApiConstants::supportChatReset(sessionId);
         const http::Response response = co_await _client->post(path);
         co_return SupportChatSession::fromJson(
-            replymembers::objectMember(replymembers::dataObject(response.data), "session"));
+            replyshape::member(replyshape::dataObject(response.data), "session"));
     });
     co_return co_await std::move(call);
 }

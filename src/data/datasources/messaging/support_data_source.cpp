@@ -4,7 +4,7 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/datasources/form_files.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +29,7 @@ void addAttachments(http::FormData &form, const QList<PendingAttachment> &attach
 
 SupportTicket ticketOf(const Json &reply)
 {
-    return SupportTicket::fromJson(replymembers::dataObject(reply));
+    return SupportTicket::fromJson(replyshape::dataObject(reply));
 }
 
 http::FormData ticketForm(const NewTicket &ticket)
@@ -68,8 +68,8 @@ TicketListPage ticketPageOf(const Json &reply)
         for (const Json &element : *list)
             page.tickets.append(SupportTicket::fromJson(element));
     }
-    const Json &pagination = replymembers::objectMemberOrEmpty(container, "pagination");
-    const Json &counts = replymembers::objectMemberOrEmpty(container, "counts");
+    const Json &pagination = replyshape::memberOrEmpty(container, "pagination");
+    const Json &counts = replyshape::memberOrEmpty(container, "counts");
     page.total = jsonio::readStrictIntOr(pagination, "total", 0);
     page.totalPages = jsonio::readStrictIntOr(pagination, "total_pages", 1);
     page.openCount = jsonio::readStrictIntOr(counts, "open", 0);

@@ -1,7 +1,7 @@
 #include "data/datasources/messaging/workflow_email_template_list_datasource.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,8 +15,8 @@ QCoro::Task<QList<WorkflowEmailTemplate>> WorkflowEmailTemplateListDataSource::g
     auto call = apiCall([&]() -> QCoro::Task<QList<WorkflowEmailTemplate>> {
         auto fetching = _client->get(u"/workflow-email-templates"_s);
         const http::Response response = co_await std::move(fetching);
-        co_return replymembers::readEach(
-            replymembers::dataList(response.data), &WorkflowEmailTemplate::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataList(response.data), &WorkflowEmailTemplate::fromJson);
     });
     co_return co_await std::move(call);
 }

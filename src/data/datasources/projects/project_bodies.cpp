@@ -1,7 +1,7 @@
 #include "data/datasources/projects/project_bodies.h"
 
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/datasources/requests/request_values.h"
+#include "data/wire/given.h"
 
 #include <QLocale>
 
@@ -14,31 +14,6 @@ using Json = nlohmann::ordered_json;
 QString decimalText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-void addFieldWhenGiven(
-    http::FormData &form, const QString &name, const std::optional<QString> &value)
-{
-    if (value)
-        form.addField(name, *value);
-}
-
-void addFieldWhenGiven(
-    http::FormData &form, const QString &name, const std::optional<double> &value)
-{
-    if (value)
-        form.addField(name, decimalText(*value));
-}
-
-// The given value, else an empty text when `clear` asks the backend to forget it.
-template <typename T>
-void addFieldOrEmpty(
-    http::FormData &form, const QString &name, const std::optional<T> &value, bool clear)
-{
-    if (value)
-        addFieldWhenGiven(form, name, value);
-    else if (clear)
-        form.addField(name, QString());
 }
 
 QString siteContactsText(const QList<OpaqueJson> &contacts)
@@ -55,46 +30,46 @@ QString projectSurchargeText(const QString &choice)
 
 void addTitleAndNotes(http::FormData &form, const ProjectFormFields &fields)
 {
-    addFieldWhenGiven(form, u"title"_s, fields.title);
-    addFieldWhenGiven(form, u"custom_type_name"_s, fields.customTypeName);
-    addFieldWhenGiven(form, u"description"_s, fields.description);
-    addFieldWhenGiven(form, u"internal_notes"_s, fields.internalNotes);
+    given::put(form, u"title"_s, fields.title);
+    given::put(form, u"custom_type_name"_s, fields.customTypeName);
+    given::put(form, u"description"_s, fields.description);
+    given::put(form, u"internal_notes"_s, fields.internalNotes);
 }
 
 void addPeople(http::FormData &form, const ProjectFormFields &fields)
 {
-    addFieldWhenGiven(form, u"source"_s, fields.source);
-    addFieldWhenGiven(form, u"assigned_to"_s, fields.assignedTo);
-    addFieldWhenGiven(form, u"salesperson_id"_s, fields.salespersonId);
-    addFieldWhenGiven(form, u"facility_id"_s, fields.facilityId);
-    addFieldWhenGiven(form, u"address"_s, fields.address);
-    addFieldWhenGiven(form, u"address_line_2"_s, fields.addressLine2);
-    addFieldWhenGiven(form, u"city"_s, fields.city);
-    addFieldWhenGiven(form, u"state"_s, fields.state);
-    addFieldWhenGiven(form, u"zip_code"_s, fields.zipCode);
+    given::put(form, u"source"_s, fields.source);
+    given::put(form, u"assigned_to"_s, fields.assignedTo);
+    given::put(form, u"salesperson_id"_s, fields.salespersonId);
+    given::put(form, u"facility_id"_s, fields.facilityId);
+    given::put(form, u"address"_s, fields.address);
+    given::put(form, u"address_line_2"_s, fields.addressLine2);
+    given::put(form, u"city"_s, fields.city);
+    given::put(form, u"state"_s, fields.state);
+    given::put(form, u"zip_code"_s, fields.zipCode);
 }
 
 void addGeo(http::FormData &form, const ProjectFormFields &fields, bool clear)
 {
-    addFieldOrEmpty(form, u"latitude"_s, fields.latitude, clear);
-    addFieldOrEmpty(form, u"longitude"_s, fields.longitude, clear);
-    addFieldOrEmpty(form, u"place_id"_s, fields.placeId, clear);
-    addFieldOrEmpty(form, u"formatted_address"_s, fields.formattedAddress, clear);
+    given::putOrClear(form, u"latitude"_s, fields.latitude, clear, decimalText);
+    given::putOrClear(form, u"longitude"_s, fields.longitude, clear, decimalText);
+    given::putOrClear(form, u"place_id"_s, fields.placeId, clear);
+    given::putOrClear(form, u"formatted_address"_s, fields.formattedAddress, clear);
 }
 
 void addSiteContactsAndOrder(http::FormData &form, const ProjectFormFields &fields)
 {
     if (fields.siteContacts)
         form.addField(u"site_contacts"_s, siteContactsText(*fields.siteContacts));
-    addFieldWhenGiven(form, u"purchase_order"_s, fields.purchaseOrder);
+    given::put(form, u"purchase_order"_s, fields.purchaseOrder);
 }
 
 void addBilling(http::FormData &form, const ProjectFormFields &fields, bool clearPricingTier)
 {
-    addFieldWhenGiven(form, u"bill_to_type"_s, fields.billToType);
-    addFieldWhenGiven(form, u"bill_to_account_id"_s, fields.billToAccountId);
-    addFieldWhenGiven(form, u"account_id"_s, fields.accountId);
-    addFieldOrEmpty(form, u"pricing_tier_id"_s, fields.pricingTierId, clearPricingTier);
+    given::put(form, u"bill_to_type"_s, fields.billToType);
+    given::put(form, u"bill_to_account_id"_s, fields.billToAccountId);
+    given::put(form, u"account_id"_s, fields.accountId);
+    given::putOrClear(form, u"pricing_tier_id"_s, fields.pricingTierId, clearPricingTier);
     if (fields.surchargeOverride)
         form.addField(u"surcharge_override"_s, projectSurchargeText(*fields.surchargeOverride));
 }
@@ -107,18 +82,18 @@ void addProjectTypes(http::FormData &form, const QStringList &ids)
 
 void putStageMoveOptions(Json &body, const StageMoveOptions &options)
 {
-    using crmbody::putGiven;
-    putGiven(body, "skip_client_notification", options.skipClientNotification);
-    putGiven(body, "skip_notify_team", options.skipNotifyTeam);
-    putGiven(body, "skip_auto_scheduling", options.skipAutoScheduling);
-    putGiven(body, "skip_review_request", options.skipReviewRequest);
-    putGiven(body, "skip_update_field", options.skipUpdateField);
-    putGiven(body, "skip_send_contract", options.skipSendContract);
-    putGiven(body, "skip_create_task", options.skipCreateTask);
-    putGiven(body, "skip_request_deposit", options.skipRequestDeposit);
-    putGiven(body, "activity_overrides", options.activityOverrides);
-    putGiven(body, "recipient_overrides", options.recipientOverrides);
-    putGiven(body, "additional_actions", options.additionalActions);
+    using given::put;
+    given::put(body, "skip_client_notification", options.skipClientNotification);
+    given::put(body, "skip_notify_team", options.skipNotifyTeam);
+    given::put(body, "skip_auto_scheduling", options.skipAutoScheduling);
+    given::put(body, "skip_review_request", options.skipReviewRequest);
+    given::put(body, "skip_update_field", options.skipUpdateField);
+    given::put(body, "skip_send_contract", options.skipSendContract);
+    given::put(body, "skip_create_task", options.skipCreateTask);
+    given::put(body, "skip_request_deposit", options.skipRequestDeposit);
+    given::put(body, "activity_overrides", options.activityOverrides);
+    given::put(body, "recipient_overrides", options.recipientOverrides);
+    given::put(body, "additional_actions", options.additionalActions);
 }
 
 } // namespace
@@ -132,18 +107,17 @@ http::FormData newProject(const NewProject &project)
     if (project.clientId && !project.clientId->isEmpty())
         form.addField(u"client_id"_s, *project.clientId);
     addTitleAndNotes(form, fields);
-    addFieldWhenGiven(form, u"length_cm"_s, project.lengthCm);
-    addFieldWhenGiven(form, u"width_cm"_s, project.widthCm);
-    addFieldWhenGiven(form, u"height_cm"_s, project.heightCm);
-    addFieldWhenGiven(form, u"thickness_cm"_s, project.thicknessCm);
-    addFieldWhenGiven(form, u"priority"_s, fields.priority);
-    if (fields.deadline)
-        form.addField(u"deadline"_s, crmreply::dateText(*fields.deadline));
+    given::put(form, u"length_cm"_s, project.lengthCm, decimalText);
+    given::put(form, u"width_cm"_s, project.widthCm, decimalText);
+    given::put(form, u"height_cm"_s, project.heightCm, decimalText);
+    given::put(form, u"thickness_cm"_s, project.thicknessCm, decimalText);
+    given::put(form, u"priority"_s, fields.priority);
+    given::put(form, u"deadline"_s, fields.deadline, crmvalues::plainDate);
     addPeople(form, fields);
-    addFieldWhenGiven(form, u"country"_s, project.country);
+    given::put(form, u"country"_s, project.country);
     addGeo(form, fields, false);
-    addFieldWhenGiven(form, u"contact_name"_s, project.contactName);
-    addFieldWhenGiven(form, u"contact_phone"_s, project.contactPhone);
+    given::put(form, u"contact_name"_s, project.contactName);
+    given::put(form, u"contact_phone"_s, project.contactPhone);
     addSiteContactsAndOrder(form, fields);
     addBilling(form, fields, false);
     addProjectTypes(form, fields.projectTypeIds);
@@ -157,14 +131,14 @@ http::FormData projectUpdate(const ProjectUpdate &update)
     if (!update.clientId.isEmpty())
         form.addField(u"client_id"_s, update.clientId);
     addTitleAndNotes(form, fields);
-    addFieldWhenGiven(form, u"status"_s, update.status);
-    addFieldWhenGiven(form, u"priority"_s, fields.priority);
+    given::put(form, u"status"_s, update.status);
+    given::put(form, u"priority"_s, fields.priority);
     form.addField(
-        u"deadline"_s, fields.deadline ? crmreply::dateText(*fields.deadline) : QString());
+        u"deadline"_s, fields.deadline ? crmvalues::plainDate(*fields.deadline) : QString());
     addPeople(form, fields);
     addGeo(form, fields, update.clearAddressGeo);
     addSiteContactsAndOrder(form, fields);
-    addFieldWhenGiven(form, u"code"_s, update.code);
+    given::put(form, u"code"_s, update.code);
     addBilling(form, fields, update.clearPricingTier);
     form.addField(u"_method"_s, u"PUT"_s);
     addProjectTypes(form, fields.projectTypeIds);
@@ -174,8 +148,8 @@ http::FormData projectUpdate(const ProjectUpdate &update)
 http::FormData projectNotes(const ProjectNotesUpdate &update)
 {
     http::FormData form;
-    addFieldWhenGiven(form, u"description"_s, update.description);
-    addFieldWhenGiven(form, u"internal_notes"_s, update.internalNotes);
+    given::put(form, u"description"_s, update.description);
+    given::put(form, u"internal_notes"_s, update.internalNotes);
     form.addField(u"_method"_s, u"PUT"_s);
     return form;
 }

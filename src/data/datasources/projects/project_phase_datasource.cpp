@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +48,8 @@ QCoro::Task<QList<ProjectPhase>> ProjectPhaseDatasource::list(QString projectId)
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectPhase>> {
         auto fetching = _client->get(ApiConstants::projectPhases(projectId));
         const http::Response response = co_await std::move(fetching);
-        co_return parseListResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
+        co_return replyshape::readEach(
+            replyshape::pageDataListOrItems(response.data), &ProjectPhase::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -57,7 +59,7 @@ QCoro::Task<ProjectPhase> ProjectPhaseDatasource::update(QString phaseId, Json f
     auto call = apiCall([this, &phaseId, &fields]() -> QCoro::Task<ProjectPhase> {
         auto patching = _client->patch(ApiConstants::phaseById(phaseId), fields);
         const http::Response response = co_await std::move(patching);
-        co_return parseObjectResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
+        co_return ProjectPhase::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -70,7 +72,8 @@ QCoro::Task<QList<ProjectPhase>> ProjectPhaseDatasource::split(
               const QString path = ApiConstants::projectPhases(projectId);
               const Json body = splitBodyOf(phases, reassign);
               const http::Response response = co_await _client->post(path, body);
-              co_return parseListResponse<ProjectPhase>(response.data, &ProjectPhase::fromJson);
+              co_return replyshape::readEach(
+                  replyshape::pageDataListOrItems(response.data), &ProjectPhase::fromJson);
           });
     co_return co_await std::move(call);
 }

@@ -2,9 +2,9 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
 #include "data/models/projects/project_type.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -15,8 +15,8 @@ Json projectTypeBody(const ProjectTypeFields &type)
 {
     Json body = Json::object();
     body["name"] = type.name;
-    crmbody::putGiven(body, "icon", type.icon);
-    crmbody::putGiven(body, "color", type.color);
+    given::put(body, "icon", type.icon);
+    given::put(body, "color", type.color);
     return body;
 }
 
@@ -31,8 +31,8 @@ QCoro::Task<QList<ProjectType>> ProjectTypesDataSource::getProjectTypes()
     auto call = apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
         const QString path = u"/project-types"_s;
         const http::Response response = co_await _client->get(path);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), ProjectType::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), ProjectType::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -43,7 +43,7 @@ QCoro::Task<ProjectType> ProjectTypesDataSource::createProjectType(ProjectTypeFi
         const QString path = u"/project-types"_s;
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->post(path, body);
-        co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
+        co_return ProjectType::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -55,7 +55,7 @@ QCoro::Task<ProjectType> ProjectTypesDataSource::updateProjectType(
         const QString path = ApiConstants::projectTypeById(id);
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->put(path, body);
-        co_return ProjectType::fromJson(replymembers::dataOrBody(response.data));
+        co_return ProjectType::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

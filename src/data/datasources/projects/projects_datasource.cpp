@@ -4,14 +4,13 @@
 #include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "data/datasources/projects/project_bodies.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/models/projects/project_activity.h"
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_pending_warning.h"
 #include "data/models/projects/project_summary.h"
 #include "data/models/projects/stage_update_result.h"
 #include "data/models/projects/stage_warning.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -68,7 +67,7 @@ void logUnreadableProject(const Json &item, const std::exception &failure)
 
 QList<Project> readProjectList(const Json &body)
 {
-    return replymembers::readEach(replymembers::dataListOrEmpty(body), [](const Json &item) {
+    return replyshape::readEach(replyshape::dataListOrEmpty(body), [](const Json &item) {
         try {
             return Project::fromJson(item);
         } catch (const std::exception &failure) {
@@ -80,22 +79,22 @@ QList<Project> readProjectList(const Json &body)
 
 StageUpdateResult readStageUpdate(const Json &body)
 {
-    const Json &result = crmreply::dataObjectOrBody(body);
-    Project::fromJson(crmreply::memberOrSelf(result, "project"));
-    return { .actionResults = replymembers::readEach(
-                 crmreply::objectList(result, "action_results"), ActionResult::fromJson) };
+    const Json &result = replyshape::dataObjectOrBody(body);
+    Project::fromJson(replyshape::memberOrSelf(result, "project"));
+    return { .actionResults = replyshape::readEach(
+                 replyshape::memberListOrEmpty(result, "action_results"), ActionResult::fromJson) };
 }
 
 Project readProject(const Json &body)
 {
-    return Project::fromJson(crmreply::namedRecord(body, "project"));
+    return Project::fromJson(replyshape::namedRecord(body, "project"));
 }
 
 QList<StageWarning> readSkippedStageWarnings(const Json &body)
 {
-    const Json &result = crmreply::dataObjectOrBody(body);
-    return replymembers::readEach(
-        crmreply::objectList(result, "stage_warnings"), StageWarning::fromJson);
+    const Json &result = replyshape::dataObjectOrBody(body);
+    return replyshape::readEach(
+        replyshape::memberListOrEmpty(result, "stage_warnings"), StageWarning::fromJson);
 }
 
 } // namespace
@@ -122,12 +121,12 @@ QCoro::Task<PaginatedProjects> ProjectsDataSource::getProjectsPaginated(ProjectP
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
-        page.data = replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), Project::fromJson);
-        const Json *meta = crmreply::pageMeta(response.data);
-        page.currentPage = crmreply::pageNumber(meta, "current_page", query.page);
-        page.lastPage = crmreply::pageNumber(meta, "last_page", 1);
-        page.total = crmreply::pageNumber(meta, "total", int(page.data.size()));
+        page.data
+            = replyshape::readEach(replyshape::dataListOrEmpty(response.data), Project::fromJson);
+        const Json *meta = replyshape::pageMeta(response.data);
+        page.currentPage = replyshape::pageNumber(meta, "current_page", query.page);
+        page.lastPage = replyshape::pageNumber(meta, "last_page", 1);
+        page.total = replyshape::pageNumber(meta, "total", int(page.data.size()));
         co_return page;
     });
     co_return co_await std::move(call);
@@ -148,7 +147,7 @@ QCoro::Task<ProjectSummary> ProjectsDataSource::getProjectSummary(QString id)
     auto call = apiCall([this, &id]() -> QCoro::Task<ProjectSummary> {
         const QString path = ApiConstants::projectSummary(id);
         const http::Response response = co_await _client->get(path);
-        co_return ProjectSummary::fromJson(crmreply::dataObjectOrBody(response.data));
+        co_return ProjectSummary::fromJson(replyshape::dataObjectOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -158,7 +157,7 @@ QCoro::Task<ProjectDetailsBundle> ProjectsDataSource::getProjectDetailsBundle(QS
     auto call = apiCall([this, &id]() -> QCoro::Task<ProjectDetailsBundle> {
         const QString path = ApiConstants::projectDetailsBundle(id);
         const http::Response response = co_await _client->get(path);
-        co_return ProjectDetailsBundle::fromJson(crmreply::dataObjectOrBody(response.data));
+        co_return ProjectDetailsBundle::fromJson(replyshape::dataObjectOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -176,7 +175,7 @@ QCoro::Task<QList<ProjectPendingWarning>> ProjectsDataSource::getPendingWarnings
         const Json *data = jsonio::find(response.data, "data");
         if (!data || !data->is_array())
             jsonio::failType("data", "a list");
-        co_return replymembers::readEach(*data, ProjectPendingWarning::fromJson);
+        co_return replyshape::readEach(*data, ProjectPendingWarning::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -243,7 +242,7 @@ QCoro::Task<ProjectActivity> ProjectsDataSource::addProjectNote(QString note, QS
         const QString path = ApiConstants::projectAddNote(projectId);
         const Json body { { "note", note } };
         const http::Response response = co_await _client->post(path, body);
-        co_return ProjectActivity::fromJson(crmreply::namedRecord(response.data, "activity"));
+        co_return ProjectActivity::fromJson(replyshape::namedRecord(response.data, "activity"));
     });
     co_return co_await std::move(call);
 }

@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 QList<PunchItem> punchItemsOf(const Json &body)
 {
-    const Json *items = jsonio::find(replyreading::dataObject(body), "items");
+    const Json *items = jsonio::find(replyshape::dataObject(body), "items");
     if (!items)
         jsonio::failMissing("items");
     if (!items->is_array())

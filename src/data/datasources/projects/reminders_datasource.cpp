@@ -2,10 +2,10 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/datasources/requests/request_values.h"
 #include "data/models/projects/deadline_reminder.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -17,15 +17,15 @@ Json reminderBody(const ReminderUpdate &update)
     Json body = Json::object();
     body["title"] = update.title;
     body["message"] = update.message;
-    body["remind_date"] = crmreply::dateText(update.remindDate);
-    crmbody::putGiven(body, "remind_time", update.remindTime);
+    body["remind_date"] = crmvalues::plainDate(update.remindDate);
+    given::put(body, "remind_time", update.remindTime);
     body["channels"] = jsonio::write(update.channels);
     return body;
 }
 
 DeadlineReminder readReminder(const Json &body)
 {
-    return DeadlineReminder::fromJson(crmreply::namedRecord(body, "reminder"));
+    return DeadlineReminder::fromJson(replyshape::namedRecord(body, "reminder"));
 }
 
 } // namespace
@@ -45,8 +45,8 @@ QCoro::Task<QList<DeadlineReminder>> RemindersDataSource::getReminders(
         if (type)
             pairs.append({ u"type"_s, *type });
         const http::Response response = co_await _client->get(path, pairs);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), DeadlineReminder::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), DeadlineReminder::fromJson);
     });
     co_return co_await std::move(call);
 }
@@ -67,7 +67,7 @@ QCoro::Task<DeadlineReminder> RemindersDataSource::rescheduleReminder(
 {
     auto call = apiCall([this, &id, &remindDate]() -> QCoro::Task<DeadlineReminder> {
         const QString path = ApiConstants::reminderReschedule(id);
-        const Json body { { "remind_date", crmreply::dateText(remindDate) } };
+        const Json body { { "remind_date", crmvalues::plainDate(remindDate) } };
         const http::Response response = co_await _client->post(path, body);
         co_return readReminder(response.data);
     });
@@ -97,7 +97,7 @@ QCoro::Task<DailySummary> RemindersDataSource::getDailySummary()
     auto call = apiCall([this]() -> QCoro::Task<DailySummary> {
         const QString path = u"/reminders/summary"_s;
         const http::Response response = co_await _client->get(path);
-        co_return DailySummary::fromJson(crmreply::dataObjectOrBody(response.data));
+        co_return DailySummary::fromJson(replyshape::dataObjectOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -2,10 +2,9 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/models/projects/visualizer_photo_session.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -15,7 +14,8 @@ namespace {
 QList<VisualizerPhotoSession> readPhotoSessions(const Json &body)
 {
     QList<VisualizerPhotoSession> sessions;
-    for (const Json &element : crmreply::objectList(replymembers::dataOrBody(body), "sessions")) {
+    for (const Json &element :
+        replyshape::memberListOrEmpty(replyshape::dataOrBody(body), "sessions")) {
         if (element.is_object())
             sessions.append(VisualizerPhotoSession::fromJson(element));
     }
@@ -25,9 +25,9 @@ QList<VisualizerPhotoSession> readPhotoSessions(const Json &body)
 Json photoLinkBody(const VisualizerPhotoLinkRequest &request)
 {
     Json body = Json::object();
-    crmbody::putGiven(body, "client_id", request.clientId);
+    given::put(body, "client_id", request.clientId);
     body["project_id"] = request.projectId;
-    crmbody::putGiven(body, "quote_id", request.quoteId);
+    given::put(body, "quote_id", request.quoteId);
     return body;
 }
 
@@ -56,7 +56,7 @@ QCoro::Task<QString> VisualizerSessionsDataSource::createVisualizerPhotoLink(
         const QString path = u"/visualizer/photo-sessions"_s;
         const Json body = photoLinkBody(request);
         const http::Response response = co_await _client->post(path, body);
-        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replyshape::dataOrBody(response.data), "url");
     });
     co_return co_await std::move(call);
 }

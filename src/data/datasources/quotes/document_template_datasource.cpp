@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +32,8 @@ QCoro::Task<QList<DocumentTemplate>> DocumentTemplateDataSource::list(
         const http::Response response = co_await _client->get(path, query);
         if (response.data.is_null())
             co_return QList<DocumentTemplate> {};
-        co_return replyreading::readEach<DocumentTemplate>(
-            replyreading::optionalDataList(response.data));
+        co_return replyshape::readEach<DocumentTemplate>(
+            replyshape::dataListOrEmpty(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -45,8 +45,7 @@ QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::create(
         const QString path = ApiConstants::companyDocumentTemplates(companyId);
         const Json body = templateBodyOf(documentTemplate);
         const http::Response response = co_await _client->post(path, body);
-        co_return parseObjectResponse<DocumentTemplate>(
-            response.data, &DocumentTemplate::fromJson, "data");
+        co_return DocumentTemplate::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -58,8 +57,7 @@ QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::update(
         const QString path = ApiConstants::companyDocumentTemplate(companyId, documentTemplate.id);
         const Json body = templateBodyOf(documentTemplate);
         const http::Response response = co_await _client->put(path, body);
-        co_return parseObjectResponse<DocumentTemplate>(
-            response.data, &DocumentTemplate::fromJson, "data");
+        co_return DocumentTemplate::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }
@@ -80,8 +78,7 @@ QCoro::Task<DocumentTemplate> DocumentTemplateDataSource::setDefault(
     auto call = apiCall([this, &companyId, &templateId]() -> QCoro::Task<DocumentTemplate> {
         const QString path = ApiConstants::companyDocumentTemplateDefault(companyId, templateId);
         const http::Response response = co_await _client->post(path);
-        co_return parseObjectResponse<DocumentTemplate>(
-            response.data, &DocumentTemplate::fromJson, "data");
+        co_return DocumentTemplate::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);
 }

@@ -2,10 +2,10 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/datasources/requests/request_values.h"
 #include "data/models/projects/project_estimate.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -14,7 +14,7 @@ namespace {
 
 ProjectEstimate readEstimate(const Json &body)
 {
-    return ProjectEstimate::fromJson(replymembers::dataObject(body));
+    return ProjectEstimate::fromJson(replyshape::dataObject(body));
 }
 
 Json estimatePaymentBody(const EstimatePayment &payment)
@@ -22,9 +22,9 @@ Json estimatePaymentBody(const EstimatePayment &payment)
     Json body = Json::object();
     body["amount"] = payment.amount;
     body["payment_method"] = payment.paymentMethod;
-    body["payment_date"] = crmreply::dateText(payment.paymentDate);
+    body["payment_date"] = crmvalues::plainDate(payment.paymentDate);
     body["export_quickbooks"] = true;
-    crmbody::putGiven(body, "reference_number", payment.referenceNumber);
+    given::put(body, "reference_number", payment.referenceNumber);
     return body;
 }
 
@@ -39,8 +39,8 @@ QCoro::Task<QList<ProjectEstimate>> EstimatesDataSource::getProjectEstimates(QSt
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
         const QString path = ApiConstants::projectEstimates(projectId);
         const http::Response response = co_await _client->get(path);
-        co_return replymembers::readEach(
-            replymembers::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
+        co_return replyshape::readEach(
+            replyshape::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
     });
     co_return co_await std::move(call);
 }

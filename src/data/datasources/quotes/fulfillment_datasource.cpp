@@ -5,7 +5,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 #include "l10n/texts/network_and_sign_in.h"
 
 #include <QStringDecoder>
@@ -49,7 +49,7 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::get(QString orderId)
     auto call = apiCall([this, &orderId]() -> QCoro::Task<OrderFulfillment> {
         auto fetching = _client->get(ApiConstants::orderFulfillment(orderId));
         const http::Response response = co_await std::move(fetching);
-        co_return parseObjectResponse<OrderFulfillment>(response.data, &OrderFulfillment::fromJson);
+        co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -80,7 +80,7 @@ QCoro::Task<ClaimEmail> FulfillmentDataSource::emailPreview(
         Json body = Json::object();
         body["claim_ids"] = claimIdList(claimIds);
         const http::Response response = co_await _client->post(path, body);
-        co_return parseObjectResponse<ClaimEmail>(response.data, &ClaimEmail::fromJson);
+        co_return ClaimEmail::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -113,7 +113,7 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::update(QString orderId, Jso
     auto call = apiCall([this, &orderId, &fields]() -> QCoro::Task<OrderFulfillment> {
         auto patching = _client->patch(ApiConstants::orderFulfillment(orderId), fields);
         const http::Response response = co_await std::move(patching);
-        co_return parseObjectResponse<OrderFulfillment>(response.data, &OrderFulfillment::fromJson);
+        co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -123,7 +123,7 @@ QCoro::Task<QString> FulfillmentDataSource::recordDelivery(QString orderId, Json
     auto call = apiCall([this, &orderId, &delivery]() -> QCoro::Task<QString> {
         auto posting = _client->post(ApiConstants::orderDeliveries(orderId), delivery);
         const http::Response response = co_await std::move(posting);
-        co_return jsonio::readString(replyreading::dataObject(response.data), "id");
+        co_return jsonio::readString(replyshape::dataObject(response.data), "id");
     });
     co_return co_await std::move(call);
 }
@@ -134,7 +134,7 @@ QCoro::Task<ClaimRecord> FulfillmentDataSource::createClaim(
     auto call = apiCall([this, &orderId, &deliveryId, &claim]() -> QCoro::Task<ClaimRecord> {
         auto posting = _client->post(ApiConstants::deliveryClaims(orderId, deliveryId), claim);
         const http::Response response = co_await std::move(posting);
-        co_return parseObjectResponse<ClaimRecord>(response.data, &ClaimRecord::fromJson);
+        co_return ClaimRecord::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }

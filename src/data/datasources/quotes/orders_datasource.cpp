@@ -3,12 +3,11 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/network/path_ids.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/body_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
-using crmreply::Json;
+using replyshape::Json;
 
 namespace {
 
@@ -16,16 +15,16 @@ Json orderTermsBody(const OrderFromQuote &terms)
 {
     Json body { { "payment_terms", terms.paymentTerms },
         { "deposit_required", terms.depositRequired } };
-    crmbody::putGiven(body, "deposit_percentage", terms.depositPercentage);
-    crmbody::putGiven(body, "deposit_amount", terms.depositAmount);
-    crmbody::putGiven(body, "installments_count", terms.installmentsCount);
+    given::put(body, "deposit_percentage", terms.depositPercentage);
+    given::put(body, "deposit_amount", terms.depositAmount);
+    given::put(body, "installments_count", terms.installmentsCount);
     if (terms.skipContract)
         body["skip_contract"] = true;
     if (terms.skipDepositRequirement)
         body["skip_deposit_requirement"] = true;
     if (terms.creditLimitOverride)
         body["credit_limit_override"] = true;
-    crmbody::putGiven(body, "po_number", terms.poNumber);
+    given::put(body, "po_number", terms.poNumber);
     return body;
 }
 
@@ -40,7 +39,7 @@ QCoro::Task<Order> OrdersDataSource::getOrder(QString orderId)
     auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->get(path);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -50,7 +49,7 @@ QCoro::Task<Order> OrdersDataSource::updateOrder(QString orderId, Json changes)
     auto call = apiCall([this, &orderId, &changes]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderById(orderId);
         const http::Response response = co_await _client->patch(path, changes);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -61,7 +60,7 @@ QCoro::Task<Order> OrdersDataSource::cancelOrder(QString orderId)
         const QString path = ApiConstants::orderCancel(orderId);
         const Json body = Json::object();
         const http::Response response = co_await _client->post(path, body);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -80,7 +79,7 @@ QCoro::Task<Order> OrdersDataSource::exportToQuickBooks(QString orderId)
     auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderExportQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -90,7 +89,7 @@ QCoro::Task<Order> OrdersDataSource::retryQuickBooksExport(QString orderId)
     auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderRetryQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -100,7 +99,7 @@ QCoro::Task<Order> OrdersDataSource::disableQuickBooksExport(QString orderId)
     auto call = apiCall([this, &orderId]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderDisableQuickbooks(orderId);
         const http::Response response = co_await _client->post(path);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -121,7 +120,7 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
         const http::Response response = co_await _client->get(path, query);
         jsonio::requireObject(response.data, "reply body");
         QList<Order> orders;
-        for (const Json *element : crmreply::objectElements(response.data, "data"))
+        for (const Json *element : replyshape::memberElements(response.data, "data"))
             orders.append(Order::fromJson(*element));
         co_return orders;
     });
@@ -146,7 +145,7 @@ QCoro::Task<Order> OrdersDataSource::createOrderFromQuote(QString quoteId, Order
         const QString path = ApiConstants::orderFromQuote(quoteId);
         const Json body = orderTermsBody(terms);
         const http::Response response = co_await _client->post(path, body);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -157,9 +156,9 @@ QCoro::Task<Order> OrdersDataSource::recordPayment(
     auto call = apiCall([this, amount, &method, &orderId, &reference]() -> QCoro::Task<Order> {
         const QString path = ApiConstants::orderRecordPayment(orderId);
         Json body { { "amount", amount }, { "method", method } };
-        crmbody::putGiven(body, "reference", reference);
+        given::put(body, "reference", reference);
         const http::Response response = co_await _client->post(path, body);
-        co_return Order::fromJson(replymembers::dataOrBody(response.data));
+        co_return Order::fromJson(replyshape::dataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -170,9 +169,9 @@ QCoro::Task<OrdersDataSource::Json> OrdersDataSource::sendPaymentLink(
     auto call = apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
         const QString path = u"/projects/"_s + pathSegment(projectId) + u"/send-payment-link"_s;
         Json body { { "amount", amount } };
-        crmbody::putGiven(body, "description", description);
+        given::put(body, "description", description);
         const http::Response response = co_await _client->post(path, body);
-        co_return replymembers::dataOrBody(response.data);
+        co_return replyshape::dataOrBody(response.data);
     });
     co_return co_await std::move(call);
 }

@@ -3,14 +3,14 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/reply_shapes.h"
 #include "data/datasources/requests/request_values.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
-using crmreply::Json;
+using replyshape::Json;
 
 namespace crmquotes {
 namespace {
@@ -42,7 +42,7 @@ qint64 lastPage(const Json &body)
 
 QList<Quote> quotesOf(const Json &body)
 {
-    const auto elements = crmreply::objectElements(body, "data");
+    const auto elements = replyshape::memberElements(body, "data");
     QList<Quote> quotes;
     quotes.reserve(qsizetype(elements.size()));
     for (const Json *element : elements)
@@ -58,101 +58,41 @@ Json textList(const QStringList &values)
     return list;
 }
 
-void putText(Json &body, const char *key, const std::optional<QString> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-void putNumber(Json &body, const char *key, const std::optional<double> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-void putFlag(Json &body, const char *key, const std::optional<bool> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-void putList(Json &body, const char *key, const std::optional<Json> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-void putDate(Json &body, const char *key, const std::optional<DateTime> &value)
-{
-    if (value)
-        body[key] = crmvalues::plainDate(*value);
-}
-
-void putWholeNumber(Json &body, const char *key, const std::optional<QString> &value)
-{
-    if (value)
-        body[key] = crmvalues::wholeNumberOrNull(*value);
-}
-
-void putCount(Json &body, const char *key, const std::optional<qint64> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
 Json draftBody(const QuoteDraft &draft)
 {
     Json body = Json::object();
-    putText(body, "project_id", draft.projectId);
-    putText(body, "client_id", draft.clientId);
-    putWholeNumber(body, "salesperson_id", draft.salespersonId);
-    putWholeNumber(body, "assigned_to", draft.assignedTo);
-    putText(body, "bill_to_type", draft.billToType);
-    putText(body, "bill_to_account_id", draft.billToAccountId);
-    putText(body, "price_list_id", draft.priceListId);
-    putText(body, "name", draft.name);
-    putText(body, "status", draft.status);
-    putText(body, "currency", draft.currency);
-    putNumber(body, "subtotal", draft.subtotal);
-    putNumber(body, "tax", draft.tax);
-    putNumber(body, "total", draft.total);
-    putDate(body, "valid_until", draft.validUntil);
-    putList(body, "line_items", draft.lineItems);
-    putList(body, "optional_items", draft.optionalItems);
-    putText(body, "notes", draft.notes);
-    putText(body, "discount_type", draft.discountType);
-    putNumber(body, "discount_value", draft.discountValue);
-    putNumber(body, "discount_amount", draft.discountAmount);
-    putText(body, "payment_terms", draft.paymentTerms);
-    putText(body, "payment_terms_description", draft.paymentTermsDescription);
-    putFlag(body, "deposit_required", draft.depositRequired);
-    putNumber(body, "deposit_percentage", draft.depositPercentage);
-    putNumber(body, "deposit_amount", draft.depositAmount);
-    putCount(body, "installments_count", draft.installmentsCount);
-    putText(body, "tax_allocation_strategy", draft.taxAllocationStrategy);
-    putText(body, "invoice_display_mode", draft.invoiceDisplayMode);
-    putFlag(body, "group_cutout_line_items", draft.groupCutoutLineItems);
+    given::put(body, "project_id", draft.projectId);
+    given::put(body, "client_id", draft.clientId);
+    given::put(body, "salesperson_id", draft.salespersonId, crmvalues::wholeNumberOrNull);
+    given::put(body, "assigned_to", draft.assignedTo, crmvalues::wholeNumberOrNull);
+    given::put(body, "bill_to_type", draft.billToType);
+    given::put(body, "bill_to_account_id", draft.billToAccountId);
+    given::put(body, "price_list_id", draft.priceListId);
+    given::put(body, "name", draft.name);
+    given::put(body, "status", draft.status);
+    given::put(body, "currency", draft.currency);
+    given::put(body, "subtotal", draft.subtotal);
+    given::put(body, "tax", draft.tax);
+    given::put(body, "total", draft.total);
+    given::put(body, "valid_until", draft.validUntil, crmvalues::plainDate);
+    given::put(body, "line_items", draft.lineItems);
+    given::put(body, "optional_items", draft.optionalItems);
+    given::put(body, "notes", draft.notes);
+    given::put(body, "discount_type", draft.discountType);
+    given::put(body, "discount_value", draft.discountValue);
+    given::put(body, "discount_amount", draft.discountAmount);
+    given::put(body, "payment_terms", draft.paymentTerms);
+    given::put(body, "payment_terms_description", draft.paymentTermsDescription);
+    given::put(body, "deposit_required", draft.depositRequired);
+    given::put(body, "deposit_percentage", draft.depositPercentage);
+    given::put(body, "deposit_amount", draft.depositAmount);
+    given::put(body, "installments_count", draft.installmentsCount);
+    given::put(body, "tax_allocation_strategy", draft.taxAllocationStrategy);
+    given::put(body, "invoice_display_mode", draft.invoiceDisplayMode);
+    given::put(body, "group_cutout_line_items", draft.groupCutoutLineItems);
     if (draft.areaIds && !draft.areaIds->empty())
         body["area_ids"] = *draft.areaIds;
     return body;
-}
-
-// A given value, else null when `clear` asks for it.
-void putTextOrClear(Json &body, const char *key, const std::optional<QString> &value, bool clear)
-{
-    if (value)
-        body[key] = *value;
-    else if (clear)
-        body[key] = nullptr;
-}
-
-void putWholeNumberOrClear(
-    Json &body, const char *key, const std::optional<QString> &value, bool clear)
-{
-    if (value)
-        body[key] = crmvalues::wholeNumberOrNull(*value);
-    else if (clear)
-        body[key] = nullptr;
 }
 
 void putDiscount(Json &body, const QuoteChanges &changes)
@@ -163,56 +103,58 @@ void putDiscount(Json &body, const QuoteChanges &changes)
             body[key] = nullptr;
         return;
     }
-    putText(body, "discount_type", changes.discountType);
-    putNumber(body, "discount_value", changes.discountValue);
-    putNumber(body, "discount_amount", changes.discountAmount);
-    putFlag(body, "discount_applies_to_tax", changes.discountAppliesToTax);
+    given::put(body, "discount_type", changes.discountType);
+    given::put(body, "discount_value", changes.discountValue);
+    given::put(body, "discount_amount", changes.discountAmount);
+    given::put(body, "discount_applies_to_tax", changes.discountAppliesToTax);
 }
 
 Json changesBody(const QuoteChanges &changes)
 {
     Json body = Json::object();
-    putTextOrClear(body, "project_id", changes.projectId, changes.clearProject);
-    putText(body, "client_id", changes.clientId);
-    putWholeNumberOrClear(body, "salesperson_id", changes.salespersonId, changes.clearSalesperson);
-    putWholeNumberOrClear(body, "assigned_to", changes.assignedTo, changes.clearAssigned);
-    putText(body, "bill_to_type", changes.billToType);
-    putTextOrClear(
+    given::putOrClear(body, "project_id", changes.projectId, changes.clearProject);
+    given::put(body, "client_id", changes.clientId);
+    given::putOrClear(body, "salesperson_id", changes.salespersonId, changes.clearSalesperson,
+        crmvalues::wholeNumberOrNull);
+    given::putOrClear(body, "assigned_to", changes.assignedTo, changes.clearAssigned,
+        crmvalues::wholeNumberOrNull);
+    given::put(body, "bill_to_type", changes.billToType);
+    given::putOrClear(
         body, "bill_to_account_id", changes.billToAccountId, changes.billToType == u"client"_s);
-    putText(body, "price_list_id", changes.priceListId);
-    putText(body, "name", changes.name);
-    putText(body, "status", changes.status);
-    putText(body, "currency", changes.currency);
-    putNumber(body, "subtotal", changes.subtotal);
-    putNumber(body, "tax", changes.tax);
-    putNumber(body, "total", changes.total);
-    putDate(body, "valid_until", changes.validUntil);
-    putList(body, "line_items", changes.lineItems);
-    putList(body, "optional_items", changes.optionalItems);
-    putText(body, "notes", changes.notes);
+    given::put(body, "price_list_id", changes.priceListId);
+    given::put(body, "name", changes.name);
+    given::put(body, "status", changes.status);
+    given::put(body, "currency", changes.currency);
+    given::put(body, "subtotal", changes.subtotal);
+    given::put(body, "tax", changes.tax);
+    given::put(body, "total", changes.total);
+    given::put(body, "valid_until", changes.validUntil, crmvalues::plainDate);
+    given::put(body, "line_items", changes.lineItems);
+    given::put(body, "optional_items", changes.optionalItems);
+    given::put(body, "notes", changes.notes);
     putDiscount(body, changes);
-    putText(body, "payment_terms", changes.paymentTerms);
-    putText(body, "payment_terms_description", changes.paymentTermsDescription);
-    putFlag(body, "deposit_required", changes.depositRequired);
-    putNumber(body, "deposit_percentage", changes.depositPercentage);
-    putNumber(body, "deposit_amount", changes.depositAmount);
-    putFlag(body, "deposit_paid", changes.depositPaid);
-    putDate(body, "deposit_paid_at", changes.depositPaidAt);
-    putText(body, "deposit_payment_method", changes.depositPaymentMethod);
-    putText(body, "deposit_payment_reference", changes.depositPaymentReference);
-    putCount(body, "installments_count", changes.installmentsCount);
-    putList(body, "installments_schedule", changes.installmentsSchedule);
+    given::put(body, "payment_terms", changes.paymentTerms);
+    given::put(body, "payment_terms_description", changes.paymentTermsDescription);
+    given::put(body, "deposit_required", changes.depositRequired);
+    given::put(body, "deposit_percentage", changes.depositPercentage);
+    given::put(body, "deposit_amount", changes.depositAmount);
+    given::put(body, "deposit_paid", changes.depositPaid);
+    given::put(body, "deposit_paid_at", changes.depositPaidAt, crmvalues::plainDate);
+    given::put(body, "deposit_payment_method", changes.depositPaymentMethod);
+    given::put(body, "deposit_payment_reference", changes.depositPaymentReference);
+    given::put(body, "installments_count", changes.installmentsCount);
+    given::put(body, "installments_schedule", changes.installmentsSchedule);
     if (changes.clearPaymentDueDate)
         body["payment_due_date"] = nullptr;
     else
-        putDate(body, "payment_due_date", changes.paymentDueDate);
+        given::put(body, "payment_due_date", changes.paymentDueDate, crmvalues::plainDate);
     if (changes.clearTaxAllocationStrategy)
         body["tax_allocation_strategy"] = nullptr;
     else
-        putText(body, "tax_allocation_strategy", changes.taxAllocationStrategy);
-    putText(body, "invoice_display_mode", changes.invoiceDisplayMode);
-    putFlag(body, "show_price_details", changes.showPriceDetails);
-    putList(body, "material_options", changes.materialOptions);
+        given::put(body, "tax_allocation_strategy", changes.taxAllocationStrategy);
+    given::put(body, "invoice_display_mode", changes.invoiceDisplayMode);
+    given::put(body, "show_price_details", changes.showPriceDetails);
+    given::put(body, "material_options", changes.materialOptions);
     return body;
 }
 
@@ -221,7 +163,7 @@ Json sendingBody(const QuoteSending &sending)
     Json body { { "send_pdf", sending.sendPdf }, { "send_link", sending.sendLink } };
     if (!sending.formDocumentIds.isEmpty())
         body["form_document_ids"] = textList(sending.formDocumentIds);
-    putText(body, "locale", sending.locale);
+    given::put(body, "locale", sending.locale);
     if (!sending.email.isEmpty())
         body["email"] = sending.email;
     if (!sending.cc.isEmpty())
@@ -239,8 +181,7 @@ http::FormData pdfForm(const QuotePdfShare &share)
     http::FormData form;
     form.addFile(u"pdf"_s, http::FormFile::fromBytes(share.pdf, share.fileName, "application/pdf"));
     form.addField(u"pricing_mode"_s, share.pricingMode);
-    if (share.validUntil)
-        form.addField(u"valid_until"_s, crmvalues::plainDate(*share.validUntil));
+    given::put(form, u"valid_until"_s, share.validUntil, crmvalues::plainDate);
     return form;
 }
 
@@ -258,15 +199,15 @@ Json depositBody(const ManualDeposit &deposit)
     Json body { { "payment_method", deposit.paymentMethod },
         { "payment_date", crmvalues::plainDate(deposit.paymentDate) },
         { "export_quickbooks", deposit.exportToQuickBooks }, { "amount", deposit.amount } };
-    putText(body, "reference_number", deposit.referenceNumber);
-    putText(body, "notes", deposit.notes);
+    given::put(body, "reference_number", deposit.referenceNumber);
+    given::put(body, "notes", deposit.notes);
     return body;
 }
 
 // The deposit's reply: `data` (else the body), and in it the quote when it names one.
 const Json &depositQuote(const Json &body)
 {
-    const Json &container = replymembers::dataOrBody(body);
+    const Json &container = replyshape::dataOrBody(body);
     if (const Json *quote = jsonio::find(container, "quote"))
         return jsonio::requireObject(*quote, "quote");
     return container;
@@ -322,7 +263,7 @@ QCoro::Task<Quote> QuotesDataSource::getQuote(QString quoteId)
     auto call = apiCall([this, &quoteId]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteById(quoteId);
         const http::Response response = co_await _client->get(path);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -334,7 +275,7 @@ QCoro::Task<QList<QuoteApprovalHistory>> QuotesDataSource::getQuoteApprovalHisto
         const http::Response response = co_await _client->get(path);
         QList<QuoteApprovalHistory> history;
         for (const Json *entry :
-            crmreply::objectElements(replymembers::dataOrBody(response.data), "history"))
+            replyshape::memberElements(replyshape::dataOrBody(response.data), "history"))
             history.append(QuoteApprovalHistory::fromJson(*entry));
         co_return history;
     });
@@ -347,7 +288,7 @@ QCoro::Task<Quote> QuotesDataSource::createQuote(QuoteDraft draft)
         const QString path = u"/quotes"_s;
         const Json body = crmquotes::draftBody(draft);
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -358,7 +299,7 @@ QCoro::Task<Quote> QuotesDataSource::updateQuote(QString quoteId, QuoteChanges c
         const QString path = ApiConstants::quoteById(quoteId);
         const Json body = crmquotes::changesBody(changes);
         const http::Response response = co_await _client->put(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -378,7 +319,7 @@ QCoro::Task<Quote> QuotesDataSource::sendQuote(QString quoteId, QuoteSending sen
         const QString path = ApiConstants::quoteSend(quoteId);
         const Json body = crmquotes::sendingBody(sending);
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -391,7 +332,7 @@ QCoro::Task<QString> QuotesDataSource::shareQuotePdf(QString quoteId, QuotePdfSh
         const std::optional<http::RequestOptions> options = crmquotes::pdfUploadOptions();
         auto posting = _client->post(path, std::move(form), http::Query {}, options);
         const http::Response response = co_await std::move(posting);
-        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replyshape::dataOrBody(response.data), "url");
     });
     co_return co_await std::move(call);
 }
@@ -425,7 +366,7 @@ QCoro::Task<QuotesDataSource::Json> QuotesDataSource::sendDepositRequest(
         const QString path = ApiConstants::quoteDepositRequest(quoteId);
         const Json body = crmquotes::depositRequestBody(cc, email);
         const http::Response response = co_await _client->post(path, body);
-        co_return replymembers::dataOrBody(response.data);
+        co_return replyshape::dataOrBody(response.data);
     });
     co_return co_await std::move(call);
 }

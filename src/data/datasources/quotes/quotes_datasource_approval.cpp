@@ -3,11 +3,10 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_members.h"
-#include "data/datasources/requests/reply_shapes.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
-using crmreply::Json;
+using replyshape::Json;
 
 namespace crmapproval {
 namespace {
@@ -45,7 +44,7 @@ Json acceptanceBody(const QuoteAcceptance &acceptance)
 // The quote's line items that are objects, in reply order; anything else than a list gives none.
 QList<Json> rawLineItems(const Json &body)
 {
-    const Json &quote = crmreply::namedRecord(body, "quote");
+    const Json &quote = replyshape::namedRecord(body, "quote");
     QList<Json> items;
     const auto lineItems = quote.find("line_items");
     if (lineItems == quote.end() || !lineItems->is_array())
@@ -71,7 +70,7 @@ QCoro::Task<Quote> QuotesDataSource::submitQuoteForApproval(
         if (approverId)
             body["approver_id"] = *approverId;
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -84,7 +83,7 @@ QCoro::Task<Quote> QuotesDataSource::approveQuote(QString quoteId, std::optional
         if (comment)
             body["comment"] = *comment;
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -95,7 +94,7 @@ QCoro::Task<Quote> QuotesDataSource::rejectQuote(QString quoteId, QString commen
         const QString path = ApiConstants::quoteReject(quoteId);
         const Json body { { "comment", comment } };
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -107,7 +106,7 @@ QCoro::Task<Quote> QuotesDataSource::markQuoteAsAccepted(
         const QString path = ApiConstants::quoteMarkAccepted(quoteId);
         const Json body = crmapproval::acceptanceBody(acceptance);
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -122,7 +121,7 @@ QCoro::Task<Quote> QuotesDataSource::cancelQuoteAcceptance(
             body["reason"] = *reason;
         body["confirm_cancel_with_orders"] = true;
         const http::Response response = co_await _client->post(path, body);
-        co_return Quote::fromJson(crmreply::namedRecord(response.data, "quote"));
+        co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));
     });
     co_return co_await std::move(call);
 }
@@ -132,7 +131,7 @@ QCoro::Task<QString> QuotesDataSource::getQuoteAcceptLink(QString quoteId)
     auto call = apiCall([this, &quoteId]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::quoteShareLink(quoteId);
         const http::Response response = co_await _client->post(path);
-        co_return jsonio::readString(replymembers::dataOrBody(response.data), "url");
+        co_return jsonio::readString(replyshape::dataOrBody(response.data), "url");
     });
     co_return co_await std::move(call);
 }
@@ -162,7 +161,7 @@ QCoro::Task<QuotesDataSource::Json> QuotesDataSource::quoteEmailPreview(
         if (request.customMessage)
             body["custom_message"] = request.customMessage->toStdString();
         const http::Response response = co_await _client->post(path, body);
-        co_return replymembers::dataOrBody(response.data);
+        co_return replyshape::dataOrBody(response.data);
     });
     co_return co_await std::move(call);
 }
@@ -172,7 +171,7 @@ QCoro::Task<QuotesDataSource::Json> QuotesDataSource::depositRequestPreview(QStr
     auto call = apiCall([this, &quoteId]() -> QCoro::Task<Json> {
         const QString path = ApiConstants::quoteDepositRequestPreview(quoteId);
         const http::Response response = co_await _client->post(path);
-        co_return replymembers::dataOrBody(response.data);
+        co_return replyshape::dataOrBody(response.data);
     });
     co_return co_await std::move(call);
 }

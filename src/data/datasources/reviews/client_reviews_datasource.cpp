@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/reply_reading.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +65,7 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
             query.append({ u"featured"_s, u"true"_s });
         auto fetching = _client->get(u"/client-reviews"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return replyreading::readEach<ClientReview>(replyreading::dataList(response.data));
+        co_return replyshape::readEach<ClientReview>(replyshape::dataList(response.data));
     });
     co_return co_await std::move(call);
 }

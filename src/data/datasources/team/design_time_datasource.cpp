@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +42,7 @@ QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange
         const http::Query query = reportQuery(range);
         auto fetching = _client->get(u"/reports/design-time"_s, query);
         const http::Response response = co_await std::move(fetching);
-        co_return DesignTimeReport::fromJson(replymembers::dataObject(response.data));
+        co_return DesignTimeReport::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/wire/given.h"
 
 using namespace Qt::StringLiterals;
 
@@ -99,26 +100,6 @@ Json teamTexts(const QStringList &texts)
     return list;
 }
 
-void teamPutIfGiven(Json &body, const char *key, const std::optional<QString> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
-// A value when given, then null when the flag asks to clear it; the key keeps its first place.
-void teamPutOrClear(Json &body, const char *key, const std::optional<Json> &value, bool clear)
-{
-    if (value)
-        body[key] = *value;
-    if (clear)
-        body[key] = nullptr;
-}
-
-std::optional<Json> teamText(const std::optional<QString> &value)
-{
-    return value ? std::optional<Json>(*value) : std::nullopt;
-}
-
 Json teamOptionalFlag(const std::optional<bool> &flag)
 {
     return flag ? Json(*flag) : Json(nullptr);
@@ -130,22 +111,19 @@ Json teamMemberUpdateBody(const TeamMemberUpdate &update)
     body["role"] = update.role;
     if (update.permissions)
         body["permissions"] = teamPermissions(*update.permissions);
-    teamPutIfGiven(body, "name", update.name);
-    teamPutIfGiven(body, "email", update.email);
+    given::put(body, "name", update.name);
+    given::put(body, "email", update.email);
     if (update.adoptExistingUser)
         body["adopt_existing_user"] = true;
-    teamPutIfGiven(body, "password", update.password);
-    teamPutIfGiven(body, "phone", update.phone);
-    teamPutIfGiven(body, "avatar", update.avatar);
-    teamPutOrClear(body, "facility_id", teamText(update.facilityId), update.clearFacility);
+    given::put(body, "password", update.password);
+    given::put(body, "phone", update.phone);
+    given::put(body, "avatar", update.avatar);
+    given::clearOrPut(body, "facility_id", update.facilityId, update.clearFacility);
     if (update.facilityIds)
         body["facility_ids"] = teamTexts(*update.facilityIds);
-    teamPutOrClear(body, "department_id", teamText(update.departmentId), update.clearDepartment);
-    teamPutOrClear(body, "work_hours",
-        update.workHours ? std::optional<Json>(update.workHours->json()) : std::nullopt,
-        update.clearWorkHours);
-    teamPutOrClear(
-        body, "clock_reviewer_id", teamText(update.clockReviewerId), update.clearClockReviewer);
+    given::clearOrPut(body, "department_id", update.departmentId, update.clearDepartment);
+    given::clearOrPut(body, "work_hours", update.workHours, update.clearWorkHours);
+    given::clearOrPut(body, "clock_reviewer_id", update.clockReviewerId, update.clearClockReviewer);
     if (update.includeRequireClockPhoto)
         body["require_clock_photo"] = teamOptionalFlag(update.requireClockPhoto);
     if (update.includeRequireClockJustification)
@@ -161,9 +139,9 @@ Json teamInviteBody(const TeamInvite &invite)
     body["email"] = invite.email;
     body["role"] = invite.role;
     body["permissions"] = teamPermissions(invite.permissions);
-    teamPutIfGiven(body, "facility_id", invite.facilityId);
+    given::put(body, "facility_id", invite.facilityId);
     body["facility_ids"] = teamTexts(invite.facilityIds);
-    teamPutIfGiven(body, "department_id", invite.departmentId);
+    given::put(body, "department_id", invite.departmentId);
     if (invite.timeClockOnly)
         body["time_clock_only"] = true;
     return body;
@@ -176,11 +154,11 @@ Json newTeamMemberBody(const NewTeamMember &member)
     body["email"] = member.email;
     body["password"] = member.password;
     body["role"] = member.role;
-    teamPutIfGiven(body, "phone", member.phone);
+    given::put(body, "phone", member.phone);
     body["permissions"] = teamPermissions(member.permissions);
-    teamPutIfGiven(body, "facility_id", member.facilityId);
+    given::put(body, "facility_id", member.facilityId);
     body["facility_ids"] = teamTexts(member.facilityIds);
-    teamPutIfGiven(body, "department_id", member.departmentId);
+    given::put(body, "department_id", member.departmentId);
     if (member.timeClockOnly)
         body["time_clock_only"] = true;
     if (member.requireClockPhoto)
@@ -195,10 +173,10 @@ Json dayOverrideBody(const DayOverrideInput &day)
     Json body = Json::object();
     body["date"] = day.date;
     body["enabled"] = day.enabled;
-    teamPutIfGiven(body, "start", day.start);
-    teamPutIfGiven(body, "end", day.end);
-    teamPutIfGiven(body, "lunch_start", day.lunchStart);
-    teamPutIfGiven(body, "lunch_end", day.lunchEnd);
+    given::put(body, "start", day.start);
+    given::put(body, "end", day.end);
+    given::put(body, "lunch_start", day.lunchStart);
+    given::put(body, "lunch_end", day.lunchEnd);
     return body;
 }
 

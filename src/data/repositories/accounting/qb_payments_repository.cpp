@@ -7,7 +7,8 @@
 #include "data/models/accounting/qb_payments_status.h"
 #include "data/models/billing/payment_gateway_info.h"
 #include "data/repositories/accounting/qb_payment_failure.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -18,28 +19,16 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// `data` as a list, none when absent or null; each element an object.
-template <typename Record> QList<Record> readLenientList(const Json &body)
-{
-    return jsonio::readRecordList<Record>(jsonio::requireObject(body, "the reply"), "data");
-}
-
-void putWhenGiven(Json &body, const char *key, const std::optional<QString> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
 Json chargeBody(
     const QString &cardToken, double amount, const ChargeDetails &details, bool saveCard)
 {
     Json body = Json::object();
     body["card_token"] = cardToken;
     body["amount"] = amount;
-    putWhenGiven(body, "invoice_id", details.invoiceId);
-    putWhenGiven(body, "client_id", details.clientId);
-    putWhenGiven(body, "project_id", details.projectId);
-    putWhenGiven(body, "description", details.description);
+    given::put(body, "invoice_id", details.invoiceId);
+    given::put(body, "client_id", details.clientId);
+    given::put(body, "project_id", details.projectId);
+    given::put(body, "description", details.description);
     body["currency"] = "USD";
     if (saveCard)
         body["save_card"] = true;
@@ -51,10 +40,10 @@ Json savedChargeBody(const QString &paymentTokenId, double amount, const ChargeD
     Json body = Json::object();
     body["payment_token_id"] = paymentTokenId;
     body["amount"] = amount;
-    putWhenGiven(body, "invoice_id", details.invoiceId);
-    putWhenGiven(body, "client_id", details.clientId);
-    putWhenGiven(body, "project_id", details.projectId);
-    putWhenGiven(body, "description", details.description);
+    given::put(body, "invoice_id", details.invoiceId);
+    given::put(body, "client_id", details.clientId);
+    given::put(body, "project_id", details.projectId);
+    given::put(body, "description", details.description);
     body["currency"] = "USD";
     return body;
 }
@@ -68,7 +57,7 @@ Json cardDirectBody(
     body["card_exp_month"] = card.expMonth;
     body["card_exp_year"] = card.expYear;
     body["card_cvc"] = card.securityCode;
-    putWhenGiven(body, "card_name", card.cardholderName);
+    given::put(body, "card_name", card.cardholderName);
     body["set_as_default"] = setAsDefault;
     body["gateway"] = gateway;
     return body;
@@ -76,7 +65,7 @@ Json cardDirectBody(
 
 QbPaymentResult chargeSucceeded(const Json &body)
 {
-    const Json *transaction = jsonio::find(repositoryreply::requiredData(body), "transaction");
+    const Json *transaction = jsonio::find(replyshape::requiredDataObject(body), "transaction");
     if (!transaction)
         jsonio::failMissing("transaction");
     return { .success = true,
@@ -120,21 +109,21 @@ QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()
 {
     auto fetching = _client->get(u"/quickbooks/payments/status"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecord<QbPaymentsStatus>(response.data);
+    co_return replyshape::readRecord<QbPaymentsStatus>(response.data);
 }
 
 QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsRepository::getAvailableGateways()
 {
     auto fetching = _client->get(u"/quickbooks/payments/gateways"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return readLenientList<PaymentGatewayInfo>(response.data);
+    co_return replyshape::readEach<PaymentGatewayInfo>(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<QList<QbPaymentToken>> QbPaymentsRepository::getPaymentMethods(QString clientId)
 {
     auto fetching = _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
     const http::Response response = co_await std::move(fetching);
-    co_return readLenientList<QbPaymentToken>(response.data);
+    co_return replyshape::readEach<QbPaymentToken>(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
@@ -198,7 +187,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCard(
     body["set_as_default"] = setAsDefault;
     auto posting = _client->post(u"/quickbooks/payments/methods/card"_s, body);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
+    co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }
 
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
@@ -227,7 +216,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
     }
     if (failure)
         throw *failure;
-    co_return repositoryreply::readRecord<QbPaymentToken>(reply);
+    co_return replyshape::readRecord<QbPaymentToken>(reply);
 }
 
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
@@ -240,7 +229,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
     body["set_as_default"] = setAsDefault;
     auto posting = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QbPaymentToken>(response.data);
+    co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }
 
 QCoro::Task<> QbPaymentsRepository::setDefaultPaymentMethod(QString paymentTokenId)

@@ -8,8 +8,8 @@
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/accounting/quickbooks_pending_change.h"
 #include "data/models/accounting/quickbooks_sync_log.h"
-#include "data/repositories/accounting/quickbooks_reply.h"
-#include "data/repositories/repository_reply.h"
+#include "data/repositories/accounting/quickbooks_lists.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -92,32 +92,32 @@ QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
 QCoro::Task<Json> QuickBooksRepository::getData(QString path, http::Query query)
 {
     const http::Response response = co_await _client->get(path, query);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::postForData(QString path)
 {
     const http::Response response = co_await _client->post(path);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::runSync(QString path)
 {
     const http::Response response = co_await _client->post(path);
-    co_return repositoryreply::dataOrEmptyObject(response.data);
+    co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
 {
     const http::Response response = co_await _client->get(path);
-    co_return quickbooksreply::requiredObjectList(response.data);
+    co_return quickbookslists::objectRows(replyshape::requiredDataList(response.data));
 }
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
 {
     auto fetching = _client->get(u"/quickbooks/status"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return quickbooksreply::readConnection(response.data);
+    co_return quickbookslists::readConnection(response.data);
 }
 
 QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
@@ -125,7 +125,8 @@ QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
     const http::Query query { { u"platform"_s, u"web"_s } };
     auto fetching = _client->get(u"/quickbooks/auth-url"_s, query);
     const http::Response response = co_await std::move(fetching);
-    co_return jsonio::readString(repositoryreply::requiredData(response.data), "authorization_url");
+    co_return jsonio::readString(
+        replyshape::requiredDataObject(response.data), "authorization_url");
 }
 
 QCoro::Task<> QuickBooksRepository::disconnect()
@@ -168,7 +169,7 @@ QCoro::Task<Json> QuickBooksRepository::syncPreview()
 {
     auto fetching = _client->get(u"/quickbooks/sync-preview"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::dataOrEmptyObject(response.data);
+    co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncExecute(
@@ -180,7 +181,7 @@ QCoro::Task<Json> QuickBooksRepository::syncExecute(
         body["order_ids"] = jsonio::write(*orderIds);
     auto posting = _client->post(u"/quickbooks/sync-execute"_s, body);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::dataOrEmptyObject(response.data);
+    co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
@@ -193,7 +194,7 @@ QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
 {
     const QString path = ApiConstants::quickBooksCustomerSync(clientId);
     const http::Response response = co_await _client->put(path);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncClient(QString clientId)
@@ -208,7 +209,7 @@ QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QS
     Json body = Json::object();
     body["entity"] = entity;
     const http::Response response = co_await _client->post(path, body);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
@@ -248,7 +249,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
         const http::Response response = co_await std::move(fetching);
         debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
             + QString::fromStdString(withoutSecrets(response.data).dump()));
-        co_return quickbooksreply::requiredObjectList(response.data);
+        co_return quickbookslists::objectRows(replyshape::requiredDataList(response.data));
     } catch (const std::exception &thrown) {
         logExportQueueFailure(thrown);
         failure = std::current_exception();
@@ -274,6 +275,5 @@ QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncH
 {
     auto fetching = _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
     const http::Response response = co_await std::move(fetching);
-    co_return quickbooksreply::readObjects<QuickBooksSyncLog>(
-        quickbooksreply::historyRows(response.data));
+    co_return replyshape::readEach<QuickBooksSyncLog>(quickbookslists::historyRows(response.data));
 }

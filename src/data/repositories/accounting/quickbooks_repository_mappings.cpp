@@ -4,8 +4,9 @@
 #include "core/utils/json_io.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
-#include "data/repositories/accounting/quickbooks_reply.h"
-#include "data/repositories/repository_reply.h"
+#include "data/repositories/accounting/quickbooks_lists.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -23,30 +24,24 @@ Json idPair(
     return body;
 }
 
-template <typename T> void putIfGiven(Json &body, const char *key, const std::optional<T> &value)
-{
-    if (value)
-        body[key] = *value;
-}
-
 void putPaymentLink(Json &body, const QuickBooksPaymentLink &link)
 {
-    putIfGiven(body, "quickbooks_doc_number", link.docNumber);
-    putIfGiven(body, "payment_date", link.paymentDate);
-    putIfGiven(body, "amount", link.amount);
-    putIfGiven(body, "payment_method", link.paymentMethod);
+    given::put(body, "quickbooks_doc_number", link.docNumber);
+    given::put(body, "payment_date", link.paymentDate);
+    given::put(body, "amount", link.amount);
+    given::put(body, "payment_method", link.paymentMethod);
 }
 
 Json customerImportBody(const QuickBooksCustomerImport &customer)
 {
     Json body
         = idPair("quickbooks_customer_id", customer.quickBooksCustomerId, "name", customer.name);
-    putIfGiven(body, "email", customer.email);
-    putIfGiven(body, "phone", customer.phone);
-    putIfGiven(body, "cell", customer.cell);
-    putIfGiven(body, "city", customer.city);
-    putIfGiven(body, "state", customer.state);
-    putIfGiven(body, "address", customer.address);
+    given::put(body, "email", customer.email);
+    given::put(body, "phone", customer.phone);
+    given::put(body, "cell", customer.cell);
+    given::put(body, "city", customer.city);
+    given::put(body, "state", customer.state);
+    given::put(body, "address", customer.address);
     return body;
 }
 
@@ -55,11 +50,11 @@ Json invoiceImportBody(const QuickBooksInvoiceImport &invoice)
     Json body = idPair("quickbooks_invoice_id", invoice.quickBooksInvoiceId, "customer_name",
         invoice.customerName);
     body["total_amount"] = invoice.totalAmount;
-    putIfGiven(body, "doc_number", invoice.docNumber);
-    putIfGiven(body, "balance", invoice.balance);
-    putIfGiven(body, "txn_date", invoice.txnDate);
-    putIfGiven(body, "due_date", invoice.dueDate);
-    putIfGiven(body, "line_items", invoice.lineItems);
+    given::put(body, "doc_number", invoice.docNumber);
+    given::put(body, "balance", invoice.balance);
+    given::put(body, "txn_date", invoice.txnDate);
+    given::put(body, "due_date", invoice.dueDate);
+    given::put(body, "line_items", invoice.lineItems);
     return body;
 }
 
@@ -81,14 +76,14 @@ QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksP
 {
     auto fetching = _client->get(u"/quickbooks/payment-methods"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksPaymentMethod>(response.data);
+    co_return replyshape::readRecordList<QuickBooksPaymentMethod>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
 {
     auto fetching = _client->get(u"/quickbooks/tax-rates"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksTaxRate>(response.data);
+    co_return replyshape::readRecordList<QuickBooksTaxRate>(response.data);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
@@ -136,7 +131,7 @@ QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateM
 {
     auto fetching = _client->get(u"/quickbooks/mappings/estimates"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksEstimateMapping>(response.data);
+    co_return replyshape::readRecordList<QuickBooksEstimateMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
@@ -145,14 +140,14 @@ QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMappi
     auto posting = _client->post(u"/quickbooks/mappings/estimates"_s,
         idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QuickBooksEstimateMapping>(response.data);
+    co_return replyshape::readRecord<QuickBooksEstimateMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
 {
     auto fetching = _client->get(u"/quickbooks/mappings/invoices"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksInvoiceMapping>(response.data);
+    co_return replyshape::readRecordList<QuickBooksInvoiceMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
@@ -161,14 +156,14 @@ QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping
     auto posting = _client->post(u"/quickbooks/mappings/invoices"_s,
         idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QuickBooksInvoiceMapping>(response.data);
+    co_return replyshape::readRecord<QuickBooksInvoiceMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
 {
     auto fetching = _client->get(u"/quickbooks/mappings/payments"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksPaymentMapping>(response.data);
+    co_return replyshape::readRecordList<QuickBooksPaymentMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping(
@@ -178,14 +173,14 @@ QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping
     putPaymentLink(body, link);
     auto posting = _client->post(u"/quickbooks/mappings/payments"_s, body);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QuickBooksPaymentMapping>(response.data);
+    co_return replyshape::readRecord<QuickBooksPaymentMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
 {
     auto fetching = _client->get(u"/quickbooks/mappings/payment-methods"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
+    co_return replyshape::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
@@ -195,7 +190,7 @@ QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMet
         idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
             quickBooksPaymentMethodId));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QuickBooksPaymentMethodMapping>(response.data);
+    co_return replyshape::readRecord<QuickBooksPaymentMethodMapping>(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
@@ -209,7 +204,7 @@ QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMap
 {
     auto fetching = _client->get(u"/quickbooks/mappings/tax-rates"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<QuickBooksTaxRateMapping>(response.data);
+    co_return replyshape::readRecordList<QuickBooksTaxRateMapping>(response.data);
 }
 
 QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
@@ -218,7 +213,7 @@ QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
     auto posting = _client->post(u"/quickbooks/mappings/tax-rates"_s,
         idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<QuickBooksTaxRateMapping>(response.data);
+    co_return replyshape::readRecord<QuickBooksTaxRateMapping>(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::unlinkTaxRate(QString mappingId)
@@ -232,7 +227,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPayments(QStri
 {
     const QString path = ApiConstants::paymentAction(paymentId, u"quickbooks/candidate-payments"_s);
     const http::Response response = co_await _client->get(path);
-    co_return quickbooksreply::optionalObjectList(response.data);
+    co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForInstallment(
@@ -241,7 +236,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForIns
     const QString path
         = ApiConstants::installmentAction(installmentId, u"quickbooks/candidate-payments"_s);
     const http::Response response = co_await _client->get(path);
-    co_return quickbooksreply::optionalObjectList(response.data);
+    co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<> QuickBooksRepository::linkInstallmentQuickBooksPayment(
@@ -260,21 +255,21 @@ QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
     const QString path = ApiConstants::quickBooksBrowse(entity);
     auto fetching = _client->get(path, browseQuery(limit, offset, search, status));
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::dataOrEmptyObject(response.data);
+    co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
 {
     auto posting = _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
 {
     auto posting = _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::requiredData(response.data);
+    co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)

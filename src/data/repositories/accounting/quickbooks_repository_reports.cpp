@@ -4,8 +4,7 @@
 #include "core/utils/json_io.h"
 #include "data/models/accounting/qb_reconciliation.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
-#include "data/repositories/accounting/quickbooks_reply.h"
-#include "data/repositories/repository_reply.h"
+#include "data/repositories/accounting/quickbooks_lists.h"
 
 #include "http/client.h"
 
@@ -106,24 +105,23 @@ QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
 {
     auto fetching = _client->get(u"/quickbooks/tax-codes"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
-        quickbooksreply::taxCodeList(response.data));
+    co_return replyshape::readEach<QuickBooksTaxCode>(quickbookslists::taxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
 {
     auto posting = _client->post(u"/quickbooks/import-tax-codes"_s);
     const http::Response response = co_await std::move(posting);
-    co_return quickbooksreply::readObjects<QuickBooksTaxCode>(
-        quickbooksreply::importedTaxCodeList(response.data));
+    co_return replyshape::readEach<QuickBooksTaxCode>(
+        quickbookslists::importedTaxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
 {
     auto fetching = _client->get(u"/quickbooks/mappings/tax-categories"_s);
     const http::Response response = co_await std::move(fetching);
-    const Json rows = quickbooksreply::taxCategoryList(response.data);
-    co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(&rows);
+    const Json rows = quickbookslists::taxCategoryList(response.data);
+    co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(rows);
 }
 
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
@@ -132,6 +130,6 @@ QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAll
     auto putting
         = _client->put(u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
     const http::Response response = co_await std::move(putting);
-    co_return quickbooksreply::readObjects<QuickBooksTaxCategoryMapping>(
-        quickbooksreply::updatedTaxCategoryList(response.data));
+    co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(
+        quickbookslists::updatedTaxCategoryList(response.data));
 }

@@ -5,7 +5,7 @@
 #include "core/utils/json_io.h"
 #include "data/models/billing/invoice.h"
 #include "data/repositories/billing/billing_call.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -47,11 +47,8 @@ struct InvoicePage {
 
 InvoicePage readInvoicePage(const Json &body)
 {
-    const Json &reply = jsonio::requireObject(body, "the reply");
-    if (!jsonio::find(reply, "data"))
-        jsonio::failMissing("data");
-    InvoicePage page { jsonio::readRecordList<Invoice>(reply, "data") };
-    const Json *meta = jsonio::find(reply, "meta");
+    InvoicePage page { replyshape::readRecordList<Invoice>(body) };
+    const Json *meta = jsonio::find(body, "meta");
     const Json *lastPage = meta && meta->is_object() ? jsonio::find(*meta, "last_page") : nullptr;
     if (lastPage && lastPage->is_number())
         page.lastPage = int(lastPage->get<double>());
@@ -138,7 +135,7 @@ QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
         [&] {
             return RepositoryRequest { "GET", ApiConstants::invoiceById(invoiceId) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to load invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to load invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -149,7 +146,7 @@ QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
         [&] {
             return RepositoryRequest { "POST", u"/invoices"_s, body };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to create invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to create invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -162,7 +159,7 @@ QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, 
             const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
             return RepositoryRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
         },
-        repositoryreply::readRecord<Invoice>,
+        replyshape::readRecord<Invoice>,
         [&](const std::exception_ptr &failure) -> Invoice {
             if (auto existing = existingInvoice(failure))
                 throw *existing;
@@ -178,7 +175,7 @@ QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json bo
         [&] {
             return RepositoryRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to update invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to update invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -191,7 +188,7 @@ QCoro::Task<Invoice> BillingRepository::sendInvoice(
             return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
                 sendingBody(sending, extra) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to send invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to send invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -204,7 +201,7 @@ QCoro::Task<Invoice> BillingRepository::resendInvoice(
             return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
                 sendingBody(sending, extra) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to resend invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to resend invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -236,12 +233,7 @@ QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QStr
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"email-preview"_s), body };
         },
-        [](const Json &body) {
-            const Json &reply = jsonio::requireObject(body, "the reply");
-            const Json *data = jsonio::find(reply, "data");
-            return jsonio::requireObject(data ? *data : reply, "data");
-        },
-        u"Failed to load email preview: "_s);
+        replyshape::dataOrBody, u"Failed to load email preview: "_s);
     co_return co_await std::move(call);
 }
 
@@ -254,7 +246,7 @@ QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
                 ApiConstants::invoiceAction(invoiceId, u"payment-link"_s) };
         },
         [](const Json &body) {
-            return jsonio::readString(repositoryreply::requiredData(body), "url");
+            return jsonio::readString(replyshape::requiredDataObject(body), "url");
         },
         u"Failed to generate payment link: "_s);
     co_return co_await std::move(call);
@@ -268,7 +260,7 @@ QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to activate invoice: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to activate invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -291,7 +283,7 @@ QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoic
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
     co_return co_await std::move(call);
 }
 
@@ -303,7 +295,7 @@ QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString in
             return RepositoryRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
         },
-        repositoryreply::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
+        replyshape::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
     co_return co_await std::move(call);
 }
 
@@ -317,7 +309,7 @@ QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> p
                 query.append({ u"project_id"_s, *projectId });
             return RepositoryRequest { "GET", u"/invoices/defaults"_s, {}, query };
         },
-        [](const Json &body) { return repositoryreply::requiredData(body); },
+        [](const Json &body) { return replyshape::requiredDataObject(body); },
         [](const std::exception_ptr &) { return Json::object(); });
     co_return co_await std::move(call);
 }

@@ -4,7 +4,8 @@
 #include "core/utils/json_io.h"
 #include "data/models/billing/payment_plan.h"
 #include "data/repositories/billing/billing_call.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -13,51 +14,27 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-void appendWhenGiven(http::Query &query, const QString &key, const std::optional<QString> &value)
-{
-    if (value)
-        query.append({ key, *value });
-}
-
-QList<Payment> readPayments(const Json &list)
-{
-    QList<Payment> payments;
-    for (const Json &element : list)
-        payments.append(Payment::fromJson(jsonio::requireObject(element, "a payment")));
-    return payments;
-}
-
-// One page of payments: `data` as a list, or the list inside a `data` object; else none.
 QList<Payment> readPaymentPage(const Json &body)
 {
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
-    if (data && data->is_array())
-        return readPayments(*data);
-    if (data && data->is_object()) {
-        const Json *inner = jsonio::find(*data, "data");
-        if (inner && !inner->is_array())
-            jsonio::failType("data", "a list");
-        return inner ? readPayments(*inner) : QList<Payment> {};
-    }
-    return {};
+    return replyshape::readEach<Payment>(replyshape::pageDataList(body));
 }
 
 QList<Payment> readInvoicePayments(const Json &body)
 {
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    const Json *data = replyshape::data(body);
     if (data && data->is_array())
-        return readPayments(*data);
-    return jsonio::readRecordList<Payment>(repositoryreply::requiredData(body), "payments");
+        return replyshape::readEach<Payment>(*data);
+    return jsonio::readRecordList<Payment>(replyshape::requiredDataObject(body), "payments");
 }
 
 Payment readRefundedPayment(const Json &body)
 {
-    return jsonio::readRecord<Payment>(repositoryreply::requiredData(body), "payment");
+    return jsonio::readRecord<Payment>(replyshape::requiredDataObject(body), "payment");
 }
 
 BillingRepository::GatewaySync readGatewaySync(const Json &body)
 {
-    const Json &data = repositoryreply::requiredData(body);
+    const Json &data = replyshape::requiredDataObject(body);
     const Json *refund = jsonio::find(data, "refund_detected");
     return { jsonio::readRecord<Payment>(data, "payment"),
         refund && refund->is_boolean() && refund->get<bool>() };
@@ -71,9 +48,9 @@ QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, Payment
         _client,
         [&] {
             http::Query query;
-            appendWhenGiven(query, u"project_id"_s, filter.projectId);
-            appendWhenGiven(query, u"client_id"_s, filter.clientId);
-            appendWhenGiven(query, u"status"_s, filter.status);
+            given::put(query, u"project_id"_s, filter.projectId);
+            given::put(query, u"client_id"_s, filter.clientId);
+            given::put(query, u"status"_s, filter.status);
             query.append({ u"page"_s, u"1"_s });
             query.append({ u"per_page"_s, QString::number(pageSize) });
             return RepositoryRequest { "GET", u"/payments"_s, {}, query };
@@ -89,7 +66,7 @@ QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
         [&] {
             return RepositoryRequest { "GET", ApiConstants::paymentById(paymentId) };
         },
-        repositoryreply::readRecord<Payment>, u"Failed to load payment: "_s);
+        replyshape::readRecord<Payment>, u"Failed to load payment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -112,7 +89,7 @@ QCoro::Task<Payment> BillingRepository::createPayment(Json body)
         [&] {
             return RepositoryRequest { "POST", u"/payments"_s, body };
         },
-        repositoryreply::readRecord<Payment>, u"Failed to create payment: "_s);
+        replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -123,7 +100,7 @@ QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json bo
         [&] {
             return RepositoryRequest { "PUT", ApiConstants::paymentById(paymentId), body };
         },
-        repositoryreply::readRecord<Payment>, u"Failed to update payment: "_s);
+        replyshape::readRecord<Payment>, u"Failed to update payment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -203,7 +180,7 @@ QCoro::Task<Installment> BillingRepository::updateInstallment(
                 body["due_date"] = dueDate->toStdString();
             return RepositoryRequest { "PUT", ApiConstants::installmentById(installmentId), body };
         },
-        repositoryreply::readRecord<Installment>, u"Failed to update installment: "_s);
+        replyshape::readRecord<Installment>, u"Failed to update installment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -241,7 +218,7 @@ QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s),
                 Json { { "payment_id", paymentId.toStdString() } } };
         },
-        repositoryreply::readRecord<Installment>, u"Failed to link installment payment: "_s);
+        replyshape::readRecord<Installment>, u"Failed to link installment payment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -253,7 +230,7 @@ QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString ins
             return RepositoryRequest { "DELETE",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
         },
-        repositoryreply::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
+        replyshape::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
     co_return co_await std::move(call);
 }
 
@@ -278,7 +255,7 @@ QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
                 request.body = body;
             return request;
         },
-        repositoryreply::dataOrEmptyObject, u"Failed to send installment invoice: "_s);
+        replyshape::dataObjectOrEmpty, u"Failed to send installment invoice: "_s);
     co_return co_await std::move(call);
 }
 
@@ -293,10 +270,10 @@ QCoro::Task<Json> BillingRepository::getInvoiceStats(
                 query.append({ u"date_from"_s, from->toString(Qt::ISODate) });
             if (to)
                 query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
-            appendWhenGiven(query, u"salesperson"_s, salesperson);
+            given::put(query, u"salesperson"_s, salesperson);
             return RepositoryRequest { "GET", u"/invoices/stats"_s, {}, query };
         },
-        [](const Json &body) { return repositoryreply::requiredData(body); },
+        [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load invoice stats: "_s);
     co_return co_await std::move(call);
 }
@@ -308,7 +285,7 @@ QCoro::Task<Json> BillingRepository::getPaymentStats()
         [&] {
             return RepositoryRequest { "GET", u"/payments/stats"_s };
         },
-        [](const Json &body) { return repositoryreply::requiredData(body); },
+        [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load payment stats: "_s);
     co_return co_await std::move(call);
 }

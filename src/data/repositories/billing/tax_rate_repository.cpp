@@ -4,17 +4,16 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/billing/tax_rate.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The rates of a list reply: `data` as a list, none when it is absent or null.
 QList<TaxRate> readTaxRateList(const Json &body)
 {
-    return jsonio::readRecordList<TaxRate>(jsonio::requireObject(body, "the reply"), "data");
+    return replyshape::readEach<TaxRate>(replyshape::dataListOrEmpty(body));
 }
 
 Json newTaxRateBody(const NewTaxRate &rate)
@@ -80,7 +79,7 @@ QCoro::Task<TaxRate> TaxRateRepository::createTaxRate(QString companyId, NewTaxR
     const QString path = ApiConstants::companyTaxRates(companyId);
     const Json body = newTaxRateBody(rate);
     const http::Response response = co_await _client->post(path, body);
-    co_return repositoryreply::readRecord<TaxRate>(response.data);
+    co_return replyshape::readRecord<TaxRate>(response.data);
 }
 
 QCoro::Task<TaxRate> TaxRateRepository::updateTaxRate(
@@ -89,7 +88,7 @@ QCoro::Task<TaxRate> TaxRateRepository::updateTaxRate(
     const QString path = ApiConstants::companyTaxRateById(companyId, taxRateId);
     const Json body = taxRateChangesBody(changes);
     const http::Response response = co_await _client->put(path, body);
-    co_return repositoryreply::readRecord<TaxRate>(response.data);
+    co_return replyshape::readRecord<TaxRate>(response.data);
 }
 
 QCoro::Task<> TaxRateRepository::deleteTaxRate(QString companyId, QString taxRateId)
@@ -112,5 +111,5 @@ QCoro::Task<TaxRate> TaxRateRepository::applyStateBase(QString companyId)
 {
     const QString path = ApiConstants::companyTaxRatesStateBase(companyId);
     const http::Response response = co_await _client->post(path);
-    co_return repositoryreply::readRecord<TaxRate>(response.data);
+    co_return replyshape::readRecord<TaxRate>(response.data);
 }

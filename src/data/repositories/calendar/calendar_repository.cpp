@@ -5,9 +5,9 @@
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/quotes/order.h"
-#include "data/repositories/calendar/calendar_reply.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -22,22 +22,16 @@ void appendIds(http::Query &query, const QString &name, const std::optional<QStr
         query.append({ name, ids->join(u',') });
 }
 
-void appendGiven(http::Query &query, const QString &name, const std::optional<QString> &value)
-{
-    if (value)
-        query.append({ name, *value });
-}
-
 http::Query activityListQuery(const ActivityListFilter &filter)
 {
     http::Query query;
-    appendGiven(query, u"type"_s, filter.type);
-    appendGiven(query, u"assigned_to"_s, filter.assignedTo);
+    given::put(query, u"type"_s, filter.type);
+    given::put(query, u"assigned_to"_s, filter.assignedTo);
     appendIds(query, u"salesperson_id"_s, filter.salespersonIds);
-    appendGiven(query, u"project_id"_s, filter.projectId);
-    appendGiven(query, u"client_id"_s, filter.clientId);
-    appendGiven(query, u"account_id"_s, filter.accountId);
-    appendGiven(query, u"q"_s, filter.q);
+    given::put(query, u"project_id"_s, filter.projectId);
+    given::put(query, u"client_id"_s, filter.clientId);
+    given::put(query, u"account_id"_s, filter.accountId);
+    given::put(query, u"q"_s, filter.q);
     if (filter.perPage)
         query.append({ u"per_page"_s, QString::number(*filter.perPage) });
     query.append({ u"paginate"_s, filter.paginate ? u"true"_s : u"false"_s });
@@ -80,14 +74,14 @@ QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString end
     appendIds(query, u"salesperson_id"_s, salespersonIds);
     const RepositoryRequest request { "GET", u"/activities/calendar"_s, {}, query };
     const Json body = co_await send(request);
-    co_return calendarreply::bodyObject(body);
+    co_return replyshape::bodyObject(body);
 }
 
 QCoro::Task<QList<ScheduledActivity>> CalendarRepository::getActivities(ActivityListFilter filter)
 {
     const RepositoryRequest request { "GET", u"/activities"_s, {}, activityListQuery(filter) };
     const Json body = co_await send(request);
-    co_return calendarreply::activityList(body);
+    co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
 }
 
 QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString endDate)
@@ -95,7 +89,7 @@ QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString end
     const RepositoryRequest request { "GET", u"/activities/schedule"_s, {},
         { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
     const Json body = co_await send(request);
-    co_return calendarreply::bodyObject(body);
+    co_return replyshape::bodyObject(body);
 }
 
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarRepository::getProjectActivityPhotos(
@@ -103,24 +97,21 @@ QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarRepository::getProjectActi
 {
     const RepositoryRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
     const Json body = co_await send(request);
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
-    if (!data)
-        co_return QList<ProjectActivityPhotoGroup> {};
-    co_return repositoryreply::readRecordList<ProjectActivityPhotoGroup>(body);
+    co_return replyshape::readEach<ProjectActivityPhotoGroup>(replyshape::dataListOrEmpty(body));
 }
 
 QCoro::Task<Order> CalendarRepository::getOrder(QString orderId)
 {
     const RepositoryRequest request { "GET", ApiConstants::orderById(orderId) };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecord<Order>(body);
+    co_return replyshape::readRecord<Order>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::createActivity(Json fields)
 {
     const RepositoryRequest request { "POST", u"/activities"_s, fields };
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<> CalendarRepository::batchReschedule(Json updates)
@@ -135,7 +126,7 @@ QCoro::Task<ScheduledActivity> CalendarRepository::startTravel(QString activityI
 {
     const RepositoryRequest request = activityPost(activityId, u"travel"_s, {});
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::checkIn(
@@ -144,7 +135,7 @@ QCoro::Task<ScheduledActivity> CalendarRepository::checkIn(
     const RepositoryRequest request
         = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId,
@@ -155,21 +146,21 @@ QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId,
         fields["skip_sign_off"] = true;
     const RepositoryRequest request = activityPost(activityId, u"check-out"_s, fields);
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::pauseActivity(QString activityId)
 {
     const RepositoryRequest request = activityPost(activityId, u"pause"_s, {});
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::resumeActivity(QString activityId)
 {
     const RepositoryRequest request = activityPost(activityId, u"resume"_s, {});
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::saveSignature(
@@ -180,5 +171,5 @@ QCoro::Task<ScheduledActivity> CalendarRepository::saveSignature(
     fields["customer_name"] = customerName;
     const RepositoryRequest request = activityPost(activityId, u"signature"_s, fields);
     const Json body = co_await send(request);
-    co_return calendarreply::activity(body);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }

@@ -1,11 +1,11 @@
 // The cascade reschedule: a dry run shows which followers move, the second request moves them.
 
 #include "data/repositories/calendar/calendar_repository.h"
+#include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/cascade_plan.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
 
 #include "http/client.h"
@@ -36,5 +36,5 @@ QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(
     const RepositoryRequest request { "POST",
         ApiConstants::activityAction(activityId, u"reschedule-cascade"_s), cascadeBody(cascade) };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecord<CascadePlan>(body);
+    co_return replyshape::readRecord<CascadePlan>(body);
 }

@@ -1,14 +1,13 @@
 // Photos, checklist items and internal notes of an activity.
 
 #include "data/repositories/calendar/calendar_repository.h"
+#include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
-#include "data/repositories/calendar/calendar_reply.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
 
 #include "http/client.h"
@@ -17,12 +16,43 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// The groups of the `data` object whose value is a list; an empty list keeps its group.
+ActivityPhotoGroups photosByGroup(const Json &body)
+{
+    ActivityPhotoGroups groups;
+    for (const auto &[group, photos] : replyshape::requiredDataObject(body).items()) {
+        if (photos.is_array())
+            groups.append(
+                { QString::fromStdString(group), replyshape::readEach<ActivityPhoto>(photos) });
+    }
+    return groups;
+}
+
+// The phases of `data.items` whose list is not empty.
+ChecklistPhases checklistByPhase(const Json &body)
+{
+    ChecklistPhases phases;
+    const Json *items = jsonio::find(replyshape::requiredDataObject(body), "items");
+    if (!items || !items->is_object())
+        return phases;
+    for (const auto &[phase, list] : items->items()) {
+        if (list.is_array() && !list.empty())
+            phases.append({ QString::fromStdString(phase),
+                replyshape::readEach<ActivityChecklistItem>(list) });
+    }
+    return phases;
+}
+
+} // namespace
+
 QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString activityId)
 {
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"photos"_s) };
     const Json body = co_await send(request);
-    co_return calendarreply::photosByGroup(body);
+    co_return photosByGroup(body);
 }
 
 QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
@@ -34,7 +64,7 @@ QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
     const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
         form };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecord<ActivityPhoto>(body);
+    co_return replyshape::readRecord<ActivityPhoto>(body);
 }
 
 QCoro::Task<> CalendarRepository::deleteActivityPhoto(QString photoId)
@@ -48,7 +78,7 @@ QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString ac
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"checklist"_s) };
     const Json body = co_await send(request);
-    co_return calendarreply::checklistByPhase(body);
+    co_return checklistByPhase(body);
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
@@ -62,7 +92,7 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
     const RepositoryRequest request { "POST",
         ApiConstants::activityAction(activityId, u"checklist/items"_s), fields };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecord<ActivityChecklistItem>(body);
+    co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemCompletion(
@@ -73,7 +103,7 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemComple
         fields["note"] = *note;
     const RepositoryRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecord<ActivityChecklistItem>(body);
+    co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
 QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId)
@@ -81,7 +111,7 @@ QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(Q
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"internal-notes"_s) };
     const Json body = co_await send(request);
-    co_return repositoryreply::readRecordList<ActivityInternalNote>(body);
+    co_return replyshape::readRecordList<ActivityInternalNote>(body);
 }
 
 QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
@@ -95,7 +125,7 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
     const RepositoryRequest request { "POST",
         ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
     const Json reply = co_await send(request);
-    co_return repositoryreply::readRecord<ActivityInternalNote>(reply);
+    co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
 QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
@@ -108,7 +138,7 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
     const RepositoryRequest request { "POST",
         ApiConstants::activityInternalNote(activityId, noteId), form };
     const Json reply = co_await send(request);
-    co_return repositoryreply::readRecord<ActivityInternalNote>(reply);
+    co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
 QCoro::Task<> CalendarRepository::deleteInternalNote(QString activityId, QString noteId)

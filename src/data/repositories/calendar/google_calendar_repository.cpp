@@ -3,8 +3,8 @@
 #include "core/utils/json_io.h"
 #include "data/models/calendar/google_calendar.h"
 #include "data/models/calendar/google_calendar_event.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -16,7 +16,7 @@ namespace {
 // The reply's `data` object, else the body itself, which must then be an object.
 const Json &dataOrBody(const Json &body)
 {
-    const Json *data = repositoryreply::optionalData(body);
+    const Json *data = replyshape::optionalDataObject(body);
     return data ? *data : body;
 }
 
@@ -97,7 +97,7 @@ QCoro::Task<QList<GoogleCalendarEvent>> GoogleCalendarRepository::getEvents(
         { u"end_date"_s, endDate } };
     const Json body = co_await getWithCompany(path, query);
     co_return jsonio::readRecordList<GoogleCalendarEvent>(
-        repositoryreply::dataOrEmptyObject(body), "events");
+        replyshape::dataObjectOrEmpty(body), "events");
 }
 
 QCoro::Task<> GoogleCalendarRepository::updateSelectedCalendars(
@@ -118,7 +118,7 @@ QCoro::Task<Json> GoogleCalendarRepository::updateSyncSettings(QString accountId
     addCompany(fields);
     const RepositoryRequest request { "PUT", u"/google-calendar/sync-settings"_s, fields };
     const Json body = co_await send(request);
-    co_return jsonio::requireObject(body, "the reply");
+    co_return replyshape::bodyObject(body);
 }
 
 QCoro::Task<QString> GoogleCalendarRepository::getAuthUrl(std::optional<QString> redirectAfter)
@@ -128,7 +128,7 @@ QCoro::Task<QString> GoogleCalendarRepository::getAuthUrl(std::optional<QString>
         query.append({ u"redirect_after"_s, *redirectAfter });
     const QString path = u"/google-calendar/auth-url"_s;
     const Json body = co_await getWithCompany(path, query);
-    co_return jsonio::readString(repositoryreply::dataOrEmptyObject(body), "url");
+    co_return jsonio::readString(replyshape::dataObjectOrEmpty(body), "url");
 }
 
 QCoro::Task<> GoogleCalendarRepository::disconnect(

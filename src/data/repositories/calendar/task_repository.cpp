@@ -4,7 +4,7 @@
 #include "core/utils/json_io.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 #include "http/form_data.h"
@@ -29,18 +29,9 @@ http::Query taskListQuery(const QString &status, const TaskListFilter &filter)
     return query;
 }
 
-// The tasks of a list reply: `data` as a list, or the list inside a `data` object; else none.
 QList<Task> readTaskList(const Json &body)
 {
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
-    if (data && data->is_object())
-        return jsonio::readRecordList<Task>(*data, "data");
-    QList<Task> tasks;
-    if (data && data->is_array()) {
-        for (const Json &element : *data)
-            tasks.append(Task::fromJson(jsonio::requireObject(element, "a task")));
-    }
-    return tasks;
+    return replyshape::readEach<Task>(replyshape::pageDataList(body));
 }
 
 Json statusChange(const QString &status)
@@ -67,42 +58,42 @@ QCoro::Task<QList<Task>> TaskRepository::getRequestedTasks()
 {
     auto fetching = _client->get(u"/tasks/requested"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<Task>(response.data);
+    co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getTodayTasks()
 {
     auto fetching = _client->get(u"/tasks/today"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<Task>(response.data);
+    co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<TaskStats> TaskRepository::getStats()
 {
     auto fetching = _client->get(u"/tasks/stats"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecord<TaskStats>(response.data);
+    co_return replyshape::readRecord<TaskStats>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::getTask(QString taskId)
 {
     auto fetching = _client->get(ApiConstants::taskById(taskId));
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecord<Task>(response.data);
+    co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::createTask(Json fields)
 {
     auto posting = _client->post(u"/tasks"_s, fields);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<Task>(response.data);
+    co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::updateTask(QString taskId, Json changes)
 {
     auto patching = _client->patch(ApiConstants::taskById(taskId), changes);
     const http::Response response = co_await std::move(patching);
-    co_return repositoryreply::readRecord<Task>(response.data);
+    co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskRepository::completeTask(QString taskId)
@@ -143,14 +134,14 @@ QCoro::Task<Task> TaskRepository::uploadPhotos(QString taskId, QList<http::FormF
         form.addFile(u"photos[]"_s, photo);
     auto posting = _client->post(ApiConstants::taskAction(taskId, u"photos"_s), form);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<Task>(response.data);
+    co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<QList<TaskComment>> TaskRepository::getComments(QString taskId)
 {
     auto fetching = _client->get(ApiConstants::taskAction(taskId, u"comments"_s));
     const http::Response response = co_await std::move(fetching);
-    co_return repositoryreply::readRecordList<TaskComment>(response.data);
+    co_return replyshape::readRecordList<TaskComment>(response.data);
 }
 
 QCoro::Task<TaskComment> TaskRepository::addComment(
@@ -162,7 +153,7 @@ QCoro::Task<TaskComment> TaskRepository::addComment(
         comment["mentioned_user_ids"] = jsonio::write(*mentionedUserIds);
     auto posting = _client->post(ApiConstants::taskAction(taskId, u"comments"_s), comment);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<TaskComment>(response.data);
+    co_return replyshape::readRecord<TaskComment>(response.data);
 }
 
 QCoro::Task<> TaskRepository::deleteComment(QString taskId, QString commentId)

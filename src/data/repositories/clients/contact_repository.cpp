@@ -3,9 +3,9 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/requests/body_members.h"
 #include "data/models/clients/contact.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -15,14 +15,14 @@ Json contactBody(const ContactFields &contact)
 {
     Json body = Json::object();
     body["first_name"] = contact.firstName;
-    crmbody::putGiven(body, "last_name", contact.lastName);
-    crmbody::putGiven(body, "title", contact.title);
-    crmbody::putGiven(body, "email", contact.email);
-    crmbody::putGiven(body, "phone", contact.phone);
-    crmbody::putGiven(body, "cell", contact.cell);
+    given::put(body, "last_name", contact.lastName);
+    given::put(body, "title", contact.title);
+    given::put(body, "email", contact.email);
+    given::put(body, "phone", contact.phone);
+    given::put(body, "cell", contact.cell);
     body["receive_quotes"] = contact.receiveQuotes;
     body["receive_invoices"] = contact.receiveInvoices;
-    crmbody::putGiven(body, "notes", contact.notes);
+    given::put(body, "notes", contact.notes);
     return body;
 }
 
@@ -36,7 +36,7 @@ QCoro::Task<QList<Contact>> ContactRepository::getClientContacts(QString clientI
 {
     auto fetching = _client->get(ApiConstants::clientContacts(clientId));
     const http::Response response = co_await std::move(fetching);
-    const Json *data = repositoryreply::optionalData(response.data);
+    const Json *data = replyshape::optionalDataObject(response.data);
     co_return data ? jsonio::readRecordList<Contact>(*data, "contacts") : QList<Contact> {};
 }
 
@@ -44,7 +44,7 @@ QCoro::Task<Contact> ContactRepository::createContact(QString clientId, ContactF
 {
     auto posting = _client->post(ApiConstants::clientContacts(clientId), contactBody(contact));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<Contact>(response.data);
+    co_return replyshape::readRecord<Contact>(response.data);
 }
 
 QCoro::Task<Contact> ContactRepository::updateContact(
@@ -53,7 +53,7 @@ QCoro::Task<Contact> ContactRepository::updateContact(
     auto putting
         = _client->put(ApiConstants::clientContactById(clientId, contactId), contactBody(contact));
     const http::Response response = co_await std::move(putting);
-    co_return repositoryreply::readRecord<Contact>(response.data);
+    co_return replyshape::readRecord<Contact>(response.data);
 }
 
 QCoro::Task<> ContactRepository::deleteContact(QString clientId, QString contactId)
@@ -66,5 +66,5 @@ QCoro::Task<Contact> ContactRepository::setPrimaryContact(QString clientId, QStr
 {
     auto posting = _client->post(ApiConstants::clientContactSetPrimary(clientId, contactId));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<Contact>(response.data);
+    co_return replyshape::readRecord<Contact>(response.data);
 }

@@ -2,7 +2,7 @@
 
 #include "core/utils/json_io.h"
 #include "data/models/projects/kanban_field_style.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 namespace settingsreply {
 
@@ -11,7 +11,7 @@ using Json = nlohmann::ordered_json;
 TextKeyMap<KanbanFieldStyle> readCardFieldStyles(const Json &body)
 {
     TextKeyMap<KanbanFieldStyle> styles;
-    const Json *data = repositoryreply::optionalData(body);
+    const Json *data = replyshape::optionalDataObject(body);
     if (!data)
         return styles;
     const Json *stored = jsonio::find(*data, "card_field_styles");

@@ -13,8 +13,8 @@
 #include "data/models/quotes/quote_workflow_settings.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -45,7 +45,7 @@ QCoro::Task<Result> fetchSection(std::shared_ptr<http::Client> client, QString c
 
 ActivityColorSettings readActivityColors(const Json &body)
 {
-    const Json *data = repositoryreply::optionalData(body);
+    const Json *data = replyshape::optionalDataObject(body);
     if (!data)
         return {};
     Json copy = *data;
@@ -56,7 +56,7 @@ ActivityColorSettings readActivityColors(const Json &body)
 
 JobWorkflowSettings readJobWorkflow(const Json &body)
 {
-    const Json *data = repositoryreply::optionalData(body);
+    const Json *data = replyshape::optionalDataObject(body);
     Json copy = data ? *data : Json::object();
     for (const char *key : { "checklist_templates", "checklist_category_stages",
              "checklist_category_icons", "checklist_category_colors", "checklist_item_styles",
@@ -97,7 +97,7 @@ QCoro::Task<CalendarSettings> SettingsRepository::getCalendarSettings(
     QString companyId, std::optional<QString> facilityId)
 {
     return fetchSection<CalendarSettings>(_client, companyId, u"calendar"_s,
-        facilityQuery(facilityId), repositoryreply::readRecord<CalendarSettings>,
+        facilityQuery(facilityId), replyshape::readRecord<CalendarSettings>,
         u"Failed to load calendar settings: "_s);
 }
 
@@ -110,53 +110,51 @@ QCoro::Task<JobWorkflowSettings> SettingsRepository::getJobWorkflowSettings(QStr
 QCoro::Task<ShopSettings> SettingsRepository::getShopSettings(QString companyId)
 {
     return fetchSection<ShopSettings>(_client, companyId, u"shop"_s, {},
-        repositoryreply::readRecord<ShopSettings>, u"Failed to load shop settings: "_s);
+        replyshape::readRecord<ShopSettings>, u"Failed to load shop settings: "_s);
 }
 
 QCoro::Task<QuotePdfSettings> SettingsRepository::getQuotePdfSettings(QString companyId)
 {
     return fetchSection<QuotePdfSettings>(_client, companyId, u"quote-pdf"_s, {},
-        repositoryreply::readRecord<QuotePdfSettings>, u"Failed to load quote PDF settings: "_s,
+        replyshape::readRecord<QuotePdfSettings>, u"Failed to load quote PDF settings: "_s,
         QuotePdfSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<QuoteWorkflowSettings> SettingsRepository::getQuoteWorkflowSettings(QString companyId)
 {
     return fetchSection<QuoteWorkflowSettings>(_client, companyId, u"quote-workflow"_s, {},
-        repositoryreply::readRecord<QuoteWorkflowSettings>,
-        u"Failed to get quote workflow settings: "_s,
+        replyshape::readRecord<QuoteWorkflowSettings>, u"Failed to get quote workflow settings: "_s,
         QuoteWorkflowSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<CrmWorkflowSettings> SettingsRepository::getCrmWorkflowSettings(QString companyId)
 {
     return fetchSection<CrmWorkflowSettings>(_client, companyId, u"crm-workflow"_s, {},
-        repositoryreply::readRecord<CrmWorkflowSettings>,
-        u"Failed to load CRM workflow settings: "_s, CrmWorkflowSettings::builtInDefaults());
+        replyshape::readRecord<CrmWorkflowSettings>, u"Failed to load CRM workflow settings: "_s,
+        CrmWorkflowSettings::builtInDefaults());
 }
 
 QCoro::Task<InvoiceSettings> SettingsRepository::getInvoiceSettings(QString companyId)
 {
     return fetchSection<InvoiceSettings>(_client, companyId, u"invoice"_s, {},
-        repositoryreply::readRecord<InvoiceSettings>, u"Failed to load invoice settings: "_s,
+        replyshape::readRecord<InvoiceSettings>, u"Failed to load invoice settings: "_s,
         InvoiceSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<Json> SettingsRepository::getNotificationSettings(QString companyId)
 {
     return fetchSection<Json>(_client, companyId, u"notifications"_s, {},
-        repositoryreply::dataOrEmptyObject, u"Failed to load notification settings: "_s);
+        replyshape::dataObjectOrEmpty, u"Failed to load notification settings: "_s);
 }
 
 QCoro::Task<Json> SettingsRepository::getOnboardingSettings(QString companyId)
 {
     return fetchSection<Json>(_client, companyId, u"onboarding"_s, {},
-        repositoryreply::dataOrEmptyObject, u"Failed to load onboarding settings: "_s);
+        replyshape::dataObjectOrEmpty, u"Failed to load onboarding settings: "_s);
 }
 
 QCoro::Task<Json> SettingsRepository::getQuoteWidgetSettings(QString companyId)
 {
     return fetchSection<Json>(_client, companyId, u"quote-widget"_s, {},
-        repositoryreply::dataOrEmptyObject, u"Failed to load quote widget settings: "_s,
-        Json::object());
+        replyshape::dataObjectOrEmpty, u"Failed to load quote widget settings: "_s, Json::object());
 }

@@ -13,8 +13,8 @@
 #include "data/models/text_key_map_json.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_reply.h"
 #include "data/repositories/repository_request.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -96,7 +96,7 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"calendar"_s),
                 withFacility(settings.toJson(), facilityId) };
         },
-        repositoryreply::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
+        replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
     co_return co_await std::move(saving);
 }
 
@@ -152,7 +152,7 @@ QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-pdf"_s),
                 settings.toJson() };
         },
-        repositoryreply::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
+        replyshape::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
         RefusalText::FieldMessages);
     co_return co_await std::move(saving);
 }
@@ -192,7 +192,7 @@ QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
             return RepositoryRequest { "PUT", sectionPath(companyId, u"invoice"_s),
                 settings.toJson() };
         },
-        repositoryreply::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
+        replyshape::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
     co_return co_await std::move(saving);
 }
 
@@ -231,7 +231,7 @@ QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyI
         [&] {
             return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
         },
-        repositoryreply::dataOrEmptyObject, u"Failed to update quote widget settings: "_s);
+        replyshape::dataObjectOrEmpty, u"Failed to update quote widget settings: "_s);
     co_return co_await std::move(saving);
 }
 

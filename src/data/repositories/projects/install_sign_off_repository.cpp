@@ -3,7 +3,7 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/projects/install_sign_off.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -47,7 +47,7 @@ QCoro::Task<std::optional<InstallSignOff>> InstallSignOffRepository::getForActiv
     }
     if (!response)
         co_return std::nullopt;
-    const Json *data = repositoryreply::optionalData(response->data);
+    const Json *data = replyshape::optionalDataObject(response->data);
     if (!data)
         co_return std::nullopt;
     co_return InstallSignOff::fromJson(*data);
@@ -59,7 +59,7 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::create(QString activityId)
     body["scheduled_activity_id"] = activityId;
     auto posting = _client->post(u"/install-sign-offs"_s, body);
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<InstallSignOff>(response.data);
+    co_return replyshape::readRecord<InstallSignOff>(response.data);
 }
 
 QCoro::Task<InstallSignOff> InstallSignOffRepository::sign(
@@ -68,7 +68,7 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::sign(
     const QString path = ApiConstants::installSignOffSign(signOffId);
     const Json body = signatureBody(signature);
     const http::Response response = co_await _client->post(path, body);
-    co_return repositoryreply::readRecord<InstallSignOff>(response.data);
+    co_return replyshape::readRecord<InstallSignOff>(response.data);
 }
 
 QCoro::Task<QList<InstallSignOff>> InstallSignOffRepository::listByProject(QString projectId)
@@ -76,6 +76,5 @@ QCoro::Task<QList<InstallSignOff>> InstallSignOffRepository::listByProject(QStri
     const http::Query query { { u"project_id"_s, projectId }, { u"per_page"_s, u"50"_s } };
     auto fetching = _client->get(u"/install-sign-offs"_s, query);
     const http::Response response = co_await std::move(fetching);
-    co_return jsonio::readRecordList<InstallSignOff>(
-        jsonio::requireObject(response.data, "the reply"), "data");
+    co_return replyshape::readEach<InstallSignOff>(replyshape::dataListOrEmpty(response.data));
 }

@@ -3,9 +3,9 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
-#include "data/datasources/requests/body_members.h"
 #include "data/models/quotes/discount_preset.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -18,7 +18,7 @@ Json newPresetBody(const NewDiscountPreset &preset)
     body["name"] = preset.name;
     body["type"] = preset.type;
     body["value"] = preset.value;
-    crmbody::putGiven(body, "color", preset.color);
+    given::put(body, "color", preset.color);
     body["is_active"] = preset.isActive;
     return body;
 }
@@ -26,11 +26,11 @@ Json newPresetBody(const NewDiscountPreset &preset)
 Json presetChangesBody(const DiscountPresetChanges &changes)
 {
     Json body = Json::object();
-    crmbody::putGiven(body, "name", changes.name);
-    crmbody::putGiven(body, "type", changes.type);
-    crmbody::putGiven(body, "value", changes.value);
-    crmbody::putGiven(body, "color", changes.color);
-    crmbody::putGiven(body, "is_active", changes.isActive);
+    given::put(body, "name", changes.name);
+    given::put(body, "type", changes.type);
+    given::put(body, "value", changes.value);
+    given::put(body, "color", changes.color);
+    given::put(body, "is_active", changes.isActive);
     return body;
 }
 
@@ -44,15 +44,14 @@ QCoro::Task<QList<DiscountPreset>> DiscountPresetRepository::getDiscountPresets(
 {
     auto fetching = _client->get(u"/discount-presets"_s);
     const http::Response response = co_await std::move(fetching);
-    co_return jsonio::readRecordList<DiscountPreset>(
-        jsonio::requireObject(response.data, "the reply"), "data");
+    co_return replyshape::readEach<DiscountPreset>(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::createDiscountPreset(NewDiscountPreset preset)
 {
     auto posting = _client->post(u"/discount-presets"_s, newPresetBody(preset));
     const http::Response response = co_await std::move(posting);
-    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+    co_return replyshape::readRecord<DiscountPreset>(response.data);
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
@@ -61,7 +60,7 @@ QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
     auto putting
         = _client->put(ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
     const http::Response response = co_await std::move(putting);
-    co_return repositoryreply::readRecord<DiscountPreset>(response.data);
+    co_return replyshape::readRecord<DiscountPreset>(response.data);
 }
 
 QCoro::Task<> DiscountPresetRepository::deleteDiscountPreset(QString presetId)

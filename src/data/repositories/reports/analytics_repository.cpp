@@ -3,7 +3,7 @@
 #include "core/network/api_client.h"
 #include "data/models/reports/analytics_reports.h"
 #include "data/models/reports/sales_tax_report.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +30,7 @@ QCoro::Task<AnalyticsReports> AnalyticsRepository::getReports(ReportPeriod perio
     const http::Query query = periodQuery(period);
     auto fetching = _client->get(u"/analytics/reports"_s, query);
     const http::Response response = co_await std::move(fetching);
-    co_return AnalyticsReports::fromJson(repositoryreply::dataOrEmptyObject(response.data));
+    co_return AnalyticsReports::fromJson(replyshape::dataObjectOrEmpty(response.data));
 }
 
 QCoro::Task<SalesTaxReport> AnalyticsRepository::getSalesTaxReport(ReportPeriod period)
@@ -38,5 +38,5 @@ QCoro::Task<SalesTaxReport> AnalyticsRepository::getSalesTaxReport(ReportPeriod 
     const http::Query query = periodQuery(period);
     auto fetching = _client->get(u"/analytics/sales-tax"_s, query);
     const http::Response response = co_await std::move(fetching);
-    co_return SalesTaxReport::fromJson(repositoryreply::dataOrEmptyObject(response.data));
+    co_return SalesTaxReport::fromJson(replyshape::dataObjectOrEmpty(response.data));
 }

@@ -2,7 +2,7 @@
 
 #include "core/providers/dio_provider.h"
 #include "data/datasources/billing/payment_gateway_datasource_provider.h"
-#include "data/repositories/repository_reply.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -58,7 +58,7 @@ QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
     const auto client = ref.read(dioProvider);
     auto fetching = client->get(u"/payment-methods"_s);
     const http::Response response = co_await std::move(fetching);
-    QList<PaymentMethod> methods = repositoryreply::readRecordList<PaymentMethod>(response.data);
+    QList<PaymentMethod> methods = replyshape::readRecordList<PaymentMethod>(response.data);
     std::stable_sort(methods.begin(), methods.end(),
         [](const PaymentMethod &a, const PaymentMethod &b) { return a.sequence < b.sequence; });
     co_return methods;

@@ -5,7 +5,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 
 #include "http/failure.h"
@@ -118,7 +118,7 @@ QCoro::Task<std::optional<KanbanStage>> KanbanStagesNotifier::createStage(NewKan
     } catch (const AppException &) {
         co_return std::nullopt;
     }
-    const KanbanStage created = KanbanStage::fromJson(replymembers::dataObject(response.data));
+    const KanbanStage created = KanbanStage::fromJson(replyshape::dataObject(response.data));
     co_return created;
 }
 

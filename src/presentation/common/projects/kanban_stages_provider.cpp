@@ -4,7 +4,7 @@
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +30,7 @@ QCoro::Task<nlohmann::ordered_json> fetchStagesReply(state::Ref &ref, QString pa
 QList<KanbanStage> sortedStages(const nlohmann::ordered_json &body)
 {
     QList<KanbanStage> stages
-        = replymembers::readEach(replymembers::dataList(body), KanbanStage::fromJson);
+        = replyshape::readEach(replyshape::dataList(body), KanbanStage::fromJson);
     std::stable_sort(stages.begin(), stages.end(),
         [](const KanbanStage &a, const KanbanStage &b) { return a.sortOrder < b.sortOrder; });
     return stages;
@@ -59,7 +59,7 @@ QCoro::Task<QList<AutoActionType>> loadAutoActionTypes(state::Ref &ref)
     const QString path = u"/kanban-stages/auto-action-types"_s;
     const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
     QList<AutoActionType> types;
-    for (const auto &[key, value] : replymembers::dataObject(body).items())
+    for (const auto &[key, value] : replyshape::dataObject(body).items())
         types.append(AutoActionType::fromEntry(QString::fromStdString(key), value));
     co_return types;
 }
@@ -68,6 +68,6 @@ QCoro::Task<QList<WorkflowEmailTemplateOption>> loadWorkflowEmailTemplates(state
 {
     const QString path = u"/kanban-stages/workflow-email-templates"_s;
     const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
-    co_return replymembers::readEach(
-        replymembers::dataList(body), WorkflowEmailTemplateOption::fromJson);
+    co_return replyshape::readEach(
+        replyshape::dataList(body), WorkflowEmailTemplateOption::fromJson);
 }

@@ -3,7 +3,7 @@
 #include "core/errors/failure_log.h"
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
 
@@ -31,7 +31,7 @@ QCoro::Task<StageTransitionPreview> loadStageTransitionPreview(
     const http::Query query;
     const http::RequestOptions options;
     const http::Response response = co_await client->post(path, body, query, options);
-    co_return StageTransitionPreview::fromJson(replymembers::dataObject(response.data));
+    co_return StageTransitionPreview::fromJson(replyshape::dataObject(response.data));
 }
 
 QCoro::Task<NotificationPreview> loadNotificationPreview(
@@ -50,7 +50,7 @@ QCoro::Task<NotificationPreview> loadNotificationPreview(
     const http::Query query;
     const http::RequestOptions options;
     const http::Response response = co_await client->post(path, body, query, options);
-    co_return NotificationPreview::fromJson(replymembers::dataObject(response.data));
+    co_return NotificationPreview::fromJson(replyshape::dataObject(response.data));
 }
 
 QCoro::Task<ProjectTravelInfo> loadProjectTravelInfo(state::Ref &ref, QString projectId)
@@ -61,7 +61,7 @@ QCoro::Task<ProjectTravelInfo> loadProjectTravelInfo(state::Ref &ref, QString pr
         const http::Query query;
         const http::RequestOptions options;
         const http::Response response = co_await client->get(path, query, options);
-        co_return ProjectTravelInfo::fromJson(replymembers::dataObject(response.data));
+        co_return ProjectTravelInfo::fromJson(replyshape::dataObject(response.data));
     } catch (...) {
         logIgnoredFailure(u"Travel info"_s, std::current_exception());
     }

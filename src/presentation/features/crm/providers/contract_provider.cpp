@@ -5,7 +5,7 @@
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@ QCoro::Task<QList<Contract>> contractList(state::Ref &ref, QString path, http::Q
 {
     const auto client = ref.watch(apiClientProvider);
     const http::Response response = co_await client->get(path, query);
-    co_return replymembers::readEach(replymembers::dataList(response.data), Contract::fromJson);
+    co_return replyshape::readEach(replyshape::dataList(response.data), Contract::fromJson);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ QCoro::Task<Contract> loadContract(state::Ref &ref, QString contractId)
     const QString path = ApiConstants::contractById(contractId);
     const http::Query query;
     const http::Response response = co_await client->get(path, query);
-    co_return Contract::fromJson(replymembers::dataObject(response.data));
+    co_return Contract::fromJson(replyshape::dataObject(response.data));
 }
 
 QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Ref &ref)
@@ -54,8 +54,8 @@ QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Re
     const QString path = u"/kanban-stages/contract-templates"_s;
     const http::Query query;
     const http::Response response = co_await client->get(path, query);
-    co_return replymembers::readEach(
-        replymembers::dataList(response.data), ContractTemplateOption::fromJson);
+    co_return replyshape::readEach(
+        replyshape::dataList(response.data), ContractTemplateOption::fromJson);
 }
 
 QCoro::Task<ApiDataResult<Contract>> ContractNotifier::createContract(
@@ -68,7 +68,7 @@ QCoro::Task<ApiDataResult<Contract>> ContractNotifier::createContract(
             { "project_id", projectId } };
         const http::Query query;
         const http::Response response = co_await client->post(path, body, query);
-        const Contract contract = Contract::fromJson(replymembers::dataObject(response.data));
+        const Contract contract = Contract::fromJson(replyshape::dataObject(response.data));
         co_return ApiDataResult<Contract> { contract, nullptr };
     } catch (...) {
         co_return ApiDataResult<Contract> { std::nullopt, std::current_exception() };

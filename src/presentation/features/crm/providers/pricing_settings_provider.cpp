@@ -5,7 +5,7 @@
 #include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/datasources/reply_members.h"
+#include "data/wire/reply_shapes.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
 #include <QDebug>
@@ -31,7 +31,7 @@ QCoro::Task<std::optional<PricingSettings>> PricingSettingsNotifier::build()
         const QString path = ApiConstants::companyPricingSettings(*companyId);
         const http::Query query;
         const http::Response response = co_await client->get(path, query);
-        co_return PricingSettings::fromJson(replymembers::dataObject(response.data));
+        co_return PricingSettings::fromJson(replyshape::dataObject(response.data));
     } catch (...) {
         qDebug().noquote() << u"Error fetching pricing settings: "_s
                 + describeFailure(std::current_exception());
@@ -50,7 +50,7 @@ QCoro::Task<bool> PricingSettingsNotifier::updateSettings(nlohmann::ordered_json
         const http::Body body = std::move(changes);
         const http::Query query;
         const http::Response response = co_await client->put(path, body, query);
-        setData(PricingSettings::fromJson(replymembers::dataObject(response.data)));
+        setData(PricingSettings::fromJson(replyshape::dataObject(response.data)));
         co_return true;
     } catch (...) {
         qDebug().noquote() << u"Error updating pricing settings: "_s

@@ -1,19 +1,27 @@
-#include "data/datasources/base_datasource.h"
+#include "data/wire/reply_shapes.h"
 
 #include "core/errors/app_exception.h"
 #include "core/utils/json_failures.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-class Probe : public BaseDataSource {
-public:
-    using BaseDataSource::parseListResponse;
-    using BaseDataSource::parseObjectResponse;
-};
+// The record a data source reads from a reply that may name it, wrap it or be it.
+int recordOf(const Json &body, const std::optional<std::string> &key,
+    const std::function<int(const Json &)> &read)
+{
+    return read(key ? replyshape::foundRecord(body, *key) : replyshape::envelopeDataOrBody(body));
+}
+
+QList<int> recordsOf(const Json &body, const std::function<int(const Json &)> &read)
+{
+    return replyshape::readEach(replyshape::pageDataListOrItems(body), read);
+}
 
 enum class Pick { Record, NotFound, TypeFailure };
 
@@ -33,7 +41,7 @@ TEST_P(ObjectReply, PicksTheRecordOrFails)
     const Json body = Json::parse(c.body);
     const std::function<int(const Json &)> readId
         = [](const Json &json) { return json.value("id", -1); };
-    const auto read = [&] { return Probe::parseObjectResponse<int>(body, readId, c.dataKey); };
+    const auto read = [&] { return recordOf(body, c.dataKey, readId); };
     switch (c.outcome) {
     case Pick::Record:
         EXPECT_EQ(read(), c.id);
@@ -86,9 +94,9 @@ TEST_P(ListReply, FindsTheListOrFails)
     const std::function<int(const Json &)> readId
         = [](const Json &json) { return json.value("id", -1); };
     if (c.count)
-        EXPECT_EQ(Probe::parseListResponse<int>(body, readId).size(), *c.count);
+        EXPECT_EQ(recordsOf(body, readId).size(), *c.count);
     else
-        EXPECT_THROW(Probe::parseListResponse<int>(body, readId), JsonTypeError);
+        EXPECT_THROW(recordsOf(body, readId), JsonTypeError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Envelopes, ListReply,

@@ -1,15 +1,22 @@
-#include "data/repositories/accounting/quickbooks_reply.h"
 
+#include "data/repositories/accounting/quickbooks_lists.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 #include "data/models/accounting/quickbooks_connection.h"
+#include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
 
-namespace quickbooksreply {
+namespace quickbookslists {
 
 namespace {
+
+const Json &emptyList()
+{
+    static const Json empty = Json::array();
+    return empty;
+}
 
 QString typeName(const Json &value)
 {
@@ -51,8 +58,7 @@ const Json *listMember(const Json &object, const char *key)
 
 std::optional<QuickBooksConnection> readConnection(const Json &body)
 {
-    const Json &reply = jsonio::requireObject(body, "the reply");
-    const Json *data = jsonio::find(reply, "data");
+    const Json *data = replyshape::data(body);
     debugLog(u"QuickBooks getConnection body type: "_s + typeName(body) + u", data type: "_s
         + (data ? typeName(*data) : u"null"_s));
     debugLog(u"QuickBooks getConnection raw response: "_s + dumpOf(body));
@@ -80,79 +86,50 @@ std::optional<QuickBooksConnection> readConnection(const Json &body)
     return std::nullopt;
 }
 
-const Json &elementObject(const Json &element)
+const Json &historyRows(const Json &body)
 {
-    return jsonio::requireObject(element, "a list element");
-}
-
-QList<Json> requiredObjectList(const Json &body)
-{
-    QList<Json> rows;
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
-    if (!data)
-        jsonio::failMissing("data");
-    if (!data->is_array())
-        jsonio::failType("data", "a list");
-    for (const Json &element : *data)
-        rows.append(elementObject(element));
-    return rows;
-}
-
-QList<Json> optionalObjectList(const Json &body)
-{
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
-    if (!data)
-        return {};
-    return requiredObjectList(body);
-}
-
-const Json *historyRows(const Json &body)
-{
-    const Json *data = jsonio::find(jsonio::requireObject(body, "the reply"), "data");
+    const Json *data = replyshape::data(body);
     if (data && data->is_object())
         data = jsonio::find(*data, "data");
-    return data && data->is_array() ? data : nullptr;
+    return data && data->is_array() ? *data : emptyList();
 }
 
-const Json *taxCodeList(const Json &body)
+const Json &taxCodeList(const Json &body)
 {
     debugLog(u"🔌 getTaxCodes: response.data type: "_s + typeName(body));
     if (body.is_array())
-        return &body;
+        return body;
     if (!body.is_object())
-        return nullptr;
-    const Json *data = jsonio::find(body, "data");
+        return emptyList();
+    const Json *data = replyshape::data(body);
     if (data && data->is_array())
-        return data;
+        return *data;
     if (data && data->is_object() && data->contains("data")) {
-        const Json *nested = jsonio::find(*data, "data");
-        if (nested && !nested->is_array())
-            jsonio::failType("data", "a list");
-        return nested;
+        return replyshape::memberListOrEmpty(*data, "data");
     }
     if (data)
         debugLog(u"🔌 getTaxCodes: Unexpected data format: "_s + typeName(*data));
-    return nullptr;
+    return emptyList();
 }
 
-const Json *importedTaxCodeList(const Json &body)
+const Json &importedTaxCodeList(const Json &body)
 {
     debugLog(u"🔌 importTaxCodes: response.data type: "_s + typeName(body));
     if (body.is_array())
-        return &body;
+        return body;
     if (!body.is_object())
-        return nullptr;
-    const Json *data = jsonio::find(body, "data");
+        return emptyList();
+    const Json *data = replyshape::data(body);
     if (data && data->is_object()) {
         if (const Json *codes = listMember(*data, "tax_codes"))
-            return codes;
+            return *codes;
     }
     if (const Json *codes = listMember(body, "tax_codes"))
-        return codes;
+        return *codes;
     if (data && data->is_array())
-        return data;
+        return *data;
     debugLog(u"🔌 importTaxCodes: Unexpected format, returning empty list"_s);
-    return nullptr;
+    return emptyList();
 }
 
 Json taxCategoryList(const Json &body)
@@ -160,7 +137,7 @@ Json taxCategoryList(const Json &body)
     debugLog(u"🔌 getTaxCategoryMappings: response.data type: "_s + typeName(body));
     if (body.is_array())
         return body;
-    const Json *data = body.is_object() ? jsonio::find(body, "data") : nullptr;
+    const Json *data = body.is_object() ? replyshape::data(body) : nullptr;
     if (data && data->is_array())
         return *data;
     Json rows = Json::array();
@@ -176,19 +153,24 @@ Json taxCategoryList(const Json &body)
     return rows;
 }
 
-const Json *updatedTaxCategoryList(const Json &body)
+const Json &updatedTaxCategoryList(const Json &body)
 {
     debugLog(u"🔌 updateAllTaxCategoryMappings: response.data: "_s + dumpOf(body));
     if (body.is_array())
-        return &body;
+        return body;
     if (!body.is_object())
-        return nullptr;
-    const Json *data = jsonio::find(body, "data");
+        return emptyList();
+    const Json *data = replyshape::data(body);
     if (data && data->is_array())
-        return data;
+        return *data;
     if (data)
         debugLog(u"🔌 updateAllTaxCategoryMappings: Unexpected data format"_s);
-    return nullptr;
+    return emptyList();
 }
 
-} // namespace quickbooksreply
+QList<Json> objectRows(const Json &list)
+{
+    return replyshape::readEach(list, [](const Json &row) { return row; });
+}
+
+} // namespace quickbookslists
