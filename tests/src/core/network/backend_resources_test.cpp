@@ -8,7 +8,7 @@ namespace {
 
 namespace res = backendresource;
 
-struct PathCase {
+struct ResourcePathCase {
     const char *path;
     QStringList resources;
 };
@@ -17,7 +17,7 @@ struct PathCase {
 // stale, an extra match reloads lists nobody needs (a chat message reloading the board).
 TEST(BackendResources, AWritesPathNamesWhatItChanged)
 {
-    const PathCase cases[] {
+    const ResourcePathCase cases[] {
         { "/projects", { res::projects } },
         { "/projects/12/stage", { res::projects } },
         { "projects/12/reorder?x=1", { res::projects } },
@@ -38,7 +38,7 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "", {} },
         { "/projectsx", {} },
     };
-    for (const PathCase &each : cases) {
+    for (const ResourcePathCase &each : cases) {
         EXPECT_EQ(resourcesChangedBy(QString::fromLatin1(each.path)), each.resources)
             << each.path;
     }

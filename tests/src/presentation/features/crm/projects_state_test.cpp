@@ -109,7 +109,9 @@ TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
     // The board reloads after a write only while it is shown.
     keep(allProjectsProvider);
     container.settle();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return loaded(); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return loaded() && !container.read(allProjectsProvider).isLoading(); }));
+    const auto boardLoads = source->count(u"getProjectsPaginated"_s);
     const auto notifier = container.notifier(projectsProvider);
 
     NewProject withoutClient;
@@ -117,7 +119,9 @@ TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
     container.settle();
     EXPECT_EQ(source->count(u"getClient"_s), 1);
     EXPECT_EQ(source->count(u"getProjects"_s), 2);
-    EXPECT_GE(source->count(u"getProjectsPaginated"_s), 1) << "the board and the pages";
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return source->count(u"getProjectsPaginated"_s) > boardLoads; }))
+        << "the board";
 
     NewProject withClient;
     withClient.clientId = u"c1"_s;
