@@ -43,7 +43,7 @@ QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, cons
 {
     for (AppNotification &notification : notifications) {
         if (notification.id == id)
-            notification = notification.copyWith({ .read = true });
+            notification = notification.copyWith([](AppNotification &n) { n.read = true; });
     }
     return notifications;
 }
@@ -51,7 +51,7 @@ QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, cons
 QList<AppNotification> withAllMarkedRead(QList<AppNotification> notifications)
 {
     for (AppNotification &notification : notifications)
-        notification = notification.copyWith({ .read = true });
+        notification = notification.copyWith([](AppNotification &n) { n.read = true; });
     return notifications;
 }
 
