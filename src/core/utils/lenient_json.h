@@ -46,15 +46,4 @@ const Json *findUnread(const OpaqueJson &unread, std::string_view key);
 void keepUnread(OpaqueJson &unread, std::string_view key, const Json &raw);
 void forgetUnread(OpaqueJson &unread, std::string_view key);
 
-// Gives a field of a copy its new value, when there is one: what could not be read under its key
-// is no longer written back, even when the new value equals what it read as.
-template <typename T>
-void giveChange(OpaqueJson &unread, T &member, const std::optional<T> &change, std::string_view key)
-{
-    if (!change)
-        return;
-    member = *change;
-    forgetUnread(unread, key);
-}
-
 } // namespace jsonio

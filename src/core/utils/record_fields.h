@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -251,8 +252,48 @@ std::size_t hashFields(const typename Table<Fields...>::Record &record, std::siz
     return hash.value();
 }
 
-// A copy of the record changed by `edit`. A field given a new value no longer writes back the
-// value it could not read; one left as it was still does.
+template <typename T> struct IsOptional : std::false_type { };
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type { };
+
+// A value other than `value`, of any type a lenient reader gives: the probe of givesValue.
+template <typename T> T otherThan(const T &value)
+{
+    if (!(value == T {}))
+        return T {};
+    if constexpr (IsOptional<T>::value)
+        return typename T::value_type {};
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return T(1);
+    else if constexpr (std::is_same_v<T, OpaqueJson>)
+        return OpaqueJson(Json::object());
+    else
+        return T { typename T::value_type {} };
+}
+
+// Whether `edit` gave the field a value. An edit that sets the value the field already holds
+// changes nothing that shows, so the edit runs once more on a copy whose field holds another
+// value: if it comes out as in `edited`, the edit set it.
+template <typename Record, typename Edit, typename F>
+bool givesValue(const Record &record, const Record &edited, const Edit &edit, const F &one)
+{
+    if (!(edited.*one.member == record.*one.member))
+        return true;
+    if constexpr (std::is_invocable_v<const decltype(one.read) &, const Json &, std::string_view>) {
+        using Read
+            = std::invoke_result_t<const decltype(one.read) &, const Json &, std::string_view>;
+        if constexpr (IsLenient<Read>::value) {
+            Record probe = record;
+            probe.*one.member = otherThan(record.*one.member);
+            edit(probe);
+            return probe.*one.member == edited.*one.member;
+        }
+    }
+    return false;
+}
+
+// A copy of the record changed by `edit`. A field the edit gives a value no longer writes back
+// the value it could not read, even when the value given is the one it read as; a field left
+// alone still does. The edit may run more than once, so it only sets fields.
 template <typename Edit, typename... Fields>
 auto copyWith(const typename Table<Fields...>::Record &record, const Edit &edit,
     const Table<Fields...> &table)
@@ -261,7 +302,8 @@ auto copyWith(const typename Table<Fields...>::Record &record, const Edit &edit,
     edit(copy);
     if constexpr (KeepsUnread<typename Table<Fields...>::Record>) {
         table.fields.forEach([&](const auto &one) {
-            if (!one.key.empty() && !(copy.*one.member == record.*one.member))
+            if (!one.key.empty() && jsonio::findUnread(copy.unread, one.key)
+                && givesValue(record, copy, edit, one))
                 jsonio::forgetUnread(copy.unread, one.key);
         });
     }

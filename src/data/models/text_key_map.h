@@ -19,6 +19,7 @@
 template <typename V> class TextKeyMap {
 public:
     using Entry = std::pair<QString, V>;
+    using value_type = Entry;
 
     TextKeyMap() = default;
     TextKeyMap(std::initializer_list<Entry> entries)

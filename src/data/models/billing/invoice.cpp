@@ -135,18 +135,9 @@ std::size_t qHash(const Invoice &value, std::size_t seed)
     return recordfields::hashFields(value, seed, invoiceFields());
 }
 
-Invoice Invoice::copyWith(const Changes &changes) const
+Invoice Invoice::copyWith(const std::function<void(Invoice &)> &edit) const
 {
-    Invoice copy = *this;
-    jsonio::giveChange(
-        copy.unread, copy.parentOrderTotal, changes.parentOrderTotal, "parent_order_total");
-    jsonio::giveChange(copy.unread, copy.subtotal, changes.subtotal, "subtotal");
-    jsonio::giveChange(copy.unread, copy.tax, changes.tax, "tax");
-    jsonio::giveChange(copy.unread, copy.discountAmount, changes.discountAmount, "discount_amount");
-    jsonio::giveChange(copy.unread, copy.total, changes.total, "total");
-    jsonio::giveChange(copy.unread, copy.totalPaid, changes.totalPaid, "total_paid");
-    jsonio::giveChange(copy.unread, copy.balanceDueRaw, changes.balanceDueRaw, "balance_due");
-    return copy;
+    return recordfields::copyWith(*this, edit, invoiceFields());
 }
 
 double Invoice::balanceDue() const

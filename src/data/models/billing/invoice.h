@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class AppClock;
@@ -99,17 +100,8 @@ struct Invoice {
     // Amounts that could not be read, written back as they arrived.
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<std::optional<double>> parentOrderTotal;
-        std::optional<double> subtotal;
-        std::optional<double> tax;
-        std::optional<double> discountAmount;
-        std::optional<double> total;
-        std::optional<double> totalPaid;
-        std::optional<double> balanceDueRaw;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] Invoice copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] Invoice copyWith(const std::function<void(Invoice &)> &edit) const;
     static Invoice fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

@@ -57,13 +57,9 @@ std::size_t qHash(const InvoiceLineItem &value, std::size_t seed)
     return recordfields::hashFields(value, seed, invoiceLineItemFields());
 }
 
-InvoiceLineItem InvoiceLineItem::copyWith(const Changes &changes) const
+InvoiceLineItem InvoiceLineItem::copyWith(const std::function<void(InvoiceLineItem &)> &edit) const
 {
-    InvoiceLineItem copy = *this;
-    jsonio::giveChange(copy.unread, copy.quantity, changes.quantity, "quantity");
-    jsonio::giveChange(copy.unread, copy.price, changes.price, "unit_price");
-    jsonio::giveChange(copy.unread, copy.total, changes.total, "total");
-    return copy;
+    return recordfields::copyWith(*this, edit, invoiceLineItemFields());
 }
 
 QString InvoiceLineItem::formattedQuantity() const

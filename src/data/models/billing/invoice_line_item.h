@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 // One line of an invoice.
@@ -24,13 +25,9 @@ struct InvoiceLineItem {
     // Numbers that could not be read, written back as they arrived.
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<double> quantity;
-        std::optional<double> price;
-        std::optional<double> total;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] InvoiceLineItem copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] InvoiceLineItem copyWith(
+        const std::function<void(InvoiceLineItem &)> &edit) const;
     static InvoiceLineItem fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

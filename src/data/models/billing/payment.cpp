@@ -109,12 +109,7 @@ bool Payment::isQuickBooksOnly() const
     return source == u"quickbooks"_s && !projectId;
 }
 
-Payment Payment::copyWith(const Changes &changes) const
+Payment Payment::copyWith(const std::function<void(Payment &)> &edit) const
 {
-    Payment copy = *this;
-    jsonio::giveChange(copy.unread, copy.amount, changes.amount, "amount");
-    jsonio::giveChange(copy.unread, copy.refundedAmount, changes.refundedAmount, "refunded_amount");
-    jsonio::giveChange(
-        copy.unread, copy.surchargeAmount, changes.surchargeAmount, "surcharge_amount");
-    return copy;
+    return recordfields::copyWith(*this, edit, paymentFields());
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 enum class PaymentStatus { Pending, Completed, Failed, Refunded, PartiallyRefunded };
@@ -62,13 +63,8 @@ struct Payment {
     // Amounts that could not be read, written back as they arrived.
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<double> amount;
-        std::optional<double> refundedAmount;
-        std::optional<double> surchargeAmount;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] Payment copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] Payment copyWith(const std::function<void(Payment &)> &edit) const;
     static Payment fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

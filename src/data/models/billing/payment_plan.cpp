@@ -86,17 +86,12 @@ std::size_t qHash(const PaymentPlan &value, std::size_t seed)
     return recordfields::hashFields(value, seed, paymentPlanFields());
 }
 
-Installment Installment::copyWith(const Changes &changes) const
+Installment Installment::copyWith(const std::function<void(Installment &)> &edit) const
 {
-    Installment copy = *this;
-    jsonio::giveChange(copy.unread, copy.amount, changes.amount, "amount");
-    return copy;
+    return recordfields::copyWith(*this, edit, installmentFields());
 }
 
-PaymentPlan PaymentPlan::copyWith(const Changes &changes) const
+PaymentPlan PaymentPlan::copyWith(const std::function<void(PaymentPlan &)> &edit) const
 {
-    PaymentPlan copy = *this;
-    jsonio::giveChange(
-        copy.unread, copy.installmentAmount, changes.installmentAmount, "installment_amount");
-    return copy;
+    return recordfields::copyWith(*this, edit, paymentPlanFields());
 }

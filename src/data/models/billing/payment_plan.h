@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 enum class PaymentPlanFrequency { Weekly, Biweekly, Monthly, Custom };
@@ -53,11 +54,8 @@ struct Installment {
     // An amount that could not be read, written back as it arrived.
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<double> amount;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] Installment copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] Installment copyWith(const std::function<void(Installment &)> &edit) const;
     static Installment fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
@@ -80,11 +78,8 @@ struct PaymentPlan {
     DateTime updatedAt;
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<double> installmentAmount;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] PaymentPlan copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] PaymentPlan copyWith(const std::function<void(PaymentPlan &)> &edit) const;
     static PaymentPlan fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

@@ -62,9 +62,7 @@ QString formatTaxPercent(double value)
     return text == u"-0"_s ? u"0"_s : text;
 }
 
-TaxRate TaxRate::copyWith(const Changes &changes) const
+TaxRate TaxRate::copyWith(const std::function<void(TaxRate &)> &edit) const
 {
-    TaxRate copy = *this;
-    jsonio::giveChange(copy.unread, copy.taxPercentage, changes.taxPercentage, "tax_percentage");
-    return copy;
+    return recordfields::copyWith(*this, edit, taxRateFields());
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 // One of the company's sales-tax rates. The percentage is a percent value: 8.875 is 8.875 %.
@@ -25,11 +26,8 @@ struct TaxRate {
     // A percentage that could not be read, written back as it arrived.
     OpaqueJson unread;
 
-    struct Changes {
-        std::optional<double> taxPercentage;
-    };
-    // A copy with the given fields changed.
-    [[nodiscard]] TaxRate copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] TaxRate copyWith(const std::function<void(TaxRate &)> &edit) const;
     static TaxRate fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

@@ -147,12 +147,6 @@ const auto &calendarSettingsFields()
     return fields;
 }
 
-template <typename T> void take(T &field, const std::optional<T> &change)
-{
-    if (change)
-        field = *change;
-}
-
 } // namespace
 
 WorkHours WorkHours::fromJson(const Json &json)
@@ -216,37 +210,10 @@ CalendarSettings CalendarSettings::defaults()
     return settings;
 }
 
-CalendarSettings CalendarSettings::copyWith(const Changes &changes) const
+CalendarSettings CalendarSettings::copyWith(
+    const std::function<void(CalendarSettings &)> &edit) const
 {
-    CalendarSettings s = *this;
-    take(s.workHours, changes.workHours);
-    take(s.timeSlotDuration, changes.timeSlotDuration);
-    take(s.defaultDurations, changes.defaultDurations);
-    take(s.blockedDays, changes.blockedDays);
-    take(s.holidays, changes.holidays);
-    take(s.autoScheduleEnabled, changes.autoScheduleEnabled);
-    take(s.bufferTimeMinutes, changes.bufferTimeMinutes);
-    take(s.clockToleranceMinutes, changes.clockToleranceMinutes);
-    take(s.requireClockPhoto, changes.requireClockPhoto);
-    take(s.requireClockJustification, changes.requireClockJustification);
-    take(s.requireInstallSignOff, changes.requireInstallSignOff);
-    take(s.requireRescheduleReason, changes.requireRescheduleReason);
-    // The one field that may hold what could not be read.
-    jsonio::giveChange(
-        s.unread, s.dailyInstallCapacity, changes.dailyInstallCapacity, "daily_install_capacity");
-    take(s.maxOverlapColumns, changes.maxOverlapColumns);
-    take(s.activityDetailLayout, changes.activityDetailLayout);
-    take(s.stagePromptSkippedTypes, changes.stagePromptSkippedTypes);
-    take(s.signaturePromptTypes, changes.signaturePromptTypes);
-    take(s.hideCancelledActivities, changes.hideCancelledActivities);
-    take(s.requireTimeEditReason, changes.requireTimeEditReason);
-    take(s.defaultView, changes.defaultView);
-    take(s.stackedDetailScreens, changes.stackedDetailScreens);
-    take(s.scheduleStepOrder, changes.scheduleStepOrder);
-    take(s.scheduleFinalSteps, changes.scheduleFinalSteps);
-    take(s.rollOverdueTypes, changes.rollOverdueTypes);
-    take(s.hideTimeGrid, changes.hideTimeGrid);
-    return s;
+    return recordfields::copyWith(*this, edit, calendarSettingsFields());
 }
 
 CalendarSettings CalendarSettings::fromJson(const Json &json)

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 // Business hours of one weekday.
@@ -79,36 +80,9 @@ struct CalendarSettings {
     // The settings used while the signed-in user has no company.
     static CalendarSettings defaults();
 
-    // Each given field replaces the old one; for the optional ones, a field given as nothing
-    // clears it while one not given is kept.
-    struct Changes {
-        std::optional<TextKeyMap<WorkHours>> workHours;
-        std::optional<qint64> timeSlotDuration;
-        std::optional<TextKeyMap<qint64>> defaultDurations;
-        std::optional<QStringList> blockedDays;
-        std::optional<QList<Holiday>> holidays;
-        std::optional<bool> autoScheduleEnabled;
-        std::optional<qint64> bufferTimeMinutes;
-        std::optional<qint64> clockToleranceMinutes;
-        std::optional<bool> requireClockPhoto;
-        std::optional<bool> requireClockJustification;
-        std::optional<bool> requireInstallSignOff;
-        std::optional<bool> requireRescheduleReason;
-        std::optional<std::optional<qint64>> dailyInstallCapacity;
-        std::optional<std::optional<qint64>> maxOverlapColumns;
-        std::optional<std::optional<QString>> activityDetailLayout;
-        std::optional<QStringList> stagePromptSkippedTypes;
-        std::optional<QStringList> signaturePromptTypes;
-        std::optional<bool> hideCancelledActivities;
-        std::optional<bool> requireTimeEditReason;
-        std::optional<QString> defaultView;
-        std::optional<QStringList> stackedDetailScreens;
-        std::optional<QStringList> scheduleStepOrder;
-        std::optional<QStringList> scheduleFinalSteps;
-        std::optional<QStringList> rollOverdueTypes;
-        std::optional<bool> hideTimeGrid;
-    };
-    [[nodiscard]] CalendarSettings copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] CalendarSettings copyWith(
+        const std::function<void(CalendarSettings &)> &edit) const;
 
     static CalendarSettings fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

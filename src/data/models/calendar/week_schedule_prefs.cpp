@@ -65,11 +65,12 @@ bool WeekSchedulePrefs::isVisible(qint64 userId) const
     return !hiddenUserIds.contains(userId);
 }
 
-WeekSchedulePrefs WeekSchedulePrefs::copyWith(const Changes &changes) const
+WeekSchedulePrefs WeekSchedulePrefs::copyWith(
+    const std::function<void(WeekSchedulePrefs &)> &edit) const
 {
-    return { .hiddenUserIds = changes.hiddenUserIds.value_or(hiddenUserIds),
-        .dayView = changes.dayView.value_or(dayView),
-        .presets = changes.presets.value_or(presets) };
+    WeekSchedulePrefs copy = *this;
+    edit(copy);
+    return copy;
 }
 
 WeekSchedulePrefs WeekSchedulePrefs::fromJson(const Json &json)

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 
 // A saved group of users of the week schedule.
@@ -26,12 +27,9 @@ struct WeekSchedulePrefs {
 
     [[nodiscard]] bool isVisible(qint64 userId) const;
 
-    struct Changes {
-        std::optional<bool> dayView;
-        std::optional<QList<qint64>> hiddenUserIds;
-        std::optional<QList<WeekSchedulePreset>> presets;
-    };
-    [[nodiscard]] WeekSchedulePrefs copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] WeekSchedulePrefs copyWith(
+        const std::function<void(WeekSchedulePrefs &)> &edit) const;
 
     static WeekSchedulePrefs fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -264,23 +264,10 @@ std::size_t qHash(const GlobalSearchMeta &value, std::size_t seed)
     return recordfields::hashFields(value, seed, globalSearchMetaFields());
 }
 
-GlobalSearchResult GlobalSearchResult::copyWith(const Changes &changes) const
+GlobalSearchResult GlobalSearchResult::copyWith(
+    const std::function<void(GlobalSearchResult &)> &edit) const
 {
-    GlobalSearchResult copy = *this;
-    const auto apply = [](auto &member, const auto &change) {
-        if (change)
-            member = *change;
-    };
-    apply(copy.clients, changes.clients);
-    apply(copy.projects, changes.projects);
-    apply(copy.quotes, changes.quotes);
-    apply(copy.activities, changes.activities);
-    apply(copy.orders, changes.orders);
-    apply(copy.invoices, changes.invoices);
-    apply(copy.facilities, changes.facilities);
-    apply(copy.accounts, changes.accounts);
-    apply(copy.meta, changes.meta);
-    return copy;
+    return recordfields::copyWith(*this, edit, globalSearchResultFields());
 }
 
 GlobalSearchResult GlobalSearchResult::fromJson(const Json &json)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 enum class GlobalSearchResultType {
@@ -116,18 +117,9 @@ struct GlobalSearchResult {
     QList<GlobalSearchItem> accounts;
     std::optional<GlobalSearchMeta> meta;
 
-    struct Changes {
-        std::optional<QList<GlobalSearchItem>> clients;
-        std::optional<QList<GlobalSearchItem>> projects;
-        std::optional<QList<GlobalSearchItem>> quotes;
-        std::optional<QList<GlobalSearchItem>> activities;
-        std::optional<QList<GlobalSearchItem>> orders;
-        std::optional<QList<GlobalSearchItem>> invoices;
-        std::optional<QList<GlobalSearchItem>> facilities;
-        std::optional<QList<GlobalSearchItem>> accounts;
-        std::optional<std::optional<GlobalSearchMeta>> meta;
-    };
-    [[nodiscard]] GlobalSearchResult copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] GlobalSearchResult copyWith(
+        const std::function<void(GlobalSearchResult &)> &edit) const;
     static GlobalSearchResult fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

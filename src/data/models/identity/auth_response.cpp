@@ -241,22 +241,9 @@ Json AuthUser::toJson() const
     return recordfields::writeFields(*this, authUserFields());
 }
 
-AuthUser AuthUser::copyWith(const Changes &changes) const
+AuthUser AuthUser::copyWith(const std::function<void(AuthUser &)> &edit) const
 {
-    AuthUser copy = *this;
-    if (changes.name)
-        copy.name = *changes.name;
-    if (changes.userType)
-        copy.userType = *changes.userType;
-    if (changes.phone)
-        copy.phone = *changes.phone;
-    if (changes.avatar)
-        copy.avatar = *changes.avatar;
-    if (changes.company)
-        copy.company = *changes.company;
-    if (changes.deletionRequestedAt)
-        copy.deletionRequestedAt = *changes.deletionRequestedAt;
-    return copy;
+    return recordfields::copyWith(*this, edit, authUserFields());
 }
 
 AuthResponse AuthResponse::fromJson(const Json &json)

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 
 class PermissionDependencies;
@@ -84,15 +85,8 @@ struct AuthUser {
     std::optional<AuthCompany> company;
     std::optional<DateTime> deletionRequestedAt;
 
-    struct Changes {
-        std::optional<QString> name;
-        std::optional<UserType> userType;
-        std::optional<std::optional<QString>> phone;
-        std::optional<std::optional<QString>> avatar;
-        std::optional<std::optional<AuthCompany>> company;
-        std::optional<std::optional<DateTime>> deletionRequestedAt;
-    };
-    [[nodiscard]] AuthUser copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] AuthUser copyWith(const std::function<void(AuthUser &)> &edit) const;
     static AuthUser fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     bool operator==(const AuthUser &) const = default;

@@ -58,20 +58,10 @@ ChangelogInteractionSummary ChangelogInteractionSummary::empty(const QString &ve
     return { .version = version };
 }
 
-ChangelogInteractionSummary ChangelogInteractionSummary::copyWith(const Changes &changes) const
+ChangelogInteractionSummary ChangelogInteractionSummary::copyWith(
+    const std::function<void(ChangelogInteractionSummary &)> &edit) const
 {
-    return {
-        .version = version,
-        .likesCount = changes.likesCount.value_or(likesCount),
-        .dislikesCount = changes.dislikesCount.value_or(dislikesCount),
-        .commentsCount = changes.commentsCount.value_or(commentsCount),
-        .userReaction = changes.clearUserReaction
-            ? std::nullopt
-            : (changes.userReaction ? changes.userReaction : userReaction),
-        .userComment = changes.clearUserComment
-            ? std::nullopt
-            : (changes.userComment ? changes.userComment : userComment),
-    };
+    return recordfields::copyWith(*this, edit, summaryFields());
 }
 
 ChangelogInteractionSummary ChangelogInteractionSummary::withOptimisticReaction(
@@ -79,11 +69,10 @@ ChangelogInteractionSummary ChangelogInteractionSummary::withOptimisticReaction(
 {
     const QString like = QStringLiteral("like");
     const QString dislike = QStringLiteral("dislike");
-    return copyWith({
-        .likesCount = adjusted(likesCount, userReaction == like, reaction == like),
-        .dislikesCount = adjusted(dislikesCount, userReaction == dislike, reaction == dislike),
-        .userReaction = reaction,
-        .clearUserReaction = !reaction,
+    return copyWith([&](ChangelogInteractionSummary &s) {
+        s.likesCount = adjusted(likesCount, userReaction == like, reaction == like);
+        s.dislikesCount = adjusted(dislikesCount, userReaction == dislike, reaction == dislike);
+        s.userReaction = reaction;
     });
 }
 
@@ -92,9 +81,8 @@ ChangelogInteractionSummary ChangelogInteractionSummary::withOptimisticComment(
 {
     const bool had = isCommentPresent(userComment);
     const bool has = isCommentPresent(comment);
-    return copyWith({
-        .commentsCount = adjusted(commentsCount, had && !has, !had && has),
-        .userComment = has ? comment : std::nullopt,
-        .clearUserComment = !has,
+    return copyWith([&](ChangelogInteractionSummary &s) {
+        s.commentsCount = adjusted(commentsCount, had && !has, !had && has);
+        s.userComment = has ? comment : std::nullopt;
     });
 }

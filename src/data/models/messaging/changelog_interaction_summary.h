@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 
 // The reactions and comments on one version of the changelog, with the user's own.
@@ -15,20 +16,12 @@ struct ChangelogInteractionSummary {
     std::optional<QString> userReaction; // "like" or "dislike"
     std::optional<QString> userComment;
 
-    struct Changes {
-        std::optional<qint64> likesCount;
-        std::optional<qint64> dislikesCount;
-        std::optional<qint64> commentsCount;
-        std::optional<QString> userReaction;
-        std::optional<QString> userComment;
-        bool clearUserReaction = false;
-        bool clearUserComment = false;
-    };
-
     /// The version with no reactions or comments.
     static ChangelogInteractionSummary empty(const QString &version);
     static ChangelogInteractionSummary fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] ChangelogInteractionSummary copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] ChangelogInteractionSummary copyWith(
+        const std::function<void(ChangelogInteractionSummary &)> &edit) const;
 
     [[nodiscard]] bool isLiked() const { return userReaction == QStringLiteral("like"); }
     [[nodiscard]] bool isDisliked() const { return userReaction == QStringLiteral("dislike"); }

@@ -344,18 +344,9 @@ std::size_t qHash(const Message &value, std::size_t seed)
     return recordfields::hashFields(value, seed, messageFields());
 }
 
-Message Message::copyWith(const Changes &changes) const
+Message Message::copyWith(const std::function<void(Message &)> &edit) const
 {
-    Message copy = *this;
-    if (changes.id)
-        copy.id = *changes.id;
-    if (changes.sendStatus)
-        copy.sendStatus = *changes.sendStatus;
-    if (changes.localMediaPath)
-        copy.localMediaPath = *changes.localMediaPath;
-    if (changes.createdAt)
-        copy.createdAt = *changes.createdAt;
-    return copy;
+    return recordfields::copyWith(*this, edit, messageFields());
 }
 
 Conversation Conversation::fromJson(const Json &json)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 enum class ConversationType { Internal, External, Project, Group };
@@ -167,13 +168,8 @@ struct Message {
     MessageSendStatus sendStatus = MessageSendStatus::Sent;
     std::optional<QString> localMediaPath;
 
-    struct Changes {
-        std::optional<QString> id;
-        std::optional<MessageSendStatus> sendStatus;
-        std::optional<std::optional<QString>> localMediaPath;
-        std::optional<std::optional<DateTime>> createdAt;
-    };
-    [[nodiscard]] Message copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] Message copyWith(const std::function<void(Message &)> &edit) const;
     static Message fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

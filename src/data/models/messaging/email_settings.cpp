@@ -148,12 +148,9 @@ Json EmailSettings::toJson() const
     return recordfields::writeFields(*this, emailSettingsFields());
 }
 
-EmailSettings EmailSettings::copyWith(const Changes &changes) const
+EmailSettings EmailSettings::copyWith(const std::function<void(EmailSettings &)> &edit) const
 {
-    EmailSettings copy = *this;
-    if (changes.headerLogoUrl)
-        copy.headerLogoUrl = *changes.headerLogoUrl;
-    return copy;
+    return recordfields::copyWith(*this, edit, emailSettingsFields());
 }
 
 SmtpSettings SmtpSettings::fromJson(const Json &json)

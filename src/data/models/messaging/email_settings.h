@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -61,10 +62,8 @@ struct EmailSettings {
     std::optional<QString> replyToEmail;
     TextMap replyToRouting;
 
-    struct Changes {
-        std::optional<std::optional<QString>> headerLogoUrl;
-    };
-    [[nodiscard]] EmailSettings copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] EmailSettings copyWith(const std::function<void(EmailSettings &)> &edit) const;
     static EmailSettings fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     bool operator==(const EmailSettings &) const = default;

@@ -191,10 +191,9 @@ Json AppNotification::toJson() const
     return json;
 }
 
-AppNotification AppNotification::copyWith(const Changes &changes) const
+AppNotification AppNotification::copyWith(const std::function<void(AppNotification &)> &edit) const
 {
     AppNotification copy = *this;
-    if (changes.read)
-        copy.read = *changes.read;
+    edit(copy);
     return copy;
 }

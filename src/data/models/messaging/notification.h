@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 
 enum class NotificationType {
@@ -59,10 +60,9 @@ struct AppNotification {
     std::optional<QString> imageUrl;
     std::optional<OpaqueJson> data;
 
-    struct Changes {
-        std::optional<bool> read;
-    };
-    [[nodiscard]] AppNotification copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] AppNotification copyWith(
+        const std::function<void(AppNotification &)> &edit) const;
     static AppNotification fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
 };

@@ -116,15 +116,10 @@ ActivityPreviewItem ActivityPreviewItem::blank(const DateTime &at, const DateTim
     return item;
 }
 
-ActivityPreviewItem ActivityPreviewItem::copyWith(const Changes &changes) const
+ActivityPreviewItem ActivityPreviewItem::copyWith(
+    const std::function<void(ActivityPreviewItem &)> &edit) const
 {
-    ActivityPreviewItem copy = *this;
-    copy.activityType = changes.activityType.value_or(activityType);
-    copy.daysFromNow = changes.daysFromNow.value_or(daysFromNow);
-    copy.participantIds = changes.participantIds.value_or(participantIds);
-    copy.scheduledDate = changes.scheduledDate.value_or(scheduledDate);
-    copy.title = changes.title.value_or(title);
-    return copy;
+    return recordfields::copyWith(*this, edit, activityPreviewItemFields());
 }
 
 QDateTime ActivityPreviewItem::localScheduledDate() const

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 
 // One calendar activity that a stage move would schedule; the move dialog edits copies of it.
@@ -26,18 +27,12 @@ struct ActivityPreviewItem {
     QString bumpCheckTime = QStringLiteral("03:00");
     qint64 bumpDays = 1;
 
-    struct Changes {
-        std::optional<QString> activityType;
-        std::optional<qint64> daysFromNow;
-        std::optional<QStringList> participantIds;
-        std::optional<DateTime> scheduledDate;
-        std::optional<QString> title;
-    };
-
     static ActivityPreviewItem fromJson(const nlohmann::ordered_json &json);
     // A new, empty appointment at that moment, added by the user.
     static ActivityPreviewItem blank(const DateTime &at, const DateTime &now);
-    [[nodiscard]] ActivityPreviewItem copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] ActivityPreviewItem copyWith(
+        const std::function<void(ActivityPreviewItem &)> &edit) const;
     bool operator==(const ActivityPreviewItem &) const = default;
 
     // Whether the activity is at a chosen time of day rather than on a whole day.

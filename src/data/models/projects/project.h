@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The administrative status of a project.
@@ -211,110 +212,13 @@ struct Project {
     // Values the lenient fields could not understand, written back as they came.
     OpaqueJson unread;
 
-    // Every field given replaces the record's; for an optional field, a given none empties it.
-    struct Changes {
-        std::optional<QString> id;
-        std::optional<std::optional<QString>> code;
-        std::optional<QString> companyId;
-        std::optional<QString> clientId;
-        std::optional<std::optional<QString>> pricingTierId;
-        std::optional<std::optional<bool>> surchargeOverride;
-        std::optional<QList<ProjectType>> projectTypes;
-        std::optional<std::optional<QString>> title;
-        std::optional<std::optional<QString>> customTitle;
-        std::optional<std::optional<QString>> customTypeName;
-        std::optional<std::optional<QString>> description;
-        std::optional<std::optional<QString>> internalNotes;
-        std::optional<std::optional<double>> lengthCm;
-        std::optional<std::optional<double>> widthCm;
-        std::optional<std::optional<double>> heightCm;
-        std::optional<std::optional<double>> thicknessCm;
-        std::optional<std::optional<OpaqueJson>> measurements;
-        std::optional<std::optional<QString>> drawingUrl;
-        std::optional<QStringList> drawingUrls;
-        std::optional<std::optional<QString>> latestDrawingThumbnail;
-        std::optional<ProjectStatus> status;
-        std::optional<ProjectStage> stage;
-        std::optional<std::optional<QString>> kanbanStageId;
-        std::optional<std::optional<KanbanStage>> kanbanStage;
-        std::optional<QList<ProjectPhase>> phases;
-        std::optional<std::optional<ProjectPhase>> activePhase;
-        std::optional<qint64> kanbanOrder;
-        std::optional<std::optional<QString>> stageLabel;
-        std::optional<std::optional<DateTime>> stageChangedAt;
-        std::optional<qint64> daysInStage;
-        std::optional<qint64> pendingTasksCount;
-        std::optional<bool> hasOverdueTasks;
-        std::optional<std::optional<qint64>> checklistCompletion;
-        std::optional<ProjectPriority> priority;
-        std::optional<std::optional<QString>> priorityLabel;
-        std::optional<std::optional<QString>> source;
-        std::optional<std::optional<double>> estimatedValue;
-        std::optional<std::optional<double>> totalValue;
-        std::optional<std::optional<QString>> assignedTo;
-        std::optional<std::optional<User>> assignedUser;
-        std::optional<std::optional<QString>> salespersonId;
-        std::optional<std::optional<User>> salesperson;
-        std::optional<QStringList> tags;
-        std::optional<std::optional<QString>> address;
-        std::optional<std::optional<QString>> addressLine2;
-        std::optional<std::optional<QString>> city;
-        std::optional<std::optional<QString>> state;
-        std::optional<std::optional<QString>> zipCode;
-        std::optional<std::optional<QString>> country;
-        std::optional<std::optional<QString>> facilityId;
-        std::optional<std::optional<ProjectFacility>> facility;
-        std::optional<std::optional<double>> latitude;
-        std::optional<std::optional<double>> longitude;
-        std::optional<std::optional<QString>> placeId;
-        std::optional<std::optional<QString>> formattedAddress;
-        std::optional<std::optional<QString>> contactName;
-        std::optional<std::optional<QString>> contactPhone;
-        std::optional<QList<OpaqueJson>> siteContacts;
-        std::optional<std::optional<QString>> purchaseOrder;
-        std::optional<QString> billToType;
-        std::optional<std::optional<QString>> billToAccountId;
-        std::optional<std::optional<QString>> billToAccountName;
-        std::optional<std::optional<QString>> accountId;
-        std::optional<std::optional<QString>> accountName;
-        std::optional<std::optional<DateTime>> scheduledMeasurementAt;
-        std::optional<std::optional<DateTime>> scheduledInstallationAt;
-        std::optional<std::optional<DateTime>> quotedAt;
-        std::optional<std::optional<DateTime>> approvedAt;
-        std::optional<std::optional<DateTime>> productionStartedAt;
-        std::optional<std::optional<DateTime>> installedAt;
-        std::optional<std::optional<DateTime>> completedAt;
-        std::optional<std::optional<DateTime>> deadline;
-        std::optional<std::optional<DateTime>> productionDeadline;
-        std::optional<std::optional<DateTime>> designDeadline;
-        std::optional<std::optional<QString>> deadlineNotes;
-        std::optional<std::optional<qint64>> daysUntilDeadline;
-        std::optional<bool> isOverdue;
-        std::optional<bool> isDeadlineApproaching;
-        std::optional<std::optional<QString>> deadlineStatus;
-        std::optional<std::optional<QString>> deadlineStatusLabel;
-        std::optional<std::optional<OpaqueJson>> reminderSettings;
-        std::optional<std::optional<DateTime>> lastReminderSentAt;
-        std::optional<qint64> quotesCount;
-        std::optional<qint64> drawingsCount;
-        std::optional<qint64> reservedPiecesCount;
-        std::optional<std::optional<QString>> editingUserId;
-        std::optional<std::optional<QString>> editingUserName;
-        std::optional<std::optional<DateTime>> editingHeartbeatAt;
-        std::optional<bool> isBeingEdited;
-        std::optional<std::optional<DateTime>> createdAt;
-        std::optional<std::optional<DateTime>> updatedAt;
-        std::optional<std::optional<Client>> client;
-        std::optional<std::optional<DrawingSummary>> latestCountertopDrawing;
-        std::optional<std::optional<qint64>> boxCount;
-        std::optional<QList<ProjectActivitySummary>> scheduledActivities;
-    };
-
     static Project fromJson(const nlohmann::ordered_json &json);
     // Every field but activePhase and boxCount.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    [[nodiscard]] Project copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets; a field given a value no longer writes back a
+    // value that could not be read, even the value it read as.
+    [[nodiscard]] Project copyWith(const std::function<void(Project &)> &edit) const;
     bool operator==(const Project &) const = default;
 
     // Derived views.

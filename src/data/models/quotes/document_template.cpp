@@ -32,14 +32,10 @@ QString documentTemplateTypeText(DocumentTemplateType type)
     return type == DocumentTemplateType::Invoice ? u"invoice"_s : u"quote"_s;
 }
 
-DocumentTemplate DocumentTemplate::copyWith(const Changes &changes) const
+DocumentTemplate DocumentTemplate::copyWith(
+    const std::function<void(DocumentTemplate &)> &edit) const
 {
-    DocumentTemplate copy = *this;
-    copy.id = changes.id.value_or(id);
-    copy.name = changes.name.value_or(name);
-    copy.isDefault = changes.isDefault.value_or(isDefault);
-    copy.settings = changes.settings.value_or(settings);
-    return copy;
+    return recordfields::copyWith(*this, edit, documentTemplateFields());
 }
 
 DocumentTemplate DocumentTemplate::fromJson(const Json &json)

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 enum class DocumentTemplateType { Quote, Invoice };
@@ -29,14 +30,9 @@ struct DocumentTemplate {
     std::optional<DateTime> createdAt;
     std::optional<DateTime> updatedAt;
 
-    // Only these four can change; a field left empty keeps its value.
-    struct Changes {
-        std::optional<QString> id;
-        std::optional<QString> name;
-        std::optional<bool> isDefault;
-        std::optional<QuotePdfSettings> settings;
-    };
-    [[nodiscard]] DocumentTemplate copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] DocumentTemplate copyWith(
+        const std::function<void(DocumentTemplate &)> &edit) const;
     static DocumentTemplate fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

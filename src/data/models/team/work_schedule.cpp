@@ -13,25 +13,13 @@ void writeIfSet(Json &json, const char *key, const std::optional<QString> &time)
         json[key] = *time;
 }
 
-std::optional<QString> changedTime(
-    const std::optional<QString> &old, const std::optional<QString> &given, bool clear)
-{
-    if (clear)
-        return std::nullopt;
-    return given ? given : old;
-}
-
 } // namespace
 
-WorkDaySchedule WorkDaySchedule::copyWith(const Changes &changes) const
+WorkDaySchedule WorkDaySchedule::copyWith(const std::function<void(WorkDaySchedule &)> &edit) const
 {
-    return {
-        .enabled = changes.enabled.value_or(enabled),
-        .start = changedTime(start, changes.start, changes.clearStart),
-        .end = changedTime(end, changes.end, changes.clearEnd),
-        .lunchStart = changedTime(lunchStart, changes.lunchStart, changes.clearLunchStart),
-        .lunchEnd = changedTime(lunchEnd, changes.lunchEnd, changes.clearLunchEnd),
-    };
+    WorkDaySchedule copy = *this;
+    edit(copy);
+    return copy;
 }
 
 WorkDaySchedule WorkDaySchedule::fromJson(const Json &json)

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -16,20 +17,9 @@ struct WorkDaySchedule {
     std::optional<QString> lunchStart;
     std::optional<QString> lunchEnd;
 
-    // A given time replaces the old one; only its clear flag removes it, even when a value for
-    // it came along.
-    struct Changes {
-        std::optional<bool> enabled;
-        std::optional<QString> start;
-        std::optional<QString> end;
-        std::optional<QString> lunchStart;
-        std::optional<QString> lunchEnd;
-        bool clearStart = false;
-        bool clearEnd = false;
-        bool clearLunchStart = false;
-        bool clearLunchEnd = false;
-    };
-    [[nodiscard]] WorkDaySchedule copyWith(const Changes &changes) const;
+    // A copy with the fields that `edit` sets.
+    [[nodiscard]] WorkDaySchedule copyWith(
+        const std::function<void(WorkDaySchedule &)> &edit) const;
 
     static WorkDaySchedule fromJson(const nlohmann::ordered_json &json);
     // `enabled`, then each time only when it is set.

@@ -69,30 +69,38 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     layout->addSpacing(11);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
     layout->addSpacing(12);
-    using Changes = WorkDaySchedule::Changes;
     const WorkDaySchedule &day = _args.day;
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->addWidget(
         timeColumn(l10n, texts::startTime(l10n), texts::whStartTimeHelper(l10n), day.start, false,
-            [day](const auto &value) { return day.copyWith(Changes { .start = value }); }),
+            [day](const auto &value) {
+                return day.copyWith([&](WorkDaySchedule &d) {
+                    if (value)
+                        d.start = value;
+                });
+            }),
         0, 0);
     grid->addWidget(
         timeColumn(l10n, texts::endTime(l10n), texts::whEndTimeHelper(l10n), day.end, false,
-            [day](const auto &value) { return day.copyWith(Changes { .end = value }); }),
+            [day](const auto &value) {
+                return day.copyWith([&](WorkDaySchedule &d) {
+                    if (value)
+                        d.end = value;
+                });
+            }),
         0, 1);
     grid->addWidget(timeColumn(l10n, texts::lunchStart(l10n), texts::whLunchStartHelper(l10n),
                         day.lunchStart, true,
                         [day](const auto &value) {
-                            return day.copyWith(
-                                Changes { .lunchStart = value, .clearLunchStart = !value });
+                            return day.copyWith([&](WorkDaySchedule &d) { d.lunchStart = value; });
                         }),
         1, 0);
     grid->addWidget(
         timeColumn(l10n, texts::lunchEnd(l10n), texts::whLunchEndHelper(l10n), day.lunchEnd, true,
             [day](const auto &value) {
-                return day.copyWith(Changes { .lunchEnd = value, .clearLunchEnd = !value });
+                return day.copyWith([&](WorkDaySchedule &d) { d.lunchEnd = value; });
             }),
         1, 1);
     layout->addLayout(grid);
@@ -120,13 +128,17 @@ QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QStrin
 WorkDaySchedule WorkHoursDayCard::switched(const WorkDaySchedule &day, bool on)
 {
     if (!on) {
-        return day.copyWith({ .enabled = false,
-            .clearStart = true,
-            .clearEnd = true,
-            .clearLunchStart = true,
-            .clearLunchEnd = true });
+        return day.copyWith([](WorkDaySchedule &d) {
+            d.enabled = false;
+            d.start.reset();
+            d.end.reset();
+            d.lunchStart.reset();
+            d.lunchEnd.reset();
+        });
     }
-    return day.copyWith({ .enabled = true,
-        .start = day.start.value_or(u"08:00"_s),
-        .end = day.end.value_or(u"18:00"_s) });
+    return day.copyWith([](WorkDaySchedule &d) {
+        d.enabled = true;
+        d.start = d.start.value_or(u"08:00"_s);
+        d.end = d.end.value_or(u"18:00"_s);
+    });
 }

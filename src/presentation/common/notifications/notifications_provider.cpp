@@ -45,7 +45,7 @@ QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, cons
 {
     for (AppNotification &notification : notifications) {
         if (notification.id == id)
-            notification = notification.copyWith({ .read = true });
+            notification = notification.copyWith([](AppNotification &n) { n.read = true; });
     }
     return notifications;
 }
@@ -53,7 +53,7 @@ QList<AppNotification> withMarkedRead(QList<AppNotification> notifications, cons
 QList<AppNotification> withAllMarkedRead(QList<AppNotification> notifications)
 {
     for (AppNotification &notification : notifications)
-        notification = notification.copyWith({ .read = true });
+        notification = notification.copyWith([](AppNotification &n) { n.read = true; });
     return notifications;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 
@@ -116,6 +118,41 @@ TEST(LenientFields, ACopyGivingTheFieldANewValueWritesTheNewValue)
     EXPECT_EQ(bothGiven.unread, OpaqueJson());
     EXPECT_EQ(bothGiven, read(R"({"subtotal":1,"stage":"won"})"));
 }
+
+// Every field unreadable at once. An edit that gives one field the very value it read as writes
+// that value; the fields it leaves alone still write back what they could not read.
+struct ReadAsCase {
+    const char *name;
+    std::function<void(Sample &)> edit;
+    const char *givenKey; // none when the edit gives no field a value
+    const char *written;
+};
+
+class ACopyGivingTheValueReadAs : public testing::TestWithParam<ReadAsCase> { };
+
+TEST_P(ACopyGivingTheValueReadAs, WritesItAndKeepsTheOtherUnreadValues)
+{
+    const ReadAsCase &c = GetParam();
+    const Json damaged
+        = Json::parse(R"({"subtotal":"1,250.00","count":"2.5","tags":"a,b","stage":"archived"})");
+    const Sample read = recordfields::readFields(damaged, sampleFields());
+    const Json copy = written(recordfields::copyWith(read, c.edit, sampleFields()));
+    for (const auto &[key, raw] : damaged.items()) {
+        if (c.givenKey && key == c.givenKey)
+            EXPECT_EQ(copy[key], Json::parse(c.written)) << key;
+        else
+            EXPECT_EQ(copy[key], raw) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LenientFields, ACopyGivingTheValueReadAs,
+    testing::Values(ReadAsCase { "nothingGiven", [](Sample &) {}, nullptr, "" },
+        ReadAsCase { "real", [](Sample &s) { s.subtotal = 0; }, "subtotal", "0.0" },
+        ReadAsCase { "optionalWhole", [](Sample &s) { s.count.reset(); }, "count", "null" },
+        ReadAsCase { "textList", [](Sample &s) { s.tags.clear(); }, "tags", "[]" },
+        ReadAsCase {
+            "enumFallback", [](Sample &s) { s.stage = Stage::Lead; }, "stage", R"("lead")" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Arrays nested `levels` deep, built without recursion.
 Json nestedArrays(int levels)

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordTextForm,
 
 TEST(MessageTextForm, EndsWithTheStateThatNeverGoesOverTheWire)
 {
-    const Message sending = Message {}.copyWith({ .sendStatus = MessageSendStatus::Sending });
+    const Message sending
+        = Message {}.copyWith([](Message &m) { m.sendStatus = MessageSendStatus::Sending; });
     EXPECT_TRUE(sending.toText().endsWith(
         u"sendStatus: MessageSendStatus.sending, localMediaPath: null)"_s))
         << sending.toText().toStdString();

@@ -338,7 +338,8 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
         settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
     // The tile names the project by its localized title; with the company hiding project
     // values no amount shows at all.
-    Project shown = project.copyWith({ .title = getLocalizedTitle(project, pageTexts(this)) });
+    Project shown = project.copyWith(
+        [&](Project &p) { p.title = getLocalizedTitle(project, pageTexts(this)); });
     if (valuesHidden)
         shown.totalValue.reset();
     auto *tile = new ProjectDashboardRow(shown, money);

@@ -60,24 +60,32 @@ INSTANTIATE_TEST_SUITE_P(Records, UnreadValues,
                         unchanged<Payment>(), R"("12,50")" },
         UnreadCase { "amountGivenANewValue", kPayment, "amount", R"("12,50")",
             [](const Json &json) {
-                return Payment::fromJson(json).copyWith({ .amount = 12.5 }).toJson();
+                return Payment::fromJson(json)
+                    .copyWith([](Payment &p) { p.amount = 12.5; })
+                    .toJson();
             },
             "12.5" },
         UnreadCase { "amountGivenTheValueItReadAs", kPayment, "amount", R"("12,50")",
             [](const Json &json) {
-                return Payment::fromJson(json).copyWith({ .amount = 0.0 }).toJson();
+                return Payment::fromJson(json)
+                    .copyWith([](Payment &p) { p.amount = 0.0; })
+                    .toJson();
             },
             "0.0" },
         UnreadCase { "amountKeptWhenAnotherFieldChanges", kPayment, "amount", R"("12,50")",
             [](const Json &json) {
-                return Payment::fromJson(json).copyWith({ .refundedAmount = 1.0 }).toJson();
+                return Payment::fromJson(json)
+                    .copyWith([](Payment &p) { p.refundedAmount = 1.0; })
+                    .toJson();
             },
             R"("12,50")" },
         UnreadCase { "percentageKept", kTaxRate, "tax_percentage", R"("8,875")",
             unchanged<TaxRate>(), R"("8,875")" },
         UnreadCase { "percentageGivenANewValue", kTaxRate, "tax_percentage", R"("8,875")",
             [](const Json &json) {
-                return TaxRate::fromJson(json).copyWith({ .taxPercentage = 8.875 }).toJson();
+                return TaxRate::fromJson(json)
+                    .copyWith([](TaxRate &t) { t.taxPercentage = 8.875; })
+                    .toJson();
             },
             "8.875" },
         UnreadCase { "syncSettingsList", kConnection, "syncSettings", "[1,2]",
@@ -99,7 +107,7 @@ TEST(UnreadValues, CountInEqualityAndHash)
     EXPECT_EQ(a.amount, zero.amount);
     EXPECT_NE(a, zero);
     EXPECT_NE(qHash(a), qHash(zero));
-    EXPECT_EQ(a.copyWith({ .amount = 0.0 }), zero);
+    EXPECT_EQ(a.copyWith([](Payment &p) { p.amount = 0.0; }), zero);
 }
 
 // A failure names the record, the key and the value; a secret's value only by its kind.

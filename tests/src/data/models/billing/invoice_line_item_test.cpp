@@ -156,7 +156,7 @@ TEST(InvoiceLineItem, ACopyGivenAPriceWritesItInPlaceOfTheUnreadText)
 {
     const auto line = InvoiceLineItem::fromJson(
         Json::parse(R"({"description":"Oak","unit_price":"12,50","total":"n/a"})"));
-    const Json written = line.copyWith({ .price = 12.5 }).toJson();
+    const Json written = line.copyWith([](InvoiceLineItem &l) { l.price = 12.5; }).toJson();
     EXPECT_EQ(written["unit_price"], Json(12.5));
     EXPECT_EQ(written["total"], Json("n/a"));
 }

@@ -320,7 +320,7 @@ TEST(Invoice, StageColourIsTheStagesElseGrey)
 TEST(Invoice, ACopyGivenATotalWritesItInPlaceOfTheUnreadText)
 {
     const Invoice invoice = invoiceWith(R"("total":"12,50","subtotal":"n/a")");
-    const Json written = invoice.copyWith({ .total = 12.5 }).toJson();
+    const Json written = invoice.copyWith([](Invoice &i) { i.total = 12.5; }).toJson();
     EXPECT_EQ(written["total"], Json(12.5));
     EXPECT_EQ(written["subtotal"], Json("n/a"));
 }

@@ -145,21 +145,26 @@ TEST(CalendarSettings, MapsCompareAsPairsAndListsInOrder)
 
     const Holiday one { .date = u"2024-01-01"_s, .name = u"A"_s };
     const Holiday two { .date = u"2024-12-25"_s, .name = u"B"_s };
-    EXPECT_NE(a.copyWith({ .holidays = QList<Holiday> { one, two } }),
-        a.copyWith({ .holidays = QList<Holiday> { two, one } }));
+    EXPECT_NE(a.copyWith([&](CalendarSettings &s) {
+        s.holidays = { one, two };
+    }),
+        a.copyWith([&](CalendarSettings &s) {
+            s.holidays = { two, one };
+        }));
 }
 
 TEST(CalendarSettings, CopyTellsAClearedCapacityFromAnUntouchedOne)
 {
     auto json = settingsJson(R"(,"daily_install_capacity":"lots")");
     const auto read = CalendarSettings::fromJson(json);
-    const auto capped = read.copyWith({ .dailyInstallCapacity = std::optional<qint64>(4) });
+    const auto capped = read.copyWith([](CalendarSettings &s) { s.dailyInstallCapacity = 4; });
     EXPECT_EQ(capped.dailyInstallCapacity, 4);
-    EXPECT_EQ(capped.copyWith({}).dailyInstallCapacity, 4);
-    EXPECT_FALSE(
-        capped.copyWith({ .dailyInstallCapacity = std::optional<qint64>() }).dailyInstallCapacity);
-    EXPECT_EQ(
-        read.copyWith({ .bufferTimeMinutes = 5 }).toJson()["daily_install_capacity"], Json("lots"));
+    EXPECT_EQ(capped.copyWith([](CalendarSettings &) {}).dailyInstallCapacity, 4);
+    EXPECT_FALSE(capped.copyWith([](CalendarSettings &s) { s.dailyInstallCapacity.reset(); })
+                     .dailyInstallCapacity);
+    EXPECT_EQ(read.copyWith([](CalendarSettings &s) { s.bufferTimeMinutes = 5; })
+                  .toJson()["daily_install_capacity"],
+        Json("lots"));
     EXPECT_EQ(capped.toJson()["daily_install_capacity"], Json(4));
 }
 

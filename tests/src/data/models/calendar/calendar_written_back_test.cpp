@@ -94,11 +94,11 @@ TEST(UnreadValueWrittenBack, AFieldGivenANewValueWritesTheNewValue)
 
     const auto settings = CalendarSettings::fromJson(
         Json::parse(std::string(kSettings) + R"("daily_install_capacity":"lots"})"));
-    EXPECT_EQ(settings.copyWith({ .dailyInstallCapacity = std::optional<qint64>(3) })
+    EXPECT_EQ(settings.copyWith([](CalendarSettings &s) { s.dailyInstallCapacity = 3; })
                   .toJson()["daily_install_capacity"],
         Json(3));
     // Given the very value the unreadable text read as, the field writes that value.
-    EXPECT_EQ(settings.copyWith({ .dailyInstallCapacity = std::optional<qint64>() })
+    EXPECT_EQ(settings.copyWith([](CalendarSettings &s) { s.dailyInstallCapacity.reset(); })
                   .toJson()["daily_install_capacity"],
         Json());
 }

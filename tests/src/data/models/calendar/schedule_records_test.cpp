@@ -157,8 +157,8 @@ TEST(WeekSchedulePrefs, PresetsMustBeAListAndWriteBack)
 TEST(WeekSchedulePrefs, CopyKeepsWhatIsNotGivenAndHiddenUsersAreNotVisible)
 {
     const WeekSchedulePrefs prefs { .hiddenUserIds = { 3 }, .dayView = true };
-    EXPECT_EQ(prefs.copyWith({}), prefs);
-    EXPECT_FALSE(prefs.copyWith({ .dayView = false }).dayView);
+    EXPECT_EQ(prefs.copyWith([](WeekSchedulePrefs &) {}), prefs);
+    EXPECT_FALSE(prefs.copyWith([](WeekSchedulePrefs &p) { p.dayView = false; }).dayView);
     EXPECT_FALSE(prefs.isVisible(3));
     EXPECT_TRUE(prefs.isVisible(4));
 }
@@ -196,10 +196,10 @@ TEST(WorkSchedule, DefaultWeekAndDayChanges)
     EXPECT_EQ(week.copyWithDay(u"holiday"_s, {}).days().back().first, u"holiday"_s);
 
     const auto day = week[u"monday"_s];
-    EXPECT_FALSE(day.copyWith({ .start = u"07:00"_s, .clearStart = true }).start);
-    EXPECT_EQ(day.copyWith({ .start = u"07:00"_s }).start, u"07:00"_s);
-    EXPECT_EQ(day.copyWith({}).start, u"08:00"_s);
-    EXPECT_FALSE(day.copyWith({ .enabled = false }).enabled);
+    EXPECT_FALSE(day.copyWith([](WorkDaySchedule &d) { d.start.reset(); }).start);
+    EXPECT_EQ(day.copyWith([](WorkDaySchedule &d) { d.start = u"07:00"_s; }).start, u"07:00"_s);
+    EXPECT_EQ(day.copyWith([](WorkDaySchedule &) {}).start, u"08:00"_s);
+    EXPECT_FALSE(day.copyWith([](WorkDaySchedule &d) { d.enabled = false; }).enabled);
 }
 
 } // namespace

@@ -222,8 +222,10 @@ TEST(GlobalSearchResult, CopyWithReplacesOnlyTheGivenFields)
 {
     const GlobalSearchResult result { .clients = { hit(u"a") },
         .meta = GlobalSearchMeta { .query = u"a"_s } };
-    const GlobalSearchResult copy = result.copyWith(
-        { .quotes = QList { hit(u"q") }, .meta = std::optional<GlobalSearchMeta> {} });
+    const GlobalSearchResult copy = result.copyWith([](GlobalSearchResult &r) {
+        r.quotes = QList { hit(u"q") };
+        r.meta.reset();
+    });
     EXPECT_EQ(copy.clients, result.clients);
     EXPECT_EQ(copy.quotes, QList { hit(u"q") });
     EXPECT_FALSE(copy.meta);

@@ -101,7 +101,8 @@ TEST(Message, SendStatusTakesPartInEquality)
 {
     const Message sent
         = Message::fromJson(Json::parse(R"({"id":"m","conversation_id":"c","content":"hi"})"));
-    const Message sending = sent.copyWith({ .sendStatus = MessageSendStatus::Sending });
+    const Message sending
+        = sent.copyWith([](Message &m) { m.sendStatus = MessageSendStatus::Sending; });
     EXPECT_NE(sent, sending);
     EXPECT_EQ(sending.toJson(), sent.toJson());
 }

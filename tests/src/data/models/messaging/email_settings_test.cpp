@@ -65,12 +65,12 @@ TEST(EmailSettings, CopyWithReplacesOrClearsOnlyTheLogo)
 {
     const auto settings
         = EmailSettings::fromJson(Json::parse(R"({"header_logo_url":"old","footer_text":"t"})"));
-    const auto replaced = settings.copyWith({ .headerLogoUrl = u"new"_s });
+    const auto replaced = settings.copyWith([](EmailSettings &s) { s.headerLogoUrl = u"new"_s; });
     EXPECT_EQ(replaced.headerLogoUrl, u"new"_s);
     EXPECT_EQ(replaced.footerText, u"t"_s);
-    const auto cleared = settings.copyWith({ .headerLogoUrl = std::optional<QString>() });
+    const auto cleared = settings.copyWith([](EmailSettings &s) { s.headerLogoUrl.reset(); });
     EXPECT_FALSE(cleared.headerLogoUrl);
-    EXPECT_EQ(settings.copyWith({}), settings);
+    EXPECT_EQ(settings.copyWith([](EmailSettings &) {}), settings);
 }
 
 } // namespace

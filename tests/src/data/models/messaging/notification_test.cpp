@@ -111,7 +111,7 @@ TEST(AppNotification, MarkingReadKeepsEveryOtherField)
     const AppNotification n = AppNotification::fromJson(Json::parse(
         R"({"id":"1","eventAt":"2024-01-01T00:00:00Z","createdAt":"2024-01-02T00:00:00Z",
             "quoteId":3})"));
-    const AppNotification read = n.copyWith({ .read = true });
+    const AppNotification read = n.copyWith([](AppNotification &c) { c.read = true; });
     EXPECT_TRUE(read.read);
     EXPECT_EQ(read.eventAt, n.eventAt);
     Json expected = n.toJson();

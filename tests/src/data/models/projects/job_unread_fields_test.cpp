@@ -92,7 +92,8 @@ TEST(JobUnreadFields, ACopyGivingTheFieldAValueWritesThatValue)
 
     const auto inTemplate = DocumentTemplate::fromJson(
         Json::parse(R"({"doc_type":"quote","name":"n","settings":{"element_styles":"bold"}})"));
-    EXPECT_EQ(inTemplate.copyWith({ .settings = styled }).toJson()["settings"]["element_styles"],
+    EXPECT_EQ(inTemplate.copyWith([&](DocumentTemplate &t) { t.settings = styled; })
+                  .toJson()["settings"]["element_styles"],
         styled.toJson()["element_styles"]);
 }
 

@@ -201,8 +201,10 @@ TEST(Project, FullProjectWritesItsNinetyThreeKeysAndReadsBackTheSame)
     EXPECT_FALSE(back.boxCount);
     EXPECT_EQ(back.toJson().dump(), written.dump());
     // Only the drawing summary, equal to itself alone, and the box count tell the two apart.
-    EXPECT_EQ(back.copyWith({ .latestCountertopDrawing = first.latestCountertopDrawing,
-                  .boxCount = first.boxCount }),
+    EXPECT_EQ(back.copyWith([&](Project &p) {
+        p.latestCountertopDrawing = first.latestCountertopDrawing;
+        p.boxCount = first.boxCount;
+    }),
         first);
     for (const char *key : { "status", "stage", "priority", "kanban_stage_id", "estimated_value",
              "created_at", "deadline", "site_contacts", "measurements", "reminder_settings" })
@@ -223,7 +225,7 @@ TEST(Project, ReadsOfTheSameJsonAreEqualUnlessTheyCarryADrawing)
     const char *withDrawing = R"({"latest_countertop_drawing":{"total_area_sqft":3}})";
     EXPECT_NE(projectFrom(withDrawing), projectFrom(withDrawing));
     const Project carried = projectFrom(withDrawing);
-    EXPECT_EQ(carried.copyWith({}), carried);
+    EXPECT_EQ(carried.copyWith([](Project &) {}), carried);
 }
 
 TEST(Project, TextFormNamesEveryFieldInOrder)
@@ -240,18 +242,21 @@ TEST(Project, CopyReplacesWhatIsGivenAndKeepsTheRest)
 {
     const Project original = projectFrom(R"({"code":"P-1","title":"T","kanban_order":4})");
     const ProjectPhase phase { .id = u"ph"_s, .name = u"A"_s, .stage = u"design"_s };
-    const Project copy = original.copyWith({ .code = std::optional<QString>(),
-        .stage = ProjectStage::Quoted,
-        .activePhase = phase,
-        .kanbanOrder = std::nullopt });
+    const Project copy = original.copyWith([&](Project &p) {
+        p.code.reset();
+        p.stage = ProjectStage::Quoted;
+        p.activePhase = phase;
+    });
     EXPECT_FALSE(copy.code);
     EXPECT_EQ(copy.title, u"T"_s);
     EXPECT_EQ(copy.stage, ProjectStage::Quoted);
     EXPECT_EQ(copy.activePhase, phase);
     EXPECT_EQ(copy.kanbanOrder, 4);
     EXPECT_FALSE(copy.toJson().contains("active_phase"));
-    EXPECT_NE(copy,
-        original.copyWith({ .code = std::optional<QString>(), .stage = ProjectStage::Quoted }));
+    EXPECT_NE(copy, original.copyWith([](Project &p) {
+        p.code.reset();
+        p.stage = ProjectStage::Quoted;
+    }));
 }
 
 // What a lenient field could not read is written back as it came, until a copy gives the field a
@@ -260,7 +265,7 @@ struct ProjectUnreadCase {
     const char *name;
     const char *key;
     const char *raw;
-    Project::Changes change;
+    std::function<void(Project &)> change;
     const char *writtenAfterChange;
 };
 
@@ -273,7 +278,8 @@ TEST_P(ProjectUnread, IsKeptUntilTheFieldIsGivenAValue)
     json[c.key] = Json::parse(c.raw);
     const Project read = Project::fromJson(json);
     EXPECT_EQ(read.toJson()[c.key], json[c.key]);
-    EXPECT_EQ(read.copyWith({ .title = u"Other field"_s }).toJson()[c.key], json[c.key]);
+    EXPECT_EQ(
+        read.copyWith([](Project &p) { p.title = u"Other field"_s; }).toJson()[c.key], json[c.key]);
     const Project changed = read.copyWith(c.change);
     EXPECT_EQ(changed.toJson()[c.key], Json::parse(c.writtenAfterChange));
     EXPECT_EQ(changed.unread, OpaqueJson());
@@ -281,24 +287,25 @@ TEST_P(ProjectUnread, IsKeptUntilTheFieldIsGivenAValue)
 
 INSTANTIATE_TEST_SUITE_P(Json, ProjectUnread,
     testing::Values(ProjectUnreadCase { "moneyWithSeparator", "estimated_value", R"("1,250.00")",
-                        { .estimatedValue = std::optional<double>(1250.0) }, "1250.0" },
+                        [](Project &p) { p.estimatedValue = 1250.0; }, "1250.0" },
         ProjectUnreadCase { "moneyEmptiedByCopy", "total_value", R"("n/a")",
-            { .totalValue = std::optional<double>() }, "null" },
+            [](Project &p) { p.totalValue.reset(); }, "null" },
         ProjectUnreadCase { "coordinateWithComma", "latitude", R"("30,25")",
-            { .latitude = std::optional<double>(30.25) }, "30.25" },
+            [](Project &p) { p.latitude = 30.25; }, "30.25" },
         ProjectUnreadCase { "measureOfAnotherKind", "length_cm", R"({"value":3})",
-            { .lengthCm = std::optional<double>(3.0) }, "3.0" },
+            [](Project &p) { p.lengthCm = 3.0; }, "3.0" },
+        ProjectUnreadCase { "orderWithFraction", "kanban_order", R"("3.5")",
+            [](Project &p) { p.kanbanOrder = 0; }, "0" },
         ProjectUnreadCase {
-            "orderWithFraction", "kanban_order", R"("3.5")", { .kanbanOrder = 0 }, "0" },
-        ProjectUnreadCase { "countAsBoolean", "quotes_count", "true", { .quotesCount = 1 }, "1" },
+            "countAsBoolean", "quotes_count", "true", [](Project &p) { p.quotesCount = 1; }, "1" },
         ProjectUnreadCase { "percentText", "checklist_completion", R"("80%")",
-            { .checklistCompletion = std::optional<qint64>(80) }, "80" },
+            [](Project &p) { p.checklistCompletion = 80; }, "80" },
         ProjectUnreadCase { "drawingUrlsAsText", "drawing_urls", R"("d.pdf")",
-            { .drawingUrls = QStringList { u"d.pdf"_s } }, R"(["d.pdf"])" },
+            [](Project &p) { p.drawingUrls = QStringList { u"d.pdf"_s }; }, R"(["d.pdf"])" },
         ProjectUnreadCase { "unknownStage", "stage", R"("on_hold")",
-            { .stage = ProjectStage::Design }, R"("design")" },
+            [](Project &p) { p.stage = ProjectStage::Design; }, R"("design")" },
         ProjectUnreadCase { "unknownStageMovedToLead", "stage", R"("on_hold")",
-            { .stage = ProjectStage::Lead }, R"("lead")" }),
+            [](Project &p) { p.stage = ProjectStage::Lead; }, R"("lead")" }),
     CaseName());
 
 TEST(Project, AbsentAndNullLenientValuesWriteTheirDefaults)

@@ -57,11 +57,13 @@ TEST(DocumentTemplate, CopiesChangeOnlyTheFourGivenFields)
     const QuotePdfSettings dark
         = QuotePdfSettings {}.copyWith([](QuotePdfSettings &s) { s.primaryColor = u"#000000"_s; });
 
-    const DocumentTemplate restyled = original.copyWith({ .settings = dark });
+    const DocumentTemplate restyled
+        = original.copyWith([&](DocumentTemplate &t) { t.settings = dark; });
     EXPECT_EQ(restyled.settings, dark);
-    EXPECT_EQ(restyled.copyWith({ .settings = original.settings }), original);
+    EXPECT_EQ(
+        restyled.copyWith([&](DocumentTemplate &t) { t.settings = original.settings; }), original);
 
-    const DocumentTemplate kept = original.copyWith({ .isDefault = std::nullopt });
+    const DocumentTemplate kept = original.copyWith([](DocumentTemplate &) {});
     EXPECT_EQ(kept, original);
 }
 

@@ -135,7 +135,7 @@ public:
     QCoro::Task<AuthUser> updateUserType(UserType type) override
     {
         co_await step(QStringLiteral("updateUserType"));
-        co_return currentUser().copyWith({ .userType = type });
+        co_return currentUser().copyWith([type](AuthUser &u) { u.userType = type; });
     }
     QCoro::Task<AuthUser> skipUserType() override
     {
@@ -146,7 +146,7 @@ public:
         QString name, QString, std::optional<QString>, std::optional<QString>) override
     {
         co_await step(QStringLiteral("updateProfile"));
-        co_return currentUser().copyWith({ .name = name });
+        co_return currentUser().copyWith([name](AuthUser &u) { u.name = name; });
     }
     QCoro::Task<> logout() override
     {

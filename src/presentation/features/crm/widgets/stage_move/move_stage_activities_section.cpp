@@ -59,12 +59,12 @@ DropdownItem activityChrome(MoveStageDialog &dialog, const QString &key)
     return { key, key, u"event"_s, argb(fixedcolors::kBlueGrey500) };
 }
 
-void changeActivity(MoveStageDialog &dialog, int index, const ActivityPreviewItem::Changes &changes,
-    bool typing = false)
+void changeActivity(MoveStageDialog &dialog, int index,
+    const std::function<void(ActivityPreviewItem &)> &edit, bool typing = false)
 {
-    auto change = [index, changes](MoveStageChoices &c) {
+    auto change = [index, edit](MoveStageChoices &c) {
         if (c.activities && index >= 0 && index < c.activities->size())
-            (*c.activities)[index] = c.activities->at(index).copyWith(changes);
+            (*c.activities)[index] = c.activities->at(index).copyWith(edit);
     };
     if (typing)
         dialog.updateTyping(change);
@@ -121,9 +121,12 @@ void pickDay(MoveStageDialog &dialog, int index)
         return;
     const QDate day = picker.selectedDate();
     const QDateTime moved(day, scheduled.time());
-    changeActivity(dialog, index,
-        { .daysFromNow = qMax<qint64>(0, today.daysTo(day)),
-            .scheduledDate = localDateTime(moved) });
+    const qint64 daysFromNow = qMax<qint64>(0, today.daysTo(day));
+    const DateTime scheduledDate = localDateTime(moved);
+    changeActivity(dialog, index, [daysFromNow, scheduledDate](ActivityPreviewItem &a) {
+        a.daysFromNow = daysFromNow;
+        a.scheduledDate = scheduledDate;
+    });
 }
 
 void pickTime(MoveStageDialog &dialog, int index)
@@ -138,7 +141,9 @@ void pickTime(MoveStageDialog &dialog, int index)
         return;
     const QTime chosen = picker.selectedTime();
     const QDateTime moved(scheduled.date(), QTime(chosen.hour(), chosen.minute()));
-    changeActivity(dialog, index, { .scheduledDate = localDateTime(moved) });
+    const DateTime scheduledDate = localDateTime(moved);
+    changeActivity(dialog, index,
+        [scheduledDate](ActivityPreviewItem &a) { a.scheduledDate = scheduledDate; });
 }
 
 QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &activity, int index)
@@ -153,14 +158,15 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
         = dialog.scope().read(companyActivityTypesProvider).valueOr({});
     layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n), types,
         activity.activityType, [&dialog, index](const QString &key) {
-            changeActivity(dialog, index, { .activityType = key });
+            changeActivity(dialog, index, [key](ActivityPreviewItem &a) { a.activityType = key; });
         }));
     auto *title = new ui::TextField(texts::activityTitle(l10n));
     title->setObjectName(u"activityTitleField"_s);
     title->setText(activity.title);
     QObject::connect(
         title, &ui::TextField::textChanged, &dialog, [&dialog, index](const QString &text) {
-            changeActivity(dialog, index, { .title = text }, true);
+            changeActivity(
+                dialog, index, [text](ActivityPreviewItem &a) { a.title = text; }, true);
         });
     layout->addWidget(title);
     const QDateTime scheduled = activity.localScheduledDate();
@@ -179,8 +185,10 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
     layout->addLayout(when);
     auto *participants = new TeamMemberMultiSelect(
         dialog.scope(), activity.participantIds,
-        [&dialog, index](
-            const QStringList &ids) { changeActivity(dialog, index, { .participantIds = ids }); },
+        [&dialog, index](const QStringList &ids) {
+            changeActivity(
+                dialog, index, [ids](ActivityPreviewItem &a) { a.participantIds = ids; });
+        },
         texts::participants(l10n), texts::participantsHelperText(l10n), form);
     participants->setObjectName(u"activityParticipants"_s);
     layout->addWidget(participants);

@@ -17,11 +17,12 @@ DateTime date(int year, int month, int day)
         QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch() * 1000, true);
 }
 
-Project row(const QString &id, const Project::Changes &changes = {})
+Project row(
+    const QString &id, const std::function<void(Project &)> &edit = [](Project &) {})
 {
     Project p;
     p.id = id;
-    return p.copyWith(changes);
+    return p.copyWith(edit);
 }
 
 Client client(const QString &name)
@@ -65,24 +66,28 @@ TEST_P(ProjectTableSortTest, OrdersRowsByTheColumnsValue)
     EXPECT_EQ(idsOf(sorted), c.expected);
 }
 
-const QList<Project> kClients { row(u"none"_s), row(u"bea"_s, { .client = client(u"bea"_s) }),
-    row(u"Ann"_s, { .client = client(u"Ann"_s) }) };
-const QList<Project> kDeadlines { row(u"none"_s), row(u"late"_s, { .deadline = date(2025, 3, 1) }),
-    row(u"soon"_s, { .deadline = date(2025, 1, 7) }) };
+const QList<Project> kClients { row(u"none"_s),
+    row(u"bea"_s, [](Project &p) { p.client = client(u"bea"_s); }),
+    row(u"Ann"_s, [](Project &p) { p.client = client(u"Ann"_s); }) };
+const QList<Project> kDeadlines { row(u"none"_s),
+    row(u"late"_s, [](Project &p) { p.deadline = date(2025, 3, 1); }),
+    row(u"soon"_s, [](Project &p) { p.deadline = date(2025, 1, 7); }) };
 // The kanban stage names run against the fixed stages' order.
-const QList<Project> kStages { row(u"lost"_s, { .stage = ProjectStage::Lost }),
-    row(u"lead"_s, { .stage = ProjectStage::Lead }),
-    row(u"production"_s, { .stage = ProjectStage::Production }) };
-const QList<Project> kValues { row(u"ten"_s, { .estimatedValue = 10.0 }), row(u"none"_s),
-    row(u"zero"_s, { .estimatedValue = 0.0 }), row(u"five"_s, { .estimatedValue = 5.0 }) };
-const QList<Project> kPriorities { row(u"high"_s, { .priority = ProjectPriority::High }),
-    row(u"low"_s, { .priority = ProjectPriority::Low }),
-    row(u"urgent"_s, { .priority = ProjectPriority::Urgent }) };
+const QList<Project> kStages { row(u"lost"_s, [](Project &p) { p.stage = ProjectStage::Lost; }),
+    row(u"lead"_s, [](Project &p) { p.stage = ProjectStage::Lead; }),
+    row(u"production"_s, [](Project &p) { p.stage = ProjectStage::Production; }) };
+const QList<Project> kValues { row(u"ten"_s, [](Project &p) { p.estimatedValue = 10.0; }),
+    row(u"none"_s), row(u"zero"_s, [](Project &p) { p.estimatedValue = 0.0; }),
+    row(u"five"_s, [](Project &p) { p.estimatedValue = 5.0; }) };
+const QList<Project> kPriorities { row(u"high"_s,
+                                       [](Project &p) { p.priority = ProjectPriority::High; }),
+    row(u"low"_s, [](Project &p) { p.priority = ProjectPriority::Low; }),
+    row(u"urgent"_s, [](Project &p) { p.priority = ProjectPriority::Urgent; }) };
 const QList<Project> kSalespeople { row(u"none"_s),
-    row(u"zed"_s, { .salesperson = user(u"Zed"_s) }),
-    row(u"amy"_s, { .salesperson = user(u"amy"_s) }) };
-const QList<Project> kCodes { row(u"none"_s), row(u"b"_s, { .code = u"P-B"_s }),
-    row(u"a"_s, { .code = u"p-a"_s }) };
+    row(u"zed"_s, [](Project &p) { p.salesperson = user(u"Zed"_s); }),
+    row(u"amy"_s, [](Project &p) { p.salesperson = user(u"amy"_s); }) };
+const QList<Project> kCodes { row(u"none"_s), row(u"b"_s, [](Project &p) { p.code = u"P-B"_s; }),
+    row(u"a"_s, [](Project &p) { p.code = u"p-a"_s; }) };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProjectTableSortTest,
     testing::Values(SortCase { "ClientAscendingPutsNoClientLast", kClients, { u"client"_s, true },
@@ -115,7 +120,8 @@ TEST(ProjectTableColumns, DatesAndMissingValuesReadAsTheTableShowsThem)
     EXPECT_EQ(formatProjectTableDate(date(2024, 3, 5)), u"5/3/2024"_s);
     EXPECT_EQ(formatProjectTableDate(std::nullopt), u"—"_s);
     EXPECT_EQ(assignedUserText(row(u"a"_s)), u"—"_s);
-    EXPECT_EQ(assignedUserText(row(u"a"_s, { .assignedUser = user(u"Rui"_s) })), u"Rui"_s);
+    EXPECT_EQ(assignedUserText(row(u"a"_s, [](Project &p) { p.assignedUser = user(u"Rui"_s); })),
+        u"Rui"_s);
 }
 
 TEST(ProjectTableColumns, VisibleColumnsFollowThePreferences)
