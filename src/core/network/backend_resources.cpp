@@ -27,6 +27,9 @@ const std::vector<PathResources> &table()
         { { u"projects"_s, u"*"_s, u"typing"_s }, {} },
         { { u"phases"_s }, { res::projects } },
         { { u"kanban-stages"_s }, { res::kanbanStages } },
+        // Only a restore takes a stage out of the trash that the trash view shows.
+        { { u"kanban-stages"_s, u"*"_s, u"restore"_s },
+            { res::kanbanStages, res::kanbanStageTrash } },
         { { u"project-types"_s }, { res::projectTypes } },
         { { u"quotes"_s }, { res::quotes, res::projects } },
         { { u"orders"_s }, { res::orders, res::projects } },
@@ -38,8 +41,9 @@ const std::vector<PathResources> &table()
         { { u"accounts"_s }, { res::accounts } },
         { { u"accounts"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"companies"_s }, { res::company } },
-        { { u"companies"_s, u"*"_s, u"media"_s }, { res::companyFiles } },
-        { { u"companies"_s, u"*"_s, u"files"_s }, { res::companyFiles } },
+        // A company's files are refreshed by the media writes themselves, for that company only.
+        { { u"companies"_s, u"*"_s, u"media"_s }, {} },
+        { { u"companies"_s, u"*"_s, u"files"_s }, {} },
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
     };

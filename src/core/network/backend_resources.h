@@ -17,9 +17,9 @@ inline const QString accounts = QStringLiteral("accounts");
 inline const QString contacts = QStringLiteral("contacts");
 inline const QString contracts = QStringLiteral("contracts");
 inline const QString kanbanStages = QStringLiteral("kanban-stages");
+inline const QString kanbanStageTrash = QStringLiteral("kanban-stage-trash");
 inline const QString projectTypes = QStringLiteral("project-types");
 inline const QString company = QStringLiteral("company");
-inline const QString companyFiles = QStringLiteral("company-files");
 inline const QString notifications = QStringLiteral("notifications");
 
 } // namespace backendresource

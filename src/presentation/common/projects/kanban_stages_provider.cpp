@@ -48,7 +48,7 @@ QCoro::Task<QList<KanbanStage>> loadKanbanStagesList(state::Ref &ref)
 
 QCoro::Task<QList<KanbanStage>> loadTrashedKanbanStages(state::Ref &ref)
 {
-    ref.reads({ backendresource::kanbanStages });
+    ref.reads({ backendresource::kanbanStageTrash });
     const QString path = u"/kanban-stages/trashed"_s;
     const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
     co_return sortedStages(body);

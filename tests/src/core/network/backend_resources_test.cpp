@@ -28,19 +28,21 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/projects/12/typing", {} },
         { "/quotes/4/mark-accepted", { res::quotes, res::projects } },
         { "/payments", { res::payments, res::invoices, res::projects } },
+        { "/kanban-stages/7", { res::kanbanStages } },
+        { "/kanban-stages/reorder", { res::kanbanStages } },
+        { "/kanban-stages/7/restore", { res::kanbanStages, res::kanbanStageTrash } },
         { "/clients/3", { res::clients } },
         { "/clients/3/contacts", { res::contacts } },
         { "/accounts/3/contacts/9", { res::contacts } },
         { "/companies/1", { res::company } },
-        { "/companies/1/media", { res::companyFiles } },
+        { "/companies/1/media", {} },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },
         { "/projectsx", {} },
     };
     for (const ResourcePathCase &each : cases) {
-        EXPECT_EQ(resourcesChangedBy(QString::fromLatin1(each.path)), each.resources)
-            << each.path;
+        EXPECT_EQ(resourcesChangedBy(QString::fromLatin1(each.path)), each.resources) << each.path;
     }
 }
 

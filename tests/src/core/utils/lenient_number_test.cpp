@@ -95,7 +95,7 @@ const double kInfiniteNumber = std::numeric_limits<double>::infinity();
 const Cells kFlagLike { "kept", "kept 0", "type", "type", "kept", "type" };
 const Cells kGarbage { "kept", "kept 0", "kept", "kept", "kept", "kept" };
 const Cells kSpelledNonFinite { "kept", "kept 0", "kept", "format", "kept", "kept" };
-const Cells kNone { "none", "none", "none", "none", "none", "none" };
+const Cells kNoneCells { "none", "none", "none", "none", "none", "none" };
 
 class AsReal : public testing::TestWithParam<Row> { };
 
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(LenientNumber, AsReal,
             { "kept", "kept 0", "-2", "-2", "kept", "kept" } },
         Row { "textGarbage", parsed(R"("1,250.00")"), kGarbage },
         Row { "textEmpty", parsed(R"("")"), kGarbage }, Row { "true", parsed("true"), kFlagLike },
-        Row { "false", parsed("false"), kFlagLike }, Row { "null", parsed("null"), kNone },
+        Row { "false", parsed("false"), kFlagLike }, Row { "null", parsed("null"), kNoneCells },
         Row { "list", parsed("[1]"), kFlagLike }, Row { "object", parsed(R"({"n":1})"), kFlagLike },
         Row { "twoTo63", parsed("9223372036854775808"),
             { "9223372036854775808", "9223372036854775808", "9223372036854775808",
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(LenientNumber, AsWhole,
         Row { "textEmpty", parsed(R"("")"), kGarbage },
         Row { "textSignAlone", parsed(R"("-")"), kGarbage },
         Row { "true", parsed("true"), kFlagLike }, Row { "false", parsed("false"), kFlagLike },
-        Row { "null", parsed("null"), kNone }, Row { "list", parsed("[1]"), kFlagLike },
+        Row { "null", parsed("null"), kNoneCells }, Row { "list", parsed("[1]"), kFlagLike },
         Row { "object", parsed(R"({"n":1})"), kFlagLike },
         Row { "largest", parsed("9223372036854775807"),
             { "9223372036854775807", "9223372036854775807", "9223372036854775807",

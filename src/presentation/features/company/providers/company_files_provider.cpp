@@ -1,11 +1,9 @@
 #include "presentation/features/company/providers/company_files_provider.h"
 
-#include "core/network/backend_resources.h"
 #include "data/repositories/company/company_repository_provider.h"
 
 QCoro::Task<CompanyFilesResponse> loadCompanyFiles(state::Ref &ref, QString companyId)
 {
-    ref.reads({ backendresource::companyFiles });
     const auto repository = ref.watch(companyRepositoryProvider);
     co_return co_await repository->getFiles(companyId);
 }

@@ -17,6 +17,8 @@ QCoro::Task<CompanyMediaDone> CompanyMedia::build()
 void CompanyMedia::finished()
 {
     setData(CompanyMediaDone {});
+    // Kept: a resource names all companies' files; only this company's listing changed.
+    invalidate(companyFilesProvider(_companyId));
 }
 
 void CompanyMedia::failed(std::exception_ptr failure)

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 
-#include "core/utils/provider_registry.h"
 #include "core/network/backend_resources.h"
+#include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 

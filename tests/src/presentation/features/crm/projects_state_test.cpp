@@ -119,9 +119,9 @@ TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
     container.settle();
     EXPECT_EQ(source->count(u"getClient"_s), 1);
     EXPECT_EQ(source->count(u"getProjects"_s), 2);
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return source->count(u"getProjectsPaginated"_s) > boardLoads; }))
-        << "the board";
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return source->count(u"getProjectsPaginated"_s) > boardLoads;
+    })) << "the board";
 
     NewProject withClient;
     withClient.clientId = u"c1"_s;
