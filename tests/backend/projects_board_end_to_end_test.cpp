@@ -298,9 +298,11 @@ TEST_F(ProjectsBoardEndToEnd, ADropWithTheListClosedWritesTheStageAndReloadsOnly
     EXPECT_TRUE(testsupport::holdsFor([&] { return log->sent.size() == settled; }, 300ms))
         << log->sent.join(u" | "_s).toStdString();
 
-    // From the write on: the board's own reload, nothing else.
-    EXPECT_EQ(log->from(write), (QStringList { write, u"GET /projects?page=1&per_page=200"_s }))
-        << log->sent.join(u" | "_s).toStdString();
+    // The dialog's preview, the write and the board's own reload, nothing else: no project list
+    // is read for the move itself, none after it but the board's.
+    const QString previewRequest = u"POST /projects/"_s + moved + u"/stage-preview"_s;
+    EXPECT_EQ(
+        log->sent, (QStringList { previewRequest, write, u"GET /projects?page=1&per_page=200"_s }));
 }
 
 } // namespace projectsboardendtoend

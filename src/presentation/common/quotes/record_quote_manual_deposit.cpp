@@ -4,8 +4,6 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
-#include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 
 #include "state/container.h"
 
@@ -24,9 +22,6 @@ QCoro::Task<bool> recordQuoteManualDeposit(
     const bool recorded = co_await std::move(dialog);
     if (!recorded || !context)
         co_return false;
-    scope.invalidate(quoteDetailProvider(target.quoteId));
-    scope.invalidate(quotesListProvider);
-    scope.invalidate(projectDetailsBundleProvider);
     SnackBarHelper::showSuccess(
         context, texts::depositRecordedSuccess(AppLocalizations::of(context)));
     co_return true;
