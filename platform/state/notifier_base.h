@@ -2,6 +2,11 @@
 
 #include "state/ref.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
 namespace state {
 
 namespace detail {
@@ -47,6 +52,10 @@ protected:
     void onDispose(std::function<void()> callback) { ref().onDispose(std::move(callback)); }
     /// Declares, from `build()`, the backend resources this notifier's state comes from.
     void reads(const QStringList &resources) { ref().reads(resources); }
+    /// After a write of its own: waits until the watched readers of `resource`, and this
+    /// notifier whether watched or not, hold the backend's new data (see
+    /// `state::readersSettled`); returns at once once unmounted.
+    QCoro::Task<> readersSettled(QString resource);
 
     /// The reference of the current build; throws DisposedError once unmounted.
     Ref &ref() const

@@ -39,6 +39,9 @@ const std::vector<PathResources> &table()
         { { u"clients"_s }, { res::clients } },
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },
+        // Grouping moves clients into accounts.
+        { { u"accounts"_s, u"group-clients"_s }, { res::accounts, res::clients } },
+        { { u"account-types"_s }, { res::accountTypes } },
         { { u"accounts"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"companies"_s }, { res::company } },
         // A company's files are refreshed by the media writes themselves, for that company only.

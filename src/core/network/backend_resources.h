@@ -14,6 +14,7 @@ inline const QString invoices = QStringLiteral("invoices");
 inline const QString payments = QStringLiteral("payments");
 inline const QString clients = QStringLiteral("clients");
 inline const QString accounts = QStringLiteral("accounts");
+inline const QString accountTypes = QStringLiteral("account-types");
 inline const QString contacts = QStringLiteral("contacts");
 inline const QString contracts = QStringLiteral("contracts");
 inline const QString kanbanStages = QStringLiteral("kanban-stages");

@@ -1,36 +1,17 @@
 #include "core/services/billing_freshness_service.h"
 
 #include "core/network/api_mutation_events.h"
-#include "core/utils/provider_registry.h"
+#include "core/network/backend_resources.h"
+
+#include "state/container.h"
 
 using namespace Qt::StringLiterals;
 
-const QStringList &moneyViewProviderNames()
+const QStringList &moneyResources()
 {
-    static const QStringList names {
-        u"projectDetailsBundleProvider"_s,
-        u"projectDetailProvider"_s,
-        u"projectsKanbanProvider"_s,
-        u"quotesProvider"_s,
-        u"quotesListProvider"_s,
-        u"quoteDetailProvider"_s,
-        u"projectQuotesOnlyProvider"_s,
-        u"projectDocumentsProvider"_s,
-        u"ordersListProvider"_s,
-        u"orderDetailProvider"_s,
-        u"projectOrdersProvider"_s,
-        u"invoicesProvider"_s,
-        u"invoiceProvider"_s,
-        u"invoiceStatsProvider"_s,
-        u"projectInvoicesProvider"_s,
-        u"paymentsProvider"_s,
-        u"paymentProvider"_s,
-        u"invoicePaymentsProvider"_s,
-        u"projectPaymentsProvider"_s,
-        u"clientPaymentsProvider"_s,
-        u"paymentStatsProvider"_s,
-    };
-    return names;
+    static const QStringList resources { backendresource::quotes, backendresource::orders,
+        backendresource::invoices, backendresource::payments, backendresource::projects };
+    return resources;
 }
 
 bool isMoneyPath(const QString &path)
@@ -54,7 +35,7 @@ BillingFreshnessService::BillingFreshnessService(
     // A coarse timer may fire up to 5% early; the refresh must come no sooner than the delay.
     _pending.setTimerType(Qt::PreciseTimer);
     QObject::connect(&_pending, &QTimer::timeout, &_pending,
-        [this] { ProviderRegistry::invalidate(moneyViewProviderNames(), _container); });
+        [this] { _container.resourcesChanged(moneyResources()); });
 }
 
 BillingFreshnessService::~BillingFreshnessService()

@@ -13,13 +13,14 @@ namespace state {
 class Container;
 }
 
-/// The views that show amounts, in the order they are refreshed after a money change.
-const QStringList &moneyViewProviderNames();
+/// The backend resources whose views show amounts: refreshed again once money changes settle.
+const QStringList &moneyResources();
 /// Whether a changed path concerns money (quotes, orders, invoices, payments, deposits, refunds).
 bool isMoneyPath(const QString &path);
 
 /// Refreshes the money views once a burst of money changes has settled, so amounts shown
-/// elsewhere catch up with what the user just changed.
+/// elsewhere catch up with what the backend worked out from the change (a payment settles an
+/// invoice, a quote's total moves its project's).
 class BillingFreshnessService {
 public:
     static constexpr std::chrono::milliseconds kDelay { 300 };

@@ -3,6 +3,7 @@
 #include "app/torvanel_app.h"
 #include "core/network/api_client.h"
 #include "core/network/api_mutation_events.h"
+#include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/entry_route_ids.h"
 #include "core/router/app_router.h"
@@ -10,7 +11,6 @@
 #include "core/services/windows_update_service_provider.h"
 #include "core/utils/app_clock.h"
 #include "core/utils/provider_cache.h"
-#include "core/utils/provider_registry.h"
 #include "l10n/localization_scope.h"
 #include "main.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
@@ -306,16 +306,23 @@ TEST_F(StartedApplication, AnUnexpectedServerFailureBecomesASupportTicket)
     EXPECT_EQ(QString::fromUtf8(subject->data), u"[Auto] GET /projects/42 → 500"_s);
 }
 
+int paymentViewBuilds = 0;
+
+// A view of payments, which a quote's change reaches only through the money views' refresh.
+const auto paymentViewProvider = state::provider([](state::Ref &ref) {
+    ref.reads({ backendresource::payments });
+    return ++paymentViewBuilds;
+});
+
 TEST_F(StartedApplication, MoneyChangesRefreshTheMoneyViewsFromTheStart)
 {
-    const QString view = u"paymentStatsProvider"_s;
-    int refreshes = 0;
-    ProviderRegistry::add(view, [&refreshes](state::Container &) { ++refreshes; });
     create(options());
     start();
+    int refreshes = 0;
+    const state::Subscription shown = sequence->container().listen(
+        paymentViewProvider, [&refreshes](const std::optional<int> &, int) { ++refreshes; });
     held(apiMutationEventsProvider)->emitChange(u"/quotes/1"_s);
     EXPECT_TRUE(testsupport::waitUntil([&refreshes] { return refreshes == 1; }));
-    ProviderRegistry::remove(view);
 }
 
 TEST_F(StartedApplication, MaintenanceOverlayCoversTheWindowWhileTheModeLasts)

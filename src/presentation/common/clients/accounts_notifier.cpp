@@ -2,8 +2,6 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -49,25 +47,10 @@ QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId)
 
 QCoro::Task<QList<Account>> AccountsNotifier::build()
 {
+    reads({ backendresource::accounts });
     watch(currentCompanyIdProvider);
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getAccounts();
-}
-
-QCoro::Task<> AccountsNotifier::refresh()
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    if (!mounted())
-        co_return;
-    state::Container &container = ref().container();
-    container.invalidate(accountsProvider);
-    try {
-        co_await readProviderFuture(container, accountsProvider);
-    } catch (...) {
-        logIgnoredFailure(u"Reloading accounts"_s, std::current_exception());
-    }
 }
 
 QCoro::Task<Account> AccountsNotifier::createAccount(NewAccount account)
@@ -75,7 +58,7 @@ QCoro::Task<Account> AccountsNotifier::createAccount(NewAccount account)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Account created = co_await repository->createAccount(std::move(account));
-        co_await refresh();
+        co_await readersSettled(backendresource::accounts);
         co_return created;
     } catch (...) {
         logAccountFailure(u"creating account"_s, std::current_exception());
@@ -88,7 +71,7 @@ QCoro::Task<Account> AccountsNotifier::updateAccount(AccountUpdate update)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Account updated = co_await repository->updateAccount(std::move(update));
-        co_await refresh();
+        co_await readersSettled(backendresource::accounts);
         co_return updated;
     } catch (...) {
         logAccountFailure(u"updating account"_s, std::current_exception());

@@ -15,8 +15,6 @@ class AccountsNotifier final : public state::AsyncNotifier<QList<Account>> {
 public:
     QCoro::Task<QList<Account>> build() override;
 
-    /// Reloads this list and every watcher of the selectors' list.
-    QCoro::Task<> refresh();
     QCoro::Task<Account> createAccount(NewAccount account);
     QCoro::Task<Account> updateAccount(AccountUpdate update);
     /// Removes the account at once; the list comes back and the answer is false when the

@@ -1,6 +1,5 @@
 #include "presentation/common/clients/client_lists_provider.h"
 
-#include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -10,8 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const ProviderRegistration kClientsListRegistration(u"clientsListProvider"_s, clientsListProvider);
 
 constexpr int kAccountClientsPageSize = 50;
 

@@ -5,7 +5,8 @@
 
 QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
 {
-    ref.reads({ backendresource::clients });
+    // A client's page lists the client's projects.
+    ref.reads({ backendresource::clients, backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClient(clientId);
 }

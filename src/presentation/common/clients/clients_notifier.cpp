@@ -1,8 +1,7 @@
 #include "presentation/common/clients/clients_notifier.h"
 
 #include "core/errors/failure_log.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -34,26 +33,11 @@ QList<Client> withoutClient(const QList<Client> &clients, const QString &clientI
 
 QCoro::Task<QList<Client>> ClientsNotifier::build()
 {
+    reads({ backendresource::clients });
     watch(currentCompanyIdProvider);
     const auto repository = read(crmRepositoryProvider);
     const ClientListQuery everyClient;
     co_return co_await repository->getClients(everyClient);
-}
-
-QCoro::Task<> ClientsNotifier::reload()
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    if (!mounted())
-        co_return;
-    state::Container &container = ref().container();
-    container.invalidate(clientsProvider);
-    try {
-        co_await readProviderFuture(container, clientsProvider);
-    } catch (...) {
-        logIgnoredFailure(u"Reloading clients"_s, std::current_exception());
-    }
 }
 
 QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
@@ -61,7 +45,7 @@ QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Client created = co_await repository->createClient(std::move(client));
-        co_await reload();
+        co_await readersSettled(backendresource::clients);
         co_return created;
     } catch (...) {
         logClientFailure(u"creating client"_s, std::current_exception());
@@ -74,7 +58,7 @@ QCoro::Task<Client> ClientsNotifier::updateClient(ClientUpdate update)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Client updated = co_await repository->updateClient(std::move(update));
-        co_await reload();
+        co_await readersSettled(backendresource::clients);
         co_return updated;
     } catch (...) {
         logClientFailure(u"updating client"_s, std::current_exception());

@@ -20,9 +20,6 @@ public:
     /// Removes the client at once; the list comes back and the answer is false when the
     /// backend refuses. `detachProjects` keeps the client's projects, unlinked.
     QCoro::Task<bool> deleteClient(QString clientId, bool detachProjects);
-
-private:
-    QCoro::Task<> reload();
 };
 
 inline const auto clientsProvider

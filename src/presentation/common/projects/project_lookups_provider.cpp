@@ -1,25 +1,12 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
 #include <QHashFunctions>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Money changes and a facility switch reach these by name.
-const ProviderRegistration kProjectDetailRegistration(
-    u"projectDetailProvider"_s, projectDetailProvider);
-const ProviderRegistration kProjectDetailsBundleRegistration(
-    u"projectDetailsBundleProvider"_s, projectDetailsBundleProvider);
-const ProviderRegistration kProjectsListRegistration(
-    u"projectsListProvider"_s, projectsListProvider);
-
-} // namespace
 
 std::size_t qHash(const ProjectsListKey &key, std::size_t seed)
 {
@@ -34,6 +21,7 @@ std::size_t qHash(const ProjectsSearchKey &key, std::size_t seed)
 
 QCoro::Task<QList<Project>> loadProjectsList(state::Ref &ref, ProjectsListKey key)
 {
+    ref.reads({ backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     ProjectListQuery query;
     query.accountId = key.accountId;
@@ -44,6 +32,7 @@ QCoro::Task<QList<Project>> loadProjectsList(state::Ref &ref, ProjectsListKey ke
 
 QCoro::Task<QList<Project>> loadProjectsSearch(state::Ref &ref, ProjectsSearchKey key)
 {
+    ref.reads({ backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     ProjectPageQuery query;
     query.clientId = key.clientId;
@@ -77,6 +66,7 @@ QCoro::Task<ProjectDetailsBundle> loadProjectDetailsBundle(state::Ref &ref, QStr
 
 QCoro::Task<PaginatedProjects> loadProjectsPage(state::Ref &ref, int page)
 {
+    ref.reads({ backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     ProjectPageQuery query;
     query.page = page;

@@ -33,8 +33,6 @@ bool hasDrawings(const Project &project)
 const ProviderRegistration kAllProjectsRegistration(u"allProjectsProvider"_s, allProjectsProvider);
 const ProviderRegistration kProjectsKanbanRegistration(
     u"projectsKanbanProvider"_s, projectsKanbanProvider);
-const ProviderRegistration kPendingWarningsRegistration(
-    u"pendingWarningsProvider"_s, pendingWarningsProvider);
 const ProviderRegistration kProjectsByKanbanStageRegistration(
     u"projectsByKanbanStageProvider"_s, projectsByKanbanStageProvider);
 

@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const ProviderRegistration kQuotesListRegistration(u"quotesListProvider"_s, quotesListProvider);
-const ProviderRegistration kQuoteDetailRegistration(u"quoteDetailProvider"_s, quoteDetailProvider);
 
 } // namespace
 

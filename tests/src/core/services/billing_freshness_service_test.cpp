@@ -2,7 +2,6 @@
 
 #include "core/network/api_mutation_events.h"
 #include "core/services/billing_freshness_service_provider.h"
-#include "core/utils/provider_registry.h"
 
 #include "support/printers.h"
 #include "support/wait.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -48,41 +48,38 @@ INSTANTIATE_TEST_SUITE_P(Paths, MoneyPath,
         MoneyCase { "fragmentWithoutSlash", "/projectquotes", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The first names of `names` that no holder of the application has registered yet.
-QStringList unregistered(const QStringList &names, qsizetype count)
+int moneyViewBuilds = 0;
+
+// A view of one money resource; each build answers a new value, so that its listeners hear it.
+int countBuild(state::Ref &ref, QString resource)
 {
-    QStringList free;
-    for (const QString &name : names) {
-        if (free.size() < count && !ProviderRegistry::contains(name))
-            free.append(name);
-    }
-    return free;
+    ref.reads({ resource });
+    return ++moneyViewBuilds;
 }
 
-// Two money views that record when they are invalidated.
+const auto moneyViewProvider = state::providerFamily<QString>(countBuild);
+
+// A shown view of every money resource, and the resources refreshed since the fixture began.
 class BillingFreshness : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { watchEveryMoneyView(container); }
+
+    void watchEveryMoneyView(state::Container &watched)
     {
-        ASSERT_EQ(kRecorded.size(), 2);
-        for (const QString &name : kRecorded)
-            ProviderRegistry::add(
-                name, [this, name](state::Container &) { invalidated.append(name); });
-    }
-    void TearDown() override
-    {
-        for (const QString &name : kRecorded)
-            ProviderRegistry::remove(name);
+        for (const QString &resource : moneyResources()) {
+            views.push_back(watched.listen(moneyViewProvider(resource),
+                [this, resource](const std::optional<int> &, int) { refreshed.append(resource); }));
+        }
     }
 
     bool swept(std::chrono::milliseconds within = 2s)
     {
-        return testsupport::waitUntil([&] { return !invalidated.isEmpty(); }, within);
+        return testsupport::waitUntil([&] { return !refreshed.isEmpty(); }, within);
     }
 
-    const QStringList kRecorded = unregistered(moneyViewProviderNames(), 2);
-    QStringList invalidated;
     state::Container container;
+    std::vector<state::Subscription> views;
+    QStringList refreshed;
     std::shared_ptr<ApiMutationEvents> events = std::make_shared<ApiMutationEvents>();
 };
 
@@ -95,7 +92,7 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     for (const QString &path : { u"/quotes/1"_s, u"/quotes/1/items"_s, u"/quotes/1/approve"_s }) {
         if (sinceLast.isValid()) {
             // The burst itself: notices closer than the quiet period, which sweeps nothing yet.
-            testsupport::holdsFor([&] { return invalidated.isEmpty(); }, 100ms);
+            testsupport::holdsFor([&] { return refreshed.isEmpty(); }, 100ms);
             longestGap = std::max(longestGap, sinceLast.elapsed());
         }
         events->emitChange(path);
@@ -105,10 +102,14 @@ TEST_F(BillingFreshness, ABurstOfChangesRefreshesOnceAfterTheLastOne)
     ASSERT_TRUE(swept());
     EXPECT_GE(sinceLast.elapsed(), 290);
     // No second sweep may follow: a bounded wait of one quiet period and a little more.
-    testsupport::holdsFor([&] { return invalidated.size() <= 2; }, 350ms);
+    const qsizetype views = moneyResources().size();
+    testsupport::holdsFor([&] { return refreshed.size() <= views; }, 350ms);
     // A machine too busy to keep the notices under 300 ms apart makes two bursts of them.
     if (longestGap < 280) {
-        EXPECT_EQ(invalidated, kRecorded) << "one sweep, in the views' order";
+        QStringList once = moneyResources();
+        std::sort(once.begin(), once.end());
+        refreshed.sort();
+        EXPECT_EQ(refreshed, once) << "one sweep, every money view once";
     }
 }
 
@@ -142,14 +143,17 @@ TEST_F(BillingFreshness, DisposingCancelsAPendingRefresh)
 
 TEST_F(BillingFreshness, TheContainersServiceLivesAndEndsWithIt)
 {
-    std::optional<state::Container> owner(std::in_place);
-    owner->read(billingFreshnessServiceProvider);
-    const std::shared_ptr<ApiMutationEvents> ownersEvents = owner->read(apiMutationEventsProvider);
+    std::optional<state::Container> serviceOwner(std::in_place);
+    serviceOwner->read(billingFreshnessServiceProvider);
+    watchEveryMoneyView(*serviceOwner);
+    const std::shared_ptr<ApiMutationEvents> ownersEvents
+        = serviceOwner->read(apiMutationEventsProvider);
     ownersEvents->emitChange(u"/orders"_s);
     EXPECT_TRUE(swept());
 
-    invalidated.clear();
-    owner.reset();
+    refreshed.clear();
+    views.clear();
+    serviceOwner.reset();
     ownersEvents->emitChange(u"/orders"_s);
     EXPECT_FALSE(swept(500ms));
 }

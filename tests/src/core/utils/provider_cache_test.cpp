@@ -86,7 +86,7 @@ TEST(ResetList, TheHoldersBuiltSoFarAreRegistered)
 {
     for (const QString &name : { u"localeProvider"_s, u"internalConversationsProvider"_s,
              u"externalConversationsProvider"_s, u"notificationsNotifierProvider"_s,
-             u"companyRepositoryProvider"_s, u"clientsProvider"_s, u"quotesProvider"_s })
+             u"companyRepositoryProvider"_s, u"clientsProvider"_s })
         EXPECT_TRUE(ProviderRegistry::contains(name)) << name.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/providers/account_types_notifier.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -14,6 +15,7 @@ const ProviderRegistration kAccountTypesRegistration(
 
 QCoro::Task<QList<AccountTypeItem>> AccountTypesNotifier::build()
 {
+    reads({ backendresource::accountTypes });
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getAccountTypes();
 }
@@ -22,7 +24,7 @@ QCoro::Task<> AccountTypesNotifier::create(QString name)
 {
     const auto repository = read(crmRepositoryProvider);
     co_await repository->createAccountType(std::move(name));
-    invalidateSelf();
+    co_await readersSettled(backendresource::accountTypes);
 }
 
 QCoro::Task<> AccountTypesNotifier::rename(QString id, QString name)
@@ -31,7 +33,7 @@ QCoro::Task<> AccountTypesNotifier::rename(QString id, QString name)
     const std::optional<QString> newName = std::move(name);
     const std::optional<bool> unchanged;
     co_await repository->updateAccountType(std::move(id), newName, unchanged);
-    invalidateSelf();
+    co_await readersSettled(backendresource::accountTypes);
 }
 
 QCoro::Task<> AccountTypesNotifier::toggleActive(QString id, bool active)
@@ -40,12 +42,12 @@ QCoro::Task<> AccountTypesNotifier::toggleActive(QString id, bool active)
     const std::optional<QString> unchanged;
     const std::optional<bool> isActive = active;
     co_await repository->updateAccountType(std::move(id), unchanged, isActive);
-    invalidateSelf();
+    co_await readersSettled(backendresource::accountTypes);
 }
 
 QCoro::Task<> AccountTypesNotifier::remove(QString id)
 {
     const auto repository = read(crmRepositoryProvider);
     co_await repository->deleteAccountType(std::move(id));
-    invalidateSelf();
+    co_await readersSettled(backendresource::accountTypes);
 }

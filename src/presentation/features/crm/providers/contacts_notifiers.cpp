@@ -1,8 +1,7 @@
 #include "presentation/features/crm/providers/contacts_notifiers.h"
 
 #include "core/errors/failure_log.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/clients/contact_repository_provider.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -17,35 +16,13 @@ void logContactFailure(const QString &action, const std::exception_ptr &failure)
     qDebug().noquote() << u"Error %1: %2"_s.arg(action, describeFailure(failure));
 }
 
-template <typename P> QCoro::Task<> reloadMember(state::Container &container, P member)
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    container.invalidate(member);
-    try {
-        co_await readProviderFuture(container, member);
-    } catch (...) {
-        // The failed reload is the list's error; the change itself went through.
-        logIgnoredFailure(u"Reloading contacts"_s, std::current_exception());
-    }
-}
-
 } // namespace
 
 QCoro::Task<QList<Contact>> ClientContactsCrudNotifier::build()
 {
+    reads({ backendresource::contacts });
     const auto repository = read(contactRepositoryProvider);
     co_return co_await repository->getClientContacts(_clientId);
-}
-
-QCoro::Task<> ClientContactsCrudNotifier::reload()
-{
-    if (!mounted())
-        co_return;
-    const auto member = clientContactsCrudProvider(_clientId);
-    auto reloading = reloadMember(ref().container(), member);
-    co_await std::move(reloading);
 }
 
 QCoro::Task<Contact> ClientContactsCrudNotifier::createContact(ContactFields contact)
@@ -53,7 +30,7 @@ QCoro::Task<Contact> ClientContactsCrudNotifier::createContact(ContactFields con
     try {
         const auto repository = read(contactRepositoryProvider);
         const Contact created = co_await repository->createContact(_clientId, std::move(contact));
-        co_await reload();
+        co_await readersSettled(backendresource::contacts);
         co_return created;
     } catch (...) {
         logContactFailure(u"creating client contact"_s, std::current_exception());
@@ -68,7 +45,7 @@ QCoro::Task<Contact> ClientContactsCrudNotifier::updateContact(
         const auto repository = read(contactRepositoryProvider);
         const Contact updated
             = co_await repository->updateContact(_clientId, contactId, std::move(contact));
-        co_await reload();
+        co_await readersSettled(backendresource::contacts);
         co_return updated;
     } catch (...) {
         logContactFailure(u"updating client contact"_s, std::current_exception());
@@ -85,7 +62,7 @@ QCoro::Task<bool> ClientContactsCrudNotifier::deleteContact(QString contactId)
         logContactFailure(u"deleting client contact"_s, std::current_exception());
         co_return false;
     }
-    co_await reload();
+    co_await readersSettled(backendresource::contacts);
     co_return true;
 }
 
@@ -98,23 +75,15 @@ QCoro::Task<bool> ClientContactsCrudNotifier::setPrimary(QString contactId)
         logContactFailure(u"setting primary contact"_s, std::current_exception());
         co_return false;
     }
-    co_await reload();
+    co_await readersSettled(backendresource::contacts);
     co_return true;
 }
 
 QCoro::Task<QList<Contact>> AccountContactsNotifier::build()
 {
+    reads({ backendresource::contacts });
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getAccountContacts(_accountId);
-}
-
-QCoro::Task<> AccountContactsNotifier::reload()
-{
-    if (!mounted())
-        co_return;
-    const auto member = accountContactsProvider(_accountId);
-    auto reloading = reloadMember(ref().container(), member);
-    co_await std::move(reloading);
 }
 
 QCoro::Task<Contact> AccountContactsNotifier::createContact(AccountContactFields contact)
@@ -123,7 +92,7 @@ QCoro::Task<Contact> AccountContactsNotifier::createContact(AccountContactFields
         const auto repository = read(crmRepositoryProvider);
         const Contact created
             = co_await repository->createAccountContact(_accountId, std::move(contact));
-        co_await reload();
+        co_await readersSettled(backendresource::contacts);
         co_return created;
     } catch (...) {
         logContactFailure(u"creating account contact"_s, std::current_exception());
@@ -138,7 +107,7 @@ QCoro::Task<Contact> AccountContactsNotifier::updateContact(
         const auto repository = read(crmRepositoryProvider);
         const Contact updated
             = co_await repository->updateAccountContact(_accountId, contactId, std::move(contact));
-        co_await reload();
+        co_await readersSettled(backendresource::contacts);
         co_return updated;
     } catch (...) {
         logContactFailure(u"updating account contact"_s, std::current_exception());
@@ -155,6 +124,6 @@ QCoro::Task<bool> AccountContactsNotifier::deleteContact(QString contactId)
         logContactFailure(u"deleting account contact"_s, std::current_exception());
         co_return false;
     }
-    co_await reload();
+    co_await readersSettled(backendresource::contacts);
     co_return true;
 }

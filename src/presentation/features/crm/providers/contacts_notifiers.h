@@ -26,8 +26,6 @@ public:
     QCoro::Task<bool> setPrimary(QString contactId);
 
 private:
-    QCoro::Task<> reload();
-
     QString _clientId;
 };
 
@@ -44,8 +42,6 @@ public:
     QCoro::Task<bool> deleteContact(QString contactId);
 
 private:
-    QCoro::Task<> reload();
-
     QString _accountId;
 };
 

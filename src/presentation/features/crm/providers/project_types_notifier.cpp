@@ -1,8 +1,7 @@
 #include "presentation/features/crm/providers/project_types_notifier.h"
 
 #include "core/errors/failure_log.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -24,24 +23,9 @@ void logProjectTypeFailure(const QString &action, const std::exception_ptr &fail
 
 QCoro::Task<QList<ProjectType>> ProjectTypesNotifier::build()
 {
+    reads({ backendresource::projectTypes });
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getProjectTypes();
-}
-
-QCoro::Task<> ProjectTypesNotifier::reload()
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    if (!mounted())
-        co_return;
-    state::Container &container = ref().container();
-    container.invalidate(projectTypesProvider);
-    try {
-        co_await readProviderFuture(container, projectTypesProvider);
-    } catch (...) {
-        logIgnoredFailure(u"Reloading project types"_s, std::current_exception());
-    }
 }
 
 QCoro::Task<ProjectType> ProjectTypesNotifier::createProjectType(
@@ -51,7 +35,7 @@ QCoro::Task<ProjectType> ProjectTypesNotifier::createProjectType(
         const auto repository = read(crmRepositoryProvider);
         const ProjectTypeFields fields { std::move(name), std::move(icon), std::move(color) };
         const ProjectType created = co_await repository->createProjectType(fields);
-        co_await reload();
+        co_await readersSettled(backendresource::projectTypes);
         co_return created;
     } catch (...) {
         logProjectTypeFailure(u"creating project type"_s, std::current_exception());
@@ -66,7 +50,7 @@ QCoro::Task<ProjectType> ProjectTypesNotifier::updateProjectType(
         const auto repository = read(crmRepositoryProvider);
         const ProjectTypeFields fields { std::move(name), std::move(icon), std::move(color) };
         const ProjectType updated = co_await repository->updateProjectType(id, fields);
-        co_await reload();
+        co_await readersSettled(backendresource::projectTypes);
         co_return updated;
     } catch (...) {
         logProjectTypeFailure(u"updating project type"_s, std::current_exception());
@@ -79,7 +63,7 @@ QCoro::Task<> ProjectTypesNotifier::deleteProjectType(QString id)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteProjectType(id);
-        co_await reload();
+        co_await readersSettled(backendresource::projectTypes);
     } catch (...) {
         logProjectTypeFailure(u"deleting project type"_s, std::current_exception());
         throw;
@@ -91,7 +75,7 @@ QCoro::Task<bool> ProjectTypesNotifier::reorderProjectTypes(QStringList ids)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->reorderProjectTypes(std::move(ids));
-        co_await reload();
+        co_await readersSettled(backendresource::projectTypes);
         co_return true;
     } catch (...) {
         logProjectTypeFailure(u"reordering project types"_s, std::current_exception());

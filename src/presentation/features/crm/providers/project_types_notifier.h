@@ -24,9 +24,6 @@ public:
     QCoro::Task<> deleteProjectType(QString id);
     /// False when the backend refuses the order; the list then stays as it was.
     QCoro::Task<bool> reorderProjectTypes(QStringList ids);
-
-private:
-    QCoro::Task<> reload();
 };
 
 inline const auto projectTypesProvider

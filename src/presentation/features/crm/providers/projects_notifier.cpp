@@ -1,12 +1,11 @@
 #include "presentation/features/crm/providers/projects_notifier.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "core/services/firebase_service.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "data/repositories/projects/crm_repository_provider.h"
-#include "presentation/common/clients/client_lookups_provider.h"
-#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/providers/projects_provider.h"
 
@@ -28,17 +27,6 @@ void logProjectFailure(const QString &action, const std::exception_ptr &failure)
     qDebug().noquote() << u"Error %1: %2"_s.arg(action, describeFailure(failure));
 }
 
-QString clientIdIn(const state::AsyncValue<QList<Project>> &list, const QString &projectId)
-{
-    if (!list.hasValue())
-        return {};
-    for (const Project &project : list.value()) {
-        if (project.id == projectId)
-            return project.clientId;
-    }
-    return {};
-}
-
 QList<Project> withoutProject(const QList<Project> &projects, const QString &projectId)
 {
     QList<Project> rest;
@@ -51,6 +39,7 @@ QList<Project> withoutProject(const QList<Project> &projects, const QString &pro
 
 QCoro::Task<QList<Project>> ProjectsNotifier::build()
 {
+    reads({ backendresource::projects });
     const auto repository = read(crmRepositoryProvider);
     const ProjectListQuery firstPage;
     co_return co_await repository->getProjects(firstPage);
@@ -77,17 +66,9 @@ QCoro::Task<Project> ProjectsNotifier::createProject(NewProject project)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
-        const QString clientId = project.clientId.value_or(QString());
         const Project created = co_await repository->createProject(std::move(project));
-        if (mounted()) {
-            state::Container &container = ref().container();
-            co_await refresh();
-            // Kept: a new project's path does not name its client, whose lists it joins.
-            container.invalidate(projectsListProvider);
-            if (!clientId.isEmpty())
-                container.invalidate(clientDetailProvider(clientId));
-            co_await showProjectsAfterWrite(container, true);
-        }
+        if (mounted())
+            co_await showProjectsAfterWrite(ref().container(), true);
         co_return created;
     } catch (...) {
         logProjectFailure(u"creating project"_s, std::current_exception());
@@ -100,13 +81,8 @@ QCoro::Task<Project> ProjectsNotifier::updateProject(ProjectUpdate update)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Project updated = co_await repository->updateProject(std::move(update));
-        if (mounted()) {
-            state::Container &container = ref().container();
-            co_await refresh();
-            // Kept: the path does not name the clients whose lists the project leaves or joins.
-            container.invalidate(projectsListProvider);
-            showProjectsAfterWrite(container, false);
-        }
+        if (mounted())
+            co_await showProjectsAfterWrite(ref().container(), true);
         co_return updated;
     } catch (...) {
         logProjectFailure(u"updating project"_s, std::current_exception());
@@ -141,8 +117,7 @@ QCoro::Task<StageUpdateResult> ProjectsNotifier::updateProjectStage(StageChange 
     try {
         auto sending = sendProjectStage(*read(crmRepositoryProvider), std::move(change));
         const StageUpdateResult result = co_await std::move(sending);
-        if (mounted())
-            co_await refresh();
+        co_await readersSettled(backendresource::projects);
         co_return result;
     } catch (...) {
         logProjectFailure(u"updating project stage"_s, std::current_exception());
@@ -178,28 +153,12 @@ QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
 {
     const state::AsyncValue<QList<Project>> previous = state();
     const auto repository = read(crmRepositoryProvider);
-    QString clientId = clientIdIn(previous, projectId);
     if (previous.hasValue())
         setData(withoutProject(previous.value(), projectId));
-    if (clientId.isEmpty()) {
-        try {
-            const Project found = co_await repository->getProject(projectId);
-            clientId = found.clientId;
-        } catch (...) {
-            logIgnoredFailure(
-                u"Looking up the client of a deleted project"_s, std::current_exception());
-        }
-    }
     try {
         co_await repository->deleteProject(projectId);
-        if (mounted()) {
-            state::Container &container = ref().container();
-            // Kept: the path does not name the client whose list the project leaves.
-            if (!clientId.isEmpty())
-                container.invalidate(
-                    projectsListProvider(ProjectsListKey { .clientId = clientId }));
-            co_await showProjectsAfterWrite(container, true);
-        }
+        if (mounted())
+            co_await showProjectsAfterWrite(ref().container(), true);
         co_return true;
     } catch (...) {
         logProjectFailure(u"deleting project"_s, std::current_exception());

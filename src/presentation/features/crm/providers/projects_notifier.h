@@ -13,9 +13,9 @@
 
 #include <qcoro/qcorotask.h>
 
-/// The company's plain project list and every project mutation. After a change it reloads the
-/// list and invalidates the project state the change makes stale. A load answers only when it
-/// is still the newest one: the container drops the answer of a superseded build.
+/// The company's plain project list and every project mutation. After a change it waits until
+/// the shown readers of projects, this list among them, hold the backend's new data. A load answers
+/// only when it is still the newest one: the container drops the answer of a superseded build.
 class CrmRepository;
 
 /// Sends a project's new stage and reports a qualified lead to analytics; reloads nothing, so a
@@ -26,7 +26,7 @@ class ProjectsNotifier final : public state::AsyncNotifier<QList<Project>> {
 public:
     QCoro::Task<QList<Project>> build() override;
 
-    /// Reloads the list and waits for it, then starts reloading the paged list.
+    /// Reloads the list and waits for it.
     QCoro::Task<> refresh();
 
     QCoro::Task<Project> createProject(NewProject project);

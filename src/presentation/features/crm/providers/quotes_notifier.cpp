@@ -1,9 +1,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "core/errors/failure_log.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
-#include "core/utils/provider_registry.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 
@@ -14,8 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const ProviderRegistration kQuotesRegistration(u"quotesProvider"_s, quotesProvider);
 
 QList<Quote> withoutQuote(const QList<Quote> &quotes, const QString &quoteId)
 {
@@ -29,6 +25,7 @@ QList<Quote> withoutQuote(const QList<Quote> &quotes, const QString &quoteId)
 
 QCoro::Task<QList<Quote>> QuotesNotifier::build()
 {
+    reads({ backendresource::quotes });
     const auto repository = read(crmRepositoryProvider);
     QuoteFilters filters;
     filters.projectId = _projectId;
@@ -46,35 +43,11 @@ void QuotesNotifier::setFilters(QuotesFilter filter, std::optional<QString> proj
         ref().container().invalidate(quotesProvider);
 }
 
-void QuotesNotifier::startReload()
-{
-    // Kept: the list follows its own creations by reloading (its deletions edit it in place).
-    invalidateSelf();
-}
-
-QCoro::Task<> QuotesNotifier::reload()
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    if (!mounted())
-        co_return;
-    state::Container &container = ref().container();
-    container.invalidate(quotesProvider);
-    try {
-        co_await readProviderFuture(container, quotesProvider);
-    } catch (...) {
-        // The failed reload is the list's error state.
-        logIgnoredFailure(u"Reloading quotes"_s, std::current_exception());
-    }
-}
-
 QCoro::Task<Quote> QuotesNotifier::createQuote(QuoteDraft draft)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote created = co_await repository->createQuote(std::move(draft));
-        startReload();
         co_return created;
     } catch (...) {
         qDebug().noquote() << u"Error creating quote: "_s
@@ -88,7 +61,7 @@ QCoro::Task<Quote> QuotesNotifier::updateQuote(QString quoteId, QuoteChanges cha
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote updated = co_await repository->updateQuote(quoteId, std::move(changes));
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return updated;
     } catch (...) {
         qDebug().noquote() << u"Error updating quote: "_s

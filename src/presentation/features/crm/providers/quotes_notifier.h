@@ -57,10 +57,6 @@ public:
     QCoro::Task<QList<nlohmann::ordered_json>> getQuoteRawLineItems(QString quoteId);
 
 private:
-    /// Reloads the list and waits for it; a failed reload is the list's error, not the caller's.
-    QCoro::Task<> reload();
-    void startReload();
-
     std::optional<QString> _projectId;
     QuotesFilter _filter;
 };

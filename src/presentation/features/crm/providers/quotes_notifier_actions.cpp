@@ -1,6 +1,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "core/services/app_review_provider.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -26,7 +27,7 @@ QCoro::Task<Quote> QuotesNotifier::sendQuote(QString quoteId, QuoteSending sendi
         const ReviewMoments reviewMoments(ref());
         const Quote sent = co_await repository->sendQuote(quoteId, std::move(sending));
         reviewMoments.quoteSent();
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return sent;
     } catch (...) {
         logQuoteFailure(u"sending quote"_s, std::current_exception());
@@ -60,7 +61,7 @@ QCoro::Task<Quote> QuotesNotifier::submitForApproval(
         const auto repository = read(crmRepositoryProvider);
         const Quote quote = co_await repository->submitQuoteForApproval(
             quoteId, std::move(approverId), std::move(comment));
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return quote;
     } catch (...) {
         logQuoteFailure(u"submitting quote for approval"_s, std::current_exception());
@@ -73,7 +74,7 @@ QCoro::Task<Quote> QuotesNotifier::approveQuote(QString quoteId, std::optional<Q
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote quote = co_await repository->approveQuote(quoteId, std::move(comment));
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return quote;
     } catch (...) {
         logQuoteFailure(u"approving quote"_s, std::current_exception());
@@ -86,7 +87,7 @@ QCoro::Task<Quote> QuotesNotifier::rejectQuote(QString quoteId, QString comment)
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote quote = co_await repository->rejectQuote(quoteId, std::move(comment));
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return quote;
     } catch (...) {
         logQuoteFailure(u"rejecting quote"_s, std::current_exception());
@@ -100,7 +101,6 @@ QCoro::Task<Quote> QuotesNotifier::markQuoteAsAccepted(QString quoteId, QuoteAcc
         const auto repository = read(crmRepositoryProvider);
         const Quote quote
             = co_await repository->markQuoteAsAccepted(quoteId, std::move(acceptance));
-        startReload();
         co_return quote;
     } catch (...) {
         logQuoteFailure(u"marking quote as accepted"_s, std::current_exception());
@@ -114,7 +114,7 @@ QCoro::Task<Quote> QuotesNotifier::cancelQuoteAcceptance(
     try {
         const auto repository = read(crmRepositoryProvider);
         const Quote quote = co_await repository->cancelQuoteAcceptance(quoteId, std::move(reason));
-        co_await reload();
+        co_await readersSettled(backendresource::quotes);
         co_return quote;
     } catch (...) {
         logQuoteFailure(u"cancelling quote acceptance"_s, std::current_exception());

@@ -59,29 +59,18 @@ TEST_F(ProjectsState, FailedDeleteShowsTheListExactlyAsBefore)
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"c"_s }));
     EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
-    EXPECT_EQ(source->count(u"getProject"_s), 0) << "the client came from the list";
 }
 
-struct DeleteLookupCase {
-    const char *name;
-    Step lookup;
-    bool clientListReloaded;
-};
-
-class DeleteOutsideTheList : public ProjectsState,
-                             public testing::WithParamInterface<DeleteLookupCase> { };
-
-TEST_P(DeleteOutsideTheList, LooksUpTheClientDeletesAndRefreshesTheBoard)
+TEST_F(ProjectsState, DeleteReloadsTheShownListsWithoutLookingUpTheProject)
 {
     source->script("getProjects", { answer(QList<Project> {}, 100) });
-    source->script("getProject", { GetParam().lookup });
     keep(projectsProvider);
     keep(projectsListProvider(ProjectsListKey { .clientId = u"c1"_s }));
     keep(allProjectsProvider);
     container.settle();
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return !container.read(allProjectsProvider).isLoading(); }));
-    const qsizetype clientLoads = source->count(u"getProjects"_s);
+    const qsizetype listLoads = source->count(u"getProjects"_s);
     const qsizetype boardLoads = source->count(u"getProjectsPaginated"_s);
 
     const auto notifier = container.notifier(projectsProvider);
@@ -89,20 +78,12 @@ TEST_P(DeleteOutsideTheList, LooksUpTheClientDeletesAndRefreshesTheBoard)
     EXPECT_TRUE(source->calls.contains(u"deleteProject p9"_s));
     EXPECT_EQ(source->count(u"getProjectsPaginated"_s), boardLoads + 1)
         << "the board fetched again before the delete answered";
-    container.settle();
-    testsupport::runQueuedWork();
-    EXPECT_EQ(source->count(u"getProjects"_s) > clientLoads, GetParam().clientListReloaded);
+    EXPECT_EQ(source->count(u"getProjects"_s), listLoads + 2)
+        << "the plain list and the client's list, both shown";
+    EXPECT_EQ(source->count(u"getProject"_s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookups, DeleteOutsideTheList,
-    testing::Values(DeleteLookupCase { "clientFound", answer(project(u"p9"_s, u"c1"_s)), true },
-        DeleteLookupCase { "lookupFails", failure(), false },
-        DeleteLookupCase { "noClient", answer(project(u"p9"_s)), false }),
-    [](const testing::TestParamInfo<DeleteLookupCase> &info) {
-        return std::string(info.param.name);
-    });
-
-TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
+TEST_F(ProjectsState, CreateReloadsTheListsTheBoardAndTheShownClient)
 {
     keep(projectsProvider);
     keep(clientDetailProvider(u"c1"_s));
@@ -114,20 +95,13 @@ TEST_F(ProjectsState, CreateReloadsTheListsAndOnlyItsOwnClient)
     const auto boardLoads = source->count(u"getProjectsPaginated"_s);
     const auto notifier = container.notifier(projectsProvider);
 
-    NewProject withoutClient;
-    testsupport::awaitTask(notifier->createProject(withoutClient));
-    container.settle();
-    EXPECT_EQ(source->count(u"getClient"_s), 1);
-    EXPECT_EQ(source->count(u"getProjects"_s), 2);
-    EXPECT_TRUE(testsupport::waitUntil([&] {
-        return source->count(u"getProjectsPaginated"_s) > boardLoads;
-    })) << "the board";
-
     NewProject withClient;
     withClient.clientId = u"c1"_s;
     testsupport::awaitTask(notifier->createProject(withClient));
-    container.settle();
-    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getClient"_s) == 2; }));
+    // The client's page lists its projects.
+    EXPECT_EQ(source->count(u"getClient"_s), 2);
+    EXPECT_EQ(source->count(u"getProjects"_s), 2);
+    EXPECT_EQ(source->count(u"getProjectsPaginated"_s), boardLoads + 1) << "the board";
 }
 
 TEST_F(ProjectsState, FailedCreateIsRethrownAndLeavesTheList)

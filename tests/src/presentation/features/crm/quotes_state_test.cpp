@@ -82,7 +82,7 @@ TEST_F(QuotesState, FailedDeleteReturnsTheErrorAndRestoresTheQuoteInPlace)
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
 }
 
-TEST_F(QuotesState, DeleteInvalidatesEveryQuoteList)
+TEST_F(QuotesState, DeleteReloadsEveryShownQuoteList)
 {
     keep(quotesListProvider(QuotesListKey { .projectId = u"p1"_s }));
     loadList();
@@ -90,8 +90,8 @@ TEST_F(QuotesState, DeleteInvalidatesEveryQuoteList)
     const auto notifier = container.notifier(quotesProvider);
     EXPECT_TRUE(testsupport::awaitTask(notifier->deleteQuote(u"a"_s)).success);
     container.settle();
-    EXPECT_TRUE(
-        testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) == before + 1; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) == before + 2; }))
+        << "the project's quotes and the quotes screen's list";
 }
 
 /// The review prompt counts sent quotes and paid deposits in the test's own preferences.
