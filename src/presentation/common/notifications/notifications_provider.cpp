@@ -114,8 +114,10 @@ QCoro::Task<bool> NotificationsNotifier::apply(QList<AppNotification> changed, R
     }
     if (!mounted())
         co_return confirmed;
-    if (!confirmed)
+    if (!confirmed) {
         setState(previous);
-    invalidate(notificationsProvider);
+        // Kept: a refused change announces nothing, yet the list is fetched again as it is now.
+        invalidate(notificationsProvider);
+    }
     co_return confirmed;
 }

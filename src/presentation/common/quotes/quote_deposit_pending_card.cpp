@@ -187,6 +187,7 @@ void QuoteDepositPendingCard::linkQbPayment()
         [self, &scope = _scope, paymentId = *_options.depositPaymentId,
             quoteId = _options.quoteId]() -> QCoro::Task<void> {
             auto picking = showLinkQbPaymentPicker(self, scope, paymentId);
+            // Kept: the mapping's path names neither the quote nor its payment.
             if (co_await std::move(picking))
                 scope.invalidate(quoteDetailProvider(quoteId));
         });

@@ -4,7 +4,6 @@
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
-#include "presentation/features/company/providers/company_public_profile_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +19,4 @@ QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId)
     ref.reads({ backendresource::company });
     const auto repository = ref.watch(companyRepositoryProvider);
     co_return co_await repository->getCompany(companyId);
-}
-
-void invalidateCompanyDetails(state::Scope &scope, const QString &companyId)
-{
-    scope.invalidate(companyDetailsProvider(companyId));
-    scope.invalidate(companyPublicProfileProvider(companyId));
 }

@@ -10,10 +10,7 @@
 
 QCoro::Task<Company> loadCompanyDetails(state::Ref &ref, QString companyId);
 
-/// The full record of one company, fetched once and kept for the whole run; the screens that
-/// change a company invalidate it after their save.
+/// The full record of one company, fetched once and kept for the whole run; a write to the
+/// company fetches it again (when shown) or marks it stale.
 inline const auto companyDetailsProvider
     = state::futureProviderFamily<QString>(loadCompanyDetails, state::Lifetime::KeepAlive);
-
-/// Makes the next read of that company's details, and of its public profile, fetch them again.
-void invalidateCompanyDetails(state::Scope &scope, const QString &companyId);

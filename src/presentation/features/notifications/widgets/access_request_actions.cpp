@@ -62,8 +62,10 @@ void AccessRequestActions::decide(bool approve)
                 showErrorNotice(self->window(), friendlyErrorMessage(failure));
             else if (self && message)
                 showSuccessNotice(self->window(), *message);
-            // The refetched notification carries the decision, which removes these buttons.
-            scope->invalidate(notificationsProvider);
+            // Kept: a request decided elsewhere is refused, with no change notice, yet the
+            // refetched notification carries that decision, which removes these buttons.
+            if (failure)
+                scope->invalidate(notificationsProvider);
             if (self)
                 self->setSending(false);
         });

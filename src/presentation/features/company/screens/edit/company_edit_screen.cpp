@@ -30,7 +30,6 @@
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/features/company/providers/company_details_provider.h"
 #include "presentation/features/company/providers/company_image_picker_provider.h"
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 #include "presentation/features/company/widgets/edit/company_contact_card.h"
@@ -438,7 +437,6 @@ QCoro::Task<> CompanyEditScreen::save()
                 u"company_created"_s, nlohmann::ordered_json { { "method", "company_edit" } });
             co_await std::move(logging);
         }
-        invalidateCompanyDetails(_scope, saved.id);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -5,6 +5,7 @@
 
 #include "fake_company_sources.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/company/company_datasource_provider.h"
@@ -52,8 +53,7 @@ protected:
     std::vector<state::Subscription> subscriptions;
 };
 
-TEST_F(
-    CompanyStateProvidersTest, DetailsAreFetchedOnceKeptWhenUnwatchedAndFetchedAgainOnInvalidation)
+TEST_F(CompanyStateProvidersTest, DetailsAreFetchedOnceKeptWhenUnwatchedAndFetchedAgainAfterAChange)
 {
     const auto first = keep(companyDetailsProvider(u"7"_s));
     const auto second = keep(companyDetailsProvider(u"7"_s));
@@ -66,7 +66,7 @@ TEST_F(
     EXPECT_EQ(value(companyDetailsProvider(u"7"_s)).id, u"7"_s);
     EXPECT_EQ(companies->count(u"getCompany 7"_s), 1);
 
-    invalidateCompanyDetails(container, u"7"_s);
+    container.resourcesChanged({ backendresource::company });
     value(companyDetailsProvider(u"7"_s));
     EXPECT_EQ(companies->count(u"getCompany 7"_s), 2);
 }
