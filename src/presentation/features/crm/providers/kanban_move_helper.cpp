@@ -131,6 +131,7 @@ QString failureText(const std::exception_ptr &failure)
     return friendlyErrorMessage(failure);
 }
 
+// Kept: after a refused move, which announces no change, the board shows the server again.
 void invalidateData(const Context &context)
 {
     state::Container &container = *context.container;
