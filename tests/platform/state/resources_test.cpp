@@ -60,6 +60,30 @@ public:
 };
 const auto quotesNotifier = state::asyncNotifierProvider<QuotesNotifier>();
 
+// A list that writes through itself, as the record lists do: the write's notice comes on the
+// next turn, and the caller of the write expects the list to show it.
+class ClientsNotifier final : public state::AsyncNotifier<int> {
+public:
+    QCoro::Task<int> build() override
+    {
+        reads({ u"clients"_s });
+        const auto log = read(buildLogProvider);
+        log->append(u"clients list"_s);
+        co_await QCoro::sleepFor(1ms);
+        co_return int(log->count(u"clients list"_s));
+    }
+
+    QCoro::Task<> create(state::Container &container)
+    {
+        QMetaObject::invokeMethod(
+            &container.context(), [&container] { container.resourcesChanged({ u"clients"_s }); },
+            Qt::QueuedConnection);
+        co_await readersSettled(u"clients"_s);
+    }
+};
+const auto clientsNotifier
+    = state::asyncNotifierProvider<ClientsNotifier>(state::Lifetime::KeepAlive);
+
 using Listening = std::function<std::optional<state::Subscription>(state::Container &)>;
 using Reading = std::function<bool(state::Container &)>; // true once a value is there
 
@@ -171,6 +195,23 @@ TEST(ReadersSettled, WaitsForTheWatchedReadersOfANoticeThatIsStillQueued)
     EXPECT_FALSE(projects.isLoading());
     EXPECT_EQ(projects.valueOr(0), 2) << "the value of the reload, not the one before the write";
     EXPECT_EQ(log->count(u"kept projects"_s), 1) << "nobody watches it: nothing is fetched";
+}
+
+TEST(ReadersSettled, ANotifiersOwnWriteShowsInItWatchedOrNot)
+{
+    for (const bool watchedList : { true, false }) {
+        SCOPED_TRACE(watchedList ? "watched" : "nobody watches it");
+        state::Container container;
+        std::optional<state::Subscription> watching;
+        if (watchedList)
+            watching = container.listen(clientsNotifier, [](auto &, auto &) {});
+        ASSERT_TRUE(waitUntil([&] { return container.read(clientsNotifier).hasValue(); }));
+
+        awaitTask(container.notifier(clientsNotifier)->create(container));
+        const auto list = container.read(clientsNotifier);
+        EXPECT_FALSE(list.isLoading());
+        EXPECT_EQ(list.valueOr(0), 2);
+    }
 }
 
 TEST(ReadersSettled, AFailedReloadEndsTheWait)
