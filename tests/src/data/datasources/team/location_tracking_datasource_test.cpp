@@ -80,9 +80,13 @@ TEST_P(TeamBadRow, FailsTheWholeListAndLogsTheRowOnlyAtDebugLevel)
         EXPECT_FALSE(QString::fromUtf8(failure.what()).contains(u"-23.5614"_s))
             << "the failure text carries a position";
     }
+#ifndef NDEBUG
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines()[0].startsWith(u"❌ Error parsing team location: "_s));
     EXPECT_TRUE(log.lines()[1].startsWith(u"📍 Raw data: "_s));
+#else
+    EXPECT_TRUE(log.lines().isEmpty());
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TeamBadRow,

@@ -124,7 +124,12 @@ TEST_F(QuickBooksRepositoryTest, ConnectionDumpsLeaveNoSecretBehind)
                 { { "access_token", "at-SECRET-1" }, { "refresh_token", "rt-SECRET-2" } }) } });
     dstest::CapturedMessages log;
     awaitTask(repository.getConnection());
+    // The dump is a debug build's line; a release build writes none.
+#ifndef NDEBUG
     EXPECT_TRUE(log.all().contains(u"QuickBooks getConnection raw response: "_s));
+#else
+    EXPECT_FALSE(log.all().contains(u"raw response"_s));
+#endif
     EXPECT_FALSE(log.all().contains(u"SECRET"_s)) << log.all().toStdString();
 }
 
@@ -592,10 +597,15 @@ TEST_F(QuickBooksRepositoryTest, AnUnexpectedTaxCodeShapeIsLoggedOnlyWhenSomethi
         "GET", u"/api/v1/quickbooks/tax-codes"_s, ScriptedReply::json(200, Json::object()));
     dstest::CapturedMessages log;
 
+#ifndef NDEBUG
+    const qsizetype logged = 1;
+#else
+    const qsizetype logged = 0; // a debug build's line
+#endif
     EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
-    EXPECT_EQ(log.all().count(u"Unexpected data format: string"_s), 1);
+    EXPECT_EQ(log.all().count(u"Unexpected data format: string"_s), logged);
     EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
-    EXPECT_EQ(log.all().count(u"Unexpected data format"_s), 1);
+    EXPECT_EQ(log.all().count(u"Unexpected data format"_s), logged);
 }
 
 TEST_F(QuickBooksRepositoryTest, TheAuthorisationAddressIsRequired)
@@ -690,9 +700,13 @@ TEST_F(QuickBooksRepositoryTest, ExportQueueLogsAFailureWithoutSecretsAndPassesI
 
     EXPECT_THROW(awaitTask(repository.getExportQueue()), http::Failure);
 
+#ifndef NDEBUG
     EXPECT_TRUE(log.all().contains(u"getExportQueue() - Status code: 500"_s))
         << log.all().toStdString();
     EXPECT_TRUE(log.all().contains(u"upstream"_s));
+#else
+    EXPECT_FALSE(log.all().contains(u"Status code"_s)) << "a debug build's line";
+#endif
     EXPECT_FALSE(log.all().contains(u"SECRET"_s));
 }
 
