@@ -4,6 +4,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
 #include "backend/client_records.h"
 #include "backend/client_reviews.h"
@@ -46,9 +47,11 @@
 #include "backend/stage_moves.h"
 #include "backend/stage_preview.h"
 #include "backend/stage_requirements.h"
+#include "backend/support_tickets.h"
 #include "backend/task_photos.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
+#include "backend/tracked_sessions.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
 #include "backend/visualizer_sessions.h"
@@ -136,6 +139,9 @@ private:
     StageMoves _stageMoves;
     StagePreview _stagePreview;
     Geocoding _geocoding;
+    TrackedSessions _trackedSessions;
+    SupportTickets _supportTickets;
+    CatalogMultipliers _catalogMultipliers;
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;

@@ -135,19 +135,31 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _admin),
         { "GET", u"/geocoding/autocomplete"_s,
             [this](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
                 return reply(call.respond, _geocoding.autocomplete(call.request));
             } },
         { "GET", u"/geocoding/place-details"_s,
             [this](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
                 return reply(call.respond, _geocoding.placeDetails(call.request));
             } },
         { "POST", u"/geocoding/reverse"_s,
             [](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
                 return reply(call.respond, Geocoding::reverse(call.request));
             } },
+        { "POST", u"/sessions/start"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _trackedSessions.start(call.session, call.request));
+            } },
+        { "POST", u"/sessions/:id/heartbeat"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _trackedSessions.heartbeat(call.session, path.parameter(u"id"_s)));
+            } },
+        { "POST", u"/sessions/:id/end"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
+            } },
+        unknownAction(u"/sessions/*"_s),
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),
@@ -195,6 +207,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.respond, _companies.setCurrentCompany(call.session, call.request));
             } },
         unknownAction(u"/user/*"_s),
+        { "POST", u"/support/tickets"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _supportTickets.create(call.session, call.request));
+            } },
         family(u"/*"_s, _crmSupport),
         { "POST", u"/companies/check-subdomain"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -216,6 +232,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         "preferences/" + toStd(name), call.request));
             } },
         unknownAction(u"/me/*"_s),
+        { "PUT", u"/quotes/:id/follow-ups"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _quotes.setFollowUpsStopped(
+                        call.session, path.parameter(u"id"_s), call.request));
+            } },
         family(u"/quotes/*"_s, _quotes),
         family(u"/orders/*"_s, _orders),
         family(u"/invoices/*"_s, _invoices),
@@ -269,6 +291,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/global-search/*"_s, _globalSearch),
         family(u"/trash/*"_s, _trash),
         family(u"/commissions/*"_s, _commissions),
+        { "PUT", u"/catalog/multipliers"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
+            } },
+        // The stand-in keeps no manufacturer orders, so no project has one to summarise.
+        { "GET", u"/fulfillment/projects"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return reply(call.respond, Response::ok(Json::object()));
+            } },
+        unknownAction(u"/fulfillment/*"_s),
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
         { "GET", u"/dashboard/sidebar-counters"_s,

@@ -7,6 +7,7 @@
 #include "backend/resources.h"
 #include "backend/seeds.h"
 #include "backend/session.h"
+#include "backend/settings_defaults.h"
 #include "backend/subdomains.h"
 #include "backend/uploads.h"
 
@@ -141,8 +142,10 @@ Response Companies::handle(const Session &session, const Request &request, const
         CompanyReviews::resubmit(_db, session, *companyId);
         return Response::ok(*load(*companyId));
     }
-    if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2)))
-        return _resources.document(*companyId, 0, "settings/" + toStd(path.at(2)), request);
+    if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2))) {
+        const std::string section = "settings/" + toStd(path.at(2));
+        return _resources.document(*companyId, 0, section, request, settingsDefaults(section));
+    }
     if (kCompanyCollections.contains(word) && path.size() <= 3) {
         const RecordScope scope { *companyId, toStd(u"companies/"_s + word), *companyId };
         if (path.size() == 2)

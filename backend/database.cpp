@@ -171,6 +171,20 @@ CREATE TABLE company_reviews (
     cancel_token_hash BLOB
 );
 )sql",
+    // The application's usage sessions, opened at sign-in and kept alive by heartbeats.
+    R"sql(
+CREATE TABLE tracked_sessions (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    platform TEXT,
+    device_name TEXT,
+    app_version TEXT,
+    started_at TEXT NOT NULL,
+    last_seen_at TEXT NOT NULL,
+    ended_at TEXT
+);
+CREATE INDEX tracked_sessions_user ON tracked_sessions(user_id);
+)sql",
 };
 
 } // namespace

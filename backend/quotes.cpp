@@ -78,6 +78,29 @@ std::optional<Response> Quotes::handle(
     return recordDeposit(session, *id, body);
 }
 
+Response Quotes::setFollowUpsStopped(
+    const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const Json body = parseObjectBody(request.body);
+    const auto stopped = body.find("stopped");
+    if (stopped == body.end() || !stopped->is_boolean())
+        throw refusal("stopped", "The stopped flag must be true or false.");
+    Json settings = quote.value("follow_up_settings", Json::object());
+    if (!settings.is_object())
+        settings = Json::object();
+    // Stopping again keeps the time the follow-ups were first stopped.
+    if (stopped->get<bool>() && !settings.contains("stopped_at"))
+        settings["stopped_at"] = nowText();
+    else if (!stopped->get<bool>())
+        settings.erase("stopped_at");
+    return Response::ok(update(companyId, *id, Json { { "follow_up_settings", settings } }));
+}
+
 Response Quotes::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);

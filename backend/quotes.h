@@ -24,6 +24,10 @@ public:
     /// Answers a quote action under /quotes; nothing when `path` names none.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
+    /// PUT /quotes/{id}/follow-ups: `stopped` true stamps `follow_up_settings.stopped_at`, false
+    /// clears it; the other follow-up settings are kept. Answers the quote.
+    Response setFollowUpsStopped(
+        const Session &session, const QString &quoteId, const Request &request);
 
 private:
     Response create(const Session &session, const Request &request);

@@ -257,8 +257,8 @@ Response Resources::item(
     throw methodNotAllowed();
 }
 
-Response Resources::document(
-    std::int64_t companyId, std::int64_t userId, const std::string &name, const Request &request)
+Response Resources::document(std::int64_t companyId, std::int64_t userId, const std::string &name,
+    const Request &request, const Json &unsaved)
 {
     auto read = _db.prepare(
         "SELECT data FROM documents WHERE company_id = ? AND user_id = ? AND name = ?");
@@ -267,6 +267,8 @@ Response Resources::document(
     if (read.step())
         stored = parseStored(read.bytes(0));
     read.run();
+    if (!stored && !unsaved.is_null())
+        stored = unsaved;
     if (request.method == "GET") {
         if (!stored)
             throw ApiError::notFound();

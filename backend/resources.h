@@ -26,10 +26,10 @@ public:
     /// GET reads, PUT and PATCH change the given members, DELETE removes.
     Response item(
         const RecordScope &scope, std::int64_t id, const Request &request, std::int64_t userId);
-    /// GET reads a stored JSON object (404 when none was stored); PUT, PATCH and POST store
-    /// the given members into it.
+    /// GET reads a stored JSON object; until one is stored it reads as `unsaved`, or is not
+    /// found (404) when `unsaved` is null. PUT, PATCH and POST store the given members into it.
     Response document(std::int64_t companyId, std::int64_t userId, const std::string &name,
-        const Request &request);
+        const Request &request, const Json &unsaved = nullptr);
 
     /// The request's body as a JSON object: a JSON body, or a multipart form whose files are
     /// stored as uploads.

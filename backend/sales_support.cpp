@@ -130,7 +130,10 @@ double requiredDeposit(const Json &record)
 {
     if (const double amount = amountOf(record, "deposit_amount"); amount > 0)
         return cents(amount);
-    return cents(amountOf(record, "total") * amountOf(record, "deposit_percentage") / 100.0);
+    // The percentage is of the amount before tax; a record without one falls back to its total.
+    const double subtotal = amountOf(record, "subtotal");
+    const double base = subtotal > 0 ? subtotal : amountOf(record, "total");
+    return cents(base * amountOf(record, "deposit_percentage") / 100.0);
 }
 
 std::string userName(Database &db, std::int64_t userId)

@@ -47,7 +47,8 @@ std::vector<Json> recordsWhere(
 double netAmount(const Json &payment);
 /// The net amount of the company's payments whose `key` holds `id` ("invoice_id", "quote_id").
 double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id);
-/// The deposit a quote or an order asks for: its amount, else its percentage of the total.
+/// The deposit a quote or an order asks for: its amount, else its percentage of the subtotal
+/// (of the total when there is no subtotal).
 double requiredDeposit(const Json &record);
 
 /// The user's display name, empty when unknown.

@@ -3,6 +3,7 @@
 #include "backend/json_text.h"
 #include "backend/resources.h"
 #include "backend/session.h"
+#include "backend/settings_defaults.h"
 
 #include <QDate>
 
@@ -13,6 +14,8 @@ namespace backend {
 namespace {
 
 const char *const kCompanyCalendar = "settings/calendar";
+// The steps of the setup checklist that were skipped, as the onboarding settings name them.
+const char *const kDismissedItems = "setup_checklist_dismissed_items";
 
 } // namespace
 
@@ -70,6 +73,15 @@ std::string Settings::calendarName(std::int64_t companyId, const QString &facili
     return "settings/calendar/facilities/" + std::to_string(*id);
 }
 
+Json Settings::calendarOf(std::int64_t companyId, const std::string &name)
+{
+    // A facility without calendar settings of its own follows the company's.
+    auto stored = load(companyId, name);
+    if (!stored && name != kCompanyCalendar)
+        stored = load(companyId, kCompanyCalendar);
+    return stored.value_or(settingsDefaults(kCompanyCalendar));
+}
+
 Response Settings::calendar(std::int64_t companyId, const Request &request, const QStringList &rest)
 {
     const Json body = request.method == "GET" || request.method == "DELETE"
@@ -81,18 +93,11 @@ Response Settings::calendar(std::int64_t companyId, const Request &request, cons
     const std::string name = calendarName(companyId, facility);
 
     if (rest.isEmpty()) {
-        if (request.method == "GET") {
-            // A facility without calendar settings of its own follows the company's.
-            auto stored = load(companyId, name);
-            if (!stored && name != kCompanyCalendar)
-                stored = load(companyId, kCompanyCalendar);
-            if (!stored)
-                throw ApiError::notFound();
-            return Response::ok(*stored);
-        }
+        if (request.method == "GET")
+            return Response::ok(calendarOf(companyId, name));
         if (request.method != "PUT" && request.method != "PATCH")
             throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-        Json data = load(companyId, name).value_or(Json::object());
+        Json data = calendarOf(companyId, name);
         for (const auto &[key, value] : body.items()) {
             if (key != "facility_id")
                 data[key] = value;
@@ -103,7 +108,7 @@ Response Settings::calendar(std::int64_t companyId, const Request &request, cons
     if (rest.at(0) != u"holidays" || rest.size() > 2)
         throw ApiError::notImplemented(
             QString::fromLatin1(request.method), u"/settings/calendar/"_s + rest.join(u'/'));
-    Json data = load(companyId, name).value_or(Json::object());
+    Json data = calendarOf(companyId, name);
     Json holidays = data.value("holidays", Json::array());
     if (!holidays.is_array())
         holidays = Json::array();
@@ -145,12 +150,8 @@ Response Settings::calendar(std::int64_t companyId, const Request &request, cons
 Response Settings::cardStyles(std::int64_t companyId, const Request &request)
 {
     const std::string name = "settings/kanban-card-styles";
-    if (request.method == "GET") {
-        const auto stored = load(companyId, name);
-        if (!stored)
-            throw ApiError::notFound();
-        return Response::ok(*stored);
-    }
+    if (request.method == "GET")
+        return Response::ok(load(companyId, name).value_or(settingsDefaults(name)));
     if (request.method != "PUT" && request.method != "PATCH")
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     const Json body = parseObjectBody(request.body);
@@ -174,14 +175,15 @@ Response Settings::dismissItem(std::int64_t companyId, const Request &request)
     FieldReader reader(body);
     const auto key = reader.requiredText("item_key", 100);
     reader.throwIfFailed();
-    Json data = load(companyId, "settings/onboarding").value_or(Json::object());
-    Json dismissed = data.value("dismissed_items", Json::array());
+    const std::string name = "settings/onboarding";
+    Json data = load(companyId, name).value_or(settingsDefaults(name));
+    Json dismissed = data.value(kDismissedItems, Json::array());
     if (!dismissed.is_array())
         dismissed = Json::array();
     if (std::find(dismissed.begin(), dismissed.end(), Json(*key)) == dismissed.end())
         dismissed.push_back(*key);
-    data["dismissed_items"] = dismissed;
-    store(companyId, "settings/onboarding", data);
+    data[kDismissedItems] = dismissed;
+    store(companyId, name, data);
     return Response::ok(data);
 }
 

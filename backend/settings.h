@@ -13,8 +13,9 @@ struct Session;
 class Resources;
 
 /// The settings sections whose stored form is more than the body sent: calendar settings per
-/// facility and their holidays by date, kanban card styles, onboarding dismissals; and the
-/// addresses of a client, of which one at most is the primary and one the billing address.
+/// facility and their holidays by date, kanban card styles, onboarding dismissals (each read as
+/// its defaults until saved); and the addresses of a client, of which one at most is the
+/// primary and one the billing address.
 class Settings {
 public:
     Settings(Database &db, Records &records, Resources &resources)
@@ -37,6 +38,9 @@ private:
     std::optional<Json> load(std::int64_t companyId, const std::string &name);
     void store(std::int64_t companyId, const std::string &name, const Json &data);
     std::string calendarName(std::int64_t companyId, const QString &facilityId);
+    /// The calendar settings `name` reads as: its own, a facility's else the company's, else
+    /// the defaults; what a change is merged into.
+    Json calendarOf(std::int64_t companyId, const std::string &name);
 
     Database &_db;
     Records &_records;

@@ -98,4 +98,21 @@ TEST_F(GeocodingStandIn, NeedsASignedInUser)
     EXPECT_EQ(shared->get(u"/geocoding/autocomplete?input=oak&session_token=s4"_s, {}).status, 401);
 }
 
+// The first company's address is looked up before the company exists.
+TEST_F(GeocodingStandIn, ServesAUserWhoHasNoCompanyYet)
+{
+    const QString newcomer = shared->registerUser(u"newcomer@example.com"_s);
+    const Reply suggested
+        = shared->get(u"/geocoding/autocomplete?input=oak&session_token=s5"_s, newcomer);
+    const Reply details
+        = shared->get(u"/geocoding/place-details?place_id=us-oak-12&session_token=s5"_s, newcomer);
+    const Reply reverse = shared->json("POST", u"/geocoding/reverse"_s,
+        Json { { "latitude", -23.562 }, { "longitude", -46.655 } }, newcomer);
+
+    ASSERT_EQ(suggested.status, 200) << suggested.bytes.toStdString();
+    EXPECT_EQ(suggested.data()["suggestions"][0]["place_id"], "us-oak-12");
+    EXPECT_EQ(details.status, 200) << details.bytes.toStdString();
+    EXPECT_EQ(reverse.status, 200) << reverse.bytes.toStdString();
+}
+
 } // namespace geocodingstandintest

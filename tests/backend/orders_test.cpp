@@ -172,6 +172,25 @@ TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)
     EXPECT_EQ(order.data()["payments"][0]["method"], "credit_card");
 }
 
+// The deposit is a share of the amount before tax: 30 % of 1000, not of the 1080 with tax.
+TEST(OrderFromQuoteRefusal, TheDepositOfTheSubtotalPaidLetsTheOrderThrough)
+{
+    SalesShop &s = orderShop();
+    const QString quoteId = s.quote(Json { { "subtotal", 1000 }, { "tax", 80 }, { "total", 1080 },
+        { "deposit_required", true }, { "deposit_percentage", 30 } });
+    s.quoteAction(quoteId, "mark-accepted");
+    EXPECT_EQ(s.quoteRecord(quoteId)["deposit_paid"], false);
+    const Reply deposit = s.quoteAction(quoteId, "record-deposit",
+        Json { { "payment_method", "cash" }, { "payment_date", "2026-05-01" },
+            { "export_quickbooks", false }, { "amount", 300 } });
+    ASSERT_EQ(deposit.status, 200) << deposit.bytes.toStdString();
+    EXPECT_EQ(deposit.data()["quote"]["deposit_paid"], true);
+
+    const Reply order
+        = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, kPlainOrder, s.ann);
+    EXPECT_EQ(order.status, 201) << order.bytes.toStdString();
+}
+
 struct PaymentCase {
     const char *name;
     std::vector<Json> payments; // bodies sent one after another

@@ -6,6 +6,8 @@
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/models/company/shop_settings.h"
+#include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/quote_workflow_settings.h"
 #include "data/repositories/billing/billing_repository.h"
@@ -19,6 +21,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -86,6 +91,69 @@ TEST_F(RepositoriesEndToEnd, SettingsAreSavedAndReadBack)
     awaitTask(settings.addHoliday(
         companyId, Holiday::fromJson({ { "date", "2026-12-25" }, { "name", "Christmas" } })));
     awaitTask(settings.removeHoliday(companyId, u"2026-12-25"_s));
+}
+
+// What the company's screens read before anything was saved: each section's defaults.
+struct UnsavedSection {
+    const char *name;
+    std::function<void(SettingsRepository &, const QString &)> expectDefaults;
+};
+
+TEST_F(RepositoriesEndToEnd, EverySectionNeverSavedReadsAsItsDefaults)
+{
+    ShopSettings shop;
+    shop.capacity = { .dailyJobs = 5, .weeklyJobs = 25, .concurrentFabrications = 3 };
+    shop.shifts
+        = { { u"Manhã"_s, u"06:00"_s, u"14:00"_s }, { u"Tarde"_s, u"14:00"_s, u"22:00"_s } };
+    const std::vector<UnsavedSection> sections {
+        { "calendar",
+            [](SettingsRepository &repository, const QString &company) {
+                EXPECT_EQ(awaitTask(repository.getCalendarSettings(company)),
+                    CalendarSettings::defaults());
+            } },
+        { "job workflow",
+            [](SettingsRepository &repository, const QString &company) {
+                EXPECT_EQ(
+                    awaitTask(repository.getJobWorkflowSettings(company)), JobWorkflowSettings {});
+            } },
+        { "shop",
+            [shop](SettingsRepository &repository, const QString &company) {
+                EXPECT_EQ(awaitTask(repository.getShopSettings(company)), shop);
+            } },
+        { "card styles",
+            [](SettingsRepository &repository, const QString &company) {
+                EXPECT_TRUE(awaitTask(repository.getKanbanCardStyles(company)).isEmpty());
+            } },
+        { "notifications",
+            [](SettingsRepository &repository, const QString &company) {
+                Json read = awaitTask(repository.getNotificationSettings(company));
+                EXPECT_EQ(read["payment_received"]["enabled"], false);
+                EXPECT_EQ(read["client_activity_reminders"], true);
+            } },
+        { "onboarding",
+            [](SettingsRepository &repository, const QString &company) {
+                Json read = awaitTask(repository.getOnboardingSettings(company));
+                EXPECT_EQ(read["setup_checklist_dismissed"], false);
+                EXPECT_EQ(read["setup_checklist_dismissed_items"], Json::array());
+            } },
+    };
+    for (const UnsavedSection &section : sections) {
+        SCOPED_TRACE(section.name);
+        try {
+            section.expectDefaults(settings, companyId);
+        } catch (const AppException &failure) {
+            ADD_FAILURE() << failure.message().toStdString();
+        }
+    }
+}
+
+TEST_F(RepositoriesEndToEnd, AHolidayOfANeverSavedCalendarKeepsItsDefaults)
+{
+    awaitTask(settings.addHoliday(
+        companyId, Holiday::fromJson({ { "date", "2026-12-25" }, { "name", "Christmas" } })));
+    const CalendarSettings read = awaitTask(settings.getCalendarSettings(companyId));
+    ASSERT_EQ(read.holidays.size(), 1);
+    EXPECT_EQ(read.workHours, CalendarSettings::defaults().workHours);
 }
 
 TEST_F(RepositoriesEndToEnd, KanbanStylesAreStoredAsStylesAndReadAsCardFieldStyles)

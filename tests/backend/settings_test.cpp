@@ -30,8 +30,7 @@ protected:
 
 TEST_F(Settings, ASectionIsNotFoundUntilStoredAndOnlyForItsCompany)
 {
-    for (const QString &name : { u"quote-pdf"_s, u"calendar"_s, u"kanban-card-styles"_s })
-        EXPECT_EQ(backend.get(section + name, ann).status, 404) << name.toStdString();
+    EXPECT_EQ(backend.get(section + u"quote-pdf"_s, ann).status, 404);
     ASSERT_EQ(
         backend.json("PUT", section + u"quote-pdf"_s, Json { { "primary_color", "#112233" } }, ann)
             .status,
@@ -39,6 +38,30 @@ TEST_F(Settings, ASectionIsNotFoundUntilStoredAndOnlyForItsCompany)
     EXPECT_EQ(backend.get(section + u"quote-pdf"_s, ann).data()["primary_color"], "#112233");
     EXPECT_EQ(backend.get(section + u"quote-pdf"_s, cat).status, 404);
     EXPECT_EQ(backend.json("PUT", section + u"calendar"_s, Json { { "x", 1 } }, cat).status, 404);
+}
+
+// A section with defaults answers them until saved, and its first partial save keeps the rest.
+TEST_F(Settings, ASavedMemberJoinsTheDefaultsOfItsSection)
+{
+    backend.json("PUT", section + u"notifications"_s,
+        Json { { "payment_received", { { "enabled", true }, { "recipients", { "a@b.c" } } } } },
+        ann);
+    Json notifications = backend.get(section + u"notifications"_s, ann).data();
+    EXPECT_EQ(notifications["payment_received"]["enabled"], true);
+    EXPECT_EQ(notifications["deadline_reminders"]["days_before"], Json::array({ 7, 3, 1, 0 }));
+
+    ASSERT_EQ(backend
+                  .json("POST", section + u"onboarding/dismiss-item"_s,
+                      Json { { "item_key", "first_quote" } }, ann)
+                  .status,
+        200);
+    Json onboarding = backend.get(section + u"onboarding"_s, ann).data();
+    EXPECT_EQ(onboarding["setup_checklist_dismissed_items"], Json::array({ "first_quote" }));
+    EXPECT_EQ(onboarding["setup_checklist_dismissed"], false);
+
+    EXPECT_EQ(
+        backend.get(u"/companies/"_s + backend.companyId(cat) + u"/settings/shop"_s, ann).status,
+        404);
 }
 
 TEST_F(Settings, AFacilityFollowsTheCompanyCalendarUntilItHasItsOwn)
