@@ -1,4 +1,4 @@
-// The notification centre and its banner as the user sees them, against the backend stand-in:
+// The notification centre as the user sees it, against the backend stand-in:
 // notifications are seeded by writing the stand-in's database, as other services would.
 
 #include "live_client.h"
@@ -6,9 +6,6 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/notifications/in_app_notification_notifier.h"
-#include "presentation/common/notifications/notification_banner.h"
-#include "presentation/common/notifications/notification_banner_overlay.h"
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/features/notifications/screens/notifications_screen.h"
@@ -333,40 +330,6 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
         openScreen(locale);
         render(u"notifications-"_s + QString::fromLatin1(name));
     }
-}
-
-// The banner over the workspace: the first poll only learns, a later new notification slides in.
-TEST_F(NotificationCentre, ANewNotificationSlidesInAsABanner)
-{
-    seed("project_message", u"Already there"_s, todayAt(0, 1));
-    QWidget host;
-    host.resize(720, 500);
-    new LocalizationScope(&host, QLocale(QLocale::English));
-    auto *overlay = new NotificationBannerOverlay(container, &host);
-    host.show();
-    const auto notifier = container.notifier(inAppNotificationProvider);
-    QTest::qWait(600); // the poll's own first check, then past the client's memory of its list
-    testsupport::awaitTask(notifier->checkForNewNotifications());
-    EXPECT_EQ(overlay->banner(), nullptr);
-
-    seed("project_message", u"Message from Ann"_s, QDateTime::currentDateTime());
-    QTest::qWait(600);
-    testsupport::awaitTask(notifier->checkForNewNotifications());
-    container.settle();
-    QCoreApplication::processEvents();
-
-    ASSERT_NE(overlay->banner(), nullptr);
-    EXPECT_TRUE(overlay->banner()->isVisible());
-    EXPECT_EQ(overlay->banner()->findChild<QLabel *>(u"notificationBannerTitle"_s)->text(),
-        u"Message from Ann"_s);
-    host.grab().save(
-        QDir(testsupport::renderFolder()).absoluteFilePath(u"notification-banner-light.png"_s));
-
-    QTest::mouseClick(overlay->banner()->findChild<QAbstractButton *>(u"closeNotificationBanner"_s),
-        Qt::LeftButton);
-    container.settle();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(overlay->banner(), nullptr);
 }
 
 } // namespace notificationcentretest

@@ -59,7 +59,9 @@ QString baseText(const QDateTime &local, qint64 diff, const DateFormatContext &c
                                                                   : context.formatDate(local);
 }
 
-// Hours and minutes beyond their range carry over, as a clock that adds them would.
+// The wall-clock time on `day`, composed as a local date and time so that a day of 23 or 25
+// hours still reads the time as written. Hours and minutes beyond their range carry over into
+// the neighbouring days.
 std::optional<QDateTime> timeOfDay(const QDate &day, const QString &timeString)
 {
     const QStringList parts = timeString.split(u':');
@@ -71,7 +73,11 @@ std::optional<QDateTime> timeOfDay(const QDate &day, const QString &timeString)
     const int minute = parts.at(1).toInt(&minuteOk);
     if (!hourOk || !minuteOk)
         return std::nullopt;
-    return day.startOfDay().addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+    constexpr qint64 minutesPerDay = 24 * 60;
+    const qint64 minutes = qint64(hour) * 60 + minute;
+    const qint64 days = minutes >= 0 ? minutes / minutesPerDay : (minutes + 1) / minutesPerDay - 1;
+    const qint64 minuteOfDay = minutes - days * minutesPerDay;
+    return QDateTime(day.addDays(days), QTime(int(minuteOfDay / 60), int(minuteOfDay % 60)));
 }
 
 } // namespace

@@ -134,10 +134,11 @@ void RecordManualDepositDialog::buildFields()
     large.setWeight(QFont::Bold);
     _amount->lineEdit()->setFont(large);
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Written and read back with the separators of the user's currency, whatever the quote's:
+    // a prefill in other separators would lose its decimals at the first edit.
     auto *binding = InputFormatterBinding::bind(
         _amount->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code) });
-    binding->setTextAsIs(
-        CurrencyInputFormatter::format(_request.currencyCode, _request.requestedAmount));
+    binding->setTextAsIs(CurrencyInputFormatter::format(currency.code, _request.requestedAmount));
     if (_request.requestedAmount > 0)
         _amount->setHelperText(
             texts::recordManualDepositRequested(_l10n, currency.format(_request.requestedAmount)));

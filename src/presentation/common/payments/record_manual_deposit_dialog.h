@@ -28,7 +28,6 @@ class TextField;
 struct ManualDepositRequest {
     QString quoteId;
     double requestedAmount = 0;
-    QString currencyCode;
     std::optional<QString> quoteNumber;
 };
 

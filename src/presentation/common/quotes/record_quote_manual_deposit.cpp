@@ -16,7 +16,6 @@ QCoro::Task<bool> recordQuoteManualDeposit(
     QPointer<QWidget> context(contextWidget);
     ManualDepositRequest request { .quoteId = target.quoteId,
         .requestedAmount = target.depositAmount,
-        .currencyCode = target.currency,
         .quoteNumber = target.quoteNumber };
     auto dialog = showRecordManualDepositDialog(context, scope, std::move(request));
     const bool recorded = co_await std::move(dialog);

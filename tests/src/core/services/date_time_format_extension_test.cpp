@@ -96,6 +96,42 @@ TEST(RelativeTextDaylightSaving, TheDayAfterTheChangeIsTomorrow)
     EXPECT_EQ(DateTimeFormatExtension::formatRelative(next, context, now), u"Tomorrow"_s);
 }
 
+struct ChangeDayCase {
+    const char *name;
+    const char *zone;
+    QDate day; // a day of 23 or 25 hours in `zone`
+    QString timeString;
+    QString expected;
+};
+
+class RelativeTimeOnChangeDay : public testing::TestWithParam<ChangeDayCase> { };
+
+TEST_P(RelativeTimeOnChangeDay, ShowsTheTimeAsWritten)
+{
+    const ChangeDayCase &c = GetParam();
+    const testsupport::LocalZoneGuard zone(c.zone);
+    const DateFormatContext context = DateFormatContext::fromLocale(LocaleCode::parse(u"en"_s));
+    const QDateTime now(c.day, QTime(12, 0));
+    EXPECT_EQ(DateTimeFormatExtension::formatRelative(
+                  QDateTime(c.day, QTime(15, 30)), context, now, 14, c.timeString),
+        c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, RelativeTimeOnChangeDay,
+    testing::Values(ChangeDayCase { "newYorkSpring", "America/New_York", QDate(2024, 3, 10),
+                        u"09:05"_s, u"Today at 09:05"_s },
+        ChangeDayCase { "newYorkSpringBeforeChange", "America/New_York", QDate(2024, 3, 10),
+            u"01:30"_s, u"Today at 01:30"_s },
+        ChangeDayCase { "newYorkAutumn", "America/New_York", QDate(2024, 11, 3), u"08:05"_s,
+            u"Today at 08:05"_s },
+        ChangeDayCase {
+            "madridSpring", "Europe/Madrid", QDate(2024, 3, 31), u"09:05"_s, u"Today at 09:05"_s },
+        ChangeDayCase {
+            "madridAutumn", "Europe/Madrid", QDate(2024, 10, 27), u"21:45"_s, u"Today at 21:45"_s },
+        ChangeDayCase { "hoursPastTheDayCarryOver", "Europe/Madrid", QDate(2024, 10, 27),
+            u"25:10"_s, u"Today at 01:10"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(DateInZone, ShowsTheZonesWallClock)
 {
     testsupport::awaitTask(TimezoneService::initialize());

@@ -207,10 +207,7 @@ TEST_P(PaymentRender, Dialogs)
     settle(root.get());
 
     RecordManualDepositDialog deposit(container,
-        { .quoteId = u"q1"_s,
-            .requestedAmount = 300,
-            .currencyCode = u"USD"_s,
-            .quoteNumber = u"Q-2026-00012"_s },
+        { .quoteId = u"q1"_s, .requestedAmount = 300, .quoteNumber = u"Q-2026-00012"_s },
         root.get());
     deposit.open();
     testsupport::runQueuedWork();

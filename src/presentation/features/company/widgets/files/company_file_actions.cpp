@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/file_uploads.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -133,22 +134,35 @@ void CompanyFileActions::pickAndUpload(CompanyAssetKind kind)
     if (!_page)
         return;
     const CompanyFilePicker picker = _scope.read(companyFilePickerProvider);
-    const std::optional<PickedCompanyFile> picked = picker(_page, filterOf(kind));
+    std::optional<PickedCompanyFile> picked = picker(_page, filterOf(kind));
     if (!picked)
         return;
     const AppLocalizations l10n = pageTexts(_page);
-    const std::optional<QByteArray> content = pickedFileContent(*picked);
-    if (!content) {
-        SnackBarHelper::showError(_page, texts::errorReadingFile(l10n));
+    if (pickedFileSize(*picked) > FileDropZone::kMaxUploadBytes) {
+        SnackBarHelper::showError(_page, texts::fileTooLargeToUpload(l10n, picked->name));
         return;
     }
-    SnackBarHelper::showLoading(_page, texts::uploading(l10n));
+    SnackBarHelper::showLoading(_page, texts::readingFileProgress(l10n, 0));
     const auto media = _scope.notifier(companyMediaProvider(_companyId()));
     runForOwner(
         this,
-        [self = QPointer(this), media, collection = collectionOf(kind), bytes = *content,
-            name = picked->name]() -> QCoro::Task<> {
-            co_await media->uploadMedia(collection, bytes, name);
+        [self = QPointer(this), media, collection = collectionOf(kind),
+            file = *std::move(picked)]() -> QCoro::Task<> {
+            auto reading = pickedFileContent(file, [self](int percent) {
+                if (self && self->_page)
+                    SnackBarHelper::showLoading(
+                        self->_page, texts::readingFileProgress(pageTexts(self->_page), percent));
+            });
+            const std::optional<QByteArray> content = co_await std::move(reading);
+            if (!self || !self->_page)
+                co_return;
+            if (!content) {
+                SnackBarHelper::showError(
+                    self->_page, texts::errorReadingFile(pageTexts(self->_page)));
+                co_return;
+            }
+            SnackBarHelper::showLoading(self->_page, texts::uploading(pageTexts(self->_page)));
+            co_await media->uploadMedia(collection, *content, file.name);
             if (self && self->_page)
                 SnackBarHelper::showSuccess(
                     self->_page, texts::uploadSuccess(pageTexts(self->_page)));

@@ -1,8 +1,9 @@
 #include "presentation/features/company/widgets/files/company_file_picker.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +32,17 @@ CompanyFilePicker systemCompanyFilePicker()
     };
 }
 
-std::optional<QByteArray> pickedFileContent(const PickedCompanyFile &file)
+qint64 pickedFileSize(const PickedCompanyFile &file)
+{
+    return file.bytes ? file.bytes->size() : QFileInfo(file.path).size();
+}
+
+QCoro::Task<std::optional<QByteArray>> pickedFileContent(
+    PickedCompanyFile file, FileReadProgress onProgress)
 {
     if (file.bytes)
-        return file.bytes;
+        co_return file.bytes;
     if (file.path.isEmpty())
-        return std::nullopt;
-    QFile disk(file.path);
-    if (!disk.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return disk.readAll();
+        co_return std::nullopt;
+    co_return co_await readFileInBackground(file.path, std::move(onProgress));
 }

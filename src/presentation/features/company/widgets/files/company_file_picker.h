@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tasks/background_file_read.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,10 @@ using CompanyFilePicker
 /// The system's file dialog; it hands back the path and leaves reading to the caller.
 CompanyFilePicker systemCompanyFilePicker();
 
-/// The picked file's content: the bytes the picker gave, else the whole file at its path;
-/// none when neither can be had.
-std::optional<QByteArray> pickedFileContent(const PickedCompanyFile &file);
+/// The picked file's size in bytes: of the bytes the picker gave, else of the file at its path.
+qint64 pickedFileSize(const PickedCompanyFile &file);
+
+/// The picked file's content: the bytes the picker gave, else the whole file at its path, read
+/// off the UI thread with `onProgress` told how far it got; none when neither can be had.
+QCoro::Task<std::optional<QByteArray>> pickedFileContent(
+    PickedCompanyFile file, FileReadProgress onProgress);

@@ -41,6 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -208,7 +212,7 @@ TEST_F(CompanyFilesScreenTest, APickedFileIsUploadedUnlessCancelledOrUnreadable)
 
     nextPick = PickedCompanyFile { .name = u"gone.pdf"_s, .bytes = {}, .path = u"/nowhere/gone"_s };
     screen->actions()->pickAndUpload(CompanyAssetKind::document);
-    EXPECT_EQ(snackBarText(), u"Error reading file"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return snackBarText() == u"Error reading file"_s; }));
     EXPECT_EQ(source->count(u"uploadMedia"_s), 0);
 
     QTemporaryDir folder;
@@ -228,6 +232,51 @@ TEST_F(CompanyFilesScreenTest, APickedFileIsUploadedUnlessCancelledOrUnreadable)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return snackBarText().startsWith(u"Error uploading file: "_s); }));
     EXPECT_TRUE(snackBarText().endsWith(u"refused"_s));
+}
+
+TEST_F(CompanyFilesScreenTest, APickedFileAboveTheUploadLimitIsRefusedUnread)
+{
+    open();
+    QTemporaryDir folder;
+    QFile big(folder.filePath(u"big.pdf"_s));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(FileDropZone::kMaxUploadBytes + 1));
+    big.close();
+    nextPick = PickedCompanyFile { .name = u"big.pdf"_s, .bytes = {}, .path = big.fileName() };
+    screen->actions()->pickAndUpload(CompanyAssetKind::document);
+    EXPECT_EQ(snackBarText(), u"big.pdf is larger than 50 MB and was not added"_s);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(snackBarText(), u"big.pdf is larger than 50 MB and was not added"_s);
+    EXPECT_EQ(source->count(u"uploadMedia"_s), 0);
+}
+
+// A named pipe stands for a file on a slow disk: nothing can be read from it before the test
+// writes into it, and the test can only write once the page has opened it.
+TEST_F(CompanyFilesScreenTest, APickedFileIsReadOffTheUiThreadWithProgress)
+{
+    open();
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(u"slow.pdf"_s));
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    nextPick
+        = PickedCompanyFile { .name = u"slow.pdf"_s, .bytes = {}, .path = QFile::decodeName(path) };
+    screen->actions()->pickAndUpload(CompanyAssetKind::document);
+    EXPECT_EQ(snackBarText(), u"Reading file... 0%"_s);
+
+    // Opening the writing end succeeds only while the read is under way.
+    int writer = -1;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+        return writer >= 0;
+    }));
+    EXPECT_EQ(snackBarText(), u"Reading file... 0%"_s);
+    EXPECT_EQ(source->count(u"uploadMedia"_s), 0);
+    ASSERT_EQ(::write(writer, "%PDF", 4), 4);
+    ::close(writer);
+
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return snackBarText() == u"File uploaded successfully!"_s; }));
+    EXPECT_TRUE(source->calls.contains(u"uploadMedia 1 documents slow.pdf 4"_s));
 }
 
 TEST_F(CompanyFilesScreenTest, DeletingAnAssetAsksFirst)

@@ -1,0 +1,94 @@
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+
+#include "data/repositories/identity/auth_repository_provider.h"
+#include "features/layout/domain/shop_units.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+
+#include "../../../core/providers/scratch_container.h"
+#include "../session/fake_auth_repository.h"
+
+#include "support/wait.h"
+
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace recordmanualdepositdialogtest {
+
+struct AmountCase {
+    const char *name;
+    const char *userLocale;
+    const char *userCurrency;
+    const char *prefill; // the requested deposit of 1234.50 as the field shows it
+};
+
+// A user whose settings carry the case's language and currency, amounts typed as written.
+class DepositAmount : public providertest::ScratchContainer,
+                      public testing::TestWithParam<AmountCase> {
+protected:
+    DepositAmount()
+    {
+        repo->settings.locale = QString::fromLatin1(GetParam().userLocale);
+        repo->settings.currency = QString::fromLatin1(GetParam().userCurrency);
+        container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
+        container.overrideWith(quickBooksConnectionProvider,
+            [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+                co_return std::nullopt;
+            });
+        CurrencyInputFormatter::wholeUnitMode = true;
+    }
+    ~DepositAmount() override
+    {
+        CurrencyInputFormatter::wholeUnitMode = false;
+        layout::ShopUnits::sync(UserSettings {});
+    }
+
+    void SetUp() override
+    {
+        container.read(userSettingsProvider);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return container.read(userSettingsProvider).hasValue(); }));
+    }
+
+    std::shared_ptr<authtest::FakeAuthRepository> repo
+        = std::make_shared<authtest::FakeAuthRepository>(
+            container.read(tokenInvalidationManagerProvider));
+    QWidget window;
+    LocalizationScope language { &window,
+        QLocale(QString::fromLatin1(GetParam().userLocale).replace(u'-', u'_')) };
+};
+
+TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
+{
+    RecordManualDepositDialog dialog(
+        container, { .quoteId = u"q1"_s, .requestedAmount = 1234.5 }, &window);
+    dialog.findChild<AppDropdownField *>(u"manualDepositMethod"_s)->setValue(u"cash"_s);
+    auto *amount = dialog.findChild<ui::TextField *>(u"manualDepositAmount"_s);
+    EXPECT_EQ(amount->text(), QString::fromUtf8(GetParam().prefill));
+
+    // The user drops the last cent digit: what is left is still a thousand and more.
+    amount->lineEdit()->end(false);
+    QTest::keyClick(amount->lineEdit(), Qt::Key_Backspace);
+    ASSERT_TRUE(dialog.deposit());
+    EXPECT_DOUBLE_EQ(dialog.deposit()->amount, 1234.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserSettings, DepositAmount,
+    testing::Values(AmountCase { "enBrl", "en-US", "BRL", "1.234,50" },
+        AmountCase { "enUsd", "en-US", "USD", "1,234.50" },
+        AmountCase { "ptBrl", "pt-BR", "BRL", "1.234,50" },
+        AmountCase { "ptUsd", "pt-BR", "USD", "1,234.50" },
+        AmountCase { "esBrl", "es-ES", "BRL", "1.234,50" },
+        AmountCase { "esUsd", "es-ES", "USD", "1,234.50" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace recordmanualdepositdialogtest
