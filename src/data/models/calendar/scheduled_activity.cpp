@@ -18,14 +18,14 @@ struct SignatureForm {
 
 // What an activity without a type is: the first type, under that type's own key, as it reads
 // back once written.
-constexpr ScheduledActivityType kUntyped = ScheduledActivityType::Template;
+constexpr ScheduledActivityType kUntypedActivityType = ScheduledActivityType::Template;
 
 // A text outside the built-in types is a company's own type.
 ScheduledActivityType readScheduledActivityType(const Json &object, std::string_view key)
 {
     const Json *value = jsonio::find(object, key);
     if (!value)
-        return kUntyped;
+        return kUntypedActivityType;
     if (value->is_string()) {
         for (const auto &entry : kScheduledActivityTypeNames) {
             if (value->get_ref<const std::string &>() == entry.wire)
@@ -58,7 +58,7 @@ const auto &scheduledActivityFields()
         field("type", &R::type, readScheduledActivityType)
             .as(enumNames("ScheduledActivityType", kScheduledActivityTypeNames)),
         field("type", &R::typeKey, readStringOr,
-            QString::fromLatin1(wireName(kScheduledActivityTypeNames, kUntyped)))
+            QString::fromLatin1(wireName(kScheduledActivityTypeNames, kUntypedActivityType)))
             .named("typeKey")
             .notWritten(),
         field("type_tracks_time", &R::typeTracksTime, readBoolOr, true).notWritten(),
