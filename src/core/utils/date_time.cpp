@@ -24,6 +24,33 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 constexpr qint64 kMillisPerDay = 86'400'000;
 constexpr qint64 kUnixEpochJulianDay = 2'440'588;
 
+// The calendar's ends: the years a four-digit ISO 8601 text holds. A text whose value would be
+// written outside them is no date-time, and a value made outside them is written at the nearer
+// end, so that every value written reads back.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+
+bool withinCalendar(QDate date)
+{
+    return date.year() >= kFirstYear && date.year() <= kLastYear;
+}
+
+// The fields a value is written with.
+struct WrittenFields {
+    QDate date;
+    QTime time;
+    qint64 microsInSecond = 0;
+};
+
+WrittenFields atTheNearerEnd(const WrittenFields &fields)
+{
+    if (withinCalendar(fields.date))
+        return fields;
+    if (fields.date.year() > kLastYear)
+        return { QDate(kLastYear, 12, 31), QTime(23, 59, 59, 999), kMicrosPerSecond - 1 };
+    return { QDate(kFirstYear, 1, 1), QTime(0, 0), 0 };
+}
+
 /// The fields of an ISO 8601 date-time as written: extended or basic form, "T" or a blank
 /// before the time, minutes and seconds optional, any number of fraction digits, and a zone of
 /// "Z" or an offset only after a time.
@@ -228,6 +255,10 @@ std::optional<DateTime> DateTime::parse(QStringView text)
         millis = (date.toJulianDay() - kUnixEpochJulianDay) * kMillisPerDay
             + time.msecsSinceStartOfDay()
             - f->offsetSign * (f->offsetHours * 3600 + f->offsetMinutes * 60) * qint64(1000);
+        // The offset may carry the instant past either end; a local value keeps the date written.
+        if (!withinCalendar(
+                QDate::fromJulianDay(floorDiv(millis, kMillisPerDay) + kUnixEpochJulianDay)))
+            return std::nullopt;
     } else {
         const std::optional<qint64> local = localMillis(date, time);
         if (!local)
@@ -272,10 +303,11 @@ QString DateTime::toText() const
 QString DateTime::format(QChar separator) const
 {
     const QDateTime moment = toQDateTime();
-    const qint64 micros
-        = _microseconds - floorDiv(_microseconds, kMicrosPerSecond) * kMicrosPerSecond;
-    QString text = moment.date().toString(u"yyyy-MM-dd"_s) + separator
-        + moment.time().toString(u"HH:mm:ss"_s) + u'.'
+    const WrittenFields fields = atTheNearerEnd({ moment.date(), moment.time(),
+        _microseconds - floorDiv(_microseconds, kMicrosPerSecond) * kMicrosPerSecond });
+    const qint64 micros = fields.microsInSecond;
+    QString text = fields.date.toString(u"yyyy-MM-dd"_s) + separator
+        + fields.time.toString(u"HH:mm:ss"_s) + u'.'
         + QString::number(micros / 1000).rightJustified(3, u'0');
     if (micros % 1000 != 0)
         text += QString::number(micros % 1000).rightJustified(3, u'0');

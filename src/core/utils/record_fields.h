@@ -198,6 +198,14 @@ concept KeepsUnread = requires(const Record &record)
     record.unread;
 };
 
+// Keeps the value under `key` that a lenient field did not understand. A template of its own, so
+// that a record without `unread` never names it: only a record with lenient fields calls it.
+template <typename Record> void keepUnread(Record &record, const Json &json, std::string_view key)
+{
+    static_assert(KeepsUnread<Record>, "a record with lenient fields keeps an `unread` member");
+    jsonio::keepUnread(record.unread, key, *jsonio::find(json, key));
+}
+
 template <typename... Fields> auto readFields(const Json &json, const Table<Fields...> &table)
 {
     typename Table<Fields...>::Record record;
@@ -208,7 +216,7 @@ template <typename... Fields> auto readFields(const Json &json, const Table<Fiel
             if constexpr (IsLenient<decltype(value)>::value) {
                 record.*one.member = std::move(value.value);
                 if (!value.understood)
-                    jsonio::keepUnread(record.unread, one.key, *jsonio::find(json, one.key));
+                    keepUnread(record, json, one.key);
             } else {
                 record.*one.member = std::move(value);
             }

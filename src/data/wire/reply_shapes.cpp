@@ -2,6 +2,9 @@
 #include "data/wire/reply_shapes.h"
 #include "core/utils/json_io.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace replyshape {
 
 namespace {
@@ -198,7 +201,11 @@ int pageNumber(const Json *meta, std::string_view key, int fallback)
         return fallback;
     if (!value->is_number_integer())
         fail(Fault::WrongKind, key, "a whole number");
-    return int(value->get<qint64>());
+    constexpr int kMost = std::numeric_limits<int>::max();
+    if (value->is_number_unsigned())
+        return int(std::min(value->get<quint64>(), quint64(kMost)));
+    return int(
+        std::clamp(value->get<qint64>(), qint64(std::numeric_limits<int>::min()), qint64(kMost)));
 }
 
 const Json &element(const Json &element)

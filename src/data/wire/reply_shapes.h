@@ -67,7 +67,7 @@ QList<const Json *> memberElements(const Json &object, std::string_view key);
 // The body's `meta`, an object, or nullptr when absent.
 const Json *pageMeta(const Json &body);
 // A whole number of `meta`, or `fallback` when `meta` or the number is absent; a fraction or a
-// text is WrongKind.
+// text is WrongKind. A number beyond an int reads as the nearer end, so a list still pages on.
 int pageNumber(const Json *meta, std::string_view key, int fallback);
 
 // `element` itself, which must be an object (ElementNotObject).

@@ -2,13 +2,14 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/utils/lenient_number.h"
 #include "data/datasources/clients/client_bodies.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
-#include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -28,7 +29,8 @@ Json clientGroupingBody(const ClientGrouping &grouping)
     return body;
 }
 
-// `linked` of the reply's `data`, cut to a whole number; `sent` when the reply does not say.
+// `linked` of the reply's `data`, cut to a whole number; `sent` when the reply does not say or
+// says a number beyond any count.
 int linkedClientCount(const Json &body, int sent)
 {
     jsonio::requireObject(body, "reply body");
@@ -40,7 +42,8 @@ int linkedClientCount(const Json &body, int sent)
         return sent;
     if (!linked->is_number())
         jsonio::failType("linked", "a number");
-    return int(std::trunc(linked->get<double>()));
+    const auto count = jsonio::lenientWhole(*linked, "linked", jsonio::numbers::records).value;
+    return count && std::in_range<int>(*count) ? int(*count) : sent;
 }
 
 } // namespace

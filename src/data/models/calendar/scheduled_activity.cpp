@@ -16,12 +16,16 @@ struct SignatureForm {
     }
 };
 
-// No type gives the first; a text outside the built-in types is a company's own type.
+// What an activity without a type is: the first type, under that type's own key, as it reads
+// back once written.
+constexpr ScheduledActivityType kUntypedActivityType = ScheduledActivityType::Template;
+
+// A text outside the built-in types is a company's own type.
 ScheduledActivityType readScheduledActivityType(const Json &object, std::string_view key)
 {
     const Json *value = jsonio::find(object, key);
     if (!value)
-        return ScheduledActivityType::Template;
+        return kUntypedActivityType;
     if (value->is_string()) {
         for (const auto &entry : kScheduledActivityTypeNames) {
             if (value->get_ref<const std::string &>() == entry.wire)
@@ -53,7 +57,10 @@ const auto &scheduledActivityFields()
         field("created_by", &R::createdBy, readOptionalInt),
         field("type", &R::type, readScheduledActivityType)
             .as(enumNames("ScheduledActivityType", kScheduledActivityTypeNames)),
-        field("type", &R::typeKey, readOptionalString).named("typeKey").notWritten(),
+        field("type", &R::typeKey, readStringOr,
+            QString::fromLatin1(wireName(kScheduledActivityTypeNames, kUntypedActivityType)))
+            .named("typeKey")
+            .notWritten(),
         field("type_tracks_time", &R::typeTracksTime, readBoolOr, true).notWritten(),
         field("type_requires_travel", &R::typeRequiresTravel, readBoolOr, true).notWritten(),
         enumField("status", &R::status,

@@ -63,7 +63,8 @@ struct ScheduledActivity {
     std::optional<qint64> assignedTo;
     std::optional<qint64> createdBy;
     ScheduledActivityType type = ScheduledActivityType::Template;
-    // The type's text as sent; for a company's own type, its key.
+    // The type's text as sent, or the first type's key when none was; for a company's own type,
+    // its key.
     std::optional<QString> typeKey;
     bool typeTracksTime = true;
     bool typeRequiresTravel = true;

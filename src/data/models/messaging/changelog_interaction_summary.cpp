@@ -7,17 +7,10 @@ using jsonio::Json;
 namespace {
 
 // A whole number as the counts arrive: an integer, a real cut toward zero, or a text spelling
-// one; anything else counts as 0.
+// one; anything else, a real beyond the whole numbers among them, counts as 0.
 qint64 lenientCount(const Json &object, std::string_view key)
 {
-    const Json *value = jsonio::find(object, key);
-    if (value && value->is_number_integer())
-        return value->get<qint64>();
-    if (value && value->is_number())
-        return qint64(value->get<double>());
-    bool parsed = false;
-    const qint64 count = (value ? jsonio::textForm(*value) : QString()).toLongLong(&parsed);
-    return parsed ? count : 0;
+    return jsonio::readLenientWholeOrZero(object, key, jsonio::numbers::records).value;
 }
 
 const auto &summaryFields()

@@ -7,12 +7,16 @@ using jsonio::Json;
 
 namespace {
 
+// What an activity summary without a type is: an appointment, under that type's own key, as it
+// reads back once written.
+constexpr ScheduledActivityType kUntypedSummaryType = ScheduledActivityType::Appointment;
+
 // A text outside the list is a company's own type.
 ScheduledActivityType readActivityType(const Json &json, std::string_view key)
 {
     const Json *value = jsonio::find(json, key);
     if (!value)
-        return ScheduledActivityType::Appointment;
+        return kUntypedSummaryType;
     if (!value->is_string())
         jsonio::failType(key, "a text");
     for (const auto &entry : kScheduledActivityTypeNames) {
@@ -56,7 +60,10 @@ const auto &projectActivitySummaryFields()
     using R = ProjectActivitySummary;
     static const auto fields = describe("ProjectActivitySummary", field("id", &R::id, readString),
         field("type", &R::type, readActivityType).as(ActivityTypeForm {}),
-        field("type", &R::typeKey, readOptionalString).named("typeKey").notWritten(),
+        field("type", &R::typeKey, readStringOr,
+            QString::fromLatin1(wireName(kScheduledActivityTypeNames, kUntypedSummaryType)))
+            .named("typeKey")
+            .notWritten(),
         enumField("status", &R::status,
             enumNames("ScheduledActivityStatus", kScheduledActivityStatusNames),
             ScheduledActivityStatus::NotStarted),

@@ -96,7 +96,8 @@ std::size_t qHash(const ProjectFacility &value, std::size_t seed = 0);
 struct ProjectActivitySummary {
     QString id;
     ScheduledActivityType type = ScheduledActivityType::Appointment;
-    // The type's text as sent: for a company's own type, the only record of which type it is.
+    // The type's text as sent, or the key of the type an absent one reads as: for a company's own
+    // type, the only record of which type it is.
     std::optional<QString> typeKey;
     ScheduledActivityStatus status = ScheduledActivityStatus::NotStarted;
     std::optional<DateTime> scheduledDate;

@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "core/utils/lenient_number.h"
 #include "data/models/billing/invoice.h"
 #include "data/repositories/billing/billing_call.h"
 #include "data/wire/reply_shapes.h"
@@ -10,6 +11,8 @@
 #include "http/client.h"
 #include "http/failure.h"
 #include "http/form_data.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -50,8 +53,12 @@ InvoicePage readInvoicePage(const Json &body)
     InvoicePage page { replyshape::readRecordList<Invoice>(body) };
     const Json *meta = jsonio::find(body, "meta");
     const Json *lastPage = meta && meta->is_object() ? jsonio::find(*meta, "last_page") : nullptr;
-    if (lastPage && lastPage->is_number())
-        page.lastPage = int(lastPage->get<double>());
+    if (!lastPage)
+        return page;
+    // Cut toward zero and held within the pages asked for at most: a larger value lists them all.
+    const auto pages = jsonio::lenientReal(*lastPage, "last_page", jsonio::numbers::records).value;
+    if (pages)
+        page.lastPage = int(std::clamp(*pages, 1.0, double(kMaxInvoicePages)));
     return page;
 }
 

@@ -25,6 +25,7 @@ TEST_P(DateTimeParse, ReadsIsoTextAndWritesItBack)
     ASSERT_EQ(parsed.has_value(), c.written.has_value());
     if (parsed) {
         EXPECT_EQ(parsed->toIso8601(), QString::fromUtf8(*c.written));
+        EXPECT_EQ(DateTime::parse(parsed->toIso8601()), parsed);
     }
 }
 
@@ -45,6 +46,15 @@ INSTANTIATE_TEST_SUITE_P(Iso8601, DateTimeParse,
         ParseCase { "commaFraction", "2024-03-01T10:20:30,5Z", "2024-03-01T10:20:30.500Z" },
         ParseCase { "blankBeforeOffset", "2024-03-01T10:20:30 +02:00", "2024-03-01T08:20:30.000Z" },
         ParseCase { "offsetHoursOnly", "2024-03-01T10:20:30-03", "2024-03-01T13:20:30.000Z" },
+        ParseCase { "lastInstant", "9999-12-31T23:59:59.999999Z", "9999-12-31T23:59:59.999999Z" },
+        ParseCase { "firstInstant", "0001-01-01T00:00:00Z", "0001-01-01T00:00:00.000Z" },
+        ParseCase { "offsetBackWithinTheLastYear", "9999-12-31T23:59:59+05:00",
+            "9999-12-31T18:59:59.000Z" },
+        ParseCase {
+            "offsetOnWithinTheFirstYear", "0001-01-01T00:30:00-01:00", "0001-01-01T01:30:00.000Z" },
+        ParseCase { "offsetPastTheLastYear", "9999-12-31T23:59:59-05:00", std::nullopt },
+        ParseCase { "offsetBeforeTheFirstYear", "0001-01-01T00:30:00+01:00", std::nullopt },
+        ParseCase { "yearZero", "0000-06-01T00:00:00Z", std::nullopt },
         ParseCase { "danglingColon", "2024-03-01T10:", std::nullopt },
         ParseCase { "pointWithoutFraction", "2024-03-01T10:20:30.Z", std::nullopt },
         ParseCase { "oneDigitOffset", "2024-03-01T10:20:30+2", std::nullopt },
@@ -56,6 +66,24 @@ INSTANTIATE_TEST_SUITE_P(Iso8601, DateTimeParse,
         ParseCase { "trailingText", "2024-03-01T10:00:00Zx", std::nullopt },
         ParseCase { "nonAsciiDigits", "２０２４-03-01", std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A value made beyond the calendar's ends is written at the nearer end, which reads back.
+TEST(DateTime, AValueMadeBeyondTheCalendarIsWrittenAtTheNearerEnd)
+{
+    const qint64 last = DateTime::parse(u"9999-12-31T23:59:59.999999Z")->microsecondsSinceEpoch();
+    const qint64 first = DateTime::parse(u"0001-01-01T00:00:00Z")->microsecondsSinceEpoch();
+    const struct {
+        qint64 microseconds;
+        QString written;
+    } cases[] = { { last + 3'600'000'000, u"9999-12-31T23:59:59.999999Z"_s },
+        { first - 1, u"0001-01-01T00:00:00.000Z"_s } };
+    for (const auto &c : cases) {
+        const QString written
+            = DateTime::fromMicrosecondsSinceEpoch(c.microseconds, true).toIso8601();
+        EXPECT_EQ(written, c.written);
+        EXPECT_TRUE(DateTime::parse(written)) << qPrintable(written);
+    }
+}
 
 TEST(DateTime, EqualOnlyWithTheSameInstantAndTheSameZoneFlag)
 {

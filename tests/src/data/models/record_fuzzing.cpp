@@ -116,6 +116,29 @@ private:
 
 } // namespace
 
+namespace {
+
+std::string textOf(const Json &json)
+{
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A JSON text that reads as a record must read back equal from the record's own JSON.
+void expectReadsBackEqual(const RecordReader &record, const Json &json)
+{
+    if (!record.readsBackEqual)
+        return;
+    const std::string text = textOf(json);
+    if (outcomeOf([&] { record.read(Json::parse(text)); }) != Outcome::Value)
+        return;
+    bool equal = false;
+    const Outcome outcome = outcomeOf([&] { equal = record.readsBackEqual(text); });
+    EXPECT_TRUE(outcome == Outcome::Value && equal)
+        << record.name << " does not read back equal from its own JSON, read from " << text;
+}
+
+} // namespace
+
 void expectRobustReaders(const std::vector<RecordReader> &readers, unsigned seed)
 {
     JsonFuzzer fuzzer(seed);
@@ -125,12 +148,13 @@ void expectRobustReaders(const std::vector<RecordReader> &readers, unsigned seed
             const Json json = fuzzer.damaged(record.seed);
             const Outcome outcome = outcomeOf([&] { record.read(json); });
             ASSERT_NE(outcome, Outcome::Unexpected)
-                << record.name << " threw an unexpected exception for "
-                << json.dump(-1, ' ', false, Json::error_handler_t::replace);
+                << record.name << " threw an unexpected exception for " << textOf(json);
             values += outcome == Outcome::Value;
+            expectReadsBackEqual(record, json);
         }
         // The seeds themselves are readable, so damage must not hide every path.
         EXPECT_EQ(outcomeOf([&] { record.read(record.seed); }), Outcome::Value) << record.name;
+        expectReadsBackEqual(record, record.seed);
         EXPECT_GT(values, 0) << record.name;
     }
 }

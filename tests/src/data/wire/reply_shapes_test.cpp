@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using Json = nlohmann::ordered_json;
 using replyshape::Fault;
@@ -227,7 +228,13 @@ INSTANTIATE_TEST_SUITE_P(Meta, ReplyShapePageNumber,
         PageNumberCase { "noNumber", R"({"meta":{"page":2}})", 1 },
         PageNumberCase { "fraction", R"({"meta":{"last_page":2.5}})", {} },
         PageNumberCase { "text", R"({"meta":{"last_page":"4"}})", {} },
-        PageNumberCase { "metaNotObject", R"({"meta":[4]})", {} }),
+        PageNumberCase { "metaNotObject", R"({"meta":[4]})", {} },
+        PageNumberCase { "beyondAnInt", R"({"meta":{"last_page":10000000000}})",
+            std::numeric_limits<int>::max() },
+        PageNumberCase { "beyondSigned64Bits", R"({"meta":{"last_page":18446744073709551615}})",
+            std::numeric_limits<int>::max() },
+        PageNumberCase { "belowAnInt", R"({"meta":{"last_page":-10000000000}})",
+            std::numeric_limits<int>::min() }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -445,7 +445,9 @@ INSTANTIATE_TEST_SUITE_P(Replies, CrmClientGrouping,
     testing::Values(LinkedCase { "withoutLinkedTheIdsSent", R"({"data":{}})", 3 },
         LinkedCase { "withoutDataTheIdsSent", R"({"success":true})", 3 },
         LinkedCase { "linkedAsTheBackendSays", R"({"data":{"linked":2}})", 2 },
-        LinkedCase { "linkedCutToAWholeNumber", R"({"data":{"linked":2.9}})", 2 }),
+        LinkedCase { "linkedCutToAWholeNumber", R"({"data":{"linked":2.9}})", 2 },
+        LinkedCase { "linkedBeyondAnIntTheIdsSent", R"({"data":{"linked":3e9}})", 3 },
+        LinkedCase { "linkedHugeTheIdsSent", R"({"data":{"linked":-1e300}})", 3 }),
     crmtest::kCaseName);
 
 class CrmClientShapes : public crmtest::CrmCaseTest<ShapeCase> { };

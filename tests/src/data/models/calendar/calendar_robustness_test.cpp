@@ -129,8 +129,9 @@ std::vector<RecordReader> calendarReaders()
         reader<ScheduleTemplate>("ScheduleTemplate",
             Json::parse(R"({"id":1,"name":"K","items":[{"activity_type":"install",
                 "offset_days":2,"participant_ids":[1,2]}]})")),
-        reader<MemberDayOverride>("MemberDayOverride",
-            Json::parse(R"({"id":1,"team_member_id":2,"date":"2024-03-05","start":"09:00"})")),
+        // Its JSON is the body that saves a day, without the override's own ids.
+        notReadBack(reader<MemberDayOverride>("MemberDayOverride",
+            Json::parse(R"({"id":1,"team_member_id":2,"date":"2024-03-05","start":"09:00"})"))),
         { "WeekSchedulePrefs", Json::parse(R"({"hidden_user_ids":[1,"2"],"view_mode":"day",
                 "presets":[{"name":"A","user_ids":[3]}]})"),
             [](const Json &json) { (void)WeekSchedulePrefs::fromJson(json).toJson(); } },

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Json, ScheduledActivityRead,
     testing::Values(ActivityReadCase { "minimal", "", Outcome::Value,
                         [](const ScheduledActivity &a) {
                             EXPECT_EQ(a.type, ScheduledActivityType::Template);
-                            EXPECT_FALSE(a.typeKey);
+                            EXPECT_EQ(a.typeKey, u"template"_s);
                             EXPECT_EQ(a.status, ScheduledActivityStatus::NotStarted);
                             EXPECT_TRUE(a.typeTracksTime && a.typeRequiresTravel);
                             EXPECT_FALSE(a.hasPendingFollowup);
@@ -171,6 +171,7 @@ TEST(ScheduledActivity, AWrittenActivityWithoutATypeReadsBackWithTheFirstTypesKe
     const auto back = ScheduledActivity::fromJson(activity("").toJson());
     EXPECT_EQ(back.type, ScheduledActivityType::Template);
     EXPECT_EQ(back.typeKey, u"template"_s);
+    EXPECT_EQ(back, activity(""));
 }
 
 struct TypeRoundTripCase {
@@ -230,7 +231,7 @@ TEST(ScheduledActivity, TheSignatureAppearsInTheTextFormOnlyAsItsLength)
     EXPECT_FALSE(text.contains(u"base64"_s));
     EXPECT_TRUE(text.contains(u"customerSignature: <26 characters>"_s)) << text.toStdString();
     EXPECT_TRUE(text.startsWith(u"ScheduledActivity(id: a, companyId: c"_s));
-    EXPECT_TRUE(text.contains(u"type: ScheduledActivityType.template, typeKey: null"_s));
+    EXPECT_TRUE(text.contains(u"type: ScheduledActivityType.template, typeKey: template"_s));
     EXPECT_EQ(read.toJson()["customer_signature"], Json("data:image/png;base64,AAAA"));
 }
 

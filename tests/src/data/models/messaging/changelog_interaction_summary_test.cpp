@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SummaryCount,
         SummaryCountCase { "textThatIsNoNumber", R"({"likes_count":"many"})", 0 },
         SummaryCountCase { "absent", R"({})", 0 },
         SummaryCountCase { "null", R"({"likes_count":null})", 0 },
-        SummaryCountCase { "boolean", R"({"likes_count":true})", 0 }),
+        SummaryCountCase { "boolean", R"({"likes_count":true})", 0 },
+        SummaryCountCase {
+            "largestWhole", R"({"likes_count":9223372036854775807})", 9223372036854775807 },
+        SummaryCountCase { "realBeyondTheWholeNumbers", R"({"likes_count":1e300})", 0 },
+        SummaryCountCase { "realBelowTheWholeNumbers", R"({"likes_count":-1e19})", 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ChangelogInteractionSummary, ReadsTheVersionAsTextAndTheUsersOwnPart)

@@ -335,6 +335,7 @@ TEST_P(ProjectActivityType, KeepsTheTypeAsSent)
     EXPECT_EQ(activity.type, c.type);
     EXPECT_EQ(activity.typeKey, c.typeKey);
     EXPECT_EQ(activity.toJson()["type"], c.written);
+    EXPECT_EQ(ProjectActivitySummary::fromJson(activity.toJson()), activity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, ProjectActivityType,
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Json, ProjectActivityType,
         ProjectActivityTypeCase { "customMarker", R"({"id":"a","type":"__custom__"})",
             ScheduledActivityType::Custom, u"__custom__"_s, Json("__custom__") },
         ProjectActivityTypeCase { "absent", R"({"id":"a"})", ScheduledActivityType::Appointment,
-            std::nullopt, Json("appointment") }),
+            u"appointment"_s, Json("appointment") }),
     CaseName());
 
 TEST(ProjectActivitySummary, WritesSixKeysAndNamesItsTypeKeyInTheTextForm)

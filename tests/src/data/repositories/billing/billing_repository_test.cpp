@@ -274,7 +274,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, InvoicePaging,
     testing::Values(PagingCase { "noMetaIsOnePage", nullptr, 100, 0, 1 },
         PagingCase { "lastPageThree", { { "last_page", 3 } }, 2, 0, 3 },
         PagingCase { "lastPageAsReal", { { "last_page", 2.9 } }, 2, 0, 2 },
-        PagingCase { "neverMoreThanFifty", { { "last_page", 999 } }, 1, 0, 50 }),
+        PagingCase { "neverMoreThanFifty", { { "last_page", 999 } }, 1, 0, 50 },
+        PagingCase { "beyondAnIntListsFifty", { { "last_page", 3e9 } }, 1, 0, 50 },
+        PagingCase { "hugeListsFifty", { { "last_page", 1e300 } }, 1, 0, 50 },
+        PagingCase { "belowAnIntIsOnePage", { { "last_page", -3e9 } }, 1, 0, 1 },
+        PagingCase { "lastPageAsText", { { "last_page", "3" } }, 1, 0, 3 },
+        PagingCase { "textThatIsNoNumberIsOnePage", { { "last_page", "many" } }, 1, 0, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BillingRepositoryTest, AnEmptyPageEndsTheListing)
