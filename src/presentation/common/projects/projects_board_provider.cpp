@@ -4,7 +4,6 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
-#include "core/tasks/next_turn.h"
 #include "core/utils/provider_future.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -89,21 +88,20 @@ QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
     co_return co_await repository->getPendingWarnings(kPendingWarningsLimit);
 }
 
+void refetchBoard(state::Container &container)
+{
+    container.invalidate(allProjectsProvider);
+    container.invalidate(projectsKanbanProvider);
+    container.invalidate(projectsByKanbanStageProvider);
+}
+
 QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch)
 {
     // The board shows the server's grouping again, not its own copy.
     container.notifier(optimisticKanbanProvider)->clear();
-    if (!waitForFetch) {
-        container.invalidate(allProjectsProvider);
-        container.invalidate(projectsKanbanProvider);
-        container.invalidate(projectsByKanbanStageProvider);
+    refetchBoard(container);
+    if (!waitForFetch)
         co_return;
-    }
-    // Let the write that led here clear the shared client's remembered reads first.
-    co_await nextTurn();
-    container.invalidate(allProjectsProvider);
-    container.invalidate(projectsKanbanProvider);
-    container.invalidate(projectsByKanbanStageProvider);
     try {
         co_await readProviderFuture(container, allProjectsProvider);
     } catch (...) {

@@ -42,8 +42,12 @@ inline const auto projectsKanbanProvider
     = state::futureProvider(buildProjectsByFixedStage, state::Lifetime::KeepAlive);
 inline const auto pendingWarningsProvider = state::futureProvider(fetchPendingWarnings);
 
-/// Makes the board fetch again; with `waitForFetch` it completes once the new fetch has ended,
-/// whether it succeeded or not. Never fails.
+/// Makes the board's accessors fetch and group the projects again; the board's own copy of a
+/// move in progress stays as it is.
+void refetchBoard(state::Container &container);
+
+/// Clears the board's own copy and makes it fetch again; with `waitForFetch` it completes once the
+/// new fetch has ended, whether it succeeded or not. Never fails.
 QCoro::Task<> invalidateProjectsKanbanCache(state::Container &container, bool waitForFetch = false);
 /// After a write to projects, whose change notice refreshes the board by itself: the board shows
 /// the server's grouping again; with `waitForFetch` it completes once the watched readers of

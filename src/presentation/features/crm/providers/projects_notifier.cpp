@@ -3,8 +3,6 @@
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
 #include "core/services/firebase_service.h"
-#include "core/tasks/next_turn.h"
-#include "core/utils/provider_future.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/providers/projects_provider.h"
@@ -43,23 +41,6 @@ QCoro::Task<QList<Project>> ProjectsNotifier::build()
     const auto repository = read(crmRepositoryProvider);
     const ProjectListQuery firstPage;
     co_return co_await repository->getProjects(firstPage);
-}
-
-QCoro::Task<> ProjectsNotifier::refresh()
-{
-    // A write forgets the shared client's remembered reads on the next turn; reading before
-    // that would bring back the list from before the write.
-    co_await nextTurn();
-    if (!mounted())
-        co_return;
-    state::Container &container = ref().container();
-    container.invalidate(projectsProvider);
-    try {
-        co_await readProviderFuture(container, projectsProvider);
-    } catch (...) {
-        // The failed reload is the list's error state.
-        logIgnoredFailure(u"Reloading projects"_s, std::current_exception());
-    }
 }
 
 QCoro::Task<Project> ProjectsNotifier::createProject(NewProject project)

@@ -26,9 +26,6 @@ class ProjectsNotifier final : public state::AsyncNotifier<QList<Project>> {
 public:
     QCoro::Task<QList<Project>> build() override;
 
-    /// Reloads the list and waits for it.
-    QCoro::Task<> refresh();
-
     QCoro::Task<Project> createProject(NewProject project);
     QCoro::Task<Project> updateProject(ProjectUpdate update);
     QCoro::Task<Project> patchProject(QString projectId, nlohmann::ordered_json fields);

@@ -389,20 +389,18 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
     if (confirmed != true || !alive)
         return;
     const auto projects = _scope.notifier(projectsProvider);
-    const auto paginated = _scope.notifier(paginatedProjectsProvider);
     const QPointer<ProjectsListScreen> self(this);
-    runForOwner(
-        this, [self, projects, paginated, alive, id = project.id, title]() -> QCoro::Task<> {
-            const bool deleted = co_await projects->deleteProject(id);
-            runForOwner(self, [paginated] { return paginated->refresh(); });
-            if (!self || !alive)
-                co_return;
-            const AppLocalizations l10n = pageTexts(self);
-            if (deleted)
-                SnackBarHelper::showSuccess(self, texts::movedToTrash(l10n, title));
-            else
-                SnackBarHelper::showError(self, texts::errorDeleting(l10n, title));
-        });
+    // The delete's change notice reloads the shown list; the delete waits for it.
+    runForOwner(this, [self, projects, alive, id = project.id, title]() -> QCoro::Task<> {
+        const bool deleted = co_await projects->deleteProject(id);
+        if (!self || !alive)
+            co_return;
+        const AppLocalizations l10n = pageTexts(self);
+        if (deleted)
+            SnackBarHelper::showSuccess(self, texts::movedToTrash(l10n, title));
+        else
+            SnackBarHelper::showError(self, texts::errorDeleting(l10n, title));
+    });
 }
 
 void ProjectsListScreen::createProject()

@@ -25,9 +25,7 @@ void KanbanBoardPolling::refreshFromServer()
 {
     if (!_scope.read(pendingKanbanMovesProvider).isEmpty())
         return;
-    _scope.invalidate(allProjectsProvider);
-    _scope.invalidate(projectsKanbanProvider);
-    _scope.invalidate(projectsByKanbanStageProvider);
+    refetchBoard(_scope);
 }
 
 void KanbanBoardPolling::stop()

@@ -83,9 +83,7 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Contain
     } else {
         optimistic->restoreProjectsByStage(snapshot);
         // Kept: a refused delete announces no change, yet the board must show the server again.
-        container.invalidate(allProjectsProvider);
-        container.invalidate(projectsKanbanProvider);
-        container.invalidate(projectsByKanbanStageProvider);
+        refetchBoard(container);
     }
     co_return result;
 }
