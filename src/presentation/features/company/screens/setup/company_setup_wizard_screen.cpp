@@ -28,7 +28,7 @@
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/features/company/providers/company_switch.h"
+#include "presentation/common/company/company_switch.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/company/providers/company_details_provider.h"
+#include "presentation/common/company/company_details_provider.h"
 
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"

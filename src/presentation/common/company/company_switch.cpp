@@ -1,4 +1,4 @@
-#include "presentation/features/company/providers/company_switch.h"
+#include "presentation/common/company/company_switch.h"
 
 #include "core/utils/provider_cache.h"
 #include "data/repositories/team/team_repository.h"
