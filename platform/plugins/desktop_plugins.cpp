@@ -7,6 +7,8 @@
 #include "plugins/time_zone.h"
 #include "plugins/url_launcher.h"
 
+#include <QStandardPaths>
+
 using namespace Qt::StringLiterals;
 
 namespace plugins {
@@ -15,13 +17,22 @@ namespace {
 
 constexpr const char *kCredentialService = "Torvanel";
 
+// Where the credentials go on a desktop without a credential service: the application's own
+// data folder.
+QString credentialFallbackFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + u"/credentials/session.json"_s;
+}
+
 } // namespace
 
 void registerDesktopPlugins(Registry &registry, QObject *owner)
 {
     registry.add(QString::fromLatin1(names::kConnectivity), new Connectivity({}, owner));
     registry.add(QString::fromLatin1(names::kSecureStorage),
-        new SecureStoragePlugin(QString::fromLatin1(kCredentialService), nullptr, owner));
+        new SecureStoragePlugin(
+            QString::fromLatin1(kCredentialService), credentialFallbackFile(), owner));
     registry.add(QString::fromLatin1(names::kTimeZone), new TimeZone(owner));
     registry.add(QString::fromLatin1(names::kUrlLauncher), new UrlLauncher({}, owner));
     for (const char *name : { names::kPushMessaging, names::kAppleSignIn, names::kContacts,

@@ -11,15 +11,18 @@ class SecureStorage;
 
 namespace plugins {
 
-/// The credential store: the system's where a credential service answers, memory otherwise
-/// (decided at the first use).
+/// The credential store: the system's where a credential service answers, otherwise a file only
+/// this user can read (decided at the first use).
 class SecureStoragePlugin final : public Plugin {
     Q_OBJECT
 
 public:
-    /// `backend` replaces the system's choice (tests); null: this machine's.
-    explicit SecureStoragePlugin(const QString &service,
-        std::shared_ptr<securestorage::Backend> backend = nullptr, QObject *parent = nullptr);
+    /// This machine's store under `service`; without one, `fallbackFile` (empty: memory).
+    SecureStoragePlugin(
+        const QString &service, const QString &fallbackFile, QObject *parent = nullptr);
+    /// A store of the caller's (tests).
+    explicit SecureStoragePlugin(
+        std::shared_ptr<securestorage::Backend> backend, QObject *parent = nullptr);
     ~SecureStoragePlugin() override;
 
     [[nodiscard]] securestorage::SecureStorage &storage() { return *_storage; }

@@ -122,7 +122,8 @@ TEST(TimeZone, LocalZoneIsAKnownIdentifier)
 // Whether or not this machine has a credential service, the plug-in keeps what it is given.
 TEST(SecureStoragePlugin, KeepsValuesOnThisMachine)
 {
-    plugins::SecureStoragePlugin plugin(u"torvanel-tests"_s);
+    testsupport::TemporaryDataFolder folder;
+    plugins::SecureStoragePlugin plugin(u"torvanel-tests"_s, folder.filePath(u"session.json"_s));
     const QString key = u"probe-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     awaitTask(plugin.storage().write(key, u"token"_s));

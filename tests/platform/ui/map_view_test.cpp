@@ -6,6 +6,7 @@
 #include "ui/network_image_loader.h"
 
 #include "support/local_tiles.h"
+#include "support/log_capture.h"
 #include "support/render_folder.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
@@ -14,7 +15,6 @@
 #include "ui_test_host.h"
 
 #include <QBuffer>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -82,36 +82,6 @@ TEST(NetworkImageLoader, EvictForgetsThePictureInMemoryAndOnDisk)
     EXPECT_FALSE(loader.inMemory(u"pic"_s));
     EXPECT_FALSE(disk->read(u"pic"_s));
 }
-
-/// Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList lines()
-    {
-        QMutexLocker lock(&mutex());
-        return captured();
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        QMutexLocker lock(&mutex());
-        captured().append(message);
-    }
-    static QMutex &mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList &captured()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    QtMessageHandler previous;
-};
 
 // A 512x256 map centred on world pixel (800, 700) of zoom 10 shows tiles x 2..4, y 2..3: tile
 // (2, 2) at view x -32..224, y -60..196, tile (3, 2) at x 224..480 and tile (3, 3) below it.
@@ -187,7 +157,7 @@ TEST_F(MapTilesTest, DrawsFetchedTilesAndASecondViewReadsThemFromTheDiskCache)
 
 TEST_F(MapTilesTest, AFailingTileStaysBlankAndNoLogLineCarriesTheKey)
 {
-    LogCapture logs;
+    testsupport::LogCapture logs;
     // The view's top-left tile answers 500, its neighbour a picture too large to decode.
     server.script(
         "GET", u"/tiles/10/2/2.png"_s, testsupport::ScriptedReply::json(500, { { "e", 1 } }));
@@ -206,7 +176,7 @@ TEST_F(MapTilesTest, AFailingTileStaysBlankAndNoLogLineCarriesTheKey)
     EXPECT_EQ(pixel(map, { 300, 60 }), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_NE(pixel(map, { 300, 230 }), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_FALSE(cache->read(tiles.cacheKeyFor({ 10, 3, 2 })));
-    for (const QString &line : LogCapture::lines())
+    for (const QString &line : testsupport::LogCapture::lines())
         EXPECT_FALSE(line.contains(QString::fromLatin1(kKey))) << line.toStdString();
 }
 

@@ -182,8 +182,7 @@ protected:
     testsupport::TemporaryDataFolder folder;
     testsupport::ScriptedServer server;
     // The host's credential store, in memory.
-    plugins::SecureStoragePlugin secureStorage { u"torvanel-test"_s,
-        std::make_shared<securestorage::MemoryBackend>() };
+    plugins::SecureStoragePlugin secureStorage { std::make_shared<securestorage::MemoryBackend>() };
     QMainWindow window;
     plugins::Registry registry;
     std::unique_ptr<StartupSequence> sequence;
