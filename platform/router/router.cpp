@@ -203,7 +203,69 @@ Router::Page Router::pushedPage(const Resolution &resolution, const QVariant &ex
 
 void Router::go(const QString &location, const QVariant &extra)
 {
+    if (!_pages.empty())
+        remember(_backVisits, { shownLocation() });
+    _forwardVisits.clear();
     goTo(resolve(location, extra), extra);
+}
+
+bool Router::canGoBack() const
+{
+    return canPop() || !_backVisits.empty();
+}
+
+bool Router::canGoForward() const
+{
+    return !_forwardVisits.empty();
+}
+
+void Router::back()
+{
+    if (canPop()) {
+        remember(_forwardVisits, { shownLocation(), true });
+        pop();
+        return;
+    }
+    if (_backVisits.empty())
+        return;
+    const Visit visit = _backVisits.back();
+    _backVisits.pop_back();
+    remember(_forwardVisits, { shownLocation() });
+    goTo(resolve(visit.location, {}), {});
+}
+
+void Router::forward()
+{
+    if (_forwardVisits.empty())
+        return;
+    const Visit visit = _forwardVisits.back();
+    _forwardVisits.pop_back();
+    const Resolution resolution = resolve(visit.location, {});
+    if (visit.stacked && resolution.match) {
+        // Nobody waits for this page's result any more: it goes back on top as it was left.
+        pushTop(resolution, {});
+        return;
+    }
+    remember(_backVisits, { shownLocation() });
+    goTo(resolution, {});
+}
+
+QString Router::shownLocation() const
+{
+    // A page revealed under a nested match keeps the state of the location that stacked it.
+    const RouteState &shown = state();
+    const bool revealed
+        = !shown.matchedLocation.isEmpty() && shown.uri.path() != shown.matchedLocation;
+    return revealed ? shown.matchedLocation : shown.location();
+}
+
+void Router::remember(std::vector<Visit> &visits, Visit visit)
+{
+    // Enough for any way a user walks back; the oldest places go first.
+    constexpr std::size_t kMostVisits = 100;
+    if (visits.size() == kMostVisits)
+        visits.erase(visits.begin());
+    visits.push_back(std::move(visit));
 }
 
 void Router::goTo(const Resolution &resolution, const QVariant &extra)
@@ -226,16 +288,24 @@ QCoro::Task<QVariant> Router::push(QString location, QVariant extra)
         goTo(resolution, extra);
         co_return QVariant();
     }
+    _forwardVisits.clear();
+    const std::shared_ptr<Completion> completion = pushTop(resolution, extra);
+    // Only the completion is touched from here on: the router may be gone when the page pops.
+    co_await CompletionAwaiter { &completion->done, &completion->waiter };
+    co_return completion->result;
+}
+
+std::shared_ptr<Router::Completion> Router::pushTop(
+    const Resolution &resolution, const QVariant &extra)
+{
     Page page = pushedPage(resolution, extra);
-    const auto completion = page.completion;
+    auto completion = page.completion;
     const RouteState previous = state();
     _pages.push_back(std::move(page));
     show();
     for (RouteObserver *observer : _options.observers)
         observer->didPush(state(), &previous);
-    // Only the completion is touched from here on: the router may be gone when the page pops.
-    co_await CompletionAwaiter { &completion->done, &completion->waiter };
-    co_return completion->result;
+    return completion;
 }
 
 void Router::pop(const QVariant &result)

@@ -50,6 +50,15 @@ public:
     /// Puts the location's page in place of the top one; a pending push waits for the new page.
     void replace(const QString &location, const QVariant &extra = {});
 
+    /// Whether back() or forward() leads anywhere.
+    bool canGoBack() const;
+    bool canGoForward() const;
+    /// Back, as in a browser: closes the top page when another lies below it, else returns to
+    /// the location shown before the last go(). Extra values are not kept in the history.
+    void back();
+    /// Undoes the last back(); any other navigation forgets the way forward.
+    void forward();
+
     /// The location of a named route; empty when unknown.
     QString namedLocation(const QString &name, const QHash<QString, QString> &pathParameters = {},
         const QList<std::pair<QString, QString>> &query = {}) const;
@@ -84,6 +93,11 @@ private:
         QUrl uri;
         QString error;
     };
+    // A place back() or forward() returns to; `stacked` when the way there closed a page.
+    struct Visit {
+        QString location;
+        bool stacked = false;
+    };
     struct ShellView {
         QPointer<QWidget> scaffold;
         QPointer<QStackedWidget> navigator;
@@ -101,6 +115,9 @@ private:
     void dropShellsNotInUse();
     void discard(Page &page);
     void goTo(const Resolution &resolution, const QVariant &extra);
+    std::shared_ptr<Completion> pushTop(const Resolution &resolution, const QVariant &extra);
+    QString shownLocation() const;
+    void remember(std::vector<Visit> &visits, Visit visit);
 
     std::vector<Route> _routes;
     RouterOptions _options;
@@ -109,6 +126,8 @@ private:
     std::unordered_map<const Route *, ShellView> _shells;
     RouteState _empty;
     int _pushCount = 0;
+    std::vector<Visit> _backVisits;
+    std::vector<Visit> _forwardVisits;
 };
 
 } // namespace router

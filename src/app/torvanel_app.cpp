@@ -136,7 +136,9 @@ void TorvanelApp::buildFrame(const Settings &settings)
     column->addWidget(ImpersonationBanner::forScope(_container, page));
     column->addWidget(_router->view(), 1);
     layout->addWidget(new SupportSidebarShell(_container, page, this));
-    bindGlobalShortcuts(this, globalShortcutActions(*_router, this));
+    // The shortcuts drive the tab the user sees, not the main workspace behind it.
+    bindGlobalShortcuts(
+        this, globalShortcutActions([this] { return shellTargetRouter(this, _container); }, this));
     startDeepLinks();
 
     _theme = state::watch(

@@ -85,6 +85,11 @@ QList<KeyBinding> KeyboardShortcutsService::globalShortcuts()
         ctrlKey(Qt::Key_3, ShortcutIntent::NavigateMessagesIntent),
         ctrlKey(Qt::Key_4, ShortcutIntent::NavigateSettingsIntent),
         ctrlKey(Qt::Key_Slash, ShortcutIntent::ShowShortcutsHelpIntent),
+        { KeyCombination { .key = Qt::Key_Left, .alt = true }, ShortcutIntent::NavigateBackIntent },
+        { KeyCombination { .key = Qt::Key_Right, .alt = true },
+            ShortcutIntent::NavigateForwardIntent },
+        { KeyCombination { .key = Qt::Key_Back }, ShortcutIntent::NavigateBackIntent },
+        { KeyCombination { .key = Qt::Key_Forward }, ShortcutIntent::NavigateForwardIntent },
         { KeyCombination { .key = Qt::Key_Escape }, ShortcutIntent::CancelIntent },
     };
 }

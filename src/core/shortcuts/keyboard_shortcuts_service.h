@@ -15,6 +15,8 @@ enum class ShortcutIntent {
     NavigateMessagesIntent,
     NavigateSettingsIntent,
     ShowShortcutsHelpIntent,
+    NavigateBackIntent,
+    NavigateForwardIntent,
     CancelIntent,
     NewItemIntent,
     SearchIntent,

@@ -11,6 +11,8 @@ QKeySequence KeyCombination::sequence() const
         modifiers |= Qt::ControlModifier;
     if (shift)
         modifiers |= Qt::ShiftModifier;
+    if (alt)
+        modifiers |= Qt::AltModifier;
     return QKeySequence(QKeyCombination(modifiers, key));
 }
 

@@ -3,11 +3,13 @@
 #include <QKeySequence>
 #include <QString>
 
-/// A single key with the modifiers a shortcut may use; Alt and Meta are never part of one.
+/// A single key with the modifiers a shortcut may use; Meta is never part of one, Alt only of
+/// the history keys (Alt+Left, Alt+Right), as every desktop browser has them.
 struct KeyCombination {
     Qt::Key key = Qt::Key_unknown;
     bool control = false;
     bool shift = false;
+    bool alt = false;
 
     [[nodiscard]] QKeySequence sequence() const;
     bool operator==(const KeyCombination &) const = default;

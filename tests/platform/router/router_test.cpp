@@ -334,3 +334,56 @@ TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
 }
 
 } // namespace
+
+namespace {
+
+// Back and forward walk the places shown, as a browser's buttons do: a stacked page closes
+// first, then earlier go()s come back; forward undoes back until something else is opened.
+TEST_F(RouterTest, BackAndForwardWalkWhatWasShown)
+{
+    auto router = make();
+    EXPECT_FALSE(router.canGoBack());
+    router.go(u"/dashboard"_s);
+    router.go(u"/clients/detail/7?tab=files"_s);
+    router.back(); // closes the detail over its list
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+    router.back();
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+    router.back();
+    EXPECT_EQ(shownPage(router), u"/login"_s);
+    EXPECT_FALSE(router.canGoBack());
+
+    router.forward();
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+    router.forward();
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+    router.forward();
+    EXPECT_EQ(router.state().location(), u"/clients/detail/7?tab=files"_s);
+    EXPECT_FALSE(router.canGoForward());
+    // Walking again gives the same places, with no step repeated.
+    router.back();
+    router.back();
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+}
+
+TEST_F(RouterTest, APushedPageComesBackOnTopAndANewPlaceEndsTheWayForward)
+{
+    auto router = make();
+    router.go(u"/clients"_s);
+    auto pushed = router.push(u"/versions/4"_s);
+    router.back();
+    EXPECT_FALSE(awaitTask(std::move(pushed)).isValid());
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+    router.forward();
+    EXPECT_EQ(shownPage(router), u"/versions/4"_s);
+    EXPECT_TRUE(router.canPop());
+    router.back();
+    EXPECT_EQ(shownPage(router), u"/clients"_s);
+
+    router.go(u"/dashboard"_s);
+    EXPECT_FALSE(router.canGoForward());
+    router.forward(); // nothing ahead: stays
+    EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+}
+
+} // namespace

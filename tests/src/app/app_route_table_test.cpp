@@ -1,6 +1,7 @@
 #include "app/app_route_table.h"
 
 #include "core/navigation/first_kitchen_request.h"
+#include "core/navigation/router_of.h"
 #include "core/router/route_not_found_screen.h"
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/common/navigation/placeholder_routes.h"
@@ -12,6 +13,7 @@
 #include "state/container.h"
 #include "support/printers.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSet>
 
@@ -308,18 +310,26 @@ TEST_F(AppRoutesPages, KeyedPagesAreNewForEachRecord)
     EXPECT_NE(router->currentPage(), plain.data());
 }
 
-TEST_F(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
+// A page not built yet names its section in the user's words, never the raw route, keeps what
+// the navigation carried, and leads back to where the user came from.
+TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
 {
     const auto router = tabRouter();
+    attachRouter(*router);
+    router->go(u"/dashboard"_s);
     router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
     auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(
-        placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/clients/detail"_s);
-    EXPECT_EQ(
-        placeholder->findChild<QLabel *>(u"placeholderPathParameters"_s)->text(), u"id = 5"_s);
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderQuery"_s)->text(), u"tab=files"_s);
-    EXPECT_FALSE(placeholder->findChild<QLabel *>(u"placeholderExtra"_s)->text().isEmpty());
+    EXPECT_EQ(placeholder->routeName(), u"/clients/detail"_s);
+    EXPECT_EQ(placeholder->routeState().pathParameters.value(u"id"_s), u"5"_s);
+    EXPECT_EQ(placeholder->routeState().extra, QVariant(3));
+    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Client"_s);
+    for (const QLabel *label : placeholder->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(u'/')) << label->text().toStdString();
+
+    placeholder->findChild<QAbstractButton *>(u"placeholderBack"_s)->click(); // to the list
+    placeholderOn(*router)->findChild<QAbstractButton *>(u"placeholderBack"_s)->click();
+    EXPECT_EQ(router->state().location(), u"/dashboard"_s);
 }
 
 TEST_F(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)

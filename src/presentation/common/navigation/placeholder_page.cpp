@@ -1,30 +1,31 @@
 #include "presentation/common/navigation/placeholder_page.h"
 
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/routing.h"
+#include "presentation/common/shell/workspace_tab_catalog.h"
 
+#include "router/router.h"
+#include "ui/button.h"
 #include "ui/text_theme.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString parametersText(const QHash<QString, QString> &parameters)
+// The section of the application the location lies in, as the tab menu names it.
+QString placeholderSectionTitle(const AppLocalizations &l10n, const QString &path)
 {
-    QStringList names = parameters.keys();
-    std::sort(names.begin(), names.end());
-    QStringList lines;
-    for (const QString &name : names)
-        lines.append(name + u" = "_s + parameters.value(name));
-    return lines.join(u'\n');
+    const std::optional<WorkspaceTabSpec> section
+        = specForRoute(l10n, workspaceTabCatalog(l10n, std::nullopt), path, true);
+    return section ? section->label : QString();
 }
 
 QLabel *addLabel(QVBoxLayout *layout, const QString &name, const QString &text)
@@ -32,7 +33,7 @@ QLabel *addLabel(QVBoxLayout *layout, const QString &name, const QString &text)
     auto *label = new QLabel(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
     label->setVisible(!text.isEmpty());
     layout->addWidget(label);
     return label;
@@ -51,12 +52,24 @@ PlaceholderPage::PlaceholderPage(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
-    QLabel *title = addLabel(layout, u"placeholderRouteName"_s, _routeName);
+    QLabel *title = addLabel(layout, u"placeholderSection"_s, placeholderSectionTitle(l10n, state.uri.path()));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     addLabel(layout, u"placeholderNotice"_s, texts::routePlaceholderNotice(l10n));
-    addLabel(layout, u"placeholderPathParameters"_s, parametersText(state.pathParameters));
-    addLabel(layout, u"placeholderQuery"_s, state.uri.query(QUrl::FullyDecoded));
-    addLabel(layout, u"placeholderExtra"_s,
-        state.extra.isValid() ? texts::routePlaceholderExtraGiven(l10n) : QString());
+    auto *back = new ui::Button(texts::back(l10n), ui::Button::Variant::Text, this);
+    back->setObjectName(u"placeholderBack"_s);
+    back->setIconName(u"arrow_back"_s);
+    connect(back, &ui::Button::clicked, this, &PlaceholderPage::goBack);
+    layout->addWidget(back, 0, Qt::AlignCenter);
     layout->addStretch();
+}
+
+void PlaceholderPage::goBack()
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    if (router->canGoBack())
+        router->back();
+    else
+        router->go(locationOf(routeids::root));
 }

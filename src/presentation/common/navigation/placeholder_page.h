@@ -4,8 +4,9 @@
 
 #include <QWidget>
 
-/// Stands in for a screen that is not built yet: shows the route's name and what the
-/// navigation carried (path parameters, query, whether an extra value came).
+/// Stands in for a screen that is not built yet: names the part of the application the page
+/// belongs to, in the user's language, says it is not available yet and offers the way back.
+/// The route and what the navigation carried stay readable for the callers that check them.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     [[nodiscard]] const router::RouteState &routeState() const { return _state; }
 
 private:
+    void goBack();
+
     QString _routeName;
     router::RouteState _state;
 };

@@ -6,6 +6,8 @@
 
 #include "router/router.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,24 +17,63 @@ namespace {
 
 const QString kSearchResultsPath = locationOf(routeids::globalSearchResults);
 
+// Hands the mouse's back and forward buttons, pressed anywhere in the window, to the history.
+class HistoryButtons final : public QObject {
+public:
+    HistoryButtons(QWidget *root, std::function<void()> back, std::function<void()> forward)
+        : QObject(root)
+        , _root(root)
+        , _back(std::move(back))
+        , _forward(std::move(forward))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+            return false;
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        const std::function<void()> &action = button == Qt::BackButton ? _back
+            : button == Qt::ForwardButton                              ? _forward
+                                                                       : _none;
+        if (!action || static_cast<QWidget *>(watched)->window() != _root->window())
+            return false;
+        action();
+        return true;
+    }
+
+private:
+    QWidget *_root;
+    std::function<void()> _back;
+    std::function<void()> _forward;
+    std::function<void()> _none;
+};
+
 } // namespace
 
-ShortcutActions globalShortcutActions(router::Router &router, QWidget *dialogContext)
+ShortcutActions globalShortcutActions(ShortcutRouter target, QWidget *dialogContext)
 {
-    const QPointer<router::Router> target(&router);
-    const auto goTo = [target](const QString &location) {
-        return [target, location] {
-            if (target)
-                target->go(location);
+    const auto onTarget = [target](std::function<void(router::Router &)> action) {
+        return [target, action] {
+            if (router::Router *router = target())
+                action(*router);
         };
     };
+    const auto goTo = [onTarget](const QString &location) {
+        return onTarget([location](router::Router &router) { router.go(location); });
+    };
     return {
-        { ShortcutIntent::GlobalSearchIntent,
-            [target] {
-                // Another search page on top of the results page would only stack copies.
-                if (target && target->state().uri.path() != kSearchResultsPath)
-                    pushPage(*target, kSearchResultsPath + u"?q="_s);
-            } },
+        { ShortcutIntent::GlobalSearchIntent, onTarget([](router::Router &router) {
+             // Another search page on top of the results page would only stack copies.
+             if (router.state().uri.path() != kSearchResultsPath)
+                 pushPage(router, kSearchResultsPath + u"?q="_s);
+         }) },
+        { ShortcutIntent::NavigateBackIntent,
+            onTarget([](router::Router &router) { router.back(); }) },
+        { ShortcutIntent::NavigateForwardIntent,
+            onTarget([](router::Router &router) { router.forward(); }) },
         { ShortcutIntent::NavigateHomeIntent, goTo(locationOf(routeids::root)) },
         { ShortcutIntent::NavigateDashboardIntent, goTo(locationOf(routeids::dashboard)) },
         { ShortcutIntent::NavigateMessagesIntent, goTo(locationOf(routeids::messages)) },
@@ -48,4 +89,10 @@ ShortcutActions globalShortcutActions(router::Router &router, QWidget *dialogCon
 void bindGlobalShortcuts(QWidget *root, const ShortcutActions &actions)
 {
     bindShortcuts(root, KeyboardShortcutsService::globalShortcuts(), Qt::WindowShortcut, actions);
+    const auto action = [&actions](ShortcutIntent intent) {
+        const auto found = actions.find(intent);
+        return found == actions.end() ? std::function<void()>() : found->second;
+    };
+    new HistoryButtons(root, action(ShortcutIntent::NavigateBackIntent),
+        action(ShortcutIntent::NavigateForwardIntent));
 }

@@ -42,7 +42,7 @@ protected:
         , appRouter(shortcutTable(), { .initialLocation = u"/clients"_s })
     {
         (new QVBoxLayout(&window))->addWidget(appRouter.view());
-        bindGlobalShortcuts(&window, globalShortcutActions(appRouter, &window));
+        bindGlobalShortcuts(&window, globalShortcutActions([this] { return &appRouter; }, &window));
         window.resize(800, 700);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -107,6 +107,29 @@ TEST_F(GlobalShortcutsTest, CtrlSlashOpensTheHelp)
     auto *dialog = window.findChild<ShortcutsHelpDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// Alt+Left and Alt+Right, and the mouse's side buttons over any widget of the window, walk the
+// history of the router the shortcuts drive.
+TEST_F(GlobalShortcutsTest, HistoryKeysAndMouseButtonsGoBackAndForward)
+{
+    appRouter.go(u"/dashboard"_s);
+    appRouter.go(u"/messages"_s);
+    appRouter.currentPage()->setFocus();
+
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(appRouter.state().location(), u"/dashboard"_s);
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(appRouter.state().location(), u"/messages"_s);
+
+    QTest::mousePress(appRouter.currentPage(), Qt::BackButton);
+    EXPECT_EQ(appRouter.state().location(), u"/dashboard"_s);
+    QTest::mousePress(appRouter.currentPage(), Qt::BackButton);
+    EXPECT_EQ(appRouter.state().location(), u"/clients"_s);
+    QTest::mousePress(appRouter.currentPage(), Qt::ForwardButton);
+    EXPECT_EQ(appRouter.state().location(), u"/dashboard"_s);
+    QTest::mousePress(appRouter.currentPage(), Qt::LeftButton); // an ordinary click: no move
+    EXPECT_EQ(appRouter.state().location(), u"/dashboard"_s);
 }
 
 // Records the keys that reach a widget.

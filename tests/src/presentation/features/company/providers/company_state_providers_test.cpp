@@ -1,5 +1,5 @@
-#include "presentation/features/company/providers/company_conversation_provider.h"
 #include "presentation/common/company/company_details_provider.h"
+#include "presentation/features/company/providers/company_conversation_provider.h"
 #include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/providers/company_media_provider.h"
 
