@@ -1,0 +1,37 @@
+"""Checks that the build's cost report refuses a translation unit dearer than its limit."""
+import importlib.machinery
+import importlib.util
+import pathlib
+import unittest
+
+_PATH = pathlib.Path(__file__).resolve().parents[1] / 'build_cost'
+_LOADER = importlib.machinery.SourceFileLoader('build_cost', str(_PATH))
+_SPEC = importlib.util.spec_from_loader('build_cost', _LOADER)
+build_cost = importlib.util.module_from_spec(_SPEC)
+_LOADER.exec_module(build_cost)
+
+
+def unit(name, cpu):
+    return {'kind': 'compile', 'cpu': cpu, 'wall': cpu, 'memory_mb': 500.0, 'output': name}
+
+
+class OverLimit(unittest.TestCase):
+    def test_the_default_limit_is_a_minute(self):
+        self.assertEqual(build_cost.parse_arguments([]).tu_limit, 60.0)
+
+    def test_units_over_the_limit_are_named_dearest_first(self):
+        units = [unit('a.o', 59.9), unit('b.o', 60.5), unit('c.o', 125.6), unit('d.o', 60.0)]
+        over = build_cost.over_limit(units, 60.0)
+        self.assertEqual([u['output'] for u in over], ['c.o', 'b.o'])
+
+    def test_a_unit_at_the_limit_passes(self):
+        self.assertEqual(build_cost.over_limit([unit('a.o', 60.0)], 60.0), [])
+
+    def test_the_limit_is_a_setting(self):
+        args = build_cost.parse_arguments(['--tu-limit', '30'])
+        self.assertEqual(build_cost.over_limit([unit('a.o', 45.0)], args.tu_limit)[0]['output'],
+                         'a.o')
+
+
+if __name__ == '__main__':
+    unittest.main()
