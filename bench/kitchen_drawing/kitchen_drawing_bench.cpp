@@ -25,8 +25,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using namespace layout;
-
+namespace layout {
 namespace {
 
 BoxPlacement cabinet(const QString &id, const QString &wall, double x, double width, bool upper)
@@ -101,10 +100,12 @@ void report(const char *name, const Figures &figures, double budget)
 }
 
 } // namespace
+} // namespace layout
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    using namespace layout;
     QGuiApplication application(argc, argv);
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
     const LayoutDocument doc = kitchen();

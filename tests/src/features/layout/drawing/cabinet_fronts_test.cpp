@@ -6,10 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace cabinetfrontstest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::cabinetfrontstest {
 
 // A box whose one row of fronts comes from its spec.
 BoxPlacement boxOf(double width, std::optional<QString> hinge, const QString &kind = u"wall"_s)
@@ -111,4 +108,4 @@ TEST(CabinetFronts, FalseFrontsHaveAPanelButNoHandle)
     }
 }
 
-} // namespace cabinetfrontstest
+} // namespace layout::testing_support::cabinetfrontstest

@@ -9,10 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace designimagestest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::designimagestest {
 
 QStringList namesOf(const QList<DesignImage> &images)
 {
@@ -53,4 +50,4 @@ TEST(DesignImages, SecondRunsOfATypeAreNumberedAndAnEmptyLayoutStillHasTwoPictur
         (QStringList { u"Kitchen design – 3D view.png"_s, u"Kitchen design – plan.png"_s }));
 }
 
-} // namespace designimagestest
+} // namespace layout::testing_support::designimagestest

@@ -9,10 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace drawinggeometrytest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::drawinggeometrytest {
 
 void expectPoints(const QList<QPointF> &actual, const QList<QPointF> &expected)
 {
@@ -69,7 +66,6 @@ TEST(PlanGeometry, ChainsWallsClockwiseAndFitsTheViewWithAMarginAtTopLeft)
     const QPointF back = view.toPlan(view.toScreen(QPointF(37.5, 11.25)));
     EXPECT_NEAR(back.x(), 37.5, 1e-9);
     EXPECT_NEAR(back.y(), 11.25, 1e-9);
-
 }
 
 TEST(PlanGeometry, CornerBoxesHaveAnOutlineOnlyWhenTheyStandExactlyInTheCorner)
@@ -204,4 +200,4 @@ TEST(ElevationGeometry, CentresTheWallAndHitsBoxesWithATwoPixelSlop)
     EXPECT_EQ(geometry.hit({ second, first }, r.center() + QPointF(20, 0))->id, u"b2"_s);
 }
 
-} // namespace drawinggeometrytest
+} // namespace layout::testing_support::drawinggeometrytest

@@ -10,10 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace drawinginktest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::drawinginktest {
 
 constexpr double kRatio = 2;
 
@@ -150,4 +147,4 @@ TEST_F(DrawingInkTest, NoteMarkersAreAccentDiscs)
     EXPECT_TRUE(near(probe(image, { 20, 29 }, kRatio), Qt::white, 0));
 }
 
-} // namespace drawinginktest
+} // namespace layout::testing_support::drawinginktest

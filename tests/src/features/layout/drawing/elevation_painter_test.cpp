@@ -14,10 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace elevationpaintertest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::elevationpaintertest {
 
 constexpr double kRatio = 2;
 const QSizeF kCanvas(800, 400);
@@ -190,4 +187,4 @@ TEST(ElevationPainter, PaintsEveryWallOfTheFixtureKitchensInBothPalettes)
     }
 }
 
-} // namespace elevationpaintertest
+} // namespace layout::testing_support::elevationpaintertest

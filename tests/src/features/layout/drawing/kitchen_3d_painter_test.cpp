@@ -16,10 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kitchen3dpaintertest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::kitchen3dpaintertest {
 
 std::shared_ptr<const KitchenScene> sceneOf(const LayoutDocument &doc)
 {
@@ -201,4 +198,4 @@ TEST(Kitchen3dPainter, DrawOrderShowsTheNearestFaceOnEveryPresetView)
     }
 }
 
-} // namespace kitchen3dpaintertest
+} // namespace layout::testing_support::kitchen3dpaintertest

@@ -8,10 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kitchenscenetest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::kitchenscenetest {
 
 QList<SceneBox> partsOf(const KitchenScene &scene, ScenePart part)
 {
@@ -218,4 +215,4 @@ TEST(DrawOrder, HiddenBoxesComeFirstAndInterpenetratingOnesGoByDistance)
     EXPECT_EQ(mixed.front().min, a.min) << "the farther centre is drawn first";
 }
 
-} // namespace kitchenscenetest
+} // namespace layout::testing_support::kitchenscenetest

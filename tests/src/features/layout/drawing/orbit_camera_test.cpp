@@ -7,9 +7,7 @@
 
 #include <numbers>
 
-namespace orbitcameratest {
-
-using namespace layout;
+namespace layout::orbitcameratest {
 
 const OrbitCamera kCamera(Vec3 { 60, 40, 50 }, 0.4, 0.5, 200);
 
@@ -125,4 +123,4 @@ TEST(SceneView, LinesAreCutAtTheNearPlaneAndFacesShadeByTheLight)
     EXPECT_NEAR(view.shade(Qt::white, view.light()).redF(), 1.0, 1e-4);
 }
 
-} // namespace orbitcameratest
+} // namespace layout::orbitcameratest

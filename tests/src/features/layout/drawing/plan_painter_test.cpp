@@ -13,10 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace planpaintertest {
-
-using namespace layout;
-using namespace layout::testing_support;
+namespace layout::testing_support::planpaintertest {
 
 constexpr double kRatio = 2;
 const QSizeF kCanvas(600, 600);
@@ -101,7 +98,7 @@ TEST(PlanPainter, CodesShowOnlyWhereTheyFit)
 {
     const LayoutDocument doc = straightKitchen();
     const QHash<QString, BoxSpec> specs { { u"item-b3"_s, BoxSpec { .sku = u"B36"_s } },
-        { u"item-b1"_s, BoxSpec { .sku = u"SB24 EXTRA WIDE CODE"_s } } };
+        { u"item-b1"_s, BoxSpec { .sku = u"SB24EXTRAWIDECODE"_s } } };
     const DrawingInk ink(TvColors::light());
     const QImage image = paintPlan(PlanPainter(doc, specs, ink, kGreen));
     // The tag takes the green of the door and white text.
@@ -216,4 +213,4 @@ TEST(PlanPainter, PaintsTheFixtureKitchensInBothPalettes)
     }
 }
 
-} // namespace planpaintertest
+} // namespace layout::testing_support::planpaintertest

@@ -14,10 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace sceneexporttest {
+namespace layout::testing_support::sceneexporttest {
 
-using namespace layout;
-using namespace layout::testing_support;
 using Json = nlohmann::ordered_json;
 
 QString goldenPath(const QString &name)
@@ -136,4 +134,4 @@ TEST(SceneExport, WallsRoundedOpeningsAndTheRoomColour)
     EXPECT_EQ(coloured["room"]["wall_color"], "#D6CFC2");
 }
 
-} // namespace sceneexporttest
+} // namespace layout::testing_support::sceneexporttest
