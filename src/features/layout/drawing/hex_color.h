@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace layout {
+
+// The colour of a stored "#RRGGBB" or "#AARRGGBB" text (the "#" may be left out); none when the
+// text is absent or malformed.
+std::optional<QColor> parseHexColor(const std::optional<QString> &text);
+
+} // namespace layout
