@@ -52,7 +52,8 @@ PlaceholderPage::PlaceholderPage(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
-    QLabel *title = addLabel(layout, u"placeholderSection"_s, placeholderSectionTitle(l10n, state.uri.path()));
+    QLabel *title = addLabel(
+        layout, u"placeholderSection"_s, placeholderSectionTitle(l10n, state.uri.path()));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     addLabel(layout, u"placeholderNotice"_s, texts::routePlaceholderNotice(l10n));
     auto *back = new ui::Button(texts::back(l10n), ui::Button::Variant::Text, this);
