@@ -18,6 +18,7 @@
 #include "presentation/features/settings/preferences/preference_options.h"
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/preferences/theme_preview_card.h"
+#include "presentation/features/settings/settings_colors.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -36,8 +37,6 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr QRgb kDefaultSeed = 0xFF22384F;
 
 const QList<QRgb> &paletteColors()
 {
@@ -185,7 +184,7 @@ QWidget *AppearanceCard::buildColorBlock()
     column->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
     column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(new QLabel(texts::themeColor(l10n), block));
-    _preview = new ThemePreviewCard(QColor::fromRgba(kDefaultSeed), block);
+    _preview = new ThemePreviewCard(QColor::fromRgba(kDefaultThemeSeed), block);
     column->addWidget(_preview);
     column->addWidget(sectionLabel(texts::presets(l10n), block));
     column->addWidget(buildPresetStrip());
@@ -241,7 +240,7 @@ QWidget *AppearanceCard::buildPalette()
 
 void AppearanceCard::follow(const ThemeState &theme)
 {
-    const QRgb seed = theme.seedColor ? theme.seedColor->rgba() : kDefaultSeed;
+    const QRgb seed = theme.seedColor ? theme.seedColor->rgba() : kDefaultThemeSeed;
     _preview->setSeed(QColor::fromRgba(seed));
     for (int index = 0; index < _presets.size(); ++index) {
         const bool selected = _presets[index]->color().rgba() == seed;
@@ -258,7 +257,7 @@ void AppearanceCard::follow(const ThemeState &theme)
 
 void AppearanceCard::applyThemeColor(const QColor &color)
 {
-    const bool isDefault = color.rgba() == kDefaultSeed;
+    const bool isDefault = color.rgba() == kDefaultThemeSeed;
     const std::optional<QColor> seed = isDefault ? std::nullopt : std::optional(color);
     const auto theme = _scope.notifier(appThemeProvider);
     runForOwner(this, [theme, seed]() -> QCoro::Task<void> { co_await theme->setSeedColor(seed); });

@@ -2,6 +2,7 @@
 
 #include "core/theme/theme_presets.h"
 #include "presentation/common/providers/theme_provider.h"
+#include "presentation/features/settings/settings_colors.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,12 +11,6 @@
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
-
-namespace {
-
-constexpr QRgb kDefaultSeed = 0xFF22384F;
-
-} // namespace
 
 QList<ChoiceOption> roundingOptions(const QString &unitCode)
 {
@@ -75,8 +70,8 @@ ScalePosition scalePosition(const QList<ScaleStop> &stops, double value)
 Json customThemeOf(const ThemeState &theme)
 {
     Json custom = Json::object();
-    const QRgb seed = theme.seedColor ? theme.seedColor->rgba() : kDefaultSeed;
-    if (seed != kDefaultSeed)
+    const QRgb seed = theme.seedColor ? theme.seedColor->rgba() : kDefaultThemeSeed;
+    if (seed != kDefaultThemeSeed)
         custom["primary_color"] = colorToHex(QColor::fromRgba(seed)).toStdString();
     for (const ThemePreset &preset : ThemePreset::presets()) {
         if (preset.color.rgba() == seed) {

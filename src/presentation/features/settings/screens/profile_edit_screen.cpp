@@ -30,6 +30,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/settings/profile/deletion_date.h"
+#include "presentation/features/settings/settings_colors.h"
 
 #include "http/client.h"
 #include "router/router.h"
@@ -51,7 +52,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kDangerRed = 0xFFA63A2B;
 constexpr QRgb kPendingOrange = 0xFFFF9800;
 constexpr QRgb kCancelOrange = 0xFFF57C00;
 
@@ -152,7 +152,7 @@ ProfileEditScreen::ProfileEditScreen(
     column->addWidget(password, 0, Qt::AlignLeft);
 
     QLabel *danger = heading(texts::dangerZone(l10n), content);
-    setTextColor(danger, QColor::fromRgba(kDangerRed));
+    setTextColor(danger, QColor::fromRgba(kSettingsDangerRed));
     column->addWidget(danger);
     column->addLayout(_deletionSlot);
     column->addStretch(1);
@@ -215,7 +215,7 @@ void ProfileEditScreen::showDeletionSection()
     if (!user->deletionRequestedAt) {
         auto *request = outlined(texts::requestAccountDeletion(l10n), u"delete_forever"_s, nullptr);
         request->setObjectName(u"profileRequestDeletionButton"_s);
-        request->setContentColor(QColor::fromRgba(kDangerRed));
+        request->setContentColor(QColor::fromRgba(kSettingsDangerRed));
         connect(request, &QAbstractButton::clicked, this, [this] { requestDeletion(); });
         _deletionSlot->addWidget(request, 0, Qt::AlignLeft);
         return;

@@ -29,6 +29,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/settings_tile_grid.h"
+#include "presentation/features/settings/settings_colors.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -54,8 +55,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QRgb kDangerRed = 0xFFA63A2B;
 
 void clearLayout(QVBoxLayout *layout)
 {
@@ -373,7 +372,7 @@ QWidget *SettingsScreen::footer(const SettingsSession &session)
         remove->setObjectName(u"settingsDeleteAccountTile"_s);
         for (SettingsNavTile *danger : { signOut, remove }) {
             for (QLabel *label : danger->findChildren<QLabel *>())
-                setTextColor(label, QColor::fromRgba(kDangerRed));
+                setTextColor(label, QColor::fromRgba(kSettingsDangerRed));
             column->addWidget(danger);
         }
     }
