@@ -174,15 +174,31 @@ PreferencesScreen::PreferencesScreen(state::Scope &scope, QWidget *parent)
     layout->addWidget(title);
     layout->addLayout(_body, 1);
 
-    _settings = state::watch(scope, userSettingsProvider, this, [this](const auto &) { render(); });
-    _session = state::watch(scope, authProvider, this, [this](const auto &) { render(); });
+    // Drawn once the page stands in its window: the scope chips read the window's language.
+    _settings = state::watch(scope, userSettingsProvider, this, [this](const auto &) {
+        if (_placed)
+            render();
+    });
+    _session = state::watch(scope, authProvider, this, [this](const auto &) {
+        if (_placed)
+            render();
+    });
     new WindowWidthWatch(this, [this](int width) {
-        if (AppBreakpoints::isDesktop(width) != _shownWide)
+        if (_placed && AppBreakpoints::isDesktop(width) != _shownWide)
             render();
     });
 }
 
 PreferencesScreen::~PreferencesScreen() = default;
+
+void PreferencesScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_placed) {
+        _placed = true;
+        render();
+    }
+}
 
 void PreferencesScreen::changeEvent(QEvent *event)
 {
@@ -232,8 +248,9 @@ void PreferencesScreen::showContent(const UserSettings &settings)
     QWidget *location = buildLocationCard(settings);
     QWidget *units = buildUnitsCard(settings);
     auto *appearance = new SettingsCard(texts::appearance(pageTexts(this)), u"palette"_s,
-        { new AppearanceCard(_scope, settings.theme, [this, settings] { chooseTheme(settings); }) },
-        SettingsScope::personal);
+        { new AppearanceCard(
+            _scope, settings.theme, [this, settings] { chooseTheme(settings); }, this) },
+        SettingsScope::personal, this);
     QWidget *notifications = buildNotificationsCard(settings);
     QWidget *timeClock = hasTimeClockCard(session) ? buildTimeClockCard(settings) : nullptr;
     QWidget *account = buildAccountCard();
@@ -281,22 +298,25 @@ QWidget *PreferencesScreen::buildLocationCard(const UserSettings &settings)
         { .icon = u"flag"_s,
             .title = texts::language(l10n),
             .subtitle = AppLocale::fromCode(settings.locale).label(),
-            .onTap = [this, settings] { chooseLocale(settings); } });
+            .onTap = [this, settings] { chooseLocale(settings); } },
+        this);
     language->setObjectName(u"preferencesLanguageRow"_s);
     auto *zone = new SettingsNavTile(_scope,
         { .icon = u"schedule"_s,
             .title = texts::timezone(l10n),
             .subtitle = settings.timezone,
-            .onTap = [this, settings] { chooseTimezone(settings); } });
+            .onTap = [this, settings] { chooseTimezone(settings); } },
+        this);
     zone->setObjectName(u"preferencesTimezoneRow"_s);
     auto *format = new SettingsNavTile(_scope,
         { .icon = u"access_time"_s,
             .title = texts::timeFormat(l10n),
             .subtitle = timeFormatText(settings.timeFormat, l10n),
-            .onTap = [this, settings] { chooseTimeFormat(settings); } });
+            .onTap = [this, settings] { chooseTimeFormat(settings); } },
+        this);
     format->setObjectName(u"preferencesTimeFormatRow"_s);
-    auto *card = new SettingsCard(
-        texts::location(l10n), u"language"_s, { language, zone, format }, SettingsScope::personal);
+    auto *card = new SettingsCard(texts::location(l10n), u"language"_s, { language, zone, format },
+        SettingsScope::personal, this);
     card->setObjectName(u"preferencesLocationCard"_s);
     return card;
 }
@@ -309,34 +329,39 @@ QWidget *PreferencesScreen::buildUnitsCard(const UserSettings &settings)
         { .icon = u"attach_money"_s,
             .title = texts::currency(l10n),
             .subtitle = currencyText(AppCurrency::fromCode(settings.currency)),
-            .onTap = [this, settings] { chooseCurrency(settings); } });
+            .onTap = [this, settings] { chooseCurrency(settings); } },
+        this);
     currency->setObjectName(u"preferencesCurrencyRow"_s);
     auto *price = new SettingsNavTile(_scope,
         { .icon = u"keyboard"_s,
             .title = texts::priceEntryMode(l10n),
             .subtitle = priceEntryText(settings.priceEntryMode, l10n),
-            .onTap = [this, settings] { choosePriceEntryMode(settings); } });
+            .onTap = [this, settings] { choosePriceEntryMode(settings); } },
+        this);
     price->setObjectName(u"preferencesPriceEntryRow"_s);
     auto *layout = new SettingsNavTile(_scope,
         { .icon = u"view_agenda"_s,
             .title = texts::detailScreenLayout(l10n),
             .subtitle = detailLayoutText(settings.detailLayout, l10n),
-            .onTap = [this, settings] { chooseDetailLayout(settings); } });
+            .onTap = [this, settings] { chooseDetailLayout(settings); } },
+        this);
     layout->setObjectName(u"preferencesDetailLayoutRow"_s);
     auto *measurement = new SettingsNavTile(_scope,
         { .icon = u"square_foot"_s,
             .title = texts::measurementUnit(l10n),
             .subtitle = measurementUnitDisplayName(unit, l10n),
-            .onTap = [this, settings] { chooseMeasurementUnit(settings); } });
+            .onTap = [this, settings] { chooseMeasurementUnit(settings); } },
+        this);
     measurement->setObjectName(u"preferencesMeasurementRow"_s);
     auto *rounding = new SettingsNavTile(_scope,
         { .icon = u"straighten"_s,
             .title = texts::defaultRounding(l10n),
             .subtitle = roundingDisplayName(settings.defaultRounding, settings.measurementUnit),
-            .onTap = [this, settings] { chooseRounding(settings); } });
+            .onTap = [this, settings] { chooseRounding(settings); } },
+        this);
     rounding->setObjectName(u"preferencesRoundingRow"_s);
     auto *card = new SettingsCard(texts::unitsAndCurrency(l10n), u"straighten"_s,
-        { currency, price, layout, measurement, rounding }, SettingsScope::personal);
+        { currency, price, layout, measurement, rounding }, SettingsScope::personal, this);
     card->setObjectName(u"preferencesUnitsCard"_s);
     return card;
 }
@@ -352,7 +377,7 @@ QWidget *PreferencesScreen::buildNotificationsCard(const UserSettings &settings)
             .route = routeids::notificationSettings.path.toString() });
     row->setObjectName(u"preferencesNotificationsRow"_s);
     return new SettingsCard(
-        texts::notifications(l10n), u"notifications"_s, { row }, SettingsScope::personal);
+        texts::notifications(l10n), u"notifications"_s, { row }, SettingsScope::personal, this);
 }
 
 QWidget *PreferencesScreen::buildTimeClockCard(const UserSettings &settings)
@@ -376,7 +401,7 @@ QWidget *PreferencesScreen::buildTimeClockCard(const UserSettings &settings)
     if (session.user && session.user->isAdmin)
         addRequirePhotoSwitch(rows);
     auto *card = new SettingsCard(
-        texts::timeClock(l10n), u"access_time"_s, { rowsHolder }, SettingsScope::personal);
+        texts::timeClock(l10n), u"access_time"_s, { rowsHolder }, SettingsScope::personal, this);
     card->setObjectName(u"preferencesTimeClockCard"_s);
     return card;
 }
@@ -439,7 +464,8 @@ QWidget *PreferencesScreen::buildAccountCard()
         row->setSubtitle(userTypeName(session.user->userType, l10n));
     }
     row->setVisible(session.user.has_value());
-    return new SettingsCard(texts::account(l10n), u"person"_s, { row }, SettingsScope::personal);
+    return new SettingsCard(
+        texts::account(l10n), u"person"_s, { row }, SettingsScope::personal, this);
 }
 
 void PreferencesScreen::updateSetting(std::function<QCoro::Task<bool>()> change)

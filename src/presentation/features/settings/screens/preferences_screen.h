@@ -37,6 +37,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void render();
@@ -67,6 +68,7 @@ private:
     std::optional<UserSettings> _shownSettings;
     bool _shownWide = false;
     bool _isSaving = false;
+    bool _placed = false;
     QList<QPointer<ui::Switch>> _savingSwitches;
     state::Subscription _settings;
     state::Subscription _session;

@@ -171,7 +171,11 @@ SettingsScreen::SettingsScreen(
         _query = query;
         rebuild();
     });
-    _session = state::watch(scope, authProvider, this, [this](const auto &) { rebuild(); });
+    // Drawn once the page stands in its window: the scope chips read the window's language.
+    _session = state::watch(scope, authProvider, this, [this](const auto &) {
+        if (_placed)
+            rebuild();
+    });
     _recent
         = state::listen(scope, recentSettingsProvider, this, [this](const auto &, const auto &) {
               if (_query.isEmpty())
@@ -180,6 +184,15 @@ SettingsScreen::SettingsScreen(
 }
 
 SettingsScreen::~SettingsScreen() = default;
+
+void SettingsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_placed) {
+        _placed = true;
+        rebuild();
+    }
+}
 
 void SettingsScreen::changeEvent(QEvent *event)
 {
@@ -256,7 +269,7 @@ void SettingsScreen::buildNormalRest(const SettingsSession &session)
     const AppLocalizations l10n = pageTexts(this);
     if (QWidget *recent = recentGroup(session))
         _rest->addWidget(recent);
-    auto *companyColumn = new SettingsLockScope(!session.hasCompany);
+    auto *companyColumn = new SettingsLockScope(!session.hasCompany, this);
     companyColumn->setObjectName(u"settingsCompanyColumn"_s);
     auto *companyLayout = new QVBoxLayout(companyColumn);
     companyLayout->setContentsMargins(0, 0, 0, 0);
@@ -290,7 +303,7 @@ void SettingsScreen::buildSearchRest(const SettingsSession &session)
     QList<QWidget *> tiles;
     for (const SettingsEntry &entry : found)
         tiles.append(tile(entry, false));
-    auto *results = panel(nullptr, new SettingsTileGrid(tiles), nullptr);
+    auto *results = panel(nullptr, new SettingsTileGrid(tiles, this), this);
     results->setObjectName(u"settingsSearchResults"_s);
     _rest->addWidget(results);
 }
@@ -300,8 +313,7 @@ QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
     QList<QWidget *> tiles;
     for (const SettingsEntry &entry : group.entries)
         tiles.append(tile(entry, withChips));
-    QWidget *view
-        = panel(groupHeader(group, withChips, nullptr), new SettingsTileGrid(tiles), nullptr);
+    QWidget *view = panel(groupHeader(group, withChips, this), new SettingsTileGrid(tiles, this), this);
     view->setObjectName(u"settingsGroup_"_s + group.key);
     return view;
 }
@@ -330,7 +342,7 @@ QWidget *SettingsScreen::recentGroup(const SettingsSession &session)
     QList<QWidget *> tiles;
     for (const SettingsEntry &entry : entries)
         tiles.append(tile(entry, false));
-    QWidget *view = panel(header, new SettingsTileGrid(tiles), nullptr);
+    QWidget *view = panel(header, new SettingsTileGrid(tiles, this), this);
     view->setObjectName(u"settingsGroup_recent"_s);
     return view;
 }
@@ -347,7 +359,7 @@ QWidget *SettingsScreen::tile(const SettingsEntry &entry, bool withChip)
         .scope = withChip ? entry.scope : std::nullopt };
     if (entry.action != SettingsAction::none)
         options.onTap = [this, entry] { run(entry); };
-    auto *view = new SettingsNavTile(_scope, std::move(options));
+    auto *view = new SettingsNavTile(_scope, std::move(options), this);
     view->setObjectName(u"settingsTile_"_s + entry.title);
     return view;
 }

@@ -38,6 +38,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void rebuild();
@@ -58,6 +59,7 @@ private:
     ui::TextField *_search;
     QVBoxLayout *_rest;
     QString _query;
+    bool _placed = false;
     state::Subscription _session;
     state::Subscription _recent;
 };

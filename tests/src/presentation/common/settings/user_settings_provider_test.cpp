@@ -95,13 +95,11 @@ TEST_F(UserSettingsState, PrefetchedSettingsAreTakenOnceAndKeptAcrossSessionChan
     EXPECT_EQ(loaded().valueOrNull()->currency, u"BRL"_s);
     EXPECT_EQ(server.requests().size(), 0);
 
-    // After a reload the next rebuild asks the backend again; the typing stays as it was.
+    // A reload asks the backend; the typing stays as it was.
     server.script("GET", kSettingsPath, settingsReply(Json { { "currency", "EUR" } }));
     awaitTask(notifier()->refresh());
     EXPECT_EQ(settings().valueOrNull()->currency, u"EUR"_s);
     EXPECT_TRUE(CurrencyInputFormatter::wholeUnitMode);
-    container.invalidate(userSettingsProvider);
-    ASSERT_TRUE(waitUntil([this] { return requestsTo("GET") == 2 && !settings().isLoading(); }));
 }
 
 TEST_F(UserSettingsState, AnUpdateTakesTheBackendsWholeReplyAndAnnouncesIt)

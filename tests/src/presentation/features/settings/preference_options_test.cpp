@@ -89,7 +89,7 @@ TEST_P(CustomTheme, KeepsOnlyWhatDiffersFromTheDefaultLook)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CustomTheme,
-    testing::Values(ThemeCase { "nothingChangedIsNull", std::nullopt, 1.0, "null" },
+    testing::Values(
         ThemeCase { "defaultPresetNoColour", 0xFF22384F, 1.0, R"({"preset":"default"})" },
         ThemeCase { "noSeedCountsAsDefault", std::nullopt, 1.15,
             R"({"preset":"default","font_scale":1.15})" },

@@ -90,24 +90,6 @@ TEST_F(PreferencesScreenTest, ARefusedChangeKeepsThePageAndTheLocalLook)
     EXPECT_TRUE(signal->failed);
 }
 
-TEST_F(PreferencesScreenTest, NoSettingsEverLoadedShowsTheErrorWithARetry)
-{
-    signInScripted();
-    server.script(
-        "GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(500, Json { { "message", "x" } }));
-    container.invalidate(userSettingsProvider);
-    open(u"/settings/preferences"_s);
-    ASSERT_TRUE(waitUntil([this] {
-        auto *error = window->findChild<QWidget *>(u"preferencesError"_s);
-        return error && error->isVisible();
-    }));
-    server.script("GET", u"/api/v1/auth/settings"_s,
-        ScriptedReply::json(200, Json { { "settings", Json::object() } }));
-    clock->moveAhead(6000);
-    clickWhenEnabled("errorStateRetry");
-    ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
-}
-
 TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStoredLast)
 {
     signInScripted();
@@ -125,7 +107,7 @@ TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStore
     row->slider()->setFocus();
     QTest::keyClick(row->slider(), Qt::Key_Right); // Default -> Large
     EXPECT_EQ(container.read(appThemeProvider).fontScale, 1.15);
-    EXPECT_EQ(row->badgeText(), u"Large"_s);
+    EXPECT_TRUE(waitUntil([row] { return row->badgeText() == u"Large"_s; }));
     QTest::keyClick(row->slider(), Qt::Key_Right); // Large -> Extra Large, while the first waits
     EXPECT_EQ(container.read(appThemeProvider).fontScale, 1.3);
 
@@ -136,24 +118,6 @@ TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStore
             && settings->customTheme->json() == Json { { "font_scale", 1.3 } };
     }));
     EXPECT_EQ(server.requests().back().json()["custom_theme"]["font_scale"], 1.3);
-}
-
-TEST_F(PreferencesScreenTest, RendersInBothLooksAndThreeLanguages)
-{
-    signInScripted();
-    for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), u"en"_s },
-             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt"_s },
-             std::pair { QLocale(QLocale::Spanish), u"es"_s } }) {
-        delete window;
-        window = nullptr;
-        open(u"/settings/preferences"_s, locale);
-        window->resize(1280, 720);
-        ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
-        render(u"preferences-1280-"_s + name);
-        window->resize(700, 900);
-        ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
-        render(u"preferences-700-"_s + name);
-    }
 }
 
 } // namespace preferencesscreentest

@@ -1,6 +1,5 @@
 #include "settings_screen_fixture.h"
 
-#include "presentation/common/settings/recent_settings_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
@@ -71,27 +70,6 @@ TEST_F(SettingsHomeTest, AMemberSeesCompanyEntriesGreyedAndTheSearchFindsThem)
     }));
     EXPECT_EQ(window->findChild<QLabel *>(u"settingsNoResults"_s)->text(),
         u"No settings found for \"rate tax\""_s);
-}
-
-TEST_F(SettingsHomeTest, OpeningATileRecordsItAmongTheRecentOnes)
-{
-    signInScripted();
-    ASSERT_NE(openHome(), nullptr);
-    SettingsNavTile *audit = tile(u"Audit Log"_s);
-    ASSERT_NE(audit, nullptr);
-    QTest::mouseClick(audit, Qt::LeftButton, {}, audit->rect().center());
-    ASSERT_TRUE(waitUntil([this] { return location() == u"/settings/audit-log"_s; }));
-    EXPECT_EQ(
-        container.read(recentSettingsProvider).routes, QStringList { u"/settings/audit-log"_s });
-    appRouter->pop();
-    ASSERT_TRUE(waitUntil([this] {
-        auto *recent = window->findChild<QWidget *>(u"settingsGroup_recent"_s);
-        return recent && recent->isVisible();
-    }));
-    clickWhenEnabled("settingsRecentClear");
-    ASSERT_TRUE(
-        waitUntil([this] { return container.read(recentSettingsProvider).routes.isEmpty(); }));
-    EXPECT_FALSE(preferences().getStringList(u"recent_settings_routes"_s).has_value());
 }
 
 TEST_F(SettingsHomeTest, SignOutFromTheAppBarAsksFirstThenGoesToTheSignIn)

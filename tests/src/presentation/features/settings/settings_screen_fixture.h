@@ -62,8 +62,9 @@ protected:
     Json storedSettings()
     {
         const auto client = container.read(apiClientProvider);
-        return testsupport::awaitTask(client->get(QStringLiteral("/auth/settings")))
-            .data["settings"];
+        const Json reply
+            = testsupport::awaitTask(client->get(QStringLiteral("/auth/settings"))).data;
+        return reply.contains("data") ? reply["data"]["settings"] : reply["settings"];
     }
 
     bool waitForNoticeContaining(const QString &part)
