@@ -54,18 +54,21 @@ std::optional<std::string> readEmail(FieldReader &reader, const char *key)
     return trimmed.toStdString();
 }
 
-std::optional<std::string> readNewPassword(FieldReader &reader)
+constexpr int kDeletionGraceDays = 30;
+
+std::optional<std::string> readNewPassword(FieldReader &reader, const char *key = "password",
+    const char *confirmationKey = "password_confirmation")
 {
-    auto password = reader.requiredText("password", kMaxPassword);
-    auto confirmation = reader.requiredText("password_confirmation", kMaxPassword);
+    auto password = reader.requiredText(key, kMaxPassword);
+    auto confirmation = reader.requiredText(confirmationKey, kMaxPassword);
     if (!password)
         return std::nullopt;
     if (password->size() < kMinPassword) {
-        reader.fail("password", "The password must be at least 8 characters.");
+        reader.fail(key, "The password must be at least 8 characters.");
         return std::nullopt;
     }
     if (confirmation && *confirmation != *password) {
-        reader.fail("password", "The password confirmation does not match.");
+        reader.fail(key, "The password confirmation does not match.");
         return std::nullopt;
     }
     return password;
@@ -254,6 +257,74 @@ void Accounts::resetPassword(const Request &request, const Responder &respond)
     });
 }
 
+void Accounts::changePassword(const Request &request, const Responder &respond)
+{
+    const Session session = requireSession(_db, request);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto current = reader.requiredText("current_password", kMaxPassword);
+    const auto password = readNewPassword(reader, "new_password", "new_password_confirmation");
+    reader.throwIfFailed();
+
+    auto found = _db.prepare("SELECT password_hash FROM users WHERE id = ?");
+    found.bind(1, session.userId);
+    const QByteArray stored = found.step() ? found.bytes(0) : _hasher.decoyHash();
+    found.run();
+    const QByteArray chosen = QByteArray::fromStdString(*password);
+    _hasher.verify(stored, QByteArray::fromStdString(*current),
+        [this, respond, session, chosen](bool matches) {
+            if (!matches) {
+                answer(respond, []() -> Response {
+                    throw ApiError::validation(
+                        { { "current_password", "The current password is incorrect." } });
+                });
+                return;
+            }
+            _hasher.hash(chosen, [this, respond, session](QByteArray hash) {
+                answer(respond, [&] {
+                    if (hash.isEmpty())
+                        throw ApiError(500, "server_error", "The password could not be stored.");
+                    _db.transaction([&] {
+                        auto update = _db.prepare(
+                            "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?");
+                        update.bind(1, hash.toStdString())
+                            .bind(2, nowText())
+                            .bind(3, session.userId);
+                        update.run();
+                        // The user's other sessions end; this one goes on.
+                        auto others = _db.prepare(
+                            "DELETE FROM sessions WHERE user_id = ? AND token_hash != ?");
+                        others.bind(1, session.userId).bindBlob(2, session.tokenHash).run();
+                    });
+                    return Response::message(u"Password changed successfully."_s);
+                });
+            });
+        });
+}
+
+Response Accounts::requestDeletion(const Request &request)
+{
+    const Session session = requireSession(_db, request);
+    Json profile = profileOf(session.userId);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    profile["deletion_requested_at"] = now.toString(Qt::ISODateWithMs).toStdString();
+    saveProfile(session.userId, profile);
+    const QString scheduled = now.addDays(kDeletionGraceDays).toString(Qt::ISODateWithMs);
+    // Stands in for the e-mail with the cancel link that a real backend would send.
+    _log(u"account deletion of user "_s + QString::number(session.userId) + u" scheduled for "_s
+        + scheduled + u"; cancel with POST /auth/cancel-deletion"_s);
+    return Response::ok(Json { { "deletion_scheduled_at", scheduled.toStdString() } });
+}
+
+Response Accounts::cancelDeletion(const Request &request)
+{
+    const Session session = requireSession(_db, request);
+    Json profile = profileOf(session.userId);
+    profile["deletion_requested_at"] = nullptr;
+    saveProfile(session.userId, profile);
+    return Response::message(u"Account deletion cancelled."_s);
+}
+
 Response Accounts::logout(const Request &request)
 {
     const Session session = requireSession(_db, request);
@@ -282,8 +353,15 @@ Response Accounts::settings(const Request &request)
     read.run();
     if (request.method == "PUT") {
         const Json changes = parseObjectBody(request.body);
-        for (const auto &[key, value] : changes.items())
-            settings[key] = value;
+        for (const auto &[key, value] : changes.items()) {
+            // Notification preferences come one group at a time; the other groups stay.
+            if (key == "notification_prefs" && value.is_object() && settings[key].is_object()) {
+                for (const auto &[group, channels] : value.items())
+                    settings[key][group] = channels;
+            } else {
+                settings[key] = value;
+            }
+        }
         auto write = _db.prepare("UPDATE users SET settings = ?, updated_at = ? WHERE id = ?");
         write.bind(1, dumpJson(settings)).bind(2, nowText()).bind(3, session.userId).run();
         Json profile = profileOf(session.userId);
@@ -378,7 +456,7 @@ Json Accounts::userJson(std::int64_t userId)
         { "created_at", createdAt }, { "has_google_connected", false },
         { "has_apple_connected", false }, { "is_admin", false },
         { "company", company ? _companies.membershipJson(userId, *company) : Json() },
-        { "deletion_requested_at", nullptr } };
+        { "deletion_requested_at", profile.value("deletion_requested_at", Json()) } };
 }
 
 QByteArray Accounts::startSession(std::int64_t userId)

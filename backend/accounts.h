@@ -27,11 +27,17 @@ public:
     void login(const Request &request, const Responder &respond);
     void forgotPassword(const Request &request, const Responder &respond);
     void resetPassword(const Request &request, const Responder &respond);
+    /// Checks the current password (422 on `current_password`), stores the new one and ends
+    /// the user's other sessions.
+    void changePassword(const Request &request, const Responder &respond);
     Response logout(const Request &request);
     Response currentUser(const Request &request);
     Response settings(const Request &request);
     Response updateProfile(const Request &request);
     Response updateUserType(const Request &request);
+    /// Schedules the account's deletion 30 days ahead (the cancel link goes to the log).
+    Response requestDeletion(const Request &request);
+    Response cancelDeletion(const Request &request);
 
 private:
     QByteArray startSession(std::int64_t userId);

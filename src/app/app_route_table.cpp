@@ -13,6 +13,7 @@
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
+#include "presentation/features/settings/settings_routes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, notificationRoutes(container));
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
+    append(workspace, settingsRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));

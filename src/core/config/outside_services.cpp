@@ -74,3 +74,23 @@ QString OutsideServices::gravatarOrigin()
 {
     return QStringLiteral(TORVANEL_GRAVATAR_ORIGIN);
 }
+
+QString OutsideServices::productSite()
+{
+    return QStringLiteral(TORVANEL_PRODUCT_SITE);
+}
+
+QString OutsideServices::helpCenter()
+{
+    return QStringLiteral(TORVANEL_HELP_CENTER);
+}
+
+QString OutsideServices::webApp()
+{
+    return QStringLiteral(TORVANEL_WEB_APP);
+}
+
+QString OutsideServices::infoMailbox()
+{
+    return QStringLiteral(TORVANEL_INFO_MAILBOX);
+}

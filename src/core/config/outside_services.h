@@ -33,4 +33,10 @@ public:
     static QString quickBooksSandboxHost();
     /// The avatar service's origin.
     static QString gravatarOrigin();
+    /// The product's web site (its terms and privacy pages), the help centre, the web
+    /// application and the mailbox that takes feedback.
+    static QString productSite();
+    static QString helpCenter();
+    static QString webApp();
+    static QString infoMailbox();
 };

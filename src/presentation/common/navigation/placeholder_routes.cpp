@@ -72,7 +72,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
 {
     return {
         placeholder(routeids::messages),
-        placeholder(routeids::settings),
         placeholderDashboard(),
         placeholder(routeids::analytics),
         withChildren(placeholder(routeids::clients),
@@ -109,7 +108,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(routeids::teamRoles),
         placeholder(routeids::teamRoleForm),
         keyedPlaceholder(routeids::quickbooks, true),
-        placeholder(routeids::changePassword),
         placeholder(routeids::designTimeSettings),
         keyedPlaceholder(routeids::clientFiles),
         placeholder(routeids::clientContactImport),
@@ -123,8 +121,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         keyedPlaceholder(routeids::chat),
         placeholder(routeids::notificationSettings),
         placeholder(routeids::companyNotificationSettings),
-        placeholder(routeids::profileSettings),
-        placeholder(routeids::preferenceSettings),
         placeholder(routeids::projectTableColumns),
         placeholder(routeids::accountCreate),
         placeholder(routeids::globalSearchResults),

@@ -92,3 +92,15 @@ void RecentSettings::record(const QString &route)
         logIgnoredFailure(u"[RecentSettings] storing the list"_s, std::current_exception());
     }
 }
+
+void RecentSettings::clear()
+{
+    try {
+        prefs::Preferences &store = read(preferencesSourceProvider)->open();
+        store.remove(routesKey());
+        store.remove(countsKey());
+    } catch (const std::exception &) {
+        logIgnoredFailure(u"[RecentSettings] clearing the list"_s, std::current_exception());
+    }
+    setState({});
+}

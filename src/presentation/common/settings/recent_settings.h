@@ -27,4 +27,6 @@ public:
     RecentSettingsList build() override;
     /// An empty route does nothing.
     void record(const QString &route);
+    /// Forgets every recent route and its count.
+    void clear();
 };

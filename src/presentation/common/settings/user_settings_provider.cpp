@@ -1,14 +1,21 @@
 #include "presentation/common/settings/user_settings_provider.h"
 
-#include "core/errors/failure_log.h"
+#include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
-#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/session/pending_user_settings.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -22,69 +29,222 @@ UserSettings syncedShopUnits(UserSettings settings)
     return settings;
 }
 
+void syncPriceEntryMode(const QString &mode)
+{
+    CurrencyInputFormatter::wholeUnitMode = mode == u"whole"_s;
+}
+
 } // namespace
 
 nlohmann::ordered_json confirmedSettingsJson(const std::optional<UserSettings> &loaded,
     const QString &currency, const QString &locale, const QString &measurementUnit,
     const QString &timezone)
 {
+    // What the user set elsewhere (clock, rounding, typing, layout) stays as it is.
     UserSettings settings = loaded.value_or(UserSettings {});
     settings.currency = currency;
     settings.locale = locale;
     settings.measurementUnit = measurementUnit;
     settings.timezone = timezone;
     settings.needsSettingsConfirmation = false;
-    nlohmann::ordered_json json = settings.toJson();
+    Json json = settings.toJson();
     json["confirm_settings"] = true;
     return json;
 }
 
+nlohmann::ordered_json notificationGroupBody(
+    const UserSettings &settings, const QString &group, const QString &channel, bool enabled)
+{
+    Json channels = Json::object();
+    for (const QString &name : { u"push"_s, u"email"_s }) {
+        channels[name.toStdString()]
+            = name == channel ? enabled : settings.notificationGroupEnabled(group, name);
+    }
+    return Json { { "notification_prefs", Json { { group.toStdString(), channels } } } };
+}
+
 QCoro::Task<UserSettings> UserSettingsNotifier::build()
 {
-    if (read(authProvider).status == AuthStatus::authenticated) {
-        if (std::optional<UserSettings> pending = read(pendingUserSettingsProvider)->take())
-            co_return syncedShopUnits(*pending);
+    const std::optional<QString> userId = watch(signedInUserIdProvider);
+    if (!userId) {
+        _loadedFor.reset();
+        UserSettings signedOut;
+        signedOut.timezone = read(localeDetectorProvider)->detectTimezoneIdentifier();
+        co_return syncedShopUnits(signedOut);
+    }
+    if (std::optional<UserSettings> pending = read(pendingUserSettingsProvider)->take()) {
+        _loadedFor = userId;
+        syncPriceEntryMode(pending->priceEntryMode);
+        co_return syncedShopUnits(*pending);
+    }
+    // Another user's settings are never kept: only those loaded for this user are.
+    if (_loadedFor == userId) {
+        if (std::optional<UserSettings> current = state().valueOrNull())
+            co_return *current;
     }
     const auto repository = read(authRepositoryProvider);
     UserSettings settings = co_await repository->getSettings();
+    _loadedFor = userId;
+    syncPriceEntryMode(settings.priceEntryMode);
     co_return syncedShopUnits(std::move(settings));
+}
+
+QCoro::Task<void> UserSettingsNotifier::refresh()
+{
+    _loadedFor.reset();
+    setState(state().asLoading());
+    try {
+        const auto repository = read(authRepositoryProvider);
+        UserSettings settings = co_await repository->getSettings();
+        if (mounted())
+            setData(syncedShopUnits(std::move(settings)));
+    } catch (...) {
+        if (mounted())
+            setError(std::current_exception());
+    }
 }
 
 QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
     QString currency, QString locale, QString measurementUnit, QString timezone)
 {
-    const nlohmann::ordered_json body
+    const Json body
         = confirmedSettingsJson(state().valueOrNull(), currency, locale, measurementUnit, timezone);
     try {
         const auto repository = read(authRepositoryProvider);
-        const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);
-        setData(syncedShopUnits(UserSettings::fromJson(saved)));
+        const Json saved = co_await repository->updateSettingsRaw(body);
+        if (mounted())
+            setData(syncedShopUnits(UserSettings::fromJson(saved)));
         co_return true;
     } catch (...) {
+        if (!mounted())
+            co_return false;
         setError(std::current_exception());
         co_return false;
     }
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateWhatsNewEnabled(bool enabled)
+QCoro::Task<bool> UserSettingsNotifier::updateSetting(nlohmann::ordered_json updates)
 {
-    const std::optional<UserSettings> before = state().valueOrNull();
-    if (before) {
-        UserSettings changed = *before;
-        changed.whatsNewEnabled = enabled;
-        setData(changed);
-    }
-    const nlohmann::ordered_json body { { "whats_new_enabled", enabled } };
+    if (!state().valueOrNull())
+        co_return false;
     try {
         const auto repository = read(authRepositoryProvider);
-        const nlohmann::ordered_json saved = co_await repository->updateSettingsRaw(body);
-        setData(UserSettings::fromJson(saved));
+        const Json saved = co_await repository->updateSettingsRaw(updates);
+        UserSettings settings = UserSettings::fromJson(saved);
+        if (!mounted())
+            co_return true;
+        setData(syncedShopUnits(std::move(settings)));
+        ref().notifier(autoSaveFeedbackProvider)->saved();
         co_return true;
     } catch (...) {
-        logIgnoredFailure(
-            u"UserSettingsNotifier.updateWhatsNewEnabled"_s, std::current_exception());
+        if (!mounted())
+            co_return false;
+        const std::exception_ptr failure = std::current_exception();
+        setError(failure);
+        ref().notifier(autoSaveFeedbackProvider)->failed(friendlyErrorMessage(failure));
+        co_return false;
     }
-    if (before)
-        setData(*before);
-    co_return false;
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateTheme(QString theme)
+{
+    Json body { { "theme", theme.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateLocale(QString locale)
+{
+    Json body { { "locale", locale.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateTimezone(QString timezone)
+{
+    Json body { { "timezone", timezone.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateTimeFormat(QString timeFormat)
+{
+    Json body { { "time_format", timeFormat.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateCurrency(QString currency)
+{
+    Json body { { "currency", currency.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateMeasurementUnit(QString unit)
+{
+    Json body { { "measurement_unit", unit.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateDefaultRounding(QString rounding)
+{
+    Json body { { "default_rounding", rounding.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateDetailLayout(QString layout)
+{
+    Json body { { "detail_layout", layout.toStdString() } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updatePriceEntryMode(QString mode)
+{
+    Json body { { "price_entry_mode", mode.toStdString() } };
+    const bool saved = co_await updateSetting(std::move(body));
+    if (saved)
+        syncPriceEntryMode(mode);
+    co_return saved;
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateTimeClockEnabled(bool enabled)
+{
+    Json body { { "time_clock_enabled", enabled } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateCustomTheme(std::optional<OpaqueJson> theme)
+{
+    Json body { { "custom_theme", theme ? theme->json() : Json(nullptr) } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateWhatsNewEnabled(bool enabled)
+{
+    Json body { { "whats_new_enabled", enabled } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateNotificationsEnabled(bool enabled)
+{
+    Json body { { "notifications_enabled", enabled } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateEmailNotifications(bool enabled)
+{
+    Json body { { "email_notifications", enabled } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updatePushNotifications(bool enabled)
+{
+    Json body { { "push_notifications", enabled } };
+    co_return co_await updateSetting(std::move(body));
+}
+
+QCoro::Task<bool> UserSettingsNotifier::updateNotificationGroup(
+    QString group, QString channel, bool enabled)
+{
+    const std::optional<UserSettings> settings = state().valueOrNull();
+    if (!settings)
+        co_return false;
+    Json body = notificationGroupBody(*settings, group, channel, enabled);
+    co_return co_await updateSetting(std::move(body));
 }

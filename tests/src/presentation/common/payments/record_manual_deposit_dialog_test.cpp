@@ -4,6 +4,7 @@
 #include "features/layout/domain/shop_units.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -39,7 +40,10 @@ protected:
     {
         repo->settings.locale = QString::fromLatin1(GetParam().userLocale);
         repo->settings.currency = QString::fromLatin1(GetParam().userCurrency);
+        repo->settings.priceEntryMode = u"whole"_s;
         container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &) { return std::optional(u"7"_s); });
         container.overrideWith(quickBooksConnectionProvider,
             [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
                 co_return std::nullopt;

@@ -6,6 +6,7 @@
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "../../../core/providers/scratch_container.h"
@@ -61,6 +62,8 @@ protected:
         repo->settings.currency = u"BRL"_s;
         repo->settings.locale = u"pt-BR"_s;
         container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &) { return std::optional(u"7"_s); });
         container.overrideWith(signedInCompanyProvider,
             [](state::Ref &ref) { return ref.watch(rowsCompanyProvider); });
         preferences.store().setBool(u"auth_show_financials"_s, true);

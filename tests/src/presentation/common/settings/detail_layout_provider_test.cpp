@@ -7,6 +7,7 @@
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -48,6 +49,8 @@ protected:
         container.overrideWithValue(
             settingsRepositoryProvider, std::make_shared<SettingsRepository>(client));
         container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &) { return std::optional(u"7"_s); });
     }
     ~DetailLayoutWatch() override { layout::ShopUnits::sync(UserSettings {}); }
 
@@ -89,7 +92,7 @@ TEST_F(DetailLayoutWatch, AChangeInEitherSettingsLaysThePageOutAgain)
     EXPECT_FALSE(answers.back()) << "the company went back to columns";
 
     repo->settings.detailLayout = u"rows"_s;
-    container.invalidate(userSettingsProvider);
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
     ASSERT_TRUE(settledAt(4));
     EXPECT_TRUE(answers.back()) << "the user's own choice wins";
     EXPECT_EQ(server.requests().size(), 2);

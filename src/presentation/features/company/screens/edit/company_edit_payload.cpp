@@ -4,8 +4,6 @@
 #include "core/utils/json_qstring.h"
 #include "presentation/features/company/providers/company_setup_payload.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
@@ -37,10 +35,4 @@ nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
         debugLog(u"[CompanyEdit] no position to save"_s);
     }
     return payload;
-}
-
-bool looksLikeEmailAddress(const QString &text)
-{
-    static const QRegularExpression pattern(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s);
-    return pattern.match(text).hasMatch();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/email_address.h"
+
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,7 +30,3 @@ struct CompanyEditValues {
 /// the stored value; the other texts are always sent; the position only when both coordinates
 /// are known.
 [[nodiscard]] nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values);
-
-/// Whether `text` looks like an e-mail address: a run without "@" and blanks, "@", another such
-/// run, a dot and a third.
-[[nodiscard]] bool looksLikeEmailAddress(const QString &text);

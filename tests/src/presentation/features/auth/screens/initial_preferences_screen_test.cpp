@@ -7,6 +7,7 @@
 #include "data/repositories/identity/auth_repository.h"
 #include "l10n/framework_localizations.h"
 #include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "ui/button.h"
@@ -42,6 +43,9 @@ protected:
                 .utcOffsetSeconds = [] { return 3600; },
                 .localTimeZone = [] { return u"Europe/Paris"_s; },
             }));
+        // The first-run page is shown to a signed-in user, whose settings the backend holds.
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &) { return std::optional(u"7"_s); });
     }
     // Saving switches the application's language, which outlives the test's container.
     ~InitialPreferencesScreenTest() override { loadFrameworkLocalizations(QLocale(u"en_US"_s)); }

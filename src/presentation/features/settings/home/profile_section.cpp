@@ -1,0 +1,169 @@
+#include "presentation/features/settings/home/profile_section.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/services/image_picker_service.h"
+#include "core/services/storage_service.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/preferences_profile.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+
+#include "http/client.h"
+#include "state/container.h"
+#include "ui/circular_progress.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString userTypeLabel(UserType type, const AppLocalizations &l10n)
+{
+    switch (type) {
+    case UserType::Professional:
+        return texts::userTypeProfessional(l10n);
+    case UserType::Homeowner:
+        return texts::userTypeHomeowner(l10n);
+    case UserType::Fabricator:
+        break;
+    }
+    return texts::userTypeFabricator(l10n);
+}
+
+} // namespace
+
+ProfileSection::ProfileSection(
+    state::Scope &scope, AuthUser user, std::shared_ptr<ImagePickerService> picker, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _user(std::move(user))
+    , _picker(std::move(picker))
+{
+    setObjectName(u"profileSection"_s);
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, theme.spacing.sm, 0, theme.spacing.sm);
+    row->setSpacing(theme.spacing.lg);
+
+    auto *photo = new QPushButton(this);
+    photo->setObjectName(u"profilePhotoButton"_s);
+    photo->setFlat(true);
+    photo->setCursor(Qt::PointingHandCursor);
+    photo->setToolTip(texts::editProfile(l10n));
+    auto *photoLayout = new QHBoxLayout(photo);
+    photoLayout->setContentsMargins({});
+    _avatar = UserAvatar::large(_user.avatar.value_or(QString()), _user.name, photo);
+    photoLayout->addWidget(_avatar);
+    photo->setFixedSize(_avatar->sizeHint());
+    _spinner = new ui::CircularProgress(photo);
+    _spinner->setFixedSize(20, 20);
+    _spinner->move((photo->width() - 20) / 2, (photo->height() - 20) / 2);
+    _spinner->hide();
+    connect(photo, &QPushButton::clicked, this, [this] { changePhoto(); });
+    row->addWidget(photo);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto *name = new QLabel(_user.name, this);
+    name->setObjectName(u"profileName"_s);
+    QFont font = theme.font(theme.text.titleMedium);
+    font.setWeight(QFont::DemiBold);
+    name->setFont(font);
+    auto *email = new QLabel(_user.email, this);
+    email->setObjectName(u"profileEmail"_s);
+    keepMutedText(email);
+    auto *kind = new QLabel(userTypeLabel(_user.userType, l10n), this);
+    kind->setObjectName(u"profileUserType"_s);
+    column->addWidget(name);
+    column->addWidget(email);
+    column->addWidget(kind);
+    row->addLayout(column, 1);
+
+    auto *edit = new ui::IconButton(u"edit"_s, ui::IconButton::Variant::Standard, this);
+    edit->setObjectName(u"profileEditButton"_s);
+    edit->setToolTip(texts::editProfile(l10n));
+    connect(edit, &QAbstractButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, locationOf(routeids::profileSettings));
+    });
+    row->addWidget(edit);
+}
+
+void ProfileSection::setUploading(bool uploading)
+{
+    _uploading = uploading;
+    _spinner->setVisible(uploading);
+    _avatar->setEnabled(!uploading);
+}
+
+void ProfileSection::changePhoto()
+{
+    if (_uploading)
+        return;
+    setUploading(true);
+    QPointer self(this);
+    const auto picker = _picker;
+    const auto session = _scope.notifier(authProvider);
+    const auto storage = std::make_shared<StorageService>(
+        _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
+    const AuthUser user = _user;
+    state::Scope *scope = &_scope;
+    runForOwner(
+        this,
+        [self, picker, session, storage, user, scope]() -> QCoro::Task<void> {
+            const QPointer<QWidget> context(self.data());
+            auto picking = picker->pickAndCropProfileImage(context);
+            const std::optional<QByteArray> picked = co_await std::move(picking);
+            if (!self)
+                co_return;
+            if (!picked) {
+                self->setUploading(false);
+                co_return;
+            }
+            const QString fileName = user.id + u".jpg"_s;
+            auto uploading = storage->uploadBytes(
+                *picked, fileName, u"user_profiles"_s, QByteArray("image/jpeg"));
+            const QString url = co_await std::move(uploading);
+            const bool saved
+                = co_await session->updateProfile(user.name, user.email, user.phone, url);
+            if (!self)
+                co_return;
+            const AppLocalizations l10n = pageTexts(self);
+            if (saved) {
+                SnackBarHelper::showSuccess(self, texts::profileUpdatedSuccess(l10n));
+            } else {
+                const std::optional<QString> message = scope->read(authProvider).errorMessage;
+                SnackBarHelper::showError(
+                    self, message.value_or(texts::failedToUpdateProfile(l10n)));
+                session->clearError();
+            }
+            self->setUploading(false);
+        },
+        [self](std::exception_ptr failure) {
+            if (!self)
+                return;
+            SnackBarHelper::showError(self,
+                texts::errorUpdatingPhoto(pageTexts(self)) + u": "_s
+                    + friendlyErrorMessage(failure));
+            self->setUploading(false);
+        });
+}

@@ -1,0 +1,115 @@
+#include "presentation/features/settings/screens/change_password_screen.h"
+
+#include "core/navigation/router_of.h"
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/password_chat_widget_client_portal.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/settings_scope_chip.h"
+#include "presentation/features/settings/profile/password_rules.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ChangePasswordScreen::ChangePasswordScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+{
+    setObjectName(u"changePasswordScreen"_s);
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(theme.spacing.page);
+    layout->setSpacing(theme.spacing.lg);
+    layout->addWidget(
+        new SettingsScopeTitle(texts::changePassword(l10n), SettingsScope::personal, this));
+
+    auto *info = new ui::Card(ui::Card::Variant::Outlined, this);
+    auto *infoRow = new QHBoxLayout(info);
+    auto *icon = new QLabel(info);
+    icon->setPixmap(ui::icon(u"info"_s, theme.colors.primary, 20).pixmap(20, 20));
+    infoRow->addWidget(icon);
+    auto *infoText = new QLabel(texts::passwordRequirementInfo(l10n), info);
+    infoText->setWordWrap(true);
+    infoRow->addWidget(infoText, 1);
+    layout->addWidget(info);
+
+    _current = AppFormField::password(
+        texts::currentPassword(l10n),
+        [this](const QString &text) { return currentPasswordProblem(text, pageTexts(this)); },
+        this);
+    _current->setObjectName(u"currentPasswordField"_s);
+    _new = AppFormField::password(
+        texts::newPassword(l10n),
+        [this](const QString &text) { return newPasswordProblem(text, pageTexts(this)); }, this);
+    _new->setObjectName(u"newPasswordField"_s);
+    _confirmation = AppFormField::password(
+        texts::confirmNewPassword(l10n),
+        [this](const QString &text) {
+            return confirmationProblem(text, _new->text(), pageTexts(this));
+        },
+        this);
+    _confirmation->setObjectName(u"confirmPasswordField"_s);
+    for (AppFormField *field : { _current, _new, _confirmation })
+        layout->addWidget(field);
+
+    _submit = new ui::Button(texts::changePassword(l10n), ui::Button::Variant::Filled, this);
+    _submit->setObjectName(u"changePasswordButton"_s);
+    connect(_submit, &QAbstractButton::clicked, this, [this] { changePassword(); });
+    layout->addWidget(_submit);
+    layout->addStretch(1);
+}
+
+void ChangePasswordScreen::setBusy(bool busy)
+{
+    _busy = busy;
+    _submit->setEnabled(!busy);
+}
+
+void ChangePasswordScreen::changePassword()
+{
+    if (_busy)
+        return;
+    bool valid = true;
+    for (AppFormField *field : { _current, _new, _confirmation })
+        valid = field->validate() && valid;
+    if (!valid)
+        return;
+    setBusy(true);
+    QPointer self(this);
+    const auto session = _scope.notifier(authProvider);
+    state::Scope *scope = &_scope;
+    runForOwner(this,
+        [self, session, scope, current = _current->text(), password = _new->text(),
+            confirmation = _confirmation->text()]() -> QCoro::Task<void> {
+            const bool changed = co_await session->changePassword(current, password, confirmation);
+            if (!self)
+                co_return;
+            self->setBusy(false);
+            const AppLocalizations l10n = pageTexts(self);
+            if (changed) {
+                SnackBarHelper::showSuccess(self->window(), texts::passwordChangedSuccess(l10n));
+                if (router::Router *router = routerOf(self); router && router->canPop())
+                    router->pop();
+                co_return;
+            }
+            const std::optional<QString> message = scope->read(authProvider).errorMessage;
+            SnackBarHelper::showError(self, message.value_or(texts::failedToChangePassword(l10n)));
+            session->clearError();
+        });
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "state/subscription.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class AppFormField;
+class ImagePickerService;
+class PhoneInputField;
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+namespace ui {
+class Button;
+}
+
+/// The signed-in user's own profile: picture, name, e-mail and phone, the way to the
+/// preferences and the password change, and the request to delete the account.
+class ProfileEditScreen : public QWidget {
+    Q_OBJECT
+public:
+    ProfileEditScreen(
+        state::Scope &scope, std::shared_ptr<ImagePickerService> picker, QWidget *parent = nullptr);
+    ~ProfileEditScreen() override;
+
+    [[nodiscard]] bool isSaving() const { return _saving; }
+
+private:
+    QWidget *buildAvatar();
+    void showDeletionSection();
+    void pickImage();
+    void saveChanges();
+    void requestDeletion();
+    void cancelDeletion();
+    void setSaving(bool saving);
+
+    state::Scope &_scope;
+    std::shared_ptr<ImagePickerService> _picker;
+    AppFormField *_name;
+    AppFormField *_email;
+    PhoneInputField *_phone;
+    QString _phoneText;
+    std::optional<QByteArray> _picked;
+    QVBoxLayout *_avatarSlot;
+    QVBoxLayout *_deletionSlot;
+    ui::Button *_save;
+    bool _saving = false;
+    state::Subscription _session;
+};

@@ -1,0 +1,468 @@
+#include "presentation/features/settings/screens/settings_screen.h"
+
+#include "core/config/outside_services.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/app_info.h"
+#include "core/utils/contact_launcher.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/chat_route_backoffice_settings_texts.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/notification_gateway_sms_webhook_texts.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/company/company_switcher.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/recent_settings_provider.h"
+#include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/common/shell/check_for_updates_button.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/settings/home/profile_section.h"
+#include "presentation/features/settings/home/settings_tile_grid.h"
+#include "presentation/features/settings/settings_colors.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/divider.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/surface_frame.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void clearLayout(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+// A group's header: its icon, its title and, when given, its scope chip.
+QWidget *groupHeader(const SettingsGroup &group, bool withChip, QWidget *parent)
+{
+    auto *header = new QWidget(parent);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!group.icon.isEmpty()) {
+        auto *icon = new QLabel(header);
+        icon->setPixmap(
+            ui::icon(group.icon, ui::theme().colors.onSurfaceVariant, 20).pixmap(20, 20));
+        row->addWidget(icon);
+    }
+    auto *title = new QLabel(group.title, header);
+    QFont font = title->font();
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    row->addWidget(title);
+    if (withChip && group.scope)
+        row->addWidget(new SettingsScopeChip(*group.scope, false, header));
+    row->addStretch(1);
+    return header;
+}
+
+// A rounded panel holding a header and the grid of a group's tiles.
+QWidget *panel(QWidget *header, QWidget *grid, QWidget *parent)
+{
+    auto *frame = new QWidget(parent);
+    auto *column = new QVBoxLayout(frame);
+    const int inset = ui::theme().spacing.md;
+    column->setContentsMargins(inset, inset, inset, inset);
+    column->setSpacing(ui::theme().spacing.sm);
+    if (header)
+        column->addWidget(header);
+    column->addWidget(grid);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setObjectName(u"settingsGroupPanel"_s);
+    frame->setStyleSheet(u"#settingsGroupPanel { background: %1; border-radius: 16px; }"_s.arg(
+        ui::theme().colors.surfaceContainerLow.name(QColor::HexArgb)));
+    return frame;
+}
+
+bool supportAllowed(const AuthState &session)
+{
+    if (!session.user)
+        return false;
+    const auto &company = session.user->company;
+    if (!company || !company->userPermissions)
+        return true;
+    return company->userPermissions->value(u"company.support") != false;
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(
+    state::Scope &scope, std::shared_ptr<ImagePickerService> picker, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _picker(std::move(picker))
+    , _top(new QVBoxLayout)
+    , _search(new ui::TextField)
+    , _rest(new QVBoxLayout)
+{
+    setObjectName(u"settingsScreen"_s);
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(theme.spacing.page);
+
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(texts::settings(l10n), this);
+    title->setObjectName(u"settingsTitle"_s);
+    title->setFont(theme.font(theme.text.titleLarge));
+    bar->addWidget(title, 1);
+    auto *signOut = new ui::IconButton(u"logout"_s, ui::IconButton::Variant::Standard, this);
+    signOut->setObjectName(u"settingsLogoutAction"_s);
+    signOut->setToolTip(texts::logout(l10n));
+    connect(signOut, &QAbstractButton::clicked, this, [this] { confirmSignOut(); });
+    bar->addWidget(signOut);
+    layout->addLayout(bar);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(theme.spacing.lg);
+    _top->setSpacing(theme.spacing.lg);
+    _rest->setSpacing(theme.spacing.lg);
+    column->addLayout(_top);
+    _search->setObjectName(u"settingsSearchField"_s);
+    _search->setLabel(texts::searchSettings(l10n));
+    _search->setPrefixIcon(u"search"_s);
+    column->addWidget(_search);
+    column->addLayout(_rest);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"settingsContent"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+
+    connect(_search, &ui::TextField::textChanged, this, [this](const QString &text) {
+        const QString query = normalisedQuery(text);
+        if (query == _query)
+            return;
+        _query = query;
+        rebuild();
+    });
+    // Drawn once the page stands in its window: the scope chips read the window's language.
+    _session = state::watch(scope, authProvider, this, [this](const auto &) {
+        if (_placed)
+            rebuild();
+    });
+    _recent
+        = state::listen(scope, recentSettingsProvider, this, [this](const auto &, const auto &) {
+              if (_query.isEmpty())
+                  rebuild();
+          });
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+void SettingsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_placed) {
+        _placed = true;
+        rebuild();
+    }
+}
+
+void SettingsScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        rebuild();
+}
+
+SettingsSession SettingsScreen::session() const
+{
+    static const PermissionDependencies dependencies;
+    const AuthState &state = _scope.read(authProvider);
+    SettingsSession session;
+    session.signedIn = state.user.has_value();
+    session.supportAllowed = supportAllowed(state);
+    session.isOperator = state.user && state.user->isAdmin;
+    if (state.user && state.user->company) {
+        const AuthCompany &company = *state.user->company;
+        session.hasCompany = true;
+        session.companyName = company.name;
+        session.canEditCompany = company.canEditCompany(dependencies);
+        session.canManageLeadSources = company.canManageLeadSources(dependencies);
+        session.companyCamAvailable = company.isIntegrationAvailable(u"companycam"_s);
+    }
+    return session;
+}
+
+void SettingsScreen::rebuild()
+{
+    const SettingsSession current = session();
+    clearLayout(_top);
+    clearLayout(_rest);
+    if (_query.isEmpty()) {
+        buildTop(current);
+        buildNormalRest(current);
+    } else {
+        buildSearchRest(current);
+    }
+}
+
+void SettingsScreen::buildTop(const SettingsSession &session)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const AuthState &state = _scope.read(authProvider);
+    if (state.user) {
+        _top->addWidget(new ProfileSection(_scope, *state.user, _picker));
+    } else {
+        auto *prompt = new QWidget;
+        prompt->setObjectName(u"settingsLoginPrompt"_s);
+        auto *column = new QVBoxLayout(prompt);
+        auto *icon = new QLabel(prompt);
+        icon->setPixmap(
+            ui::icon(u"account_circle"_s, ui::theme().colors.onSurfaceVariant, 64).pixmap(64, 64));
+        column->addWidget(icon, 0, Qt::AlignHCenter);
+        auto *text = new QLabel(texts::loginToAccessFeatures(l10n), prompt);
+        text->setAlignment(Qt::AlignCenter);
+        column->addWidget(text);
+        auto *signIn = new ui::Button(texts::signIn(l10n), ui::Button::Variant::Filled, prompt);
+        signIn->setObjectName(u"settingsSignInButton"_s);
+        connect(signIn, &QAbstractButton::clicked, this, [this] {
+            if (router::Router *router = routerOf(this))
+                router->go(locationOf(routeids::login));
+        });
+        column->addWidget(signIn, 0, Qt::AlignHCenter);
+        _top->addWidget(prompt);
+    }
+    const QList<SettingsGroup> groups
+        = homeGroups(session, l10n, QUrl(OutsideServices::webApp()).host());
+    _top->addWidget(groupView(groups.first(), true));
+}
+
+void SettingsScreen::buildNormalRest(const SettingsSession &session)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (QWidget *recent = recentGroup(session))
+        _rest->addWidget(recent);
+    auto *companyColumn = new SettingsLockScope(!session.hasCompany, this);
+    companyColumn->setObjectName(u"settingsCompanyColumn"_s);
+    auto *companyLayout = new QVBoxLayout(companyColumn);
+    companyLayout->setContentsMargins(0, 0, 0, 0);
+    companyLayout->setSpacing(ui::theme().spacing.lg);
+    _rest->addWidget(companyColumn);
+    const QList<SettingsGroup> groups
+        = homeGroups(session, l10n, QUrl(OutsideServices::webApp()).host());
+    for (qsizetype index = 1; index < groups.size(); ++index) {
+        QWidget *view = groupView(groups[index], true);
+        if (groups[index].companyColumn)
+            companyLayout->addWidget(view);
+        else
+            _rest->addWidget(view);
+    }
+    _rest->addWidget(footer(session));
+}
+
+void SettingsScreen::buildSearchRest(const SettingsSession &session)
+{
+    _rest->addWidget(new ui::Divider(Qt::Horizontal));
+    const QList<SettingsEntry> found
+        = matchingEntries(searchCatalogue(session, pageTexts(this)), _query);
+    if (found.isEmpty()) {
+        auto *none = new QLabel(texts::noSettingsFoundFor(pageTexts(this), _query));
+        none->setObjectName(u"settingsNoResults"_s);
+        none->setAlignment(Qt::AlignCenter);
+        keepMutedText(none);
+        _rest->addWidget(none);
+        return;
+    }
+    QList<QWidget *> tiles;
+    for (const SettingsEntry &entry : found)
+        tiles.append(tile(entry, false));
+    auto *results = panel(nullptr, new SettingsTileGrid(tiles, this), this);
+    results->setObjectName(u"settingsSearchResults"_s);
+    _rest->addWidget(results);
+}
+
+QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
+{
+    QList<QWidget *> tiles;
+    for (const SettingsEntry &entry : group.entries)
+        tiles.append(tile(entry, withChips));
+    QWidget *view = panel(groupHeader(group, withChips, this), new SettingsTileGrid(tiles, this), this);
+    view->setObjectName(u"settingsGroup_"_s + group.key);
+    return view;
+}
+
+QWidget *SettingsScreen::recentGroup(const SettingsSession &session)
+{
+    const QList<SettingsEntry> entries = recentEntries(
+        searchCatalogue(session, pageTexts(this)), _scope.read(recentSettingsProvider).routes);
+    if (entries.isEmpty())
+        return nullptr;
+    const AppLocalizations l10n = pageTexts(this);
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(header);
+    icon->setPixmap(ui::icon(u"history"_s, ui::theme().colors.onSurfaceVariant, 20).pixmap(20, 20));
+    row->addWidget(icon);
+    auto *title = new QLabel(texts::recentlyUsedSettings(l10n), header);
+    keepMutedText(title);
+    row->addWidget(title, 1);
+    auto *clear = new ui::Button(texts::clear(l10n), ui::Button::Variant::Text, header);
+    clear->setObjectName(u"settingsRecentClear"_s);
+    connect(clear, &QAbstractButton::clicked, this,
+        [this] { _scope.notifier(recentSettingsProvider)->clear(); });
+    row->addWidget(clear);
+    QList<QWidget *> tiles;
+    for (const SettingsEntry &entry : entries)
+        tiles.append(tile(entry, false));
+    QWidget *view = panel(header, new SettingsTileGrid(tiles, this), this);
+    view->setObjectName(u"settingsGroup_recent"_s);
+    return view;
+}
+
+QWidget *SettingsScreen::tile(const SettingsEntry &entry, bool withChip)
+{
+    SettingsNavTile::Options options { .icon = entry.icon,
+        .title = entry.title,
+        .subtitle = entry.description,
+        .enabled = entry.enabled,
+        .disabledSubtitle = entry.disabledText,
+        .route = entry.route,
+        .locked = entry.locked,
+        .scope = withChip ? entry.scope : std::nullopt };
+    if (entry.action != SettingsAction::none)
+        options.onTap = [this, entry] { run(entry); };
+    auto *view = new SettingsNavTile(_scope, std::move(options), this);
+    view->setObjectName(u"settingsTile_"_s + entry.title);
+    return view;
+}
+
+QWidget *SettingsScreen::footer(const SettingsSession &session)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *footer = new QWidget;
+    auto *column = new QVBoxLayout(footer);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (session.signedIn) {
+        auto *signOut = new SettingsNavTile(
+            _scope, { .icon = u"logout"_s, .title = texts::logoutAccount(l10n), .onTap = [this] {
+                         confirmSignOut();
+                     } });
+        signOut->setObjectName(u"settingsSignOutTile"_s);
+        auto *remove = new SettingsNavTile(_scope,
+            { .icon = u"delete_forever"_s, .title = texts::deleteAccount(l10n), .onTap = [this] {
+                 if (router::Router *router = routerOf(this))
+                     pushPage(*router, locationOf(routeids::profileSettings));
+             } });
+        remove->setObjectName(u"settingsDeleteAccountTile"_s);
+        for (SettingsNavTile *danger : { signOut, remove }) {
+            for (QLabel *label : danger->findChildren<QLabel *>())
+                setTextColor(label, QColor::fromRgba(kSettingsDangerRed));
+            column->addWidget(danger);
+        }
+    }
+    const AppInfo &info = *_scope.read(appInfoProvider);
+    auto *version
+        = new QLabel(texts::version(l10n, info.version.isEmpty() ? u"1.0.0"_s : info.version,
+            info.buildNumber.isEmpty() ? u"1"_s : info.buildNumber));
+    version->setObjectName(u"settingsVersion"_s);
+    version->setAlignment(Qt::AlignCenter);
+    keepMutedText(version);
+    column->addWidget(version);
+    column->addWidget(new CheckForUpdatesButton(_scope), 0, Qt::AlignHCenter);
+    return footer;
+}
+
+void SettingsScreen::confirmSignOut()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::logout(l10n);
+    options.iconName = u"logout"_s;
+    QPointer self(this);
+    const std::optional<bool> answer = ConfirmationDialog::show(
+        this, texts::logoutAccount(l10n), texts::confirmLogout(l10n), options);
+    if (answer != true || !self)
+        return;
+    const auto session = _scope.notifier(authProvider);
+    runForOwner(this, [self, session]() -> QCoro::Task<void> {
+        co_await session->logout();
+        if (!self)
+            co_return;
+        if (router::Router *router = routerOf(self))
+            router->go(locationOf(routeids::login));
+    });
+}
+
+void SettingsScreen::run(const SettingsEntry &entry)
+{
+    router::Router *router = routerOf(this);
+    switch (entry.action) {
+    case SettingsAction::none:
+        return;
+    case SettingsAction::push:
+        if (router)
+            pushPage(*router, entry.target);
+        return;
+    case SettingsAction::switchCompany:
+        showCompanySwitcher(_scope, this);
+        return;
+    case SettingsAction::createCompany:
+        if (router)
+            pushPage(*router, locationOf(routeids::companySetup) + u"?new=1"_s);
+        return;
+    case SettingsAction::whatsappSupport:
+        openLink(buildSupportWhatsappUri(texts::whatsappSupportMessage(pageTexts(this))));
+        return;
+    case SettingsAction::helpCenter:
+        openLink(QUrl(OutsideServices::helpCenter()));
+        return;
+    case SettingsAction::sendFeedback:
+        openLink(buildMailtoUri(OutsideServices::infoMailbox(), u"Feedback"_s));
+        return;
+    case SettingsAction::termsOfUse:
+        openLink(QUrl(OutsideServices::productSite() + u"/terms"_s));
+        return;
+    case SettingsAction::privacyPolicy:
+        openLink(QUrl(OutsideServices::productSite() + u"/privacy"_s));
+        return;
+    case SettingsAction::webApp:
+        openLink(QUrl(OutsideServices::webApp()));
+        return;
+    }
+}
+
+void SettingsScreen::openLink(const QUrl &url)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    auto *launcher
+        = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
+    launchContactUri(launcher, url);
+}

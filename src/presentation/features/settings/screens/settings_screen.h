@@ -1,0 +1,65 @@
+#pragma once
+
+#include "presentation/features/settings/home/settings_catalogue.h"
+
+#include "state/subscription.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class ImagePickerService;
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+namespace ui {
+class TextField;
+}
+
+/// The settings home: the profile, the user's own settings, a search over every setting, the
+/// recently used ones, the company's settings in groups, support and legal links, sign out,
+/// the version and the update check.
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    SettingsScreen(
+        state::Scope &scope, std::shared_ptr<ImagePickerService> picker, QWidget *parent = nullptr);
+    ~SettingsScreen() override;
+
+    /// The normalised query; empty in the normal mode.
+    [[nodiscard]] QString query() const { return _query; }
+    /// Asks to sign out, and signs out once confirmed.
+    void confirmSignOut();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void rebuild();
+    void buildTop(const SettingsSession &session);
+    void buildNormalRest(const SettingsSession &session);
+    void buildSearchRest(const SettingsSession &session);
+    QWidget *groupView(const SettingsGroup &group, bool withChips);
+    QWidget *recentGroup(const SettingsSession &session);
+    QWidget *tile(const SettingsEntry &entry, bool withChip);
+    QWidget *footer(const SettingsSession &session);
+    void run(const SettingsEntry &entry);
+    void openLink(const QUrl &url);
+    [[nodiscard]] SettingsSession session() const;
+
+    state::Scope &_scope;
+    std::shared_ptr<ImagePickerService> _picker;
+    QVBoxLayout *_top;
+    ui::TextField *_search;
+    QVBoxLayout *_rest;
+    QString _query;
+    bool _placed = false;
+    state::Subscription _session;
+    state::Subscription _recent;
+};

@@ -1,0 +1,31 @@
+#include "presentation/features/settings/settings_routes.h"
+
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/screens/change_password_screen.h"
+#include "presentation/features/settings/screens/preferences_screen.h"
+#include "presentation/features/settings/screens/profile_edit_screen.h"
+#include "presentation/features/settings/screens/settings_screen.h"
+
+#include "state/container.h"
+
+std::vector<router::Route> settingsRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    return {
+        routes::page(routeids::settings,
+            [scope](const router::RouteState &) {
+                return new SettingsScreen(*scope, scope->read(profileImagePickerProvider));
+            }),
+        routes::page(routeids::preferenceSettings,
+            [scope](const router::RouteState &) { return new PreferencesScreen(*scope); }),
+        routes::page(routeids::profileSettings,
+            [scope](const router::RouteState &) {
+                return new ProfileEditScreen(*scope, scope->read(profileImagePickerProvider));
+            }),
+        routes::page(routeids::changePassword,
+            [scope](const router::RouteState &) { return new ChangePasswordScreen(*scope); }),
+    };
+}

@@ -1,0 +1,123 @@
+#include "settings_screen_fixture.h"
+
+#include "presentation/common/feedback/auto_save_feedback.h"
+#include "presentation/common/providers/locale_provider.h"
+#include "presentation/common/providers/theme_provider.h"
+#include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/features/settings/preferences/scale_row.h"
+#include "presentation/features/settings/screens/preferences_screen.h"
+
+#include "ui/slider.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace preferencesscreentest {
+
+using settingstest::Json;
+using testsupport::ScriptedReply;
+using testsupport::waitUntil;
+
+class PreferencesScreenTest : public settingstest::SettingsScreenTest {
+protected:
+    void openPreferences()
+    {
+        open(u"/settings/preferences"_s);
+        ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
+    }
+
+    QWidget *content() const
+    {
+        auto *found = window->findChild<QWidget *>(u"preferencesContent"_s);
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    void tapRow(const char *name)
+    {
+        auto *row = find<SettingsNavTile>(name);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    }
+
+    qsizetype settingsWrites() const
+    {
+        return std::ranges::count_if(server.requests(), [](const auto &request) {
+            return request.method == "PUT" && request.path == u"/api/v1/auth/settings"_s;
+        });
+    }
+};
+
+TEST_F(PreferencesScreenTest, ThemeLanguageAndZoneAreStoredAndTakeEffect)
+{
+    signInToBackend(true);
+    openPreferences();
+
+    choose([this] { tapRow("preferencesThemeRow"); }, u"dark"_s);
+    ASSERT_TRUE(
+        waitUntil([this] { return container.read(appThemeProvider).mode == AppThemeMode::Dark; }));
+    EXPECT_EQ(storedSettings()["theme"], "dark");
+
+    choose([this] { tapRow("preferencesLanguageRow"); }, u"pt-BR"_s);
+    ASSERT_TRUE(waitUntil(
+        [this] { return container.read(localeProvider).locale.languageCode == u"pt"_s; }));
+    EXPECT_EQ(storedSettings()["locale"], "pt-BR");
+
+    choose([this] { tapRow("preferencesTimezoneRow"); }, u"Europe/Madrid"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        const auto settings = container.read(userSettingsProvider).valueOrNull();
+        return settings && settings->timezone == u"Europe/Madrid"_s;
+    }));
+    EXPECT_EQ(storedSettings()["timezone"], "Europe/Madrid");
+}
+
+TEST_F(PreferencesScreenTest, ARefusedChangeKeepsThePageAndTheLocalLook)
+{
+    signInScripted(Json { { "theme", "light" } });
+    server.script("PUT", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(422, Json { { "message", "The theme is invalid." } }));
+    openPreferences();
+    const AppThemeMode before = container.read(appThemeProvider).mode;
+
+    choose([this] { tapRow("preferencesThemeRow"); }, u"dark"_s);
+    ASSERT_TRUE(waitUntil([this] { return container.read(userSettingsProvider).hasError(); }));
+    EXPECT_EQ(container.read(appThemeProvider).mode, before);
+    ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"preferencesError"_s), nullptr);
+    const auto signal = container.read(autoSaveFeedbackProvider);
+    ASSERT_TRUE(signal);
+    EXPECT_TRUE(signal->failed);
+}
+
+TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStoredLast)
+{
+    signInScripted();
+    // The first store answers late: the later steps must not be overtaken by it.
+    server.script("PUT", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(200,
+            Json { { "settings", Json { { "custom_theme", Json { { "font_scale", 1.15 } } } } } })
+            .withDelay(400));
+    server.script("PUT", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(200,
+            Json { { "settings", Json { { "custom_theme", Json { { "font_scale", 1.3 } } } } } }));
+    openPreferences();
+    auto *row = find<ScaleRow>("font_scaleRow");
+    ASSERT_NE(row, nullptr);
+    row->slider()->setFocus();
+    QTest::keyClick(row->slider(), Qt::Key_Right); // Default -> Large
+    EXPECT_EQ(container.read(appThemeProvider).fontScale, 1.15);
+    EXPECT_TRUE(waitUntil([row] { return row->badgeText() == u"Large"_s; }));
+    QTest::keyClick(row->slider(), Qt::Key_Right); // Large -> Extra Large, while the first waits
+    EXPECT_EQ(container.read(appThemeProvider).fontScale, 1.3);
+
+    ASSERT_TRUE(waitUntil([this] { return settingsWrites() == 2; }));
+    ASSERT_TRUE(waitUntil([this] {
+        const auto settings = container.read(userSettingsProvider).valueOrNull();
+        return settings && settings->customTheme
+            && settings->customTheme->json() == Json { { "font_scale", 1.3 } };
+    }));
+    EXPECT_EQ(server.requests().back().json()["custom_theme"]["font_scale"], 1.3);
+}
+
+} // namespace preferencesscreentest

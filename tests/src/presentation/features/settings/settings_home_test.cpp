@@ -1,0 +1,118 @@
+#include "settings_screen_fixture.h"
+
+#include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/features/settings/screens/change_password_screen.h"
+#include "presentation/features/settings/screens/settings_screen.h"
+
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace settingshometest {
+
+using settingstest::Json;
+using testsupport::waitUntil;
+
+class SettingsHomeTest : public settingstest::SettingsScreenTest {
+protected:
+    SettingsScreen *openHome()
+    {
+        open(u"/settings"_s);
+        SettingsScreen *home = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            home = window->findChild<SettingsScreen *>();
+            return home && home->isVisible();
+        }));
+        return home;
+    }
+
+    SettingsNavTile *tile(const QString &title) const
+    {
+        for (auto *found : window->findChildren<SettingsNavTile *>(u"settingsTile_"_s + title)) {
+            if (found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    void search(const QString &text)
+    {
+        auto *field = find<ui::TextField>("settingsSearchField");
+        ASSERT_NE(field, nullptr);
+        field->lineEdit()->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+};
+
+TEST_F(SettingsHomeTest, AMemberSeesCompanyEntriesGreyedAndTheSearchFindsThem)
+{
+    signInScripted();
+    ASSERT_NE(openHome(), nullptr);
+    ASSERT_NE(tile(u"Company data"_s), nullptr);
+    EXPECT_TRUE(tile(u"Company data"_s)->hasNormalLook()) << "the owner may edit";
+    EXPECT_NE(window->findChild<QWidget *>(u"profileSection"_s), nullptr);
+
+    search(u"  TAX "_s);
+    ASSERT_TRUE(waitUntil([this] { return tile(u"Tax Rates"_s) != nullptr; }));
+    EXPECT_EQ(tile(u"Preferences"_s), nullptr) << "the groups hide while searching";
+    auto *field = find<ui::TextField>("settingsSearchField");
+    EXPECT_TRUE(field->lineEdit()->hasFocus()) << "the field keeps the focus";
+
+    search(u"rate tax"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        auto *none = window->findChild<QLabel *>(u"settingsNoResults"_s);
+        return none && none->isVisible();
+    }));
+    EXPECT_EQ(window->findChild<QLabel *>(u"settingsNoResults"_s)->text(),
+        u"No settings found for \"rate tax\""_s);
+}
+
+TEST_F(SettingsHomeTest, SignOutFromTheAppBarAsksFirstThenGoesToTheSignIn)
+{
+    signInToBackend(false);
+    SettingsScreen *home = openHome();
+    ASSERT_NE(home, nullptr);
+    confirm([this] { clickWhenEnabled("settingsLogoutAction"); }, false);
+    EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
+    confirm([this] { clickWhenEnabled("settingsLogoutAction"); }, true);
+    ASSERT_TRUE(waitUntil([this] { return location().startsWith(u"/auth/login"_s); }));
+    EXPECT_EQ(container.read(authProvider).status, AuthStatus::unauthenticated);
+}
+
+TEST_F(SettingsHomeTest, AWrongCurrentPasswordIsRefusedThenTheChangeEndsOtherSessions)
+{
+    signInToBackend(false);
+    open(u"/settings/profile/change-password"_s);
+    ASSERT_TRUE(
+        waitUntil([this] { return window->findChild<ChangePasswordScreen *>() != nullptr; }));
+    auto type = [this](const char *field, const QString &text) {
+        auto *edit = find<ui::TextField>(field)->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    };
+    type("currentPasswordField", u"wrong horse"_s);
+    type("newPasswordField", u"battery staple"_s);
+    type("confirmPasswordField", u"battery staple"_s);
+    clickWhenEnabled("changePasswordButton");
+    ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_FALSE(window->findChild<ChangePasswordScreen *>()->isBusy());
+    EXPECT_EQ(postToBackend(u"/auth/login"_s,
+                  Json { { "email", "ana@shop.com" }, { "password", "battery staple" } }),
+        401);
+
+    type("currentPasswordField", u"correct horse"_s);
+    clickWhenEnabled("changePasswordButton");
+    ASSERT_TRUE(waitForNoticeContaining(u"Password changed"_s));
+    EXPECT_EQ(postToBackend(u"/auth/login"_s,
+                  Json { { "email", "ana@shop.com" }, { "password", "battery staple" } }),
+        200);
+    EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated)
+        << "this session goes on";
+}
+
+} // namespace settingshometest
