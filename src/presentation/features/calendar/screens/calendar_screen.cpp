@@ -179,8 +179,10 @@ void CalendarScreen::showPage(int page)
 {
     _page = page;
     _focusedDate = calendarDateForPage(_viewMode, page, _today);
-    if (_pageWidget)
+    if (_pageWidget) {
+        _pageWidget->hide();
         _pageWidget->deleteLater();
+    }
     auto *modeButton = new CalendarViewModeButton(
         _viewMode, { CalendarViewMode::Week, CalendarViewMode::Month });
     connect(modeButton, &CalendarViewModeButton::modeChosen, this,

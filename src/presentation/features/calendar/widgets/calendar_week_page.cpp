@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
@@ -12,7 +13,9 @@
 #include "state/widgets.h"
 
 #include <QTimer>
+
 #include <QVBoxLayout>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -93,15 +96,22 @@ void CalendarWeekPage::connectCanvas()
         [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
     connect(_canvas, &WeekGridCanvas::activityDropped, this,
         [this](const ScheduledActivity &activity, QDate day, const QString &time) {
-            applyCalendarActivityReschedule(this, _scope, activity, day, time);
+            runForOwner(this, [this, activity, day, time]() -> QCoro::Task<> {
+                co_await applyCalendarActivityReschedule(this, _scope, activity, day, time);
+            });
         });
     connect(_canvas, &WeekGridCanvas::activityDroppedOnStrip, this,
         [this](const ScheduledActivity &activity, QDate day, bool clearTime) {
-            applyCalendarActivityReschedule(this, _scope, activity, day, std::nullopt, clearTime);
+            runForOwner(this, [this, activity, day, clearTime]() -> QCoro::Task<> {
+                co_await applyCalendarActivityReschedule(
+                    this, _scope, activity, day, std::nullopt, clearTime);
+            });
         });
     connect(_canvas, &WeekGridCanvas::activityResized, this,
         [this](const QString &id, int oldMinutes, int delta) {
-            saveActivityLength(this, _scope, id, oldMinutes, delta);
+            runForOwner(this, [this, id, oldMinutes, delta]() -> QCoro::Task<> {
+                co_await saveActivityLength(this, _scope, id, oldMinutes, delta);
+            });
         });
 }
 

@@ -699,6 +699,7 @@ void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QP
     for (const int index : chip.hidden)
         menu.addItem(QString(), calendarcard::titleOf(l10n, timed.at(index)), index);
     const auto chosen = menu.choose(global);
-    if (chosen && day < _placed.size())
+    // The days may have been replaced while the menu was open.
+    if (chosen && day < _placed.size() && chosen->toInt() < _placed.at(day).timed.size())
         emit activityOpened(_placed.at(day).timed.at(chosen->toInt()));
 }
