@@ -59,8 +59,9 @@ TEST_F(ActivityRights, AMemberSeesOnlyTheActivitiesSheIsPartOf)
     const Reply calendar
         = backend.get(u"/activities/calendar?start_date=2026-03-02&end_date=2026-03-08"_s, fay);
     ASSERT_EQ(calendar.status, 200);
+    const Json days = calendar.data()["calendar"];
     QStringList shown;
-    for (const Json &activity : calendar.data()["calendar"]["2026-03-03"]["activities"])
+    for (const Json &activity : days["2026-03-03"]["activities"])
         shown.append(rightsValueText(activity["id"]));
     EXPECT_EQ(shown, (QStringList { hers, along }));
     EXPECT_EQ(backend.get(u"/activities/"_s + hers, fay).status, 200);
