@@ -42,9 +42,8 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     QFont font = theme.font(theme.text.titleSmall);
     font.setWeight(QFont::DemiBold);
     _title->setFont(font);
-    QPalette palette = _title->palette();
-    palette.setColor(QPalette::WindowText, theme.colors.onPrimary);
-    _title->setPalette(palette);
+    // The application's style sheet gives labels the surface's text colour, over any palette.
+    _title->setStyleSheet(u"QLabel { color: %1; }"_s.arg(theme.colors.onPrimary.name()));
     _title->setMinimumWidth(40);
     auto *previous = chevron(u"chevron_left"_s, u"calendarPrevious"_s);
     auto *next = chevron(u"chevron_right"_s, u"calendarNext"_s);

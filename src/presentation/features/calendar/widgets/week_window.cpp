@@ -37,7 +37,9 @@ int firstVisibleDay(double offset, double dayWidth)
 {
     if (dayWidth <= 0)
         return 0;
-    return std::clamp(int(std::floor(offset / dayWidth)), 0, 6);
+    // The end offset is a whole number of days worked out in floating point; a rounding error
+    // must not show the day before as the first.
+    return std::clamp(int(std::floor(offset / dayWidth + 1e-9)), 0, 6);
 }
 
 int lastVisibleDay(double offset, double dayWidth, double width)

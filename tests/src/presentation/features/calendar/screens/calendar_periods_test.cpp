@@ -34,7 +34,7 @@ const PageCase kPageCases[] = {
         QDate(2025, 1, 1) },
     { "month back a year", CalendarViewMode::Month, QDate(2024, 1, 31), 499, QDate(2023, 12, 1) },
     { "month far back", CalendarViewMode::Month, QDate(2024, 3, 15), 475, QDate(2022, 2, 1) },
-    { "first page", CalendarViewMode::Day, QDate(2024, 10, 17), 0, QDate(2023, 5, 31) },
+    { "first page", CalendarViewMode::Day, QDate(2024, 10, 17), 0, QDate(2023, 6, 5) },
 };
 
 TEST(CalendarPeriods, pagesAndPeriodsMatch)

@@ -52,6 +52,10 @@ TEST_F(CalendarScreenTest, ADropOnTheStripMakesTheActivityUntimed)
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(canvas->stripColumnRect(4));
     drag(canvas, timed, canvas->stripColumnRect(4)->center());
+    // The untimed activity follows on the same project: move this one alone.
+    auto *skip = waitForChild<QAbstractButton>(u"cascadeSkip"_s);
+    ASSERT_NE(skip, nullptr);
+    QTest::mouseClick(skip, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return text(stored(timed)["scheduled_date"]).left(10) == day(4); }));
     EXPECT_TRUE(stored(timed)["scheduled_time"].is_null());

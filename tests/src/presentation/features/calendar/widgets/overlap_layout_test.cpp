@@ -25,8 +25,8 @@ TEST(TimeGridGeometry, positionsSnapToQuarters)
     const double hour = 100;
     const Case cases[] = {
         { "grid top", 0, { 6, 0 } },
-        { "09:07 rounds down", 307 / 60.0 * hour, { 9, 0 } },
-        { "09:08 rounds up", 308 / 60.0 * hour, { 9, 15 } },
+        { "09:07 rounds down", 187 / 60.0 * hour, { 9, 0 } },
+        { "09:08 rounds up", 188 / 60.0 * hour, { 9, 15 } },
         { "half a quarter rounds up", 187.5 / 60.0 * hour, { 9, 15 } },
         { "last full quarter", 15.75 * hour, { 21, 45 } },
         // The last 7.5 minutes would snap to 22:00, past the latest start.
