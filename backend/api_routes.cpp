@@ -1,5 +1,7 @@
 #include "backend/api.h"
 
+#include "backend/activity_rights.h"
+
 #include "backend/json_text.h"
 #include "backend/map_tiles.h"
 #include "backend/rights.h"
@@ -173,6 +175,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { {}, u"/*"_s,
             [](const SignedInCall &call, const PathMatch &) {
                 checkRecordRights(call.session, call.request, call.request.segments);
+                checkActivityRights(call.session, call.request, call.request.segments);
                 return false;
             } },
         { "POST", u"/companies/:id/team/create-with-user"_s,

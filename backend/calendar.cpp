@@ -1,5 +1,6 @@
 #include "backend/calendar.h"
 
+#include "backend/activity_rights.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/people.h"
@@ -78,9 +79,13 @@ std::optional<Response> Calendar::handle(
     if (first != u"activities" || path.size() < 2)
         return std::nullopt;
     if (path.size() == 2 && get && path.at(1) == u"calendar")
-        return days(requireCompany(session), request);
+        return days(session, request);
     if (path.size() == 2 && get && path.at(1) == u"schedule")
-        return schedule(requireCompany(session), request);
+        return schedule(session, request);
+    if (path.size() == 2 && get) {
+        if (const auto id = parseId(path.at(1)))
+            return detail(session, *id);
+    }
     if (path.size() == 3 && path.at(2) == u"photos") {
         if (const auto id = parseId(path.at(1)))
             return photos(session, *id, request);
@@ -90,14 +95,16 @@ std::optional<Response> Calendar::handle(
 }
 
 std::vector<Json> Calendar::between(
-    std::int64_t companyId, const QString &start, const QString &end)
+    const Session &session, const QString &start, const QString &end)
 {
+    const std::int64_t companyId = requireCompany(session);
+    const bool ownOnly = seesOnlyAssignedActivities(session);
     ListQuery query;
     query.limit = 100000;
     std::vector<Json> found;
     for (Json &activity : _records.list(activityScope(companyId), query).items) {
         const QString day = fromStd(field(activity, "scheduled_date")).left(10);
-        if (day >= start && day <= end)
+        if (day >= start && day <= end && (!ownOnly || isOwnActivity(session, activity)))
             found.push_back(std::move(activity));
     }
     std::stable_sort(found.begin(), found.end(), [](const Json &a, const Json &b) {
@@ -107,7 +114,17 @@ std::vector<Json> Calendar::between(
     return found;
 }
 
-Response Calendar::days(std::int64_t companyId, const Request &request)
+std::optional<Response> Calendar::detail(const Session &session, std::int64_t activityId)
+{
+    if (!seesOnlyAssignedActivities(session))
+        return std::nullopt;
+    const auto found = _records.find(activityScope(requireCompany(session)), activityId);
+    if (!found || !isOwnActivity(session, *found))
+        throw ApiError::notFound();
+    return std::nullopt;
+}
+
+Response Calendar::days(const Session &session, const Request &request)
 {
     const auto [start, end] = rangeOf(request);
     const QStringList assignees
@@ -118,7 +135,7 @@ Response Calendar::days(std::int64_t companyId, const Request &request)
     for (QDate day = start; day <= end; day = day.addDays(1))
         calendar[dayText(day)] = Json { { "activities", Json::array() } };
     for (Json &activity :
-        between(companyId, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
+        between(session, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
         if (!assignees.isEmpty() && !assignees.contains(fromStd(field(activity, "assigned_to"))))
             continue;
         if (!salespeople.isEmpty()
@@ -130,8 +147,9 @@ Response Calendar::days(std::int64_t companyId, const Request &request)
     return Response::ok(Json { { "calendar", calendar } });
 }
 
-Response Calendar::schedule(std::int64_t companyId, const Request &request)
+Response Calendar::schedule(const Session &session, const Request &request)
 {
+    const std::int64_t companyId = requireCompany(session);
     const auto [start, end] = rangeOf(request);
     Json days = Json::array();
     Json emptyDays = Json::object();
@@ -158,7 +176,7 @@ Response Calendar::schedule(std::int64_t companyId, const Request &request)
     }
     Json unassigned = emptyDays;
     for (Json &activity :
-        between(companyId, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
+        between(session, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
         const auto row = rowOf.find(field(activity, "assigned_to"));
         if (row == rowOf.end())

@@ -29,14 +29,17 @@ public:
         const Session &session, const Request &request, const QStringList &path);
 
 private:
-    Response days(std::int64_t companyId, const Request &request);
-    Response schedule(std::int64_t companyId, const Request &request);
+    Response days(const Session &session, const Request &request);
+    Response schedule(const Session &session, const Request &request);
+    /// GET /activities/{id}: a member who sees only their own activities gets 404 for others.
+    std::optional<Response> detail(const Session &session, std::int64_t activityId);
     Response photos(const Session &session, std::int64_t activityId, const Request &request);
     Response deletePhoto(std::int64_t companyId, std::int64_t photoId);
     Response projectPhotos(std::int64_t companyId, std::int64_t projectId);
 
     /// The company's activities between two dates (both included), by scheduled date and time.
-    std::vector<Json> between(std::int64_t companyId, const QString &start, const QString &end);
+    /// Only the member's own when they see only assigned activities.
+    std::vector<Json> between(const Session &session, const QString &start, const QString &end);
 
     Database &_db;
     Records &_records;

@@ -6,6 +6,7 @@
 #include "presentation/common/navigation/entry_routes.h"
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/auth/auth_routes.h"
+#include "presentation/features/calendar/calendar_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
@@ -38,6 +39,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));
+    append(workspace, calendarRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));

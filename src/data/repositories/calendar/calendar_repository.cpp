@@ -1,6 +1,7 @@
 #include "data/repositories/calendar/calendar_repository.h"
 
 #include "core/network/api_constants.h"
+#include "core/network/path_ids.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -120,6 +121,37 @@ QCoro::Task<> CalendarRepository::batchReschedule(Json updates)
     body["updates"] = std::move(updates);
     const RepositoryRequest request { "PATCH", u"/activities/batch/reschedule"_s, body };
     co_await send(request);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::getActivity(QString activityId)
+{
+    const RepositoryRequest request { "GET", u"/activities/"_s + pathSegment(activityId) };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::rescheduleActivity(
+    QString activityId, ActivityReschedule reschedule)
+{
+    Json fields { { "scheduled_date", reschedule.newDate.toStdString() } };
+    if (reschedule.clearTime)
+        fields["scheduled_time"] = nullptr;
+    else if (reschedule.newTime)
+        fields["scheduled_time"] = reschedule.newTime->toStdString();
+    if (!reschedule.changeReason.isEmpty())
+        fields["change_reason"] = reschedule.changeReason.toStdString();
+    if (reschedule.force)
+        fields["force_schedule"] = true;
+    const RepositoryRequest request = activityPost(activityId, u"reschedule"_s, fields);
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::updateActivity(QString activityId, Json changes)
+{
+    const RepositoryRequest request { "PUT", u"/activities/"_s + pathSegment(activityId), changes };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::startTravel(QString activityId)

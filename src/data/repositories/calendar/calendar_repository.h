@@ -58,6 +58,16 @@ struct CascadeRequest {
     QStringList includeConfirmedIds;
 };
 
+// Where a reschedule moves an activity. A time left out keeps the current one; `clearTime`
+// makes the activity untimed; `force` books it despite the calendar's warnings.
+struct ActivityReschedule {
+    QString newDate; // yyyy-MM-dd
+    std::optional<QString> newTime;
+    bool clearTime = false;
+    QString changeReason;
+    bool force = false;
+};
+
 // Scheduled activities on the backend: the calendar, the field workflow of a crew on site, photos,
 // checklist, internal notes and the week schedule. Failures reach the caller as they happened:
 // the HTTP client's own (a 422 carries the schedule warnings of its body), or the type failure of
@@ -74,6 +84,7 @@ public:
         std::optional<QStringList> salespersonIds = std::nullopt);
     QCoro::Task<QList<ScheduledActivity>> getActivities(ActivityListFilter filter = {});
     QCoro::Task<Json> getSchedule(QString startDate, QString endDate);
+    QCoro::Task<ScheduledActivity> getActivity(QString activityId);
     QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
     QCoro::Task<Order> getOrder(QString orderId);
 
@@ -90,6 +101,10 @@ public:
     // `signature` is the image as the signature pad encodes it.
     QCoro::Task<ScheduledActivity> saveSignature(
         QString activityId, QString customerName, QString signature);
+    QCoro::Task<ScheduledActivity> rescheduleActivity(
+        QString activityId, ActivityReschedule reschedule);
+    // The changed fields only; a 422 carries the calendar's warnings.
+    QCoro::Task<ScheduledActivity> updateActivity(QString activityId, Json changes);
     QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
 
     QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);

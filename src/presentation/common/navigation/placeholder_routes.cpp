@@ -100,8 +100,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
             { keyedPlaceholder(routeids::invoices, routeids::invoiceDetail) }),
         placeholder(routeids::payments),
         placeholder(routeids::commissions),
-        withChildren(placeholder(routeids::calendar),
-            { keyedPlaceholder(routeids::calendar, routeids::calendarActivity) }),
         placeholder(routeids::companyTeam),
         placeholder(routeids::teamMembersSchedule),
         placeholder(routeids::teamMemberForm),

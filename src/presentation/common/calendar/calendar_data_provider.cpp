@@ -1,0 +1,111 @@
+#include "presentation/common/calendar/calendar_data_provider.h"
+
+#include "core/utils/provider_registry.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const ProviderRegistration kCalendarDataRegistration(
+    u"calendarDataProvider"_s, calendarDataProvider);
+const ProviderRegistration kPaintedCalendarDataRegistration(
+    u"paintedCalendarDataProvider"_s, paintedCalendarDataProvider);
+
+QString dayKey(QDate date)
+{
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+// The calendar date a moment holds in its own zone: the backend sends days without a zone.
+QDate calendarDay(const DateTime &moment)
+{
+    return QDate::fromString(moment.toIsoDate(), Qt::ISODate);
+}
+
+QCoro::Task<bool> hidesCancelled(state::Ref &ref)
+{
+    try {
+        const CalendarSettings settings
+            = co_await ref.watchFuture(calendarSettingsProvider(QString()));
+        co_return settings.hideCancelledActivities;
+    } catch (...) {
+        co_return false;
+    }
+}
+
+} // namespace
+
+CalendarDataKey calendarDataKey(
+    const QStringList &assignedUserIds, QDate start, QDate end, const QStringList &salespersonIds)
+{
+    return { assignedUserIds, dayKey(start), dayKey(end), salespersonIds };
+}
+
+CalendarDays readCalendarDays(const Json &body, bool hideCancelled)
+{
+    CalendarDays days;
+    const auto data = body.find("data");
+    if (data == body.end() || !data->is_object())
+        return days;
+    const auto calendar = data->find("calendar");
+    const Json &map = calendar != data->end() && !calendar->is_null() ? *calendar : *data;
+    if (!map.is_object())
+        return days;
+    for (const auto &[key, day] : map.items()) {
+        QList<ScheduledActivity> activities;
+        const auto listed = day.is_object() ? day.find("activities") : day.end();
+        if (day.is_object() && listed != day.end() && listed->is_array()) {
+            for (const Json &item : *listed) {
+                ScheduledActivity activity = ScheduledActivity::fromJson(item);
+                if (!hideCancelled || activity.status != ScheduledActivityStatus::Cancelled)
+                    activities.append(std::move(activity));
+            }
+        }
+        days.insert(QString::fromStdString(key), activities);
+    }
+    return days;
+}
+
+CalendarDays paintCarriedOverDays(CalendarDays days, QDate start, QDate end)
+{
+    const CalendarDays raw = days;
+    for (const QList<ScheduledActivity> &activities : raw) {
+        for (const ScheduledActivity &activity : activities) {
+            if (!activity.rolledFromDate || !activity.scheduledDate)
+                continue;
+            const QDate scheduled = calendarDay(*activity.scheduledDate);
+            QDate cursor = std::max(calendarDay(*activity.rolledFromDate), start);
+            for (; cursor < scheduled && cursor <= end; cursor = cursor.addDays(1)) {
+                days[dayKey(cursor)].append(activity.copyWith([cursor](ScheduledActivity &copy) {
+                    copy.scheduledDate = DateTime::parse(dayKey(cursor));
+                    copy.isCarriedOverDay = true;
+                }));
+            }
+        }
+    }
+    return days;
+}
+
+QCoro::Task<CalendarDays> loadCalendarData(state::Ref &ref, CalendarDataKey key)
+{
+    // Kept: the calendar's writes invalidate this family themselves, as every move of an
+    // activity ends by reloading every open calendar view.
+    const auto repository = ref.watch(calendarRepositoryProvider);
+    const auto &[assigned, start, end, salespeople] = key;
+    const Json body = co_await repository->getCalendar(start, end, assigned, salespeople);
+    const bool hideCancelled = co_await hidesCancelled(ref);
+    co_return readCalendarDays(body, hideCancelled);
+}
+
+QCoro::Task<CalendarDays> loadPaintedCalendarData(state::Ref &ref, CalendarDataKey key)
+{
+    const CalendarDays days = co_await ref.watchFuture(calendarDataProvider(key));
+    co_return paintCarriedOverDays(days, QDate::fromString(std::get<1>(key), u"yyyy-MM-dd"_s),
+        QDate::fromString(std::get<2>(key), u"yyyy-MM-dd"_s));
+}

@@ -1,0 +1,37 @@
+#include "presentation/features/calendar/calendar_routes.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/calendar/screens/calendar_screen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The activity's own page is not built yet.
+router::Route activityPlaceholder()
+{
+    const QString name = routeids::calendarActivity.name.toString();
+    return routes::keyedPage(pathBelow(routeids::calendar, routeids::calendarActivity), name,
+        [name](const router::RouteState &state) -> QWidget * {
+            return new PlaceholderPage(name, state);
+        });
+}
+
+} // namespace
+
+std::vector<router::Route> calendarRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    return {
+        routes::withChildren(routes::page(routeids::calendar,
+                                 [scope](const router::RouteState &state) {
+                                     const QString id
+                                         = state.queryParameters.value(u"activityId"_s);
+                                     return new CalendarScreen(
+                                         *scope, id.isEmpty() ? std::nullopt : std::optional(id));
+                                 }),
+            { activityPlaceholder() }),
+    };
+}

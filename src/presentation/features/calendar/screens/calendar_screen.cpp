@@ -1,0 +1,349 @@
+#include "presentation/features/calendar/screens/calendar_screen.h"
+
+#include "core/errors/failure_log.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/storage/preferences_source.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/features/calendar/widgets/calendar_month_page.h"
+#include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
+#include "presentation/features/calendar/widgets/calendar_week_page.h"
+
+#include "prefs/preferences.h"
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/chip.h"
+#include "ui/date_picker.h"
+#include "ui/icon_button.h"
+#include "ui/inline_message.h"
+#include "ui/popup_menu.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOnlyMineKey = u"calendar_only_mine"_s;
+constexpr int kCompactCalendarWidth = 600;
+
+const PermissionDependencies &permissionDependencies()
+{
+    static const PermissionDependencies dependencies;
+    return dependencies;
+}
+
+QString calendarApiDay(QDate date)
+{
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+} // namespace
+
+CalendarScreen::CalendarScreen(
+    state::Container &scope, std::optional<QString> activityId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _today(QDate::currentDate())
+    , _focusedDate(_today)
+{
+    setObjectName(u"calendarScreen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QTimer::singleShot(0, this, [this, layout, activityId] {
+        buildHeader(layout);
+        buildFilterBar(layout);
+        _body = new QVBoxLayout;
+        layout->addLayout(_body, 1);
+        showPage(_page);
+        restoreOnlyMine();
+        if (activityId)
+            followLink(*activityId);
+        else
+            applyCompanyDefaultView();
+    });
+}
+
+CalendarScreen::~CalendarScreen() = default;
+
+QString CalendarScreen::signedInUserId() const
+{
+    const AuthState session = _scope.read(authProvider);
+    return session.user ? session.user->id : QString();
+}
+
+bool CalendarScreen::canManage() const
+{
+    const AuthState session = _scope.read(authProvider);
+    return session.user && session.user->company
+        && session.user->company->hasPermission(u"calendar.manage"_s, permissionDependencies());
+}
+
+bool CalendarScreen::compact() const
+{
+    return width() < kCompactCalendarWidth;
+}
+
+void CalendarScreen::buildHeader(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const ui::Theme &theme = ui::theme();
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(16, 8, 8, 8);
+    auto *title = new QLabel(texts::calendar(l10n));
+    title->setObjectName(u"calendarTitle"_s);
+    title->setFont(theme.font(theme.text.titleLarge));
+    header->addWidget(title, 1);
+    const auto action = [this, header](const QString &icon, const QString &tip, const QString &name,
+                            std::function<void()> run) {
+        auto *button = new ui::IconButton(icon);
+        button->setObjectName(name);
+        button->setToolTip(tip);
+        connect(button, &ui::IconButton::clicked, this, std::move(run));
+        header->addWidget(button);
+        return button;
+    };
+    action(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
+    action(u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
+        [this] { push(locationOf(routeids::calendarSchedule)); });
+    action(u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
+        [this] { pickDate(); });
+    action(u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s, [this] {
+        push(locationOf(routeids::routePlanner) + u"?date="_s + calendarApiDay(_focusedDate));
+    });
+    action(u"straighten"_s, texts::dailyWorkload(l10n), u"calendarDailyWorkload"_s,
+        [this] { push(locationOf(routeids::calendarWorkload)); });
+    if (canManage())
+        action(u"add_photo_alternate"_s, texts::importFromScreenshot(l10n), u"calendarImport"_s,
+            [this] { push(locationOf(routeids::calendarImport)); });
+    action(u"settings"_s, texts::calendarSettings(l10n), u"calendarSettingsButton"_s,
+        [this] { push(locationOf(routeids::calendarSettings)); });
+    layout->addLayout(header);
+}
+
+void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 0, 16, 8);
+    _onlyMine = new ui::Chip(texts::onlyMine(l10n), ui::Chip::Kind::Filter);
+    _onlyMine->setObjectName(u"calendarOnlyMine"_s);
+    _onlyMine->setIconName(u"person_pin"_s);
+    _onlyMine->setCheckable(true);
+    connect(_onlyMine, &ui::Chip::clicked, this, [this] { toggleOnlyMine(); });
+    bar->addWidget(_onlyMine);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    auto *banner = new ui::InlineMessage(this);
+    banner->setObjectName(u"calendarAssignedOnlyBanner"_s);
+    banner->showMessage(ui::InlineMessage::Kind::Info,
+        texts::calendarAssignedOnlyNotice(l10n) + u"\n"_s
+            + texts::calendarAssignedOnlyNoticeHint(l10n));
+    layout->addWidget(banner);
+    _assignedOnlyBanner = banner;
+    _session
+        = state::watch(_scope, authProvider, this, [this](const AuthState &) { refreshChips(); });
+}
+
+void CalendarScreen::refreshChips()
+{
+    const AuthState session = _scope.read(authProvider);
+    const QString me = signedInUserId();
+    _onlyMine->setVisible(!me.isEmpty());
+    _onlyMine->setChecked(_filters.personIds == QStringList { me } && !me.isEmpty());
+    const bool assignedOnly = session.user && session.user->company
+        && session.user->company->seesOnlyAssignedSchedule();
+    _assignedOnlyBanner->setVisible(assignedOnly);
+}
+
+void CalendarScreen::showPage(int page)
+{
+    _page = page;
+    _focusedDate = calendarDateForPage(_viewMode, page, _today);
+    if (_pageWidget) {
+        _pageWidget->hide();
+        _pageWidget->deleteLater();
+    }
+    auto *modeButton = new CalendarViewModeButton(
+        _viewMode, { CalendarViewMode::Week, CalendarViewMode::Month });
+    connect(modeButton, &CalendarViewModeButton::modeChosen, this,
+        [this](CalendarViewMode mode) { changeViewMode(mode); });
+    if (_viewMode == CalendarViewMode::Month) {
+        auto *month = new CalendarMonthPage(_scope, _focusedDate, _filters, modeButton);
+        connect(month, &CalendarMonthPage::previousPeriod, this, [this] { navigateBy(-1); });
+        connect(month, &CalendarMonthPage::nextPeriod, this, [this] { navigateBy(1); });
+        connect(month, &CalendarMonthPage::dayOpened, this, [this](QDate day) { openDay(day); });
+        _pageWidget = month;
+    } else {
+        auto *week = new CalendarWeekPage(_scope, _focusedDate, _filters, canManage(), modeButton);
+        connect(week, &CalendarWeekPage::previousPeriod, this, [this] { navigateBy(-1); });
+        connect(week, &CalendarWeekPage::nextPeriod, this, [this] { navigateBy(1); });
+        connect(week, &CalendarWeekPage::dayOpened, this, [this](QDate day) { openDay(day); });
+        connect(week, &CalendarWeekPage::activityOpened, this, [this](const QString &id) {
+            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
+        });
+        _pageWidget = week;
+    }
+    _body->addWidget(_pageWidget, 1);
+    prefetchAround(page);
+}
+
+void CalendarScreen::prefetchAround(int page)
+{
+    for (const int neighbour : { page - 1, page + 1 }) {
+        const CalendarRange range
+            = calendarRangeFor(_viewMode, calendarDateForPage(_viewMode, neighbour, _today));
+        // Reading starts the load; the page that shows the period later finds it cached.
+        (void)_scope.read(paintedCalendarDataProvider(
+            calendarDataKey(_filters.personIds, range.start, range.end, _filters.salespersonIds)));
+    }
+}
+
+void CalendarScreen::navigateBy(int delta)
+{
+    if (_body)
+        showPage(std::max(0, _page + delta));
+}
+
+void CalendarScreen::goToToday()
+{
+    if (_body)
+        showPage(kCalendarTodayPage);
+}
+
+void CalendarScreen::goToDate(QDate date)
+{
+    if (_body && date.isValid())
+        showPage(calendarPageForDate(_viewMode, date, _today));
+}
+
+void CalendarScreen::openDay(QDate date)
+{
+    // Without a day view of its own, the calendar opens the day's week.
+    if (!_body)
+        return;
+    _viewMode = CalendarViewMode::Week;
+    showPage(calendarPageForDate(_viewMode, date, _today));
+}
+
+void CalendarScreen::changeViewMode(CalendarViewMode mode)
+{
+    if (mode == _viewMode || !_body)
+        return;
+    const QDate focused = _focusedDate;
+    _viewMode = mode;
+    showPage(calendarPageForDate(mode, focused, _today));
+}
+
+void CalendarScreen::pickDate()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    ui::DatePicker picker(
+        { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, _focusedDate, this);
+    picker.setObjectName(u"calendarDatePicker"_s);
+    picker.setRange(QDate(2020, 1, 1), QDate(2030, 1, 1));
+    if (picker.exec() == QDialog::Accepted)
+        goToDate(picker.selectedDate());
+}
+
+void CalendarScreen::push(const QString &location)
+{
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, location);
+}
+
+void CalendarScreen::applyCompanyDefaultView()
+{
+    runForOwner(this, [this]() -> QCoro::Task<> {
+        QPointer<CalendarScreen> self = this;
+        try {
+            const CalendarSettings settings
+                = co_await readProviderFuture(_scope, calendarSettingsProvider(QString()));
+            const auto mode = calendarViewModeNamed(settings.defaultView);
+            if (self && mode && _viewMode == CalendarViewMode::Week)
+                changeViewMode(*mode);
+        } catch (...) {
+            // The calendar stays in the week view.
+            logIgnoredFailure(u"[CALENDAR] default view"_s, std::current_exception());
+        }
+    });
+}
+
+void CalendarScreen::followLink(QString activityId)
+{
+    runForOwner(this, [this, activityId]() -> QCoro::Task<> {
+        QPointer<CalendarScreen> self = this;
+        try {
+            const auto repository = _scope.read(calendarRepositoryProvider);
+            const ScheduledActivity activity = co_await repository->getActivity(activityId);
+            if (self && activity.scheduledDate)
+                goToDate(QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate));
+        } catch (...) {
+            // The calendar stays on the present week.
+            logIgnoredFailure(u"[CALENDAR] activity link"_s, std::current_exception());
+        }
+    });
+}
+
+void CalendarScreen::restoreOnlyMine()
+{
+    const auto stored = _scope.read(preferencesSourceProvider)->open().getBool(kOnlyMineKey);
+    if (!stored.value_or(false) || applyOnlyMine())
+        return;
+    // Signed in later: apply once the user is known.
+    _onlyMineWait = state::watch(_scope, authProvider, this, [this](const AuthState &session) {
+        if (session.user && applyOnlyMine())
+            QTimer::singleShot(0, this, [this] { _onlyMineWait = {}; });
+    });
+}
+
+bool CalendarScreen::applyOnlyMine()
+{
+    const QString me = signedInUserId();
+    if (me.isEmpty())
+        return false;
+    if (_filters.personIds.isEmpty()) {
+        _filters.personIds = { me };
+        refreshChips();
+        showPage(_page);
+    }
+    return true;
+}
+
+void CalendarScreen::toggleOnlyMine()
+{
+    const QString me = signedInUserId();
+    if (_filters.personIds == QStringList { me })
+        _filters.personIds.clear();
+    else
+        _filters.personIds = { me };
+    refreshChips();
+    showPage(_page);
+    persistOnlyMine();
+}
+
+void CalendarScreen::persistOnlyMine()
+{
+    _scope.read(preferencesSourceProvider)
+        ->open()
+        .setBool(kOnlyMineKey, _filters.personIds == QStringList { signedInUserId() });
+}

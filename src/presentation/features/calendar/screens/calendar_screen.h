@@ -1,0 +1,75 @@
+#pragma once
+
+#include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_filters.h"
+
+#include "state/subscription.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QVBoxLayout;
+namespace state {
+class Container;
+}
+namespace ui {
+class Chip;
+}
+
+// The workspace's calendar: one period per page, the present one on page 500, paged with the
+// bar's previous and next, "Go to Today" and a picked date. It opens on the company's default
+// view, or on the week of the activity a link names, with "Only mine" as the user left it.
+class CalendarScreen : public QWidget {
+    Q_OBJECT
+public:
+    CalendarScreen(
+        state::Container &scope, std::optional<QString> activityId, QWidget *parent = nullptr);
+    ~CalendarScreen() override;
+
+    [[nodiscard]] CalendarViewMode viewMode() const { return _viewMode; }
+    [[nodiscard]] int page() const { return _page; }
+    [[nodiscard]] QDate focusedDate() const { return _focusedDate; }
+    [[nodiscard]] const CalendarFilters &filters() const { return _filters; }
+    [[nodiscard]] QWidget *currentPage() const { return _pageWidget; }
+
+    void navigateBy(int delta);
+    void goToToday();
+    void goToDate(QDate date);
+    void openDay(QDate date);
+    void changeViewMode(CalendarViewMode mode);
+
+private:
+    void buildHeader(QVBoxLayout *layout);
+    void buildFilterBar(QVBoxLayout *layout);
+    void showPage(int page);
+    void prefetchAround(int page);
+    void pickDate();
+    void push(const QString &location);
+    void applyCompanyDefaultView();
+    void followLink(QString activityId);
+    void restoreOnlyMine();
+    bool applyOnlyMine();
+    void toggleOnlyMine();
+    void persistOnlyMine();
+    void refreshChips();
+    [[nodiscard]] QString signedInUserId() const;
+    [[nodiscard]] bool canManage() const;
+    [[nodiscard]] bool compact() const;
+
+    state::Container &_scope;
+    CalendarViewMode _viewMode = CalendarViewMode::Week;
+    int _page = kCalendarTodayPage;
+    QDate _today;
+    QDate _focusedDate;
+    CalendarFilters _filters;
+    QVBoxLayout *_body = nullptr;
+    QPointer<QWidget> _pageWidget;
+    ui::Chip *_onlyMine = nullptr;
+    QWidget *_assignedOnlyBanner = nullptr;
+    state::Subscription _onlyMineWait;
+    state::Subscription _session;
+};

@@ -1,0 +1,16 @@
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+
+#include "core/utils/icu_text.h"
+#include "l10n/app_localizations.h"
+
+#include <QDateTime>
+#include <QTime>
+
+QString calendarDateText(const AppLocalizations &l10n, QDate date, const QString &skeleton)
+{
+    const QString tag = l10n.countryCode().isEmpty()
+        ? l10n.languageCode()
+        : l10n.languageCode() + QLatin1Char('-') + l10n.countryCode();
+    // Noon keeps the date whatever the clocks do that day.
+    return icutext::formatSkeleton(tag, skeleton, QDateTime(date, QTime(12, 0)));
+}

@@ -1,0 +1,54 @@
+#include "presentation/features/calendar/widgets/calendar_month_page.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+#include "presentation/features/calendar/widgets/calendar_page_frame.h"
+#include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/month_grid_canvas.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CalendarDataKey monthKey(QDate month, const CalendarFilters &filters)
+{
+    const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, month);
+    return calendarDataKey(filters.personIds, range.start, range.end, filters.salespersonIds);
+}
+
+} // namespace
+
+CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, CalendarFilters filters,
+    QWidget *viewModeButton, QWidget *parent)
+    : QWidget(parent)
+    , _month(month)
+    , _filters(std::move(filters))
+    , _canvas(new MonthGridCanvas)
+    , _frame(new CalendarPageFrame(scope, monthKey(month, _filters), _canvas, viewModeButton,
+          [this](const CalendarDays &days) {
+              const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, _month);
+              _canvas->setDays(_month,
+                  calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
+                      _filters.typeKeys, QDate::currentDate()));
+          }))
+{
+    setObjectName(u"calendarMonthPage"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+    connect(_frame->bar(), &CalendarPeriodNavBar::previousRequested, this,
+        &CalendarMonthPage::previousPeriod);
+    connect(
+        _frame->bar(), &CalendarPeriodNavBar::nextRequested, this, &CalendarMonthPage::nextPeriod);
+    connect(_canvas, &MonthGridCanvas::dayOpened, this, &CalendarMonthPage::dayOpened);
+    QTimer::singleShot(0, this, [this] {
+        _frame->bar()->setTitle(
+            calendarDateText(AppLocalizations::of(this), _month, u"MMMMyyyy"_s));
+    });
+}

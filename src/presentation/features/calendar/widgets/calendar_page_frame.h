@@ -1,0 +1,41 @@
+#pragma once
+
+#include "presentation/common/calendar/calendar_data_provider.h"
+
+#include "state/subscription.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class CalendarPeriodNavBar;
+class QStackedLayout;
+namespace state {
+class Container;
+}
+
+// What every calendar page has around its period: the title bar, and the loader or the error
+// in place of the content until the period's days have come.
+class CalendarPageFrame : public QWidget {
+    Q_OBJECT
+public:
+    using DaysShown = std::function<void(const CalendarDays &)>;
+
+    CalendarPageFrame(state::Container &scope, const CalendarDataKey &key, QWidget *content,
+        QWidget *viewModeButton, DaysShown onDays, QWidget *parent = nullptr);
+
+    [[nodiscard]] CalendarPeriodNavBar *bar() const { return _bar; }
+
+private:
+    void render(const state::AsyncValue<CalendarDays> &days);
+
+    state::Container &_scope;
+    CalendarPeriodNavBar *_bar;
+    QWidget *_content;
+    QStackedLayout *_stack;
+    QWidget *_loader;
+    QPointer<QWidget> _error;
+    DaysShown _onDays;
+    state::Subscription _data;
+};

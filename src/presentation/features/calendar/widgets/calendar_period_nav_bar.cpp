@@ -1,0 +1,95 @@
+#include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSideBox = 56;
+constexpr int kWideBar = 600;
+
+ui::IconButton *chevron(const QString &icon, const QString &name)
+{
+    auto *button = new ui::IconButton(icon);
+    button->setObjectName(name);
+    button->setMinimumSize(36, 36);
+    button->setContentColor(ui::theme().colors.onPrimary);
+    return button;
+}
+
+} // namespace
+
+CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *parent)
+    : QWidget(parent)
+    , _balance(new QWidget)
+    , _title(new QLabel)
+{
+    setObjectName(u"calendarPeriodNavBar"_s);
+    const ui::Theme &theme = ui::theme();
+    _balance->setFixedWidth(kSideBox);
+    _title->setObjectName(u"calendarPeriodTitle"_s);
+    _title->setAlignment(Qt::AlignCenter);
+    QFont font = theme.font(theme.text.titleSmall);
+    font.setWeight(QFont::DemiBold);
+    _title->setFont(font);
+    // The application's style sheet gives labels the surface's text colour, over any palette.
+    _title->setStyleSheet(u"QLabel { color: %1; }"_s.arg(theme.colors.onPrimary.name()));
+    _title->setMinimumWidth(40);
+    auto *previous = chevron(u"chevron_left"_s, u"calendarPrevious"_s);
+    auto *next = chevron(u"chevron_right"_s, u"calendarNext"_s);
+    connect(previous, &ui::IconButton::clicked, this, &CalendarPeriodNavBar::previousRequested);
+    connect(next, &ui::IconButton::clicked, this, &CalendarPeriodNavBar::nextRequested);
+    QTimer::singleShot(0, this, [this, previous, next] {
+        const AppLocalizations l10n = AppLocalizations::of(this);
+        previous->setToolTip(texts::previous(l10n));
+        next->setToolTip(texts::next(l10n));
+    });
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(0);
+    row->addWidget(_balance);
+    row->addWidget(previous);
+    row->addWidget(_title, 1);
+    row->addWidget(next);
+    auto *modeBox = new QWidget;
+    modeBox->setFixedWidth(kSideBox);
+    auto *modeLayout = new QHBoxLayout(modeBox);
+    modeLayout->setContentsMargins(0, 0, 0, 0);
+    modeLayout->addWidget(viewModeButton, 0, Qt::AlignCenter);
+    row->addWidget(modeBox);
+}
+
+void CalendarPeriodNavBar::setTitle(const QString &title)
+{
+    _title->setText(title);
+}
+
+QString CalendarPeriodNavBar::title() const
+{
+    return _title->text();
+}
+
+void CalendarPeriodNavBar::paintEvent(QPaintEvent *)
+{
+    const ui::Theme &theme = ui::theme();
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::withAlpha(theme.colors.primary, 0.85));
+    painter.setPen(theme.colors.outlineVariant);
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+void CalendarPeriodNavBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _balance->setVisible(width() >= kWideBar);
+}

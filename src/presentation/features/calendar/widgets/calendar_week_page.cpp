@@ -1,0 +1,128 @@
+#include "presentation/features/calendar/widgets/calendar_week_page.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+#include "presentation/features/calendar/widgets/calendar_page_frame.h"
+#include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/week_grid_canvas.h"
+
+#include "state/widgets.h"
+
+#include <QTimer>
+
+#include <QVBoxLayout>
+#include <qcoro/qcorotask.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kClockRefreshMs = 30'000;
+
+CalendarDataKey weekKey(QDate weekStart, const CalendarFilters &filters)
+{
+    const CalendarRange range = calendarRangeFor(CalendarViewMode::Week, weekStart);
+    return calendarDataKey(filters.personIds, range.start, range.end, filters.salespersonIds);
+}
+
+} // namespace
+
+QList<CalendarDay> calendarDays(
+    const CalendarDays &days, QDate first, int count, const QSet<QString> &typeKeys, QDate today)
+{
+    QList<CalendarDay> shown;
+    for (int i = 0; i < count; ++i) {
+        CalendarDay day;
+        day.date = first.addDays(i);
+        day.isToday = day.date == today;
+        for (const ScheduledActivity &activity : days.value(day.date.toString(u"yyyy-MM-dd"_s))) {
+            if (typeKeys.isEmpty() || typeKeys.contains(activity.typeKeyOrName()))
+                day.activities.append(activity);
+        }
+        shown.append(day);
+    }
+    return shown;
+}
+
+CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
+    CalendarFilters filters, bool canManage, QWidget *viewModeButton, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _weekStart(weekStart)
+    , _filters(std::move(filters))
+    , _canvas(new WeekGridCanvas)
+    , _frame(new CalendarPageFrame(_scope, weekKey(weekStart, _filters), _canvas, viewModeButton,
+          [this](const CalendarDays &days) {
+              _canvas->setDays(
+                  calendarDays(days, _weekStart, 7, _filters.typeKeys, QDate::currentDate()));
+          }))
+    , _clock(new QTimer(this))
+{
+    setObjectName(u"calendarWeekPage"_s);
+    _canvas->setCanManage(canManage);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+    connectCanvas();
+    connect(_clock, &QTimer::timeout, _canvas,
+        [this] { _canvas->setNow(QDateTime::currentDateTime()); });
+    _clock->start(kClockRefreshMs);
+    _settings = state::watch(
+        _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
+            if (settings.hasValue() && settings.value().maxOverlapColumns)
+                _canvas->setCompanyCap(int(*settings.value().maxOverlapColumns));
+        });
+    QTimer::singleShot(0, this, &CalendarWeekPage::updateTitle);
+}
+
+void CalendarWeekPage::connectCanvas()
+{
+    CalendarPeriodNavBar *bar = _frame->bar();
+    connect(bar, &CalendarPeriodNavBar::previousRequested, this, [this] {
+        if (!_canvas->pageDays(-1))
+            emit previousPeriod();
+    });
+    connect(bar, &CalendarPeriodNavBar::nextRequested, this, [this] {
+        if (!_canvas->pageDays(1))
+            emit nextPeriod();
+    });
+    connect(_canvas, &WeekGridCanvas::windowChanged, this, &CalendarWeekPage::updateTitle);
+    connect(_canvas, &WeekGridCanvas::dayOpened, this, &CalendarWeekPage::dayOpened);
+    connect(_canvas, &WeekGridCanvas::activityOpened, this,
+        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    connect(_canvas, &WeekGridCanvas::activityDropped, this,
+        [this](const ScheduledActivity &activity, QDate day, const QString &time) {
+            runForOwner(this, [this, activity, day, time]() -> QCoro::Task<> {
+                co_await applyCalendarActivityReschedule(this, _scope, activity, day, time);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::activityDroppedOnStrip, this,
+        [this](const ScheduledActivity &activity, QDate day, bool clearTime) {
+            runForOwner(this, [this, activity, day, clearTime]() -> QCoro::Task<> {
+                co_await applyCalendarActivityReschedule(
+                    this, _scope, activity, day, std::nullopt, clearTime);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::activityResized, this,
+        [this](const QString &id, int oldMinutes, int delta) {
+            runForOwner(this, [this, id, oldMinutes, delta]() -> QCoro::Task<> {
+                co_await saveActivityLength(this, _scope, id, oldMinutes, delta);
+            });
+        });
+}
+
+void CalendarWeekPage::updateTitle()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const QDate first = _weekStart.addDays(_canvas->firstVisibleDay());
+    const QDate last = _weekStart.addDays(_canvas->lastVisibleDay());
+    if (_canvas->visibleDays() == 1)
+        _frame->bar()->setTitle(calendarDateText(l10n, first, u"yMMMEd"_s));
+    else
+        _frame->bar()->setTitle(calendarDateText(l10n, first, u"MMMd"_s) + u" - "_s
+            + calendarDateText(l10n, last, u"yMMMd"_s));
+}

@@ -1,0 +1,170 @@
+#include "presentation/features/calendar/widgets/cascade_reschedule_flow.h"
+
+#include "core/errors/error_messages.h"
+#include "data/models/calendar/cascade_plan.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kApply = 10;
+constexpr int kSkip = 11;
+const QString kKeepGaps = u"preserve_gaps"_s;
+
+enum class CascadeAnswer { Dismissed, Skip, Apply };
+
+QString apiDate(QDate date)
+{
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+QCoro::Task<std::optional<CascadePlan>> preview(
+    state::Container &scope, QString activityId, CascadeRequest request)
+{
+    try {
+        const auto repository = scope.read(calendarRepositoryProvider);
+        co_return co_await repository->rescheduleCascade(activityId, request);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QLabel *wrapped(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString followerLine(const CascadeChange &change)
+{
+    const QString name = change.label.isEmpty() ? change.type : change.label;
+    if (change.newDate.isEmpty() || change.newDate == change.oldDate)
+        return u"• "_s + name;
+    return u"• %1: %2 → %3"_s.arg(name, change.oldDate, change.newDate);
+}
+
+QCoro::Task<CascadeAnswer> askCascade(
+    QWidget *context, const CascadePlan &plan, QString typeName, QDate newDate)
+{
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::cascadeTitle(l10n), context);
+    dialog->setObjectName(u"cascadeDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QString date = calendarDateText(l10n, newDate, u"yMMMd"_s);
+    dialog->contentLayout()->addWidget(wrapped(texts::cascadeQuestion(l10n, typeName, date)));
+    dialog->contentLayout()->addWidget(wrapped(texts::cascadeModeKeepGaps(l10n)));
+    for (const CascadeChange &change : plan.changes)
+        dialog->contentLayout()->addWidget(wrapped(followerLine(change)));
+    if (!plan.skipped.isEmpty())
+        dialog->contentLayout()->addWidget(wrapped(texts::cascadeLockedHeader(l10n)));
+    for (const CascadeChange &change : plan.skipped)
+        dialog->contentLayout()->addWidget(wrapped(followerLine(change)));
+    dialog->addAction(texts::cascadeSkip(l10n), ui::Dialog::ActionRole::Secondary, kSkip)
+        ->setObjectName(u"cascadeSkip"_s);
+    dialog->addAction(texts::cascadeApply(l10n), ui::Dialog::ActionRole::Primary, kApply)
+        ->setObjectName(u"cascadeApply"_s);
+    auto answer = std::make_shared<CascadeAnswer>(CascadeAnswer::Dismissed);
+    QObject::connect(dialog, &QDialog::finished, dialog, [answer](int result) {
+        if (result == kApply)
+            *answer = CascadeAnswer::Apply;
+        else if (result == kSkip)
+            *answer = CascadeAnswer::Skip;
+    });
+    dialog->open();
+    co_await DialogClosed(dialog);
+    co_return *answer;
+}
+
+} // namespace
+
+QString cascadeTypeName(const ScheduledActivity &activity)
+{
+    switch (activity.type) {
+    case ScheduledActivityType::Template:
+        return u"Field measure"_s;
+    case ScheduledActivityType::Fabrication:
+        return u"Manufacturer order"_s;
+    case ScheduledActivityType::Layout:
+        return u"Layout"_s;
+    case ScheduledActivityType::Install:
+        return u"Install"_s;
+    case ScheduledActivityType::Invoice:
+        return u"Invoice"_s;
+    case ScheduledActivityType::Repair:
+        return u"Repair"_s;
+    case ScheduledActivityType::Delivery:
+        return u"Delivery"_s;
+    case ScheduledActivityType::Appointment:
+        return u"Appointment"_s;
+    case ScheduledActivityType::Measurement:
+        return u"Measurement"_s;
+    case ScheduledActivityType::Inspection:
+        return u"Inspection"_s;
+    case ScheduledActivityType::Removal:
+        return u"Removal"_s;
+    case ScheduledActivityType::Pickup:
+        return u"Customer Pickup"_s;
+    case ScheduledActivityType::Estimate:
+        return u"Estimate"_s;
+    case ScheduledActivityType::Custom:
+        return u"Custom"_s;
+    }
+    return u"Custom"_s;
+}
+
+QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget *context,
+    QDate newDate, std::optional<QString> newTime, state::Container &scope)
+{
+    if (clearTime)
+        newTime.reset();
+    if (!activity.scheduledDate)
+        co_return false;
+    if (QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate) == newDate)
+        co_return false;
+    QPointer<QWidget> view = context;
+    CascadeRequest request { apiDate(newDate), newTime, kKeepGaps, true, {} };
+    const auto plan = co_await preview(scope, activity.id, request);
+    if (!view)
+        co_return true;
+    if (!plan || !plan->hasFollowers())
+        co_return false;
+    const CascadeAnswer answer
+        = co_await askCascade(view, *plan, cascadeTypeName(activity), newDate);
+    if (!view || answer == CascadeAnswer::Dismissed)
+        co_return true;
+    if (answer == CascadeAnswer::Skip)
+        co_return false;
+    request.dryRun = false;
+    try {
+        const auto repository = scope.read(calendarRepositoryProvider);
+        const CascadePlan applied = co_await repository->rescheduleCascade(activity.id, request);
+        if (view)
+            SnackBarHelper::showSuccess(view,
+                texts::cascadeRescheduledCount(
+                    AppLocalizations::of(view), int(applied.changes.size()) + 1));
+    } catch (...) {
+        if (view)
+            SnackBarHelper::showError(view, friendlyErrorMessage(std::current_exception()));
+    }
+    co_return true;
+}

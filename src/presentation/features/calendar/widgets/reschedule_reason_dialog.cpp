@@ -1,0 +1,66 @@
+#include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/text_area.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kConfirmed = 10;
+constexpr int kMaxLength = 1000;
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> askRescheduleReasonIfRequired(
+    QWidget *context, state::Container &scope)
+{
+    // No waiting for the settings: while they load or failed, no reason is asked.
+    const auto settings = scope.read(calendarSettingsProvider(QString()));
+    if (!context || !settings.hasValue() || !settings.value().requireRescheduleReason)
+        co_return QString();
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::rescheduleReasonRequired(l10n), context);
+    dialog->setObjectName(u"rescheduleReasonDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setIconName(u"edit_calendar"_s);
+    auto *field = new ui::TextArea(QString(), 3);
+    field->setObjectName(u"rescheduleReasonField"_s);
+    field->setHint(texts::changeReasonHint(l10n));
+    field->setPrefixIcon(u"edit_note"_s);
+    dialog->contentLayout()->addWidget(field);
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"rescheduleReasonCancel"_s);
+    ui::Button *confirm
+        = dialog->addAction(texts::confirm(l10n), ui::Dialog::ActionRole::Primary, kConfirmed);
+    confirm->setObjectName(u"rescheduleReasonConfirm"_s);
+    confirm->setEnabled(false);
+    QObject::connect(
+        field, &ui::TextArea::textChanged, confirm, [field, confirm](const QString &text) {
+            if (text.size() > kMaxLength)
+                field->setText(text.left(kMaxLength));
+            confirm->setEnabled(!text.trimmed().isEmpty());
+        });
+    // Read when it finishes: the dialog is gone by the time the wait ends.
+    auto answer = std::make_shared<std::optional<QString>>();
+    QObject::connect(dialog, &QDialog::finished, field, [field, answer](int result) {
+        if (result == kConfirmed)
+            *answer = field->text().trimmed();
+    });
+    dialog->open();
+    field->setFocus();
+    co_await DialogClosed(dialog);
+    co_return *answer;
+}

@@ -1,0 +1,52 @@
+#include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+
+#include "ui/button.h"
+#include "ui/dialog.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kScheduleAnyway = 10;
+
+} // namespace
+
+QCoro::Task<bool> showScheduleWarningDialog(QWidget *context, QStringList warnings)
+{
+    if (!context)
+        co_return false;
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::scheduleWarning(l10n), context);
+    dialog->setObjectName(u"scheduleWarningDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setIconName(u"warning_amber"_s);
+    for (const QString &warning : warnings) {
+        auto *line = new QLabel(u"• "_s + warning);
+        line->setWordWrap(true);
+        dialog->contentLayout()->addWidget(line);
+    }
+    auto *question = new QLabel(texts::scheduleWarningConfirm(l10n));
+    question->setWordWrap(true);
+    dialog->contentLayout()->addWidget(question);
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"scheduleWarningCancel"_s);
+    dialog->addAction(texts::scheduleAnyway(l10n), ui::Dialog::ActionRole::Primary, kScheduleAnyway)
+        ->setObjectName(u"scheduleWarningForce"_s);
+    auto forced = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QDialog::finished, dialog,
+        [forced](int result) { *forced = result == kScheduleAnyway; });
+    dialog->open();
+    co_await DialogClosed(dialog);
+    co_return *forced;
+}

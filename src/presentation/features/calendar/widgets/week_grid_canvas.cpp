@@ -1,0 +1,705 @@
+#include "presentation/features/calendar/widgets/week_grid_canvas.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/utils/clock_preference.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "presentation/features/calendar/widgets/calendar_card_painter.h"
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+#include "presentation/features/calendar/widgets/time_grid_geometry.h"
+#include "presentation/features/calendar/widgets/week_window.h"
+
+#include "ui/popup_menu.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kHeadersHeight = 52;
+constexpr double kStripCardHeight = 104;
+constexpr double kStripCardGap = 2;
+constexpr double kStripLeastHeight = 28;
+constexpr double kResizeEdge = 10;
+constexpr double kDragImageWidth = 120;
+constexpr qreal kDraggedOpacity = 0.3;
+constexpr qreal kDragImageOpacity = 0.9;
+
+bool isWeekend(QDate date)
+{
+    return date.dayOfWeek() >= 6;
+}
+
+QRectF stripCardRect(const QRectF &column, int index)
+{
+    return QRectF(column.left() + 1, column.top() + 2 + index * (kStripCardHeight + kStripCardGap),
+        column.width() - 2, kStripCardHeight);
+}
+
+} // namespace
+
+WeekGridCanvas::WeekGridCanvas(QWidget *parent)
+    : QWidget(parent)
+    , _now(QDateTime::currentDateTime())
+    , _scrollBar(new QScrollBar(Qt::Vertical, this))
+{
+    setObjectName(u"weekGridCanvas"_s);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    _scrollBar->setObjectName(u"weekGridScrollBar"_s);
+    connect(_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        _scrollY = value;
+        update();
+    });
+}
+
+void WeekGridCanvas::setDays(QList<CalendarDay> days)
+{
+    _days = std::move(days);
+    relayout();
+}
+
+void WeekGridCanvas::setCompanyCap(std::optional<int> cap)
+{
+    _companyCap = cap;
+    relayout();
+}
+
+void WeekGridCanvas::setCanManage(bool canManage)
+{
+    _canManage = canManage;
+}
+
+void WeekGridCanvas::setNow(const QDateTime &now)
+{
+    _now = now;
+    update();
+}
+
+int WeekGridCanvas::visibleDays() const
+{
+    return weekwindow::visibleDaysFor(width());
+}
+
+int WeekGridCanvas::firstVisibleDay() const
+{
+    return weekwindow::firstVisibleDay(_offset, _dayWidth);
+}
+
+int WeekGridCanvas::lastVisibleDay() const
+{
+    return weekwindow::lastVisibleDay(_offset, _dayWidth, width());
+}
+
+bool WeekGridCanvas::pageDays(int direction)
+{
+    const double maxOffset = weekwindow::maxOffsetFor(width(), _dayWidth);
+    if (direction > 0 && _offset >= maxOffset - 0.5)
+        return false;
+    if (direction < 0 && _offset <= 0)
+        return false;
+    setOffset(_offset + direction * _dayWidth * visibleDays());
+    return true;
+}
+
+void WeekGridCanvas::jumpToDay(int index)
+{
+    setOffset(index * _dayWidth);
+}
+
+void WeekGridCanvas::setOffset(double offset)
+{
+    _offset = std::clamp(offset, 0.0, weekwindow::maxOffsetFor(width(), _dayWidth));
+    relayout();
+    emit windowChanged();
+}
+
+double WeekGridCanvas::headersHeight() const
+{
+    return visibleDays() > 1 ? kHeadersHeight : 0;
+}
+
+double WeekGridCanvas::stripHeight() const
+{
+    int most = 0;
+    for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
+        most = std::max(most, int(_placed.at(day).untimed.size()));
+    if (most == 0)
+        return 0;
+    const double screen = window() ? window()->height() : height();
+    const double bound = std::clamp(screen * 0.28, 90.0, 260.0);
+    const double content
+        = std::max(kStripLeastHeight, most * (kStripCardHeight + kStripCardGap)) + 4;
+    return std::min(content, bound);
+}
+
+double WeekGridCanvas::gridTop() const
+{
+    return headersHeight() + stripHeight();
+}
+
+double WeekGridCanvas::columnLeft(int day) const
+{
+    return timegrid::kGutterWidth + day * _dayWidth - _offset;
+}
+
+int WeekGridCanvas::dayAtX(double x) const
+{
+    if (x < timegrid::kGutterWidth || _dayWidth <= 0)
+        return -1;
+    const int day = int(std::floor((x - timegrid::kGutterWidth + _offset) / _dayWidth));
+    return day >= 0 && day < _days.size() ? day : -1;
+}
+
+double WeekGridCanvas::gridY(double y) const
+{
+    return y - gridTop() + _scrollY;
+}
+
+QPointF WeekGridCanvas::pointAt(int day, int minuteOfDay) const
+{
+    return { columnLeft(day) + _dayWidth / 2,
+        gridTop() + timegrid::topFor(minuteOfDay, _hourHeight) - _scrollY };
+}
+
+std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
+{
+    for (int day = 0; day < _placed.size(); ++day) {
+        const PlacedDay &placed = _placed.at(day);
+        for (const overlap::PlacedCard &card : placed.column.cards) {
+            if (placed.timed.at(card.index).id == activityId)
+                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+        }
+        for (int i = 0; i < placed.untimed.size(); ++i) {
+            if (placed.untimed.at(i).id == activityId && stripColumnRect(day))
+                return stripCardRect(*stripColumnRect(day), i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> WeekGridCanvas::stripColumnRect(int day) const
+{
+    const double strip = stripHeight();
+    if (strip <= 0)
+        return std::nullopt;
+    return QRectF(columnLeft(day), headersHeight(), _dayWidth, strip);
+}
+
+void WeekGridCanvas::relayout()
+{
+    const double width = this->width();
+    const int days = weekwindow::visibleDaysFor(width);
+    _dayWidth = weekwindow::dayWidthFor(width, days);
+    if (!_initialOffsetApplied && !_days.isEmpty() && isVisible()) {
+        const int today = int(_days.first().date.daysTo(_now.date()));
+        _offset = weekwindow::initialOffset(
+            today, _dayWidth, weekwindow::maxOffsetFor(width, _dayWidth));
+        _initialOffsetApplied = true;
+    }
+    _offset = std::clamp(_offset, 0.0, weekwindow::maxOffsetFor(width, _dayWidth));
+    placeDays();
+    _hourHeight = timegrid::hourHeightFor(height() - gridTop());
+    placeDays();
+    clampScroll();
+    applyInitialScroll();
+    update();
+}
+
+void WeekGridCanvas::placeDays()
+{
+    _placed.clear();
+    const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
+    for (const CalendarDay &day : std::as_const(_days)) {
+        PlacedDay placed;
+        QList<overlap::Item> items;
+        for (const ScheduledActivity &activity : day.activities) {
+            const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
+            if (!start) {
+                placed.untimed.append(activity);
+                continue;
+            }
+            const int index = int(placed.timed.size());
+            placed.timed.append(activity);
+            items.append(
+                { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+        }
+        overlap::Resize resize;
+        if (_gesture == Gesture::Resizing) {
+            for (int i = 0; i < placed.timed.size(); ++i) {
+                if (placed.timed.at(i).id == _grabbed.id)
+                    resize = { i, _resizeDelta };
+            }
+        }
+        placed.column = overlap::placeDayColumn(
+            overlap::layoutOverlappingEvents(items), _dayWidth - 1, _hourHeight, cap, resize);
+        _placed.append(placed);
+    }
+}
+
+void WeekGridCanvas::clampScroll()
+{
+    const double viewport = height() - gridTop();
+    const int range = std::max(0, int(std::ceil(timegrid::kHourRows * _hourHeight - viewport)));
+    _scrollBar->setGeometry(width() - 10, int(gridTop()), 10, std::max(0, int(viewport)));
+    _scrollBar->setRange(0, range);
+    _scrollBar->setPageStep(std::max(1, int(viewport)));
+    _scrollBar->setVisible(range > 0);
+    _scrollY = std::clamp(_scrollY, 0.0, double(range));
+}
+
+void WeekGridCanvas::applyInitialScroll()
+{
+    if (_initialScrollApplied || _days.isEmpty() || !isVisible())
+        return;
+    _initialScrollApplied = true;
+    const bool holdsToday
+        = std::any_of(_days.cbegin(), _days.cend(), [](const CalendarDay &d) { return d.isToday; });
+    const int hour = _now.time().hour();
+    const double viewport = height() - gridTop();
+    double target = 2 * _hourHeight;
+    if (holdsToday && hour > 5 && hour < 22)
+        target = (hour * 60 + _now.time().minute() - timegrid::kFirstMinute) / 60.0 * _hourHeight
+            - viewport / 3;
+    _scrollBar->setValue(int(std::lround(target)));
+    _scrollY = _scrollBar->value();
+}
+
+WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
+{
+    Hit hit;
+    if (point.y() < headersHeight())
+        return hit;
+    const int day = dayAtX(point.x());
+    if (day < 0 || day >= _placed.size())
+        return hit;
+    const PlacedDay &placed = _placed.at(day);
+    if (point.y() < gridTop()) {
+        const auto column = stripColumnRect(day);
+        for (int i = 0; column && i < placed.untimed.size(); ++i) {
+            const QRectF rect = stripCardRect(*column, i);
+            if (rect.contains(point))
+                return { &placed.untimed.at(i), rect, false, true };
+        }
+        return hit;
+    }
+    const QPointF local(point.x() - columnLeft(day), gridY(point.y()));
+    for (const overlap::PlacedChip &chip : placed.column.chips) {
+        if (chip.rect.contains(local)) {
+            hit.chipDay = day;
+            hit.chip = &chip;
+            return hit;
+        }
+    }
+    // Later cards lie above earlier ones.
+    for (auto card = placed.column.cards.crbegin(); card != placed.column.cards.crend(); ++card) {
+        if (!card->rect.contains(local))
+            continue;
+        hit.activity = &placed.timed.at(card->index);
+        hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
+        hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
+        return hit;
+    }
+    return hit;
+}
+
+std::optional<int> WeekGridCanvas::stripDayAt(const QPointF &point) const
+{
+    const double strip = stripHeight();
+    if (point.y() < headersHeight() || point.y() >= headersHeight() + strip || strip <= 0)
+        return std::nullopt;
+    const int day = dayAtX(point.x());
+    return day < 0 ? std::nullopt : std::optional(day);
+}
+
+void WeekGridCanvas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    relayout();
+    emit windowChanged();
+}
+
+void WeekGridCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+    emit windowChanged();
+}
+
+void WeekGridCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::theme().colors.surface);
+    paintGrid(painter);
+    paintStrip(painter);
+    paintHeaders(painter);
+    paintDragImage(painter);
+}
+
+void WeekGridCanvas::paintHeaders(QPainter &painter) const
+{
+    const double height = headersHeight();
+    if (height <= 0)
+        return;
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    painter.save();
+    painter.fillRect(QRectF(0, 0, width(), height), theme.colors.surface);
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, 0, width(), height));
+    QFont weekday = theme.font(theme.text.labelSmall);
+    weekday.setBold(true);
+    QFont number = theme.font(theme.text.titleMedium);
+    number.setBold(true);
+    for (int day = 0; day < _days.size(); ++day) {
+        const CalendarDay &entry = _days.at(day);
+        const QRectF cell(columnLeft(day), 0, _dayWidth, height);
+        if (entry.isToday)
+            painter.fillRect(cell, ui::withAlpha(theme.colors.primary, 0.88));
+        else if (isWeekend(entry.date))
+            painter.fillRect(cell, ui::withAlpha(theme.colors.surfaceContainerLow, 0.55));
+        painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+        painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurfaceVariant);
+        painter.setFont(weekday);
+        painter.drawText(cell.adjusted(0, 8, 0, -height / 2), Qt::AlignHCenter | Qt::AlignTop,
+            calendarDateText(l10n, entry.date, u"E"_s).toUpper());
+        painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurface);
+        painter.setFont(number);
+        painter.drawText(cell.adjusted(0, height / 2 - 6, 0, -4), Qt::AlignHCenter | Qt::AlignTop,
+            QString::number(entry.date.day()));
+    }
+    painter.restore();
+    painter.setPen(theme.colors.outlineVariant);
+    painter.drawLine(QPointF(0, height - 0.5), QPointF(width(), height - 0.5));
+}
+
+void WeekGridCanvas::paintStrip(QPainter &painter) const
+{
+    const double strip = stripHeight();
+    if (strip <= 0)
+        return;
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const double top = headersHeight();
+    painter.save();
+    painter.fillRect(QRectF(0, top, width(), strip), theme.colors.surface);
+    // "All Day" as its first word over its last.
+    const QStringList words = texts::allDay(l10n).split(u' ', Qt::SkipEmptyParts);
+    painter.setPen(theme.colors.outline);
+    painter.setFont(theme.font(theme.text.labelSmall));
+    if (!words.isEmpty())
+        painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
+            words.first() + u'\n' + words.last());
+    const std::optional<int> hovered
+        = _gesture == Gesture::Dragging ? stripDayAt(_pointer) : std::nullopt;
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, top, width(), strip));
+    for (int day = 0; day < _placed.size(); ++day) {
+        const QRectF column = *stripColumnRect(day);
+        if (hovered == day)
+            painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35));
+        painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
+        painter.drawLine(column.topRight(), column.bottomRight());
+        const auto &untimed = _placed.at(day).untimed;
+        for (int i = 0; i < untimed.size(); ++i) {
+            const bool dragged = _gesture == Gesture::Dragging && untimed.at(i).id == _grabbed.id;
+            painter.setOpacity(dragged ? kDraggedOpacity : 1);
+            calendarcard::paint(painter, stripCardRect(column, i), untimed.at(i), l10n);
+        }
+        painter.setOpacity(1);
+    }
+    painter.restore();
+    painter.setPen(theme.colors.outlineVariant);
+    painter.drawLine(QPointF(0, top + strip - 0.5), QPointF(width(), top + strip - 0.5));
+}
+
+void WeekGridCanvas::paintGrid(QPainter &painter) const
+{
+    const ui::Theme &theme = ui::theme();
+    const double top = gridTop();
+    painter.save();
+    painter.setClipRect(QRectF(0, top, width(), height() - top));
+    painter.translate(0, top - _scrollY);
+    painter.setFont(theme.font(theme.text.labelSmall));
+    painter.setPen(theme.colors.onSurfaceVariant);
+    for (int i = 0; i < timegrid::kHourRows; ++i) {
+        const double y = i == 0 ? 0 : i * _hourHeight - 6;
+        painter.drawText(QRectF(0, y, timegrid::kGutterWidth - 4, 14),
+            Qt::AlignRight | Qt::AlignTop,
+            ClockPreference::hourLabel(timegrid::kFirstMinute / 60 + i));
+    }
+    painter.save();
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, _scrollY, width(), height()));
+    for (int day = 0; day < _days.size(); ++day) {
+        painter.save();
+        painter.translate(columnLeft(day), 0);
+        paintColumn(painter, day);
+        painter.restore();
+    }
+    painter.restore();
+    const bool hoverShown = _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
+        && _hover->y() >= top && dayAtX(_hover->x()) >= 0;
+    if (hoverShown) {
+        const double y = gridY(_hover->y());
+        const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
+        QFont bold = theme.font(theme.text.labelSmall);
+        bold.setBold(true);
+        painter.setFont(bold);
+        const QRectF box(2, y - 8, timegrid::kGutterWidth - 4, 16);
+        QPainterPath path;
+        path.addRoundedRect(box, 4, 4);
+        painter.fillPath(path, theme.colors.primary);
+        painter.setPen(theme.colors.onPrimary);
+        painter.drawText(box, Qt::AlignCenter, label);
+    }
+    painter.restore();
+}
+
+void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
+{
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const CalendarDay &entry = _days.at(day);
+    const double gridHeight = timegrid::kHourRows * _hourHeight;
+    const QRectF box(0, 0, _dayWidth, gridHeight);
+    if (entry.isToday)
+        painter.fillRect(box, ui::withAlpha(theme.colors.primaryContainer, 0.15));
+    else if (isWeekend(entry.date))
+        painter.fillRect(box, theme.colors.surfaceContainerLow);
+    painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.3));
+    for (int i = 0; i < timegrid::kHourRows; ++i)
+        painter.drawLine(QPointF(0, i * _hourHeight), QPointF(_dayWidth, i * _hourHeight));
+    painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
+    painter.drawLine(box.topRight(), box.bottomRight());
+    if (day < _placed.size()) {
+        const PlacedDay &placed = _placed.at(day);
+        for (const overlap::PlacedCard &card : placed.column.cards) {
+            const ScheduledActivity &activity = placed.timed.at(card.index);
+            const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
+            painter.setOpacity(dragged ? kDraggedOpacity : 1);
+            calendarcard::paint(painter, card.rect, activity, l10n);
+        }
+        painter.setOpacity(1);
+        for (const overlap::PlacedChip &chip : placed.column.chips) {
+            QPainterPath path;
+            path.addRoundedRect(chip.rect, 4, 4);
+            painter.fillPath(path, theme.colors.surfaceContainerHighest);
+            painter.setPen(theme.colors.outlineVariant);
+            painter.drawPath(path);
+            QFont bold = theme.font(theme.text.labelSmall);
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.setPen(theme.colors.onSurface);
+            painter.drawText(chip.rect.adjusted(2, 2, -2, -2), Qt::AlignHCenter | Qt::AlignTop,
+                u"+%1\n"_s.arg(chip.hidden.size()) + texts::more(l10n));
+        }
+    }
+    const int hour = _now.time().hour();
+    if (entry.isToday && hour > 5 && hour < 22) {
+        const QColor brick = argb(fixedcolors::kBrick);
+        const double y = timegrid::topFor(hour * 60 + _now.time().minute(), _hourHeight);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(brick);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(0, y - 4.5, 9, 9));
+        painter.fillRect(QRectF(9, y - 0.75, _dayWidth - 9, 1.5), brick);
+    }
+    const bool dropHere
+        = _gesture == Gesture::Dragging && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
+    if (dropHere) {
+        const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
+        const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
+        QFont bold = theme.font(theme.text.labelSmall);
+        bold.setBold(true);
+        painter.setFont(bold);
+        const double labelWidth = QFontMetricsF(bold).horizontalAdvance(label) + 8;
+        const QRectF box(0, y - 1 - 8, labelWidth, 16);
+        QPainterPath path;
+        path.addRoundedRect(box, 4, 4);
+        painter.fillPath(path, theme.colors.secondary);
+        painter.setPen(theme.colors.onSecondary);
+        painter.drawText(box, Qt::AlignCenter, label);
+        painter.fillRect(
+            QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
+    }
+}
+
+void WeekGridCanvas::paintDragImage(QPainter &painter) const
+{
+    if (_gesture != Gesture::Dragging)
+        return;
+    const QRectF image(_pointer - _grabOffset, _grabSize);
+    painter.save();
+    painter.setOpacity(kDragImageOpacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::withAlpha(ui::theme().colors.shadow, 0.25));
+    painter.drawRoundedRect(image.translated(0, 3), 4, 4);
+    calendarcard::paint(painter, image, _grabbed, AppLocalizations::of(this));
+    painter.restore();
+}
+
+void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    setFocus();
+    _pressPoint = event->position();
+    _pointer = event->position();
+    if (event->position().y() < headersHeight()) {
+        const int day = dayAtX(event->position().x());
+        if (day >= 0)
+            emit dayOpened(_days.at(day).date);
+        return;
+    }
+    const Hit hit = hitAt(event->position());
+    if (hit.chip) {
+        openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
+        return;
+    }
+    if (!hit.activity)
+        return;
+    _grabbed = *hit.activity;
+    _grabbedFromStrip = hit.strip;
+    if (_canManage && hit.resizeEdge && !hit.strip) {
+        _gesture = Gesture::Resizing;
+        _resizeDelta = 0;
+        _resizeMinutes = overlap::eventLength(_grabbed.durationMinutes);
+        return;
+    }
+    _gesture = Gesture::Pressed;
+    _grabOffset = event->position() - hit.rect.topLeft();
+    const double height = hit.strip ? kStripCardHeight : std::clamp(hit.rect.height(), 36.0, 80.0);
+    _grabSize = QSizeF(kDragImageWidth, height);
+    // The grabbed point stays under the pointer, within the smaller image.
+    _grabOffset.setX(std::min(_grabOffset.x(), kDragImageWidth - 1));
+    _grabOffset.setY(std::min(_grabOffset.y(), height - 1));
+}
+
+void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    _pointer = event->position();
+    switch (_gesture) {
+    case Gesture::None:
+        _hover = event->position();
+        update();
+        break;
+    case Gesture::Pressed:
+        if (_canManage
+            && (event->position() - _pressPoint).manhattanLength()
+                >= QApplication::startDragDistance()) {
+            _gesture = Gesture::Dragging;
+            _hover.reset();
+            update();
+        }
+        break;
+    case Gesture::Dragging:
+        update();
+        break;
+    case Gesture::Resizing:
+        _resizeDelta = event->position().y() - _pressPoint.y();
+        placeDays();
+        update();
+        break;
+    }
+}
+
+void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const Gesture gesture = _gesture;
+    const double delta = _resizeDelta;
+    _gesture = Gesture::None;
+    _resizeDelta = 0;
+    if (gesture == Gesture::Pressed) {
+        update();
+        emit activityOpened(_grabbed);
+    } else if (gesture == Gesture::Dragging) {
+        finishDrag(event->position());
+    } else if (gesture == Gesture::Resizing) {
+        placeDays();
+        update();
+        const int minutes = int(std::lround(delta / _hourHeight * 60));
+        emit activityResized(_grabbed.id, _resizeMinutes, minutes);
+    }
+}
+
+void WeekGridCanvas::finishDrag(const QPointF &point)
+{
+    update();
+    if (const auto day = stripDayAt(point)) {
+        const bool timed = timegrid::parseTimeToMinutes(_grabbed.scheduledTime).has_value();
+        emit activityDroppedOnStrip(_grabbed, _days.at(*day).date, timed);
+        return;
+    }
+    const int day = dayAtX(point.x());
+    if (day < 0 || point.y() < gridTop())
+        return;
+    const double gridHeight = timegrid::kHourRows * _hourHeight;
+    const double y = std::clamp(gridY(point.y() - _grabOffset.y()), 0.0, gridHeight);
+    emit activityDropped(
+        _grabbed, _days.at(day).date, timegrid::apiTime(timegrid::yToTime(y, _hourHeight)));
+}
+
+void WeekGridCanvas::cancelGesture()
+{
+    _gesture = Gesture::None;
+    _resizeDelta = 0;
+    placeDays();
+    update();
+}
+
+void WeekGridCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && _gesture != Gesture::None) {
+        cancelGesture();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WeekGridCanvas::wheelEvent(QWheelEvent *event)
+{
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
+    const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
+    if (dx != 0)
+        setOffset(_offset - dx);
+    if (dy != 0)
+        _scrollBar->setValue(_scrollBar->value() - dy);
+    event->accept();
+}
+
+void WeekGridCanvas::leaveEvent(QEvent *event)
+{
+    _hover.reset();
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QPoint &global)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"calendarOverflowMenu"_s);
+    menu.addSection(calendarDateText(l10n, _days.at(day).date, u"MMMMEEEEd"_s));
+    const QList<ScheduledActivity> &timed = _placed.at(day).timed;
+    for (const int index : chip.hidden)
+        menu.addItem(QString(), calendarcard::titleOf(l10n, timed.at(index)), index);
+    const auto chosen = menu.choose(global);
+    // The days may have been replaced while the menu was open.
+    if (chosen && day < _placed.size() && chosen->toInt() < _placed.at(day).timed.size())
+        emit activityOpened(_placed.at(day).timed.at(chosen->toInt()));
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "presentation/features/calendar/widgets/calendar_day.h"
+#include "presentation/features/calendar/widgets/overlap_layout.h"
+
+#include <QPointF>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QScrollBar;
+
+// The week's body, painted whole: the day headers, the strip of untimed activities and the hour
+// grid from 06:00 to 22:00 under a fixed time gutter. Cards are dragged to another day and time
+// or onto the strip, and resized by their bottom edge; Escape cancels either. Every hit test uses
+// the geometry the painting uses.
+class WeekGridCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit WeekGridCanvas(QWidget *parent = nullptr);
+
+    // Seven days from Monday.
+    void setDays(QList<CalendarDay> days);
+    void setCompanyCap(std::optional<int> cap);
+    // Only those who may manage the calendar move and resize cards.
+    void setCanManage(bool canManage);
+    void setNow(const QDateTime &now);
+
+    [[nodiscard]] int visibleDays() const;
+    [[nodiscard]] int firstVisibleDay() const;
+    [[nodiscard]] int lastVisibleDay() const;
+    // Moves the window by a page of days; false at the week's edge, where the calendar moves
+    // to the next or previous week instead.
+    bool pageDays(int direction);
+    void jumpToDay(int index);
+    [[nodiscard]] double hourHeight() const { return _hourHeight; }
+    [[nodiscard]] double verticalScroll() const { return _scrollY; }
+
+    // Where a point of the grid lies, for tests and the drop: the window's point of a day's
+    // minute, and the rectangle a card is painted in.
+    [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
+    [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
+    [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
+
+signals:
+    void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
+    void activityDroppedOnStrip(const ScheduledActivity &activity, QDate day, bool clearTime);
+    void activityResized(const QString &activityId, int oldMinutes, int deltaMinutes);
+    void activityOpened(const ScheduledActivity &activity);
+    void dayOpened(QDate day);
+    void windowChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    struct PlacedDay {
+        overlap::DayColumn column;
+        QList<ScheduledActivity> timed;
+        QList<ScheduledActivity> untimed;
+    };
+    struct Hit {
+        const ScheduledActivity *activity = nullptr;
+        QRectF rect;
+        bool resizeEdge = false;
+        bool strip = false;
+        int chipDay = -1;
+        const overlap::PlacedChip *chip = nullptr;
+    };
+    enum class Gesture { None, Pressed, Dragging, Resizing };
+
+    void relayout();
+    void placeDays();
+    void applyInitialScroll();
+    void clampScroll();
+    void setOffset(double offset);
+    [[nodiscard]] double headersHeight() const;
+    [[nodiscard]] double stripHeight() const;
+    [[nodiscard]] double gridTop() const;
+    [[nodiscard]] double columnLeft(int day) const;
+    [[nodiscard]] int dayAtX(double x) const;
+    [[nodiscard]] double gridY(double y) const;
+    [[nodiscard]] Hit hitAt(const QPointF &point) const;
+    [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
+    void paintHeaders(QPainter &painter) const;
+    void paintStrip(QPainter &painter) const;
+    void paintGrid(QPainter &painter) const;
+    void paintColumn(QPainter &painter, int day) const;
+    void paintDragImage(QPainter &painter) const;
+    void finishDrag(const QPointF &point);
+    void cancelGesture();
+    void openChip(const overlap::PlacedChip &chip, int day, const QPoint &global);
+
+    QList<CalendarDay> _days;
+    QList<PlacedDay> _placed;
+    std::optional<int> _companyCap;
+    bool _canManage = false;
+    QDateTime _now;
+    double _hourHeight = 100;
+    double _dayWidth = 100;
+    double _offset = 0;
+    double _scrollY = 0;
+    bool _initialOffsetApplied = false;
+    bool _initialScrollApplied = false;
+    QScrollBar *_scrollBar;
+
+    Gesture _gesture = Gesture::None;
+    ScheduledActivity _grabbed;
+    bool _grabbedFromStrip = false;
+    QPointF _pressPoint;
+    QPointF _grabOffset;
+    QSizeF _grabSize;
+    QPointF _pointer;
+    int _resizeMinutes = 0;
+    double _resizeDelta = 0;
+    std::optional<QPointF> _hover;
+};

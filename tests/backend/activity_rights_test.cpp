@@ -1,0 +1,111 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+QString rightsValueText(const Json &value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+// Ann owns "Oak"; Fay is a member there, who by her role sees only her own activities and may
+// not plan the calendar.
+class ActivityRights : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        const QString oak = backend.companyId(ann);
+        const Reply created
+            = backend.json("POST", u"/companies/"_s + oak + u"/team/create-with-user"_s,
+                Json { { "name", "Fay" }, { "email", "fay@example.com" },
+                    { "password", "fay-secret-1" }, { "role", "member" },
+                    { "facility_ids", Json::array() } },
+                ann);
+        ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+        const Reply login = backend.json("POST", u"/auth/login"_s,
+            Json { { "email", "fay@example.com" }, { "password", "fay-secret-1" } });
+        ASSERT_EQ(login.status, 200);
+        fay = rightsValueText(login.data()["token"]);
+        const qint64 fayId = backend.userId(fay).toLongLong();
+        hers = addActivity(Json { { "assigned_to", fayId } });
+        along = addActivity(
+            Json { { "assigned_to", 1 }, { "participant_ids", Json::array({ fayId }) } });
+        others = addActivity(Json { { "assigned_to", 1 } });
+    }
+
+    QString addActivity(Json fields)
+    {
+        fields["type"] = "install";
+        fields["status"] = "scheduled";
+        fields["scheduled_date"] = "2026-03-03";
+        fields["scheduled_time"] = "09:00";
+        fields["force_schedule"] = true;
+        return rightsValueText(backend.json("POST", u"/activities"_s, fields, ann).data()["id"]);
+    }
+
+    BackendProcess backend;
+    QString ann, fay, hers, along, others;
+};
+
+TEST_F(ActivityRights, AMemberSeesOnlyTheActivitiesSheIsPartOf)
+{
+    const Reply calendar
+        = backend.get(u"/activities/calendar?start_date=2026-03-02&end_date=2026-03-08"_s, fay);
+    ASSERT_EQ(calendar.status, 200);
+    const Json days = calendar.data()["calendar"];
+    QStringList shown;
+    for (const Json &activity : days["2026-03-03"]["activities"])
+        shown.append(rightsValueText(activity["id"]));
+    EXPECT_EQ(shown, (QStringList { hers, along }));
+    EXPECT_EQ(backend.get(u"/activities/"_s + hers, fay).status, 200);
+    EXPECT_EQ(backend.get(u"/activities/"_s + others, fay).status, 404);
+    const Reply all
+        = backend.get(u"/activities/calendar?start_date=2026-03-02&end_date=2026-03-08"_s, ann);
+    EXPECT_EQ(all.data()["calendar"]["2026-03-03"]["activities"].size(), 3u);
+}
+
+TEST_F(ActivityRights, PlanningTheCalendarNeedsItsRights)
+{
+    struct Case {
+        QByteArray method;
+        QString path;
+        Json body;
+    };
+    const Json move { { "scheduled_date", "2026-03-04" }, { "scheduled_time", "10:00" } };
+    const Case writes[] = {
+        { "POST", u"/activities/"_s + hers + u"/reschedule"_s, move },
+        { "PUT", u"/activities/"_s + hers, Json { { "duration_minutes", 90 } } },
+        { "POST", u"/activities"_s,
+            Json { { "type", "install" }, { "scheduled_date", "2026-03-05" } } },
+        { "DELETE", u"/activities/"_s + hers, Json::object() },
+        { "POST", u"/activities/"_s + hers + u"/reschedule-cascade"_s,
+            Json { { "scheduled_date", "2026-03-04" }, { "mode", "preserve_gaps" } } },
+    };
+    for (const Case &write : writes) {
+        const Reply refused = backend.json(write.method, write.path, write.body, fay);
+        EXPECT_EQ(refused.status, 403)
+            << write.method.toStdString() << ' ' << write.path.toStdString();
+        EXPECT_EQ(refused.json["error_code"], "permission_denied");
+    }
+    EXPECT_EQ(rightsValueText(backend.get(u"/activities/"_s + hers, ann).data()["scheduled_date"])
+                  .left(10),
+        u"2026-03-03"_s);
+    // Her own visit's field actions stay open to her.
+    EXPECT_EQ(
+        backend.json("POST", u"/activities/"_s + hers + u"/travel"_s, Json::object(), fay).status,
+        200);
+    EXPECT_EQ(backend
+                  .json("POST", u"/activities/"_s + hers + u"/reschedule"_s,
+                      Json { { "scheduled_date", "2026-03-04" }, { "force_schedule", true } }, ann)
+                  .status,
+        200);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "calendar_screen_fixture.h"
+
+#include "presentation/features/calendar/widgets/calendar_week_page.h"
+
+#include "ui/text_area.h"
+
+#include <QPlainTextEdit>
+
+namespace calendarscreentest {
+
+TEST_F(CalendarScreenTest, ADraggedActivityMovesToTheDayAndQuarterItLandsOn)
+{
+    signIn();
+    const QString moved = addActivity(0, u"09:00"_s);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(moved);
+    ASSERT_NE(canvas, nullptr);
+    // The card's top lands on Wednesday a few minutes after 11:00, which snaps to 11:00.
+    const QPointF target = canvas->pointAt(2, 11 * 60 + 5) + QPointF(0, 10);
+    drag(canvas, moved, target);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(stored(moved)["scheduled_date"]).left(10) == day(2); }));
+    EXPECT_EQ(text(stored(moved)["scheduled_time"]), u"11:00"_s);
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice == u"Activity rescheduled!"_s; }));
+}
+
+TEST_F(CalendarScreenTest, ABottomEdgeDraggedDownLengthensTheActivity)
+{
+    signIn();
+    const QString resized = addActivity(1, u"09:00"_s, 60);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(resized);
+    ASSERT_NE(canvas, nullptr);
+    const QRectF card = *canvas->cardRect(resized);
+    const QPoint edge(int(card.center().x()), int(card.bottom()) - 3);
+    // Half an hour further down.
+    const QPoint lower = edge + QPoint(0, int(canvas->hourHeight() / 2));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(canvas, lower);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, lower);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(resized)["duration_minutes"] == 90; }));
+}
+
+TEST_F(CalendarScreenTest, ADropOnTheStripMakesTheActivityUntimed)
+{
+    signIn();
+    addActivity(3, std::nullopt);
+    const QString timed = addActivity(1, u"10:00"_s);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(timed);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->stripColumnRect(4));
+    drag(canvas, timed, canvas->stripColumnRect(4)->center());
+    // The untimed activity follows on the same project: move this one alone.
+    auto *skip = waitForChild<QAbstractButton>(u"cascadeSkip"_s);
+    ASSERT_NE(skip, nullptr);
+    QTest::mouseClick(skip, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(stored(timed)["scheduled_date"]).left(10) == day(4); }));
+    EXPECT_TRUE(stored(timed)["scheduled_time"].is_null());
+}
+
+TEST_F(CalendarScreenTest, AHolidayWarnsAndScheduleAnywayForcesTheMove)
+{
+    signIn();
+    putCalendarSettings(Json { { "holidays",
+        Json::array(
+            { Json { { "date", day(2).toStdString() }, { "name", "Founders' Day" } } }) } });
+    const QString moved = addActivity(0, u"09:00"_s);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(moved);
+    ASSERT_NE(canvas, nullptr);
+    drag(canvas, moved, canvas->pointAt(2, 10 * 60) + QPointF(0, 10));
+    auto *force = waitForChild<QAbstractButton>(u"scheduleWarningForce"_s);
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(text(stored(moved)["scheduled_date"]).left(10), day(0));
+    QTest::mouseClick(force, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(stored(moved)["scheduled_date"]).left(10) == day(2); }));
+    EXPECT_EQ(text(stored(moved)["scheduled_time"]), u"10:00"_s);
+}
+
+TEST_F(CalendarScreenTest, TheReasonIsAskedWhenRequiredAndACascadeMovesTheFollowers)
+{
+    signIn();
+    putCalendarSettings(Json { { "require_reschedule_reason", true } });
+    const QString first = addActivity(0, u"09:00"_s);
+    const QString follower = addActivity(2, u"09:00"_s);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(first);
+    ASSERT_NE(canvas, nullptr);
+    // Within its own day: no cascade, and the company wants a reason.
+    drag(canvas, first, canvas->pointAt(0, 13 * 60) + QPointF(0, 10));
+    auto *field = waitForChild<ui::TextArea>(u"rescheduleReasonField"_s);
+    ASSERT_NE(field, nullptr);
+    auto *confirm = window->findChild<QAbstractButton *>(u"rescheduleReasonConfirm"_s);
+    field->setText(u"   "_s);
+    EXPECT_FALSE(confirm->isEnabled());
+    field->setText(u"  Client asked for the afternoon  "_s);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(stored(first)["scheduled_time"]) == u"13:00"_s; }));
+    EXPECT_EQ(text(stored(first)["change_reason"]), u"Client asked for the afternoon"_s);
+
+    // To the next day: the follower is offered and moves along by the same day.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        canvas = canvasShowing(first);
+        return canvas && canvas->cardRect(first)->top() > canvas->pointAt(0, 12 * 60).y();
+    }));
+    drag(canvas, first, canvas->pointAt(1, 13 * 60) + QPointF(0, 10));
+    auto *apply = waitForChild<QAbstractButton>(u"cascadeApply"_s);
+    ASSERT_NE(apply, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(stored(follower)["scheduled_date"]).left(10) == day(3); }));
+    EXPECT_EQ(text(stored(first)["scheduled_date"]).left(10), day(1));
+}
+
+TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
+{
+    signIn();
+    const QString fay = addMember(u"fay@shop.com"_s, u"member"_s);
+    Json fields { { "project_id", project.toStdString() }, { "type", "install" },
+        { "scheduled_date", day(1).toStdString() }, { "scheduled_time", "09:00" },
+        { "assigned_to", fay.toLongLong() }, { "force_schedule", true } };
+    const QString hers
+        = text(testsupport::awaitTask(client()->post(u"/activities"_s, fields)).data["data"]["id"]);
+    const QString others = addActivity(1, u"11:00"_s);
+    signInAs(u"fay@shop.com"_s);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(hers);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->cardRect(others));
+    EXPECT_TRUE(waitForChild<QWidget>(u"calendarAssignedOnlyBanner"_s));
+    drag(canvas, hers, canvas->pointAt(3, 14 * 60) + QPointF(0, 10));
+    // The forged move the grid would not send is refused by the backend.
+    bool refused = false;
+    try {
+        testsupport::awaitTask(client()->post(u"/activities/"_s + hers + u"/reschedule"_s,
+            Json { { "scheduled_date", day(3).toStdString() }, { "force_schedule", true } }));
+    } catch (const std::exception &) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(text(stored(hers)["scheduled_date"]).left(10), day(1));
+    EXPECT_EQ(text(stored(hers)["scheduled_time"]), u"09:00"_s);
+}
+
+} // namespace calendarscreentest
