@@ -45,7 +45,7 @@ double discounted(double base, const std::string &type, double value)
 Json withQuoteFigures(Json quote)
 {
     const auto lines = quote.find("line_items");
-    if (lines == quote.end() || !lines->is_array())
+    if (lines == quote.end() || !lines->is_array() || lines->empty())
         return quote;
     double afterLineDiscounts = 0;
     double discountable = 0;
