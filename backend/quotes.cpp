@@ -2,6 +2,7 @@
 
 #include "backend/balances.h"
 #include "backend/json_text.h"
+#include "backend/quote_figures.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -49,6 +50,8 @@ std::optional<Response> Quotes::handle(
 {
     if (path.size() == 1 && request.method == "POST")
         return create(session, request);
+    if (path.size() == 2 && request.method == "PUT")
+        return replace(session, path.at(1), request);
     if (path.size() != 3)
         return std::nullopt;
     const auto id = parseId(path.at(1));
@@ -117,11 +120,31 @@ Response Quotes::create(const Session &session, const Request &request)
     }
     if (!fields.contains("status"))
         fields["status"] = "draft";
-    const Json quote = _records.insert(scopeOf(companyId, kQuotes), fields);
+    const Json quote = _records.insert(scopeOf(companyId, kQuotes), withQuoteFigures(fields));
     log(session, recordId(quote), "created", nullptr);
     Response response = Response::ok(quote, 201);
     response.body["message"] = "Created";
     return response;
+}
+
+Response Quotes::replace(const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const Json changes = parseObjectBody(request.body);
+    for (const auto &[key, value] : changes.items())
+        merged[key] = value;
+    const Json figured = withQuoteFigures(merged);
+    Json stored = changes;
+    for (const char *key :
+        { "line_items", "subtotal", "tax", "total", "discount_amount", "deposit_amount" }) {
+        if (figured.contains(key))
+            stored[key] = figured[key];
+    }
+    return Response::ok(update(companyId, *id, stored));
 }
 
 Response Quotes::history(std::int64_t companyId, std::int64_t quoteId)

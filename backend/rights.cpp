@@ -17,6 +17,7 @@ struct GuardedPath {
 
 const GuardedPath kGuardedPaths[] = {
     { "DELETE", { u"projects"_s, u"{id}"_s }, 2, "projects.delete" },
+    { "DELETE", { u"quotes"_s, u"{id}"_s }, 2, "crm.edit_quotes" },
     { "POST", { u"catalog"_s, u"price"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"price-compare"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },

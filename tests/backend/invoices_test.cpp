@@ -159,13 +159,12 @@ TEST_P(InvoiceFromOrder, InvoicesTheOrderOnceInFullOrDepositFirst)
 {
     const FromOrderCase &c = GetParam();
     SalesShop &s = invoiceShop();
-    const QString orderId
-        = s.order(Json { { "total", 1000 }, { "subtotal", 1000 },
-                      { "line_items",
-                          Json::array({ Json { { "name", "Top" }, { "quantity", 2 },
-                              { "unit_price", 500 }, { "total", 1000 } } }) } },
-            Json { { "payment_terms", "net_30" }, { "deposit_required", true },
-                { "deposit_percentage", 25 } });
+    const QString orderId = s.order(Json { { "total", 1000 }, { "subtotal", 1000 },
+                                        { "line_items",
+                                            Json::array({ Json { { "name", "Top" }, { "qty", 2 },
+                                                { "unit_price", 500 }, { "total", 1000 } } }) } },
+        Json { { "payment_terms", "net_30" }, { "deposit_required", true },
+            { "deposit_percentage", 25 } });
     const QString path = u"/invoices/from-order/"_s + orderId;
     std::vector<Reply> replies;
     for (const char *mode : c.modes)

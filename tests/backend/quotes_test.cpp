@@ -346,4 +346,36 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteOfAnotherCompany,
         ForeignCase { "deposit", "POST", "record-deposit", deposit(10) }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(QuoteFigures, CreateAndUpdateStoreTheFiguresOfTheLines)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    const Json lines = Json::array({
+        { { "name", "Top" }, { "qty", 3 }, { "unit_price", 333.333 }, { "tax_rate", 8.25 },
+            { "discount_type", "percentage" }, { "discount_value", 150 } },
+        { { "name", "Sink" }, { "qty", 1 }, { "unit_price", 250 }, { "tax_rate", 8.25 },
+            { "discount_type", "fixed" }, { "discount_value", 25 } },
+        { { "name", "Delivery" }, { "qty", 1 }, { "unit_price", 100.5 }, { "is_taxable", false },
+            { "allow_discount", false } },
+    });
+    // Figures sent by a client that got them wrong: the stored ones come from the lines.
+    const QString id = shop.quote(Json { { "line_items", lines }, { "subtotal", 1 }, { "total", 2 },
+        { "discount_type", "percentage" }, { "discount_value", 10 }, { "deposit_required", true },
+        { "deposit_percentage", 50 } });
+    const Json created = shop.quoteRecord(id);
+    // Top: a discount held to 100 % leaves 0; Sink 225 taxed 18.5625; Delivery 100.50.
+    EXPECT_EQ(created["line_items"][0]["total"], 0.0);
+    EXPECT_EQ(created["line_items"][1]["tax_amount"], 18.56);
+    EXPECT_EQ(created["discount_amount"], 22.5);
+    EXPECT_EQ(created["subtotal"], 303.0);
+    EXPECT_EQ(created["tax"], 18.56);
+    EXPECT_EQ(created["total"], 321.56);
+    EXPECT_EQ(created["deposit_amount"], 151.5);
+
+    const Reply updated = shop.backend.json("PUT", u"/quotes/"_s + id,
+        Json { { "discount_type", "fixed" }, { "discount_value", 500 }, { "total", 9 } }, shop.ann);
+    ASSERT_EQ(updated.status, 200) << updated.bytes.toStdString();
+    EXPECT_EQ(updated.data()["discount_amount"], 225.0) << "held to the discountable lines";
+    EXPECT_EQ(updated.data()["total"], 119.06);
+}
+
 } // namespace

@@ -53,6 +53,7 @@ CORE_FLOORS = [
     'config',      # the build's settings and where outside services live
     'constants',   # fixed values: the application's, icons, locales
     'utils',       # plain helpers over Qt, JSON, dates, numbers and texts
+    'pdf',         # the PDF kit: pages of flowing blocks written to bytes
     'route_ids',   # the pages' paths, each written once, and their typed ids
     'errors',      # failures: exceptions, their texts, their log and report
     'enums',       # values shared by records

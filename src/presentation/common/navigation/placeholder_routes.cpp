@@ -124,7 +124,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(routeids::globalSearchResults),
         placeholder(routeids::clientCreate),
         placeholder(routeids::projectCreate),
-        placeholder(routeids::quoteCreate),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),

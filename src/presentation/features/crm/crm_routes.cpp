@@ -6,6 +6,7 @@
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
+#include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -29,6 +30,16 @@ router::PageBuilder projectsListPage(state::Container *scope)
     };
 }
 
+/// A new quote, for the project the query names.
+router::PageBuilder quoteCreatePage(state::Container *scope)
+{
+    return [scope](const router::RouteState &state) {
+        const QString projectId = state.queryParameters.value(u"projectId"_s);
+        return new QuoteFormScreen(
+            *scope, projectId.isEmpty() ? std::nullopt : std::optional(projectId), std::nullopt);
+    };
+}
+
 } // namespace
 
 std::vector<router::Route> crmRoutes(state::Container &container)
@@ -39,6 +50,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
+        keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),
         routes::page(routeids::projectsKanban,
             [scope](const router::RouteState &) { return new ProjectsKanbanScreen(*scope); }),
         routes::page(routeids::jobMap,

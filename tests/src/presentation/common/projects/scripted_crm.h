@@ -55,6 +55,9 @@ public:
     // The stage moves and reorders as they were asked for.
     QList<StageChange> stageChanges;
     QList<ProjectReorder> reorders;
+    // The quotes created and the changes sent, as they were asked for.
+    QList<QuoteDraft> quoteDrafts;
+    QList<QuoteChanges> quoteChanges;
     std::map<std::string, QList<Step>> steps;
 
     void script(const std::string &operation, QList<Step> answers)
@@ -258,6 +261,17 @@ public:
     QCoro::Task<Quote> getQuote(QString quoteId) override
     {
         co_return co_await _script.reply<Quote>("getQuote", quoteId);
+    }
+    QCoro::Task<Quote> createQuote(QuoteDraft draft) override
+    {
+        _script.quoteDrafts.append(draft);
+        co_return co_await _script.written<Quote>(
+            "createQuote", draft.projectId.value_or(QString()), u"/quotes"_qs);
+    }
+    QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes) override
+    {
+        _script.quoteChanges.append(changes);
+        co_return co_await _script.written<Quote>("updateQuote", quoteId, u"/quotes/"_qs + quoteId);
     }
     QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending) override
     {

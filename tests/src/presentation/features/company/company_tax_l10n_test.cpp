@@ -1,4 +1,4 @@
-#include "presentation/features/company/providers/company_tax_l10n.h"
+#include "presentation/common/company/company_tax_l10n.h"
 
 #include "l10n/app_localizations.h"
 

@@ -3,9 +3,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/company/providers/company_tax_l10n.h"
 #include "presentation/features/company/widgets/edit/company_logo_avatar.h"
 
 #include "ui/card.h"

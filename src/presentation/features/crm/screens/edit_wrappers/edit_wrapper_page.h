@@ -43,6 +43,8 @@ protected:
     }
 
     void changeEvent(QEvent *event) override;
+    /// The record's form, built once the record is there; a placeholder until a form exists.
+    virtual QWidget *buildForm();
 
 private:
     void showLoading();

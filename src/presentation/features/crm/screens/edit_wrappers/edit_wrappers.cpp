@@ -8,6 +8,7 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 
 namespace {
 
@@ -26,8 +27,15 @@ ProjectEditWrapper::ProjectEditWrapper(
 QuoteEditWrapper::QuoteEditWrapper(
     state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
     : EditWrapperPage(texts::editQuote, ErrorSlot::message, kIconSize, std::move(route), parent)
+    , _scope(scope)
+    , _id(id)
 {
     watchRecord(scope, quoteDetailProvider(id));
+}
+
+QWidget *QuoteEditWrapper::buildForm()
+{
+    return new QuoteFormScreen(_scope, std::nullopt, _scope.read(quoteDetailProvider(_id)).value());
 }
 
 ClientEditWrapper::ClientEditWrapper(

@@ -16,6 +16,13 @@ class QuoteEditWrapper : public EditWrapperPage {
 public:
     QuoteEditWrapper(state::Scope &scope, const QString &id, router::RouteState route,
         QWidget *parent = nullptr);
+
+protected:
+    QWidget *buildForm() override;
+
+private:
+    state::Scope &_scope;
+    QString _id;
 };
 
 class ClientEditWrapper : public EditWrapperPage {

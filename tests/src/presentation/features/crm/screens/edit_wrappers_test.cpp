@@ -36,6 +36,8 @@ struct WrapperCase {
     QString title;
     const char *failureLabel;
     int iconSize;
+    // What stands in the page once the record is there.
+    const char *form = "routePlaceholderPage";
 };
 
 template <typename W> auto wrapper()
@@ -117,7 +119,7 @@ TEST_P(EditWrappers, LoadFailRetryThenShowTheFormsPlaceholder)
 
     QTest::mouseClick(find<QAbstractButton>("errorStateRetry"), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shows("editWrapperLoader"); }));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("routePlaceholderPage"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows(c.form); }));
     EXPECT_EQ(source->count(QString::fromStdString(c.detailOperation)), 2);
 }
 
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
     testing::Values(WrapperCase { "project", "getProject", someProject(),
                         wrapper<ProjectEditWrapper>(), u"Edit Project"_s, "errorStateTitle", 64 },
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
-            "errorStateTitle", 64 },
+            "errorStateTitle", 64, "quoteFormScreen" },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
             u"Edit Client"_s, "errorStateTitle", 64 },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),

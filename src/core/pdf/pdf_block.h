@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+struct PdfTheme;
+
+namespace pdf {
+
+/// What laying out and painting need: the device whose font metrics count and the faces.
+struct Canvas {
+    QPaintDevice *device = nullptr;
+    const PdfTheme *theme = nullptr;
+    QPainter *painter = nullptr; // set while painting only
+};
+
+/// One piece of a PDF page: it knows its height for a width and paints itself into a rectangle.
+class Block {
+public:
+    virtual ~Block() = default;
+    [[nodiscard]] virtual double height(const Canvas &canvas, double width) const = 0;
+    /// The width it needs on one line; rows use it for children sized to their content.
+    [[nodiscard]] virtual double naturalWidth(const Canvas &canvas) const = 0;
+    virtual void paint(const Canvas &canvas, const QRectF &rect) const = 0;
+    /// A gap that a page break swallows.
+    [[nodiscard]] virtual bool isGap() const { return false; }
+};
+
+using BlockPtr = std::shared_ptr<const Block>;
+
+} // namespace pdf

@@ -1,0 +1,450 @@
+#include "core/pdf/pdf_blocks.h"
+
+#include "core/utils/pdf_fonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <qrencode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace pdf {
+
+namespace {
+
+// Keeps a measure from going below zero where padding outgrows the width.
+double atLeastZero(double value)
+{
+    return std::max(value, 0.0);
+}
+
+QFont fontOf(const Canvas &canvas, const TextStyle &style)
+{
+    const PdfTheme &theme = *canvas.theme;
+    QFont font = style.face == Face::bold ? theme.bold
+        : style.face == Face::italic      ? theme.italic
+        : style.face == Face::boldItalic  ? theme.boldItalic
+                                          : theme.base;
+    font.setPointSizeF(style.size);
+    return font;
+}
+
+class TextBlock final : public Block {
+public:
+    TextBlock(QString content, TextStyle style)
+        : _content(std::move(content))
+        , _style(std::move(style))
+    { }
+
+    double height(const Canvas &canvas, double width) const override
+    {
+        const QFontMetricsF metrics(fontOf(canvas, _style), canvas.device);
+        if (_content.isEmpty())
+            return metrics.height();
+        const QRectF bounds
+            = metrics.boundingRect(QRectF(0, 0, atLeastZero(width), 1e6), flags(), _content);
+        return std::max(bounds.height(), metrics.height());
+    }
+
+    double naturalWidth(const Canvas &canvas) const override
+    {
+        const QFontMetricsF metrics(fontOf(canvas, _style), canvas.device);
+        double widest = 0;
+        for (const QString &line : _content.split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return std::ceil(widest) + 1;
+    }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        QPainter &painter = *canvas.painter;
+        painter.setFont(fontOf(canvas, _style));
+        painter.setPen(_style.color);
+        painter.drawText(rect, flags(), _content);
+    }
+
+private:
+    int flags() const
+    {
+        const Qt::Alignment horizontal = _style.justify ? Qt::AlignJustify : _style.align;
+        return int(horizontal | Qt::AlignTop) | Qt::TextWordWrap;
+    }
+
+    QString _content;
+    TextStyle _style;
+};
+
+class RowBlock final : public Block {
+public:
+    RowBlock(QList<RowItem> items, double spacing, Qt::Alignment align)
+        : _items(std::move(items))
+        , _spacing(spacing)
+        , _align(align)
+    { }
+
+    double height(const Canvas &canvas, double width) const override
+    {
+        const QList<double> widths = widthsFor(canvas, width);
+        double tallest = 0;
+        for (qsizetype i = 0; i < _items.size(); ++i)
+            tallest = std::max(tallest, _items.at(i).block->height(canvas, widths.at(i)));
+        return tallest;
+    }
+
+    double naturalWidth(const Canvas &canvas) const override
+    {
+        double sum = _spacing * double(std::max<qsizetype>(_items.size() - 1, 0));
+        for (const RowItem &item : _items)
+            sum += item.sizing == RowItem::Sizing::fixed ? item.width
+                                                         : item.block->naturalWidth(canvas);
+        return sum;
+    }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        const QList<double> widths = widthsFor(canvas, rect.width());
+        double x = rect.left();
+        for (qsizetype i = 0; i < _items.size(); ++i) {
+            const BlockPtr &block = _items.at(i).block;
+            const double w = widths.at(i);
+            const double h = block->height(canvas, w);
+            double y = rect.top();
+            if (_align & Qt::AlignBottom)
+                y = rect.bottom() - h;
+            else if (_align & Qt::AlignVCenter)
+                y = rect.top() + (rect.height() - h) / 2;
+            block->paint(canvas, QRectF(x, y, w, h));
+            x += w + _spacing;
+        }
+    }
+
+private:
+    QList<double> widthsFor(const Canvas &canvas, double width) const
+    {
+        QList<double> widths;
+        double used = _spacing * double(std::max<qsizetype>(_items.size() - 1, 0));
+        int shares = 0;
+        for (const RowItem &item : _items) {
+            double w = 0;
+            if (item.sizing == RowItem::Sizing::fixed)
+                w = item.width;
+            else if (item.sizing == RowItem::Sizing::natural)
+                w = item.block->naturalWidth(canvas);
+            else
+                shares += item.flex;
+            widths.append(w);
+            used += w;
+        }
+        const double free = atLeastZero(width - used);
+        for (qsizetype i = 0; i < _items.size(); ++i) {
+            if (_items.at(i).sizing == RowItem::Sizing::flex && shares > 0)
+                widths[i] = free * _items.at(i).flex / shares;
+        }
+        return widths;
+    }
+
+    QList<RowItem> _items;
+    double _spacing;
+    Qt::Alignment _align;
+};
+
+class ColumnBlock final : public Block {
+public:
+    ColumnBlock(QList<BlockPtr> children, double spacing)
+        : _children(std::move(children))
+        , _spacing(spacing)
+    { }
+
+    double height(const Canvas &canvas, double width) const override
+    {
+        double sum = _spacing * double(std::max<qsizetype>(_children.size() - 1, 0));
+        for (const BlockPtr &child : _children)
+            sum += child->height(canvas, width);
+        return sum;
+    }
+
+    double naturalWidth(const Canvas &canvas) const override
+    {
+        double widest = 0;
+        for (const BlockPtr &child : _children)
+            widest = std::max(widest, child->naturalWidth(canvas));
+        return widest;
+    }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        double y = rect.top();
+        for (const BlockPtr &child : _children) {
+            const double h = child->height(canvas, rect.width());
+            child->paint(canvas, QRectF(rect.left(), y, rect.width(), h));
+            y += h + _spacing;
+        }
+    }
+
+private:
+    QList<BlockPtr> _children;
+    double _spacing;
+};
+
+class BoxBlock final : public Block {
+public:
+    BoxBlock(BlockPtr child, BoxStyle style)
+        : _child(std::move(child))
+        , _style(std::move(style))
+    { }
+
+    double height(const Canvas &canvas, double width) const override
+    {
+        return _child->height(canvas, atLeastZero(boxWidth(canvas, width) - 2 * _style.padding))
+            + 2 * _style.padding;
+    }
+
+    double naturalWidth(const Canvas &canvas) const override
+    {
+        return _style.width.value_or(_child->naturalWidth(canvas) + 2 * _style.padding);
+    }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        QPainter &painter = *canvas.painter;
+        const double w = boxWidth(canvas, rect.width());
+        double x = rect.left();
+        if (_style.align & Qt::AlignRight)
+            x = rect.right() - w;
+        else if (_style.align & Qt::AlignHCenter)
+            x = rect.left() + (rect.width() - w) / 2;
+        const QRectF area(x, rect.top(), w, height(canvas, rect.width()));
+        if (_style.fill || _style.border) {
+            painter.save();
+            painter.setPen(_style.border ? QPen(*_style.border, _style.borderWidth) : Qt::NoPen);
+            painter.setBrush(_style.fill ? QBrush(*_style.fill) : Qt::NoBrush);
+            if (_style.radius > 0)
+                painter.drawRoundedRect(area, _style.radius, _style.radius);
+            else
+                painter.drawRect(area);
+            painter.restore();
+        }
+        if (_style.topRule) {
+            painter.save();
+            painter.setPen(QPen(*_style.topRule, _style.borderWidth));
+            painter.drawLine(area.topLeft(), area.topRight());
+            painter.restore();
+        }
+        const double p = _style.padding;
+        _child->paint(canvas, area.adjusted(p, p, -p, -p));
+    }
+
+private:
+    double boxWidth(const Canvas &canvas, double available) const
+    {
+        if (_style.hug)
+            return std::min(_child->naturalWidth(canvas) + 2 * _style.padding, available);
+        return _style.width ? std::min(*_style.width, available) : available;
+    }
+
+    BlockPtr _child;
+    BoxStyle _style;
+};
+
+class RuleBlock final : public Block {
+public:
+    RuleBlock(QColor color, double thickness)
+        : _color(std::move(color))
+        , _thickness(thickness)
+    { }
+
+    double height(const Canvas &, double) const override { return _thickness; }
+    double naturalWidth(const Canvas &) const override { return 0; }
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        canvas.painter->fillRect(QRectF(rect.left(), rect.top(), rect.width(), _thickness), _color);
+    }
+
+private:
+    QColor _color;
+    double _thickness;
+};
+
+class GapBlock final : public Block {
+public:
+    explicit GapBlock(double height)
+        : _height(height)
+    { }
+
+    double height(const Canvas &, double) const override { return _height; }
+    double naturalWidth(const Canvas &) const override { return _height; }
+    void paint(const Canvas &, const QRectF &) const override { }
+    bool isGap() const override { return true; }
+
+private:
+    double _height;
+};
+
+class PictureBlock final : public Block {
+public:
+    PictureBlock(QImage image, double width, double height)
+        : _image(std::move(image))
+        , _width(width)
+        , _height(height)
+    { }
+
+    double height(const Canvas &, double width) const override
+    {
+        if (_height > 0)
+            return _height;
+        if (_image.isNull() || _image.width() == 0)
+            return 0;
+        return fittedWidth(width) * _image.height() / _image.width();
+    }
+
+    double naturalWidth(const Canvas &) const override { return _width; }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        if (_image.isNull())
+            return;
+        const QSizeF fitted = QSizeF(_image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(rect.left() + (rect.width() - fitted.width()) / 2,
+            rect.top() + (rect.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+        canvas.painter->drawImage(target, _image);
+    }
+
+private:
+    double fittedWidth(double available) const
+    {
+        return _width > 0 ? std::min(_width, available) : available;
+    }
+
+    QImage _image;
+    double _width;
+    double _height;
+};
+
+class QrBlock final : public Block {
+public:
+    QrBlock(QString content, double size)
+        : _content(std::move(content))
+        , _size(size)
+    { }
+
+    double height(const Canvas &, double) const override { return _size; }
+    double naturalWidth(const Canvas &) const override { return _size; }
+
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        const QByteArray utf8 = _content.toUtf8();
+        QRcode *code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+        if (!code)
+            return;
+        const int modules = code->width;
+        const double cell = _size / modules;
+        QPainterPath path;
+        for (int y = 0; y < modules; ++y) {
+            for (int x = 0; x < modules; ++x) {
+                if (code->data[y * modules + x] & 1)
+                    path.addRect(rect.left() + x * cell, rect.top() + y * cell, cell, cell);
+            }
+        }
+        QRcode_free(code);
+        canvas.painter->fillPath(path.simplified(), Qt::black);
+    }
+
+private:
+    QString _content;
+    double _size;
+};
+
+class SwatchBlock final : public Block {
+public:
+    SwatchBlock(QColor color, double size)
+        : _color(std::move(color))
+        , _size(size)
+    { }
+
+    double height(const Canvas &, double) const override { return _size; }
+    double naturalWidth(const Canvas &) const override { return _size; }
+    void paint(const Canvas &canvas, const QRectF &rect) const override
+    {
+        canvas.painter->fillRect(QRectF(rect.topLeft(), QSizeF(_size, _size)), _color);
+    }
+
+private:
+    QColor _color;
+    double _size;
+};
+
+QImage imageOf(const PdfImage &image)
+{
+    if (image.isRaw())
+        return image.pixels;
+    return QImage::fromData(image.encoded);
+}
+
+} // namespace
+
+BlockPtr text(const QString &content, const TextStyle &style)
+{
+    return std::make_shared<TextBlock>(content, style);
+}
+
+RowItem flex(BlockPtr block, int share)
+{
+    return { std::move(block), RowItem::Sizing::flex, 0, share };
+}
+
+RowItem fixed(BlockPtr block, double width)
+{
+    return { std::move(block), RowItem::Sizing::fixed, width, 0 };
+}
+
+RowItem natural(BlockPtr block)
+{
+    return { std::move(block), RowItem::Sizing::natural, 0, 0 };
+}
+
+BlockPtr row(QList<RowItem> items, double spacing, Qt::Alignment align)
+{
+    return std::make_shared<RowBlock>(std::move(items), spacing, align);
+}
+
+BlockPtr column(QList<BlockPtr> children, double spacing)
+{
+    return std::make_shared<ColumnBlock>(std::move(children), spacing);
+}
+
+BlockPtr box(BlockPtr child, const BoxStyle &style)
+{
+    return std::make_shared<BoxBlock>(std::move(child), style);
+}
+
+BlockPtr rule(const QColor &color, double thickness)
+{
+    return std::make_shared<RuleBlock>(color, thickness);
+}
+
+BlockPtr gap(double height)
+{
+    return std::make_shared<GapBlock>(height);
+}
+
+BlockPtr picture(const PdfImage &image, double width, double height)
+{
+    return std::make_shared<PictureBlock>(imageOf(image), width, height);
+}
+
+BlockPtr qrCode(const QString &content, double size)
+{
+    return std::make_shared<QrBlock>(content, size);
+}
+
+BlockPtr swatch(const QColor &color, double size)
+{
+    return std::make_shared<SwatchBlock>(color, size);
+}
+
+} // namespace pdf

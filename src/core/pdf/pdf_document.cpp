@@ -1,0 +1,142 @@
+#include "core/pdf/pdf_document.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace pdf {
+
+namespace {
+
+struct Placed {
+    BlockPtr block;
+    double y = 0;
+    double height = 0;
+};
+
+struct Page {
+    const Section *section = nullptr;
+    QList<Placed> blocks;
+};
+
+constexpr int kPointsPerInch = 72;
+
+double bandHeight(
+    const Canvas &canvas, const std::function<BlockPtr(const PageInfo &)> &band, double width)
+{
+    if (!band)
+        return 0;
+    const BlockPtr block = band(PageInfo {});
+    return block ? block->height(canvas, width) : 0;
+}
+
+QList<Page> layOut(const Canvas &canvas, const Section &section)
+{
+    const double width = section.format.size.width() - 2 * section.format.margin;
+    const double room = section.format.size.height() - 2 * section.format.margin
+        - bandHeight(canvas, section.header, width) - bandHeight(canvas, section.footer, width);
+    QList<Page> pages { Page { &section, {} } };
+    double y = 0;
+    for (const BlockPtr &block : section.content) {
+        const double h = block->height(canvas, width);
+        if (y > 0 && y + h > room) {
+            pages.append(Page { &section, {} });
+            y = 0;
+        }
+        if (y == 0 && block->isGap())
+            continue;
+        pages.last().blocks.append({ block, y, h });
+        y += h;
+    }
+    return pages;
+}
+
+void paintBand(const Canvas &canvas, const BlockPtr &band, double x, double y, double width)
+{
+    if (band)
+        band->paint(canvas, QRectF(x, y, width, band->height(canvas, width)));
+}
+
+void paintPage(const Canvas &canvas, const Page &page, const PageInfo &info)
+{
+    const Section &section = *page.section;
+    const double margin = section.format.margin;
+    const QSizeF size = section.format.size;
+    const double width = size.width() - 2 * margin;
+    const BlockPtr header = section.header ? section.header(info) : nullptr;
+    const BlockPtr footer = section.footer ? section.footer(info) : nullptr;
+    const double headerHeight = header ? header->height(canvas, width) : 0;
+    const double footerHeight = footer ? footer->height(canvas, width) : 0;
+    paintBand(canvas, header, margin, margin, width);
+    const double top = margin + headerHeight;
+    const QRectF body(margin, top, width, size.height() - 2 * margin - headerHeight - footerHeight);
+    canvas.painter->save();
+    canvas.painter->setClipRect(body);
+    for (const Placed &placed : page.blocks)
+        placed.block->paint(canvas, QRectF(margin, top + placed.y, width, placed.height));
+    canvas.painter->restore();
+    paintBand(canvas, footer, margin, size.height() - margin - footerHeight, width);
+}
+
+QPageSize pageSizeOf(const PageFormat &format)
+{
+    return QPageSize(format.size, QPageSize::Point);
+}
+
+} // namespace
+
+PageFormat PageFormat::a4(double margin)
+{
+    return { QSizeF(595.2756, 841.8898), margin };
+}
+
+PageFormat PageFormat::letter(double margin)
+{
+    return { QSizeF(612, 792), margin };
+}
+
+Document::Document(PdfTheme theme)
+    : _theme(std::move(theme))
+{ }
+
+void Document::addSection(Section section)
+{
+    _sections.append(std::move(section));
+}
+
+QByteArray Document::write(const std::function<void()> &betweenPages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPointsPerInch);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Torvanel"));
+
+    Canvas canvas { &writer, &_theme, nullptr };
+    QList<Page> pages;
+    for (const Section &section : _sections)
+        pages.append(layOut(canvas, section));
+    _pageCount = int(pages.size());
+    if (pages.isEmpty())
+        return {};
+
+    writer.setPageSize(pageSizeOf(pages.first().section->format));
+    QPainter painter(&writer);
+    canvas.painter = &painter;
+    for (int i = 0; i < _pageCount; ++i) {
+        if (i > 0) {
+            writer.setPageSize(pageSizeOf(pages.at(i).section->format));
+            writer.newPage();
+        }
+        paintPage(canvas, pages.at(i), PageInfo { i + 1, _pageCount });
+        if (betweenPages)
+            betweenPages();
+    }
+    painter.end();
+    return bytes;
+}
+
+} // namespace pdf

@@ -1,0 +1,197 @@
+#include "presentation/common/quotes/pdf/quote_pdf_context.h"
+
+#include "core/utils/currency_formatter.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "presentation/common/company/company_tax_l10n.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> trimmedAddressPart(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString trimmed = text->trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+QString joinPresentParts(const QList<std::optional<QString>> &parts, const QString &separator)
+{
+    QStringList present;
+    for (const auto &part : parts) {
+        if (part && !part->isEmpty())
+            present.append(*part);
+    }
+    return present.join(separator);
+}
+
+} // namespace
+
+QuotePdfContext::QuotePdfContext(const QuotePdfInputs &inputs, const AppLocalizations &texts)
+    : in(inputs)
+    , l10n(texts)
+    , colors(quotePdfColorsOf(inputs.settings))
+    , locale { texts.languageCode(), texts.countryCode() }
+    , groups(groupQuoteLinesByArea(inputs.quote))
+{
+    const std::optional<QString> kind = inputs.company && inputs.company->taxKind
+        ? inputs.company->taxKind
+        : inputs.membershipTaxKind;
+    taxName = CompanyTaxL10n::taxNameOf(l10n, kind);
+}
+
+QString QuotePdfContext::money(double amount) const
+{
+    return CurrencyFormatter::formatWithCode(in.quote.currency.toUpper(), locale, amount);
+}
+
+QString QuotePdfContext::date(const QDate &day) const
+{
+    return locale.toQLocale().toString(day, u"MMM d, yyyy"_s);
+}
+
+QChar QuotePdfContext::decimalSeparator() const
+{
+    const QString point = locale.toQLocale().decimalPoint();
+    return point.isEmpty() ? u'.' : point.at(0);
+}
+
+QColor hexToPdfColor(const QString &text, const QColor &fallback)
+{
+    QString digits = text;
+    const qsizetype hash = digits.indexOf(u'#');
+    if (hash >= 0)
+        digits.remove(hash, 1);
+    bool ok = false;
+    const quint64 value = (u"FF"_s + digits).toULongLong(&ok, 16);
+    if (!ok || digits.isEmpty())
+        return fallback;
+    const auto channel = [value](int shift) { return int((value >> shift) & 0xFF); };
+    return QColor(channel(16), channel(8), channel(0), channel(24));
+}
+
+QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings)
+{
+    const QuotePdfSettings defaults;
+    const auto read = [](const QString &value, const QString &fallback) {
+        return hexToPdfColor(value, hexToPdfColor(fallback, QColor()));
+    };
+    return {
+        read(settings.primaryColor, defaults.primaryColor),
+        read(settings.accentColor, defaults.accentColor),
+        read(settings.textColor, defaults.textColor),
+        read(settings.headerBgColor, defaults.headerBgColor),
+        read(settings.tableHeaderColor, defaults.tableHeaderColor),
+        read(settings.borderColor, defaults.borderColor),
+    };
+}
+
+double quoteLineGross(const QuoteLineItem &line)
+{
+    return line.total > 0 ? line.total : line.qty * line.unitPrice;
+}
+
+double quoteLineDiscount(const QuoteLineItem &line, double gross)
+{
+    if (line.discountType == u"percentage"_s && line.discountValue > 0 && line.discountValue < 100)
+        return gross * line.discountValue / 100;
+    return 0;
+}
+
+double quoteLineDiscountsTotal(const Quote &quote)
+{
+    double sum = 0;
+    for (const QuoteLineItem &line : quote.lineItems)
+        sum += quoteLineDiscount(line, quoteLineGross(line));
+    return sum;
+}
+
+QString formatPercent(double value)
+{
+    if (value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value)) + u'%';
+    return QString::number(value, 'f', QLocale::FloatingPointShortest) + u'%';
+}
+
+QString withoutTrailingColon(const QString &text)
+{
+    QString result = text;
+    while (!result.isEmpty() && result.back().isSpace())
+        result.chop(1);
+    if (result.endsWith(u':'))
+        result.chop(1);
+    return result;
+}
+
+std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value)
+{
+    static const QRegularExpression pattern(u"^#[0-9A-Fa-f]{6}$"_s);
+    if (!value || !pattern.match(*value).hasMatch())
+        return std::nullopt;
+    return QColor(*value);
+}
+
+std::optional<QString> clientBillToAddress(const Client &client)
+{
+    std::optional<QString> line1 = trimmedAddressPart(client.address);
+    std::optional<QString> line2 = trimmedAddressPart(client.addressLine2);
+    std::optional<QString> city = trimmedAddressPart(client.city);
+    std::optional<QString> state = trimmedAddressPart(client.state);
+    std::optional<QString> zip = trimmedAddressPart(client.zipCode);
+    if (!line1 && !client.addresses.isEmpty()) {
+        const Address *chosen = &client.addresses.first();
+        const auto marked = [&client](bool billing) -> const Address * {
+            for (const Address &address : client.addresses) {
+                if (billing ? address.isBilling : address.isPrimary)
+                    return &address;
+            }
+            return nullptr;
+        };
+        if (const Address *billing = marked(true))
+            chosen = billing;
+        else if (const Address *primary = marked(false))
+            chosen = primary;
+        line1 = trimmedAddressPart(chosen->addressLine1);
+        line2 = trimmedAddressPart(chosen->addressLine2);
+        city = trimmedAddressPart(chosen->city);
+        state = trimmedAddressPart(chosen->state);
+        zip = trimmedAddressPart(chosen->zipCode);
+    }
+    const QString last
+        = joinPresentParts({ joinPresentParts({ city, state }, u", "_s), zip }, u" "_s);
+    const QString text = joinPresentParts({ line1, line2, last }, u"\n"_s);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QString paymentReceiptLine(const PaymentSummary &payment, const QuotePdfContext &context)
+{
+    QStringList parts;
+    std::optional<QDate> day;
+    if (payment.paymentDate)
+        day = payment.paymentDate->toQDateTime().date();
+    else if (payment.recordedAt) {
+        const auto parsed = DateTime::parse(*payment.recordedAt);
+        if (parsed)
+            day = parsed->toQDateTime().date();
+    }
+    if (day)
+        parts.append(context.date(*day));
+    QString method = payment.method;
+    method.replace(u'_', u' ');
+    method = method.trimmed();
+    if (!method.isEmpty())
+        parts.append(method.left(1).toUpper() + method.mid(1));
+    if (payment.orderNumber && !payment.orderNumber->isEmpty())
+        parts.append(*payment.orderNumber);
+    if (payment.reference && !payment.reference->isEmpty())
+        parts.append(u'#' + *payment.reference);
+    if (payment.refundedAmount > 0.005)
+        parts.append(texts::paymentStatusRefunded(context.l10n));
+    return parts.join(u"  ·  "_s);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/constants/localization_constants.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_area_grouping.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+class QDate;
+
+/// What every part of one document reads: the inputs, the texts and the formats worked out
+/// once for the document.
+struct QuotePdfContext {
+    const QuotePdfInputs &in;
+    AppLocalizations l10n;
+    QuotePdfColors colors;
+    LocaleCode locale;
+    QList<QuoteAreaGroup> groups;
+    std::optional<QString> taxName;
+
+    QuotePdfContext(const QuotePdfInputs &inputs, const AppLocalizations &texts);
+
+    [[nodiscard]] QString money(double amount) const;
+    /// "MMM d, yyyy" in the document's language.
+    [[nodiscard]] QString date(const QDate &day) const;
+    [[nodiscard]] QChar decimalSeparator() const;
+    [[nodiscard]] bool isInvoice() const { return in.kind == PdfDocumentKind::invoice; }
+};
+
+// The small rules the document's blocks share.
+
+/// "#RRGGBB" or "#AARRGGBB"; a text that is not hexadecimal gives the fallback.
+QColor hexToPdfColor(const QString &text, const QColor &fallback);
+QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings);
+/// A percentage strictly between 0 and 100 of the gross; any other discount counts 0.
+double quoteLineDiscount(const QuoteLineItem &line, double gross);
+/// The line's total when above 0, else quantity times price.
+double quoteLineGross(const QuoteLineItem &line);
+double quoteLineDiscountsTotal(const Quote &quote);
+/// "10%", "12.5%".
+QString formatPercent(double value);
+QString withoutTrailingColon(const QString &text);
+/// "#" and six hexadecimal digits; anything else gives none.
+std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value);
+/// The client's address lines, or the billing (else primary, else first) address when the
+/// client has no address of its own.
+std::optional<QString> clientBillToAddress(const Client &client);
+QString paymentReceiptLine(const PaymentSummary &payment, const QuotePdfContext &context);

@@ -1,0 +1,127 @@
+#include "presentation/features/crm/quote_form/quote_editor_saving.h"
+
+#include "core/utils/number_text.h"
+#include "presentation/features/crm/quote_form/quote_editor_state.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> savedNonEmpty(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QString quoteStatusWireName(QuoteStatus status)
+{
+    for (const auto &name : kQuoteStatusNames) {
+        if (name.value == status)
+            return QString::fromLatin1(name.wire);
+    }
+    return u"draft"_s;
+}
+
+std::optional<QString> priceListText(const QuoteEditorState &state)
+{
+    if (!state.priceListId)
+        return std::nullopt;
+    return QString::number(*state.priceListId);
+}
+
+// The values a new quote and an edited one send alike.
+template <typename Values> void fillCommon(Values &values, const QuoteEditorState &state)
+{
+    values.clientId = state.clientId;
+    values.billToType = state.hasBillToAccount ? std::optional(state.billToType) : std::nullopt;
+    values.billToAccountId
+        = state.billToType == u"account"_s ? state.billToAccountId : std::nullopt;
+    values.priceListId = priceListText(state);
+    values.status = quoteStatusWireName(state.status);
+    values.currency = state.currency;
+    values.subtotal = state.subtotalAfterAllDiscounts();
+    values.tax = state.tax();
+    values.total = state.total();
+    values.validUntil = state.validUntil;
+    values.lineItems = quoteLineItemsBody(state);
+    values.optionalItems = optionalItemsBody(state);
+    values.notes = savedNonEmpty(state.notesText.trimmed());
+    values.discountType
+        = state.discountType == u"none"_s ? std::nullopt : std::optional(state.discountType);
+    values.discountValue = numbertext::parseReal(state.discountValueText).value_or(0);
+    values.discountAmount = state.generalDiscountAmount();
+    values.paymentTerms = state.paymentTerms;
+    values.paymentTermsDescription = savedNonEmpty(state.paymentDescriptionText.trimmed());
+    values.depositRequired = state.depositRequired;
+    if (state.depositRequired) {
+        values.depositPercentage = numbertext::parseReal(state.depositPercentageText);
+        values.depositAmount = state.depositAmount();
+    }
+    if (state.paymentTerms == u"installments"_s)
+        values.installmentsCount = numbertext::parseWhole(state.installmentsText);
+    values.taxAllocationStrategy = state.taxAllocationStrategy;
+    values.invoiceDisplayMode = state.invoiceDisplayMode;
+    values.salespersonId = state.salespersonId;
+    values.assignedTo = state.assignedTo;
+}
+
+} // namespace
+
+bool canSaveQuote(const QuoteEditorState &state)
+{
+    return state.projectId || state.clientId;
+}
+
+nlohmann::ordered_json quoteLineItemsBody(const QuoteEditorState &state)
+{
+    auto lines = nlohmann::ordered_json::array();
+    for (const QuoteEditorLine &line : state.lineItems)
+        lines.push_back(line.toJson(state.useMetric));
+    return lines;
+}
+
+double optionalItemsTaxRate(const QuoteEditorState &state)
+{
+    const double subtotal = state.subtotalAfterAllDiscounts();
+    return subtotal > 0 ? state.tax() / subtotal : state.legacyTaxRate();
+}
+
+nlohmann::ordered_json optionalItemsBody(const QuoteEditorState &state)
+{
+    const double rate = optionalItemsTaxRate(state);
+    auto items = nlohmann::ordered_json::array();
+    for (const OptionalItemDraft &item : state.optionalItems) {
+        if (auto json = item.toJson(rate))
+            items.push_back(std::move(*json));
+    }
+    return items;
+}
+
+QuoteDraft quoteDraftOf(const QuoteEditorState &state)
+{
+    QuoteDraft draft;
+    fillCommon(draft, state);
+    draft.projectId = state.projectId;
+    draft.name = savedNonEmpty(state.nameText.trimmed());
+    draft.groupCutoutLineItems = false;
+    if (!state.areaIds.isEmpty()) {
+        auto ids = nlohmann::ordered_json::array();
+        for (const QString &id : state.areaIds)
+            ids.push_back(id.toStdString());
+        draft.areaIds = ids;
+    }
+    return draft;
+}
+
+QuoteChanges quoteChangesOf(const QuoteEditorState &state)
+{
+    QuoteChanges changes;
+    fillCommon(changes, state);
+    changes.projectId = state.projectId;
+    changes.clearProject = !state.projectId;
+    changes.clearSalesperson = !state.salespersonId;
+    changes.clearAssigned = !state.assignedTo;
+    changes.name = state.nameText.trimmed();
+    return changes;
+}

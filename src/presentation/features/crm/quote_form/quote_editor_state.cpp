@@ -1,0 +1,243 @@
+#include "presentation/features/crm/quote_form/quote_editor_state.h"
+
+#include "core/utils/decimal_round.h"
+#include "core/utils/number_text.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double stateNumberOr(const QString &text, double fallback)
+{
+    return numbertext::parseReal(text).value_or(fallback);
+}
+
+bool isInstallation(const QuoteEditorLine &line)
+{
+    return line.typeText == u"installation"_s;
+}
+
+} // namespace
+
+double QuoteEditorState::subtotal() const
+{
+    double sum = 0;
+    for (const QuoteEditorLine &line : lineItems)
+        sum += line.baseAmount();
+    return sum;
+}
+
+double QuoteEditorState::subtotalAfterItemDiscounts() const
+{
+    double sum = 0;
+    for (const QuoteEditorLine &line : lineItems)
+        sum += line.lineTotal();
+    return sum;
+}
+
+double QuoteEditorState::discountableSubtotalAfterItemDiscounts() const
+{
+    double sum = 0;
+    for (const QuoteEditorLine &line : lineItems) {
+        if (line.allowDiscount)
+            sum += line.lineTotal();
+    }
+    return sum;
+}
+
+double QuoteEditorState::generalDiscountAmount() const
+{
+    const double value = stateNumberOr(discountValueText, 0);
+    const double base = discountableSubtotalAfterItemDiscounts();
+    if (discountType == u"percentage"_s)
+        return base * std::clamp(value, 0.0, 100.0) / 100;
+    // Lines priced below zero leave no room for a fixed discount.
+    if (discountType == u"fixed"_s)
+        return base > 0 ? std::clamp(value, 0.0, base) : 0;
+    return 0;
+}
+
+double QuoteEditorState::subtotalAfterAllDiscounts() const
+{
+    return subtotalAfterItemDiscounts() - generalDiscountAmount();
+}
+
+bool QuoteEditorState::taxesEnabled() const
+{
+    return company && company->taxesEnabled;
+}
+
+double QuoteEditorState::legacyTaxRate() const
+{
+    return stateNumberOr(legacyTaxRateText, 0) / 100;
+}
+
+double QuoteEditorState::itemsTotalTax() const
+{
+    double sum = 0;
+    for (const QuoteEditorLine &line : lineItems)
+        sum += line.taxAmount();
+    return sum;
+}
+
+double QuoteEditorState::tax() const
+{
+    return taxesEnabled() ? itemsTotalTax() : subtotalAfterAllDiscounts() * legacyTaxRate();
+}
+
+double QuoteEditorState::total() const
+{
+    return roundAsWritten(
+        roundAsWritten(subtotalAfterAllDiscounts(), 2) + roundAsWritten(tax(), 2), 2);
+}
+
+double QuoteEditorState::depositAmount() const
+{
+    if (!depositRequired)
+        return 0;
+    const double percentage = stateNumberOr(depositPercentageText, 50);
+    return roundAsWritten(subtotalAfterAllDiscounts() * percentage / 100, 2);
+}
+
+double QuoteEditorState::balanceAmount() const
+{
+    return total() - depositAmount();
+}
+
+std::vector<std::pair<TaxCategory, double>> QuoteEditorState::taxCategoriesInQuote() const
+{
+    std::vector<std::pair<TaxCategory, double>> taxes;
+    for (const QuoteEditorLine &line : lineItems) {
+        if (line.lineTotal() <= 0)
+            continue;
+        auto entry = std::find_if(taxes.begin(), taxes.end(),
+            [&line](const auto &pair) { return pair.first == line.taxCategory; });
+        if (entry == taxes.end())
+            entry = taxes.insert(taxes.end(), { line.taxCategory, 0.0 });
+        entry->second += line.taxAmount();
+    }
+    return taxes;
+}
+
+double QuoteEditorState::companyCategoryRate(TaxCategory category) const
+{
+    if (!taxesEnabled())
+        return 0;
+    switch (category) {
+    case TaxCategory::material:
+        return company->materialTaxRate;
+    case TaxCategory::labor:
+        return company->laborTaxRate;
+    case TaxCategory::installation:
+        return company->installationTaxRate;
+    case TaxCategory::fabrication:
+        return company->fabricationTaxRate;
+    case TaxCategory::delivery:
+        return company->deliveryTaxRate;
+    case TaxCategory::other:
+        break;
+    }
+    return company->otherTaxRate;
+}
+
+double QuoteEditorState::taxRateForCategory(TaxCategory category) const
+{
+    const double rate = companyCategoryRate(category);
+    if (rate > 0 || drawingDriven || (company && !company->taxesEnabled))
+        return rate;
+    return defaultTaxRate.value_or(0);
+}
+
+bool QuoteEditorState::taxedByDefault(TaxCategory category) const
+{
+    if (!taxesEnabled())
+        return false;
+    if (category == TaxCategory::material)
+        return taxMaterialLineItems;
+    return taxAllLineItems || companyCategoryRate(category) > 0;
+}
+
+void QuoteEditorState::fillMissingTaxRates()
+{
+    if (!taxesEnabled())
+        return;
+    for (QuoteEditorLine &line : lineItems) {
+        if (!line.isTaxable || line.taxRate > 0)
+            continue;
+        const double rate = taxRateForCategory(line.taxCategory);
+        if (rate > 0) {
+            line.taxRate = rate;
+            continue;
+        }
+        double highest = 0;
+        for (const QuoteEditorLine &other : lineItems) {
+            if (other.isTaxable)
+                highest = std::max(highest, other.taxRate);
+        }
+        line.taxRate = highest;
+    }
+}
+
+bool QuoteEditorState::isCategoryTaxed(TaxCategory category) const
+{
+    bool any = false;
+    for (const QuoteEditorLine &line : lineItems) {
+        if (line.taxCategory != category || line.lineTotal() <= 0)
+            continue;
+        if (!line.isTaxable)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void QuoteEditorState::setCategoryTaxable(TaxCategory category, bool value)
+{
+    for (QuoteEditorLine &line : lineItems) {
+        if (line.taxCategory == category)
+            line.isTaxable = value;
+    }
+    fillMissingTaxRates();
+}
+
+void QuoteEditorState::changeTaxCategory(qsizetype line, TaxCategory category)
+{
+    lineItems[line].taxCategory = category;
+    lineItems[line].taxRate = taxRateForCategory(category);
+}
+
+bool QuoteEditorState::quoteHasInstallation() const
+{
+    return !removedInstallationItems.isEmpty()
+        || std::any_of(lineItems.cbegin(), lineItems.cend(), isInstallation);
+}
+
+void QuoteEditorState::setIncludeInstallation(bool value)
+{
+    if (!value) {
+        for (qsizetype i = lineItems.size() - 1; i >= 0; --i) {
+            if (isInstallation(lineItems.at(i)))
+                removedInstallationItems.prepend({ i, lineItems.takeAt(i) });
+        }
+        return;
+    }
+    for (auto &[index, line] : removedInstallationItems)
+        lineItems.insert(std::min(index, lineItems.size()), line);
+    removedInstallationItems.clear();
+}
+
+void QuoteEditorState::addLineItem()
+{
+    QuoteEditorLine line;
+    line.taxRate = taxRateForCategory(TaxCategory::other);
+    line.isTaxable = taxedByDefault(TaxCategory::other);
+    lineItems.append(line);
+}
+
+void QuoteEditorState::removeLineItem(qsizetype index)
+{
+    if (lineItems.size() >= 2 && index >= 0 && index < lineItems.size())
+        lineItems.removeAt(index);
+}

@@ -1,0 +1,501 @@
+#include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/currency_formatter.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
+#include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_form/quote_editor_loading.h"
+#include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
+
+#include "router/router.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/checkbox.h"
+#include "ui/dropdown.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFormWidth = 1100;
+
+std::optional<UserSettings> heldSettings(state::Scope &scope)
+{
+    return scope.read(userSettingsProvider).valueOrNull();
+}
+
+ui::Card *card(QWidget *content)
+{
+    auto *frame = new ui::Card(ui::Card::Variant::Outlined);
+    frame->contentLayout()->addWidget(content);
+    return frame;
+}
+
+QLabel *amountLabel(const QString &name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> projectId,
+    std::optional<Quote> quote, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _quote(std::move(quote))
+{
+    setObjectName(u"quoteFormScreen"_s);
+    const std::optional<UserSettings> settings = heldSettings(scope);
+    const bool metric = settings && settings->measurementUnit == u"metric"_s;
+    _state = quoteEditorStateFor(
+        _quote, projectId, settings ? std::optional(settings->currency) : std::nullopt, metric);
+    buildPage();
+    QPointer self(this);
+    if (_state.projectId)
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectBillTo(id) : QCoro::Task<> {};
+        });
+    if (!_quote && _state.projectId)
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectDefaults(id) : QCoro::Task<> {};
+        });
+    runForOwner(this, [self] { return self ? self->loadCompanyTaxes() : QCoro::Task<> {}; });
+}
+
+void QuoteFormScreen::buildPage()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *content = new QWidget;
+    content->setMaximumWidth(kFormWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(ui::theme().spacing.lg);
+    column->addWidget(card(buildPartiesCard()));
+    column->addWidget(card(buildLinesCard()));
+    column->addWidget(card(buildTermsCard()));
+    column->addWidget(card(buildTotalsCard()));
+    column->addStretch();
+
+    auto *centred = new QWidget;
+    auto *row = new QHBoxLayout(centred);
+    row->addStretch();
+    row->addWidget(content, 1);
+    row->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"quoteFormScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+
+    auto *bar = new SaveButtonBar(
+        [this] { runForOwner(this, [this] { return submit(); }); }, false, texts::save(l10n));
+    bar->setObjectName(u"quoteFormSaveBar"_s);
+    _save = bar->button();
+    _save->setObjectName(u"quoteFormSave"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(bar);
+    rebuildLines();
+    refreshTotals();
+}
+
+QWidget *QuoteFormScreen::buildPartiesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ProjectSelectorField::Args projectArgs;
+    projectArgs.projectId = _state.projectId;
+    projectArgs.onChanged = [this](const std::optional<Project> &project) {
+        onProjectChanged(project ? std::optional(project->id) : std::nullopt);
+    };
+    _project = new ProjectSelectorField(_scope, l10n, projectArgs);
+    _project->setObjectName(u"quoteFormProject"_s);
+    ClientSelectorField::Args clientArgs;
+    clientArgs.clientId = _state.clientId;
+    clientArgs.clientName = _state.clientName;
+    clientArgs.onChanged = [this](const std::optional<Client> &client) {
+        _state.clientId = client ? std::optional(client->id) : std::nullopt;
+        _state.clientName = client ? std::optional(client->name) : std::nullopt;
+        _dirty = true;
+        _clientError->hide();
+    };
+    _client = new ClientSelectorField(_scope, l10n, clientArgs);
+    _client->setObjectName(u"quoteFormClient"_s);
+    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
+    _clientError->setObjectName(u"quoteFormClientError"_s);
+    _clientError->hide();
+    _name = AppFormField::name(
+        texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
+        {});
+    _name->setObjectName(u"quoteFormName"_s);
+    _name->setText(_state.nameText);
+    connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.nameText = text;
+        _dirty = true;
+    });
+    layout->addWidget(_project);
+    layout->addWidget(_client);
+    layout->addWidget(_clientError);
+    layout->addWidget(_name);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildLinesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(texts::lineItems(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    layout->addWidget(title);
+    _includeInstallation = new ui::Checkbox(texts::installation(l10n));
+    _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
+    _includeInstallation->setChecked(true);
+    connect(_includeInstallation, &ui::Checkbox::toggled, this, [this](bool checked) {
+        _state.setIncludeInstallation(checked);
+        rebuildLines();
+        lineChanged();
+    });
+    layout->addWidget(_includeInstallation);
+    _linesLayout = new QVBoxLayout;
+    _linesLayout->setSpacing(ui::theme().spacing.lg);
+    layout->addLayout(_linesLayout);
+    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
+    add->setObjectName(u"quoteFormAddLine"_s);
+    add->setIconName(u"add"_s);
+    connect(add, &ui::Button::clicked, this, [this] {
+        _state.addLineItem();
+        rebuildLines();
+        lineChanged();
+    });
+    layout->addWidget(add, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildTermsCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *form = new QFormLayout(box);
+    auto *discountKind = new ui::Dropdown(texts::generalDiscount(l10n));
+    discountKind->setObjectName(u"quoteFormDiscountType"_s);
+    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
+    discountKind->addItem(texts::none(l10n), kinds.at(0));
+    discountKind->addItem(texts::percentage(l10n), kinds.at(1));
+    discountKind->addItem(texts::fixedAmount(l10n), kinds.at(2));
+    discountKind->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state.discountType), 0)));
+    connect(discountKind, &ui::Dropdown::currentIndexChanged, this, [this, discountKind](int) {
+        _state.discountType = discountKind->currentValue().toString();
+        lineChanged();
+    });
+    auto *discount = new ui::TextField(texts::discount(l10n));
+    discount->setObjectName(u"quoteFormDiscount"_s);
+    discount->setText(_state.discountValueText);
+    connect(discount, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.discountValueText = text;
+        lineChanged();
+    });
+    auto *deposit = new ui::Checkbox(texts::depositRequired(l10n));
+    deposit->setObjectName(u"quoteFormDepositRequired"_s);
+    deposit->setChecked(_state.depositRequired);
+    _depositPercentage = new ui::TextField(texts::depositPercentage(l10n));
+    _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
+    _depositPercentage->setText(_state.depositPercentageText);
+    _depositPercentage->setVisible(_state.depositRequired);
+    connect(deposit, &ui::Checkbox::toggled, this, [this](bool checked) {
+        _state.depositRequired = checked;
+        _depositPercentage->setVisible(checked);
+        lineChanged();
+    });
+    connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.depositPercentageText = text;
+        lineChanged();
+    });
+    auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
+    terms->setObjectName(u"quoteFormPaymentTerms"_s);
+    const QStringList modes { u"custom"_s, u"cash"_s, u"installments"_s };
+    terms->addItem(texts::customPayment(l10n), modes.at(0));
+    terms->addItem(texts::cash(l10n), modes.at(1));
+    terms->addItem(texts::installments(l10n), modes.at(2));
+    terms->setCurrentIndex(int(std::max<qsizetype>(modes.indexOf(_state.paymentTerms), 0)));
+    _installments = new ui::TextField(texts::numberOfInstallments(l10n));
+    _installments->setObjectName(u"quoteFormInstallments"_s);
+    _installments->setText(_state.installmentsText);
+    _installments->setVisible(_state.paymentTerms == u"installments"_s);
+    connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
+        _state.paymentTerms = terms->currentValue().toString();
+        _installments->setVisible(_state.paymentTerms == u"installments"_s);
+        _dirty = true;
+    });
+    connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.installmentsText = text;
+        _dirty = true;
+    });
+    auto *notes = new QPlainTextEdit(_state.notesText);
+    notes->setObjectName(u"quoteFormNotes"_s);
+    notes->setPlaceholderText(texts::notes(l10n));
+    connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
+        _state.notesText = notes->toPlainText();
+        _dirty = true;
+    });
+    form->addRow(discountKind);
+    form->addRow(discount);
+    form->addRow(deposit);
+    form->addRow(_depositPercentage);
+    form->addRow(terms);
+    form->addRow(_installments);
+    form->addRow(notes);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildTotalsCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *form = new QFormLayout(box);
+    _subtotal = amountLabel(u"quoteFormSubtotal"_s);
+    _discount = amountLabel(u"quoteFormDiscountAmount"_s);
+    _tax = amountLabel(u"quoteFormTax"_s);
+    _total = amountLabel(u"quoteFormTotal"_s);
+    _deposit = amountLabel(u"quoteFormDeposit"_s);
+    _balance = amountLabel(u"quoteFormBalance"_s);
+    QFont strong = _total->font();
+    strong.setBold(true);
+    _total->setFont(strong);
+    form->addRow(texts::subtotal(l10n), _subtotal);
+    form->addRow(texts::discount(l10n), _discount);
+    form->addRow(texts::tax(l10n), _tax);
+    form->addRow(texts::total(l10n), _total);
+    form->addRow(texts::depositAmount(l10n), _deposit);
+    form->addRow(texts::balanceDue(l10n), _balance);
+    return box;
+}
+
+void QuoteFormScreen::rebuildLines()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->deleteLater();
+    _rows.clear();
+    for (qsizetype i = 0; i < _state.lineItems.size(); ++i) {
+        QuoteLineRow::Args args;
+        args.line = [this, i]() -> QuoteEditorLine & { return _state.lineItems[i]; };
+        args.currency = _state.currency;
+        args.metric = _state.useMetric;
+        args.removable = _state.lineItems.size() > 1;
+        args.onChanged = [this] { lineChanged(); };
+        args.onRemove = [this, i] {
+            _state.removeLineItem(i);
+            rebuildLines();
+            lineChanged();
+        };
+        args.onTaxCategoryChanged = [this, i](int category) {
+            _state.changeTaxCategory(i, TaxCategory(category));
+            _rows.at(i)->refreshTax();
+            lineChanged();
+        };
+        auto *row = new QuoteLineRow(l10n, int(i), std::move(args));
+        _rows.append(row);
+        _linesLayout->addWidget(row);
+    }
+    _includeInstallation->setVisible(_state.quoteHasInstallation());
+}
+
+void QuoteFormScreen::lineChanged()
+{
+    _dirty = true;
+    _state.fillMissingTaxRates();
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->refreshTax();
+    refreshTotals();
+}
+
+void QuoteFormScreen::refreshTotals()
+{
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const auto money = [this, &locale](double amount) {
+        return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
+    };
+    _subtotal->setText(money(_state.subtotalAfterItemDiscounts()));
+    _discount->setText(u"-"_s + money(_state.generalDiscountAmount()));
+    _tax->setText(money(_state.tax()));
+    _total->setText(money(_state.total()));
+    _deposit->setText(money(_state.depositAmount()));
+    _balance->setText(money(_state.balanceAmount()));
+}
+
+void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
+{
+    _dirty = true;
+    if (!changeProject(_state, projectId))
+        return;
+    QPointer self(this);
+    runForOwner(this,
+        [self, id = *projectId] { return self ? self->loadProjectBillTo(id) : QCoro::Task<> {}; });
+}
+
+QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
+{
+    QPointer self(this);
+    try {
+        auto detail = projectDetailProvider(projectId);
+        const Project project = co_await readProviderFuture(_scope, detail);
+        std::optional<Client> client = project.client;
+        if (!client && !project.clientId.isEmpty()) {
+            auto clientDetail = clientDetailProvider(project.clientId);
+            client = co_await readProviderFuture(_scope, clientDetail);
+        }
+        if (!self)
+            co_return;
+        applyProjectBillTo(_state, project, client, !isEditing());
+        ClientSelectorField::Args args;
+        args.clientId = _state.clientId;
+        args.clientName = _state.clientName;
+        args.onChanged = [this](const std::optional<Client> &picked) {
+            _state.clientId = picked ? std::optional(picked->id) : std::nullopt;
+            _state.clientName = picked ? std::optional(picked->name) : std::nullopt;
+            _dirty = true;
+        };
+        _client->setArgs(args);
+    } catch (const std::exception &error) {
+        debugLog(u"Error loading project bill-to info: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
+{
+    QPointer self(this);
+    try {
+        auto detail = projectDetailProvider(projectId);
+        const Project project = co_await readProviderFuture(_scope, detail);
+        if (!project.clientId.isEmpty()) {
+            auto clientDetail = clientDetailProvider(project.clientId);
+            const Client client = co_await readProviderFuture(_scope, clientDetail);
+            if (self)
+                applyClientDefaults(_state, client.discountPercentage, std::nullopt, std::nullopt);
+        }
+    } catch (const std::exception &error) {
+        debugLog(u"Error loading project: "_s + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    if (_state.lineItems.isEmpty()) {
+        _state.addLineItem();
+        rebuildLines();
+    }
+    refreshTotals();
+}
+
+QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
+{
+    QPointer self(this);
+    const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    try {
+        auto details = companyDetailsProvider(*companyId);
+        const Company company = co_await readProviderFuture(_scope, details);
+        if (!self)
+            co_return;
+        _state.company = company;
+        _state.fillMissingTaxRates();
+        for (QuoteLineRow *row : std::as_const(_rows))
+            row->refreshTax();
+        refreshTotals();
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+bool QuoteFormScreen::validate()
+{
+    bool valid = true;
+    for (QuoteLineRow *row : std::as_const(_rows))
+        valid = row->validate() && valid;
+    const bool clientMissing = !_state.projectId && !_state.clientId;
+    _clientError->setVisible(clientMissing);
+    return valid && !clientMissing;
+}
+
+QCoro::Task<> QuoteFormScreen::submit()
+{
+    if (_submitting)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (!validate())
+        co_return;
+    if (!canSaveQuote(_state)) {
+        SnackBarHelper::showWarning(this, texts::pleaseSelectClientOrProject(l10n));
+        co_return;
+    }
+    _submitting = true;
+    _save->setEnabled(false);
+    QPointer self(this);
+    try {
+        const auto quotes = _scope.notifier(quotesProvider);
+        QString savedId;
+        if (_quote) {
+            const QuoteChanges changes = quoteChangesOf(_state);
+            const Quote saved = co_await quotes->updateQuote(_quote->id, changes);
+            savedId = saved.id;
+        } else {
+            const QuoteDraft draft = quoteDraftOf(_state);
+            const Quote saved = co_await quotes->createQuote(draft);
+            savedId = saved.id;
+        }
+        if (!self)
+            co_return;
+        _saved = true;
+        SnackBarHelper::showSuccess(
+            window(), _quote ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
+        if (router::Router *router = routerOf(this); router && router->canPop())
+            router->pop(savedId);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!self)
+            co_return;
+        _submitting = false;
+        _save->setEnabled(true);
+        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+    }
+}

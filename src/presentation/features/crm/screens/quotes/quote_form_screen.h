@@ -1,0 +1,80 @@
+#pragma once
+
+#include "presentation/features/crm/quote_form/quote_editor_state.h"
+
+#include "state/container.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class AppFormField;
+class ClientSelectorField;
+class ProjectSelectorField;
+class QLabel;
+class QVBoxLayout;
+class QuoteLineRow;
+namespace ui {
+class Button;
+class Checkbox;
+class Dropdown;
+class TextField;
+} // namespace ui
+
+/// Creates a quote, or edits the one given: its project and client, its lines, the general
+/// discount, the deposit and payment terms, notes and the totals they make. Saving closes the
+/// page.
+class QuoteFormScreen : public QWidget {
+    Q_OBJECT
+public:
+    QuoteFormScreen(state::Scope &scope, std::optional<QString> projectId,
+        std::optional<Quote> quote, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isEditing() const { return _quote.has_value(); }
+    [[nodiscard]] const QuoteEditorState &editorState() const { return _state; }
+    /// Changes made since the screen opened or last saved.
+    [[nodiscard]] bool hasUnsavedChanges() const { return _dirty && !_saved; }
+
+private:
+    void buildPage();
+    QWidget *buildPartiesCard();
+    QWidget *buildLinesCard();
+    QWidget *buildTermsCard();
+    QWidget *buildTotalsCard();
+    void rebuildLines();
+    void lineChanged();
+    void refreshTotals();
+    void onProjectChanged(const std::optional<QString> &projectId);
+    QCoro::Task<> loadProjectBillTo(QString projectId);
+    QCoro::Task<> loadProjectDefaults(QString projectId);
+    QCoro::Task<> loadCompanyTaxes();
+    QCoro::Task<> submit();
+    bool validate();
+
+    state::Scope &_scope;
+    std::optional<Quote> _quote;
+    QuoteEditorState _state;
+    bool _submitting = false;
+    bool _dirty = false;
+    bool _saved = false;
+
+    ProjectSelectorField *_project = nullptr;
+    ClientSelectorField *_client = nullptr;
+    QLabel *_clientError = nullptr;
+    AppFormField *_name = nullptr;
+    QVBoxLayout *_linesLayout = nullptr;
+    QList<QuoteLineRow *> _rows;
+    ui::Checkbox *_includeInstallation = nullptr;
+    ui::TextField *_depositPercentage = nullptr;
+    ui::TextField *_installments = nullptr;
+    QLabel *_subtotal = nullptr;
+    QLabel *_discount = nullptr;
+    QLabel *_tax = nullptr;
+    QLabel *_total = nullptr;
+    QLabel *_deposit = nullptr;
+    QLabel *_balance = nullptr;
+    ui::Button *_save = nullptr;
+};

@@ -1,0 +1,212 @@
+#include "presentation/common/quotes/pdf/quote_pdf_document.h"
+
+#include "core/utils/pdf_fonts.h"
+#include "l10n/app_localizations.h"
+#include "support/temporary_data_folder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace quotepdfdocumenttest {
+
+// What the outside readers make of a written document.
+struct Reading {
+    int checkExit = -1;
+    int pages = 0;
+    QString fonts;
+    QString text;
+};
+
+QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+Reading read(const QByteArray &bytes)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"doc.pdf"_s, bytes);
+    Reading reading;
+    run(u"qpdf"_s, { u"--check"_s, path }, &reading.checkExit);
+    const auto pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(run(u"pdfinfo"_s, { path }));
+    reading.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
+    reading.fonts = run(u"pdffonts"_s, { path });
+    reading.text = run(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s });
+    return reading;
+}
+
+// pdffonts lists one font a line after two heading lines; "emb" is the fifth column from the end.
+bool everyFontEmbedded(const QString &fonts)
+{
+    const QStringList lines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString &line : lines) {
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() < 5 || columns.at(columns.size() - 5) != u"yes"_s)
+            return false;
+    }
+    return !lines.isEmpty();
+}
+
+// "n / N" as pdftotext lays it out, with or without the blanks.
+bool showsPageNumber(const QString &text, int page, int pages)
+{
+    return QRegularExpression(u"\\b%1\\s*/\\s*%2\\b"_s.arg(page).arg(pages)).match(text).hasMatch();
+}
+
+Json line(const char *name, double qty, double price, const char *area = nullptr)
+{
+    Json json { { "type", "material" }, { "name", name }, { "qty", qty }, { "unit_price", price },
+        { "total", qty * price }, { "unit", "sqft" } };
+    if (area)
+        json["area_name"] = area;
+    return json;
+}
+
+Quote fixtureQuote(int lines = 3)
+{
+    Json json { { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
+        { "number", "Q-1024" }, { "currency", "USD" }, { "subtotal", 1800 }, { "tax", 144 },
+        { "total", 1944 }, { "status", "sent" },
+        { "project", { { "id", "p1" }, { "company_id", "c1" }, { "title", "Oak kitchen" } } },
+        { "payments",
+            Json::array({ { { "amount", 500 }, { "refunded_amount", 0 },
+                { "method", "credit_card" }, { "payment_date", "2026-03-02T10:00:00Z" } } }) } };
+    Json items = Json::array();
+    for (int i = 0; i < lines; ++i) {
+        const char *area = i % 3 == 2 ? "Island" : "Kitchen";
+        items.push_back(line(("Line " + std::to_string(i + 1)).c_str(), 10, 20 + (i % 3), area));
+    }
+    json["line_items"] = items;
+    return Quote::fromJson(json);
+}
+
+QuotePdfBuildResult build(const QuotePdfInputs &inputs, const char *language = "en")
+{
+    return buildQuotePdf(
+        inputs, AppLocalizations(QString::fromLatin1(language)), PdfFonts::shared().loadTheme());
+}
+
+TEST(QuotePdfDocument, WritesAValidDocumentInRobotoWithItsFigures)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote();
+    inputs.pricingMode = u"detailed"_s;
+    const QuotePdfBuildResult result = build(inputs);
+    EXPECT_EQ(result.fileName, u"quote_Q-1024.pdf"_s);
+    const Reading reading = read(result.bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_EQ(reading.pages, 1);
+    EXPECT_TRUE(reading.fonts.contains(u"Roboto"_s)) << reading.fonts.toStdString();
+    EXPECT_TRUE(everyFontEmbedded(reading.fonts)) << reading.fonts.toStdString();
+    for (const QString &expected : { u"Q-1024"_s, u"Kitchen"_s, u"Island"_s, u"Line 1"_s,
+             u"$1,944.00"_s, u"$1,444.00"_s, u"Balance Due:"_s, u"Oak kitchen"_s })
+        EXPECT_TRUE(reading.text.contains(expected)) << expected.toStdString();
+    EXPECT_TRUE(showsPageNumber(reading.text, 1, 1));
+}
+
+TEST(QuotePdfDocument, LongQuotesFlowOverPagesNumberedNOfN)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote(200);
+    inputs.settings.pageFormat = u"letter"_s;
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    ASSERT_GT(reading.pages, 3);
+    for (int page = 1; page <= reading.pages; ++page)
+        EXPECT_TRUE(showsPageNumber(reading.text, page, reading.pages)) << page;
+    EXPECT_TRUE(reading.text.contains(u"Line 200"_s));
+}
+
+TEST(QuotePdfDocument, InvoicesAndAttachmentsHaveTheirOwnNamesAndPages)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote();
+    inputs.kind = PdfDocumentKind::invoice;
+    inputs.fileNameOverride = u"invoice_INV-7"_s;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    inputs.attachments = { { u"Site photo"_s, pdfImageFromBytes({}) } };
+    inputs.attachments[0].image.pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    const QuotePdfBuildResult result = build(inputs);
+    EXPECT_EQ(result.fileName, u"invoice_INV-7.pdf"_s);
+    const Reading reading = read(result.bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_EQ(reading.pages, 2);
+    EXPECT_TRUE(reading.text.contains(u"INVOICE"_s));
+    EXPECT_TRUE(reading.text.contains(u"Site photo"_s));
+}
+
+TEST(QuotePdfDocument, PaidInFullAndAPortalCode)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote().copyWith([](Quote &q) { q.payments[0].amount = 1944; });
+    inputs.portalLink = u"https://shop.example.com/portal/quote/abc"_s;
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_TRUE(reading.text.contains(u"PAID IN FULL"_s));
+    EXPECT_TRUE(reading.text.contains(u"View Your Quote Online"_s));
+}
+
+struct ModeCase {
+    const char *name;
+    const char *mode;
+    const char *language;
+    bool table;
+    const char *totalLabel;
+    bool showsLineAmounts;
+    bool showsSubtotals;
+};
+
+class QuotePdfModes : public testing::TestWithParam<ModeCase> { };
+
+TEST_P(QuotePdfModes, PricingModeDecidesTheAmountsShown)
+{
+    const ModeCase &c = GetParam();
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote();
+    inputs.pricingMode = QString::fromLatin1(c.mode);
+    inputs.settings.itemsAsTable = c.table;
+    const Reading reading = read(build(inputs, c.language).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_TRUE(reading.text.contains(QString::fromUtf8(c.totalLabel)))
+        << reading.text.toStdString();
+    // The second line comes to 210, printed only in detailed mode; the Kitchen's two lines sum
+    // to 410 in the modes with area subtotals.
+    const QString cents = QString::fromLatin1(c.language) == u"en"_s ? u".00"_s : u",00"_s;
+    EXPECT_EQ(reading.text.contains(u"210"_s + cents), c.showsLineAmounts);
+    EXPECT_EQ(reading.text.contains(u"410"_s + cents), c.showsSubtotals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, QuotePdfModes,
+    testing::Values(ModeCase { "detailedListEn", "detailed", "en", false, "Total:", true, true },
+        ModeCase { "perAreaTablePt", "per_area", "pt", true, "Total:", false, true },
+        ModeCase { "totalOnlyListEs", "total_only", "es", false, "Total:", false, false },
+        ModeCase { "detailedTableEs", "detailed", "es", true, "Total:", true, true },
+        ModeCase { "unknownModeIsTotalOnly", "whatever", "en", true, "Total:", false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(QuotePdfDocument, FileNameFallsBackToTheId)
+{
+    QuotePdfInputs inputs;
+    inputs.quote.id = u"42"_s;
+    EXPECT_EQ(quotePdfFileName(inputs), u"quote_42.pdf"_s);
+    inputs.kind = PdfDocumentKind::invoice;
+    EXPECT_EQ(quotePdfFileName(inputs), u"invoice_42.pdf"_s);
+    inputs.fileNameOverride = u"custom"_s;
+    EXPECT_EQ(quotePdfFileName(inputs), u"custom.pdf"_s);
+}
+
+} // namespace quotepdfdocumenttest

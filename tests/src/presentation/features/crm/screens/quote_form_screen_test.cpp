@@ -1,0 +1,119 @@
+#include "../../../common/projects/crm_state_fixture.h"
+
+#include "l10n/localization_scope.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+
+#include "support/wait.h"
+
+#include "ui/checkbox.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quoteformscreentest {
+
+using crmstatetest::answer;
+
+class QuoteFormScreenTest : public crmstatetest::CrmStateTest {
+protected:
+    QuoteFormScreenTest() { CurrencyInputFormatter::wholeUnitMode = true; }
+    ~QuoteFormScreenTest() override
+    {
+        delete window;
+        CurrencyInputFormatter::wholeUnitMode = false;
+    }
+
+    QuoteFormScreen *open(std::optional<QString> projectId, std::optional<Quote> quote = {})
+    {
+        window = new QWidget;
+        window->resize(1280, 720);
+        new LocalizationScope(window, QLocale(QLocale::English));
+        auto *screen = new QuoteFormScreen(container, std::move(projectId), std::move(quote));
+        auto *layout = new QVBoxLayout(window);
+        layout->addWidget(screen);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return screen;
+    }
+
+    template <typename T> T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        QLineEdit *edit = find<ui::TextField>(field)->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QWidget *window = nullptr;
+};
+
+Project projectWithClient()
+{
+    Project project = crmstatetest::project(u"p1"_s, u"c1"_s);
+    Client client;
+    client.id = u"c1"_s;
+    client.name = u"Ann"_s;
+    project.client = client;
+    return project;
+}
+
+TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
+{
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    Quote saved;
+    saved.id = u"q9"_s;
+    source->script("createQuote", { answer(saved) });
+    QuoteFormScreen *screen = open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLineQty0"_s, u"2"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormAddLine"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName1"_s); }));
+    type(u"quoteLineName1"_s, u"Sink"_s);
+    type(u"quoteLinePrice1"_s, u"100"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
+    EXPECT_EQ(screen->editorState().total(), 400);
+    EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
+    EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
+
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
+    const QuoteDraft &draft = source->quoteDrafts.first();
+    EXPECT_EQ(draft.projectId, u"p1"_s);
+    EXPECT_EQ(draft.clientId, u"c1"_s);
+    EXPECT_EQ(draft.total, 400);
+    EXPECT_EQ(draft.depositAmount, 200);
+    ASSERT_TRUE(draft.lineItems);
+    EXPECT_EQ(draft.lineItems->size(), 2u);
+    EXPECT_EQ((*draft.lineItems)[0]["name"], "Countertop");
+    EXPECT_FALSE(screen->hasUnsavedChanges());
+}
+
+TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
+{
+    QuoteFormScreen *screen = open(std::nullopt);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(find<QLabel>(u"quoteFormClientError"_s)->isVisible());
+    EXPECT_EQ(source->count(u"createQuote"_s), 0);
+    EXPECT_EQ(screen->editorState().lineItems.size(), 1);
+}
+
+} // namespace quoteformscreentest
