@@ -52,10 +52,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kPendingOrange = 0xFFFF9800;
+constexpr QRgb kDeletionPendingOrange = 0xFFFF9800;
 constexpr QRgb kCancelOrange = 0xFFF57C00;
 
-QLabel *heading(const QString &text, QWidget *parent)
+QLabel *pageHeading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     const ui::Theme &theme = ui::theme();
@@ -142,7 +142,7 @@ ProfileEditScreen::ProfileEditScreen(
     preferences->setObjectName(u"profilePreferencesRow"_s);
     column->addWidget(preferences);
 
-    column->addWidget(heading(texts::security(l10n), content));
+    column->addWidget(pageHeading(texts::security(l10n), content));
     auto *password = outlined(texts::changePassword(l10n), u"lock"_s, content);
     password->setObjectName(u"profileChangePasswordButton"_s);
     connect(password, &QAbstractButton::clicked, this, [this] {
@@ -151,7 +151,7 @@ ProfileEditScreen::ProfileEditScreen(
     });
     column->addWidget(password, 0, Qt::AlignLeft);
 
-    QLabel *danger = heading(texts::dangerZone(l10n), content);
+    QLabel *danger = pageHeading(texts::dangerZone(l10n), content);
     setTextColor(danger, QColor::fromRgba(kSettingsDangerRed));
     column->addWidget(danger);
     column->addLayout(_deletionSlot);
@@ -224,7 +224,7 @@ void ProfileEditScreen::showDeletionSection()
     banner->setObjectName(u"profileDeletionBanner"_s);
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(12, 12, 12, 12);
-    const QColor tint = QColor::fromRgba(kPendingOrange);
+    const QColor tint = QColor::fromRgba(kDeletionPendingOrange);
     banner->setAttribute(Qt::WA_StyledBackground);
     banner->setStyleSheet(u"#profileDeletionBanner { background: %1; border-radius: 8px; }"_s.arg(
         ui::withAlpha(tint, 0.15).name(QColor::HexArgb)));

@@ -56,7 +56,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void clearLayout(QVBoxLayout *layout)
+void clearRows(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
@@ -223,8 +223,8 @@ SettingsSession SettingsScreen::session() const
 void SettingsScreen::rebuild()
 {
     const SettingsSession current = session();
-    clearLayout(_top);
-    clearLayout(_rest);
+    clearRows(_top);
+    clearRows(_rest);
     if (_query.isEmpty()) {
         buildTop(current);
         buildNormalRest(current);
@@ -313,7 +313,8 @@ QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
     QList<QWidget *> tiles;
     for (const SettingsEntry &entry : group.entries)
         tiles.append(tile(entry, withChips));
-    QWidget *view = panel(groupHeader(group, withChips, this), new SettingsTileGrid(tiles, this), this);
+    QWidget *view
+        = panel(groupHeader(group, withChips, this), new SettingsTileGrid(tiles, this), this);
     view->setObjectName(u"settingsGroup_"_s + group.key);
     return view;
 }
