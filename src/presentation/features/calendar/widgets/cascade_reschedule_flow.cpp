@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "data/models/calendar/cascade_plan.h"
+#include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/repositories/calendar/calendar_repository.h"
 #include "data/repositories/calendar/calendar_repository_provider.h"
@@ -99,37 +100,8 @@ QCoro::Task<CascadeAnswer> askCascade(
 
 QString cascadeTypeName(const ScheduledActivity &activity)
 {
-    switch (activity.type) {
-    case ScheduledActivityType::Template:
-        return u"Field measure"_s;
-    case ScheduledActivityType::Fabrication:
-        return u"Manufacturer order"_s;
-    case ScheduledActivityType::Layout:
-        return u"Layout"_s;
-    case ScheduledActivityType::Install:
-        return u"Install"_s;
-    case ScheduledActivityType::Invoice:
-        return u"Invoice"_s;
-    case ScheduledActivityType::Repair:
-        return u"Repair"_s;
-    case ScheduledActivityType::Delivery:
-        return u"Delivery"_s;
-    case ScheduledActivityType::Appointment:
-        return u"Appointment"_s;
-    case ScheduledActivityType::Measurement:
-        return u"Measurement"_s;
-    case ScheduledActivityType::Inspection:
-        return u"Inspection"_s;
-    case ScheduledActivityType::Removal:
-        return u"Removal"_s;
-    case ScheduledActivityType::Pickup:
-        return u"Customer Pickup"_s;
-    case ScheduledActivityType::Estimate:
-        return u"Estimate"_s;
-    case ScheduledActivityType::Custom:
-        return u"Custom"_s;
-    }
-    return u"Custom"_s;
+    // The type's English name, as the route stops give it.
+    return routeStopTitle(activity.type);
 }
 
 QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget *context,
