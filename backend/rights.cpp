@@ -17,6 +17,14 @@ struct GuardedPath {
 
 const GuardedPath kGuardedPaths[] = {
     { "DELETE", { u"projects"_s, u"{id}"_s }, 2, "projects.delete" },
+    { "POST", { u"clients"_s }, 1, "crm.create_clients" },
+    { "DELETE", { u"clients"_s, u"{id}"_s }, 2, "crm.delete_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"reactivate"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"lock"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"unlock"_s }, 3, "crm.edit_clients" },
+    { "", { u"clients"_s, u"{id}"_s, u"credit-limit"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"po-required"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"portal-access"_s }, 3, "crm.edit_clients" },
     { "POST", { u"catalog"_s, u"price"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"price-compare"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },

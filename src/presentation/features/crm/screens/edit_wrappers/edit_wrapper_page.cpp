@@ -100,12 +100,16 @@ void EditWrapperPage::showFailure(const std::exception_ptr &failure)
 
 void EditWrapperPage::showForm()
 {
-    // The record's form stands behind its placeholder until its screen is built.
     if (!_form) {
-        _form = new PlaceholderPage(_route.name, _route);
+        _form = buildForm();
         _body->addWidget(_form);
     }
     _body->setCurrentWidget(_form);
+}
+
+QWidget *EditWrapperPage::buildForm()
+{
+    return new PlaceholderPage(_route.name, _route);
 }
 
 void EditWrapperPage::retranslate()

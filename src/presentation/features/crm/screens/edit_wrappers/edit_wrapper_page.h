@@ -43,6 +43,9 @@ protected:
     }
 
     void changeEvent(QEvent *event) override;
+    /// The record's form, built once the record has loaded; the route's placeholder until a
+    /// wrapper gives its own.
+    virtual QWidget *buildForm();
 
 private:
     void showLoading();

@@ -8,6 +8,9 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/features/crm/screens/client_form/client_form_screen.h"
+
+#include "state/container.h"
 
 namespace {
 
@@ -33,8 +36,16 @@ QuoteEditWrapper::QuoteEditWrapper(
 ClientEditWrapper::ClientEditWrapper(
     state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
     : EditWrapperPage(texts::editClient, ErrorSlot::message, kIconSize, std::move(route), parent)
+    , _scope(scope)
+    , _id(id)
 {
     watchRecord(scope, clientDetailProvider(id));
+}
+
+QWidget *ClientEditWrapper::buildForm()
+{
+    const auto loaded = _scope.read(clientDetailProvider(_id));
+    return new ClientFormScreen(_scope, { .client = loaded.valueOrNull() }, this);
 }
 
 AccountEditWrapper::AccountEditWrapper(
