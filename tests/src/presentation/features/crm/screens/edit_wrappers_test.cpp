@@ -36,6 +36,7 @@ struct WrapperCase {
     QString title;
     const char *failureLabel;
     int iconSize;
+    const char *form = "routePlaceholderPage";
 };
 
 template <typename W> auto wrapper()
@@ -100,7 +101,7 @@ protected:
     QWidget *window = nullptr;
 };
 
-TEST_P(EditWrappers, LoadFailRetryThenShowTheFormsPlaceholder)
+TEST_P(EditWrappers, LoadFailRetryThenShowTheForm)
 {
     const WrapperCase &c = GetParam();
     source->script(c.detailOperation,
@@ -117,7 +118,7 @@ TEST_P(EditWrappers, LoadFailRetryThenShowTheFormsPlaceholder)
 
     QTest::mouseClick(find<QAbstractButton>("errorStateRetry"), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shows("editWrapperLoader"); }));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("routePlaceholderPage"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows(c.form); }));
     EXPECT_EQ(source->count(QString::fromStdString(c.detailOperation)), 2);
 }
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
             "errorStateTitle", 64 },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
-            u"Edit Client"_s, "errorStateTitle", 64 },
+            u"Edit Client"_s, "errorStateTitle", 64, "clientFormScreen" },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
             u"Edit Account"_s, "errorStateTitle", 48 }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });
