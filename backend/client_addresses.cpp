@@ -10,10 +10,10 @@ namespace backend {
 
 namespace {
 
-constexpr const char *kAddresses = "clients/addresses";
-const char *const kFlags[] = { "is_primary", "is_billing" };
+constexpr const char *kClientAddressCollection = "clients/addresses";
+const char *const kClientAddressFlags[] = { "is_primary", "is_billing" };
 
-ListQuery everything()
+ListQuery everyClientAddress()
 {
     ListQuery query;
     query.limit = 100000;
@@ -71,7 +71,7 @@ Response ClientAddresses::add(std::int64_t companyId, const Json &body)
     FieldReader reader(body);
     reader.requiredText("address_line_1", 500);
     reader.throwIfFailed();
-    const RecordScope scope { companyId, kAddresses, *clientId };
+    const RecordScope scope { companyId, kClientAddressCollection, *clientId };
     const Json saved = _records.insert(scope, body);
     keepFlagsUnique(scope, saved);
     return Response::ok(saved, 201);
@@ -79,8 +79,9 @@ Response ClientAddresses::add(std::int64_t companyId, const Json &body)
 
 ClientAddresses::Found ClientAddresses::find(std::int64_t companyId, std::int64_t addressId)
 {
-    for (const Json &client : _records.list(scopeOf(companyId, "clients"), everything()).items) {
-        const RecordScope scope { companyId, kAddresses, idOf(client, "id") };
+    for (const Json &client :
+        _records.list(scopeOf(companyId, "clients"), everyClientAddress()).items) {
+        const RecordScope scope { companyId, kClientAddressCollection, idOf(client, "id") };
         if (std::optional<Json> address = _records.find(scope, addressId))
             return { scope, std::move(*address) };
     }
@@ -89,10 +90,10 @@ ClientAddresses::Found ClientAddresses::find(std::int64_t companyId, std::int64_
 
 void ClientAddresses::keepFlagsUnique(const RecordScope &scope, const Json &address)
 {
-    for (const char *flag : kFlags) {
+    for (const char *flag : kClientAddressFlags) {
         if (address.value(flag, false) != true)
             continue;
-        for (const Json &other : _records.list(scope, everything()).items) {
+        for (const Json &other : _records.list(scope, everyClientAddress()).items) {
             if (other["id"] != address["id"] && other.value(flag, false) == true)
                 _records.update(scope, *idOf(other, "id"), Json { { flag, false } });
         }

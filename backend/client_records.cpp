@@ -70,12 +70,12 @@ std::optional<Response> ClientRecords::handle(
             checkWrite(session, parseObjectBody(request.body), id);
             return std::nullopt;
         }
-        if (path.size() == 2) {
+        if (path.size() == 2 && parseId(path.at(1))) {
             const auto id = parseId(path.at(1));
-            if (id && request.method == "GET")
+            if (request.method == "GET")
                 return withFigures(
                     companyId, requireRecord(_records, scopeOf(companyId, "clients"), *id));
-            if (id && request.method == "DELETE")
+            if (request.method == "DELETE")
                 return remove(session, *id, request.queryValue(u"detach_projects"_s) == u"1");
             return std::nullopt;
         }

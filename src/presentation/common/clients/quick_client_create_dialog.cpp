@@ -45,7 +45,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kSheetShare = 0.9;
-constexpr int kSpinnerSize = 20;
+constexpr int kCreatingSpinnerSize = 20;
 
 std::optional<QString> trimmedOrNone(const QString &text)
 {
@@ -213,7 +213,7 @@ QWidget *QuickClientCreateDialog::buildButtons()
     _create = new ui::Button(texts::create(l10n));
     _create->setObjectName(u"quickClientCreate"_s);
     _create->setIconName(u"person_add"_s);
-    _createLoader = new AppLoader(kSpinnerSize, {}, _create);
+    _createLoader = new AppLoader(kCreatingSpinnerSize, {}, _create);
     _createLoader->setObjectName(u"quickClientCreating"_s);
     _createLoader->hide();
     _create->setIconCover(_createLoader);

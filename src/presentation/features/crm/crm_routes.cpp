@@ -2,6 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/common/maps/universal_map.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"

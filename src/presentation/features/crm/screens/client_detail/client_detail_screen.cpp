@@ -69,7 +69,7 @@ QWidget *cardOf(const QString &title, QWidget *child, const QString &name)
     return card;
 }
 
-QVBoxLayout *columnOf(QWidget *holder)
+QVBoxLayout *cardColumn(QWidget *holder)
 {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -225,7 +225,7 @@ QWidget *ClientDetailScreen::buildBanners(const Client &client)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
-    QVBoxLayout *layout = columnOf(holder);
+    QVBoxLayout *layout = cardColumn(holder);
     if (client.isLocked) {
         QString text = texts::clientLocked(l10n);
         if (client.lockedReason && !client.lockedReason->isEmpty())
@@ -246,7 +246,7 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
-    QVBoxLayout *layout = columnOf(holder);
+    QVBoxLayout *layout = cardColumn(holder);
     for (const std::optional<QString> &value : { client.email, client.phone, client.cell }) {
         if (value && !value->isEmpty())
             layout->addWidget(line(*value));
@@ -262,7 +262,7 @@ QWidget *ClientDetailScreen::buildCredit(const Client &client)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
-    QVBoxLayout *layout = columnOf(holder);
+    QVBoxLayout *layout = cardColumn(holder);
     const QString limit = client.creditLimitEnabled && client.creditLimit
         ? QString::number(*client.creditLimit, 'f', 2)
         : QString::fromUtf8("—");
@@ -307,7 +307,7 @@ QWidget *ClientDetailScreen::buildAddresses()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
-    _addresses = columnOf(holder);
+    _addresses = cardColumn(holder);
     const auto addresses = _scope.read(clientAddressesProvider(_id));
     const QList<Address> listed = addresses.valueOr({});
     if (listed.isEmpty()) {

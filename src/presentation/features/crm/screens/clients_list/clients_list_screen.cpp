@@ -44,7 +44,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto kSearchPause = std::chrono::milliseconds(400);
-constexpr int kLoadMoreDistance = 300;
+constexpr int kClientsLoadMoreDistance = 300;
 
 QLabel *cellText(const QString &text, bool bold = false)
 {
@@ -262,7 +262,7 @@ void ClientsListScreen::createClient()
 
 void ClientsListScreen::loadMoreIfNearEnd(int value, int maximum)
 {
-    if (maximum - value >= kLoadMoreDistance)
+    if (maximum - value >= kClientsLoadMoreDistance)
         return;
     const auto notifier = _scope.notifier(paginatedClientsProvider);
     runForOwner(this, [notifier] { return notifier->loadNextPage(); });

@@ -28,7 +28,7 @@ constexpr qsizetype kShownProjects = 6;
 constexpr int kProjectsPerClient = 50;
 constexpr int kContentWidth = 420;
 
-bool given(const std::optional<QString> &text)
+bool hasText(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -37,8 +37,8 @@ bool given(const std::optional<QString> &text)
 
 bool projectTiedToAccount(const Project &project)
 {
-    return given(project.accountId) || given(project.billToAccountId)
-        || (project.client && given(project.client->accountId));
+    return hasText(project.accountId) || hasText(project.billToAccountId)
+        || (project.client && hasText(project.client->accountId));
 }
 
 QStringList clientDeleteProjectLines(const QList<Project> &projects, const AppLocalizations &l10n)
@@ -47,12 +47,12 @@ QStringList clientDeleteProjectLines(const QList<Project> &projects, const AppLo
     for (qsizetype index = 0; index < std::min(kShownProjects, projects.size()); ++index) {
         const Project &project = projects.at(index);
         QStringList parts;
-        if (given(project.code))
+        if (hasText(project.code))
             parts.append(*project.code);
         parts.append(getLocalizedTitle(project, l10n));
-        if (given(project.accountName))
+        if (hasText(project.accountName))
             parts.append(u"(%1)"_s.arg(*project.accountName));
-        else if (given(project.billToAccountName))
+        else if (hasText(project.billToAccountName))
             parts.append(u"(%1)"_s.arg(*project.billToAccountName));
         lines.append(parts.join(u" · "_s));
     }
