@@ -1,12 +1,28 @@
 #include "backend/client_locks.h"
 
 #include "backend/json_text.h"
+#include "backend/multipart.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
 using namespace Qt::StringLiterals;
 
 namespace backend {
+
+namespace {
+
+// The plain fields of a multipart form, enough to see which client a new record names.
+Json formFields(const QList<FormPart> &parts)
+{
+    Json fields = Json::object();
+    for (const FormPart &part : parts) {
+        if (!part.fileName)
+            fields[part.name.toStdString()] = part.data.toStdString();
+    }
+    return fields;
+}
+
+} // namespace
 
 std::optional<Response> ClientLocks::handle(
     const Session &session, const Request &request, const QStringList &path)
@@ -15,7 +31,7 @@ std::optional<Response> ClientLocks::handle(
     if (request.method != "POST" || path.size() != 1 || !kGuarded.contains(path.at(0))
         || !session.companyId)
         return std::nullopt;
-    const Json body = parseObjectBody(request.body);
+    const Json body = request.form ? formFields(*request.form) : parseObjectBody(request.body);
     std::optional<std::int64_t> clientId = idOf(body, "client_id");
     // An order made from a quote is the quote's client's.
     if (!clientId) {

@@ -283,7 +283,7 @@ Response ClientRecords::control(
                   { "deactivated_at", deactivate ? Json(now) : Json() },
                   { "deactivation_reason", deactivate ? reason() : Json() } };
     }
-    return Response::ok(
+    return withFigures(*session.companyId,
         *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
 }
 

@@ -311,11 +311,11 @@ TEST_F(AppRoutesPages, KeyedPagesAreNewForEachRecord)
 TEST_F(AppRoutesPages, PlaceholderShowsWhatTheNavigationCarried)
 {
     const auto router = tabRouter();
-    router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
+    router->go(u"/invoices/detail/5?tab=files"_s, QVariant(3));
     auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(
-        placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/clients/detail"_s);
+        placeholder->findChild<QLabel *>(u"placeholderRouteName"_s)->text(), u"/invoices/detail"_s);
     EXPECT_EQ(
         placeholder->findChild<QLabel *>(u"placeholderPathParameters"_s)->text(), u"id = 5"_s);
     EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderQuery"_s)->text(), u"tab=files"_s);
