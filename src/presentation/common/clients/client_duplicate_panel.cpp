@@ -25,7 +25,7 @@ namespace {
 
 constexpr qsizetype kShownRows = 3;
 constexpr int kAvatarDiameter = 36;
-constexpr int kSpinnerSize = 16;
+constexpr int kDuplicateSpinnerSize = 16;
 const QColor kWarningTint = QColor::fromRgba(fixedcolors::kOrange500);
 
 QLabel *semiBold(const QString &text)
@@ -88,7 +88,7 @@ void ClientDuplicatePanel::render()
         auto *row = new QHBoxLayout(_content);
         row->setContentsMargins(0, 4, 0, 4);
         auto *spinner = new ui::CircularProgress;
-        spinner->setFixedSize(kSpinnerSize, kSpinnerSize);
+        spinner->setFixedSize(kDuplicateSpinnerSize, kDuplicateSpinnerSize);
         row->addWidget(spinner);
         auto *text = new QLabel(texts::checkingDuplicates(_l10n));
         keepMutedText(text);

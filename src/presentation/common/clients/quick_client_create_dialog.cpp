@@ -44,10 +44,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kSheetShare = 0.9;
+constexpr qreal kQuickCreateSheetShare = 0.9;
 constexpr int kCreatingSpinnerSize = 20;
 
-std::optional<QString> trimmedOrNone(const QString &text)
+std::optional<QString> trimmedOrNothing(const QString &text)
 {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
@@ -88,7 +88,7 @@ QuickClientCreateDialog::QuickClientCreateDialog(
           scope, [this] { return _name ? _name->text() : QString(); }, this))
 {
     setObjectName(u"quickClientCreateDialog"_s);
-    setHeightFraction(kSheetShare);
+    setHeightFraction(kQuickCreateSheetShare);
     buildForm();
     const QString name = _args.query.trimmed();
     _name->setText(name);
@@ -315,14 +315,14 @@ QCoro::Task<> QuickClientCreateDialog::create()
     NewClient client;
     ClientFields &fields = client.fields;
     fields.name = name;
-    fields.email = trimmedOrNone(_email->text());
-    fields.phone = trimmedOrNone(_phone.value_or(QString()));
+    fields.email = trimmedOrNothing(_email->text());
+    fields.phone = trimmedOrNothing(_phone.value_or(QString()));
     fields.accountId = _accountId;
     fields.accountName = _accountId ? _accountName : std::nullopt;
-    fields.address = trimmedOrNone(_street->textField()->text());
-    fields.city = trimmedOrNone(_city->text());
-    fields.state = trimmedOrNone(_state->text());
-    fields.zipCode = trimmedOrNone(_zip->text());
+    fields.address = trimmedOrNothing(_street->textField()->text());
+    fields.city = trimmedOrNothing(_city->text());
+    fields.state = trimmedOrNothing(_state->text());
+    fields.zipCode = trimmedOrNothing(_zip->text());
     fields.latitude = _latitude;
     fields.longitude = _longitude;
     fields.formattedAddress = _formattedAddress;

@@ -46,14 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Names, ClientNameFolding,
         FoldCase { "digitsStay", u"Unit #42"_s, u"unit 42"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct ScoreCase {
+struct DuplicateScoreCase {
     const char *name;
     QString candidate;
     QString query;
     int score;
 };
 
-class ClientMatchScores : public testing::TestWithParam<ScoreCase> { };
+class ClientMatchScores : public testing::TestWithParam<DuplicateScoreCase> { };
 
 TEST_P(ClientMatchScores, ScoresTheFirstRuleThatHolds)
 {
@@ -61,11 +61,12 @@ TEST_P(ClientMatchScores, ScoresTheFirstRuleThatHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, ClientMatchScores,
-    testing::Values(ScoreCase { "equal", u"oak"_s, u"oak"_s, 0 },
-        ScoreCase { "startsWith", u"oakwood"_s, u"oak"_s, 1 },
-        ScoreCase { "contains", u"red oak"_s, u"oak"_s, 2 },
-        ScoreCase { "containedInQuery", u"blue oak"_s, u"blue oak kitchens llc"_s, 3 },
-        ScoreCase { "joinedWordsDoNotMatch", u"lakeview homes"_s, u"lake view homes"_s, 4 }),
+    testing::Values(DuplicateScoreCase { "equal", u"oak"_s, u"oak"_s, 0 },
+        DuplicateScoreCase { "startsWith", u"oakwood"_s, u"oak"_s, 1 },
+        DuplicateScoreCase { "contains", u"red oak"_s, u"oak"_s, 2 },
+        DuplicateScoreCase { "containedInQuery", u"blue oak"_s, u"blue oak kitchens llc"_s, 3 },
+        DuplicateScoreCase {
+            "joinedWordsDoNotMatch", u"lakeview homes"_s, u"lake view homes"_s, 4 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ClientDuplicateRanking, ClosestFirstThenByNameAndEmptyNamesNever)

@@ -77,7 +77,7 @@ QVBoxLayout *cardColumn(QWidget *holder)
     return layout;
 }
 
-ui::Button *actionButton(const QString &label, const QString &name, const QString &icon = {})
+ui::Button *clientActionButton(const QString &label, const QString &name, const QString &icon = {})
 {
     auto *button = new ui::Button(label, ui::Button::Variant::Outlined);
     button->setObjectName(name);
@@ -86,7 +86,7 @@ ui::Button *actionButton(const QString &label, const QString &name, const QStrin
     return button;
 }
 
-QString addressText(const Client &client)
+QString clientAddressText(const Client &client)
 {
     QStringList parts;
     for (const std::optional<QString> &part :
@@ -177,15 +177,16 @@ QWidget *ClientDetailScreen::buildHeader(const Client &client)
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
     if (_mayEdit) {
-        auto *edit = actionButton(texts::edit(l10n), u"clientDetailEdit"_s, u"edit"_s);
+        auto *edit = clientActionButton(texts::edit(l10n), u"clientDetailEdit"_s, u"edit"_s);
         connect(edit, &ui::Button::clicked, this, [this] {
             if (router::Router *router = routerOf(this))
                 pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
         });
         row->addWidget(edit);
         const bool locked = client.isLocked;
-        auto *lock = actionButton(locked ? texts::unlockClient(l10n) : texts::lockClient(l10n),
-            u"clientDetailLock"_s, locked ? u"lock_open"_s : u"lock"_s);
+        auto *lock
+            = clientActionButton(locked ? texts::unlockClient(l10n) : texts::lockClient(l10n),
+                u"clientDetailLock"_s, locked ? u"lock_open"_s : u"lock"_s);
         connect(lock, &ui::Button::clicked, this, [this, repository, id, locked, l10n] {
             run(
                 [repository, id, locked]() -> QCoro::Task<> {
@@ -197,9 +198,9 @@ QWidget *ClientDetailScreen::buildHeader(const Client &client)
         });
         row->addWidget(lock);
         const bool active = client.isActive;
-        auto *status
-            = actionButton(active ? texts::deactivateClient(l10n) : texts::reactivateClient(l10n),
-                u"clientDetailActive"_s);
+        auto *status = clientActionButton(
+            active ? texts::deactivateClient(l10n) : texts::reactivateClient(l10n),
+            u"clientDetailActive"_s);
         connect(status, &ui::Button::clicked, this, [this, repository, id, active, l10n] {
             run(
                 [repository, id, active]() -> QCoro::Task<> {
@@ -213,7 +214,8 @@ QWidget *ClientDetailScreen::buildHeader(const Client &client)
         row->addWidget(status);
     }
     if (_mayDelete) {
-        auto *remove = actionButton(texts::delete_(l10n), u"clientDetailDelete"_s, u"delete"_s);
+        auto *remove
+            = clientActionButton(texts::delete_(l10n), u"clientDetailDelete"_s, u"delete"_s);
         remove->setDestructive(true);
         connect(remove, &ui::Button::clicked, this, [this, client] { deleteClient(client); });
         row->addWidget(remove);
@@ -251,7 +253,7 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
         if (value && !value->isEmpty())
             layout->addWidget(line(*value));
     }
-    if (const QString address = addressText(client); !address.isEmpty())
+    if (const QString address = clientAddressText(client); !address.isEmpty())
         layout->addWidget(line(address, u"clientDetailAddress"_s));
     if (client.notes && !client.notes->trimmed().isEmpty())
         layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
@@ -270,12 +272,12 @@ QWidget *ClientDetailScreen::buildCredit(const Client &client)
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
     if (_mayEdit) {
-        auto *set = actionButton(texts::setCreditLimit(l10n), u"clientSetCreditLimit"_s);
+        auto *set = clientActionButton(texts::setCreditLimit(l10n), u"clientSetCreditLimit"_s);
         connect(set, &ui::Button::clicked, this, [this, client] { editCreditLimit(client); });
         layout->addWidget(set);
         if (client.creditLimitEnabled) {
             auto *remove
-                = actionButton(texts::removeCreditLimit(l10n), u"clientRemoveCreditLimit"_s);
+                = clientActionButton(texts::removeCreditLimit(l10n), u"clientRemoveCreditLimit"_s);
             connect(remove, &ui::Button::clicked, this, [this, repository, id, l10n] {
                 run(
                     [repository, id]() -> QCoro::Task<> {
@@ -317,7 +319,7 @@ QWidget *ClientDetailScreen::buildAddresses()
     }
     for (const Address &address : listed)
         _addresses->addWidget(addressRow(address));
-    auto *add = actionButton(texts::addAddress(l10n), u"clientAddAddress"_s, u"add"_s);
+    auto *add = clientActionButton(texts::addAddress(l10n), u"clientAddAddress"_s, u"add"_s);
     connect(add, &ui::Button::clicked, this, &ClientDetailScreen::addAddress);
     _addresses->addWidget(add);
     return cardOf(texts::addresses(l10n), holder, u"clientAddressesCard"_s);

@@ -81,7 +81,7 @@ QVBoxLayout *column(QWidget *holder, int spacing = 12)
 }
 
 /// Two fields in one box, side by side or one above the other as the owner arranges it.
-QWidget *pairRow(QWidget *first, QWidget *second, QBoxLayout *&layout)
+QWidget *clientPairRow(QWidget *first, QWidget *second, QBoxLayout *&layout)
 {
     auto *row = new QWidget;
     layout = new QBoxLayout(QBoxLayout::TopToBottom, row);
@@ -127,7 +127,7 @@ QLabel *mutedHint(const QString &text)
     return label;
 }
 
-ui::TextField *textField(
+ui::TextField *clientTextField(
     const QString &name, const QString &label, const QString &helper = {}, const QString &icon = {})
 {
     auto *field = new ui::TextField(label);
@@ -142,10 +142,8 @@ ui::TextField *textField(
 /// Keeps only the leading part of the input that fits `pattern`.
 void keepLeading(ui::TextField *field, const QString &pattern)
 {
-    QObject::connect(
-        field, &ui::TextField::textChanged, field, [field, pattern](const QString &text) {
-            static QRegularExpression expression;
-            expression.setPattern(pattern);
+    QObject::connect(field, &ui::TextField::textChanged, field,
+        [field, expression = QRegularExpression(pattern)](const QString &text) {
             const QString kept = expression.match(text).captured(0);
             if (kept != text)
                 field->setText(kept);
@@ -329,7 +327,7 @@ QWidget *ClientFormScreen::buildBasicCard()
         texts::clientName(l10n), [l10n] { return texts::pleaseEnterName(l10n); });
     _name->setObjectName(u"clientName"_s);
     _name->setHelperText(texts::clientNameHelper(l10n));
-    _account = textField(u"clientAccount"_s, texts::account(l10n), {}, u"business"_s);
+    _account = clientTextField(u"clientAccount"_s, texts::account(l10n), {}, u"business"_s);
     connect(_account, &ui::TextField::textChanged, this, [this](const QString &text) {
         // A typed name stops naming the chosen account: it names a new one.
         if (_values.accountId && text != _values.accountText)
@@ -337,7 +335,7 @@ QWidget *ClientFormScreen::buildBasicCard()
         _values.accountText = text;
         redraw();
     });
-    layout->addWidget(pairRow(_name, _account, _namePair));
+    layout->addWidget(clientPairRow(_name, _account, _namePair));
     auto *duplicates
         = new ClientDuplicatePanel(*_duplicates, ClientDuplicatePanel::RowAction::open, l10n);
     connect(duplicates, &ClientDuplicatePanel::clientChosen, this, &ClientFormScreen::openClient);
@@ -384,7 +382,7 @@ QWidget *ClientFormScreen::buildBasicCard()
     _cell->setObjectName(u"clientCell"_s);
     connect(_cell, &PhoneInputField::changed, this,
         [this](const QString &number) { _values.cell = number; });
-    layout->addWidget(pairRow(_phone, _cell, _phonePair));
+    layout->addWidget(clientPairRow(_phone, _cell, _phonePair));
 
     _language = new DocumentLanguageField(l10n, [this](std::optional<QString> code) {
         _values.locale = std::move(code);
@@ -454,16 +452,16 @@ QWidget *ClientFormScreen::buildPricingCard()
 
     const DisplayCurrency currency
         = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
-    _creditLimit = textField(u"clientCreditLimit"_s, texts::creditLimit(l10n),
+    _creditLimit = clientTextField(u"clientCreditLimit"_s, texts::creditLimit(l10n),
         texts::creditLimitHelper(l10n), u"attach_money"_s);
     _creditLimit->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     InputFormatterBinding::bind(
         _creditLimit->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code) });
     if (_client && _client->creditLimit)
         _creditLimit->setText(CurrencyInputFormatter::format(currency.code, *_client->creditLimit));
-    _creditNotes = textField(u"clientCreditNotes"_s, texts::notes(l10n),
+    _creditNotes = clientTextField(u"clientCreditNotes"_s, texts::notes(l10n),
         texts::creditLimitNotesHelper(l10n), u"notes"_s);
-    _creditFields = pairRow(_creditLimit, _creditNotes, _creditPair);
+    _creditFields = clientPairRow(_creditLimit, _creditNotes, _creditPair);
     layout->addWidget(_creditFields);
     return card(texts::pricingAndTerms(l10n), holder);
 }
@@ -482,18 +480,18 @@ QWidget *ClientFormScreen::buildAddressCard()
             = [this](const AddressDetails &details) { onAddressSelected(details); } });
     _street->setObjectName(u"clientStreet"_s);
     layout->addWidget(_street);
-    _line2 = textField(u"clientAddressLine2"_s, texts::addressLine2(l10n),
+    _line2 = clientTextField(u"clientAddressLine2"_s, texts::addressLine2(l10n),
         texts::addressLine2Helper(l10n), u"apartment"_s);
     layout->addWidget(_line2);
     auto *place = new QHBoxLayout;
-    _city = textField(u"clientCity"_s, texts::city(l10n));
-    _state = textField(u"clientState"_s, texts::state(l10n));
+    _city = clientTextField(u"clientCity"_s, texts::city(l10n));
+    _state = clientTextField(u"clientState"_s, texts::state(l10n));
     place->addWidget(_city, 2);
     place->addWidget(_state, 1);
     layout->addLayout(place);
     auto *postal = new QHBoxLayout;
-    _zip = textField(u"clientZip"_s, texts::zipCode(l10n));
-    _country = textField(u"clientCountry"_s, texts::country(l10n));
+    _zip = clientTextField(u"clientZip"_s, texts::zipCode(l10n));
+    _country = clientTextField(u"clientCountry"_s, texts::country(l10n));
     postal->addWidget(_zip, 1);
     postal->addWidget(_country, 1);
     layout->addLayout(postal);
@@ -536,11 +534,11 @@ QWidget *ClientFormScreen::buildCommissionCard()
         redraw();
     });
     fields->addWidget(_rateType);
-    _percentage = textField(u"clientCommissionPercentage"_s, texts::commissionPercentage(l10n),
-        texts::commissionPercentageHelper(l10n), u"percent"_s);
+    _percentage = clientTextField(u"clientCommissionPercentage"_s,
+        texts::commissionPercentage(l10n), texts::commissionPercentageHelper(l10n), u"percent"_s);
     keepLeading(_percentage, u"^\\d{0,3}\\.?\\d{0,2}"_s);
     fields->addWidget(_percentage);
-    _fixedAmount = textField(u"clientCommissionFixed"_s, texts::commissionFixedAmount(l10n),
+    _fixedAmount = clientTextField(u"clientCommissionFixed"_s, texts::commissionFixedAmount(l10n),
         texts::commissionFixedAmountHelper(l10n), u"attach_money"_s);
     keepLeading(_fixedAmount, u"^\\d*\\.?\\d{0,2}"_s);
     fields->addWidget(_fixedAmount);
@@ -550,7 +548,7 @@ QWidget *ClientFormScreen::buildCommissionCard()
         [this](bool on) { _values.commissionVisibleToCustomer = on; });
     fields->addWidget(switchRow(_commissionVisible, texts::commissionVisibleToCustomer(l10n),
         texts::commissionVisibleToCustomerDescription(l10n)));
-    _commissionNotes = textField(u"clientCommissionNotes"_s, texts::commissionNotes(l10n),
+    _commissionNotes = clientTextField(u"clientCommissionNotes"_s, texts::commissionNotes(l10n),
         texts::commissionNotesHelper(l10n), u"notes"_s);
     fields->addWidget(_commissionNotes);
     layout->addWidget(_commissionFields);

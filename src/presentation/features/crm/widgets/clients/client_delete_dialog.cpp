@@ -26,9 +26,9 @@ namespace {
 
 constexpr qsizetype kShownProjects = 6;
 constexpr int kProjectsPerClient = 50;
-constexpr int kContentWidth = 420;
+constexpr int kDeleteDialogWidth = 420;
 
-bool hasText(const std::optional<QString> &text)
+bool filledText(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -37,8 +37,8 @@ bool hasText(const std::optional<QString> &text)
 
 bool projectTiedToAccount(const Project &project)
 {
-    return hasText(project.accountId) || hasText(project.billToAccountId)
-        || (project.client && hasText(project.client->accountId));
+    return filledText(project.accountId) || filledText(project.billToAccountId)
+        || (project.client && filledText(project.client->accountId));
 }
 
 QStringList clientDeleteProjectLines(const QList<Project> &projects, const AppLocalizations &l10n)
@@ -47,12 +47,12 @@ QStringList clientDeleteProjectLines(const QList<Project> &projects, const AppLo
     for (qsizetype index = 0; index < std::min(kShownProjects, projects.size()); ++index) {
         const Project &project = projects.at(index);
         QStringList parts;
-        if (hasText(project.code))
+        if (filledText(project.code))
             parts.append(*project.code);
         parts.append(getLocalizedTitle(project, l10n));
-        if (hasText(project.accountName))
+        if (filledText(project.accountName))
             parts.append(u"(%1)"_s.arg(*project.accountName));
-        else if (hasText(project.billToAccountName))
+        else if (filledText(project.billToAccountName))
             parts.append(u"(%1)"_s.arg(*project.billToAccountName));
         lines.append(parts.join(u" · "_s));
     }
@@ -71,7 +71,7 @@ ClientDeleteDialog::ClientDeleteDialog(state::Scope &scope, QStringList clientId
     const AppLocalizations l10n = pageTexts(parent);
     setIconName(u"archive"_s);
     auto *content = new QWidget;
-    content->setFixedWidth(kContentWidth);
+    content->setFixedWidth(kDeleteDialogWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *text = new QLabel(question);
