@@ -6,6 +6,8 @@
 #include "backend/calendar.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
+#include "backend/client_addresses.h"
+#include "backend/client_locks.h"
 #include "backend/client_records.h"
 #include "backend/client_reviews.h"
 #include "backend/commissions.h"
@@ -119,6 +121,8 @@ private:
     PaymentPlans _paymentPlans;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
+    ClientAddresses _clientAddresses;
+    ClientLocks _clientLocks;
     ProjectRecords _projectRecords;
     GlobalSearch _globalSearch;
     Trash _trash;

@@ -221,6 +221,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
             } },
         family(u"/*"_s, _crmSupport),
+        family(u"/*"_s, _clientLocks),
         { "POST", u"/companies/check-subdomain"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
@@ -256,6 +257,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/analytics/*"_s, _salesReports),
         family(u"/clients/*"_s, _clientRecords),
         family(u"/accounts/*"_s, _clientRecords),
+        family(u"/addresses/*"_s, _clientAddresses),
         { "GET", u"/projects/:project/punch-items"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(

@@ -1,6 +1,7 @@
 #include "backend/client_records.h"
 
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -61,6 +62,23 @@ std::optional<Response> ClientRecords::handle(
 {
     const std::int64_t companyId = requireCompany(session);
     if (path.at(0) == u"clients") {
+        const bool creating = path.size() == 1 && request.method == "POST";
+        const bool changing
+            = path.size() == 2 && (request.method == "PUT" || request.method == "PATCH");
+        if (creating || changing) {
+            const auto id = changing ? parseId(path.at(1)) : std::nullopt;
+            checkWrite(session, parseObjectBody(request.body), id);
+            return std::nullopt;
+        }
+        if (path.size() == 2 && parseId(path.at(1))) {
+            const auto id = parseId(path.at(1));
+            if (request.method == "GET")
+                return withFigures(
+                    companyId, requireRecord(_records, scopeOf(companyId, "clients"), *id));
+            if (request.method == "DELETE")
+                return remove(session, *id, request.queryValue(u"detach_projects"_s) == u"1");
+            return std::nullopt;
+        }
         if (path.size() == 1 && request.method == "GET")
             return listByTags(companyId, request);
         if (path.size() == 2 && path.at(1) == u"filter-options" && request.method == "GET")
@@ -80,6 +98,86 @@ std::optional<Response> ClientRecords::handle(
     if (path.size() == 2 && path.at(1) == u"group-clients" && request.method == "POST")
         return groupClients(companyId, parseObjectBody(request.body));
     return std::nullopt;
+}
+
+Response ClientRecords::withFigures(std::int64_t companyId, Json client)
+{
+    const std::string id = QString::number(*idOf(client, "id")).toStdString();
+    const auto belonging = [&](const char *collection) {
+        return recordsWhere(_records, scopeOf(companyId, collection), "client_id", id);
+    };
+    const std::vector<Json> projects = belonging("projects");
+    const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
+        const std::string status = textOf(project, "status");
+        return status != "completed" && status != "cancelled" && status != "archived";
+    });
+    double pending = 0;
+    const std::vector<Json> orders = belonging("orders");
+    for (const Json &order : orders) {
+        if (textOf(order, "status") != "cancelled")
+            pending += amountOf(order, "balance_due");
+    }
+    pending = cents(pending);
+    client["projects_count"] = projects.size();
+    client["jobs_count"] = projects.size();
+    client["active_projects_count"] = active;
+    client["quotes_count"] = belonging("quotes").size();
+    client["orders_count"] = orders.size();
+    client["pending_amount"] = pending;
+    const auto limit = numberOf(client, "credit_limit");
+    const bool limited = limit && client.value("credit_limit_enabled", false) == true;
+    client["available_credit"] = limited ? Json(cents(*limit - pending)) : Json();
+    client["is_over_credit_limit"] = limited && pending > *limit;
+    return Response::ok(std::move(client));
+}
+
+Response ClientRecords::remove(const Session &session, std::int64_t clientId, bool detachProjects)
+{
+    const std::int64_t companyId = *session.companyId;
+    const RecordScope clients = scopeOf(companyId, "clients");
+    requireRecord(_records, clients, clientId);
+    const RecordScope projects = scopeOf(companyId, "projects");
+    // Detached projects stay, without the client; otherwise they go to the trash with it.
+    for (const Json &project :
+        recordsWhere(_records, projects, "client_id", QString::number(clientId).toStdString())) {
+        const std::int64_t projectId = *idOf(project, "id");
+        if (detachProjects)
+            _records.update(
+                projects, projectId, Json { { "client_id", nullptr }, { "client_name", nullptr } });
+        else
+            _records.remove(projects, projectId, session.userId);
+    }
+    _records.remove(clients, clientId, session.userId);
+    return Response::ok(Json { { "id", std::to_string(clientId) } });
+}
+
+void ClientRecords::checkWrite(
+    const Session &session, const Json &body, std::optional<std::int64_t> clientId)
+{
+    const std::int64_t companyId = *session.companyId;
+    std::optional<Json> stored;
+    if (clientId)
+        stored = requireRecord(_records, scopeOf(companyId, "clients"), *clientId);
+    // A discount is the right's to give; sending the stored one back unchanged is no change.
+    const auto discount = body.find("discount_percentage");
+    if (discount != body.end() && !discount->is_null()
+        && (!stored
+            || numberOf(*stored, "discount_percentage") != numberOf(body, "discount_percentage")))
+        requirePermission(session, "crm.set_client_discount");
+    const std::string email
+        = QString::fromStdString(textOf(body, "email")).trimmed().toLower().toStdString();
+    if (email.empty())
+        return;
+    for (const Json &client : all(companyId, "clients")) {
+        if (clientId && idOf(client, "id") == clientId)
+            continue;
+        if (QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()
+            == email) {
+            ApiError taken(422, "CLIENT_EMAIL_EXISTS", "A client with this e-mail already exists.");
+            taken.extra["existing_client_id"] = client["id"];
+            throw taken;
+        }
+    }
 }
 
 std::vector<Json> ClientRecords::all(std::int64_t companyId, const char *collection)
@@ -185,7 +283,7 @@ Response ClientRecords::control(
                   { "deactivated_at", deactivate ? Json(now) : Json() },
                   { "deactivation_reason", deactivate ? reason() : Json() } };
     }
-    return Response::ok(
+    return withFigures(*session.companyId,
         *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
 }
 

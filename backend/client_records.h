@@ -32,6 +32,13 @@ private:
     Response groupingSuggestions(std::int64_t companyId);
     Response groupClients(std::int64_t companyId, const Json &body);
 
+    /// The client with the figures its page shows: counts, what its orders still owe and the
+    /// credit left.
+    Response withFigures(std::int64_t companyId, Json client);
+    Response remove(const Session &session, std::int64_t clientId, bool detachProjects);
+    /// Refuses a new or changed client whose e-mail another client has, and a discount given
+    /// without the right to give it.
+    void checkWrite(const Session &session, const Json &body, std::optional<std::int64_t> clientId);
     std::vector<Json> all(std::int64_t companyId, const char *collection);
 
     Records &_records;

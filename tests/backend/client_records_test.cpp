@@ -73,6 +73,124 @@ TEST_F(ClientFilters, FilterOptionsOfferTheCompanysOwnTagsAndSources)
         (Json { { "tags", Json::array({ "rush" }) }, { "sources", Json::array() } }));
 }
 
+TEST(ClientEmails, AnotherClientsEmailIsRefusedNamingThatClient)
+{
+    SalesShop s;
+    const Json ash = s.backend
+                         .json("POST", u"/clients"_s,
+                             Json { { "name", "Ash" }, { "email", "ash@oak.io" } }, s.ann)
+                         .data()["id"];
+    const Json birch
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Birch" } }, s.ann).data()["id"];
+    const QString birchPath = u"/clients/"_s + QString::fromStdString(birch.dump()).remove(u'"');
+    const QString ashPath = u"/clients/"_s + QString::fromStdString(ash.dump()).remove(u'"');
+
+    for (const auto &[method, path] :
+        { std::pair { "POST", u"/clients"_s }, std::pair { "PUT", birchPath } }) {
+        const Reply taken = s.backend.json(
+            method, path, Json { { "name", "Twin" }, { "email", " ASH@oak.io " } }, s.ann);
+        EXPECT_EQ(taken.status, 422) << method;
+        EXPECT_EQ(taken.json["error_code"], "CLIENT_EMAIL_EXISTS");
+        EXPECT_EQ(taken.json["existing_client_id"], ash);
+    }
+    // A client keeps its own e-mail, and another company's clients are no concern.
+    EXPECT_EQ(
+        s.backend.json("PUT", ashPath, Json { { "name", "Ash" }, { "email", "ash@oak.io" } }, s.ann)
+            .status,
+        200);
+    EXPECT_EQ(s.backend
+                  .json("POST", u"/clients"_s,
+                      Json { { "name", "Ash" }, { "email", "ash@oak.io" } }, s.bob)
+                  .status,
+        201);
+}
+
+TEST(ClientAddresses, EachClientHasOnePrimaryAndOneBillingAddress)
+{
+    SalesShop s;
+    const Json ash
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s.ann).data()["id"];
+    const QString ashAddresses
+        = u"/clients/"_s + QString::fromStdString(ash.dump()).remove(u'"') + u"/addresses"_s;
+    const auto add = [&](const char *street, bool primary) {
+        const Reply added = s.backend.json("POST", u"/addresses"_s,
+            Json { { "addressable_type", "client" }, { "addressable_id", ash },
+                { "address_line_1", street }, { "city", "Porto" }, { "is_primary", primary } },
+            s.ann);
+        EXPECT_EQ(added.status, 201) << added.bytes.toStdString();
+        return u"/addresses/"_s + idOf(added);
+    };
+    const QString first = add("1 Main St", true);
+    const QString second = add("2 Side St", true);
+    EXPECT_EQ(
+        s.backend.json("POST", second + u"/set-billing"_s, Json::object(), s.ann).status, 200);
+    EXPECT_EQ(s.backend.json("POST", first + u"/set-billing"_s, Json::object(), s.ann).status, 200);
+    EXPECT_EQ(s.backend.json("PUT", second, Json { { "label", "Site" } }, s.ann).status, 200);
+
+    std::map<std::string, std::pair<bool, bool>> flags;
+    for (const Json &address : s.backend.get(ashAddresses, s.ann).data())
+        flags[address["address_line_1"]]
+            = { address.value("is_primary", false), address.value("is_billing", false) };
+    EXPECT_EQ(flags,
+        (std::map<std::string, std::pair<bool, bool>> {
+            { "1 Main St", { false, true } }, { "2 Side St", { true, false } } }));
+
+    // Another company reaches neither the addresses nor the client.
+    EXPECT_EQ(s.backend.send("DELETE", first, {}, s.bob).status, 404);
+    EXPECT_EQ(s.backend
+                  .json("POST", u"/addresses"_s,
+                      Json { { "client_id", ash }, { "address_line_1", "3 Far Rd" } }, s.bob)
+                  .status,
+        422);
+    EXPECT_EQ(s.backend.send("DELETE", first, {}, s.ann).status, 200);
+    EXPECT_EQ(s.backend.get(ashAddresses, s.ann).data().size(), 1u);
+}
+
+TEST(ClientLifecycle, ALockedClientGetsNothingNewAndDeletingChoosesForItsProjects)
+{
+    SalesShop s;
+    const auto clientPath = [](const Json &id) {
+        return u"/clients/"_s + QString::fromStdString(id.dump()).remove(u'"');
+    };
+    const Json ash
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s.ann).data()["id"];
+    const Json kitchen = s.backend
+                             .json("POST", u"/projects"_s,
+                                 Json { { "title", "Kitchen" }, { "client_id", ash } }, s.ann)
+                             .data()["id"];
+    EXPECT_EQ(s.backend.get(clientPath(ash), s.ann).data()["projects_count"], 1);
+
+    ASSERT_EQ(
+        s.backend.json("POST", clientPath(ash) + u"/lock"_s, Json::object(), s.ann).status, 200);
+    for (const char *collection : { "/projects", "/quotes" }) {
+        const Reply refused = s.backend.json("POST", QString::fromLatin1(collection),
+            Json { { "title", "More" }, { "client_id", ash } }, s.ann);
+        EXPECT_EQ(refused.status, 422) << collection;
+        EXPECT_EQ(refused.json["error_code"], "client_locked");
+    }
+
+    const Json birch
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Birch" } }, s.ann).data()["id"];
+    const Json bath = s.backend
+                          .json("POST", u"/projects"_s,
+                              Json { { "title", "Bath" }, { "client_id", birch } }, s.ann)
+                          .data()["id"];
+    EXPECT_EQ(
+        s.backend.send("DELETE", clientPath(birch) + u"?detach_projects=1"_s, {}, s.ann).status,
+        200);
+    const Reply kept
+        = s.backend.get(u"/projects/"_s + QString::fromStdString(bath.dump()).remove(u'"'), s.ann);
+    EXPECT_EQ(kept.status, 200);
+    EXPECT_TRUE(kept.data()["client_id"].is_null());
+
+    EXPECT_EQ(s.backend.send("DELETE", clientPath(ash), {}, s.ann).status, 200);
+    EXPECT_EQ(
+        s.backend.get(u"/projects/"_s + QString::fromStdString(kitchen.dump()).remove(u'"'), s.ann)
+            .status,
+        404);
+    EXPECT_EQ(s.backend.get(clientPath(ash), s.ann).status, 404);
+}
+
 TEST(AccountGrouping, SuggestsAccountsForClientsSharingABusinessDomain)
 {
     SalesShop s;

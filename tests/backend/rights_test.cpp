@@ -37,7 +37,7 @@ protected:
 struct GuardCase {
     const char *name;
     const char *method;
-    const char *path; // "{project}" and "{company}" are filled in
+    const char *path; // "{project}", "{client}" and "{company}" are filled in
     const char *permission;
 };
 
@@ -48,8 +48,11 @@ TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
     const GuardCase &c = GetParam();
     const std::string project
         = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"];
+    const Json client
+        = backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, ann).data()["id"];
     QString path = QString::fromUtf8(c.path);
     path.replace(u"{project}"_s, QString::fromStdString(project)).replace(u"{company}"_s, oak);
+    path.replace(u"{client}"_s, QString::fromStdString(client.dump()).remove(u'"'));
     const QByteArray body
         = c.method == QByteArrayView("GET") || c.method == QByteArrayView("DELETE")
         ? QByteArray()
@@ -70,7 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "EditCompany", "PUT", "/companies/{company}", "company.edit" },
         GuardCase { "InviteToTeam", "POST", "/companies/{company}/team", "team.invite" },
         GuardCase { "SeePrices", "POST", "/catalog/price", "pricing.view_prices" },
-        GuardCase { "SeeCosts", "GET", "/catalog/labor-rates", "pricing.view_costs" }),
+        GuardCase { "SeeCosts", "GET", "/catalog/labor-rates", "pricing.view_costs" },
+        GuardCase { "CreateClient", "POST", "/clients", "crm.create_clients" },
+        GuardCase { "DeleteClient", "DELETE", "/clients/{client}", "crm.delete_clients" },
+        GuardCase { "LockClient", "POST", "/clients/{client}/lock", "crm.edit_clients" },
+        GuardCase { "UnlockClient", "POST", "/clients/{client}/unlock", "crm.edit_clients" },
+        GuardCase {
+            "ReactivateClient", "POST", "/clients/{client}/reactivate", "crm.edit_clients" },
+        GuardCase {
+            "RemoveCreditLimit", "DELETE", "/clients/{client}/credit-limit", "crm.edit_clients" },
+        GuardCase {
+            "RequirePurchaseOrders", "POST", "/clients/{client}/po-required", "crm.edit_clients" },
+        GuardCase {
+            "OpenThePortal", "POST", "/clients/{client}/portal-access", "crm.edit_clients" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Rights, AnApprovedAccessRequestGrantsThePermission)

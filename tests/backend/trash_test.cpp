@@ -5,12 +5,22 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+using salestest::BackendProcess;
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
 
 namespace {
+
+// Only the owner's role may delete clients: `token`'s member is given the right.
+void mayDeleteClients(BackendProcess &backend, const QString &owner, const QString &token)
+{
+    const std::string company = backend.get(u"/auth/user"_s, owner).data()["user"]["company"]["id"];
+    backend.json("PUT",
+        u"/companies/"_s + QString::fromStdString(company) + u"/team/"_s + backend.userId(token),
+        Json { { "permissions", { { "crm.delete_clients", true } } } }, owner);
+}
 
 std::vector<std::string> titles(const Reply &reply)
 {
@@ -141,6 +151,7 @@ TEST_P(TrashDeletedBy, FiltersTheCompanysTrashByWhoDeleted)
     static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
     static const QString cleo = [] {
         const QString token = s->backend.memberOf(s->ann, u"cleo@example.com"_s, u"admin"_s);
+        mayDeleteClients(s->backend, s->ann, token);
         s->backend.json("PUT", u"/auth/profile"_s,
             Json { { "name", "Cleo" }, { "email", "cleo@example.com" } }, token);
         s->backend.json("PUT", u"/auth/profile"_s,
@@ -181,6 +192,7 @@ TEST(TrashDeleters, ListsWhoDeletedTheKindsRecordsInTheCompanyOnly)
 {
     SalesShop s;
     const QString cleo = s.backend.memberOf(s.ann, u"cleo@example.com"_s, u"admin"_s);
+    mayDeleteClients(s.backend, s.ann, cleo);
     const std::string annId = s.backend.userId(s.ann).toStdString();
     const std::string cleoId = s.backend.userId(cleo).toStdString();
     s.backend.send("DELETE", u"/projects/"_s + s.project(), {}, s.ann);

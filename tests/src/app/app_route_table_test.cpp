@@ -317,13 +317,13 @@ TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
     const auto router = tabRouter();
     attachRouter(*router);
     router->go(u"/dashboard"_s);
-    router->go(u"/clients/detail/5?tab=files"_s, QVariant(3));
+    router->go(u"/invoices/detail/5?tab=files"_s, QVariant(3));
     auto *placeholder = placeholderOn(*router);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->routeName(), u"/clients/detail"_s);
+    EXPECT_EQ(placeholder->routeName(), u"/invoices/detail"_s);
     EXPECT_EQ(placeholder->routeState().pathParameters.value(u"id"_s), u"5"_s);
     EXPECT_EQ(placeholder->routeState().extra, QVariant(3));
-    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Client"_s);
+    EXPECT_EQ(placeholder->findChild<QLabel *>(u"placeholderSection"_s)->text(), u"Invoices"_s);
     for (const QLabel *label : placeholder->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(u'/')) << label->text().toStdString();
 

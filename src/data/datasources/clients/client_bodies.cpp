@@ -117,6 +117,7 @@ Json newClient(const NewClient &client)
     put(body, "discount_percentage", fields.discountPercentage);
     putEnum(body, "type", kClientTypeNames, fields.type);
     putEnum(body, "dealer_type", kDealerTypeNames, fields.dealerType);
+    put(body, "dealer_type_custom", client.dealerTypeCustom);
     put(body, "account_id", fields.accountId);
     if (!fields.accountId)
         put(body, "account_name", fields.accountName);
@@ -148,7 +149,8 @@ Json clientUpdate(const ClientUpdate &update)
     put(body, "email", fields.email);
     putOrClear(body, "locale", fields.locale, update.sendLocale);
     putClientContactAndTerms(body, fields);
-    putOrClear(body, "avatar", fields.avatarUrl, update.clearAvatar);
+    // The record's own key: the picture is read back from `avatar_url`.
+    putOrClear(body, "avatar_url", fields.avatarUrl, update.clearAvatar);
     putClientCommission(body, fields);
     return body;
 }

@@ -84,6 +84,8 @@ struct ClientFields {
 
 struct NewClient {
     ClientFields fields;
+    // A dealer's own label in place of the four dealer types.
+    std::optional<QString> dealerTypeCustom;
     // Asks the backend to create an account for the new client as well.
     bool createAccount = false;
 

@@ -2,6 +2,10 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/common/maps/universal_map.h"
+#include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
+#include "presentation/features/crm/screens/client_form/client_form_screen.h"
+#include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
@@ -40,6 +44,32 @@ router::PageBuilder quoteCreatePage(state::Container *scope)
     };
 }
 
+/// A new client, linked to the account the query names.
+router::PageBuilder clientCreatePage(state::Container *scope)
+{
+    return [scope](const router::RouteState &state) {
+        const auto query = [&state](const QString &key) {
+            const QString value = state.queryParameters.value(key);
+            return value.isEmpty() ? std::nullopt : std::optional(value);
+        };
+        return new ClientFormScreen(
+            *scope, { .accountId = query(u"accountId"_s), .accountName = query(u"accountName"_s) });
+    };
+}
+
+/// The clients list, with the client's page below it.
+router::Route clientsRoute(state::Container *scope)
+{
+    router::Route detail = keyedPage(pathBelow(routeids::clients, routeids::clientDetail),
+        routeids::clientDetail.name.toString(), [scope](const router::RouteState &state) {
+            return new ClientDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+        });
+    return routes::withChildren(
+        routes::page(routeids::clients,
+            [scope](const router::RouteState &) { return new ClientsListScreen(*scope); }),
+        { std::move(detail) });
+}
+
 } // namespace
 
 std::vector<router::Route> crmRoutes(state::Container &container)
@@ -48,6 +78,8 @@ std::vector<router::Route> crmRoutes(state::Container &container)
     return {
         keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
+        keyedPage(routeids::clientCreate, clientCreatePage(scope), true),
+        clientsRoute(scope),
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),

@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(ClientBodies, CrmClientRequests,
                                    return fields;
                                }() }),
             {}, R"({"name":"Ann","account_name":"Oak"})" },
+        RequestCase { "createSendsACustomDealerType", "POST", u"/clients"_s, kClientReply,
+            createClient({ .fields = named(), .dealerTypeCustom = u"Stone yard"_s }), {},
+            R"({"name":"Ann","dealer_type_custom":"Stone yard"})" },
         RequestCase { "updateAlwaysSendsTheDealerTypeAndKeepsTheCustomOne", "PUT", u"/clients/c1"_s,
             kClientReply, updateClient(clientUpdate(named())), {},
             R"({"name":"Ann","dealer_type":null})" },
@@ -259,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(ClientBodies, CrmClientRequests,
             R"("type":"dealer","dealer_type":"designer","account_name":"Oak",)"
             R"("email":"ann@example.com","locale":null,"tags":["vip","new"],"latitude":-23.5,)"
             R"("po_required":false,"surcharge_override":true,"credit_limit":1500.5,)"
-            R"("avatar":"https://cdn.example.com/a.png","commission_type":"deductive",)"
+            R"("avatar_url":"https://cdn.example.com/a.png","commission_type":"deductive",)"
             R"("commission_rate_type":"fixed"})" },
         RequestCase { "clearingTheAccountDropsTheAccountName", "PUT", u"/clients/c1"_s,
             kClientReply, updateClient(clearingAccount(std::nullopt)), {},
@@ -272,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(ClientBodies, CrmClientRequests,
                          update.clearAvatar = true;
                          return update;
                      }()),
-            {}, R"({"name":"Ann","dealer_type":null,"avatar":null})" },
+            {}, R"({"name":"Ann","dealer_type":null,"avatar_url":null})" },
         RequestCase { "surchargeInheritIsNull", "POST", u"/clients"_s, kClientReply,
             createClient(withSurcharge(u"inherit"_s)), {},
             R"({"name":"Ann","surcharge_override":null})" },

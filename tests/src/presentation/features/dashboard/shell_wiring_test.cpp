@@ -95,7 +95,7 @@ TEST_F(ShellWiringTest, ATabShowsItsBarePageUnderTheOneShell)
     signIn(businessUser());
     open(u"/dashboard"_s, 1280);
     AppScaffold *shell = scaffold();
-    openTab(u"/clients"_s);
+    openTab(u"/commissions"_s);
     auto *scope = find<WorkspaceTabScope>(u"workspaceTabScope"_s);
     ASSERT_NE(scope, nullptr);
     auto *tabShell = scope->findChild<AppScaffold *>();
@@ -105,7 +105,7 @@ TEST_F(ShellWiringTest, ATabShowsItsBarePageUnderTheOneShell)
     EXPECT_EQ(window->findChildren<DashboardSidebar *>().size(), 1);
     auto *page = scope->findChild<QLabel *>(u"page"_s);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->text(), u"/clients"_s);
+    EXPECT_EQ(page->text(), u"/commissions"_s);
     EXPECT_TRUE(page->isVisible());
     // The drawer and the menu button still reach the window's own shell.
     EXPECT_EQ(AppScaffold::current(), shell);

@@ -100,7 +100,6 @@ void EditWrapperPage::showFailure(const std::exception_ptr &failure)
 
 void EditWrapperPage::showForm()
 {
-    // The record's form stands behind its placeholder until its screen is built.
     if (!_form) {
         _form = buildForm();
         _body->addWidget(_form);

@@ -8,7 +8,10 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+
+#include "state/container.h"
 
 namespace {
 
@@ -41,8 +44,16 @@ QWidget *QuoteEditWrapper::buildForm()
 ClientEditWrapper::ClientEditWrapper(
     state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
     : EditWrapperPage(texts::editClient, ErrorSlot::message, kIconSize, std::move(route), parent)
+    , _scope(scope)
+    , _id(id)
 {
     watchRecord(scope, clientDetailProvider(id));
+}
+
+QWidget *ClientEditWrapper::buildForm()
+{
+    const auto loaded = _scope.read(clientDetailProvider(_id));
+    return new ClientFormScreen(_scope, { .client = loaded.valueOrNull() }, this);
 }
 
 AccountEditWrapper::AccountEditWrapper(

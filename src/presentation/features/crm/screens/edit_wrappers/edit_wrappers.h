@@ -30,6 +30,13 @@ class ClientEditWrapper : public EditWrapperPage {
 public:
     ClientEditWrapper(state::Scope &scope, const QString &id, router::RouteState route,
         QWidget *parent = nullptr);
+
+protected:
+    QWidget *buildForm() override;
+
+private:
+    state::Scope &_scope;
+    QString _id;
 };
 
 /// Shows its failure as the error view's title, with a smaller icon.

@@ -102,7 +102,7 @@ protected:
     QWidget *window = nullptr;
 };
 
-TEST_P(EditWrappers, LoadFailRetryThenShowTheFormsPlaceholder)
+TEST_P(EditWrappers, LoadFailRetryThenShowTheForm)
 {
     const WrapperCase &c = GetParam();
     source->script(c.detailOperation,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
             "errorStateTitle", 64, "quoteFormScreen" },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
-            u"Edit Client"_s, "errorStateTitle", 64 },
+            u"Edit Client"_s, "errorStateTitle", 64, "clientFormScreen" },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
             u"Edit Account"_s, "errorStateTitle", 48 }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });

@@ -1,0 +1,77 @@
+#include "presentation/common/clients/card_entry_formatters.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kGroup = 4;
+constexpr qsizetype kShortestNumber = 12;
+constexpr qsizetype kLongestNumber = 19;
+
+bool passesLuhn(const QString &digits)
+{
+    int sum = 0;
+    bool doubled = false;
+    for (qsizetype index = digits.size() - 1; index >= 0; --index) {
+        int digit = digits.at(index).digitValue();
+        if (doubled) {
+            digit *= 2;
+            if (digit > 9)
+                digit -= 9;
+        }
+        sum += digit;
+        doubled = !doubled;
+    }
+    return sum % 10 == 0;
+}
+
+} // namespace
+
+TextEditValue CardNumberFormatter::formatEditUpdate(
+    const TextEditValue &, const TextEditValue &newValue) const
+{
+    QString digits = newValue.text;
+    digits.remove(QRegularExpression(u"\\s"_s));
+    QString grouped;
+    for (qsizetype index = 0; index < digits.size(); ++index) {
+        if (index > 0 && index % kGroup == 0)
+            grouped += u' ';
+        grouped += digits.at(index);
+    }
+    return TextEditValue::atEnd(grouped);
+}
+
+TextEditValue ExpiryDateFormatter::formatEditUpdate(
+    const TextEditValue &, const TextEditValue &newValue) const
+{
+    QString text = newValue.text;
+    text.remove(u'/');
+    if (text.size() < 2)
+        return newValue;
+    return TextEditValue::atEnd(text.left(2) + u'/' + text.mid(2));
+}
+
+bool isCardNumber(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QRegularExpression(u"\\s"_s));
+    static const QRegularExpression onlyDigits(u"^\\d+$"_s);
+    return digits.size() >= kShortestNumber && digits.size() <= kLongestNumber
+        && onlyDigits.match(digits).hasMatch() && passesLuhn(digits);
+}
+
+bool isCardExpiry(const QString &text, const QDate &today)
+{
+    static const QRegularExpression pattern(u"^(\\d{2})/(\\d{2})$"_s);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    const int month = match.captured(1).toInt();
+    const int year = 2000 + match.captured(2).toInt();
+    if (month < 1 || month > 12)
+        return false;
+    // A card is good through the last day of its month.
+    return year > today.year() || (year == today.year() && month >= today.month());
+}

@@ -1,0 +1,119 @@
+#include "presentation/common/clients/client_duplicates.h"
+
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "presentation/common/clients/clients_notifier.h"
+
+#include "state/container.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kNoMatch = 4;
+constexpr qsizetype kShortestQuery = 2;
+
+struct Ranked {
+    int score;
+    QString sortName;
+    Client client;
+};
+
+} // namespace
+
+QString normalizeClientName(const QString &text)
+{
+    static const QRegularExpression separators(
+        u"[^\\p{L}\\p{N}]+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression blanks(u"\\s+"_s);
+    QString folded = text.toLower();
+    folded.replace(separators, u" "_s);
+    folded = folded.trimmed();
+    folded.replace(blanks, u" "_s);
+    return folded;
+}
+
+int clientMatchScore(const QString &candidate, const QString &query)
+{
+    if (candidate == query)
+        return 0;
+    if (candidate.startsWith(query))
+        return 1;
+    if (candidate.contains(query))
+        return 2;
+    if (query.contains(candidate))
+        return 3;
+    return kNoMatch;
+}
+
+QList<Client> rankDuplicateClients(const QList<Client> &clients, const QString &name)
+{
+    const QString query = normalizeClientName(name);
+    if (query.size() < kShortestQuery)
+        return {};
+    std::vector<Ranked> ranked;
+    for (const Client &client : clients) {
+        const QString candidate = normalizeClientName(client.name);
+        if (candidate.isEmpty())
+            continue;
+        const int score = clientMatchScore(candidate, query);
+        if (score < kNoMatch)
+            ranked.push_back({ score, client.name.toLower(), client });
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        if (a.score != b.score)
+            return a.score < b.score;
+        return a.sortName < b.sortName;
+    });
+    QList<Client> result;
+    result.reserve(qsizetype(ranked.size()));
+    for (Ranked &entry : ranked)
+        result.append(std::move(entry.client));
+    return result;
+}
+
+QList<Client> exactDuplicateClients(const QList<Client> &candidates, const QString &name)
+{
+    const QString query = normalizeClientName(name);
+    QList<Client> exact;
+    for (const Client &client : candidates) {
+        if (normalizeClientName(client.name) == query)
+            exact.append(client);
+    }
+    return exact;
+}
+
+std::optional<QString> duplicateClientSubtitle(const Client &client)
+{
+    QStringList parts;
+    for (const std::optional<QString> &part : { client.email, client.phone, client.city }) {
+        if (part && !part->isEmpty())
+            parts.append(*part);
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(u" • "_s);
+}
+
+QCoro::Task<QList<Client>> findDuplicateClients(state::Scope &scope, QString name)
+{
+    if (normalizeClientName(name).size() < kShortestQuery)
+        co_return QList<Client> {};
+    const state::AsyncValue<QList<Client>> held = scope.read(clientsProvider);
+    if (held.hasValue())
+        co_return rankDuplicateClients(held.value(), name);
+    QList<Client> fetched;
+    try {
+        const auto repository = scope.read(crmRepositoryProvider);
+        const ClientListQuery everyActiveClient;
+        fetched = co_await repository->getClients(everyActiveClient);
+    } catch (...) {
+        co_return QList<Client> {};
+    }
+    co_return rankDuplicateClients(fetched, name);
+}

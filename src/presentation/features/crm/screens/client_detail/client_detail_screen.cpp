@@ -1,0 +1,494 @@
+#include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/number_text.h"
+#include "data/repositories/clients/address_repository.h"
+#include "data/repositories/clients/address_repository_provider.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/client_screens.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/project_client_sections.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
+#include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/switch.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *line(const QString &text, const QString &name = {})
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QWidget *cardOf(const QString &title, QWidget *child, const QString &name)
+{
+    auto *card = new SectionCard({ .child = child, .title = title });
+    card->setObjectName(name);
+    return card;
+}
+
+QVBoxLayout *cardColumn(QWidget *holder)
+{
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
+ui::Button *clientActionButton(const QString &label, const QString &name, const QString &icon = {})
+{
+    auto *button = new ui::Button(label, ui::Button::Variant::Outlined);
+    button->setObjectName(name);
+    if (!icon.isEmpty())
+        button->setIconName(icon);
+    return button;
+}
+
+QString clientAddressText(const Client &client)
+{
+    QStringList parts;
+    for (const std::optional<QString> &part :
+        { client.address, client.addressLine2, client.city, client.state, client.zipCode }) {
+        if (part && !part->trimmed().isEmpty())
+            parts.append(part->trimmed());
+    }
+    return parts.join(u", "_s);
+}
+
+QString requiredText(const QString &text, const QString &message)
+{
+    return text.isEmpty() ? message : QString();
+}
+
+} // namespace
+
+ClientDetailScreen::ClientDetailScreen(state::Scope &scope, QString id, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _id(std::move(id))
+    , _mayEdit(signedInMay(scope, u"crm.edit_clients"_s))
+    , _mayDelete(signedInMay(scope, u"crm.delete_clients"_s))
+    , _stack(new QStackedLayout(this))
+{
+    setObjectName(u"clientDetailScreen"_s);
+    _client
+        = state::watch(scope, clientDetailProvider(_id), this, [this](const auto &) { render(); });
+    _addressList = state::watch(
+        scope, clientAddressesProvider(_id), this, [this](const auto &) { render(); });
+    render();
+}
+
+ClientDetailScreen::~ClientDetailScreen() = default;
+
+void ClientDetailScreen::render()
+{
+    const auto client = _scope.read(clientDetailProvider(_id));
+    QWidget *next = nullptr;
+    if (client.hasValue()) {
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto *body = new QWidget;
+        auto *layout = new QVBoxLayout(body);
+        layout->setContentsMargins(16, 8, 16, 16);
+        layout->setSpacing(16);
+        layout->addWidget(buildHeader(client.value()));
+        layout->addWidget(buildBanners(client.value()));
+        layout->addWidget(buildInformation(client.value()));
+        layout->addWidget(buildCredit(client.value()));
+        layout->addWidget(buildAddresses());
+        layout->addStretch(1);
+        scroll->setWidget(body);
+        next = scroll;
+    } else if (client.hasError()) {
+        auto *failure = new ErrorState(
+            { .message = friendlyErrorMessage(client.error()), .onRetry = [this] { reload(); } });
+        failure->setObjectName(u"clientDetailError"_s);
+        next = failure;
+    } else {
+        next = new AppLoader(40);
+    }
+    if (_page) {
+        _stack->removeWidget(_page);
+        _page->hide();
+        _page->deleteLater();
+    }
+    _page = next;
+    _stack->addWidget(_page);
+    _stack->setCurrentWidget(_page);
+}
+
+QWidget *ClientDetailScreen::buildHeader(const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *title = line(client.name, u"clientDetailName"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    row->addWidget(title, 1);
+    auto *refresh = new ui::IconButton(u"refresh"_s);
+    refresh->setObjectName(u"clientDetailRefresh"_s);
+    refresh->setToolTip(texts::refresh(l10n));
+    connect(refresh, &ui::IconButton::clicked, this, &ClientDetailScreen::reload);
+    row->addWidget(refresh);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const QString id = _id;
+    if (_mayEdit) {
+        auto *edit = clientActionButton(texts::edit(l10n), u"clientDetailEdit"_s, u"edit"_s);
+        connect(edit, &ui::Button::clicked, this, [this] {
+            if (router::Router *router = routerOf(this))
+                pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
+        });
+        row->addWidget(edit);
+        const bool locked = client.isLocked;
+        auto *lock
+            = clientActionButton(locked ? texts::unlockClient(l10n) : texts::lockClient(l10n),
+                u"clientDetailLock"_s, locked ? u"lock_open"_s : u"lock"_s);
+        connect(lock, &ui::Button::clicked, this, [this, repository, id, locked, l10n] {
+            run(
+                [repository, id, locked]() -> QCoro::Task<> {
+                    auto changing = locked ? repository->unlockClient(id)
+                                           : repository->lockClient(id, std::nullopt);
+                    co_await std::move(changing);
+                },
+                locked ? texts::clientUnlockedSuccess(l10n) : texts::clientLockedSuccess(l10n));
+        });
+        row->addWidget(lock);
+        const bool active = client.isActive;
+        auto *status = clientActionButton(
+            active ? texts::deactivateClient(l10n) : texts::reactivateClient(l10n),
+            u"clientDetailActive"_s);
+        connect(status, &ui::Button::clicked, this, [this, repository, id, active, l10n] {
+            run(
+                [repository, id, active]() -> QCoro::Task<> {
+                    auto changing = active ? repository->deactivateClient(id, std::nullopt)
+                                           : repository->reactivateClient(id);
+                    co_await std::move(changing);
+                },
+                active ? texts::clientDeactivatedSuccess(l10n)
+                       : texts::clientReactivatedSuccess(l10n));
+        });
+        row->addWidget(status);
+    }
+    if (_mayDelete) {
+        auto *remove
+            = clientActionButton(texts::delete_(l10n), u"clientDetailDelete"_s, u"delete"_s);
+        remove->setDestructive(true);
+        connect(remove, &ui::Button::clicked, this, [this, client] { deleteClient(client); });
+        row->addWidget(remove);
+    }
+    return header;
+}
+
+QWidget *ClientDetailScreen::buildBanners(const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *layout = cardColumn(holder);
+    if (client.isLocked) {
+        QString text = texts::clientLocked(l10n);
+        if (client.lockedReason && !client.lockedReason->isEmpty())
+            text += u": "_s + *client.lockedReason;
+        layout->addWidget(line(text, u"clientLockedBanner"_s));
+    }
+    if (!client.isActive) {
+        QString text = texts::clientInactive(l10n);
+        if (client.deactivationReason && !client.deactivationReason->isEmpty())
+            text += u": "_s + *client.deactivationReason;
+        layout->addWidget(line(text, u"clientInactiveBanner"_s));
+    }
+    holder->setVisible(client.isLocked || !client.isActive);
+    return holder;
+}
+
+QWidget *ClientDetailScreen::buildInformation(const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *layout = cardColumn(holder);
+    for (const std::optional<QString> &value : { client.email, client.phone, client.cell }) {
+        if (value && !value->isEmpty())
+            layout->addWidget(line(*value));
+    }
+    if (const QString address = clientAddressText(client); !address.isEmpty())
+        layout->addWidget(line(address, u"clientDetailAddress"_s));
+    if (client.notes && !client.notes->trimmed().isEmpty())
+        layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
+    return cardOf(texts::basicInfo(l10n), holder, u"clientInformationCard"_s);
+}
+
+QWidget *ClientDetailScreen::buildCredit(const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *layout = cardColumn(holder);
+    const QString limit = client.creditLimitEnabled && client.creditLimit
+        ? QString::number(*client.creditLimit, 'f', 2)
+        : QString::fromUtf8("—");
+    layout->addWidget(line(limit, u"clientCreditLimit"_s));
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const QString id = _id;
+    if (_mayEdit) {
+        auto *set = clientActionButton(texts::setCreditLimit(l10n), u"clientSetCreditLimit"_s);
+        connect(set, &ui::Button::clicked, this, [this, client] { editCreditLimit(client); });
+        layout->addWidget(set);
+        if (client.creditLimitEnabled) {
+            auto *remove
+                = clientActionButton(texts::removeCreditLimit(l10n), u"clientRemoveCreditLimit"_s);
+            connect(remove, &ui::Button::clicked, this, [this, repository, id, l10n] {
+                run(
+                    [repository, id]() -> QCoro::Task<> {
+                        auto removing = repository->removeCreditLimit(id);
+                        co_await std::move(removing);
+                    },
+                    texts::creditLimitUpdated(l10n));
+            });
+            layout->addWidget(remove);
+        }
+    }
+    auto *po = new ui::Switch(texts::poRequired(l10n));
+    po->setObjectName(u"clientPoRequiredSwitch"_s);
+    po->setChecked(client.poRequired);
+    po->setEnabled(_mayEdit);
+    connect(po, &ui::Switch::toggled, this, [this, repository, id](bool on) {
+        run(
+            [repository, id, on]() -> QCoro::Task<> {
+                auto changing = repository->togglePoRequired(id, on);
+                co_await std::move(changing);
+            },
+            {});
+    });
+    layout->addWidget(po);
+    return cardOf(texts::creditLimit(l10n), holder, u"clientCreditCard"_s);
+}
+
+QWidget *ClientDetailScreen::buildAddresses()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    _addresses = cardColumn(holder);
+    const auto addresses = _scope.read(clientAddressesProvider(_id));
+    const QList<Address> listed = addresses.valueOr({});
+    if (listed.isEmpty()) {
+        QLabel *empty = line(texts::noAddressesYet(l10n));
+        keepMutedText(empty);
+        _addresses->addWidget(empty);
+    }
+    for (const Address &address : listed)
+        _addresses->addWidget(addressRow(address));
+    auto *add = clientActionButton(texts::addAddress(l10n), u"clientAddAddress"_s, u"add"_s);
+    connect(add, &ui::Button::clicked, this, &ClientDetailScreen::addAddress);
+    _addresses->addWidget(add);
+    return cardOf(texts::addresses(l10n), holder, u"clientAddressesCard"_s);
+}
+
+QWidget *ClientDetailScreen::addressRow(const Address &address)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget;
+    row->setObjectName(u"clientAddress_"_s + address.id);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QStringList marks;
+    if (address.isPrimary)
+        marks.append(texts::primaryAddress(l10n));
+    if (address.isBilling)
+        marks.append(texts::billingAddress(l10n));
+    QString text = address.displayAddress();
+    if (!marks.isEmpty())
+        text += u" (%1)"_s.arg(marks.join(u", "_s));
+    layout->addWidget(line(text), 1);
+    const auto repository = _scope.read(addressRepositoryProvider);
+    const QString id = address.id;
+    const auto flagButton = [&](bool set, const QString &label, const QString &name, bool primary) {
+        if (set)
+            return;
+        auto *button = new ui::Button(label, ui::Button::Variant::Text);
+        button->setObjectName(name + address.id);
+        connect(button, &ui::Button::clicked, this, [this, repository, id, primary] {
+            run(
+                [repository, id, primary]() -> QCoro::Task<> {
+                    auto setting = primary ? repository->setPrimaryAddress(id)
+                                           : repository->setBillingAddress(id);
+                    co_await std::move(setting);
+                },
+                {});
+        });
+        layout->addWidget(button);
+    };
+    flagButton(address.isPrimary, texts::setPrimary(l10n), u"setPrimary_"_s, true);
+    flagButton(address.isBilling, texts::setAsBilling(l10n), u"setBilling_"_s, false);
+    return row;
+}
+
+void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QString &success)
+{
+    QPointer<ClientDetailScreen> self(this);
+    runForOwner(
+        this,
+        [this, self, action, success]() -> QCoro::Task<> {
+            auto work = action();
+            co_await std::move(work);
+            if (!self)
+                co_return;
+            reload();
+            if (!success.isEmpty())
+                SnackBarHelper::showSuccess(this, success);
+        },
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+}
+
+void ClientDetailScreen::editCreditLimit(const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const QString id = _id;
+    const QString invalid = texts::creditLimitHelper(l10n);
+    QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id, invalid, l10n, client]() -> QCoro::Task<> {
+        auto asking = askClientFields(this, texts::setCreditLimit(l10n),
+            { { u"creditLimitAmount"_s, texts::creditLimit(l10n),
+                  [invalid](const QString &text) {
+                      const auto amount = numbertext::parseReal(text);
+                      return amount && *amount >= 0 ? QString() : invalid;
+                  } },
+                { u"creditLimitNotes"_s, texts::notes(l10n) } });
+        const std::optional<QStringList> values = co_await std::move(asking);
+        if (!self || !values)
+            co_return;
+        const double amount = numbertext::parseReal(values->at(0)).value_or(0);
+        const std::optional<QString> notes
+            = values->at(1).isEmpty() ? std::nullopt : std::optional(values->at(1));
+        run(
+            [repository, id, notes, amount]() -> QCoro::Task<> {
+                auto setting = repository->setCreditLimit(id, notes, amount);
+                co_await std::move(setting);
+            },
+            texts::creditLimitUpdated(l10n));
+    });
+}
+
+void ClientDetailScreen::addAddress()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto repository = _scope.read(addressRepositoryProvider);
+    const QString clientId = _id;
+    const QString required = texts::pleaseEnterName(l10n);
+    QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, clientId, required, l10n]() -> QCoro::Task<> {
+        const auto needed
+            = [required](const QString &text) { return requiredText(text, required); };
+        auto asking = askClientFields(this, texts::addAddress(l10n),
+            { { u"addressStreet"_s, texts::streetAddress(l10n), needed },
+                { u"addressCity"_s, texts::city(l10n), needed },
+                { u"addressState"_s, texts::state(l10n) },
+                { u"addressZip"_s, texts::zipCode(l10n) } });
+        const std::optional<QStringList> values = co_await std::move(asking);
+        if (!self || !values)
+            co_return;
+        NewAddress address;
+        address.clientId = clientId;
+        address.fields.type = u"primary"_s;
+        address.fields.addressLine1 = values->at(0);
+        address.fields.city = values->at(1);
+        if (!values->at(2).isEmpty())
+            address.fields.state = values->at(2);
+        if (!values->at(3).isEmpty())
+            address.zipCode = values->at(3);
+        run(
+            [repository, address]() -> QCoro::Task<> {
+                auto adding = repository->createAddress(address);
+                co_await std::move(adding);
+            },
+            {});
+    });
+}
+
+void ClientDetailScreen::deleteClient(const Client &client)
+{
+    runForOwner(this, [this, client] { return removeClient(client); });
+}
+
+QCoro::Task<> ClientDetailScreen::removeClient(Client client)
+{
+    QPointer<ClientDetailScreen> self(this);
+    const AppLocalizations l10n = pageTexts(this);
+    bool detach = false;
+    if (client.projectsCount > 0) {
+        auto asking = ClientDeleteDialog::show(this, _scope, { client.id },
+            texts::deleteClientsWithProjectsQuestion(l10n, int(client.projectsCount)), QString());
+        const std::optional<ClientDeleteChoice> choice = co_await std::move(asking);
+        if (!self || !choice)
+            co_return;
+        detach = *choice == ClientDeleteChoice::detachProjects;
+    } else if (ConfirmationDialog::showDelete(
+                   this, texts::deleteClient(l10n), texts::confirmDeleteClient(l10n))
+        != true) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    router::Router *router = routerOf(this);
+    const auto notifier = _scope.notifier(clientsProvider);
+    auto deleting = notifier->deleteClient(client.id, detach);
+    const bool deleted = co_await std::move(deleting);
+    if (!self)
+        co_return;
+    if (!deleted) {
+        SnackBarHelper::showError(this, texts::failedToDeleteClients(l10n));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(window(), texts::clientDeleted(l10n));
+    if (router)
+        router->go(locationOf(routeids::clients));
+}
+
+void ClientDetailScreen::reload()
+{
+    _scope.invalidate(clientDetailProvider(_id));
+    // Kept: the address list names no backend resource of its own, so a write reloads nothing.
+    _scope.invalidate(clientAddressesProvider(_id));
+}

@@ -1,0 +1,75 @@
+#include "presentation/common/clients/card_entry_formatters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FormatCase {
+    const char *name;
+    bool expiry;
+    TextEditValue typed;
+    TextEditValue shown;
+};
+
+class CardEntryFormatting : public testing::TestWithParam<FormatCase> { };
+
+TEST_P(CardEntryFormatting, ShapesWhatIsTyped)
+{
+    const FormatCase &c = GetParam();
+    const TextEditValue shown = c.expiry ? ExpiryDateFormatter().formatEditUpdate({}, c.typed)
+                                         : CardNumberFormatter().formatEditUpdate({}, c.typed);
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatters, CardEntryFormatting,
+    testing::Values(FormatCase { "sixteenDigitsInFourGroups", false, { u"4242424242424242"_s, 16 },
+                        TextEditValue::atEnd(u"4242 4242 4242 4242"_s) },
+        FormatCase { "fiveDigits", false, { u"42424"_s, 5 }, TextEditValue::atEnd(u"4242 4"_s) },
+        FormatCase { "typingInTheMiddleMovesTheCaretToTheEnd", false, { u"42 424"_s, 2 },
+            TextEditValue::atEnd(u"4242 4"_s) },
+        FormatCase { "oneExpiryDigitStays", true, { u"1"_s, 1 }, { u"1"_s, 1 } },
+        FormatCase { "twoDigitsGetTheSlash", true, { u"12"_s, 2 }, TextEditValue::atEnd(u"12/"_s) },
+        FormatCase { "fourDigits", true, { u"1225"_s, 4 }, TextEditValue::atEnd(u"12/25"_s) },
+        FormatCase {
+            "ownSlashIsRebuilt", true, { u"12/2"_s, 4 }, TextEditValue::atEnd(u"12/2"_s) }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CheckCase {
+    const char *name;
+    QString text;
+    bool valid;
+};
+
+class CardNumberCheck : public testing::TestWithParam<CheckCase> { };
+
+TEST_P(CardNumberCheck, NeedsTwelveToNineteenDigitsPassingLuhn)
+{
+    EXPECT_EQ(isCardNumber(GetParam().text), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, CardNumberCheck,
+    testing::Values(CheckCase { "visaTestNumber", u"4242 4242 4242 4242"_s, true },
+        CheckCase { "oneDigitOff", u"4242 4242 4242 4241"_s, false },
+        CheckCase { "nineteenDigits", u"6011111111111111110"_s, true },
+        CheckCase { "twentyDigits", u"42424242424242424242"_s, false },
+        CheckCase { "elevenDigits", u"79927398713"_s, false },
+        CheckCase { "letters", u"4242 4242 4242 424a"_s, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class CardExpiryCheck : public testing::TestWithParam<CheckCase> { };
+
+TEST_P(CardExpiryCheck, RefusesAPastMonth)
+{
+    EXPECT_EQ(isCardExpiry(GetParam().text, QDate(2026, 6, 15)), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Expiries, CardExpiryCheck,
+    testing::Values(CheckCase { "thisMonth", u"06/26"_s, true },
+        CheckCase { "lastMonth", u"05/26"_s, false }, CheckCase { "nextYear", u"01/27"_s, true },
+        CheckCase { "monthThirteen", u"13/27"_s, false },
+        CheckCase { "notAnExpiry", u"0627"_s, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
