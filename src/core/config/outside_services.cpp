@@ -80,6 +80,16 @@ QString OutsideServices::productSite()
     return QStringLiteral(TORVANEL_PRODUCT_SITE);
 }
 
+QString OutsideServices::termsOfUsePage()
+{
+    return productSite() + QStringLiteral("/terms");
+}
+
+QString OutsideServices::privacyPolicyPage()
+{
+    return productSite() + QStringLiteral("/privacy");
+}
+
 QString OutsideServices::helpCenter()
 {
     return QStringLiteral(TORVANEL_HELP_CENTER);

@@ -36,6 +36,9 @@ public:
     /// The product's web site (its terms and privacy pages), the help centre, the web
     /// application and the mailbox that takes feedback.
     static QString productSite();
+    /// The terms of use and the privacy policy on the product's web site.
+    static QString termsOfUsePage();
+    static QString privacyPolicyPage();
     static QString helpCenter();
     static QString webApp();
     static QString infoMailbox();

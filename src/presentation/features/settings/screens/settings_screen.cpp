@@ -449,10 +449,10 @@ void SettingsScreen::run(const SettingsEntry &entry)
         openLink(buildMailtoUri(OutsideServices::infoMailbox(), u"Feedback"_s));
         return;
     case SettingsAction::termsOfUse:
-        openLink(QUrl(OutsideServices::productSite() + u"/terms"_s));
+        openLink(QUrl(OutsideServices::termsOfUsePage()));
         return;
     case SettingsAction::privacyPolicy:
-        openLink(QUrl(OutsideServices::productSite() + u"/privacy"_s));
+        openLink(QUrl(OutsideServices::privacyPolicyPage()));
         return;
     case SettingsAction::webApp:
         openLink(QUrl(OutsideServices::webApp()));
