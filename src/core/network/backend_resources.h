@@ -22,6 +22,7 @@ inline const QString kanbanStageTrash = QStringLiteral("kanban-stage-trash");
 inline const QString projectTypes = QStringLiteral("project-types");
 inline const QString company = QStringLiteral("company");
 inline const QString notifications = QStringLiteral("notifications");
+inline const QString activities = QStringLiteral("activities");
 
 } // namespace backendresource
 

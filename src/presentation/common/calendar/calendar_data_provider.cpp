@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/calendar_data_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/calendar/calendar_repository.h"
 #include "data/repositories/calendar/calendar_repository_provider.h"
@@ -94,8 +95,7 @@ CalendarDays paintCarriedOverDays(CalendarDays days, QDate start, QDate end)
 
 QCoro::Task<CalendarDays> loadCalendarData(state::Ref &ref, CalendarDataKey key)
 {
-    // Kept: the calendar's writes invalidate this family themselves, as every move of an
-    // activity ends by reloading every open calendar view.
+    ref.reads({ backendresource::activities });
     const auto repository = ref.watch(calendarRepositoryProvider);
     const auto &[assigned, start, end, salespeople] = key;
     const Json body = co_await repository->getCalendar(start, end, assigned, salespeople);

@@ -7,7 +7,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/cascade_reschedule_flow.h"
 #include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
@@ -91,12 +90,7 @@ QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container
     QPointer<QWidget> view = context;
     const bool handled
         = co_await maybeOfferCascade(activity, clearTime, view, newDate, newTime, scope);
-    if (handled) {
-        if (view)
-            scope.invalidate(calendarDataProvider);
-        co_return;
-    }
-    if (!view)
+    if (handled || !view)
         co_return;
     const std::optional<QString> reason = co_await askRescheduleReasonIfRequired(view, scope);
     if (!reason || !view)
@@ -107,7 +101,6 @@ QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container
             = co_await rescheduleActivity(view, scope, activity.id, move);
         if (!view)
             co_return;
-        scope.invalidate(calendarDataProvider);
         const AppLocalizations l10n = AppLocalizations::of(view);
         if (result.success) {
             SnackBarHelper::showSuccess(view, texts::activityRescheduled(l10n));
@@ -143,7 +136,6 @@ QCoro::Task<> saveActivityLength(
         Json changes = Json::object();
         changes["duration_minutes"] = length;
         co_await repository->updateActivity(activityId, changes);
-        scope.invalidate(calendarDataProvider);
     } catch (...) {
         if (view)
             SnackBarHelper::showError(view, texts::errorOccurred(AppLocalizations::of(view)));
