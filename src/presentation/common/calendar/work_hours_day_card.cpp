@@ -7,6 +7,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/divider.h"
 #include "ui/switch.h"
 #include "ui/theme.h"
@@ -24,9 +25,7 @@ QLabel *dayCardHelpLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
-    label->setPalette(palette);
+    keepMutedText(label);
     label->setWordWrap(true);
     return label;
 }

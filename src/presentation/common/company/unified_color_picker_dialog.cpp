@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/colors/color_wheel.h"
 #include "ui/flow_layout.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/linear_progress.h"
@@ -206,9 +207,7 @@ void UnifiedColorPickerDialog::showCompanyColors()
         auto *hint = new QLabel(texts::saveAsCompanyColor(_l10n));
         hint->setObjectName(u"companyColorsHint"_s);
         hint->setFont(theme.font(theme.text.bodySmall));
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        hint->setPalette(palette);
+        keepMutedText(hint);
         _companyBody->addWidget(hint);
     } else if (_managing) {
         _companyBody->addWidget(manageList());

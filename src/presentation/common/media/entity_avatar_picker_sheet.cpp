@@ -15,6 +15,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/bottom_sheet.h"
 #include "ui/circular_progress.h"
 #include "ui/divider.h"
@@ -89,9 +90,7 @@ QLabel *avatarSheetLabel(
 {
     auto *label = new QLabel(text, parent);
     label->setFont(ui::theme().font(style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

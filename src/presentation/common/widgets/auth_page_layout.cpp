@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/auth_page_layout.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/button.h"
 #include "ui/circular_progress.h"
 #include "ui/divider.h"
@@ -67,9 +68,7 @@ QLabel *makeProductLogo(QWidget *parent)
     font.setWeight(QFont::Bold);
     logo->setFont(font);
     logo->setMinimumHeight(80);
-    QPalette palette = logo->palette();
-    palette.setColor(QPalette::WindowText, ui::theme().colors.primary);
-    logo->setPalette(palette);
+    keepTextColor(logo, [] { return readableAccent(ui::theme().colors.primary); });
     return logo;
 }
 

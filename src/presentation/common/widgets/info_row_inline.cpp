@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/copyable_text.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/icons.h"
 #include "ui/text_theme.h"
 #include "ui/theme.h"
@@ -29,9 +30,7 @@ InfoRowInline::InfoRowInline(const QString &label, const QString &value, const Q
     labelText->setTextFormat(Qt::PlainText);
     labelText->setText(label + separator);
     labelText->setFont(small);
-    QPalette palette = labelText->palette();
-    palette.setColor(QPalette::WindowText, muted);
-    labelText->setPalette(palette);
+    keepMutedText(labelText);
     labelText->setObjectName(QStringLiteral("infoRowLabel"));
     row->addWidget(labelText);
     _value = new CopyableText(value, small, std::nullopt, this);

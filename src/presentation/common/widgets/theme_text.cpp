@@ -63,12 +63,17 @@ QColor readableAccent(const QColor &accent)
     return shown;
 }
 
-void keepMutedText(QLabel *label)
+void keepTextColor(QLabel *label, QColor (*color)())
 {
-    const auto apply = [label] { setTextColor(label, ui::theme().colors.onSurfaceVariant); };
+    const auto apply = [label, color] { setTextColor(label, color()); };
     apply();
     QObject::connect(
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
+}
+
+void keepMutedText(QLabel *label)
+{
+    keepTextColor(label, [] { return ui::theme().colors.onSurfaceVariant; });
 }
 
 void keepAccentText(QLabel *label, const QColor &accent)

@@ -10,6 +10,9 @@ QColor readableAccent(const QColor &accent);
 
 /// Shows the label's text in `color`.
 void setTextColor(QLabel *label, const QColor &color);
+/// Keeps the label's text in the colour `color` gives for the current theme, also after the
+/// theme changes.
+void keepTextColor(QLabel *label, QColor (*color)());
 /// Keeps the label's text in the theme's muted colour, also after the theme changes.
 void keepMutedText(QLabel *label);
 /// Keeps the label's text in `readableAccent(accent)`, also after the theme changes.

@@ -13,6 +13,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/auth_notices.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/circular_progress.h"
@@ -138,6 +139,7 @@ QWidget *EmailVerificationScreen::buildContent()
     _errorText = new QLabel(_errorBox);
     _errorText->setObjectName(u"emailVerificationError"_s);
     _errorText->setWordWrap(true);
+    setTextColor(_errorText, colors.onErrorContainer);
     errorRow->addWidget(_errorText, 1);
     column->addWidget(_errorBox);
 

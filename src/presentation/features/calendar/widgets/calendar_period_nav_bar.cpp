@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
@@ -42,8 +43,7 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     QFont font = theme.font(theme.text.titleSmall);
     font.setWeight(QFont::DemiBold);
     _title->setFont(font);
-    // The application's style sheet gives labels the surface's text colour, over any palette.
-    _title->setStyleSheet(u"QLabel { color: %1; }"_s.arg(theme.colors.onPrimary.name()));
+    setTextColor(_title, theme.colors.onPrimary);
     _title->setMinimumWidth(40);
     auto *previous = chevron(u"chevron_left"_s, u"calendarPrevious"_s);
     auto *next = chevron(u"chevron_right"_s, u"calendarNext"_s);

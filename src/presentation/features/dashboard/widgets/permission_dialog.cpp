@@ -11,6 +11,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
+#include "presentation/common/widgets/theme_text.h"
 #include "ui/button.h"
 #include "ui/theme.h"
 
@@ -35,9 +36,7 @@ PermissionDialog::PermissionDialog(
     hint->setWordWrap(true);
     const ui::Theme &t = ui::theme();
     hint->setFont(t.font(t.text.bodySmall));
-    QPalette palette = hint->palette();
-    palette.setColor(QPalette::WindowText, t.colors.onSurfaceVariant);
-    hint->setPalette(palette);
+    keepMutedText(hint);
     contentLayout()->addWidget(hint);
     addAction(texts::close(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"permissionClose"_s);

@@ -64,9 +64,7 @@ QWidget *placeholderView(const QString &text)
     icon->setAlignment(Qt::AlignCenter);
     auto *label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, muted);
-    label->setPalette(palette);
+    keepMutedText(label);
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch();

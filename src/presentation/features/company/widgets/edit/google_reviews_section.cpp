@@ -88,9 +88,9 @@ void GoogleReviewsSection::setLinked(bool linked)
                                : colors.onSurface;
     QPalette palette = _band->palette();
     palette.setColor(QPalette::Window, fill);
-    palette.setColor(QPalette::WindowText, text);
     _band->setPalette(palette);
-    _status->setPalette(palette);
+    // The tinted band is too light for the green as text; the mark beside it carries the colour.
+    setTextColor(_status, colors.onSurface);
     _status->setText(linked ? texts::companyLinkedToGoogle(_l10n) : texts::companyNotLinked(_l10n));
     _icon->setPixmap(ui::icon(
         linked ? u"check_circle"_s : u"link_off"_s, linked ? text : colors.onSurfaceVariant, 24)
