@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 
+#include "support/wait.h"
 #include "ui/segmented_button.h"
 
 #include <QLabel>
@@ -32,12 +33,12 @@ TEST(TabbedSectionCardTabs, AShorterListKeepsTheSelectionInRange)
     window.resize(800, 400);
     window.show();
     card->select(2);
-    QTest::qWait(0);
-    EXPECT_TRUE(window.findChild<QLabel *>(u"Tasks"_s)->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window.findChild<QLabel *>(u"Tasks"_s)->isVisible(); }));
     card->setTabs(tabsNamed({ u"Notes"_s, u"Files"_s }));
-    QTest::qWait(0);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window.findChild<QLabel *>(u"Files"_s)->isVisible(); }));
     EXPECT_EQ(card->selectedIndex(), 1);
-    EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
 }
 
 TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
@@ -46,13 +47,12 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
     auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
     window.resize(800, 400);
     window.show();
-    QTest::qWait(0);
     auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
     segments->setSelected({ 1 });
     emit segments->selectionChanged({ 1 });
-    QTest::qWait(0);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window.findChild<QLabel *>(u"Files"_s)->isVisible(); }));
     EXPECT_EQ(card->selectedIndex(), 1);
-    EXPECT_TRUE(window.findChild<QLabel *>(u"Files"_s)->isVisible());
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
 }
 
