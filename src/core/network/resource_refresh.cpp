@@ -5,9 +5,10 @@
 
 #include "state/container.h"
 
-void refreshResourcesOnChange(ApiMutationEvents &events, state::Container &container)
+QMetaObject::Connection refreshResourcesOnChange(
+    ApiMutationEvents &events, state::Container &container)
 {
-    QObject::connect(
+    return QObject::connect(
         &events, &ApiMutationEvents::changed, &events, [&container](const QString &path) {
             const QStringList changed = resourcesChangedBy(path);
             if (!changed.isEmpty())

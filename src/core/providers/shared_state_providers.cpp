@@ -89,8 +89,10 @@ std::shared_ptr<UnexpectedErrorManager> buildUnexpectedErrorManager(state::Ref &
 std::shared_ptr<ApiMutationEvents> buildApiMutationEvents(state::Ref &ref)
 {
     auto events = std::make_shared<ApiMutationEvents>();
-    // The container that holds the notices is the one whose readers a write makes stale.
-    refreshResourcesOnChange(*events, ref.container());
+    // The container that holds the notices is the one whose readers a write makes stale. A
+    // client may keep the notices after the container is gone; they then refresh nothing.
+    const QMetaObject::Connection refresh = refreshResourcesOnChange(*events, ref.container());
+    ref.onDispose([refresh] { QObject::disconnect(refresh); });
     return events;
 }
 
