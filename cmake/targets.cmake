@@ -78,14 +78,24 @@ macro(torvanel_unity_join_small_folders folders_var)
     set(${folders_var} ${_kept})
 endmacro()
 
-# Compiles the target's sources in batches, one or more per folder, of at most
-# TORVANEL_UNITY_BATCH sources each; a folder with fewer than TORVANEL_UNITY_SMALL sources joins
-# its parent folder, up to the library's own folder. Names private to a file must therefore be unique within their library
+# Compiles the target's sources in batches, one or more per folder, each of about the same cost,
+# at most TORVANEL_UNITY_BUDGET kilobytes of source (BUDGET <kilobytes> gives a target its own: a
+# target whose code is dearer to compile per line takes smaller batches). A source's size stands
+# for its cost, so a new file joins by itself and a batch never grows past what one unit may cost;
+# a source larger than the budget is a batch of its own. A folder with fewer than
+# TORVANEL_UNITY_SMALL sources joins its parent folder, up to the library's own folder. Names
+# private to a file must therefore be unique within their library
 # (tools/checks/check_class_names.py). Generated sources are compiled alone.
 function(torvanel_unity target)
+    cmake_parse_arguments(ARG "" "BUDGET" "" ${ARGN})
     if(NOT TORVANEL_UNITY)
         return()
     endif()
+    set(budget ${TORVANEL_UNITY_BUDGET})
+    if(ARG_BUDGET)
+        set(budget ${ARG_BUDGET})
+    endif()
+    math(EXPR budget "${budget} * 1024")
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(folders "")
@@ -99,26 +109,34 @@ function(torvanel_unity target)
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
         list(APPEND folders ${folder})
         list(APPEND "sources_${folder}" ${source})
+        file(SIZE ${path} "size_${source}")
     endforeach()
     list(REMOVE_DUPLICATES folders)
     torvanel_unity_join_small_folders(folders)
     foreach(folder ${folders})
+        # Equal batches: 90 kilobytes under a budget of 64 make two of 45 rather than 64 and 26.
+        set(total 0)
+        foreach(source ${sources_${folder}})
+            math(EXPR total "${total} + ${size_${source}}")
+        endforeach()
+        math(EXPR batches "(${total} + ${budget} - 1) / ${budget}")
+        math(EXPR share "(${total} + ${batches} - 1) / ${batches}")
         string(MAKE_C_IDENTIFIER "${folder}" key)
-        set("sources_${key}" ${sources_${folder}})
-        list(APPEND keys ${key})
-    endforeach()
-    set(folders ${keys})
-    foreach(key ${folders})
-        # Equal batches: 17 sources make batches of 9 and 8 rather than 16 and 1.
-        list(LENGTH "sources_${key}" count)
-        math(EXPR batches "(${count} + ${TORVANEL_UNITY_BATCH} - 1) / ${TORVANEL_UNITY_BATCH}")
-        math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
-        set(index 0)
-        foreach(source ${sources_${key}})
-            math(EXPR batch "${index} / ${size}")
+        set(batch 0)
+        set(filled 0)
+        foreach(source ${sources_${folder}})
+            math(EXPR after "${filled} + ${size_${source}}")
+            if(filled GREATER 0 AND after GREATER budget)
+                math(EXPR batch "${batch} + 1")
+                set(filled 0)
+            endif()
+            math(EXPR filled "${filled} + ${size_${source}}")
             set_source_files_properties(${source} TARGET_DIRECTORY ${target}
                 PROPERTIES UNITY_GROUP "${key}_${batch}")
-            math(EXPR index "${index} + 1")
+            if(filled GREATER_EQUAL share)
+                math(EXPR batch "${batch} + 1")
+                set(filled 0)
+            endif()
         endforeach()
     endforeach()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
