@@ -20,6 +20,23 @@ set(TORVANEL_PCH_HEADERS
     <functional>
     <vector>)
 
+# The widget headers that most screens and their tests include, compiled once for the
+# application library and for the tests rather than again in every unit that shows something.
+set(TORVANEL_WIDGET_PCH_HEADERS
+    <QtGui/QMouseEvent>
+    <QtGui/QPainter>
+    <QtGui/QPainterPath>
+    <QtWidgets/QAbstractButton>
+    <QtWidgets/QApplication>
+    <QtWidgets/QHBoxLayout>
+    <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit>
+    <QtWidgets/QScrollArea>
+    <QtWidgets/QScrollBar>
+    <QtWidgets/QStackedWidget>
+    <QtWidgets/QVBoxLayout>
+    <QtWidgets/QWidget>)
+
 # A target that only builds a precompiled header for others to reuse. It never goes through the
 # compiler cache: the header's compiled form names files of this checkout, and a cache shared
 # between checkouts would hand it to another one.
@@ -35,14 +52,23 @@ endfunction()
 torvanel_pch_holder(torvanel_pch
     HEADERS ${TORVANEL_PCH_HEADERS}
     LIBS Qt6::Core nlohmann_json::nlohmann_json)
-# The tests' header also holds GoogleTest and the printers every test needs for readable failures.
+# The application library's header also holds the widgets.
+torvanel_pch_holder(torvanel_widgets_pch
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json)
+# The tests' header also holds the widgets, GoogleTest and the printers every test needs for
+# readable failures.
 torvanel_pch_holder(torvanel_test_pch
-    HEADERS ${TORVANEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
             ${PROJECT_SOURCE_DIR}/tests/support/printers.h
-    LIBS Qt6::Core nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 
 function(torvanel_use_pch target)
     target_precompile_headers(${target} REUSE_FROM torvanel_pch)
+endfunction()
+
+function(torvanel_use_widgets_pch target)
+    target_precompile_headers(${target} REUSE_FROM torvanel_widgets_pch)
 endfunction()
 
 # Moves the sources of each folder with fewer than TORVANEL_UNITY_SMALL sources into its parent
