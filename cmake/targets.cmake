@@ -20,6 +20,23 @@ set(TORVANEL_PCH_HEADERS
     <functional>
     <vector>)
 
+# The widget headers that most screens and their tests include, compiled once for the
+# application library and for the tests rather than again in every unit that shows something.
+set(TORVANEL_WIDGET_PCH_HEADERS
+    <QtGui/QMouseEvent>
+    <QtGui/QPainter>
+    <QtGui/QPainterPath>
+    <QtWidgets/QAbstractButton>
+    <QtWidgets/QApplication>
+    <QtWidgets/QHBoxLayout>
+    <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit>
+    <QtWidgets/QScrollArea>
+    <QtWidgets/QScrollBar>
+    <QtWidgets/QStackedWidget>
+    <QtWidgets/QVBoxLayout>
+    <QtWidgets/QWidget>)
+
 # A target that only builds a precompiled header for others to reuse. It never goes through the
 # compiler cache: the header's compiled form names files of this checkout, and a cache shared
 # between checkouts would hand it to another one.
@@ -35,14 +52,23 @@ endfunction()
 torvanel_pch_holder(torvanel_pch
     HEADERS ${TORVANEL_PCH_HEADERS}
     LIBS Qt6::Core nlohmann_json::nlohmann_json)
-# The tests' header also holds GoogleTest and the printers every test needs for readable failures.
+# The application library's header also holds the widgets.
+torvanel_pch_holder(torvanel_widgets_pch
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json)
+# The tests' header also holds the widgets, GoogleTest and the printers every test needs for
+# readable failures.
 torvanel_pch_holder(torvanel_test_pch
-    HEADERS ${TORVANEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
             ${PROJECT_SOURCE_DIR}/tests/support/printers.h
-    LIBS Qt6::Core nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 
 function(torvanel_use_pch target)
     target_precompile_headers(${target} REUSE_FROM torvanel_pch)
+endfunction()
+
+function(torvanel_use_widgets_pch target)
+    target_precompile_headers(${target} REUSE_FROM torvanel_widgets_pch)
 endfunction()
 
 # Moves the sources of each folder with fewer than TORVANEL_UNITY_SMALL sources into its parent
@@ -78,14 +104,24 @@ macro(torvanel_unity_join_small_folders folders_var)
     set(${folders_var} ${_kept})
 endmacro()
 
-# Compiles the target's sources in batches, one or more per folder, of at most
-# TORVANEL_UNITY_BATCH sources each; a folder with fewer than TORVANEL_UNITY_SMALL sources joins
-# its parent folder, up to the library's own folder. Names private to a file must therefore be unique within their library
+# Compiles the target's sources in batches, one or more per folder, each of about the same cost,
+# at most TORVANEL_UNITY_BUDGET kilobytes of source (BUDGET <kilobytes> gives a target its own: a
+# target whose code is dearer to compile per line takes smaller batches). A source's size stands
+# for its cost, so a new file joins by itself and a batch never grows past what one unit may cost;
+# a source larger than the budget is a batch of its own. A folder with fewer than
+# TORVANEL_UNITY_SMALL sources joins its parent folder, up to the library's own folder. Names
+# private to a file must therefore be unique within their library
 # (tools/checks/check_class_names.py). Generated sources are compiled alone.
 function(torvanel_unity target)
+    cmake_parse_arguments(ARG "" "BUDGET" "" ${ARGN})
     if(NOT TORVANEL_UNITY)
         return()
     endif()
+    set(budget ${TORVANEL_UNITY_BUDGET})
+    if(ARG_BUDGET)
+        set(budget ${ARG_BUDGET})
+    endif()
+    math(EXPR budget "${budget} * 1024")
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(folders "")
@@ -99,26 +135,34 @@ function(torvanel_unity target)
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
         list(APPEND folders ${folder})
         list(APPEND "sources_${folder}" ${source})
+        file(SIZE ${path} "size_${source}")
     endforeach()
     list(REMOVE_DUPLICATES folders)
     torvanel_unity_join_small_folders(folders)
     foreach(folder ${folders})
+        # Equal batches: 90 kilobytes under a budget of 64 make two of 45 rather than 64 and 26.
+        set(total 0)
+        foreach(source ${sources_${folder}})
+            math(EXPR total "${total} + ${size_${source}}")
+        endforeach()
+        math(EXPR batches "(${total} + ${budget} - 1) / ${budget}")
+        math(EXPR share "(${total} + ${batches} - 1) / ${batches}")
         string(MAKE_C_IDENTIFIER "${folder}" key)
-        set("sources_${key}" ${sources_${folder}})
-        list(APPEND keys ${key})
-    endforeach()
-    set(folders ${keys})
-    foreach(key ${folders})
-        # Equal batches: 17 sources make batches of 9 and 8 rather than 16 and 1.
-        list(LENGTH "sources_${key}" count)
-        math(EXPR batches "(${count} + ${TORVANEL_UNITY_BATCH} - 1) / ${TORVANEL_UNITY_BATCH}")
-        math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
-        set(index 0)
-        foreach(source ${sources_${key}})
-            math(EXPR batch "${index} / ${size}")
+        set(batch 0)
+        set(filled 0)
+        foreach(source ${sources_${folder}})
+            math(EXPR after "${filled} + ${size_${source}}")
+            if(filled GREATER 0 AND after GREATER budget)
+                math(EXPR batch "${batch} + 1")
+                set(filled 0)
+            endif()
+            math(EXPR filled "${filled} + ${size_${source}}")
             set_source_files_properties(${source} TARGET_DIRECTORY ${target}
                 PROPERTIES UNITY_GROUP "${key}_${batch}")
-            math(EXPR index "${index} + 1")
+            if(filled GREATER_EQUAL share)
+                math(EXPR batch "${batch} + 1")
+                set(filled 0)
+            endif()
         endforeach()
     endforeach()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)

@@ -17,7 +17,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 
 option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
 option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" ON)
-set(TORVANEL_UNITY_BATCH 32 CACHE STRING "Largest number of sources in one unity batch")
+set(TORVANEL_UNITY_BUDGET 80 CACHE STRING
+    "Kilobytes of source in one unity batch, so that no batch costs more than a minute to compile")
 set(TORVANEL_UNITY_SMALL 8 CACHE STRING "A folder with fewer sources joins its parent's batches")
 
 find_program(CCACHE_PROGRAM ccache)

@@ -12,10 +12,12 @@
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/projects_notifier.h"
+#include "presentation/features/crm/providers/projects_provider.h"
 
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>

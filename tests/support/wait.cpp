@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout)
 {
     return QTest::qWaitFor(condition, int(timeout.count()));
 }
@@ -21,7 +21,7 @@ void runQueuedWork()
     waitUntil([&reached] { return *reached; });
 }
 
-bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration)
+bool holdsFor(Condition condition, std::chrono::milliseconds duration)
 {
     return !QTest::qWaitFor([&condition] { return !condition(); }, int(duration.count()));
 }

@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 class QObject;
 class QTimer;
@@ -20,8 +20,28 @@ namespace testsupport {
 
 using namespace std::chrono_literals;
 
+/// A condition a wait looks at, borrowed for the length of the call. Tests pass hundreds of
+/// different lambdas; wrapping each costs one small function here, where a std::function would
+/// compile its whole machinery for every one of them.
+class Condition {
+public:
+    template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Condition>)
+        Condition(F &&condition) // implicit: every wait is given a lambda
+        : _condition(const_cast<void *>(static_cast<const void *>(std::addressof(condition))))
+        , _holds(
+              [](void *held) { return bool((*static_cast<std::remove_reference_t<F> *>(held))()); })
+    { }
+
+    bool operator()() const { return _holds(_condition); }
+
+private:
+    void *_condition;
+    bool (*_holds)(void *);
+};
+
 /// Runs the event loop until `condition` holds; false when `timeout` passes first.
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = 5s);
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 5s);
 
 /// Runs the event loop until everything queued for its next turn so far (zero-delay timers,
 /// queued calls) has run.
@@ -29,7 +49,7 @@ void runQueuedWork();
 
 /// Runs the event loop for `duration`, for checks that nothing happens; false as soon as
 /// `condition` stops holding.
-bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds duration);
+bool holdsFor(Condition condition, std::chrono::milliseconds duration);
 
 /// Runs the event loop until `timer` fires once, at once when it is not running: a timer that
 /// polls a test's clock has then looked at it. False when `timeout` passes first.

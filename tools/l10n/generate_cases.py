@@ -126,6 +126,9 @@ def case_rows(message):
 
 
 def write_cases(groups):
+    """The cases as a constant table of plain rows (a function pointer and texts with their
+    lengths), so that no code runs and no cleanup is written per case; the cases' list is made
+    from it on first use."""
     tested = [(area, message) for area, messages in groups for message in messages
               if (message.params or message.is_list) and not message.private]
     areas = sorted({area for area, _ in tested})
@@ -133,17 +136,35 @@ def write_cases(groups):
              '#include "catalogue_cases.h"\n\n',
              '#include "l10n/app_localizations.h"\n']
     lines.extend(f'#include "l10n/texts/{area}.h"\n' for area in areas)
-    lines.append('\n#include <QStringList>\n#include <QVariant>\n\n'
+    lines.append('\n#include <QStringList>\n#include <QStringView>\n#include <QVariant>\n\n'
+                 '#include <iterator>\n\n'
                  'using namespace Qt::StringLiterals;\n\nnamespace l10ncases {\n\n'
-                 'const std::vector<CatalogueCase> &catalogueCases()\n{\n'
-                 '    using L = AppLocalizations;\n'
-                 '    static const std::vector<CatalogueCase> cases {\n')
+                 'namespace {\n\n'
+                 'using L = AppLocalizations;\n\n'
+                 'struct GeneratedCase {\n'
+                 '    const char *call;\n'
+                 '    QString (*message)(const L &);\n'
+                 '    QStringView english;\n'
+                 '    QStringView portuguese;\n'
+                 '    QStringView spanish;\n'
+                 '};\n\n'
+                 'constexpr GeneratedCase kGeneratedCases[] {\n')
     for _, message in tested:
         for name, call, expected in case_rows(message):
-            texts = ', '.join(catalogue.cpp_literal(text) + '_s' for text in expected)
-            lines.append(f'        {{ {catalogue.cpp_literal(name)[1:]}, '
+            texts = ', '.join(catalogue.cpp_text(text) for text in expected)
+            lines.append(f'    {{ {catalogue.cpp_literal(name)[1:]}, '
                          f'[](const L &l) {{ return {call}; }}, {texts} }},\n')
-    lines.append('    };\n    return cases;\n}\n\n} // namespace l10ncases\n')
+    lines.append('};\n\n} // namespace\n\n'
+                 'const std::vector<CatalogueCase> &catalogueCases()\n{\n'
+                 '    static const std::vector<CatalogueCase> cases = [] {\n'
+                 '        std::vector<CatalogueCase> made;\n'
+                 '        made.reserve(std::size(kGeneratedCases));\n'
+                 '        for (const GeneratedCase &c : kGeneratedCases)\n'
+                 '            made.push_back({ c.call, c.message, c.english.toString(),\n'
+                 '                c.portuguese.toString(), c.spanish.toString() });\n'
+                 '        return made;\n'
+                 '    }();\n'
+                 '    return cases;\n}\n\n} // namespace l10ncases\n')
     return ''.join(lines)
 
 

@@ -33,5 +33,14 @@ class OverLimit(unittest.TestCase):
                          'a.o')
 
 
+class KeepGoing(unittest.TestCase):
+    def test_the_build_stops_at_the_first_failure_unless_asked(self):
+        for argv, tail in (([], ['--parallel', '2']),
+                           (['--keep-going'], ['--parallel', '2', '--', '-k', '0'])):
+            with self.subTest(argv=argv):
+                args = build_cost.parse_arguments(['--jobs', '2', *argv])
+                self.assertEqual(build_cost.build_command('b', args)[3:], tail)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class AppLocalizations;
@@ -12,7 +11,7 @@ namespace l10ncases {
 /// One call of a message's accessor and the text each language must give for it.
 struct CatalogueCase {
     const char *call;
-    std::function<QString(const AppLocalizations &)> message;
+    QString (*message)(const AppLocalizations &);
     QString english;
     QString portuguese;
     QString spanish;

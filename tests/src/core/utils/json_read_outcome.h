@@ -5,10 +5,11 @@
 #include "core/utils/json_failures.h"
 #include "core/utils/json_io.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -48,7 +49,7 @@ template <typename Record> struct ReadCase {
     const char *name;
     const char *json;
     Outcome outcome;
-    std::function<void(const Record &)> check = {};
+    testsupport::CaseCall<void(const Record &)> check = {};
 };
 
 template <typename Record> void runReadCase(const ReadCase<Record> &c)

@@ -10,6 +10,7 @@
 #include "core/network/path_ids.h"
 #include "core/network/unexpected_error_manager.h"
 
+#include "support/case_call.h"
 #include "support/http_message.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
@@ -27,7 +28,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -157,7 +157,7 @@ template <typename T> QCoro::Task<> discard(QCoro::Task<T> task)
 /// One operation of a data source with one of its path values left to the probe.
 template <typename Source> struct PathProbe {
     const char *name;
-    std::function<QCoro::Task<>(Source &, QString)> call;
+    testsupport::CaseCall<QCoro::Task<>(Source &, QString)> call;
 };
 
 inline constexpr auto kPlainPathValue = "plain7";

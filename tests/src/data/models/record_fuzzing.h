@@ -6,17 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 struct RecordReader {
     const char *name;
     nlohmann::ordered_json seed;
-    std::function<void(const nlohmann::ordered_json &)> read;
+    void (*read)(const nlohmann::ordered_json &);
     // Whether the record read from a JSON text reads back equal from the text of its own JSON,
     // as after a save or a cache round trip; empty for a record that is not compared or written.
-    std::function<bool(const std::string &)> readsBackEqual;
+    bool (*readsBackEqual)(const std::string &) = nullptr;
 };
 
 // Reads the record, then writes it and takes its text form and hash where it has them.

@@ -3,12 +3,13 @@
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
 
+#include "support/case_call.h"
+
 #include "../../core/network/network_fixture.h"
 #include "../datasources/datasource_probe.h"
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ template <typename Repository> struct RequestCase {
     // Below the base path.
     QString path;
     Json reply;
-    std::function<void(Repository &)> call;
+    testsupport::CaseCall<void(Repository &)> call;
     // The JSON body as it must be written, keys in order; empty: no body at all.
     std::string body;
 };
@@ -36,7 +37,7 @@ template <typename Repository> struct ReplyCase {
     QByteArray method;
     QString path;
     Json reply;
-    std::function<qsizetype(Repository &)> call;
+    testsupport::CaseCall<qsizetype(Repository &)> call;
     std::optional<JsonFailureKind> failureKind;
 };
 

@@ -62,6 +62,23 @@ struct Received {
     std::vector<Arg> args;
 };
 
+/// A task that has already ended, with `value` or, when there is one, with `failure`: one
+/// coroutine per result type serves every operation, where a coroutine per operation would be
+/// compiled for each of the hundred and more.
+template <typename T> QCoro::Task<T> ended(std::exception_ptr failure, T value)
+{
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return value;
+}
+
+inline QCoro::Task<> ended(std::exception_ptr failure)
+{
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return;
+}
+
 /// What the CRM's recording data sources share: every call with its arguments, in order, and
 /// what the test put in `answers` (by operation), else an empty value, or in `failures`.
 /// Projects, clients and accounts come from their tables by id when there.
@@ -73,11 +90,12 @@ struct CallLog {
     QHash<QString, Client> clients;
     QHash<QString, Account> accounts;
 
-    template <typename... A> void record(const std::string &operation, const A &...args)
+    /// Notes the call; the failure the test put in `failures` for it, if any.
+    template <typename... A> std::exception_ptr note(const std::string &operation, const A &...args)
     {
         calls.push_back({ operation, { arg(args)... } });
-        if (const auto failure = failures.find(operation); failure != failures.end())
-            std::rethrow_exception(failure->second);
+        const auto failure = failures.find(operation);
+        return failure == failures.end() ? nullptr : failure->second;
     }
 
     template <typename T> T answer(const std::string &operation) const
@@ -86,10 +104,27 @@ struct CallLog {
         return found == answers.end() ? T {} : std::any_cast<T>(found->second);
     }
 
-    template <typename T, typename... A> T reply(const std::string &operation, const A &...args)
+    template <typename T, typename... A>
+    QCoro::Task<T> reply(const std::string &operation, const A &...args)
     {
-        record(operation, args...);
-        return answer<T>(operation);
+        const std::exception_ptr failure = note(operation, args...);
+        return ended<T>(failure, failure ? T {} : answer<T>(operation));
+    }
+
+    template <typename... A> QCoro::Task<> done(const std::string &operation, const A &...args)
+    {
+        return ended(note(operation, args...));
+    }
+
+    /// The record of `table` with the id when it is there, else the answer.
+    template <typename T>
+    QCoro::Task<T> replyFrom(
+        const QHash<QString, T> &table, const std::string &operation, const QString &id)
+    {
+        const std::exception_ptr failure = note(operation, id);
+        if (failure || !table.contains(id))
+            return ended<T>(failure, failure ? T {} : answer<T>(operation));
+        return ended<T>(nullptr, table.value(id));
     }
 };
 
@@ -102,83 +137,77 @@ public:
 
     QCoro::Task<QList<Project>> getProjects(ProjectListQuery query) override
     {
-        co_return _log.reply<QList<Project>>("getProjects", query);
+        return _log.reply<QList<Project>>("getProjects", query);
     }
     QCoro::Task<PaginatedProjects> getProjectsPaginated(ProjectPageQuery query) override
     {
-        co_return _log.reply<PaginatedProjects>("getProjectsPaginated", query);
+        return _log.reply<PaginatedProjects>("getProjectsPaginated", query);
     }
     QCoro::Task<Project> getProject(QString id) override
     {
-        _log.record("getProject", id);
-        co_return _log.projects.contains(id) ? _log.projects.value(id)
-                                             : _log.answer<Project>("getProject");
+        return _log.replyFrom(_log.projects, "getProject", id);
     }
     QCoro::Task<ProjectSummary> getProjectSummary(QString id) override
     {
-        co_return _log.reply<ProjectSummary>("getProjectSummary", id);
+        return _log.reply<ProjectSummary>("getProjectSummary", id);
     }
     QCoro::Task<ProjectDetailsBundle> getProjectDetailsBundle(QString id) override
     {
-        co_return _log.reply<ProjectDetailsBundle>("getProjectDetailsBundle", id);
+        return _log.reply<ProjectDetailsBundle>("getProjectDetailsBundle", id);
     }
     QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit, int offset) override
     {
-        co_return _log.reply<QList<ProjectPendingWarning>>("getPendingWarnings", limit, offset);
+        return _log.reply<QList<ProjectPendingWarning>>("getPendingWarnings", limit, offset);
     }
     QCoro::Task<QByteArray> exportJobHeaderPdf(QString id) override
     {
-        co_return _log.reply<QByteArray>("exportJobHeaderPdf", id);
+        return _log.reply<QByteArray>("exportJobHeaderPdf", id);
     }
     QCoro::Task<Project> createProject(NewProject project) override
     {
-        co_return _log.reply<Project>("createProject", project);
+        return _log.reply<Project>("createProject", project);
     }
     QCoro::Task<Project> updateProject(ProjectUpdate update) override
     {
-        co_return _log.reply<Project>("updateProject", update);
+        return _log.reply<Project>("updateProject", update);
     }
     QCoro::Task<Project> patchProject(Json fields, QString id) override
     {
-        co_return _log.reply<Project>("patchProject", fields, id);
+        return _log.reply<Project>("patchProject", fields, id);
     }
     QCoro::Task<Project> updateProjectNotes(ProjectNotesUpdate update) override
     {
-        co_return _log.reply<Project>("updateProjectNotes", update);
+        return _log.reply<Project>("updateProjectNotes", update);
     }
     QCoro::Task<ProjectActivity> addProjectNote(QString note, QString projectId) override
     {
-        co_return _log.reply<ProjectActivity>("addProjectNote", note, projectId);
+        return _log.reply<ProjectActivity>("addProjectNote", note, projectId);
     }
     QCoro::Task<Project> generateProjectCode(QString id) override
     {
-        co_return _log.reply<Project>("generateProjectCode", id);
+        return _log.reply<Project>("generateProjectCode", id);
     }
     QCoro::Task<Project> patchProjectCode(QString code, QString id) override
     {
-        co_return _log.reply<Project>("patchProjectCode", code, id);
+        return _log.reply<Project>("patchProjectCode", code, id);
     }
     QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
     {
-        co_return _log.reply<StageUpdateResult>("updateProjectStage", change);
+        return _log.reply<StageUpdateResult>("updateProjectStage", change);
     }
     QCoro::Task<StageUpdateResult> reorderProject(ProjectReorder reorder) override
     {
-        co_return _log.reply<StageUpdateResult>("reorderProject", reorder);
+        return _log.reply<StageUpdateResult>("reorderProject", reorder);
     }
-    QCoro::Task<void> deleteProject(QString id) override
-    {
-        _log.record("deleteProject", id);
-        co_return;
-    }
+    QCoro::Task<void> deleteProject(QString id) override { return _log.done("deleteProject", id); }
     QCoro::Task<QList<StageWarning>> skipStageRequirement(
         QString projectId, QString reqKey, std::optional<QString> mode) override
     {
-        co_return _log.reply<QList<StageWarning>>("skipStageRequirement", projectId, reqKey, mode);
+        return _log.reply<QList<StageWarning>>("skipStageRequirement", projectId, reqKey, mode);
     }
     QCoro::Task<Project> patchProjectDescription(QString projectId, QString description) override
     {
-        co_return _log.reply<Project>("patchProjectDescription", projectId, description);
+        return _log.reply<Project>("patchProjectDescription", projectId, description);
     }
 
 private:
@@ -194,25 +223,23 @@ public:
 
     QCoro::Task<QList<ProjectType>> getProjectTypes() override
     {
-        co_return _log.reply<QList<ProjectType>>("getProjectTypes");
+        return _log.reply<QList<ProjectType>>("getProjectTypes");
     }
     QCoro::Task<ProjectType> createProjectType(ProjectTypeFields type) override
     {
-        co_return _log.reply<ProjectType>("createProjectType", type);
+        return _log.reply<ProjectType>("createProjectType", type);
     }
     QCoro::Task<ProjectType> updateProjectType(QString id, ProjectTypeFields type) override
     {
-        co_return _log.reply<ProjectType>("updateProjectType", id, type);
+        return _log.reply<ProjectType>("updateProjectType", id, type);
     }
     QCoro::Task<void> reorderProjectTypes(QStringList ids) override
     {
-        _log.record("reorderProjectTypes", ids);
-        co_return;
+        return _log.done("reorderProjectTypes", ids);
     }
     QCoro::Task<void> deleteProjectType(QString id) override
     {
-        _log.record("deleteProjectType", id);
-        co_return;
+        return _log.done("deleteProjectType", id);
     }
 
 private:
@@ -229,29 +256,27 @@ public:
     QCoro::Task<QList<DeadlineReminder>> getReminders(
         std::optional<QString> status, std::optional<QString> type) override
     {
-        co_return _log.reply<QList<DeadlineReminder>>("getReminders", status, type);
+        return _log.reply<QList<DeadlineReminder>>("getReminders", status, type);
     }
     QCoro::Task<DeadlineReminder> updateReminder(ReminderUpdate update) override
     {
-        co_return _log.reply<DeadlineReminder>("updateReminder", update);
+        return _log.reply<DeadlineReminder>("updateReminder", update);
     }
     QCoro::Task<DeadlineReminder> rescheduleReminder(QString id, DateTime remindDate) override
     {
-        co_return _log.reply<DeadlineReminder>("rescheduleReminder", id, remindDate);
+        return _log.reply<DeadlineReminder>("rescheduleReminder", id, remindDate);
     }
     QCoro::Task<void> cancelReminder(QString id) override
     {
-        _log.record("cancelReminder", id);
-        co_return;
+        return _log.done("cancelReminder", id);
     }
     QCoro::Task<void> deleteReminder(QString id) override
     {
-        _log.record("deleteReminder", id);
-        co_return;
+        return _log.done("deleteReminder", id);
     }
     QCoro::Task<DailySummary> getDailySummary() override
     {
-        co_return _log.reply<DailySummary>("getDailySummary");
+        return _log.reply<DailySummary>("getDailySummary");
     }
 
 private:
@@ -268,17 +293,15 @@ public:
     QCoro::Task<QList<VisualizerPhotoSession>> getVisualizerPhotoSessions(
         QString projectId) override
     {
-        co_return _log.reply<QList<VisualizerPhotoSession>>(
-            "getVisualizerPhotoSessions", projectId);
+        return _log.reply<QList<VisualizerPhotoSession>>("getVisualizerPhotoSessions", projectId);
     }
     QCoro::Task<QString> createVisualizerPhotoLink(VisualizerPhotoLinkRequest request) override
     {
-        co_return _log.reply<QString>("createVisualizerPhotoLink", request);
+        return _log.reply<QString>("createVisualizerPhotoLink", request);
     }
     QCoro::Task<void> deleteVisualizerPhotoSession(QString id) override
     {
-        _log.record("deleteVisualizerPhotoSession", id);
-        co_return;
+        return _log.done("deleteVisualizerPhotoSession", id);
     }
 
 private:
@@ -294,87 +317,84 @@ public:
 
     QCoro::Task<QList<Client>> getClients(ClientListQuery query) override
     {
-        co_return _log.reply<QList<Client>>("getClients", query);
+        return _log.reply<QList<Client>>("getClients", query);
     }
     QCoro::Task<PaginatedClients> getClientsPaginated(ClientPageQuery query) override
     {
-        co_return _log.reply<PaginatedClients>("getClientsPaginated", query);
+        return _log.reply<PaginatedClients>("getClientsPaginated", query);
     }
     QCoro::Task<Client> getClient(QString id) override
     {
-        _log.record("getClient", id);
-        co_return _log.clients.contains(id) ? _log.clients.value(id)
-                                            : _log.answer<Client>("getClient");
+        return _log.replyFrom(_log.clients, "getClient", id);
     }
     QCoro::Task<ClientStorage> getClientStorage(QString clientId) override
     {
-        co_return _log.reply<ClientStorage>("getClientStorage", clientId);
+        return _log.reply<ClientStorage>("getClientStorage", clientId);
     }
     QCoro::Task<ClientFilesResponse> getClientFiles(QString clientId) override
     {
-        co_return _log.reply<ClientFilesResponse>("getClientFiles", clientId);
+        return _log.reply<ClientFilesResponse>("getClientFiles", clientId);
     }
     QCoro::Task<ClientFilterOptions> getClientFilterOptions() override
     {
-        co_return _log.reply<ClientFilterOptions>("getClientFilterOptions");
+        return _log.reply<ClientFilterOptions>("getClientFilterOptions");
     }
     QCoro::Task<Client> createClient(NewClient client) override
     {
-        co_return _log.reply<Client>("createClient", client);
+        return _log.reply<Client>("createClient", client);
     }
     QCoro::Task<Client> updateClient(ClientUpdate update) override
     {
-        co_return _log.reply<Client>("updateClient", update);
+        return _log.reply<Client>("updateClient", update);
     }
     QCoro::Task<void> deleteClient(QString id, bool detachProjects) override
     {
-        _log.record("deleteClient", id, detachProjects);
-        co_return;
+        return _log.done("deleteClient", id, detachProjects);
     }
     QCoro::Task<Client> patchClient(QString id, Json fields) override
     {
-        co_return _log.reply<Client>("patchClient", id, fields);
+        return _log.reply<Client>("patchClient", id, fields);
     }
     QCoro::Task<Client> togglePoRequired(QString id, bool poRequired) override
     {
-        co_return _log.reply<Client>("togglePoRequired", id, poRequired);
+        return _log.reply<Client>("togglePoRequired", id, poRequired);
     }
     QCoro::Task<Client> setCreditLimit(
         QString id, double creditLimit, std::optional<QString> notes) override
     {
-        co_return _log.reply<Client>("setCreditLimit", id, creditLimit, notes);
+        return _log.reply<Client>("setCreditLimit", id, creditLimit, notes);
     }
     QCoro::Task<Client> removeCreditLimit(QString id) override
     {
-        co_return _log.reply<Client>("removeCreditLimit", id);
+        return _log.reply<Client>("removeCreditLimit", id);
     }
     QCoro::Task<Client> setPortalAccess(QString id, bool enabled) override
     {
-        co_return _log.reply<Client>("setPortalAccess", id, enabled);
+        return _log.reply<Client>("setPortalAccess", id, enabled);
     }
     QCoro::Task<Json> sendMagicLinkEmail(QString id) override
     {
-        co_return _log.reply<Json>("sendMagicLinkEmail", id);
+        return _log.reply<Json>("sendMagicLinkEmail", id);
     }
     QCoro::Task<Json> generateMagicLink(QString id) override
     {
-        co_return _log.reply<Json>("generateMagicLink", id);
+        return _log.reply<Json>("generateMagicLink", id);
     }
     QCoro::Task<Client> lockClient(QString id, std::optional<QString> reason) override
     {
-        co_return _log.reply<Client>("lockClient", id, reason);
+        return _log.reply<Client>("lockClient", id, reason);
     }
     QCoro::Task<Client> unlockClient(QString id) override
     {
-        co_return _log.reply<Client>("unlockClient", id);
+        return _log.reply<Client>("unlockClient", id);
     }
     QCoro::Task<Client> deactivateClient(QString id, std::optional<QString> reason) override
     {
-        co_return _log.reply<Client>("deactivateClient", id, reason);
+        return _log.reply<Client>("deactivateClient", id, reason);
     }
     QCoro::Task<Client> reactivateClient(QString id) override
     {
-        co_return _log.reply<Client>("reactivateClient", id);
+        return _log.reply<Client>("reactivateClient", id);
     }
 
 private:
@@ -390,71 +410,63 @@ public:
 
     QCoro::Task<QList<Account>> getAccounts() override
     {
-        co_return _log.reply<QList<Account>>("getAccounts");
+        return _log.reply<QList<Account>>("getAccounts");
     }
     QCoro::Task<Account> getAccount(QString id) override
     {
-        _log.record("getAccount", id);
-        co_return _log.accounts.contains(id) ? _log.accounts.value(id)
-                                             : _log.answer<Account>("getAccount");
+        return _log.replyFrom(_log.accounts, "getAccount", id);
     }
     QCoro::Task<QList<Contact>> getAccountContacts(QString accountId) override
     {
-        co_return _log.reply<QList<Contact>>("getAccountContacts", accountId);
+        return _log.reply<QList<Contact>>("getAccountContacts", accountId);
     }
     QCoro::Task<QList<AccountTypeItem>> getAccountTypes() override
     {
-        co_return _log.reply<QList<AccountTypeItem>>("getAccountTypes");
+        return _log.reply<QList<AccountTypeItem>>("getAccountTypes");
     }
     QCoro::Task<AccountGroupingResult> getAccountGroupingSuggestions() override
     {
-        co_return _log.reply<AccountGroupingResult>("getAccountGroupingSuggestions");
+        return _log.reply<AccountGroupingResult>("getAccountGroupingSuggestions");
     }
     QCoro::Task<Account> createAccount(NewAccount account) override
     {
-        co_return _log.reply<Account>("createAccount", account);
+        return _log.reply<Account>("createAccount", account);
     }
     QCoro::Task<Account> updateAccount(AccountUpdate update) override
     {
-        co_return _log.reply<Account>("updateAccount", update);
+        return _log.reply<Account>("updateAccount", update);
     }
-    QCoro::Task<void> deleteAccount(QString id) override
-    {
-        _log.record("deleteAccount", id);
-        co_return;
-    }
+    QCoro::Task<void> deleteAccount(QString id) override { return _log.done("deleteAccount", id); }
     QCoro::Task<Contact> createAccountContact(
         QString accountId, AccountContactFields contact) override
     {
-        co_return _log.reply<Contact>("createAccountContact", accountId, contact);
+        return _log.reply<Contact>("createAccountContact", accountId, contact);
     }
     QCoro::Task<Contact> updateAccountContact(
         QString accountId, QString contactId, AccountContactFields contact) override
     {
-        co_return _log.reply<Contact>("updateAccountContact", accountId, contactId, contact);
+        return _log.reply<Contact>("updateAccountContact", accountId, contactId, contact);
     }
     QCoro::Task<int> groupClientsIntoAccount(ClientGrouping grouping) override
     {
-        co_return _log.reply<int>("groupClientsIntoAccount", grouping);
+        return _log.reply<int>("groupClientsIntoAccount", grouping);
     }
     QCoro::Task<AccountTypeItem> createAccountType(QString name) override
     {
-        co_return _log.reply<AccountTypeItem>("createAccountType", name);
+        return _log.reply<AccountTypeItem>("createAccountType", name);
     }
     QCoro::Task<AccountTypeItem> updateAccountType(
         QString id, std::optional<QString> name, std::optional<bool> isActive) override
     {
-        co_return _log.reply<AccountTypeItem>("updateAccountType", id, name, isActive);
+        return _log.reply<AccountTypeItem>("updateAccountType", id, name, isActive);
     }
     QCoro::Task<void> deleteAccountType(QString id) override
     {
-        _log.record("deleteAccountType", id);
-        co_return;
+        return _log.done("deleteAccountType", id);
     }
     QCoro::Task<void> deleteAccountContact(QString accountId, QString contactId) override
     {
-        _log.record("deleteAccountContact", accountId, contactId);
-        co_return;
+        return _log.done("deleteAccountContact", accountId, contactId);
     }
 
 private:
@@ -470,54 +482,52 @@ public:
 
     QCoro::Task<ProjectFilesResponse> getProjectFiles(FileOwner owner) override
     {
-        co_return _log.reply<ProjectFilesResponse>("getProjectFiles", owner);
+        return _log.reply<ProjectFilesResponse>("getProjectFiles", owner);
     }
     QCoro::Task<QList<InventoryGroup>> getProjectInventoryFiles(QString projectId) override
     {
-        co_return _log.reply<QList<InventoryGroup>>("getProjectInventoryFiles", projectId);
+        return _log.reply<QList<InventoryGroup>>("getProjectInventoryFiles", projectId);
     }
     QCoro::Task<ProjectFolder> getOrCreateActivityFolder(
         QString activityId, std::optional<QString> projectId) override
     {
-        co_return _log.reply<ProjectFolder>("getOrCreateActivityFolder", activityId, projectId);
+        return _log.reply<ProjectFolder>("getOrCreateActivityFolder", activityId, projectId);
     }
     QCoro::Task<QList<ProjectFile>> uploadProjectFiles(
         QList<FileToUpload> files, FileOwner owner, std::optional<QString> folderId) override
     {
-        co_return _log.reply<QList<ProjectFile>>("uploadProjectFiles", files, owner, folderId);
+        return _log.reply<QList<ProjectFile>>("uploadProjectFiles", files, owner, folderId);
     }
     QCoro::Task<ProjectFile> updateProjectFile(FileOwner owner, ProjectFileUpdate update) override
     {
-        co_return _log.reply<ProjectFile>("updateProjectFile", owner, update);
+        return _log.reply<ProjectFile>("updateProjectFile", owner, update);
     }
     QCoro::Task<> deleteProjectFile(FileOwner owner, QString fileId) override
     {
-        _log.record("deleteProjectFile", owner, fileId);
-        co_return;
+        return _log.done("deleteProjectFile", owner, fileId);
     }
     QCoro::Task<ProjectFolder> createProjectFolder(
         FileOwner owner, QString name, std::optional<QString> parentId) override
     {
-        co_return _log.reply<ProjectFolder>("createProjectFolder", owner, name, parentId);
+        return _log.reply<ProjectFolder>("createProjectFolder", owner, name, parentId);
     }
     QCoro::Task<ProjectFolder> updateProjectFolder(
         FileOwner owner, ProjectFolderUpdate update) override
     {
-        co_return _log.reply<ProjectFolder>("updateProjectFolder", owner, update);
+        return _log.reply<ProjectFolder>("updateProjectFolder", owner, update);
     }
     QCoro::Task<> deleteProjectFolder(FileOwner owner, QString folderId) override
     {
-        _log.record("deleteProjectFolder", owner, folderId);
-        co_return;
+        return _log.done("deleteProjectFolder", owner, folderId);
     }
     QCoro::Task<QList<Json>> getProjectDrawings(QString projectId) override
     {
-        co_return _log.reply<QList<Json>>("getProjectDrawings", projectId);
+        return _log.reply<QList<Json>>("getProjectDrawings", projectId);
     }
     QCoro::Task<Json> updateDrawing(
         QString drawingId, Json drawing, CrashReporting &reporting) override
     {
-        co_return _log.reply<Json>("updateDrawing", drawingId, drawing, &reporting);
+        return _log.reply<Json>("updateDrawing", drawingId, drawing, &reporting);
     }
 
 private:
@@ -533,87 +543,85 @@ public:
 
     QCoro::Task<QuoteList> getQuotes(QuoteFilters filters) override
     {
-        co_return _log.reply<QuoteList>("getQuotes", filters);
+        return _log.reply<QuoteList>("getQuotes", filters);
     }
     QCoro::Task<Quote> getQuote(QString quoteId) override
     {
-        co_return _log.reply<Quote>("getQuote", quoteId);
+        return _log.reply<Quote>("getQuote", quoteId);
     }
     QCoro::Task<QList<QuoteApprovalHistory>> getQuoteApprovalHistory(QString quoteId) override
     {
-        co_return _log.reply<QList<QuoteApprovalHistory>>("getQuoteApprovalHistory", quoteId);
+        return _log.reply<QList<QuoteApprovalHistory>>("getQuoteApprovalHistory", quoteId);
     }
     QCoro::Task<Quote> createQuote(QuoteDraft draft) override
     {
-        co_return _log.reply<Quote>("createQuote", draft);
+        return _log.reply<Quote>("createQuote", draft);
     }
     QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes) override
     {
-        co_return _log.reply<Quote>("updateQuote", quoteId, changes);
+        return _log.reply<Quote>("updateQuote", quoteId, changes);
     }
     QCoro::Task<> deleteQuote(QString quoteId) override
     {
-        _log.record("deleteQuote", quoteId);
-        co_return;
+        return _log.done("deleteQuote", quoteId);
     }
     QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending sending) override
     {
-        co_return _log.reply<Quote>("sendQuote", quoteId, sending);
+        return _log.reply<Quote>("sendQuote", quoteId, sending);
     }
     QCoro::Task<QString> shareQuotePdf(QString quoteId, QuotePdfShare share) override
     {
-        co_return _log.reply<QString>("shareQuotePdf", quoteId, share);
+        return _log.reply<QString>("shareQuotePdf", quoteId, share);
     }
     QCoro::Task<> setQuoteFollowUpsStopped(QString quoteId, bool stopped) override
     {
-        _log.record("setQuoteFollowUpsStopped", quoteId, stopped);
-        co_return;
+        return _log.done("setQuoteFollowUpsStopped", quoteId, stopped);
     }
     QCoro::Task<Quote> recordManualQuoteDeposit(QString quoteId, ManualDeposit deposit) override
     {
-        co_return _log.reply<Quote>("recordManualQuoteDeposit", quoteId, deposit);
+        return _log.reply<Quote>("recordManualQuoteDeposit", quoteId, deposit);
     }
     QCoro::Task<Json> sendDepositRequest(QString quoteId, QStringList cc, QString email) override
     {
-        co_return _log.reply<Json>("sendDepositRequest", quoteId, cc, email);
+        return _log.reply<Json>("sendDepositRequest", quoteId, cc, email);
     }
     QCoro::Task<Quote> submitQuoteForApproval(
         QString quoteId, std::optional<QString> approverId, std::optional<QString> comment) override
     {
-        co_return _log.reply<Quote>("submitQuoteForApproval", quoteId, approverId, comment);
+        return _log.reply<Quote>("submitQuoteForApproval", quoteId, approverId, comment);
     }
     QCoro::Task<Quote> approveQuote(QString quoteId, std::optional<QString> comment) override
     {
-        co_return _log.reply<Quote>("approveQuote", quoteId, comment);
+        return _log.reply<Quote>("approveQuote", quoteId, comment);
     }
     QCoro::Task<Quote> rejectQuote(QString quoteId, QString comment) override
     {
-        co_return _log.reply<Quote>("rejectQuote", quoteId, comment);
+        return _log.reply<Quote>("rejectQuote", quoteId, comment);
     }
     QCoro::Task<Quote> markQuoteAsAccepted(QString quoteId, QuoteAcceptance acceptance) override
     {
-        co_return _log.reply<Quote>("markQuoteAsAccepted", quoteId, acceptance);
+        return _log.reply<Quote>("markQuoteAsAccepted", quoteId, acceptance);
     }
     QCoro::Task<Quote> cancelQuoteAcceptance(
         QString quoteId, std::optional<QString> reason) override
     {
-        co_return _log.reply<Quote>("cancelQuoteAcceptance", quoteId, reason);
+        return _log.reply<Quote>("cancelQuoteAcceptance", quoteId, reason);
     }
     QCoro::Task<QString> getQuoteAcceptLink(QString quoteId) override
     {
-        co_return _log.reply<QString>("getQuoteAcceptLink", quoteId);
+        return _log.reply<QString>("getQuoteAcceptLink", quoteId);
     }
     QCoro::Task<QList<Json>> getQuoteRawLineItems(QString quoteId) override
     {
-        co_return _log.reply<QList<Json>>("getQuoteRawLineItems", quoteId);
+        return _log.reply<QList<Json>>("getQuoteRawLineItems", quoteId);
     }
     QCoro::Task<Json> depositRequestPreview(QString quoteId) override
     {
-        co_return _log.reply<Json>("depositRequestPreview", quoteId);
+        return _log.reply<Json>("depositRequestPreview", quoteId);
     }
     QCoro::Task<Json> quoteEmailPreview(QString quoteId, QuoteEmailPreviewRequest request) override
     {
-        co_return _log.reply<Json>("quoteEmailPreview", quoteId, request);
+        return _log.reply<Json>("quoteEmailPreview", quoteId, request);
     }
 
 private:
@@ -629,51 +637,50 @@ public:
 
     QCoro::Task<QList<Order>> getOrders(OrderFilters filters) override
     {
-        co_return _log.reply<QList<Order>>("getOrders", filters);
+        return _log.reply<QList<Order>>("getOrders", filters);
     }
-    QCoro::Task<Json> getOrdersStats() override { co_return _log.reply<Json>("getOrdersStats"); }
+    QCoro::Task<Json> getOrdersStats() override { return _log.reply<Json>("getOrdersStats"); }
     QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms) override
     {
-        co_return _log.reply<Order>("createOrderFromQuote", quoteId, terms);
+        return _log.reply<Order>("createOrderFromQuote", quoteId, terms);
     }
     QCoro::Task<Order> recordPayment(
         double amount, QString method, QString orderId, std::optional<QString> reference) override
     {
-        co_return _log.reply<Order>("recordPayment", amount, method, orderId, reference);
+        return _log.reply<Order>("recordPayment", amount, method, orderId, reference);
     }
     QCoro::Task<Json> sendPaymentLink(
         double amount, std::optional<QString> description, QString projectId) override
     {
-        co_return _log.reply<Json>("sendPaymentLink", amount, description, projectId);
+        return _log.reply<Json>("sendPaymentLink", amount, description, projectId);
     }
     QCoro::Task<Order> getOrder(QString orderId) override
     {
-        co_return _log.reply<Order>("getOrder", orderId);
+        return _log.reply<Order>("getOrder", orderId);
     }
     QCoro::Task<Order> updateOrder(QString orderId, Json changes) override
     {
-        co_return _log.reply<Order>("updateOrder", orderId, changes);
+        return _log.reply<Order>("updateOrder", orderId, changes);
     }
     QCoro::Task<Order> cancelOrder(QString orderId) override
     {
-        co_return _log.reply<Order>("cancelOrder", orderId);
+        return _log.reply<Order>("cancelOrder", orderId);
     }
     QCoro::Task<> deleteOrder(QString orderId) override
     {
-        _log.record("deleteOrder", orderId);
-        co_return;
+        return _log.done("deleteOrder", orderId);
     }
     QCoro::Task<Order> exportToQuickBooks(QString orderId) override
     {
-        co_return _log.reply<Order>("exportToQuickBooks", orderId);
+        return _log.reply<Order>("exportToQuickBooks", orderId);
     }
     QCoro::Task<Order> retryQuickBooksExport(QString orderId) override
     {
-        co_return _log.reply<Order>("retryQuickBooksExport", orderId);
+        return _log.reply<Order>("retryQuickBooksExport", orderId);
     }
     QCoro::Task<Order> disableQuickBooksExport(QString orderId) override
     {
-        co_return _log.reply<Order>("disableQuickBooksExport", orderId);
+        return _log.reply<Order>("disableQuickBooksExport", orderId);
     }
 
 private:
@@ -689,38 +696,35 @@ public:
 
     QCoro::Task<QList<ProjectEstimate>> getProjectEstimates(QString projectId) override
     {
-        co_return _log.reply<QList<ProjectEstimate>>("getProjectEstimates", projectId);
+        return _log.reply<QList<ProjectEstimate>>("getProjectEstimates", projectId);
     }
     QCoro::Task<ProjectEstimate> getProjectEstimate(QString id) override
     {
-        co_return _log.reply<ProjectEstimate>("getProjectEstimate", id);
+        return _log.reply<ProjectEstimate>("getProjectEstimate", id);
     }
     QCoro::Task<ProjectEstimate> patchProjectEstimate(QString id, Json fields) override
     {
-        co_return _log.reply<ProjectEstimate>("patchProjectEstimate", id, fields);
+        return _log.reply<ProjectEstimate>("patchProjectEstimate", id, fields);
     }
     QCoro::Task<void> deleteProjectEstimate(QString id) override
     {
-        _log.record("deleteProjectEstimate", id);
-        co_return;
+        return _log.done("deleteProjectEstimate", id);
     }
     QCoro::Task<void> recordProjectEstimatePayment(EstimatePayment payment) override
     {
-        _log.record("recordProjectEstimatePayment", payment);
-        co_return;
+        return _log.done("recordProjectEstimatePayment", payment);
     }
     QCoro::Task<void> exportProjectEstimateToQuickBooks(QString id) override
     {
-        _log.record("exportProjectEstimateToQuickBooks", id);
-        co_return;
+        return _log.done("exportProjectEstimateToQuickBooks", id);
     }
     QCoro::Task<ProjectEstimate> acceptProjectEstimate(QString id) override
     {
-        co_return _log.reply<ProjectEstimate>("acceptProjectEstimate", id);
+        return _log.reply<ProjectEstimate>("acceptProjectEstimate", id);
     }
     QCoro::Task<ProjectEstimate> sendProjectEstimate(QString id) override
     {
-        co_return _log.reply<ProjectEstimate>("sendProjectEstimate", id);
+        return _log.reply<ProjectEstimate>("sendProjectEstimate", id);
     }
 
 private:
@@ -736,7 +740,7 @@ public:
 
     QCoro::Task<GlobalSearchResult> globalSearch(QString query, int limit) override
     {
-        co_return _log.reply<GlobalSearchResult>("globalSearch", query, limit);
+        return _log.reply<GlobalSearchResult>("globalSearch", query, limit);
     }
 
 private:

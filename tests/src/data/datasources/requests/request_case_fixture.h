@@ -21,13 +21,14 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include "http/interceptor.h"
 
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ inline const Json kAccount = Json::parse(R"({"id":"a1","name":"Oak Builders"})")
 inline const Json kContact = Json::parse(R"({"id":"k1","company_id":"co1","first_name":"Bo"})");
 inline const Json kProject = Json::parse(R"({"id":"p1","company_id":"co1","title":"Kitchen"})");
 
-using Call = std::function<void(CrmTestSources &)>;
+using Call = testsupport::CaseCall<void(CrmTestSources &)>;
 
 /// One request as the data source sends it: what the test scripts and what it expects to see.
 struct RequestCase {
@@ -68,7 +69,7 @@ struct ShapeCase {
 struct PathCase {
     const char *name;
     // The call with the hostile value in place of one id.
-    std::function<void(CrmTestSources &, const QString &)> call;
+    testsupport::CaseCall<void(CrmTestSources &, const QString &)> call;
     // The encoded path below the base, with %1 for the value's segment.
     QString path;
 };

@@ -3,6 +3,8 @@
 
 #include "core/utils/json_io.h"
 
+#include "src/core/utils/json_read_outcome.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
