@@ -242,7 +242,9 @@ std::vector<std::shared_ptr<detail::NodeBase>> Container::readersOf(
     const QStringList &resources) const
 {
     std::vector<std::shared_ptr<detail::NodeBase>> readers;
-    for (const auto &[key, node] : _nodes) {
+    for (const auto &entry : _nodes) {
+        // A named reference, not a structured binding: clang before 16 cannot capture one.
+        const std::shared_ptr<detail::NodeBase> &node = entry.second;
         const bool reads = std::any_of(resources.cbegin(), resources.cend(),
             [&node](const QString &resource) { return node->resources.contains(resource); });
         if (reads)

@@ -216,7 +216,8 @@ class BillingNumbers : public testing::TestWithParam<std::tuple<NumberField, For
 
 TEST_P(BillingNumbers, ReadAndWrittenBackAsAgreed)
 {
-    const auto &[field, form] = GetParam();
+    const NumberField &field = std::get<0>(GetParam());
+    const Form &form = std::get<1>(GetParam());
     const Expect &expect = form.of(field.kind);
     const Json json = withValue(field, form.raw);
     ASSERT_EQ(outcomeOf([&] { field.read(json); }), expect.outcome);
