@@ -11,7 +11,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/clients/account_picker_sheet.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
+#include "presentation/common/company/unified_color_picker_dialog.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
@@ -21,6 +24,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/shortcuts_help_dialog.h"
 #include "presentation/common/shell/workspace_tab_dialogs.h"
+#include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -199,6 +203,23 @@ protected:
             { "permissionRequest",
                 [scope](QWidget *from) -> QDialog * {
                     return new PermissionDialog(*scope, u"Quotes"_s, u"crm.view_quotes"_s, from);
+                } },
+            { "colorForm",
+                [](QWidget *from) -> QDialog * {
+                    return new ColorFormDialog(AppLocalizations::of(from), u"T"_s, {}, from);
+                } },
+            { "unifiedColorPicker",
+                [](QWidget *from) -> QDialog * {
+                    return new UnifiedColorPickerDialog(
+                        AppLocalizations::of(from), { .colorHex = u"#336699"_s }, from);
+                } },
+            { "accountPicker",
+                [](QWidget *from) -> QDialog * {
+                    return new AccountPickerSheet({}, AppLocalizations::of(from), from);
+                } },
+            { "pdfPreview",
+                [](QWidget *from) -> QDialog * {
+                    return new PdfPreviewDialog({}, u"quote.pdf"_s, PdfPreviewServices {}, from);
                 } },
             { "bottomSheet",
                 [](QWidget *from) -> QDialog * {
