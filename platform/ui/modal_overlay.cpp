@@ -4,14 +4,28 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace ui {
+namespace {
+
+// The picture of the window the overlay covers, taken when it opens and when it resizes.
+const char *const kBackdropProperty = "_ui_backdrop";
+
+void takeBackdrop(QWidget &overlay)
+{
+    QWidget *owner = overlay.parentWidget();
+    overlay.setProperty(kBackdropProperty, owner ? owner->grab() : QPixmap());
+}
+
+} // namespace
 
 ModalOverlay::ModalOverlay(QWidget *parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , _surface(new QWidget(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, with the window behind drawn under the scrim: a translucent window turns black
+    // where no compositor blends it (plain X11, remote desktops).
     setModal(true);
 }
 
@@ -26,6 +40,7 @@ void ModalOverlay::showEvent(QShowEvent *event)
         setGeometry(owner->window()->geometry());
     else
         resize(surfaceGeometry(QSize(1280, 800)).size() + QSize(48, 48));
+    takeBackdrop(*this);
     placeSurface();
     QDialog::showEvent(event);
 }
@@ -33,12 +48,16 @@ void ModalOverlay::showEvent(QShowEvent *event)
 void ModalOverlay::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    if (isVisible())
+        takeBackdrop(*this);
     placeSurface();
 }
 
 void ModalOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), theme().colors.surface);
+    painter.drawPixmap(0, 0, property(kBackdropProperty).value<QPixmap>());
     painter.fillRect(rect(), withAlpha(theme().colors.scrim, 0.32));
 }
 

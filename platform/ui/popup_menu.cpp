@@ -2,6 +2,7 @@
 
 #include "ui/icons.h"
 #include "ui/painting.h"
+#include "ui/popup_placement.h"
 #include "ui/theme.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@ namespace {
 const char *const kColorProperty = "_ui_color";
 const char *const kDestructiveProperty = "_ui_destructive";
 const char *const kIconProperty = "_ui_icon";
+
 } // namespace
 
 PopupMenu::PopupMenu(QWidget *parent)
@@ -76,6 +78,9 @@ void PopupMenu::showEvent(QShowEvent *event)
                   "QMenu::icon { padding-left: 12px; }"_s.arg(m.verticalPadding)
                       .arg(_itemHeight));
     QMenu::showEvent(event);
+    // The style above changes the size the menu was placed with.
+    resize(sizeHint());
+    placeInsideWindow(*this);
 }
 
 void PopupMenu::paintEvent(QPaintEvent *)

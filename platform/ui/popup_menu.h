@@ -8,7 +8,8 @@
 namespace ui {
 
 /// A themed pop-up menu of entries (icon, label, value, optional colour), each 40 pixels high
-/// unless the owner asks for another height.
+/// unless the owner asks for another height. It opens inside the window it belongs to (its
+/// parent's, else the active window) and inside the screen.
 class PopupMenu : public QMenu {
     Q_OBJECT
 public:

@@ -42,7 +42,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, calendarRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
-    append(workspace, buildPlaceholderWorkspaceRoutes(std::move(isOperator)));
+    append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));
     append(workspace, companyPagesRoutes(container));
     table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;

@@ -58,6 +58,11 @@ LocalizationScope *LocalizationScope::find(const QWidget *context)
         if (auto *scope
             = widget->findChild<LocalizationScope *>(QString(), Qt::FindDirectChildrenOnly))
             return scope;
+        // A dialog or sheet is a window of its own, parented to the window that opened it; the
+        // scope of that window may sit on a page inside it (the root view inside the host's
+        // main window), so the outermost window is searched through.
+        if (!widget->parentWidget())
+            return widget->findChild<LocalizationScope *>();
     }
     return nullptr;
 }

@@ -139,6 +139,62 @@ TEST_F(Overlays, BottomSheetTakesItsShareAndClosesByDragOrClickOutside)
         ui::ModalOverlay::Dismissed);
 }
 
+TEST_F(Overlays, DialogAndSheetDrawTheWindowBehindThemUnderTheScrim)
+{
+    // Without a compositor a translucent window shows black where it is not painted: the
+    // overlays are opaque and carry the window's own picture under the scrim.
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0x20, 0x20));
+    window->setPalette(palette);
+    ui::Dialog dialog(u"A title"_s, window.get());
+    ui::BottomSheet sheet(window.get());
+    sheet.contentLayout()->addWidget(new ui::ListTile(u"Share"_s));
+    for (ui::ModalOverlay *overlay :
+        { static_cast<ui::ModalOverlay *>(&dialog), static_cast<ui::ModalOverlay *>(&sheet) }) {
+        SCOPED_TRACE(overlay->metaObject()->className());
+        overlay->show();
+        QApplication::processEvents();
+        const QColor behind = pixel(overlay, QPoint(5, 5));
+        EXPECT_EQ(behind.alpha(), 255);
+        EXPECT_GT(behind.red(), 120);
+        EXPECT_LT(behind.red(), 0xE0); // dimmed by the scrim
+        EXPECT_LT(behind.green(), 40);
+        overlay->hide();
+    }
+}
+
+TEST_F(Overlays, PopupMenuOpensInsideItsWindow)
+{
+    struct Case {
+        const char *name;
+        QPoint at; // in the window
+    };
+    // Inside the screen, so that only the window's edges keep the menu in.
+    window->setGeometry(QRect(40, 40, 600, 400));
+    QApplication::processEvents();
+    const Case cases[] = {
+        { "pastTheRightEdge", QPoint(590, 10) },
+        { "pastTheBottom", QPoint(10, 390) },
+        { "pastTheCorner", QPoint(595, 395) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::PopupMenu menu(window.get());
+        menu.addItem(u"edit"_s, u"Edit the entry"_s, 1);
+        menu.addItem(u"delete"_s, u"Delete"_s, 2);
+        QRect placed;
+        QTimer::singleShot(0, &menu, [&] {
+            placed = menu.geometry();
+            menu.close();
+        });
+        menu.choose(window->mapToGlobal(c.at));
+        ASSERT_TRUE(placed.isValid());
+        EXPECT_TRUE(window->geometry().contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    }
+}
+
 TEST_F(Overlays, SnackBarReplacesTheOneOnScreen)
 {
     QPointer<ui::SnackBar> first = ui::SnackBar::show(window.get(), u"Saved"_s);

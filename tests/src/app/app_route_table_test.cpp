@@ -95,7 +95,8 @@ QSet<QString> placeholderPaths()
 {
     std::vector<TableEntry> entries;
     const std::vector<router::Route> entry = buildPlaceholderEntryRoutes();
-    const std::vector<router::Route> workspace = buildPlaceholderWorkspaceRoutes({});
+    state::Container container;
+    const std::vector<router::Route> workspace = buildPlaceholderWorkspaceRoutes(container, {});
     collect(entry, {}, false, false, entries);
     collect(workspace, {}, true, false, entries);
     QSet<QString> paths;
@@ -123,9 +124,13 @@ protected:
     }
 
     /// The page on show as the placeholder, or null when it is something else.
+    // The page itself, or inside the page (the dashboard's carries its actions bar above it).
     static PlaceholderPage *placeholderOn(const router::Router &router)
     {
-        return qobject_cast<PlaceholderPage *>(router.currentPage());
+        QWidget *page = router.currentPage();
+        if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
+            return placeholder;
+        return page ? page->findChild<PlaceholderPage *>() : nullptr;
     }
 };
 
@@ -206,6 +211,18 @@ TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
             }
         }
     }
+}
+
+TEST_F(AppRoutes, TheDashboardsBellOpensTheNotificationCentre)
+{
+    const auto router = tabRouter();
+    attachRouter(*router);
+    router->go(u"/dashboard"_s);
+    auto *bell = router->currentPage()->findChild<QAbstractButton *>(u"notificationBellButton"_s);
+    ASSERT_NE(bell, nullptr);
+    bell->click();
+    EXPECT_EQ(router->state().uri.path(), u"/notifications"_s);
+    EXPECT_TRUE(router->canPop()) << "above the dashboard, which the back button returns to";
 }
 
 TEST_F(AppRoutes, SplashShowsTheLoadingPage)

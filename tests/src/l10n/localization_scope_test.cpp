@@ -3,7 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QMainWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,22 @@ TEST(LocalizationScopeTests, WidgetsInsideTheScopeReadItsCatalogue)
     auto *child = new QWidget(new QWidget(&window));
     EXPECT_EQ(texts::save(AppLocalizations::of(child)), u"Salvar"_s);
     EXPECT_EQ(texts::save(*AppLocalizations::current()), u"Salvar"_s);
+}
+
+TEST(LocalizationScopeTests, AWindowOpenedOverTheMainWindowReadsTheScopeOfThePageInsideIt)
+{
+    // As the application runs: the root view holds the scope, inside the host's main window, and
+    // dialogs are windows of their own parented to that main window.
+    QMainWindow window;
+    auto *root = new QWidget;
+    window.setCentralWidget(root);
+    LocalizationScope scope(root, QLocale(QLocale::Spanish, QLocale::Spain));
+    QDialog dialog(&window);
+    auto *field = new QWidget(new QWidget(&dialog));
+    EXPECT_EQ(texts::save(AppLocalizations::of(field)), u"Guardar"_s);
+    EXPECT_EQ(texts::save(AppLocalizations::of(&dialog)), u"Guardar"_s);
+    EXPECT_EQ(texts::save(AppLocalizations::of(&window)), u"Guardar"_s) << "as a dialog reads it";
+    EXPECT_EQ(LocalizationScope::find(field), &scope);
 }
 
 TEST(LocalizationScopeTests, ALocaleChangeReachesEveryWidgetAndTheNextRead)

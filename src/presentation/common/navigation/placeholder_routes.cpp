@@ -6,6 +6,14 @@
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/common/shell/notification_bell.h"
+
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 using routes::guarded;
 using routes::withChildren;
@@ -53,10 +61,28 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
     return route;
 }
 
-router::Route placeholderDashboard()
+// The dashboard's actions bar already carries its bell, so the notification centre is reached
+// from the first page a user sees.
+router::Route placeholderDashboard(state::Container &container)
 {
+    state::Container *scope = &container;
+    const router::PageBuilder placeholderPage
+        = placeholderTitled(routeids::dashboard.name.toString());
     return routes::page(routeids::dashboard,
-        pagerules::startingFirstKitchen(placeholderTitled(routeids::dashboard.name.toString())));
+        pagerules::startingFirstKitchen(
+            [scope, placeholderPage](const router::RouteState &state) -> QWidget * {
+                auto *page = new QWidget;
+                page->setObjectName(u"dashboardPlaceholder"_s);
+                auto *layout = new QVBoxLayout(page);
+                layout->setContentsMargins(0, 0, 0, 0);
+                auto *actions = new QHBoxLayout;
+                actions->setContentsMargins(ui::theme().spacing.page);
+                actions->addStretch(1);
+                actions->addWidget(new NotificationBell(*scope, page));
+                layout->addLayout(actions);
+                layout->addWidget(placeholderPage(state), 1);
+                return page;
+            }));
 }
 
 } // namespace
@@ -68,11 +94,12 @@ std::vector<router::Route> buildPlaceholderEntryRoutes()
     };
 }
 
-std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOperator)
+std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
+    state::Container &container, OperatorCheck isOperator)
 {
     return {
         placeholder(routeids::messages),
-        placeholderDashboard(),
+        placeholderDashboard(container),
         placeholder(routeids::analytics),
         withChildren(placeholder(routeids::accounts),
             { placeholderPage(routeids::accounts, routeids::accountGroupContacts),

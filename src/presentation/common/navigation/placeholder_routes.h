@@ -12,5 +12,7 @@
 
 /// The top-level pages without a screen, placed after the features' entry pages.
 std::vector<router::Route> buildPlaceholderEntryRoutes();
-/// The workspace pages without a screen, in the shell's matching order.
-std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOperator);
+/// The workspace pages without a screen, in the shell's matching order; their pages live on
+/// `container`'s state.
+std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
+    state::Container &container, OperatorCheck isOperator);

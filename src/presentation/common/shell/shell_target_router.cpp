@@ -11,11 +11,10 @@
 
 router::Router *shellTargetRouter(const QWidget *context, state::Scope &scope)
 {
-    if (workspaceTabsFit(context)) {
-        const WorkspaceTabsState tabs = scope.read(workspaceTabsProvider);
-        if (const WorkspaceTab *active = tabs.activeTab())
-            return active->router();
-    }
+    // The active tab is on screen at every width (without its strip on narrow windows).
+    const WorkspaceTabsState tabs = scope.read(workspaceTabsProvider);
+    if (const WorkspaceTab *active = tabs.activeTab())
+        return active->router();
     if (router::Router *nearest = routerOf(context))
         return nearest;
     return scope.read(appRouterProvider).get();

@@ -14,7 +14,7 @@ class Router;
 }
 
 /// The router that navigation from outside the pages should drive: the active workspace tab's
-/// when tabs fit and one is shown, else the router around `context`, else the main router.
+/// when one is shown, else the router around `context`, else the main router.
 router::Router *shellTargetRouter(const QWidget *context, state::Scope &scope);
 
 /// Navigates the shell's target router. Without `push` it replaces the router's stack; with it,

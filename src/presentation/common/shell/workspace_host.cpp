@@ -69,6 +69,23 @@ WorkspaceHost::WorkspaceHost(state::Scope &scope, QWidget *mainPage, QWidget *pa
         });
     _user = state::listen(_scope, workspaceTabsOwnerProvider, this,
         [this](const auto &, const auto &) { onUserChanged(); });
+    followMainRouter(mainRouterOf(scope, mainPage));
+}
+
+// A link, a banner or a notification that drives the main router while a tab is in front would
+// change a page nobody sees: the main page comes to the front with it.
+void WorkspaceHost::followMainRouter(router::Router *main)
+{
+    if (!main)
+        return;
+    _mainPageKey = main->state().pageKey;
+    connect(main, &router::Router::stateChanged, this, [this, main] {
+        const QString key = main->state().pageKey;
+        if (std::exchange(_mainPageKey, key) == key)
+            return;
+        if (_scope.read(workspaceTabsProvider).activeIndex != 0)
+            _scope.notifier(workspaceTabsProvider)->activate(0);
+    });
 }
 
 WorkspaceHost::~WorkspaceHost()
@@ -124,10 +141,10 @@ void WorkspaceHost::syncTabPages(const WorkspaceTabsState &state)
 void WorkspaceHost::applyLayout()
 {
     const WorkspaceTabsState state = _scope.read(workspaceTabsProvider);
-    const bool fit = workspaceTabsFit(this);
-    _strip->setVisible(fit);
+    _strip->setVisible(workspaceTabsFit(this));
+    // Narrower, the strip goes but the tab the user was in stays on screen.
     QWidget *shown = _mainPage;
-    if (const WorkspaceTab *active = state.activeTab(); fit && active) {
+    if (const WorkspaceTab *active = state.activeTab()) {
         if (const auto page = _routerListeners.constFind(active->router());
             page != _routerListeners.cend() && page->scope)
             shown = page->scope;

@@ -21,7 +21,8 @@ class Router;
 }
 
 /// The shell's content for business users on wide windows: the main page and one live screen per
-/// workspace tab, with the tab strip above them while the window is at least 900 wide. It fetches
+/// workspace tab, the active one shown, with the tab strip above them while the window is at
+/// least 900 wide. It fetches
 /// the saved tabs once after it is first shown, and saves the open tabs a second after the last
 /// change (a new tab, a rename, a navigation inside a tab).
 class WorkspaceHost : public QWidget {
@@ -48,6 +49,7 @@ private:
     void startHydration();
     QCoro::Task<> hydrate();
     void onUserChanged();
+    void followMainRouter(router::Router *main);
 
     struct TabPage {
         QPointer<router::Router> router;
@@ -65,6 +67,7 @@ private:
     bool _hydrated = false;
     bool _hydrationStarted = false;
     quint64 _session = 0; // counts changes of the signed-in user
+    QString _mainPageKey; // the main router's page, to tell its navigations from its refreshes
     state::Subscription _tabs;
     state::Subscription _tabChanges;
     state::Subscription _user;

@@ -63,11 +63,9 @@ void WorkspaceNewTabMenu::paintEvent(QPaintEvent *event)
     }
 }
 
-void WorkspaceNewTabMenu::showEvent(QShowEvent *event)
+QSize WorkspaceNewTabMenu::sizeHint() const
 {
-    ui::PopupMenu::showEvent(event);
-    // Room for the check mark after the longest name.
-    setFixedWidth(sizeHint().width() + kCheckGap + kCheckSize);
+    return ui::PopupMenu::sizeHint() + QSize(kCheckGap + kCheckSize, 0);
 }
 
 std::optional<WorkspaceTabSpec> chooseNewTab(

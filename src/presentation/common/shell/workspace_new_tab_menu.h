@@ -15,10 +15,11 @@ public:
         const QList<WorkspaceTabSpec> &catalog, const WorkspaceTabsState &state, QWidget *parent);
 
     [[nodiscard]] std::optional<WorkspaceTabSpec> specOf(const QAction *action) const;
+    /// Room for the check mark after the longest name.
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QList<WorkspaceTabSpec> _catalog;

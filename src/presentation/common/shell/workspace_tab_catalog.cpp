@@ -4,7 +4,11 @@
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 
 #include <QRegularExpression>
@@ -43,6 +47,20 @@ const QList<CatalogEntry> &catalogEntries()
         { locationOf(routeids::settings), texts::settings, u"settings"_s, {} },
     };
     return entries;
+}
+
+// Pages a tab may come to show that the new-tab menu does not offer, named as the sidebar and
+// the app bar name them.
+QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
+{
+    return {
+        { locationOf(routeids::dailyRoutes), texts::dailyRoutes(l10n), u"route"_s },
+        { locationOf(routeids::supportTickets), texts::supportTickets(l10n), u"support_agent"_s },
+        { locationOf(routeids::quickbooks), u"QuickBooks"_s, u"sync_alt"_s },
+        { locationOf(routeids::changelog), texts::changelog(l10n), u"auto_awesome"_s },
+        { locationOf(routeids::globalSearchResults), texts::search(l10n), u"search"_s },
+        { locationOf(routeids::notifications), texts::notifications(l10n), u"notifications"_s },
+    };
 }
 
 struct DetailKind {
@@ -148,6 +166,8 @@ std::optional<WorkspaceTabSpec> specForRoute(const AppLocalizations &l10n,
     }
     if (auto detail = detailTabSpec(l10n, route))
         return detail;
+    if (auto page = nearestSection(titledPages(l10n), route))
+        return page;
     if (nearest)
         return nearestSection(catalog, route);
     return std::nullopt;

@@ -35,7 +35,8 @@ std::optional<WorkspaceTabSpec> detailTabSpec(
 std::optional<WorkspaceTabSpec> nearestSection(
     const QList<WorkspaceTabSpec> &catalog, const QString &route);
 
-/// The catalogue entry of exactly this route, else the detail tab of the route, else (with
-/// `nearest`) the nearest section.
+/// The catalogue entry of exactly this route, else the detail tab of the route, else the page
+/// outside the catalogue that the route lies under (daily routes, support tickets, QuickBooks,
+/// the changelog, search, notifications), else (with `nearest`) the nearest section.
 std::optional<WorkspaceTabSpec> specForRoute(const AppLocalizations &l10n,
     const QList<WorkspaceTabSpec> &catalog, const QString &route, bool nearest = false);

@@ -1,6 +1,8 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 
 #include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/app_redirect.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
 #include "data/datasources/identity/user_preferences_datasource.h"
@@ -88,6 +90,13 @@ WorkspaceTabRouterFactory buildWorkspaceTabRouterFactory(state::Ref &ref)
         };
         router::RouterOptions options;
         options.initialLocation = route;
+        // The start ("back to home" of the unknown-location page) is the session's home, as it
+        // is for the main router; the root route itself shows nothing.
+        options.redirect = [container](const router::RouteState &state) -> std::optional<QString> {
+            if (state.uri.path() != routeids::root.path)
+                return std::nullopt;
+            return homeLocation(container->read(routerSessionProvider));
+        };
         auto tabRouter = std::make_shared<router::Router>(
             table ? table(*container, isOperator) : std::vector<router::Route> {}, options);
         attachRouter(*tabRouter);

@@ -12,6 +12,7 @@
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/shell/open_in_tab_affordance.h"
 #include "presentation/common/shell/shell_target_router.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/support/support_fab_visible_provider.h"
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/tv_network_image.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -70,6 +72,13 @@ std::optional<AuthUser> signedInUser(state::Scope &scope)
     return scope.read(sessionUserProvider);
 }
 
+int sectionsScrollOf(const QWidget *column)
+{
+    const auto *sections
+        = column ? column->findChild<QScrollArea *>(u"sidebarSections"_s) : nullptr;
+    return sections ? sections->verticalScrollBar()->value() : 0;
+}
+
 } // namespace
 
 DashboardSidebar::DashboardSidebar(state::Scope &scope, QWidget *parent)
@@ -96,6 +105,10 @@ DashboardSidebar::DashboardSidebar(state::Scope &scope, QWidget *parent)
         [this](const auto &, const auto &) { applyCounts(); });
     _unread = state::listen(
         _scope, unreadCountProvider, this, [this](const auto &, const auto &) { applyCounts(); });
+    _tabs = state::listen(_scope, workspaceTabsProvider, this, [this](const auto &, const auto &) {
+        followActiveTab();
+        rebuild();
+    });
     rebuild();
 }
 
@@ -111,8 +124,12 @@ int DashboardSidebar::windowWidth() const
     return window()->width();
 }
 
+// The page on screen: the active workspace tab's, else the one around the sidebar.
 QString DashboardSidebar::currentPath() const
 {
+    const WorkspaceTabsState tabs = _scope.read(workspaceTabsProvider);
+    if (const WorkspaceTab *active = tabs.activeTab(); active && active->router())
+        return active->router()->state().uri.path();
     return _router ? _router->state().uri.path() : QString();
 }
 
@@ -160,6 +177,15 @@ void DashboardSidebar::followRouter()
         connect(_router, &router::Router::stateChanged, this, &DashboardSidebar::rebuild);
 }
 
+void DashboardSidebar::followActiveTab()
+{
+    QObject::disconnect(_activeTabRoute);
+    const WorkspaceTabsState tabs = _scope.read(workspaceTabsProvider);
+    if (const WorkspaceTab *active = tabs.activeTab(); active && active->router())
+        _activeTabRoute = connect(
+            active->router(), &router::Router::stateChanged, this, &DashboardSidebar::rebuild);
+}
+
 void DashboardSidebar::paintEvent(QPaintEvent *)
 {
     const ui::Theme &t = ui::theme();
@@ -203,10 +229,17 @@ void DashboardSidebar::rebuild()
     _activeRoute = activeSidebarRoute(_sections, currentPath());
 
     QWidget *previous = _column;
+    const int scrolled = sectionsScrollOf(previous);
     _tiles.clear();
     _column = buildColumn(collapsed);
     _column->setGeometry(0, 0, collapsed ? kCollapsedWidth : kExpandedWidth, height());
     _column->show();
+    // The entry just chosen stays where the pointer left it.
+    _column->layout()->activate();
+    if (auto *sections = _column->findChild<QScrollArea *>(u"sidebarSections"_s)) {
+        sections->widget()->adjustSize();
+        sections->verticalScrollBar()->setValue(scrolled);
+    }
     // An entry's click may be what led here, so the old column goes once it has returned.
     if (previous) {
         previous->hide();

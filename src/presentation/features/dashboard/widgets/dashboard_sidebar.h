@@ -54,6 +54,7 @@ protected:
 
 private:
     void followRouter();
+    void followActiveTab();
     void rebuild();
     QWidget *buildColumn(bool collapsed);
     QWidget *buildHead(bool collapsed);
@@ -70,6 +71,7 @@ private:
 
     state::Scope &_scope;
     QPointer<router::Router> _router;
+    QMetaObject::Connection _activeTabRoute; // the active tab's navigations
     QPointer<QWidget> _watchedWindow;
     QWidget *_column = nullptr;
     QVariantAnimation *_widthAnimation;
@@ -88,4 +90,5 @@ private:
     state::Subscription _counters;
     state::Subscription _unread;
     state::Subscription _supportFab;
+    state::Subscription _tabs;
 };

@@ -196,7 +196,7 @@ TEST_F(WorkspaceHostTest, ATabsRouterNavigatesWhileAnotherTabKeepsItsPage)
     EXPECT_FALSE(WorkspaceTabScope::of(mainRouter->currentPage()));
 }
 
-TEST_F(WorkspaceHostTest, ANarrowWindowShowsTheMainPageAndWideningBringsTheTabBack)
+TEST_F(WorkspaceHostTest, ANarrowWindowKeepsTheActiveTabWithoutItsStrip)
 {
     showHost();
     open(u"/quotes"_s);
@@ -205,12 +205,32 @@ TEST_F(WorkspaceHostTest, ANarrowWindowShowsTheMainPageAndWideningBringsTheTabBa
     window.resize(800, 720);
     QTest::qWait(50);
     EXPECT_FALSE(strip()->isVisible());
+    EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view())) << "not the main page";
+    EXPECT_EQ(quotes->currentPage(), page);
+    notifier()->activate(0);
+    settle();
     EXPECT_EQ(shownPage(), mainRouter->view());
+    notifier()->activate(1);
+    settle();
     window.resize(1280, 720);
     QTest::qWait(50);
     EXPECT_TRUE(strip()->isVisible());
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     EXPECT_EQ(quotes->currentPage(), page);
+}
+
+TEST_F(WorkspaceHostTest, ANavigationOfTheMainRouterBehindATabBringsTheMainPageToTheFront)
+{
+    // As a banner, a notification or a deep link does: they drive the main router.
+    showHost();
+    open(u"/quotes"_s);
+    ASSERT_EQ(tabs().activeIndex, 1);
+    mainRouter->go(u"/clients"_s);
+    settle();
+    EXPECT_EQ(tabs().activeIndex, 0);
+    EXPECT_EQ(shownPage(), mainRouter->view());
+    EXPECT_EQ(pageOf(mainRouter.get()), u"/clients"_s);
+    EXPECT_EQ(tabs().tabs.size(), 1) << "the tab stays open behind";
 }
 
 TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
@@ -244,8 +264,8 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     notifier()->activate(1);
     settle();
     window.resize(800, 720);
-    EXPECT_EQ(shellTargetRouter(sideEntry, container), mainRouter.get())
-        << "tabs that do not fit are not driven";
+    EXPECT_EQ(shellTargetRouter(sideEntry, container), quotes)
+        << "the tab on screen is driven without its strip";
 }
 
 TEST_F(WorkspaceHostTest, TheStripOpensActivatesAndMaximizesWithMouseAndKeys)

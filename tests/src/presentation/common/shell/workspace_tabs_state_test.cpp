@@ -2,6 +2,8 @@
 
 #include "workspace_tabs_fixture.h"
 
+#include "core/router/app_router.h"
+#include "core/router/router_session_provider.h"
 #include "data/datasources/identity/user_preferences_datasource.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/identity/permission_map.h"
@@ -9,6 +11,8 @@
 #include "presentation/common/session/auth_state.h"
 #include "presentation/common/shell/workspace_tab_catalog.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
+
+#include "router/router.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +88,42 @@ INSTANTIATE_TEST_SUITE_P(Routes, SpecResolution,
             WorkspaceTabSpec { u"/projects/kanban"_s, u"Projects"_s, u"view_kanban"_s, {} } },
         SpecCase { "companyTeamBeatsNothing", u"/company/team/invite"_s, {}, true,
             WorkspaceTabSpec { u"/company/team"_s, u"Team"_s, u"group"_s, {} } },
-        SpecCase { "unknownSection", u"/nowhere"_s, {}, true, {} }),
+        SpecCase { "unknownSection", u"/nowhere"_s, {}, true, {} },
+        // Pages outside the new-tab menu still name their tab (not "Main").
+        SpecCase { "dailyRoutes", u"/daily-routes"_s, {}, false,
+            WorkspaceTabSpec { u"/daily-routes"_s, u"Daily Routes"_s, u"route"_s, {} } },
+        SpecCase { "supportTicketsSubPage", u"/support-tickets/t-1"_s, {}, true,
+            WorkspaceTabSpec {
+                u"/support-tickets"_s, u"Support Tickets"_s, u"support_agent"_s, {} } },
+        SpecCase { "quickBooksHistory", u"/quickbooks/sync-history"_s, {}, true,
+            WorkspaceTabSpec { u"/quickbooks"_s, u"QuickBooks"_s, u"sync_alt"_s, {} } },
+        SpecCase { "changelog", u"/changelog"_s, {}, true,
+            WorkspaceTabSpec { u"/changelog"_s, u"Changelog"_s, u"auto_awesome"_s, {} } },
+        SpecCase { "searchWithQuery", u"/global-search-results"_s, {}, true,
+            WorkspaceTabSpec { u"/global-search-results"_s, u"Search"_s, u"search"_s, {} } },
+        SpecCase { "notifications", u"/notifications"_s, {}, true,
+            WorkspaceTabSpec { u"/notifications"_s, u"Notifications"_s, u"notifications"_s, {} } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WorkspaceTabRouters, TheStartOfATabIsTheSessionsHomeNotABlankPage)
+{
+    // "Back to home" on the unknown-location page goes to the start, whose route shows nothing.
+    state::Container container;
+    container.overrideWithValue(appRouteTableProvider, AppRouteTable([](auto &, auto) {
+        auto routes = workspacetabsfixture::smallRouteTable();
+        routes.push_back(router::Route {
+            .path = u"/"_s, .builder = [](const router::RouteState &) { return new QWidget; } });
+        return routes;
+    }));
+    container.set(routerSessionProvider,
+        RouterSession { .status = AuthStatus::authenticated, .hasUser = true, .hasCompany = true });
+    const std::shared_ptr<router::Router> tab
+        = container.read(workspaceTabRouterFactoryProvider)(u"/nowhere"_s);
+    tab->go(u"/"_s);
+    EXPECT_EQ(tab->state().uri.path(), u"/dashboard"_s);
+    tab->go(u"/quotes"_s);
+    EXPECT_EQ(tab->state().uri.path(), u"/quotes"_s);
+}
 
 TEST(WorkspaceTabCatalog, ShowsOnlyTheSectionsTheMemberMayOpen)
 {

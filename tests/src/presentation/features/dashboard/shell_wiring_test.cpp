@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +90,36 @@ TEST_F(ShellWiringTest, SidebarEntriesLandInTheActiveTabOrTheMainRouter)
     clickEntry(u"/calendar"_s);
     EXPECT_EQ(path(), u"/calendar"_s);
     EXPECT_EQ(tabPath(0), u"/global-search-results"_s);
+}
+
+TEST_F(ShellWiringTest, TheSidebarHighlightsTheEntryOfThePageOnScreen)
+{
+    signIn(businessUser());
+    open(u"/dashboard"_s, 1280);
+    EXPECT_EQ(sidebar()->activeRoute(), u"/dashboard"_s);
+    openTab(u"/clients"_s);
+    EXPECT_EQ(sidebar()->activeRoute(), u"/clients"_s);
+    clickEntry(u"/invoices"_s);
+    ASSERT_EQ(tabPath(0), u"/invoices"_s);
+    EXPECT_EQ(sidebar()->activeRoute(), u"/invoices"_s);
+    container.notifier(workspaceTabsProvider)->activate(0);
+    settle();
+    EXPECT_EQ(sidebar()->activeRoute(), u"/dashboard"_s);
+}
+
+TEST_F(ShellWiringTest, ChoosingALowerEntryKeepsTheSidebarWhereItWasScrolled)
+{
+    signIn(businessUser());
+    open(u"/dashboard"_s, 1280, 420);
+    const auto scrollBar = [this] {
+        return sidebar()->findChild<QScrollArea *>(u"sidebarSections"_s)->verticalScrollBar();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return scrollBar()->maximum() > 0; }, 1s));
+    scrollBar()->setValue(scrollBar()->maximum());
+    const int scrolled = scrollBar()->value();
+    clickEntry(u"/changelog"_s);
+    ASSERT_EQ(path(), u"/changelog"_s);
+    EXPECT_EQ(scrollBar()->value(), scrolled);
 }
 
 TEST_F(ShellWiringTest, ATabShowsItsBarePageUnderTheOneShell)

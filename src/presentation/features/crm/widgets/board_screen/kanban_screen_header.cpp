@@ -1,12 +1,16 @@
 #include "presentation/features/crm/widgets/board_screen/kanban_screen_header.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"
 #include "presentation/features/crm/widgets/board_views/kanban_user_filter_button.h"
+#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"
@@ -82,6 +86,13 @@ QList<BoardMenuEntry> viewMenuEntries(ProjectViewMode mode, const AppLocalizatio
         entry.iconColor = view == mode ? primary : QColor();
         entries.append(entry);
     }
+    // The pages that show the same projects another way.
+    entries.append(BoardMenuEntry { .divider = true });
+    entries.append(BoardMenuEntry { .key = locationOf(routeids::projects),
+        .text = texts::allProjects(l10n),
+        .icon = u"list_alt"_s });
+    entries.append(BoardMenuEntry {
+        .key = locationOf(routeids::jobMap), .text = texts::jobMap(l10n), .icon = u"map"_s });
     return entries;
 }
 
@@ -216,7 +227,10 @@ void KanbanScreenHeader::openViewMenu(QWidget *anchor)
         return;
     for (const ProjectViewMode mode :
         { ProjectViewMode::kanban, ProjectViewMode::list, ProjectViewMode::table }) {
-        if (*chosen == projectViewModeName(mode))
+        if (*chosen == projectViewModeName(mode)) {
             emit viewModeChosen(mode);
+            return;
+        }
     }
+    pushLocation(this, *chosen);
 }

@@ -3,6 +3,7 @@
 #include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/icons.h"
+#include "ui/popup_placement.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -113,6 +114,12 @@ BoardMenu::BoardMenu(const QList<BoardMenuEntry> &entries, QWidget *parent)
         }));
         addAction(action);
     }
+}
+
+void BoardMenu::showEvent(QShowEvent *event)
+{
+    QMenu::showEvent(event);
+    ui::placeInsideWindow(*this);
 }
 
 std::optional<QString> BoardMenu::choose(QWidget *anchor)

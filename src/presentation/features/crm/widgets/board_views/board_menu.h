@@ -24,13 +24,16 @@ struct BoardMenuEntry {
 };
 
 /// The menu of 48-pixel rows of the board's header; `choose` opens it under `anchor` and gives
-/// the chosen row's key.
+/// the chosen row's key. It opens inside the window, moved left or up as far as it would leave it.
 class BoardMenu : public QMenu {
     Q_OBJECT
 public:
     BoardMenu(const QList<BoardMenuEntry> &entries, QWidget *parent);
 
     std::optional<QString> choose(QWidget *anchor);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::optional<QString> _chosen;

@@ -216,11 +216,20 @@ QRect KanbanContextMenu::surfaceGeometry(const QSize &overlay) const
         std::min(_contentHeight, placement.maxHeight) };
 }
 
+void KanbanContextMenu::showEvent(QShowEvent *event)
+{
+    ui::ModalOverlay::showEvent(event);
+    _window = parentWidget() ? parentWidget()->grab() : QPixmap();
+}
+
 void KanbanContextMenu::paintEvent(QPaintEvent *)
 {
-    // The layer over the window stays transparent: only the raised panel shows.
+    // The layer over the window shows the window undimmed (the layer is opaque, so it draws the
+    // window itself): only the raised panel stands out.
     const ui::Theme &theme = ui::theme();
     QPainter painter(this);
+    painter.fillRect(rect(), theme.colors.surface);
+    painter.drawPixmap(0, 0, _window);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = surface()->geometry();
     const qreal radius = scaledRadius(CornerRadii::circular(12)).topLeft.width();

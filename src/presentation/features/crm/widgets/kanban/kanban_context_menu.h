@@ -5,6 +5,7 @@
 #include "ui/modal_overlay.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -44,6 +45,7 @@ public:
 
 protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -60,4 +62,5 @@ private:
     int _contentHeight = 0;
     class QVBoxLayout *_entries = nullptr;
     std::optional<QString> _chosen;
+    QPixmap _window; // the window under the menu, drawn as it stood when the menu opened
 };

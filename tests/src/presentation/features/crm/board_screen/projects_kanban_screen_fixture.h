@@ -128,6 +128,8 @@ protected:
         routes.push_back(page(QStringLiteral("/projects/create"), plainPage()));
         routes.push_back(page(QStringLiteral("/projects/detail/:id"), plainPage()));
         routes.push_back(page(QStringLiteral("/settings/kanban-workflow-designer"), plainPage()));
+        routes.push_back(page(QStringLiteral("/projects"), plainPage()));
+        routes.push_back(page(QStringLiteral("/projects/job-map"), plainPage()));
         window = std::make_unique<QWidget>();
         localization = new LocalizationScope(window.get(), locale);
         router = std::make_unique<router::Router>(std::move(routes), options);

@@ -236,6 +236,29 @@ TEST_F(ProjectsKanbanPage, TheViewMenuSwitchesToTheTableAndRemembersIt)
     EXPECT_FALSE(screen->boardBody());
 }
 
+TEST_F(ProjectsKanbanPage, TheViewMenuOpensTheListAndTheJobMapInsideTheWindow)
+{
+    open(700);
+    for (const QString &location : { u"/projects"_s, u"/projects/job-map"_s }) {
+        SCOPED_TRACE(location.toStdString());
+        router->go(u"/projects/kanban"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"kanbanViewButton"_s); }));
+        QWidget *viewButton = shown<QWidget>(u"kanbanViewButton"_s);
+        ASSERT_TRUE(viewButton);
+        QRect placed;
+        whenShown<QMenu>([&](QMenu *menu) {
+            placed = menu->geometry();
+            auto *row = menu->findChild<QWidget *>(u"boardMenu_"_s + location);
+            ASSERT_TRUE(row);
+            QTest::mouseClick(row, Qt::LeftButton);
+        });
+        QTest::mouseClick(viewButton, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return router->state().uri.path() == location; }));
+        EXPECT_TRUE(window->geometry().contains(placed))
+            << placed.x() << "+" << placed.width() << " in " << window->geometry().width();
+    }
+}
+
 TEST_F(ProjectsKanbanPage, TheHeaderTradesItsButtonsForAMenuBelowSixHundred)
 {
     open(600);

@@ -114,4 +114,22 @@ TEST_F(KanbanContextMenuTest, AClickOutsideAnswersNothing)
     EXPECT_FALSE(answer);
 }
 
+TEST_F(KanbanContextMenuTest, TheBoardShowsUndimmedAroundThePanel)
+{
+    KanbanContextMenu *menu = openMenu(1000, true, {});
+    menu->hide();
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0x90, 0x40));
+    window->setPalette(palette);
+    menu->QDialog::show();
+    QApplication::processEvents();
+    const QColor board = window->grab().toImage().pixelColor(QPoint(900, 600));
+    ASSERT_EQ(board, QColor(0x20, 0x90, 0x40));
+    const QColor around
+        = menu->grab().toImage().pixelColor(QPoint(900, 600) * menu->devicePixelRatioF());
+    EXPECT_EQ(around, board);
+    menu->close();
+}
+
 } // namespace kanbancontextmenutest

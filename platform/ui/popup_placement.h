@@ -1,0 +1,12 @@
+#pragma once
+
+class QMenu;
+
+namespace ui {
+
+/// Moves an open menu so that it lies inside the window it belongs to (its parent's, else the
+/// active window; a submenu only inside the screen) and inside its screen: Qt keeps menus on the
+/// screen only, so one opened near a window's edge would run past it.
+void placeInsideWindow(QMenu &menu);
+
+} // namespace ui
