@@ -67,6 +67,42 @@ TEST_P(HtmlViewsRender, IntoPngFiles)
         testsupport::renderFolder() + u"/html-views-"_s + QString::fromLatin1(c.name) + u".png"_s));
 }
 
+// A table template in the rich view beside a template the rich view cannot hold, in its source
+// view with the preview.
+TEST_P(HtmlViewsRender, TemplateEditorsIntoPngFiles)
+{
+    const RenderCase &c = GetParam();
+    testsupport::applyAppTheme(c.dark);
+    const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+    page.setPalette(palette);
+    auto *row = new QHBoxLayout(&page);
+    row->setContentsMargins(24, 24, 24, 24);
+    row->setSpacing(16);
+    row->addWidget(new HtmlEditorWidget(l10n,
+                       { .initialHtml = u"<p>Dear {{client_name}},</p><table border=\"1\" "
+                                        u"cellpadding=\"6\"><tr><th>Item</th><th>Price</th></tr>"
+                                        u"<tr><td>{{item_name}}</td><td align=\"right\">"
+                                        u"{{item_price}}</td></tr></table>"
+                                        u"<p>Total: <b>{{total}}</b></p>"_s }),
+        2);
+    row->addWidget(new HtmlEditorWidget(l10n,
+                       { .initialHtml = u"<!-- header -->\n<div style=\"border:1px solid #ddd; "
+                                        u"padding:16px; border-radius:8px\">\n  <p>Hello "
+                                        u"{{client_name}},</p>\n  <p><a href=\"{{portal_link}}\">"
+                                        u"Open your portal</a></p>\n</div>"_s }),
+        3);
+    page.resize(1280, 560);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+    ASSERT_TRUE(page.grab().toImage().save(testsupport::renderFolder() + u"/html-templates-"_s
+        + QString::fromLatin1(c.name) + u".png"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, HtmlViewsRender,
     testing::Values(RenderCase { "light_en", false, "en", "US" },
         RenderCase { "dark_en", true, "en", "US" }, RenderCase { "light_pt", false, "pt", "BR" },
