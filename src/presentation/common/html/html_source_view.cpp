@@ -69,7 +69,6 @@ void HtmlSourceView::setSource(const QString &html)
     _loading = true;
     _text->setPlainText(html);
     _loading = false;
-    _preview->setHtml(html);
 }
 
 QString HtmlSourceView::source() const

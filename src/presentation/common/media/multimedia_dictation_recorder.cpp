@@ -60,21 +60,28 @@ double peakOf(const QByteArray &data, QAudioFormat::SampleFormat sampleFormat)
 
 MultimediaDictationRecorder::MultimediaDictationRecorder(InputDevices inputs)
     : _inputs(inputs ? std::move(inputs) : InputDevices(&QMediaDevices::audioInputs))
-    , _session(new QMediaCaptureSession(this))
-    , _recorder(new QMediaRecorder(this))
-{
-    _session->setRecorder(_recorder);
-    connect(_recorder, &QMediaRecorder::errorOccurred, this, [this] { _failed = true; });
-}
+{ }
 
 MultimediaDictationRecorder::~MultimediaDictationRecorder()
 {
+    if (!_recorder)
+        return;
     const bool recording = _recorder->recorderState() != QMediaRecorder::StoppedState;
     const QString path = _recorder->actualLocation().toLocalFile();
     _recorder->stop();
     release();
     if (recording && !path.isEmpty())
         QFile::remove(path);
+}
+
+void MultimediaDictationRecorder::ensureSession()
+{
+    if (_recorder)
+        return;
+    _session = new QMediaCaptureSession(this);
+    _recorder = new QMediaRecorder(this);
+    _session->setRecorder(_recorder);
+    connect(_recorder, &QMediaRecorder::errorOccurred, this, [this] { _failed = true; });
 }
 
 QCoro::Task<bool> MultimediaDictationRecorder::hasPermission()
@@ -95,6 +102,7 @@ void MultimediaDictationRecorder::start(const QString &path)
     const QMediaFormat format = dictationFormat();
     if (!format.isSupported(QMediaFormat::Encode))
         throw std::runtime_error("this system cannot encode AAC audio in MPEG-4");
+    ensureSession();
     release();
     const QAudioDevice device = chosenInput(inputs);
     _input = new QAudioInput(device, this);
@@ -114,6 +122,8 @@ void MultimediaDictationRecorder::start(const QString &path)
 
 QCoro::Task<std::optional<QString>> MultimediaDictationRecorder::stop()
 {
+    if (!_recorder)
+        co_return std::nullopt;
     if (_recorder->recorderState() == QMediaRecorder::StoppedState) {
         release();
         co_return std::nullopt;
@@ -143,7 +153,7 @@ QCoro::Task<double> MultimediaDictationRecorder::amplitudeDbfs()
 
 qint64 MultimediaDictationRecorder::recordedMilliseconds() const
 {
-    return _recorder->duration();
+    return _recorder ? _recorder->duration() : 0;
 }
 
 void MultimediaDictationRecorder::startLevelReader(const QAudioDevice &device)
@@ -171,7 +181,8 @@ void MultimediaDictationRecorder::release()
         delete _levelSource;
         _levelSource = nullptr;
     }
-    _session->setAudioInput(nullptr);
+    if (_session)
+        _session->setAudioInput(nullptr);
     delete _input;
     _input = nullptr;
 }

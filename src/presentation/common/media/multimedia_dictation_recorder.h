@@ -38,13 +38,16 @@ public:
     [[nodiscard]] qint64 recordedMilliseconds() const;
 
 private:
+    /// The capture session and recorder, made on the first recording: a button that never
+    /// records touches no media framework.
+    void ensureSession();
     void startLevelReader(const QAudioDevice &device);
     void readLevel();
     void release();
 
     InputDevices _inputs;
-    QMediaCaptureSession *_session;
-    QMediaRecorder *_recorder;
+    QMediaCaptureSession *_session = nullptr;
+    QMediaRecorder *_recorder = nullptr;
     QAudioInput *_input = nullptr;
     QAudioSource *_levelSource = nullptr;
     QPointer<QIODevice> _levelStream;
