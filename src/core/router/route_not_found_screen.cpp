@@ -33,6 +33,25 @@ QString flag(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
+// The address with a place to break after each of its separators, and inside any run longer
+// than a line can hold, so that it wraps within its column instead of running past it.
+QString wrappableAddress(const QString &address)
+{
+    constexpr qsizetype kLongestRun = 24;
+    constexpr QChar kBreak(0x200B);
+    QString out;
+    qsizetype run = 0;
+    for (const QChar c : address) {
+        out += c;
+        ++run;
+        if (QStringView(u"/?&=#-_.").contains(c) || run >= kLongestRun) {
+            out += kBreak;
+            run = 0;
+        }
+    }
+    return out;
+}
+
 QLabel *centredLabel(const QString &name, const QString &text)
 {
     auto *label = new QLabel(text);
@@ -83,7 +102,8 @@ RouteNotFoundScreen::RouteNotFoundScreen(
     QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts::pageNotFound(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
-    QLabel *message = centredLabel(u"routeNotFoundLocation"_s, _failure.location);
+    QLabel *message = centredLabel(u"routeNotFoundLocation"_s, wrappableAddress(_failure.location));
+    message->setTextFormat(Qt::PlainText);
     message->setMaximumWidth(kMessageWidth);
     layout->addWidget(message, 0, Qt::AlignHCenter);
     auto *home = new ui::Button(texts::backToHome(l10n));

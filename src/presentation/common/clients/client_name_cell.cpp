@@ -28,7 +28,8 @@ ClientNameCell::ClientNameCell(
     UserAvatar::Args args;
     args.avatarUrl = avatarUrl;
     args.name = name;
-    args.radius = 14;
+    // Large enough for two initials to read in a table row (about 10 px).
+    args.radius = 16;
     row->addWidget(new UserAvatar(args));
     auto *text = new CopyableText(name, std::nullopt, 1);
     text->setObjectName(u"clientName"_s);

@@ -3,6 +3,8 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/html/html_sanitizer.h"
+#include "presentation/common/html/html_source_view.h"
+#include "presentation/common/html/rich_text_fit.h"
 #include "presentation/common/html/safe_rich_text_edit.h"
 
 #include "l10n/app_localizations.h"
@@ -14,6 +16,7 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,25 +72,36 @@ void paintAsPaper(SafeRichTextEdit *edit, bool seamless)
 HtmlEditorWidget::HtmlEditorWidget(const AppLocalizations &l10n, Args args, QWidget *parent)
     : QWidget(parent)
     , _edit(new SafeRichTextEdit(this))
+    , _source(new HtmlSourceView(l10n, this))
+    , _views(new QStackedWidget(this))
     , _args(std::move(args))
 {
+    auto *rich = new QWidget(this);
+    auto *richColumn = new QVBoxLayout(rich);
+    richColumn->setContentsMargins(0, 0, 0, 0);
+    richColumn->setSpacing(0);
+    richColumn->addWidget(buildToolbar(l10n));
+    richColumn->addWidget(new ui::Divider(Qt::Horizontal, rich));
+    richColumn->addWidget(_edit, 1);
+    _views->addWidget(rich);
+    _views->addWidget(_source);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildToolbar(l10n));
-    layout->addWidget(new ui::Divider(Qt::Horizontal, this));
-    layout->addWidget(_edit, 1);
+    layout->addWidget(_views, 1);
     paintAsPaper(_edit, _args.seamless);
-    _edit->setHtml(sanitizeHtml(_args.initialHtml));
     connect(_edit, &QTextEdit::textChanged, this, [this] {
-        if (_args.onChanged)
-            _args.onChanged(getHtml());
+        if (!_loading)
+            reportChange();
     });
+    connect(_source, &HtmlSourceView::edited, this, &HtmlEditorWidget::reportChange);
+    _loading = true;
+    setHtml(_args.initialHtml);
+    _loading = false;
 }
 
 QWidget *HtmlEditorWidget::buildToolbar(const AppLocalizations &l10n)
 {
-    auto *bar = new QWidget(this);
+    auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(2);
@@ -166,22 +180,55 @@ void HtmlEditorWidget::clearFormatting()
 
 void HtmlEditorWidget::setHtml(const QString &html)
 {
-    _edit->setHtml(sanitizeHtml(html));
+    const bool initial = _loading;
+    _loading = true;
+    _givenHtml = html;
+    if (richEditorHolds(html)) {
+        _edit->setHtml(sanitizeHtml(html));
+        _edit->document()->setModified(false);
+        _views->setCurrentIndex(0);
+    } else {
+        _source->setSource(html);
+        _views->setCurrentIndex(1);
+    }
+    _loading = initial;
+    if (!initial)
+        reportChange();
+}
+
+HtmlEditorWidget::View HtmlEditorWidget::view() const
+{
+    return _views->currentWidget() == _source ? View::source : View::rich;
 }
 
 QString HtmlEditorWidget::getHtml() const
 {
-    return bodyFragment(_edit->toHtml());
+    if (view() == View::source)
+        return _source->source();
+    return _edit->document()->isModified() ? bodyFragment(_edit->toHtml()) : _givenHtml;
 }
 
 bool HtmlEditorWidget::isEmpty() const
 {
+    if (view() == View::source)
+        return _source->source().trimmed().isEmpty();
     return _edit->toPlainText().trimmed().isEmpty();
 }
 
 void HtmlEditorWidget::insertVariable(const QString &name)
 {
+    const QString placeholder = u"{{"_s + name + u"}}"_s;
+    if (view() == View::source) {
+        _source->insertText(placeholder);
+        return;
+    }
     QTextCursor cursor = _edit->textCursor();
-    cursor.insertText(u"{{"_s + name + u"}}"_s);
+    cursor.insertText(placeholder);
     _edit->setTextCursor(cursor);
+}
+
+void HtmlEditorWidget::reportChange()
+{
+    if (_args.onChanged)
+        _args.onChanged(getHtml());
 }

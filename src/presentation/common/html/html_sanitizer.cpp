@@ -1,5 +1,6 @@
 #include "presentation/common/html/html_sanitizer.h"
 
+#include "presentation/common/html/html_placeholders.h"
 #include "presentation/common/html/html_tokenizer.h"
 
 #include <QSet>
@@ -135,21 +136,33 @@ bool schemeIsOneOf(const QString &text, std::initializer_list<QStringView> prefi
     return false;
 }
 
-bool keepsAttribute(const QString &tagName, const HtmlAttribute &attribute)
+// An address that begins with a placeholder is kept as written: its scheme is only known once
+// the template is filled, and the filled HTML is cleaned again before it is shown or sent.
+bool keepsAddress(const QString &value, std::initializer_list<QStringView> schemes)
+{
+    return startsWithPlaceholder(decodeReferences(value))
+        || schemeIsOneOf(schemeForm(value), schemes);
+}
+
+} // namespace
+
+bool isKeptAttribute(const QString &tagName, const HtmlAttribute &attribute)
 {
     if (!allowedAttributes().contains(attribute.name))
         return false;
-    const QString scheme = schemeForm(attribute.value);
     if (attribute.name == u"href")
-        return schemeIsOneOf(scheme, { u"http://", u"https://", u"mailto:" });
+        return keepsAddress(attribute.value, { u"http://", u"https://", u"mailto:" });
     if (attribute.name == u"src")
-        return tagName == u"img" && schemeIsOneOf(scheme, { u"http://", u"https://" });
+        return tagName == u"img" && keepsAddress(attribute.value, { u"http://", u"https://" });
     if (attribute.name == u"style") {
+        const QString scheme = schemeForm(attribute.value);
         return !scheme.contains(u"url(") && !scheme.contains(u"expression")
             && !scheme.contains(u"@import") && !scheme.contains(u"javascript:");
     }
     return true;
 }
+
+namespace {
 
 QString escapedValue(const QString &value)
 {
@@ -184,7 +197,7 @@ bool isPictureWithoutSource(const HtmlToken &tag)
     return tag.text == u"img"
         && std::none_of(
             tag.attributes.begin(), tag.attributes.end(), [&](const HtmlAttribute &attribute) {
-                return attribute.name == u"src" && keepsAttribute(tag.text, attribute);
+                return attribute.name == u"src" && isKeptAttribute(tag.text, attribute);
             });
 }
 
@@ -192,7 +205,7 @@ QString writtenStartTag(const HtmlToken &tag)
 {
     QString out = u'<' + tag.text;
     for (const HtmlAttribute &attribute : tag.attributes) {
-        if (keepsAttribute(tag.text, attribute))
+        if (isKeptAttribute(tag.text, attribute))
             out += u' ' + attribute.name + u"=\""_s + escapedValue(attribute.value) + u'"';
     }
     out += tag.selfClosing ? u" />"_s : u">"_s;

@@ -70,6 +70,7 @@ bool HtmlTokenizer::opensTag(qsizetype at) const
 
 void HtmlTokenizer::skipMarkup()
 {
+    _skippedMarkup = true;
     if (_html.mid(_at).startsWith(u"<!--")) {
         const qsizetype close = _html.indexOf(u"-->", _at + 4);
         _at = close < 0 ? _html.size() : close + 3;

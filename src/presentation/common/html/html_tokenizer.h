@@ -33,6 +33,8 @@ public:
     explicit HtmlTokenizer(QStringView html);
 
     [[nodiscard]] HtmlToken next();
+    /// Whether a comment, declaration or processing instruction has been skipped so far.
+    [[nodiscard]] bool skippedMarkup() const { return _skippedMarkup; }
 
 private:
     [[nodiscard]] bool opensTag(qsizetype at) const;
@@ -43,4 +45,5 @@ private:
 
     QStringView _html;
     qsizetype _at = 0;
+    bool _skippedMarkup = false;
 };

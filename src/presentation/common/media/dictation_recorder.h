@@ -15,6 +15,8 @@ public:
 
     /// Whether the microphone may be used.
     virtual QCoro::Task<bool> hasPermission() = 0;
+    /// Whether there is any audio input to record from.
+    [[nodiscard]] virtual bool hasInputDevice() const = 0;
     /// Starts recording into `path`; throws when recording cannot start.
     virtual void start(const QString &path) = 0;
     /// Stops and answers the recorded file's path, none when nothing was recorded.
@@ -23,8 +25,7 @@ public:
     virtual QCoro::Task<double> amplitudeDbfs() = 0;
 };
 
-/// The recorder of this system. This build carries no speech capture, so recording never
-/// starts: the button then tells that speech recognition is not available.
+/// The recorder on the system's audio input.
 std::unique_ptr<DictationRecorder> makeSystemDictationRecorder();
 
 /// Where recordings go: a folder of the application's own, readable only by the user, made when

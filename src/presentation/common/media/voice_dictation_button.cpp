@@ -11,6 +11,7 @@
 #include "core/utils/app_clock.h"
 #include "core/utils/clock_timer.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/dictation_devices.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
 #include "state/container.h"
@@ -60,6 +61,7 @@ VoiceDictationButton::VoiceDictationButton(
     connect(_button, &QAbstractButton::clicked, this, &VoiceDictationButton::toggle);
     connect(_stopTimer, &ClockTimer::timeout, this, &VoiceDictationButton::stopAndTranscribe);
     connect(_levelTimer, &QTimer::timeout, this, &VoiceDictationButton::pollLevel);
+    _hasInput = _services.recorder->hasInputDevice();
     setState(State::idle);
 }
 
@@ -79,6 +81,27 @@ VoiceDictationButton *VoiceDictationButton::forScope(
 VoiceDictationButton::~VoiceDictationButton()
 {
     hideScope();
+}
+
+void VoiceDictationButton::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    lookForInput();
+}
+
+void VoiceDictationButton::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    lookForInput();
+}
+
+void VoiceDictationButton::lookForInput()
+{
+    const bool hasInput = _services.recorder->hasInputDevice();
+    if (hasInput == _hasInput)
+        return;
+    _hasInput = hasInput;
+    setState(_state);
 }
 
 void VoiceDictationButton::setInputEnabled(bool enabled)
@@ -110,19 +133,25 @@ void VoiceDictationButton::setState(State state)
         _button->setContentColor(theme.colors.error);
         _button->setToolTip(texts::tapToStop(_l10n));
         _button->setEnabled(true);
+    } else if (!_hasInput) {
+        _button->setIconName(u"mic_off"_s);
+        _button->setContentColor(theme.colors.onSurfaceVariant);
+        _button->setToolTip(texts::dictationNoMicrophone(_l10n));
+        _button->setEnabled(false);
     } else {
         _button->setIconName(u"mic"_s);
         _button->setContentColor(theme.colors.primary);
         _button->setToolTip(texts::tapToSpeak(_l10n));
         _button->setEnabled(state == State::idle && _inputEnabled);
     }
+    _button->setAccessibleName(_button->toolTip());
 }
 
 void VoiceDictationButton::toggle()
 {
     if (_state == State::recording)
         stopAndTranscribe();
-    else if (_state == State::idle && _inputEnabled)
+    else if (_state == State::idle && _inputEnabled && _hasInput)
         start();
 }
 

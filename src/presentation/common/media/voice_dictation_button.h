@@ -29,7 +29,8 @@ class IconButton;
 
 /// A microphone button beside a text field: a click records, a second click (or five minutes)
 /// stops, the recording is transcribed and the text is appended to the field. A level meter
-/// floats above the button while it records.
+/// floats above the button while it records. Without any audio input the button is off and says
+/// that no microphone was found; it looks again whenever it is shown or the pointer comes to it.
 class VoiceDictationButton : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +67,12 @@ public:
     /// already ends with a blank or a line break.
     [[nodiscard]] static QString appended(const QString &text, const QString &recognised);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+
 private:
+    void lookForInput();
     void toggle();
     void start();
     void stopAndTranscribe();
@@ -80,6 +86,7 @@ private:
     const AppLocalizations &_l10n;
     Services _services;
     bool _inputEnabled = true;
+    bool _hasInput = true;
     State _state = State::idle;
     ui::IconButton *_button;
     ui::CircularProgress *_progress;

@@ -20,6 +20,12 @@ FileDropOverlay::FileDropOverlay(QString label, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void FileDropOverlay::setLabel(const QString &label)
+{
+    _label = label;
+    update();
+}
+
 void FileDropOverlay::paintEvent(QPaintEvent *)
 {
     const ui::Theme &t = ui::theme();

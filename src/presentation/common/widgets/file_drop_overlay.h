@@ -10,6 +10,9 @@ class FileDropOverlay : public QWidget {
 public:
     FileDropOverlay(QString label, QWidget *parent = nullptr);
 
+    void setLabel(const QString &label);
+    [[nodiscard]] QString label() const { return _label; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

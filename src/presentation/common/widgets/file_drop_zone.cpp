@@ -1,7 +1,10 @@
 #include "presentation/common/widgets/file_drop_zone.h"
 
+#include "core/tasks/background_file_read.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/file_uploads.h"
 #include "presentation/common/widgets/file_drop_overlay.h"
 
@@ -12,8 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +53,7 @@ QString FileDropZone::extensionOf(const QString &name)
 
 void FileDropZone::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!_args.enabled || !event->mimeData()->hasUrls())
+    if (!_args.enabled || _reading || !event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
     setDragging(true);
@@ -61,36 +67,65 @@ void FileDropZone::dragLeaveEvent(QDragLeaveEvent *)
 void FileDropZone::dropEvent(QDropEvent *event)
 {
     setDragging(false);
-    if (!_args.enabled)
+    if (!_args.enabled || _reading)
         return;
     event->acceptProposedAction();
-    QList<DroppedFile> files;
+    QList<QFileInfo> files;
     for (const QUrl &url : event->mimeData()->urls()) {
-        if (std::optional<DroppedFile> file = take(url))
-            files.append(std::move(*file));
+        if (std::optional<QFileInfo> file = accepted(url))
+            files.append(*file);
     }
-    if (!files.isEmpty() && _args.onFilesDropped)
-        _args.onFilesDropped(std::move(files));
+    if (!files.isEmpty())
+        readAndHandOn(std::move(files));
 }
 
-std::optional<DroppedFile> FileDropZone::take(const QUrl &url)
+std::optional<QFileInfo> FileDropZone::accepted(const QUrl &url)
 {
     if (!url.isLocalFile())
         return std::nullopt;
     const QFileInfo info(url.toLocalFile());
-    const QString name = info.fileName();
-    if (_args.allowedExtensions && !_args.allowedExtensions->contains(extensionOf(name)))
+    if (_args.allowedExtensions && !_args.allowedExtensions->contains(extensionOf(info.fileName())))
         return std::nullopt;
     if (!info.isFile())
         return std::nullopt;
     if (info.size() > kMaxUploadBytes) {
-        ui::SnackBar::show(this, texts::fileTooLargeToUpload(pageTexts(this), name));
+        ui::SnackBar::show(this, texts::fileTooLargeToUpload(pageTexts(this), info.fileName()));
         return std::nullopt;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DroppedFile { name, file.readAll() };
+    return info;
+}
+
+void FileDropZone::readAndHandOn(QList<QFileInfo> files)
+{
+    _reading = true;
+    showReadingProgress(0);
+    runForOwner(this, [this, self = QPointer(this), files]() -> QCoro::Task<> {
+        QList<DroppedFile> read;
+        for (const QFileInfo &info : files) {
+            auto reading = readFileInBackground(info.filePath(), [self](int percent) {
+                if (self)
+                    self->showReadingProgress(percent);
+            });
+            const std::optional<QByteArray> bytes = co_await std::move(reading);
+            if (!self)
+                co_return;
+            if (bytes)
+                read.append(DroppedFile { info.fileName(), *bytes });
+        }
+        _reading = false;
+        setDragging(false);
+        _overlay->setLabel(_args.overlayLabel);
+        if (!read.isEmpty() && _args.onFilesDropped)
+            _args.onFilesDropped(std::move(read));
+    });
+}
+
+void FileDropZone::showReadingProgress(int percent)
+{
+    _overlay->setLabel(texts::readingFileProgress(pageTexts(this), percent));
+    _overlay->setGeometry(rect());
+    _overlay->show();
+    _overlay->raise();
 }
 
 void FileDropZone::resizeEvent(QResizeEvent *event)

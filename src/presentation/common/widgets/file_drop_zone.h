@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class FileDropOverlay;
+class QFileInfo;
 class QUrl;
 
 /// A file dropped on a drop zone: its name without folders and its whole content.
@@ -18,8 +20,9 @@ struct DroppedFile {
 };
 
 /// Lets files dragged from the desktop be dropped on the content it wraps: an overlay shows
-/// while they hover, dropped files are read in drop order, filtered by extension and handed on.
-/// A file above the upload limit is refused with a message and not read.
+/// while they hover, dropped files are filtered by extension, read in drop order on a worker
+/// thread while the overlay tells how far the reading got, and handed on together. A file above
+/// the upload limit is refused with a message and not read. No drop is taken while one is read.
 class FileDropZone : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
 
     void setDropsEnabled(bool enabled);
     [[nodiscard]] bool isDragging() const { return _dragging; }
+    [[nodiscard]] bool isReading() const { return _reading; }
     /// The extension a name is filtered by: after its last ".", or the whole name, lower case.
     [[nodiscard]] static QString extensionOf(const QString &name);
 
@@ -49,9 +53,12 @@ protected:
 
 private:
     void setDragging(bool dragging);
-    [[nodiscard]] std::optional<DroppedFile> take(const QUrl &url);
+    [[nodiscard]] std::optional<QFileInfo> accepted(const QUrl &url);
+    void readAndHandOn(QList<QFileInfo> files);
+    void showReadingProgress(int percent);
 
     Args _args;
-    QWidget *_overlay;
+    FileDropOverlay *_overlay;
     bool _dragging = false;
+    bool _reading = false;
 };

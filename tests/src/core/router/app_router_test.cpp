@@ -7,7 +7,10 @@
 #include "support/printers.h"
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -144,5 +147,34 @@ INSTANTIATE_TEST_SUITE_P(Table, RouteFailureReports,
             "tooMany", "too many redirects: /a => /b", "Route redirect loop: /a", "redirect" },
         ReportCase { "noMatch", "no route for location: /a", "Route not found: /a", "no_match" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An address with no blank in it must still wrap inside a narrow page and read as given.
+TEST(RouteNotFoundPage, ALongAddressWrapsInsideTheColumn)
+{
+    const QString location = u"/projects/"_s + u"a1b2c3d4"_s.repeated(20)
+        + u"/files?folder=kitchen-drawings&sort=newest"_s;
+    RouteNotFoundScreen page({ .location = location }, {});
+    page.resize(360, 640);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    const auto *address = page.findChild<QLabel *>(u"routeNotFoundLocation"_s);
+    ASSERT_NE(address, nullptr);
+    EXPECT_TRUE(page.rect().contains(address->geometry()))
+        << address->geometry().width() << " wide in a page of " << page.width();
+    QTextLayout lines(address->text(), address->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    lines.setTextOption(wrapping);
+    lines.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(address->width());
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    lines.endLayout();
+    EXPECT_LE(widest, address->width());
+    EXPECT_EQ(QString(address->text()).remove(QChar(0x200B)), location);
+}
 
 } // namespace

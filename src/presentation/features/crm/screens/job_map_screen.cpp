@@ -198,7 +198,10 @@ QWidget *JobMapScreen::buildMapArea(const QList<Project> &onMap, int withoutLoca
             [this](const Project &project) { open(project.id); });
         bottom = strip;
     }
-    grid->addWidget(bottom, 0, 0, Qt::AlignBottom);
+    // Below the map rather than over it, so the map's zoom buttons in its bottom-right corner
+    // stay in sight.
+    grid->addWidget(bottom, 1, 0);
+    grid->setRowStretch(0, 1);
     return area;
 }
 

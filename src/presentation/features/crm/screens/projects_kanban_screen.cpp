@@ -366,10 +366,15 @@ void ProjectsKanbanScreen::updateNewProjectButton()
 
 void ProjectsKanbanScreen::placeNewProjectButton()
 {
+    constexpr int kMargin = 16;
     const QSize size = _newProject->sizeHint();
-    _newProject->setGeometry(
-        width() - size.width() - 16, height() - size.height() - 16, size.width(), size.height());
+    _newProject->setGeometry(width() - size.width() - kMargin, height() - size.height() - kMargin,
+        size.width(), size.height());
     _newProject->raise();
+    // The list and the table end above the button, which then covers none of their rows or
+    // scroll bars.
+    const bool shown = _newProject->isVisibleTo(this);
+    _views->setContentsMargins(0, 0, 0, shown ? size.height() + 2 * kMargin : 0);
 }
 
 void ProjectsKanbanScreen::resizeEvent(QResizeEvent *event)

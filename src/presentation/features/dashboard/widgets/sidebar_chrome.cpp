@@ -28,6 +28,10 @@ SidebarLogo::SidebarLogo(bool square, QWidget *parent)
     setObjectName(square ? u"sidebarLogoSquare"_s : u"sidebarLogo"_s);
     setAccessibleName(u"Torvanel"_s);
     setCursor(Qt::PointingHandCursor);
+    // The square mark is the collapsed sidebar's toggle and takes the keyboard; the mark with
+    // the name only repeats the dashboard entry, and focus passing on must not land on it.
+    if (!square)
+        setFocusPolicy(Qt::NoFocus);
 }
 
 QSize SidebarLogo::sizeHint() const

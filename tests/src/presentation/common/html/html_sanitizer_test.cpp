@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SanitizeHtml,
         SanitizeCase { "strayEndTagsGo", u"a</script></div></p>b"_s, u"ab"_s },
         SanitizeCase { "unclosedElementsAreClosed", u"<p><b>bold"_s, u"<p><b>bold</b></p>"_s },
         SanitizeCase { "misnestedTagsAreBalanced", u"<b><i>x</b>y</i>"_s, u"<b><i>x</i></b>y"_s },
+        SanitizeCase { "placeholderLinkStays", u"<a href=\"{{portal_link}}\">Portal</a>"_s,
+            u"<a href=\"{{portal_link}}\">Portal</a>"_s },
+        SanitizeCase { "placeholderPictureStays", u"<img src=\" {{ company.logo_url }}\" />"_s,
+            u"<img src=\" {{ company.logo_url }}\" />"_s },
+        SanitizeCase { "placeholderInsideAnAddressStays",
+            u"<a href=\"https://p.example/q/{{quote_id}}\">q</a>"_s,
+            u"<a href=\"https://p.example/q/{{quote_id}}\">q</a>"_s },
+        SanitizeCase { "schemeBeforeAPlaceholderIsJudged",
+            u"<a href=\"javascript:{{code}}\">l</a>"_s, u"<a>l</a>"_s },
+        SanitizeCase { "bracesThatAreNoPlaceholder", u"<a href=\"{{}}javascript:x()\">l</a>"_s,
+            u"<a>l</a>"_s },
+        SanitizeCase {
+            "placeholderPictureOutsideAnImage", u"<p src=\"{{logo_url}}\">t</p>"_s, u"<p>t</p>"_s },
         SanitizeCase { "styleRulesThatCloseEarlyGo", u"<style>p{}</style ><p>t</p>"_s,
             u"<style>p{}</style><p>t</p>"_s }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -140,6 +153,37 @@ TEST(SanitizeHostileHtml, HugeInputIsCleanedInLinearTime)
     EXPECT_EQ(leftovers(clean), QStringList());
     EXPECT_LE(clean.size(), huge.size());
 }
+
+struct FilledLinkCase {
+    const char *name;
+    QString value;
+    bool kept;
+};
+
+class FilledPlaceholder : public testing::TestWithParam<FilledLinkCase> { };
+
+// A placeholder kept in an address is judged again by what fills it.
+TEST_P(FilledPlaceholder, IsJudgedByItsValue)
+{
+    const QString cleanTemplate = sanitizeHtml(
+        u"<p><a href=\"{{portal_link}}\">Portal</a><img src=\"{{portal_link}}\" /></p>"_s);
+    QString filled = cleanTemplate;
+    filled.replace(u"{{portal_link}}"_s, GetParam().value);
+
+    const QString clean = sanitizeHtml(filled);
+
+    EXPECT_EQ(clean.contains(u"href="_s), GetParam().kept) << clean.toStdString();
+    EXPECT_EQ(clean.contains(u"<img"_s), GetParam().kept) << clean.toStdString();
+    EXPECT_TRUE(clean.contains(u">Portal</a>"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FilledPlaceholder,
+    testing::Values(FilledLinkCase { "https", u"https://portal.shop.example/c/42"_s, true },
+        FilledLinkCase { "javascript", u"javascript:alert(1)"_s, false },
+        FilledLinkCase { "encodedJavascript", u"&#106;avascript:alert(1)"_s, false },
+        FilledLinkCase { "file", u"file:///etc/passwd"_s, false },
+        FilledLinkCase { "anotherPlaceholderLeftEmpty", u""_s, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OpenableLinks, OnlyHttpAndHttpsWithAHost)
 {

@@ -35,21 +35,39 @@ struct RenderCase {
 class HtmlViewsRender : public testing::TestWithParam<RenderCase> {
 protected:
     void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+
+    // The case's theme on `page`, the application's ground behind a row that the views go in.
+    QHBoxLayout *groundRow(QWidget &page) const
+    {
+        testsupport::applyAppTheme(GetParam().dark);
+        page.setAutoFillBackground(true);
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
+        page.setPalette(palette);
+        auto *row = new QHBoxLayout(&page);
+        row->setContentsMargins(24, 24, 24, 24);
+        row->setSpacing(16);
+        return row;
+    }
+
+    // Shows `page` at `size` and saves it as `prefix` followed by the case's name.
+    void save(QWidget &page, QSize size, const QString &prefix) const
+    {
+        page.resize(size);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QApplication::processEvents();
+        ASSERT_TRUE(page.grab().toImage().save(testsupport::renderFolder() + u'/' + prefix
+            + QString::fromLatin1(GetParam().name) + u".png"_s));
+    }
 };
 
 TEST_P(HtmlViewsRender, IntoPngFiles)
 {
     const RenderCase &c = GetParam();
-    testsupport::applyAppTheme(c.dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
-    page.setPalette(palette);
-    auto *row = new QHBoxLayout(&page);
-    row->setContentsMargins(24, 24, 24, 24);
-    row->setSpacing(16);
+    QHBoxLayout *row = groundRow(page);
     row->addWidget(new HtmlEditorWidget(l10n,
                        { .initialHtml = u"<p>Dear <b>Ana</b>,</p><ul><li>Doors</li>"
                                         u"<li>Drawers</li></ul><p>{{client_name}}</p>"_s }),
@@ -59,12 +77,31 @@ TEST_P(HtmlViewsRender, IntoPngFiles)
     right->addWidget(new HtmlPreviewWidget(l10n, std::nullopt), 1);
     right->addWidget(new UrlPreviewWidget(l10n, u"https://portal.shop.example/c/42"_s), 1);
     row->addLayout(right, 1);
-    page.resize(1200, 640);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QApplication::processEvents();
-    ASSERT_TRUE(page.grab().toImage().save(
-        testsupport::renderFolder() + u"/html-views-"_s + QString::fromLatin1(c.name) + u".png"_s));
+    save(page, { 1200, 640 }, u"html-views-"_s);
+}
+
+// A table template in the rich view beside a template the rich view cannot hold, in its source
+// view with the preview.
+TEST_P(HtmlViewsRender, TemplateEditorsIntoPngFiles)
+{
+    const RenderCase &c = GetParam();
+    const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+    QWidget page;
+    QHBoxLayout *row = groundRow(page);
+    row->addWidget(new HtmlEditorWidget(l10n,
+                       { .initialHtml = u"<p>Dear {{client_name}},</p><table border=\"1\" "
+                                        u"cellpadding=\"6\"><tr><th>Item</th><th>Price</th></tr>"
+                                        u"<tr><td>{{item_name}}</td><td align=\"right\">"
+                                        u"{{item_price}}</td></tr></table>"
+                                        u"<p>Total: <b>{{total}}</b></p>"_s }),
+        2);
+    row->addWidget(new HtmlEditorWidget(l10n,
+                       { .initialHtml = u"<!-- header -->\n<div style=\"border:1px solid #ddd; "
+                                        u"padding:16px; border-radius:8px\">\n  <p>Hello "
+                                        u"{{client_name}},</p>\n  <p><a href=\"{{portal_link}}\">"
+                                        u"Open your portal</a></p>\n</div>"_s }),
+        3);
+    save(page, { 1280, 560 }, u"html-templates-"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, HtmlViewsRender,

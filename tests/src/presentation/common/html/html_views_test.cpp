@@ -1,5 +1,6 @@
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/html/html_source_view.h"
 #include "presentation/common/html/safe_rich_text_edit.h"
 #include "presentation/common/html/url_preview_widget.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -218,23 +220,27 @@ TEST_F(HtmlEditorTest, EmptinessIgnoresBlanksAndLineBreaks)
     }
 }
 
-TEST_F(HtmlEditorTest, HostileHtmlSetOrPastedLosesScriptsHandlersAndUnsafeLinks)
+TEST_F(HtmlEditorTest, HostileHtmlOpensAsInertSourceAndPastedHtmlIsCleaned)
 {
     const LocalPicture picture;
+    const QString hostile = testsupport::hostileHtml(picture.path());
     open({});
-    editor->setHtml(testsupport::hostileHtml(picture.path()));
-    const QString set = editor->getHtml();
+    editor->setHtml(hostile);
+    ASSERT_EQ(editor->view(), HtmlEditorWidget::View::source);
+    EXPECT_EQ(editor->getHtml(), hostile);
+    const QString previewed = editor->sourceView()->preview()->browser()->toHtml();
 
     editor->setHtml({});
+    ASSERT_EQ(editor->view(), HtmlEditorWidget::View::rich);
     auto *mime = new QMimeData;
-    mime->setHtml(testsupport::hostileHtml(picture.path()));
+    mime->setHtml(hostile);
     QApplication::clipboard()->setMimeData(mime);
     editor->textEdit()->setFocus();
     QTest::keyClick(editor->textEdit(), Qt::Key_V, Qt::ControlModifier);
     const QString pasted = editor->getHtml();
 
-    for (const QString &html : { set, pasted }) {
-        EXPECT_TRUE(html.contains(u"href=\"https://shop.example/quote/42\""_s));
+    EXPECT_TRUE(pasted.contains(u"href=\"https://shop.example/quote/42\""_s));
+    for (const QString &html : { previewed, pasted }) {
         for (const QString &bad : { u"javascript:"_s, u"vbscript:"_s, u"file:"_s, u"data:"_s,
                  picture.path(), u"onclick"_s, u"onerror"_s }) {
             EXPECT_FALSE(html.contains(bad, Qt::CaseInsensitive)) << bad.toStdString();
@@ -244,6 +250,124 @@ TEST_F(HtmlEditorTest, HostileHtmlSetOrPastedLosesScriptsHandlersAndUnsafeLinks)
         editor->textEdit()
             ->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(picture.path()))
             .isValid());
+}
+
+struct TemplateCase {
+    const char *name;
+    QString html;
+    HtmlEditorWidget::View view;
+    /// What must still be in the HTML after an edit.
+    QStringList kept;
+};
+
+class TemplateRoundTrip : public HtmlEditorTest, public testing::WithParamInterface<TemplateCase> {
+protected:
+    // Adds a word at the end of the document, in whichever view holds it.
+    void typeAtTheEnd()
+    {
+        QWidget *text = editor->view() == HtmlEditorWidget::View::rich
+            ? static_cast<QWidget *>(editor->textEdit())
+            : static_cast<QWidget *>(editor->sourceView()->textEdit());
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(text, u" Regards"_s);
+    }
+};
+
+TEST_P(TemplateRoundTrip, OpensInTheViewThatHoldsItAndSavesUneditedAsGiven)
+{
+    const TemplateCase &c = GetParam();
+    open(c.html);
+
+    EXPECT_EQ(editor->view(), c.view);
+    EXPECT_EQ(editor->getHtml(), c.html);
+    EXPECT_TRUE(changes.isEmpty());
+    editor->setHtml(c.html);
+    EXPECT_EQ(editor->getHtml(), c.html);
+    if (c.view == HtmlEditorWidget::View::source) {
+        EXPECT_EQ(editor->sourceView()->textEdit()->toPlainText(), c.html);
+        EXPECT_FALSE(editor->sourceView()->preview()->browser()->toPlainText().isEmpty());
+    }
+}
+
+TEST_P(TemplateRoundTrip, AnEditKeepsThePlaceholdersAndWhatTheViewHolds)
+{
+    const TemplateCase &c = GetParam();
+    open(c.html);
+
+    typeAtTheEnd();
+
+    ASSERT_FALSE(changes.isEmpty());
+    const QString saved = changes.last();
+    EXPECT_EQ(saved, editor->getHtml());
+    EXPECT_TRUE(saved.contains(u"Regards"_s)) << saved.toStdString();
+    for (const QString &piece : c.kept)
+        EXPECT_TRUE(saved.contains(piece)) << piece.toStdString() << "\n" << saved.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateRoundTrip,
+    testing::Values(
+        TemplateCase { "table",
+            u"<table border=\"1\" cellpadding=\"6\"><tr><th>Item</th><th>Price</th></tr>"
+            u"<tr><td>{{item_name}}</td><td align=\"right\">{{item_price}}</td></tr></table>"
+            u"<p>Total: <b>{{total}}</b></p>"_s,
+            HtmlEditorWidget::View::rich,
+            { u"<table"_s, u"{{item_name}}"_s, u"{{item_price}}"_s, u"{{total}}"_s } },
+        TemplateCase { "heldInlineStyles",
+            u"<p style=\"color:#1a1a1a; font-size:14px\">Dear {{client_name}},</p>"
+            u"<p style=\"text-align:center\"><span style=\"font-weight:bold\">Thanks</span></p>"_s,
+            HtmlEditorWidget::View::rich,
+            { u"{{client_name}}"_s, u"font-size:14px"_s, u"color:#1a1a1a"_s } },
+        TemplateCase { "placeholdersInLinkAndPicture",
+            u"<p><a href=\"{{portal_link}}\">Open your portal</a></p>"
+            u"<p><img src=\"{{company_logo_url}}\" width=\"120\" /></p>"_s,
+            HtmlEditorWidget::View::rich,
+            { u"href=\"{{portal_link}}\""_s, u"src=\"{{company_logo_url}}\""_s } },
+        TemplateCase { "stylesTheEditorDrops",
+            u"<div style=\"border:1px solid #ddd; padding:16px; border-radius:8px\">"
+            u"<p style=\"margin:0 0 12px\">Hello {{client_name}}</p></div>"_s,
+            HtmlEditorWidget::View::source, { u"border-radius:8px"_s, u"{{client_name}}"_s } },
+        TemplateCase { "tableWithStyles",
+            u"<table style=\"border-collapse:collapse; width:100%\"><tr>"
+            u"<td style=\"padding:8px; border-bottom:1px solid #eee\">{{item_name}}</td>"
+            u"</tr></table>"_s,
+            HtmlEditorWidget::View::source, { u"border-collapse:collapse"_s } },
+        TemplateCase { "placeholderInAStyle",
+            u"<p style=\"color: {{brand_color}}\">Hi {{client_name}}</p>"_s,
+            HtmlEditorWidget::View::source, { u"color: {{brand_color}}"_s } },
+        TemplateCase { "placeholderInAnAttribute",
+            u"<p><img src=\"https://shop.example/logo.png\" width=\"{{logo_width}}\" /></p>"_s,
+            HtmlEditorWidget::View::source, { u"width=\"{{logo_width}}\""_s } },
+        TemplateCase { "comments",
+            u"<!-- signature block: keep short --><p>Hi {{client_name}}</p>"_s,
+            HtmlEditorWidget::View::source, { u"<!-- signature block: keep short -->"_s } },
+        TemplateCase { "wholeDocumentWithAStyleSheet",
+            u"<html><head><style>p { color: #333; }</style></head>"
+            u"<body><p>Hi</p></body></html>"_s,
+            HtmlEditorWidget::View::source, { u"<style>p { color: #333; }</style>"_s } },
+        TemplateCase { "classes", u"<p class=\"lead\">Hi</p>"_s, HtmlEditorWidget::View::source,
+            { u"class=\"lead\""_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HtmlEditorTest, TheSourceViewTakesVariablesAtTheCaretAndItsPreviewFollows)
+{
+    open(u"<!-- note --><p>Dear friend</p>"_s);
+    ASSERT_EQ(editor->view(), HtmlEditorWidget::View::source);
+    QPlainTextEdit *text = editor->sourceView()->textEdit();
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(QString(u"<!-- note --><p>Dear "_s).size());
+    cursor.setPosition(QString(u"<!-- note --><p>Dear friend"_s).size(), QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+
+    editor->insertVariable(u"client_name"_s);
+
+    EXPECT_EQ(editor->getHtml(), u"<!-- note --><p>Dear {{client_name}}</p>"_s);
+    EXPECT_EQ(
+        text->textCursor().position(), QString(u"<!-- note --><p>Dear {{client_name}}"_s).size());
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.last(), editor->getHtml());
+    EXPECT_EQ(editor->sourceView()->preview()->browser()->toPlainText(), u"Dear {{client_name}}"_s);
+    EXPECT_FALSE(editor->isEmpty());
 }
 
 TEST_F(HtmlEditorTest, TypingAndTheToolbarReportTheWholeHtml)

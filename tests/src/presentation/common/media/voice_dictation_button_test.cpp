@@ -1,5 +1,6 @@
 #include "presentation/common/media/dictation_level_meter.h"
 #include "presentation/common/media/dictation_recorder.h"
+#include "presentation/common/media/multimedia_dictation_recorder.h"
 #include "presentation/common/media/voice_dictation_button.h"
 
 #include "core/utils/app_clock.h"
@@ -11,8 +12,12 @@
 #include "ui/icon_button.h"
 #include "ui/snack_bar.h"
 
+#include <QAudioDevice>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using testsupport::waitUntil;
 
 namespace voicedictationtest {
@@ -30,6 +36,7 @@ namespace voicedictationtest {
 class FakeRecorder final : public DictationRecorder {
 public:
     QCoro::Task<bool> hasPermission() override { co_return allowed; }
+    bool hasInputDevice() const override { return true; }
     void start(const QString &path) override
     {
         if (failsToStart)
@@ -244,12 +251,66 @@ TEST_F(DictationTest, DisabledInputBlocksStartingButNotStopping)
     ASSERT_TRUE(waitUntil([this] { return button->state() == VoiceDictationButton::State::idle; }));
 }
 
-TEST(SystemDictationRecorder, IsUnavailableAndItsFolderIsPrivate)
+TEST(DictationFolder, IsReadableOnlyByTheUser)
 {
-    const std::unique_ptr<DictationRecorder> recorder = makeSystemDictationRecorder();
-    EXPECT_THROW(recorder->start(u"/tmp/x.m4a"_s), std::runtime_error);
     const QFile::Permissions permissions = QFile::permissions(privateDictationFolder());
     EXPECT_FALSE(permissions & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther));
+}
+
+TEST(MultimediaRecorder, WithoutAnInputDeviceTheButtonSaysSoAndNothingStarts)
+{
+    auto recorder
+        = std::make_shared<MultimediaDictationRecorder>([] { return QList<QAudioDevice>(); });
+    const QTemporaryDir folder;
+    EXPECT_FALSE(recorder->hasInputDevice());
+    EXPECT_THROW(recorder->start(folder.filePath(u"dictation_1.m4a"_s)), std::runtime_error);
+    EXPECT_EQ(testsupport::awaitTask(recorder->stop()), std::nullopt);
+
+    const AppLocalizations l10n(u"es"_s, u"ES"_s);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    layout->addWidget(field);
+    auto *button = new VoiceDictationButton(field, l10n,
+        { .recorder = recorder,
+            .transcribe = [](QByteArray, std::optional<QString>)
+                -> QCoro::Task<std::optional<QString>> { co_return u"hola"_s; },
+            .clock = std::make_shared<ManualClock>(),
+            .folder = [&folder] { return folder.path(); } },
+        &window);
+    layout->addWidget(button);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_FALSE(button->iconButton()->isEnabled());
+    EXPECT_EQ(button->iconButton()->iconName(), u"mic_off"_s);
+    EXPECT_EQ(button->iconButton()->toolTip(), u"No se encontró ningún micrófono"_s);
+    QTest::mouseClick(button->iconButton(), Qt::LeftButton);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(button->state(), VoiceDictationButton::State::idle);
+    EXPECT_TRUE(window.findChildren<ui::SnackBar *>().isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(MultimediaRecorder, RecordsASecondFromTheSystemInputIntoAPrivateFile)
+{
+    if (QMediaDevices::audioInputs().isEmpty())
+        GTEST_SKIP() << "this machine has no audio input";
+    MultimediaDictationRecorder recorder;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"dictation_2.m4a"_s);
+    ASSERT_TRUE(recorder.hasInputDevice());
+
+    recorder.start(path);
+    ASSERT_TRUE(waitUntil([&] { return recorder.recordedMilliseconds() >= 1000; }, 20s));
+    const double level = testsupport::awaitTask(recorder.amplitudeDbfs());
+    const std::optional<QString> recorded = testsupport::awaitTask(recorder.stop(), 20s);
+
+    EXPECT_LE(level, 0.0);
+    ASSERT_EQ(recorded, path);
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+        QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner));
 }
 
 } // namespace voicedictationtest

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/file_drop_zone.h"
 
+#include "presentation/common/widgets/file_drop_overlay.h"
+
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace filedropzonetest {
 
@@ -67,6 +70,14 @@ protected:
         delete data;
     }
 
+    // Drops the paths and waits until what was taken has been read and handed on.
+    static void dropAndRead(
+        FileDropZone *target, const QStringList &paths, bool checkOverlay = true)
+    {
+        drop(target, paths, checkOverlay);
+        EXPECT_TRUE(testsupport::waitUntil([target] { return !target->isReading(); }));
+    }
+
     QTemporaryDir dir;
     QDir folder { dir.path() };
     std::unique_ptr<FileDropZone> window;
@@ -79,7 +90,7 @@ TEST_F(FileDropZoneTest, ADropHandsOnTheReadableFilesInOrderWithThePlatformsName
     const QString first = write(u"quote.pdf"_s, "%PDF-1.4");
     // A backslash is an ordinary character of a Linux file name.
     const QString second = write(u"site\\plan v2.png"_s, "png-bytes");
-    drop(target, { first, folder.filePath(u"gone.txt"_s), dir.path(), second });
+    dropAndRead(target, { first, folder.filePath(u"gone.txt"_s), dir.path(), second });
     ASSERT_EQ(drops.size(), 1);
     ASSERT_EQ(drops[0].size(), 2);
     EXPECT_EQ(drops[0][0].name, u"quote.pdf"_s);
@@ -90,6 +101,27 @@ TEST_F(FileDropZoneTest, ADropHandsOnTheReadableFilesInOrderWithThePlatformsName
     EXPECT_FALSE(target->findChild<QWidget *>(u"fileDropOverlay"_s)->isVisible());
 }
 
+// A file near the limit takes a while to read: the drop returns at once, the overlay tells how
+// far the reading got, and the file is handed on whole once read.
+TEST_F(FileDropZoneTest, ALargeFileIsReadOffTheUiThreadWithItsProgressShown)
+{
+    FileDropZone *target = zone();
+    const QString large = write(u"drawings.zip"_s, QByteArray(40 * 1024 * 1024, 'z'));
+    drop(target, { large });
+
+    EXPECT_TRUE(target->isReading());
+    EXPECT_TRUE(drops.isEmpty());
+    auto *overlay = target->findChild<FileDropOverlay *>(u"fileDropOverlay"_s);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->label().startsWith(u"Reading file"_s)) << overlay->label().toStdString();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !target->isReading(); }, 20s));
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops[0][0].bytes.size(), 40 * 1024 * 1024);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(overlay->label(), u"Drop files here"_s);
+}
+
 TEST_F(FileDropZoneTest, AFileOverTheUploadLimitIsRefusedWithAMessageAndNotRead)
 {
     FileDropZone *target = zone();
@@ -97,7 +129,7 @@ TEST_F(FileDropZoneTest, AFileOverTheUploadLimitIsRefusedWithAMessageAndNotRead)
     ASSERT_TRUE(QFile::resize(big, FileDropZone::kMaxUploadBytes + 1)); // sparse: nothing written
     const QString limit = write(u"exact.bin"_s, QByteArray());
     ASSERT_TRUE(QFile::resize(limit, FileDropZone::kMaxUploadBytes));
-    drop(target, { big, limit });
+    dropAndRead(target, { big, limit });
     ASSERT_EQ(drops.size(), 1);
     ASSERT_EQ(drops[0].size(), 1);
     EXPECT_EQ(drops[0][0].name, u"exact.bin"_s);
@@ -106,7 +138,7 @@ TEST_F(FileDropZoneTest, AFileOverTheUploadLimitIsRefusedWithAMessageAndNotRead)
     EXPECT_TRUE(message->message().contains(u"walkthrough.mov"_s));
 
     drops.clear();
-    drop(target, { big });
+    dropAndRead(target, { big });
     EXPECT_TRUE(drops.isEmpty());
 }
 
@@ -127,18 +159,18 @@ INSTANTIATE_TEST_SUITE_P(Names, FileDropZoneFilterTest,
 TEST_P(FileDropZoneFilterTest, KeepsOnlyTheAllowedExtensions)
 {
     FileDropZone *target = zone(QSet<QString> { u"jpg"_s, u"pdf"_s });
-    drop(target, { write(GetParam().name, "x") });
+    dropAndRead(target, { write(GetParam().name, "x") });
     EXPECT_EQ(drops.size(), GetParam().taken ? 1 : 0);
 }
 
 TEST_F(FileDropZoneTest, ADisabledZoneShowsNoOverlayAndIgnoresDrops)
 {
     FileDropZone *target = zone(std::nullopt, false);
-    drop(target, { write(u"a.txt"_s, "a") }, false);
+    dropAndRead(target, { write(u"a.txt"_s, "a") }, false);
     EXPECT_FALSE(target->isDragging());
     EXPECT_TRUE(drops.isEmpty());
     target->setDropsEnabled(true);
-    drop(target, { write(u"b.txt"_s, "b") });
+    dropAndRead(target, { write(u"b.txt"_s, "b") });
     EXPECT_EQ(drops.size(), 1);
 }
 
@@ -164,7 +196,7 @@ TEST_P(FileDropZoneRenderTest, DrawsTheOverlayAndTheRefusal)
     target->resize(520, 320);
     const QString big = write(u"walkthrough.mov"_s, QByteArray());
     ASSERT_TRUE(QFile::resize(big, FileDropZone::kMaxUploadBytes + 1));
-    drop(target, { big });
+    dropAndRead(target, { big });
     auto *data = new QMimeData;
     data->setUrls({ QUrl::fromLocalFile(big) });
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);

@@ -170,6 +170,22 @@ TEST_F(ShellTest, SidebarCollapsesWithMouseAndExpandsWithKeys)
     EXPECT_EQ(preferences.store().getBool(u"dashboard_sidebar_collapsed"_s), false);
 }
 
+// Focus that moves on by itself (a focused view goes away, the window is activated) must never
+// rest on the product's mark: it would show a ring on something nobody chose.
+TEST_F(ShellTest, FocusMovingOnNeverRestsOnTheBrandLogo)
+{
+    signIn(userOfType(UserType::Fabricator));
+    open(u"/dashboard"_s, 1280);
+    auto *logo = find<SidebarLogo>(u"sidebarLogo"_s);
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(logo->isVisible());
+    for (int step = 0; step < 200; ++step) {
+        QWidget *focused = window->focusWidget();
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+        ASSERT_NE(window->focusWidget(), logo) << "after " << step << " steps";
+    }
+}
+
 TEST_F(ShellTest, NarrowWindowFoldsTheSidebarWithoutTouchingThePreference)
 {
     signIn(userOfType(UserType::Fabricator));

@@ -34,6 +34,8 @@ KanbanBoardBody::KanbanBoardBody(
     column->addWidget(_selectionBar);
     column->addWidget(_indicator);
     column->addWidget(_board, 1);
+    // The indicator above the columns is the page's one horizontal scroll bar.
+    _board->hideOwnScrollBar();
     _board->watchPendingState(scope);
 }
 

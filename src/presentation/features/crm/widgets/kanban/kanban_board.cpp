@@ -51,7 +51,7 @@ KanbanBoard::KanbanBoard(const AppLocalizations &l10n, QWidget *parent)
     _context.pictures = pictures;
     connect(pictures, &KanbanCardPicturesCache::changed, this, &KanbanBoard::repaintCards);
     _row->setObjectName(u"kanbanBoardRow"_s);
-    _rowLayout->setContentsMargins(kKanbanRowPadding, 0, kKanbanRowPadding - kKanbanColumnGap, 0);
+    _rowLayout->setContentsMargins(kKanbanRowPadding, 0, kKanbanRowEndRoom, 0);
     _rowLayout->setSpacing(kKanbanColumnGap);
     _rowLayout->setAlignment(Qt::AlignLeft);
     _wrapper = new ScrollableKanbanWrapper(_row, true, this);
@@ -78,6 +78,11 @@ KanbanBoard::~KanbanBoard() = default;
 QScrollBar *KanbanBoard::scrollBar() const
 {
     return _wrapper->scrollBar();
+}
+
+void KanbanBoard::hideOwnScrollBar()
+{
+    _wrapper->scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void KanbanBoard::setInputs(const KanbanBoardInputs &inputs)

@@ -62,6 +62,9 @@ public:
 
     /// The board's horizontal position, for a scroll indicator elsewhere.
     [[nodiscard]] QScrollBar *scrollBar() const;
+    /// Hides the scroll bar below the columns, for a page that shows the position with a scroll
+    /// indicator of its own; the bar still holds the position.
+    void hideOwnScrollBar();
     [[nodiscard]] ScrollableKanbanWrapper *wrapper() const { return _wrapper; }
     [[nodiscard]] QList<KanbanColumn *> columns() const { return _columns; }
     [[nodiscard]] KanbanDragPreview *dragPreview() const { return _preview; }

@@ -15,6 +15,9 @@
 inline constexpr int kKanbanColumnWidth = 330;
 inline constexpr int kKanbanColumnGap = 12;
 inline constexpr int kKanbanRowPadding = 16;
+/// Room kept after the last column for the support tab that stands at the window's right edge
+/// (36 wide when drawn out), so that scrolled to the end it covers no card of that column.
+inline constexpr int kKanbanRowEndRoom = 40;
 
 /// The column's cards: the optimistic copy's list when one is held for the slug, else the
 /// server's; cards moving away left out, cards arriving put on top in the order given.

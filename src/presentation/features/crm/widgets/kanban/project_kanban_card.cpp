@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
+#include "presentation/features/crm/widgets/kanban/kanban_text_lines.h"
+
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
@@ -21,7 +23,6 @@
 #include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -45,26 +46,6 @@ qreal radius(qreal value)
 
 constexpr int kWrappedTextsKept = 4096;
 
-/// The lines of a text wrapped to `width`, the last one cut with an ellipsis.
-QStringList layOutLines(const QString &text, const QFont &font, qreal width, int maxLines)
-{
-    QStringList lines;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (lines.size() < maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(std::max(1.0, width));
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-        if (lines.size() == maxLines && line.textStart() + line.textLength() < text.size())
-            lines.last() = QFontMetricsF(font).elidedText(
-                text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-    }
-    layout.endLayout();
-    return lines;
-}
-
 /// The same, kept: a card is measured for the list before it is painted, and both wrap the
 /// same texts.
 QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
@@ -74,7 +55,7 @@ QStringList wrappedLines(const QString &text, const QFont &font, qreal width, in
         + QString::number(maxLines) + u'|' + text;
     if (const QStringList *lines = kept.object(key))
         return *lines;
-    const QStringList lines = layOutLines(text, font, width, maxLines);
+    const QStringList lines = kanbanTextLines(text, font, width, maxLines);
     kept.insert(key, new QStringList(lines));
     return lines;
 }

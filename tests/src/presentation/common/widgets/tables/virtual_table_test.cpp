@@ -180,4 +180,12 @@ TEST(ClientNameCellLook, AnEmptyNameShowsTheFallbackWithoutAvatar)
     EXPECT_EQ(named.findChild<QLabel *>(u"clientName"_s)->text(), u"Ana Souza"_s);
 }
 
+TEST(ClientNameCellLook, TheAvatarsTwoInitialsAreReadable)
+{
+    ClientNameCell named(u"Maria da Silva"_s, {}, u"—"_s);
+    const auto *avatar = named.findChild<UserAvatar *>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_GE(UserAvatar::initialsFontSize(u"MS"_s, avatar->sizeHint().width() / 2.0), 9.5);
+}
+
 } // namespace virtualtabletest

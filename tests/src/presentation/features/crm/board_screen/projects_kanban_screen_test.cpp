@@ -17,6 +17,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+#include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
 #include "projects_kanban_screen_fixture.h"
 
 #include "ui/bottom_sheet.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidgetAction>
 
@@ -256,6 +258,46 @@ TEST_F(ProjectsKanbanPage, TheViewMenuOpensTheListAndTheJobMapInsideTheWindow)
         ASSERT_TRUE(testsupport::waitUntil([&] { return router->state().uri.path() == location; }));
         EXPECT_TRUE(window->geometry().contains(placed))
             << placed.x() << "+" << placed.width() << " in " << window->geometry().width();
+    }
+}
+
+TEST_F(ProjectsKanbanPage, TheBoardShowsItsPositionOnceAboveTheColumns)
+{
+    open(700);
+    KanbanBoardBody *body = screen->boardBody();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->scrollIndicator()->isVisible());
+    EXPECT_FALSE(body->board()->scrollBar()->isVisible());
+    EXPECT_GT(body->board()->scrollBar()->maximum(), 0);
+}
+
+// Many rows, so that the table has both its bars; the button must leave them free.
+TEST_F(ProjectsKanbanPage, TheNewProjectButtonKeepsClearOfTheTablesScrollBars)
+{
+    QList<Project> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(boardProject(
+            u"p%1"_s.arg(i), u"Kitchen %1"_s.arg(i), lead, ProjectPriority::High, 1200));
+    setProjects(many);
+    open(900);
+    container.notifier(screenViewPreferencesProvider)->setProjectViewMode(ProjectViewMode::table);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->boardViews()->isVisible(); }));
+    const auto shownBars = [&] {
+        QList<QScrollBar *> bars;
+        for (QScrollBar *bar : screen->findChildren<QScrollBar *>()) {
+            if (bar->isVisible())
+                bars.append(bar);
+        }
+        return bars;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownBars().size() >= 2; }));
+    ui::FloatingActionButton *button = screen->newProjectButton();
+    ASSERT_TRUE(button->isVisible());
+
+    for (QScrollBar *bar : shownBars()) {
+        const QRect barArea(bar->mapTo(screen, QPoint(0, 0)), bar->size());
+        EXPECT_FALSE(barArea.intersects(button->geometry()))
+            << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
     }
 }
 

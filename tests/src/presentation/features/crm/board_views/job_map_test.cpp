@@ -155,4 +155,27 @@ TEST_F(JobMapScreenTest, ASingleClickSelectsADoubleClickOpensAndTheStageChipMove
     EXPECT_FALSE(screen->selectedProject().has_value());
 }
 
+// The zoom buttons sit in the map's bottom-right corner; neither the strip nor the panel may
+// cover them.
+TEST_F(JobMapScreenTest, TheZoomButtonsStayInSightAboveTheStripAndThePanel)
+{
+    show({ job(u"a"_s, ProjectStage::Lead, 38.7, -9.1) });
+    for (const QString &bottom : { u"jobMapStrip"_s, u"jobMapInfoPanel"_s }) {
+        if (bottom == u"jobMapInfoPanel"_s) {
+            click(u"jobMapStripCard_a"_s);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(bottom); }));
+        }
+        QWidget *below = find<QWidget>(bottom);
+        ASSERT_NE(below, nullptr) << bottom.toStdString();
+        const QRect belowArea(below->mapTo(screen, QPoint(0, 0)), below->size());
+        for (const QString &name : { u"mapZoomIn"_s, u"mapZoomOut"_s }) {
+            QWidget *button = find<QWidget>(name);
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            const QRect buttonArea(button->mapTo(screen, QPoint(0, 0)), button->size());
+            EXPECT_FALSE(buttonArea.intersects(belowArea))
+                << name.toStdString() << " under " << bottom.toStdString();
+        }
+    }
+}
+
 } // namespace jobmaptest

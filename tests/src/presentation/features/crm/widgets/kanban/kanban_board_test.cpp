@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -170,6 +171,20 @@ TEST_F(KanbanBoardTest, ACompactColumnShowsItsLimitAndExpands)
     EXPECT_EQ(lead->model()->rowCount(), 2);
     EXPECT_FALSE(
         column(u"design"_s)->findChild<QPushButton *>(u"kanbanColumnViewMore"_s)->isVisible());
+}
+
+// The support tab stands over the window's right edge, 36 wide when drawn out.
+TEST_F(KanbanBoardTest, ScrolledToTheEndTheLastColumnStaysClearOfTheRightEdgeTab)
+{
+    open(threeColumns(), { 700, 600 });
+    board->scrollBar()->setValue(board->scrollBar()->maximum());
+    testsupport::runQueuedWork();
+
+    QWidget *viewport = board->findChild<ScrollableKanbanWrapper *>()->scrollArea()->viewport();
+    KanbanColumn *last = column(u"done"_s);
+    const QRect inView(last->mapTo(viewport, QPoint(0, 0)), last->size());
+    EXPECT_LE(inView.right(), viewport->width() - 36)
+        << inView.right() << " of " << viewport->width();
 }
 
 TEST_F(KanbanBoardTest, TheDragPreviewListsEarlierAndLaterTargets)
