@@ -13,6 +13,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
@@ -22,6 +23,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
@@ -445,6 +447,20 @@ QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
     } catch (const std::exception &error) {
         debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
     }
+}
+
+bool QuoteFormScreen::mayClose()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::discardChanges(l10n);
+    options.cancelLabel = texts::keepEditing(l10n);
+    options.type = ConfirmationDialogType::warning;
+    return ConfirmationDialog::show(this, texts::unsavedQuoteChangesTitle(l10n),
+               texts::unsavedQuoteChanges(l10n), options)
+        == true;
 }
 
 bool QuoteFormScreen::validate()

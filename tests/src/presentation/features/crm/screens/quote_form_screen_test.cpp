@@ -1,10 +1,12 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 
 #include "support/wait.h"
+#include "support/when_shown.h"
 
 #include "ui/checkbox.h"
 #include "ui/text_field.h"
@@ -114,6 +116,25 @@ TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
     EXPECT_TRUE(find<QLabel>(u"quoteFormClientError"_s)->isVisible());
     EXPECT_EQ(source->count(u"createQuote"_s), 0);
     EXPECT_EQ(screen->editorState().lineItems.size(), 1);
+}
+
+// Leaving asks only while there are edits not saved, and stays unless the user drops them.
+TEST_F(QuoteFormScreenTest, LeavingAnEditedFormAsksBeforeTheEditsAreDropped)
+{
+    QuoteFormScreen *screen = open(std::nullopt);
+    EXPECT_TRUE(screen->mayClose());
+
+    type(u"quoteFormName"_s, u"Option A"_s);
+    const auto answer = [](const QString &button) {
+        testsupport::whenShown<ConfirmationDialogView>([button](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(button), Qt::LeftButton);
+        });
+    };
+    answer(u"confirmationCancel"_s);
+    EXPECT_FALSE(screen->mayClose());
+    EXPECT_EQ(screen->editorState().nameText, u"Option A"_s);
+    answer(u"confirmationConfirm"_s);
+    EXPECT_TRUE(screen->mayClose());
 }
 
 } // namespace quoteformscreentest
