@@ -78,8 +78,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
             { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
                 keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
         keyedPlaceholder(routeids::projectDetail, true),
-        withChildren(placeholder(routeids::quotes),
-            { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
         placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
         placeholder(routeids::layout3d),
