@@ -4,6 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/currency_formatter.h"
+#include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "l10n/page_texts.h"
@@ -20,6 +21,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -30,13 +32,16 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/checkbox.h"
+#include "ui/date_picker.h"
 #include "ui/dropdown.h"
+#include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -46,6 +51,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -247,10 +254,12 @@ QWidget *QuoteFormScreen::buildTermsCard()
         _state.depositRequired = checked;
         _depositPercentage->setVisible(checked);
         lineChanged();
+        termsChanged();
     });
     connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.depositPercentageText = text;
         lineChanged();
+        termsChanged();
     });
     auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
@@ -263,14 +272,35 @@ QWidget *QuoteFormScreen::buildTermsCard()
     _installments->setObjectName(u"quoteFormInstallments"_s);
     _installments->setText(_state.installmentsText);
     _installments->setVisible(_state.paymentTerms == u"installments"_s);
+    _frequency = new ui::Dropdown(texts::frequency(l10n));
+    _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
+    const QStringList frequencies { u"weekly"_s, u"biweekly"_s, u"monthly"_s };
+    _frequency->addItem(texts::weekly(l10n), frequencies.at(0));
+    _frequency->addItem(texts::biweekly(l10n), frequencies.at(1));
+    _frequency->addItem(texts::monthly(l10n), frequencies.at(2));
+    _frequency->setCurrentIndex(
+        int(std::max<qsizetype>(frequencies.indexOf(_state.installmentFrequency), 0)));
+    _startDate = new ui::Button({}, ui::Button::Variant::Outlined);
+    _startDate->setObjectName(u"quoteFormInstallmentStart"_s);
+    _startDate->setIconName(u"calendar_today"_s);
+    connect(_startDate, &ui::Button::clicked, this, &QuoteFormScreen::pickFirstInstallmentDate);
+    _installmentList = new QWidget;
+    _installmentList->setObjectName(u"quoteFormInstallmentList"_s);
+    _installmentRows = new QVBoxLayout(_installmentList);
+    _installmentRows->setContentsMargins(0, 0, 0, 0);
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
         _state.paymentTerms = terms->currentValue().toString();
-        _installments->setVisible(_state.paymentTerms == u"installments"_s);
         _dirty = true;
+        termsChanged();
     });
     connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.installmentsText = text;
         _dirty = true;
+        termsChanged();
+    });
+    connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
+        _state.installmentFrequency = _frequency->currentValue().toString();
+        termsChanged();
     });
     auto *notes = new QPlainTextEdit(_state.notesText);
     notes->setObjectName(u"quoteFormNotes"_s);
@@ -285,7 +315,11 @@ QWidget *QuoteFormScreen::buildTermsCard()
     form->addRow(_depositPercentage);
     form->addRow(terms);
     form->addRow(_installments);
+    form->addRow(_frequency);
+    form->addRow(_startDate);
+    form->addRow(_installmentList);
     form->addRow(notes);
+    termsChanged();
     return box;
 }
 
@@ -364,6 +398,103 @@ void QuoteFormScreen::refreshTotals()
     _total->setText(money(_state.total()));
     _deposit->setText(money(_state.depositAmount()));
     _balance->setText(money(_state.balanceAmount()));
+}
+
+void QuoteFormScreen::termsChanged()
+{
+    const bool installments = _state.paymentTerms == u"installments"_s;
+    _installments->setVisible(installments);
+    _frequency->setVisible(installments);
+    _startDate->setVisible(installments);
+    _installmentList->setVisible(installments);
+    if (!installments)
+        return;
+    _state.recalculateInstallments();
+    refreshInstallments();
+}
+
+void QuoteFormScreen::refreshInstallments()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    while (QLayoutItem *item = _installmentRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const DateFormatContext dates = DateFormatContext::fromLocale(locale);
+    _startDate->setText(
+        texts::startDate(l10n) + u": "_s + dates.formatDate(_state.firstInstallmentDate));
+    const QList<InstallmentPreview> &installments = _state.installmentPreviews;
+    if (installments.isEmpty())
+        return;
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    if (_state.depositRequired) {
+        const int count = int(installments.size());
+        auto *notice = new QLabel(texts::depositPlusInstallmentsInfo(l10n, count, count + 1));
+        notice->setObjectName(u"quoteFormDepositInstallmentsNotice"_s);
+        notice->setWordWrap(true);
+        _installmentRows->addWidget(notice);
+    }
+    auto *title = new QLabel(texts::installmentSchedule(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    _installmentRows->addWidget(title);
+    for (const InstallmentPreview &installment : installments) {
+        auto *row = new QWidget;
+        row->setObjectName(u"quoteFormInstallment"_s + QString::number(installment.number));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(u"#"_s + QString::number(installment.number)));
+        line->addWidget(new QLabel(dates.formatDate(installment.dueDate)), 1);
+        auto *amount = new QLabel(showMoney
+                ? CurrencyFormatter::formatWithCode(_state.currency, locale, installment.amount)
+                : u"***"_s);
+        amount->setObjectName(u"quoteFormInstallmentAmount"_s);
+        line->addWidget(amount);
+        auto *edit = new ui::IconButton(u"edit"_s);
+        edit->setObjectName(u"quoteFormInstallmentEdit"_s);
+        edit->setToolTip(texts::tapToEditInstallment(l10n));
+        connect(edit, &ui::IconButton::clicked, this,
+            [this, number = installment.number] { editInstallment(number); });
+        line->addWidget(edit);
+        _installmentRows->addWidget(row);
+    }
+}
+
+void QuoteFormScreen::pickFirstInstallmentDate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QDate today = QDate::currentDate();
+    auto *picker
+        = new ui::DatePicker({ texts::startDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
+            _state.firstInstallmentDate.date(), this);
+    picker->setRange(today, today.addDays(365));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        _state.firstInstallmentDate
+            = QDateTime(picker->selectedDate(), _state.firstInstallmentDate.time());
+        termsChanged();
+    });
+    picker->open();
+}
+
+void QuoteFormScreen::editInstallment(int number)
+{
+    const auto found
+        = std::find_if(_state.installmentPreviews.cbegin(), _state.installmentPreviews.cend(),
+            [number](const InstallmentPreview &each) { return each.number == number; });
+    if (found == _state.installmentPreviews.cend())
+        return;
+    InstallmentEditDialog dialog(
+        pageTexts(this), *found, _state.currency, _scope.read(financialVisibilityProvider), this);
+    if (dialog.exec() != InstallmentEditDialog::kSaved)
+        return;
+    const InstallmentPreview edited = dialog.edited();
+    rebalanceInstallments(_state.installmentPreviews, number, edited.amount, edited.dueDate,
+        _state.installmentBase());
+    refreshInstallments();
 }
 
 void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)

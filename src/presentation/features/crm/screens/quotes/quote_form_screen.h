@@ -50,6 +50,10 @@ private:
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
+    void termsChanged();
+    void refreshInstallments();
+    void editInstallment(int number);
+    void pickFirstInstallmentDate();
     void onProjectChanged(const std::optional<QString> &projectId);
     QCoro::Task<> loadProjectBillTo(QString projectId);
     QCoro::Task<> loadProjectDefaults(QString projectId);
@@ -73,6 +77,10 @@ private:
     ui::Checkbox *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;
     ui::TextField *_installments = nullptr;
+    ui::Dropdown *_frequency = nullptr;
+    ui::Button *_startDate = nullptr;
+    QWidget *_installmentList = nullptr;
+    QVBoxLayout *_installmentRows = nullptr;
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;
