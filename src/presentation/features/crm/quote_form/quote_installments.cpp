@@ -2,6 +2,8 @@
 
 #include "core/utils/decimal_round.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,4 +59,27 @@ void rebalanceInstallments(QList<InstallmentPreview> &installments, int number, 
         }
     }
     shareOut(others, base - amount);
+}
+
+QList<InvoiceScheduleEntry> multiInvoiceSchedule(double base, double tax, const QString &countText,
+    bool depositRequired, const QString &depositPercentageText)
+{
+    constexpr int kMostScheduledInvoices = 24;
+    bool whole = false;
+    const int read = countText.trimmed().toInt(&whole);
+    const int count = std::clamp(whole ? read : 1, 1, kMostScheduledInvoices);
+    QList<InvoiceScheduleEntry> entries;
+    double deposit = 0;
+    if (depositRequired) {
+        bool number = false;
+        const double percentage = depositPercentageText.trimmed().toDouble(&number);
+        // A negative base leaves no room for a deposit.
+        deposit = std::max(0.0, std::min((number ? percentage : 50) * base / 100, base));
+        entries.append({ u"deposit"_s, std::nullopt, deposit, 0 });
+    }
+    const double share = (base - deposit) / count;
+    for (int k = 1; k < count; ++k)
+        entries.append({ u"progress"_s, k, share, 0 });
+    entries.append({ u"final"_s, std::nullopt, (base - deposit) - (count - 1) * share, tax });
+    return entries;
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 /// One instalment of the editor's preview; the user may change its amount and date.
 struct InstallmentPreview {
     int number = 1;
@@ -26,3 +28,19 @@ QList<InstallmentPreview> calculateInstallments(
 /// `base` to the cent, the last of them taking the remainder. Their dates stay.
 void rebalanceInstallments(QList<InstallmentPreview> &installments, int number, double amount,
     const QDateTime &dueDate, double base);
+
+/// One invoice the backend will issue when all tax goes on the final payment: "deposit",
+/// "progress" (numbered from 1) or "final", its amount before tax and the tax billed on it.
+struct InvoiceScheduleEntry {
+    QString type;
+    std::optional<int> number;
+    double amount = 0;
+    double tax = 0;
+    bool operator==(const InvoiceScheduleEntry &) const = default;
+};
+
+/// The invoices for `base` (the subtotal after every discount) and `tax`: the deposit when one
+/// is asked (its percentage, 50 when unreadable, of `base`), then the rest in as many parts as
+/// the count says (1 when unreadable, at most 24), all tax on the last. Amounts are not rounded.
+QList<InvoiceScheduleEntry> multiInvoiceSchedule(double base, double tax, const QString &countText,
+    bool depositRequired, const QString &depositPercentageText);

@@ -8,6 +8,7 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -46,6 +47,7 @@
 #include "ui/theme.h"
 
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -318,6 +320,7 @@ QWidget *QuoteFormScreen::buildTermsCard()
     form->addRow(_frequency);
     form->addRow(_startDate);
     form->addRow(_installmentList);
+    form->addRow(buildInvoiceSchedule());
     form->addRow(notes);
     termsChanged();
     return box;
@@ -398,10 +401,138 @@ void QuoteFormScreen::refreshTotals()
     _total->setText(money(_state.total()));
     _deposit->setText(money(_state.depositAmount()));
     _balance->setText(money(_state.balanceAmount()));
+    refreshInvoiceSchedule();
+}
+
+QWidget *QuoteFormScreen::buildInvoiceSchedule()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto choices = [](ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &items,
+                             const std::optional<QString> &current) {
+        for (const auto &[label, value] : items)
+            dropdown->addItem(label, value);
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (items.at(i).second == current.value_or(QString()))
+                dropdown->setCurrentIndex(i);
+        }
+    };
+    auto *allocation = new ui::Dropdown(texts::taxAllocationLabel(l10n));
+    allocation->setObjectName(u"quoteFormTaxAllocation"_s);
+    choices(allocation,
+        { { texts::useCompanyDefault(l10n), QString() },
+            { texts::taxAllocationProportional(l10n), u"proportional"_s },
+            { texts::taxAllocationLastInvoice(l10n), u"last_invoice"_s } },
+        _state.taxAllocationStrategy);
+    auto *format = new ui::Dropdown(texts::invoiceDisplayModeLabel(l10n));
+    format->setObjectName(u"quoteFormInvoiceFormat"_s);
+    choices(format,
+        { { texts::useCompanyDefault(l10n), QString() },
+            { texts::invoiceDisplayModeSimple(l10n), u"simple"_s },
+            { texts::invoiceDisplayModeGrossWithCredit(l10n), u"gross_with_credit"_s } },
+        _state.invoiceDisplayMode);
+    _invoicePreview = new QFrame;
+    _invoicePreview->setObjectName(u"quoteFormInvoicePreview"_s);
+    const ui::Theme &theme = ui::theme();
+    _invoicePreview->setStyleSheet(
+        u"#quoteFormInvoicePreview { background: %1; border: 1px solid %2; border-radius: 8px; }"_s
+            .arg(ui::withAlpha(theme.colors.primaryContainer, 0.15).name(QColor::HexArgb),
+                ui::withAlpha(theme.colors.primary, 0.3).name(QColor::HexArgb)));
+    _invoicePreviewRows = new QVBoxLayout(_invoicePreview);
+    _invoicePreviewRows->setContentsMargins(12, 12, 12, 12);
+    const auto textOf = [](ui::Dropdown *dropdown) {
+        const QString value = dropdown->currentValue().toString();
+        return value.isEmpty() ? std::nullopt : std::optional(value);
+    };
+    const auto show = [this, format] {
+        const bool last = _state.taxAllocationStrategy == u"last_invoice"_s;
+        format->setVisible(last);
+        _invoicePreview->setVisible(last);
+        refreshInvoiceSchedule();
+    };
+    connect(allocation, &ui::Dropdown::currentIndexChanged, this,
+        [this, allocation, textOf, show](int) {
+            _state.taxAllocationStrategy = textOf(allocation);
+            _dirty = true;
+            show();
+        });
+    connect(format, &ui::Dropdown::currentIndexChanged, this, [this, format, textOf](int) {
+        _state.invoiceDisplayMode = textOf(format);
+        _dirty = true;
+    });
+    column->addWidget(allocation);
+    column->addWidget(format);
+    column->addWidget(_invoicePreview);
+    show();
+    return box;
+}
+
+void QuoteFormScreen::refreshInvoiceSchedule()
+{
+    if (!_invoicePreview || _state.taxAllocationStrategy != u"last_invoice"_s)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    while (QLayoutItem *item = _invoicePreviewRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    const auto money = [&](double amount) {
+        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
+                         : u"***"_s;
+    };
+    auto *title = new QLabel(texts::multiInvoicePreviewTitle(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    _invoicePreviewRows->addWidget(title);
+    const QString taxLabel = texts::multiInvoicePreviewTaxLabel(l10n).toLower();
+    double sum = 0;
+    const QList<InvoiceScheduleEntry> entries
+        = multiInvoiceSchedule(_state.subtotalAfterAllDiscounts(), _state.tax(),
+            _state.installmentsText, _state.depositRequired, _state.depositPercentageText);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const InvoiceScheduleEntry &entry = entries.at(i);
+        QString label = texts::final_(l10n);
+        if (entry.type == u"deposit"_s)
+            label = texts::invoiceTypeDeposit(l10n);
+        else if (entry.type == u"progress"_s)
+            label = texts::installment(l10n) + u" "_s + QString::number(entry.number.value_or(0));
+        const QString detail = entry.tax > 0
+            ? money(entry.amount) + u" + "_s + money(entry.tax) + u" "_s + taxLabel
+            : money(entry.amount) + u" ("_s + taxLabel + u": "_s + money(0) + u")"_s;
+        auto *row = new QLabel(u"%1. %2 — %3"_s.arg(QString::number(i + 1), label, detail));
+        row->setObjectName(u"quoteFormInvoiceEntry"_s);
+        auto *line = new QWidget;
+        auto *layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 4, 0, 4);
+        layout->addWidget(row, 1);
+        auto *amount = new QLabel(money(entry.amount + entry.tax));
+        QFont bold = amount->font();
+        bold.setBold(true);
+        amount->setFont(bold);
+        layout->addWidget(amount);
+        _invoicePreviewRows->addWidget(line);
+        sum += entry.amount + entry.tax;
+    }
+    auto *total = new QLabel(texts::total(l10n) + u": "_s + money(sum));
+    total->setObjectName(u"quoteFormInvoiceTotal"_s);
+    QFont bold = total->font();
+    bold.setBold(true);
+    total->setFont(bold);
+    total->setAlignment(Qt::AlignRight);
+    _invoicePreviewRows->addWidget(total);
+    auto *hint = new QLabel(texts::multiInvoicePreviewHint(l10n));
+    hint->setWordWrap(true);
+    hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    _invoicePreviewRows->addWidget(hint);
 }
 
 void QuoteFormScreen::termsChanged()
 {
+    refreshInvoiceSchedule();
     const bool installments = _state.paymentTerms == u"installments"_s;
     _installments->setVisible(installments);
     _frequency->setVisible(installments);

@@ -52,6 +52,8 @@ private:
     void refreshTotals();
     void termsChanged();
     void refreshInstallments();
+    QWidget *buildInvoiceSchedule();
+    void refreshInvoiceSchedule();
     void editInstallment(int number);
     void pickFirstInstallmentDate();
     void onProjectChanged(const std::optional<QString> &projectId);
@@ -81,6 +83,8 @@ private:
     ui::Button *_startDate = nullptr;
     QWidget *_installmentList = nullptr;
     QVBoxLayout *_installmentRows = nullptr;
+    QWidget *_invoicePreview = nullptr;
+    QVBoxLayout *_invoicePreviewRows = nullptr;
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;

@@ -110,3 +110,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallmentRebalance,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quoteinstallmentstest
+
+namespace quoteinstallmentstest {
+
+struct ScheduleCase {
+    const char *name;
+    double base;
+    double tax;
+    const char *count;
+    bool deposit;
+    const char *percentage;
+    QList<InvoiceScheduleEntry> entries;
+};
+
+class MultiInvoiceSchedule : public testing::TestWithParam<ScheduleCase> { };
+
+// All tax on the final invoice; unreadable texts fall back to one part and a 50 % deposit.
+TEST_P(MultiInvoiceSchedule, PutsAllTaxOnTheFinalInvoice)
+{
+    const ScheduleCase &c = GetParam();
+    EXPECT_EQ(multiInvoiceSchedule(c.base, c.tax, QString::fromLatin1(c.count), c.deposit,
+                  QString::fromLatin1(c.percentage)),
+        c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiInvoiceSchedule,
+    testing::Values(ScheduleCase { "depositAndTwo", 1000, 80, "2", true, "30",
+                        { { u"deposit"_s, std::nullopt, 300, 0 }, { u"progress"_s, 1, 350, 0 },
+                            { u"final"_s, std::nullopt, 350, 80 } } },
+        ScheduleCase { "unreadableTexts", 1000, 0, "x", true, "",
+            { { u"deposit"_s, std::nullopt, 500, 0 }, { u"final"_s, std::nullopt, 500, 0 } } },
+        ScheduleCase { "noDeposit", 900, 90, "3", false, "30",
+            { { u"progress"_s, 1, 300, 0 }, { u"progress"_s, 2, 300, 0 },
+                { u"final"_s, std::nullopt, 300, 90 } } },
+        ScheduleCase { "depositAboveTheBase", 100, 0, "1", true, "150",
+            { { u"deposit"_s, std::nullopt, 100, 0 }, { u"final"_s, std::nullopt, 0, 0 } } },
+        ScheduleCase { "negativeBase", -50, 0, "1", true, "30",
+            { { u"deposit"_s, std::nullopt, 0, 0 }, { u"final"_s, std::nullopt, -50, 0 } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MultiInvoiceScheduleLimit, TwentyFourInvoicesAtMost)
+{
+    EXPECT_EQ(multiInvoiceSchedule(2400, 0, u"30"_s, false, {}).size(), 24);
+}
+
+} // namespace quoteinstallmentstest

@@ -181,6 +181,17 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
     type(u"quoteFormDepositPercentage"_s, u"50"_s);
     EXPECT_EQ(amounts(), (QStringList { u"166.67"_s, u"166.67"_s, u"166.66"_s }));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDepositInstallmentsNotice"_s));
+
+    // With all tax on the final payment, the deposit and the parts are the invoices to come.
+    find<ui::Dropdown>(u"quoteFormTaxAllocation"_s)->setCurrentIndex(2);
+    QStringList entries;
+    for (QLabel *entry : window->findChildren<QLabel *>(u"quoteFormInvoiceEntry"_s))
+        entries.append(entry->text());
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(entries.first().startsWith(u"1. Deposit — $500.00"_s))
+        << entries.first().toStdString();
+    EXPECT_TRUE(entries.last().startsWith(u"4. Final"_s)) << entries.last().toStdString();
+    EXPECT_TRUE(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text().contains(u"1,000.00"_s));
 }
 
 } // namespace quoteformscreentest
