@@ -41,7 +41,7 @@ bool isFilterKey(const QString &key)
 {
     return kFieldName.match(key).hasMatch()
         && (key.endsWith(u"_id") || key == u"status" || key == u"type" || key == u"stage"
-            || key == u"source" || key == u"slug");
+            || key == u"source" || key == u"slug" || key == u"doc_type");
 }
 
 std::int64_t queryNumber(const Request &request, const QString &key, std::int64_t fallback)

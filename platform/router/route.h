@@ -54,6 +54,15 @@ public:
     virtual void setRouteState(const RouteState &state) = 0;
 };
 
+/// A page that may hold back a navigation that would close it, such as a form with edits the
+/// user has not saved. Redirects still close it unasked.
+class ClosablePage {
+public:
+    virtual ~ClosablePage() = default;
+    /// Whether the page may close now; it may ask the user first.
+    virtual bool mayClose() = 0;
+};
+
 /// Told about pages entering and leaving a router's stack.
 class RouteObserver {
 public:

@@ -203,10 +203,13 @@ Router::Page Router::pushedPage(const Resolution &resolution, const QVariant &ex
 
 void Router::go(const QString &location, const QVariant &extra)
 {
+    const Resolution resolution = resolve(location, extra);
+    if (!mayReplaceWith(pagesFor(resolution, extra)))
+        return;
     if (!_pages.empty())
         remember(_backVisits, { shownLocation() });
     _forwardVisits.clear();
-    goTo(resolve(location, extra), extra);
+    goTo(resolution, extra);
 }
 
 bool Router::canGoBack() const
@@ -222,16 +225,22 @@ bool Router::canGoForward() const
 void Router::back()
 {
     if (canPop()) {
-        remember(_forwardVisits, { shownLocation(), true });
+        const QString shown = shownLocation();
+        const std::size_t before = _pages.size();
         pop();
+        if (_pages.size() < before)
+            remember(_forwardVisits, { shown, true });
         return;
     }
     if (_backVisits.empty())
         return;
     const Visit visit = _backVisits.back();
+    const Resolution resolution = resolve(visit.location, {});
+    if (!mayReplaceWith(pagesFor(resolution, {})))
+        return;
     _backVisits.pop_back();
     remember(_forwardVisits, { shownLocation() });
-    goTo(resolve(visit.location, {}), {});
+    goTo(resolution, {});
 }
 
 void Router::forward()
@@ -239,13 +248,16 @@ void Router::forward()
     if (_forwardVisits.empty())
         return;
     const Visit visit = _forwardVisits.back();
-    _forwardVisits.pop_back();
     const Resolution resolution = resolve(visit.location, {});
     if (visit.stacked && resolution.match) {
+        _forwardVisits.pop_back();
         // Nobody waits for this page's result any more: it goes back on top as it was left.
         pushTop(resolution, {});
         return;
     }
+    if (!mayReplaceWith(pagesFor(resolution, {})))
+        return;
+    _forwardVisits.pop_back();
     remember(_backVisits, { shownLocation() });
     goTo(resolution, {});
 }
@@ -285,7 +297,8 @@ QCoro::Task<QVariant> Router::push(QString location, QVariant extra)
 {
     const Resolution resolution = resolve(location, extra);
     if (!resolution.match) {
-        goTo(resolution, extra);
+        if (mayReplaceWith(pagesFor(resolution, extra)))
+            goTo(resolution, extra);
         co_return QVariant();
     }
     _forwardVisits.clear();
@@ -310,7 +323,7 @@ std::shared_ptr<Router::Completion> Router::pushTop(
 
 void Router::pop(const QVariant &result)
 {
-    if (!canPop())
+    if (!canPop() || !mayClose(_pages.back()))
         return;
     Page popped = std::move(_pages.back());
     _pages.pop_back();
@@ -327,9 +340,12 @@ void Router::replace(const QString &location, const QVariant &extra)
 {
     const Resolution resolution = resolve(location, extra);
     if (!resolution.match || _pages.empty()) {
-        goTo(resolution, extra);
+        if (mayReplaceWith(pagesFor(resolution, extra)))
+            goTo(resolution, extra);
         return;
     }
+    if (!mayClose(_pages.back()))
+        return;
     Page page = pushedPage(resolution, extra);
     Page old = std::move(_pages.back());
     _pages.pop_back();
@@ -353,6 +369,32 @@ void Router::refresh()
     const Resolution resolution = resolve(current.location(), current.extra);
     if (!resolution.match || resolution.uri != current.uri)
         goTo(resolution, current.extra);
+}
+
+bool Router::mayClose(const Page &page) const
+{
+    auto *closable = dynamic_cast<ClosablePage *>(page.widget.data());
+    return !closable || closable->mayClose();
+}
+
+bool Router::keeps(const Page &old, const std::vector<Page> &pages)
+{
+    return std::any_of(pages.begin(), pages.end(), [&old](const Page &page) {
+        if (!old.widget || page.key != old.key || page.route != old.route)
+            return false;
+        const bool sameState
+            = page.state.uri == old.state.uri && page.state.extra == old.state.extra;
+        return sameState || dynamic_cast<RoutedPage *>(old.widget.data()) != nullptr;
+    });
+}
+
+bool Router::mayReplaceWith(const std::vector<Page> &pages) const
+{
+    for (auto it = _pages.rbegin(); it != _pages.rend(); ++it) {
+        if (!keeps(*it, pages) && !mayClose(*it))
+            return false;
+    }
+    return true;
 }
 
 void Router::setPages(std::vector<Page> pages)

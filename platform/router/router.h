@@ -41,7 +41,8 @@ public:
     QWidget *currentPage() const;
     bool canPop() const;
 
-    /// Replaces the stack with the pages of the location's match.
+    /// Replaces the stack with the pages of the location's match. A page that would close and
+    /// refuses to (a `ClosablePage`) holds back go, pop, replace, back and forward.
     void go(const QString &location, const QVariant &extra = {});
     /// Puts the location's page on top; gives the result it is popped with (null when dropped).
     QCoro::Task<QVariant> push(QString location, QVariant extra = {});
@@ -110,11 +111,14 @@ private:
     std::vector<Page> pagesFor(const Resolution &resolution, const QVariant &extra);
     Page pushedPage(const Resolution &resolution, const QVariant &extra);
     void setPages(std::vector<Page> pages);
+    [[nodiscard]] static bool keeps(const Page &old, const std::vector<Page> &pages);
     void show();
     QWidget *shellFor(const Page &page);
     void dropShellsNotInUse();
     void discard(Page &page);
     void goTo(const Resolution &resolution, const QVariant &extra);
+    [[nodiscard]] bool mayClose(const Page &page) const;
+    [[nodiscard]] bool mayReplaceWith(const std::vector<Page> &pages) const;
     std::shared_ptr<Completion> pushTop(const Resolution &resolution, const QVariant &extra);
     QString shownLocation() const;
     void remember(std::vector<Visit> &visits, Visit visit);

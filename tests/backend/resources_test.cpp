@@ -124,6 +124,23 @@ TEST_F(Resources, NestedRecordsHangOnTheirParent)
     EXPECT_EQ(backend.get(u"/projects/999999/files"_s, token).status, 404);
 }
 
+// The print templates of one kind: the quote PDF's presets never offer an invoice template.
+TEST_F(Resources, DocumentTemplatesFilterByTheirKind)
+{
+    const QString templates
+        = u"/companies/"_s + backend.companyId(token) + u"/document-templates"_s;
+    for (const char *kind : { "quote", "invoice", "quote" })
+        ASSERT_EQ(
+            backend.json("POST", templates, Json { { "doc_type", kind }, { "name", kind } }, token)
+                .status,
+            201);
+    EXPECT_EQ(backend.get(templates + u"?doc_type=quote"_s, token).data().size(), 2u);
+    const Json invoices = backend.get(templates + u"?doc_type=invoice"_s, token).data();
+    ASSERT_EQ(invoices.size(), 1u);
+    EXPECT_EQ(invoices[0]["doc_type"], "invoice");
+    EXPECT_EQ(backend.get(templates, token).data().size(), 3u);
+}
+
 TEST_F(Resources, ProjectFormAndStageMoves)
 {
     const Reply created = backend.form(u"/projects"_s,

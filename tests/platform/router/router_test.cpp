@@ -3,6 +3,7 @@
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -384,6 +385,71 @@ TEST_F(RouterTest, APushedPageComesBackOnTopAndANewPlaceEndsTheWayForward)
     EXPECT_FALSE(router.canGoForward());
     router.forward(); // nothing ahead: stays
     EXPECT_EQ(shownPage(router), u"/dashboard"_s);
+}
+
+} // namespace
+
+namespace {
+
+// A page that answers "may I close?" as told and counts the questions.
+class GuardedLabel final : public QLabel, public router::ClosablePage {
+public:
+    bool mayClose() override
+    {
+        ++asked;
+        return allow;
+    }
+    bool allow = false;
+    int asked = 0;
+};
+
+std::vector<Route> guardedTable(QPointer<GuardedLabel> &form)
+{
+    const auto plain = [](const RouteState &state) -> QWidget * {
+        auto *label = new QLabel(state.matchedLocation);
+        label->setObjectName(state.matchedLocation);
+        return label;
+    };
+    return {
+        Route { .path = u"/list"_s,
+            .builder = plain,
+            .routes = { Route { .path = u"form"_s,
+                .builder = [&form](const RouteState &) -> QWidget * {
+                    form = new GuardedLabel;
+                    form->setObjectName(u"/list/form"_s);
+                    return form;
+                } } } },
+        Route { .path = u"/other"_s, .builder = plain },
+    };
+}
+
+// Every way of leaving a page that refuses leaves the stack and the history as they were; the
+// same ways go through once it agrees, and a navigation that keeps the page never asks.
+TEST(RouterClosablePage, HoldsBackEveryNavigationThatWouldCloseIt)
+{
+    QPointer<GuardedLabel> form;
+    router::RouterOptions options;
+    options.initialLocation = u"/other"_s;
+    router::Router router(guardedTable(form), options);
+    const auto shown = [&router] { return router.currentPage()->objectName(); };
+
+    router.go(u"/list/form"_s);
+    ASSERT_TRUE(form);
+    router.go(u"/list/form"_s);
+    EXPECT_EQ(form->asked, 0);
+
+    router.go(u"/other"_s);
+    router.pop();
+    router.back();
+    router.replace(u"/other"_s);
+    EXPECT_EQ(form->asked, 4);
+    EXPECT_EQ(shown(), u"/list/form"_s);
+    EXPECT_FALSE(router.canGoForward());
+
+    form->allow = true;
+    router.back();
+    EXPECT_EQ(shown(), u"/list"_s);
+    EXPECT_TRUE(router.canGoForward());
 }
 
 } // namespace

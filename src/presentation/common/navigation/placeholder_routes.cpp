@@ -105,8 +105,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
             { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
                 keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
         keyedPlaceholder(routeids::projectDetail, true),
-        withChildren(placeholder(routeids::quotes),
-            { keyedPlaceholder(routeids::quotes, routeids::quoteDetail) }),
         placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
         placeholder(routeids::layout3d),

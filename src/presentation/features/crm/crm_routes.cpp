@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
@@ -11,6 +12,7 @@
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+#include "presentation/features/crm/screens/quotes/quotes_list_screen.h"
 
 using namespace Qt::StringLiterals;
 using routes::keyedPage;
@@ -70,6 +72,26 @@ router::Route clientsRoute(state::Container *scope)
         { std::move(detail) });
 }
 
+/// The quotes list, for the project the query names, with the quote's page below it.
+router::Route quotesRoute(state::Container *scope)
+{
+    router::Route detail = keyedPage(pathBelow(routeids::quotes, routeids::quoteDetail),
+        routeids::quoteDetail.name.toString(), [](const router::RouteState &state) {
+            return new PlaceholderPage(routeids::quoteDetail.name.toString(), state);
+        });
+    const router::PageBuilder list = [scope](const router::RouteState &state) {
+        const auto query = [&state](const QString &key) {
+            const QString value = state.queryParameters.value(key);
+            return value.isEmpty() ? std::nullopt : std::optional(value);
+        };
+        return new QuotesListScreen(*scope,
+            { .projectId = query(u"projectId"_s),
+                .clientName = query(u"clientName"_s),
+                .projectTitle = query(u"projectTitle"_s) });
+    };
+    return routes::withChildren(keyedPage(routeids::quotes, list, true), { std::move(detail) });
+}
+
 } // namespace
 
 std::vector<router::Route> crmRoutes(state::Container &container)
@@ -83,6 +105,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),
+        quotesRoute(scope),
         routes::page(routeids::projectsKanban,
             [scope](const router::RouteState &) { return new ProjectsKanbanScreen(*scope); }),
         routes::page(routeids::jobMap,

@@ -96,6 +96,17 @@ int compareQuotes(const Quote &a, const Quote &b, QuotesSortBy sortBy)
 
 } // namespace
 
+bool QuotesFilter::hasFilters() const
+{
+    return status || dateFrom || dateTo || minAmount || maxAmount || hasOrders.value_or(false)
+        || expiringOnly.value_or(false) || (search && !search->isEmpty());
+}
+
+bool QuotesFilter::differsFromDefault() const
+{
+    return hasFilters() || sortBy != QuotesSortBy::createdAt || sortAscending;
+}
+
 QList<Quote> applyQuoteClientFilters(const QList<Quote> &quotes, const QuotesFilter &filter)
 {
     const QString needle = filter.search.value_or(QString()).toLower();

@@ -23,6 +23,10 @@ struct QuotesFilter {
     QuotesSortBy sortBy = QuotesSortBy::createdAt;
     bool sortAscending = false;
 
+    /// Whether any condition narrows the list; the sort never counts.
+    [[nodiscard]] bool hasFilters() const;
+    /// Whether the filter or the sort is other than the default's.
+    [[nodiscard]] bool differsFromDefault() const;
     bool operator==(const QuotesFilter &) const = default;
 };
 

@@ -31,6 +31,7 @@ QCoro::Task<QList<Quote>> QuotesNotifier::build()
     filters.projectId = _projectId;
     filters.status = _filter.status;
     const QuoteList list = co_await repository->getQuotes(filters);
+    _truncatedAt = list.truncated ? std::optional(int(list.quotes.size())) : std::nullopt;
     // The filter held when the answer arrives.
     co_return applyQuoteClientFilters(list.quotes, _filter);
 }

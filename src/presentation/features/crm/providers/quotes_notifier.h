@@ -30,6 +30,9 @@ public:
     void setFilters(QuotesFilter filter, std::optional<QString> projectId);
     [[nodiscard]] const QuotesFilter &filter() const { return _filter; }
     [[nodiscard]] const std::optional<QString> &projectId() const { return _projectId; }
+    /// How many quotes the last load read when the backend held more than it could read; none
+    /// when the list is whole.
+    [[nodiscard]] std::optional<int> truncatedAt() const { return _truncatedAt; }
 
     QCoro::Task<Quote> createQuote(QuoteDraft draft);
     QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes);
@@ -59,6 +62,7 @@ public:
 private:
     std::optional<QString> _projectId;
     QuotesFilter _filter;
+    std::optional<int> _truncatedAt;
 };
 
 inline const auto quotesProvider

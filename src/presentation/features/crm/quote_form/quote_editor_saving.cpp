@@ -1,6 +1,7 @@
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
 
 #include "core/utils/number_text.h"
+#include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 
 #include <nlohmann/json.hpp>
@@ -12,15 +13,6 @@ namespace {
 std::optional<QString> savedNonEmpty(const QString &text)
 {
     return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-QString quoteStatusWireName(QuoteStatus status)
-{
-    for (const auto &name : kQuoteStatusNames) {
-        if (name.value == status)
-            return QString::fromLatin1(name.wire);
-    }
-    return u"draft"_s;
 }
 
 std::optional<QString> priceListText(const QuoteEditorState &state)
@@ -38,7 +30,7 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
     values.billToAccountId
         = state.billToType == u"account"_s ? state.billToAccountId : std::nullopt;
     values.priceListId = priceListText(state);
-    values.status = quoteStatusWireName(state.status);
+    values.status = quoteStatusName(state.status);
     values.currency = state.currency;
     values.subtotal = state.subtotalAfterAllDiscounts();
     values.tax = state.tax();

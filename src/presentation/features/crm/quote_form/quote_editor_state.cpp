@@ -106,6 +106,21 @@ double QuoteEditorState::balanceAmount() const
     return total() - depositAmount();
 }
 
+double QuoteEditorState::installmentBase() const
+{
+    return depositRequired ? total() - depositAmount() : total();
+}
+
+void QuoteEditorState::recalculateInstallments()
+{
+    bool whole = false;
+    const int count = installmentsText.trimmed().toInt(&whole);
+    // The save's check allows no more; a longer list would only stall the form.
+    constexpr int kMostInstallments = 60;
+    installmentPreviews = calculateInstallments(installmentBase(),
+        whole ? std::min(count, kMostInstallments) : 0, installmentFrequency, firstInstallmentDate);
+}
+
 std::vector<std::pair<TaxCategory, double>> QuoteEditorState::taxCategoriesInQuote() const
 {
     std::vector<std::pair<TaxCategory, double>> taxes;

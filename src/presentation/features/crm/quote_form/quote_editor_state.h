@@ -5,6 +5,7 @@
 #include "data/models/quotes/quote.h"
 #include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/quote_form/quote_editor_line.h"
+#include "presentation/features/crm/quote_form/quote_installments.h"
 
 #include <QList>
 #include <QMap>
@@ -51,6 +52,10 @@ struct QuoteEditorState {
     QString discountType = QStringLiteral("none");
     // "installments" uses the instalment count.
     QString paymentTerms = QStringLiteral("custom");
+    // The instalment preview: not saved, started afresh at every opening.
+    QString installmentFrequency = QStringLiteral("monthly");
+    QDateTime firstInstallmentDate = QDateTime::currentDateTime().addDays(30);
+    QList<InstallmentPreview> installmentPreviews;
     bool depositRequired = false;
     std::optional<QString> taxAllocationStrategy;
     std::optional<QString> invoiceDisplayMode;
@@ -98,6 +103,13 @@ struct QuoteEditorState {
     [[nodiscard]] bool includeInstallation() const { return removedInstallationItems.isEmpty(); }
     [[nodiscard]] bool quoteHasInstallation() const;
     void setIncludeInstallation(bool value);
+
+    /// What the instalments share: the total, less the deposit when one is asked.
+    [[nodiscard]] double installmentBase() const;
+    /// The instalment list afresh: the total, less the deposit when one is asked, in as many
+    /// instalments as the count says; empty when the count is no whole number above 0. Edits
+    /// made to the earlier list are dropped.
+    void recalculateInstallments();
 
     void addLineItem();
     /// The last line stays.

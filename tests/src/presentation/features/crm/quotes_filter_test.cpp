@@ -169,4 +169,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotesClientFilter,
             sorted(QuotesSortBy::createdAt, true), { u"old"_s, u"new"_s } }),
     [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
 
+struct FlagCase {
+    const char *name;
+    QuotesFilter filter;
+    bool hasFilters;
+    bool differsFromDefault;
+};
+
+class QuotesFilterFlags : public testing::TestWithParam<FlagCase> { };
+
+// The sort alone never counts as a filter, yet it still offers "Clear all"; a false toggle or an
+// empty search is no condition.
+TEST_P(QuotesFilterFlags, TellConditionsFromTheSort)
+{
+    const FlagCase &c = GetParam();
+    EXPECT_EQ(c.filter.hasFilters(), c.hasFilters);
+    EXPECT_EQ(c.filter.differsFromDefault(), c.differsFromDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotesFilterFlags,
+    testing::Values(FlagCase { "defaultFilter", {}, false, false },
+        FlagCase { "status", { .status = u"sent"_s }, true, true },
+        FlagCase { "dateTo", { .dateTo = QDate(2025, 1, 1) }, true, true },
+        FlagCase { "minimumZero", { .minAmount = 0.0 }, true, true },
+        FlagCase { "ordersFalse", { .hasOrders = false }, false, false },
+        FlagCase { "expiringTrue", { .expiringOnly = true }, true, true },
+        FlagCase { "emptySearch", { .search = QString() }, false, false },
+        FlagCase { "search", { .search = u"ann"_s }, true, true },
+        FlagCase { "amountAscending", { .sortBy = QuotesSortBy::total, .sortAscending = true },
+            false, true },
+        FlagCase { "createdOldestFirst", { .sortAscending = true }, false, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace quotesfiltertest

@@ -38,7 +38,14 @@ QuoteEditWrapper::QuoteEditWrapper(
 
 QWidget *QuoteEditWrapper::buildForm()
 {
-    return new QuoteFormScreen(_scope, std::nullopt, _scope.read(quoteDetailProvider(_id)).value());
+    _form
+        = new QuoteFormScreen(_scope, std::nullopt, _scope.read(quoteDetailProvider(_id)).value());
+    return _form;
+}
+
+bool QuoteEditWrapper::mayClose()
+{
+    return !_form || _form->mayClose();
 }
 
 ClientEditWrapper::ClientEditWrapper(

@@ -2,6 +2,7 @@
 
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrapper_page.h"
 
+#include <QPointer>
 #include <QString>
 
 class ProjectEditWrapper : public EditWrapperPage {
@@ -11,11 +12,17 @@ public:
         QWidget *parent = nullptr);
 };
 
-class QuoteEditWrapper : public EditWrapperPage {
+class QuoteFormScreen;
+
+/// The quote's form once the quote is there; it asks, as the form does, before edits not saved
+/// are dropped.
+class QuoteEditWrapper : public EditWrapperPage, public router::ClosablePage {
     Q_OBJECT
 public:
     QuoteEditWrapper(state::Scope &scope, const QString &id, router::RouteState route,
         QWidget *parent = nullptr);
+
+    bool mayClose() override;
 
 protected:
     QWidget *buildForm() override;
@@ -23,6 +30,7 @@ protected:
 private:
     state::Scope &_scope;
     QString _id;
+    QPointer<QuoteFormScreen> _form;
 };
 
 class ClientEditWrapper : public EditWrapperPage {

@@ -4,46 +4,57 @@
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/currency_formatter.h"
+#include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/checkbox.h"
+#include "ui/date_picker.h"
 #include "ui/dropdown.h"
+#include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -245,10 +256,12 @@ QWidget *QuoteFormScreen::buildTermsCard()
         _state.depositRequired = checked;
         _depositPercentage->setVisible(checked);
         lineChanged();
+        termsChanged();
     });
     connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.depositPercentageText = text;
         lineChanged();
+        termsChanged();
     });
     auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
@@ -261,14 +274,35 @@ QWidget *QuoteFormScreen::buildTermsCard()
     _installments->setObjectName(u"quoteFormInstallments"_s);
     _installments->setText(_state.installmentsText);
     _installments->setVisible(_state.paymentTerms == u"installments"_s);
+    _frequency = new ui::Dropdown(texts::frequency(l10n));
+    _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
+    const QStringList frequencies { u"weekly"_s, u"biweekly"_s, u"monthly"_s };
+    _frequency->addItem(texts::weekly(l10n), frequencies.at(0));
+    _frequency->addItem(texts::biweekly(l10n), frequencies.at(1));
+    _frequency->addItem(texts::monthly(l10n), frequencies.at(2));
+    _frequency->setCurrentIndex(
+        int(std::max<qsizetype>(frequencies.indexOf(_state.installmentFrequency), 0)));
+    _startDate = new ui::Button({}, ui::Button::Variant::Outlined);
+    _startDate->setObjectName(u"quoteFormInstallmentStart"_s);
+    _startDate->setIconName(u"calendar_today"_s);
+    connect(_startDate, &ui::Button::clicked, this, &QuoteFormScreen::pickFirstInstallmentDate);
+    _installmentList = new QWidget;
+    _installmentList->setObjectName(u"quoteFormInstallmentList"_s);
+    _installmentRows = new QVBoxLayout(_installmentList);
+    _installmentRows->setContentsMargins(0, 0, 0, 0);
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
         _state.paymentTerms = terms->currentValue().toString();
-        _installments->setVisible(_state.paymentTerms == u"installments"_s);
         _dirty = true;
+        termsChanged();
     });
     connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.installmentsText = text;
         _dirty = true;
+        termsChanged();
+    });
+    connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
+        _state.installmentFrequency = _frequency->currentValue().toString();
+        termsChanged();
     });
     auto *notes = new QPlainTextEdit(_state.notesText);
     notes->setObjectName(u"quoteFormNotes"_s);
@@ -283,7 +317,12 @@ QWidget *QuoteFormScreen::buildTermsCard()
     form->addRow(_depositPercentage);
     form->addRow(terms);
     form->addRow(_installments);
+    form->addRow(_frequency);
+    form->addRow(_startDate);
+    form->addRow(_installmentList);
+    form->addRow(buildInvoiceSchedule());
     form->addRow(notes);
+    termsChanged();
     return box;
 }
 
@@ -362,6 +401,231 @@ void QuoteFormScreen::refreshTotals()
     _total->setText(money(_state.total()));
     _deposit->setText(money(_state.depositAmount()));
     _balance->setText(money(_state.balanceAmount()));
+    refreshInvoiceSchedule();
+}
+
+QWidget *QuoteFormScreen::buildInvoiceSchedule()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto choices = [](ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &items,
+                             const std::optional<QString> &current) {
+        for (const auto &[label, value] : items)
+            dropdown->addItem(label, value);
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (items.at(i).second == current.value_or(QString()))
+                dropdown->setCurrentIndex(i);
+        }
+    };
+    auto *allocation = new ui::Dropdown(texts::taxAllocationLabel(l10n));
+    allocation->setObjectName(u"quoteFormTaxAllocation"_s);
+    choices(allocation,
+        { { texts::useCompanyDefault(l10n), QString() },
+            { texts::taxAllocationProportional(l10n), u"proportional"_s },
+            { texts::taxAllocationLastInvoice(l10n), u"last_invoice"_s } },
+        _state.taxAllocationStrategy);
+    auto *format = new ui::Dropdown(texts::invoiceDisplayModeLabel(l10n));
+    format->setObjectName(u"quoteFormInvoiceFormat"_s);
+    choices(format,
+        { { texts::useCompanyDefault(l10n), QString() },
+            { texts::invoiceDisplayModeSimple(l10n), u"simple"_s },
+            { texts::invoiceDisplayModeGrossWithCredit(l10n), u"gross_with_credit"_s } },
+        _state.invoiceDisplayMode);
+    _invoicePreview = new QFrame;
+    _invoicePreview->setObjectName(u"quoteFormInvoicePreview"_s);
+    const ui::Theme &theme = ui::theme();
+    _invoicePreview->setStyleSheet(
+        u"#quoteFormInvoicePreview { background: %1; border: 1px solid %2; border-radius: 8px; }"_s
+            .arg(ui::withAlpha(theme.colors.primaryContainer, 0.15).name(QColor::HexArgb),
+                ui::withAlpha(theme.colors.primary, 0.3).name(QColor::HexArgb)));
+    _invoicePreviewRows = new QVBoxLayout(_invoicePreview);
+    _invoicePreviewRows->setContentsMargins(12, 12, 12, 12);
+    const auto textOf = [](ui::Dropdown *dropdown) {
+        const QString value = dropdown->currentValue().toString();
+        return value.isEmpty() ? std::nullopt : std::optional(value);
+    };
+    const auto show = [this, format] {
+        const bool last = _state.taxAllocationStrategy == u"last_invoice"_s;
+        format->setVisible(last);
+        _invoicePreview->setVisible(last);
+        refreshInvoiceSchedule();
+    };
+    connect(allocation, &ui::Dropdown::currentIndexChanged, this,
+        [this, allocation, textOf, show](int) {
+            _state.taxAllocationStrategy = textOf(allocation);
+            _dirty = true;
+            show();
+        });
+    connect(format, &ui::Dropdown::currentIndexChanged, this, [this, format, textOf](int) {
+        _state.invoiceDisplayMode = textOf(format);
+        _dirty = true;
+    });
+    column->addWidget(allocation);
+    column->addWidget(format);
+    column->addWidget(_invoicePreview);
+    show();
+    return box;
+}
+
+void QuoteFormScreen::refreshInvoiceSchedule()
+{
+    if (!_invoicePreview || _state.taxAllocationStrategy != u"last_invoice"_s)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    while (QLayoutItem *item = _invoicePreviewRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    const auto money = [&](double amount) {
+        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
+                         : u"***"_s;
+    };
+    auto *title = new QLabel(texts::multiInvoicePreviewTitle(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    _invoicePreviewRows->addWidget(title);
+    const QString taxLabel = texts::multiInvoicePreviewTaxLabel(l10n).toLower();
+    double sum = 0;
+    const QList<InvoiceScheduleEntry> entries
+        = multiInvoiceSchedule(_state.subtotalAfterAllDiscounts(), _state.tax(),
+            _state.installmentsText, _state.depositRequired, _state.depositPercentageText);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const InvoiceScheduleEntry &entry = entries.at(i);
+        QString label = texts::final_(l10n);
+        if (entry.type == u"deposit"_s)
+            label = texts::invoiceTypeDeposit(l10n);
+        else if (entry.type == u"progress"_s)
+            label = texts::installment(l10n) + u" "_s + QString::number(entry.number.value_or(0));
+        const QString detail = entry.tax > 0
+            ? money(entry.amount) + u" + "_s + money(entry.tax) + u" "_s + taxLabel
+            : money(entry.amount) + u" ("_s + taxLabel + u": "_s + money(0) + u")"_s;
+        auto *row = new QLabel(u"%1. %2 — %3"_s.arg(QString::number(i + 1), label, detail));
+        row->setObjectName(u"quoteFormInvoiceEntry"_s);
+        auto *line = new QWidget;
+        auto *layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 4, 0, 4);
+        layout->addWidget(row, 1);
+        auto *amount = new QLabel(money(entry.amount + entry.tax));
+        QFont bold = amount->font();
+        bold.setBold(true);
+        amount->setFont(bold);
+        layout->addWidget(amount);
+        _invoicePreviewRows->addWidget(line);
+        sum += entry.amount + entry.tax;
+    }
+    auto *total = new QLabel(texts::total(l10n) + u": "_s + money(sum));
+    total->setObjectName(u"quoteFormInvoiceTotal"_s);
+    QFont bold = total->font();
+    bold.setBold(true);
+    total->setFont(bold);
+    total->setAlignment(Qt::AlignRight);
+    _invoicePreviewRows->addWidget(total);
+    auto *hint = new QLabel(texts::multiInvoicePreviewHint(l10n));
+    hint->setWordWrap(true);
+    hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    _invoicePreviewRows->addWidget(hint);
+}
+
+void QuoteFormScreen::termsChanged()
+{
+    refreshInvoiceSchedule();
+    const bool installments = _state.paymentTerms == u"installments"_s;
+    _installments->setVisible(installments);
+    _frequency->setVisible(installments);
+    _startDate->setVisible(installments);
+    _installmentList->setVisible(installments);
+    if (!installments)
+        return;
+    _state.recalculateInstallments();
+    refreshInstallments();
+}
+
+void QuoteFormScreen::refreshInstallments()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    while (QLayoutItem *item = _installmentRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const DateFormatContext dates = DateFormatContext::fromLocale(locale);
+    _startDate->setText(
+        texts::startDate(l10n) + u": "_s + dates.formatDate(_state.firstInstallmentDate));
+    const QList<InstallmentPreview> &installments = _state.installmentPreviews;
+    if (installments.isEmpty())
+        return;
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    if (_state.depositRequired) {
+        const int count = int(installments.size());
+        auto *notice = new QLabel(texts::depositPlusInstallmentsInfo(l10n, count, count + 1));
+        notice->setObjectName(u"quoteFormDepositInstallmentsNotice"_s);
+        notice->setWordWrap(true);
+        _installmentRows->addWidget(notice);
+    }
+    auto *title = new QLabel(texts::installmentSchedule(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    _installmentRows->addWidget(title);
+    for (const InstallmentPreview &installment : installments) {
+        auto *row = new QWidget;
+        row->setObjectName(u"quoteFormInstallment"_s + QString::number(installment.number));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(u"#"_s + QString::number(installment.number)));
+        line->addWidget(new QLabel(dates.formatDate(installment.dueDate)), 1);
+        auto *amount = new QLabel(showMoney
+                ? CurrencyFormatter::formatWithCode(_state.currency, locale, installment.amount)
+                : u"***"_s);
+        amount->setObjectName(u"quoteFormInstallmentAmount"_s);
+        line->addWidget(amount);
+        auto *edit = new ui::IconButton(u"edit"_s);
+        edit->setObjectName(u"quoteFormInstallmentEdit"_s);
+        edit->setToolTip(texts::tapToEditInstallment(l10n));
+        connect(edit, &ui::IconButton::clicked, this,
+            [this, number = installment.number] { editInstallment(number); });
+        line->addWidget(edit);
+        _installmentRows->addWidget(row);
+    }
+}
+
+void QuoteFormScreen::pickFirstInstallmentDate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QDate today = QDate::currentDate();
+    auto *picker
+        = new ui::DatePicker({ texts::startDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
+            _state.firstInstallmentDate.date(), this);
+    picker->setRange(today, today.addDays(365));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        _state.firstInstallmentDate
+            = QDateTime(picker->selectedDate(), _state.firstInstallmentDate.time());
+        termsChanged();
+    });
+    picker->open();
+}
+
+void QuoteFormScreen::editInstallment(int number)
+{
+    const auto found
+        = std::find_if(_state.installmentPreviews.cbegin(), _state.installmentPreviews.cend(),
+            [number](const InstallmentPreview &each) { return each.number == number; });
+    if (found == _state.installmentPreviews.cend())
+        return;
+    InstallmentEditDialog dialog(
+        pageTexts(this), *found, _state.currency, _scope.read(financialVisibilityProvider), this);
+    if (dialog.exec() != InstallmentEditDialog::kSaved)
+        return;
+    const InstallmentPreview edited = dialog.edited();
+    rebalanceInstallments(_state.installmentPreviews, number, edited.amount, edited.dueDate,
+        _state.installmentBase());
+    refreshInstallments();
 }
 
 void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
@@ -445,6 +709,20 @@ QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
     } catch (const std::exception &error) {
         debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
     }
+}
+
+bool QuoteFormScreen::mayClose()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::discardChanges(l10n);
+    options.cancelLabel = texts::keepEditing(l10n);
+    options.type = ConfirmationDialogType::warning;
+    return ConfirmationDialog::show(this, texts::unsavedQuoteChangesTitle(l10n),
+               texts::unsavedQuoteChanges(l10n), options)
+        == true;
 }
 
 bool QuoteFormScreen::validate()

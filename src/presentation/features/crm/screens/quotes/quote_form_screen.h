@@ -2,6 +2,7 @@
 
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 
+#include "router/route.h"
 #include "state/container.h"
 
 #include <QList>
@@ -26,8 +27,8 @@ class TextField;
 
 /// Creates a quote, or edits the one given: its project and client, its lines, the general
 /// discount, the deposit and payment terms, notes and the totals they make. Saving closes the
-/// page.
-class QuoteFormScreen : public QWidget {
+/// page; leaving it otherwise asks first while there are edits not saved.
+class QuoteFormScreen : public QWidget, public router::ClosablePage {
     Q_OBJECT
 public:
     QuoteFormScreen(state::Scope &scope, std::optional<QString> projectId,
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] const QuoteEditorState &editorState() const { return _state; }
     /// Changes made since the screen opened or last saved.
     [[nodiscard]] bool hasUnsavedChanges() const { return _dirty && !_saved; }
+    /// True without edits not saved; else true only when the user chooses to drop them.
+    bool mayClose() override;
 
 private:
     void buildPage();
@@ -47,6 +50,12 @@ private:
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
+    void termsChanged();
+    void refreshInstallments();
+    QWidget *buildInvoiceSchedule();
+    void refreshInvoiceSchedule();
+    void editInstallment(int number);
+    void pickFirstInstallmentDate();
     void onProjectChanged(const std::optional<QString> &projectId);
     QCoro::Task<> loadProjectBillTo(QString projectId);
     QCoro::Task<> loadProjectDefaults(QString projectId);
@@ -70,6 +79,12 @@ private:
     ui::Checkbox *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;
     ui::TextField *_installments = nullptr;
+    ui::Dropdown *_frequency = nullptr;
+    ui::Button *_startDate = nullptr;
+    QWidget *_installmentList = nullptr;
+    QVBoxLayout *_installmentRows = nullptr;
+    QWidget *_invoicePreview = nullptr;
+    QVBoxLayout *_invoicePreviewRows = nullptr;
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;

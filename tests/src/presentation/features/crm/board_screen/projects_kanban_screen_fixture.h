@@ -17,6 +17,7 @@
 
 #include "router/router.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,24 +65,7 @@ inline AuthCompany companyWith(bool mayCreate, bool mayDelete = true)
     return c;
 }
 
-/// Calls `action` with the first visible top-level window of type T once one shows (a modal
-/// dialog opened by what the test does next).
-template <typename T> void whenShown(std::function<void(T *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(30);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                poll->deleteLater();
-                poll->stop();
-                action(found);
-                return;
-            }
-        }
-    });
-    poll->start();
-}
+using testsupport::whenShown;
 
 /// The projects page inside a router of its own, with the project page and the project form as
 /// plain pages above it, over scripted CRM data and scratch preferences.

@@ -1,0 +1,60 @@
+#include "presentation/common/quotes/pdf/pdf_export_choices.h"
+
+#include "data/models/quotes/document_template.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> nonEmpty(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+
+} // namespace
+
+PdfExportChoices PdfExportChoices::copyWith(const Changes &changes) const
+{
+    PdfExportChoices next = *this;
+    next.includeAttachments = changes.includeAttachments.value_or(includeAttachments);
+    next.billToType = nonEmpty(changes.billToType).value_or(billToType);
+    next.pricingMode = nonEmpty(changes.pricingMode).value_or(pricingMode);
+    next.showQuantities = changes.showQuantities.value_or(showQuantities);
+    next.showSignature = changes.showSignature.value_or(showSignature);
+    if (changes.documentTitle)
+        next.documentTitle = nonEmpty(changes.documentTitle);
+    return next;
+}
+
+PdfExportChoices PdfExportChoices::fromTemplate(const DocumentTemplate &documentTemplate)
+{
+    const QuotePdfSettings &settings = documentTemplate.settings;
+    return { .includeAttachments = settings.includeAttachments,
+        .billToType = u"client"_s,
+        .pricingMode = settings.defaultPricingMode,
+        .showQuantities = settings.showQuantities,
+        .showSignature = settings.showSignature,
+        .documentTitle = settings.documentTitle };
+}
+
+QString describeDocumentTemplate(
+    const AppLocalizations &l10n, const DocumentTemplate &documentTemplate)
+{
+    const QuotePdfSettings &settings = documentTemplate.settings;
+    QStringList parts;
+    if (settings.defaultPricingMode == u"detailed"_s)
+        parts.append(texts::pdfPricingDetailed(l10n));
+    else if (settings.defaultPricingMode == u"total_only"_s)
+        parts.append(texts::pdfPricingTotalOnly(l10n));
+    else
+        parts.append(texts::pdfPricingPerArea(l10n));
+    if (settings.showQuantities)
+        parts.append(texts::pdfShowQuantities(l10n));
+    if (settings.showSignature)
+        parts.append(texts::pdfSignatureLine(l10n));
+    return parts.join(u" · "_s);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class AppLocalizations;
+struct DocumentTemplate;
+
+/// How one quote or invoice document is exported: its pricing mode ("detailed", "per_area" or
+/// "total_only"), quantities, signature line, title override, the project's pictures as extra
+/// pages, and whom it bills ("client" or "account").
+struct PdfExportChoices {
+    bool includeAttachments = false;
+    QString billToType = QStringLiteral("client");
+    QString pricingMode = QStringLiteral("total_only");
+    bool showQuantities = true;
+    bool showSignature = false;
+    std::optional<QString> documentTitle;
+
+    /// A field left unset keeps its value; an empty text counts as unset, except that an empty
+    /// title clears the title.
+    struct Changes {
+        std::optional<bool> includeAttachments;
+        std::optional<QString> billToType;
+        std::optional<QString> pricingMode;
+        std::optional<bool> showQuantities;
+        std::optional<bool> showSignature;
+        std::optional<QString> documentTitle;
+    };
+    [[nodiscard]] PdfExportChoices copyWith(const Changes &changes) const;
+    /// The template's look, billed to the client.
+    static PdfExportChoices fromTemplate(const DocumentTemplate &documentTemplate);
+    bool operator==(const PdfExportChoices &) const = default;
+};
+
+/// A template's summary beside its preset: "Total per Area · Show Quantities".
+QString describeDocumentTemplate(
+    const AppLocalizations &l10n, const DocumentTemplate &documentTemplate);

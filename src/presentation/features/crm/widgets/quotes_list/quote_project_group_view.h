@@ -1,0 +1,43 @@
+#pragma once
+
+#include "presentation/features/crm/widgets/quotes_list/quote_list_formats.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class AppLocalizations;
+class QGridLayout;
+
+/// One project's quotes on the quotes list: the client and project, the address, a tab per
+/// status with its count, and the chosen tab's cards in as many columns as fit.
+class QuoteProjectGroupView : public QWidget {
+    Q_OBJECT
+public:
+    QuoteProjectGroupView(const AppLocalizations &l10n, QuoteProjectGroup group,
+        std::optional<QString> status, const QuoteListFormats &formats, QWidget *parent = nullptr);
+
+    [[nodiscard]] int columns() const { return _columns; }
+
+signals:
+    /// A tab was tapped: its status, none for "All".
+    void statusChosen(const std::optional<QString> &status);
+    void quoteOpened(const Quote &quote);
+    void quoteMenuRequested(const Quote &quote, const QPoint &globalPosition);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildHeader(const AppLocalizations &l10n);
+    QWidget *buildTabs(const AppLocalizations &l10n);
+    void layOutCards();
+
+    QuoteProjectGroup _group;
+    std::optional<QString> _status;
+    QList<QWidget *> _cards;
+    QGridLayout *_grid = nullptr;
+    int _columns = 0;
+};

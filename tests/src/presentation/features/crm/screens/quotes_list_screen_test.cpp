@@ -1,0 +1,429 @@
+#include "../../../common/projects/crm_state_fixture.h"
+
+#include "core/storage/preferences_source.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/screens/quotes/quotes_list_screen.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_bulk_delete.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_list_card.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_view.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
+
+#include "../../../../core/providers/scratch_container.h"
+#include "core/navigation/router_of.h"
+#include "router/router.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/chip.h"
+#include "ui/inline_message.h"
+#include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace quoteslistscreentest {
+
+using crmstatetest::answer;
+
+Quote listQuote(const QString &id, const QString &projectId, QuoteStatus status,
+    const QString &created, double total = 100)
+{
+    Quote quote;
+    quote.id = id;
+    quote.projectId = projectId;
+    quote.number = u"Q-"_s + id;
+    quote.status = status;
+    quote.total = total;
+    quote.createdAt = DateTime::parse(created);
+    if (!projectId.isEmpty()) {
+        Project project;
+        project.id = projectId;
+        project.title = u"Kitchen "_s + projectId;
+        quote.project = project;
+    }
+    return quote;
+}
+
+QStringList idsOf(const QList<Quote> &quotes)
+{
+    QStringList ids;
+    for (const Quote &quote : quotes)
+        ids.append(quote.id);
+    return ids;
+}
+
+AuthCompany quotesCompany(bool mayEdit)
+{
+    AuthCompany company;
+    company.id = u"1"_s;
+    company.userRole = u"member"_s;
+    company.userPermissions = PermissionMap { { u"crm.view_quotes"_s, true },
+        { u"crm.edit_quotes"_s, mayEdit }, { u"pricing.view_prices"_s, true } };
+    return company;
+}
+
+/// The quotes list inside a router of its own, with the quote's page and the quote form as plain
+/// pages above it, over scripted CRM data and scratch preferences.
+class QuotesListScreenTest : public crmstatetest::CrmStateTest {
+protected:
+    QuotesListScreenTest()
+    {
+        container.overrideWithValue(preferencesSourceProvider, preferences.source());
+        container.overrideWithValue(
+            signedInCompanyProvider, std::optional<AuthCompany>(quotesCompany(true)));
+    }
+    ~QuotesListScreenTest() override
+    {
+        testsupport::runQueuedWork();
+        testsupport::waitUntil([&] { return !container.read(quotesProvider).isLoading(); });
+        testsupport::runQueuedWork();
+        router.reset();
+        window.reset();
+    }
+
+    void setQuotes(const QList<Quote> &quotes, bool truncated = false)
+    {
+        source->script("getQuotes", { answer(QuoteList { quotes, truncated }) });
+    }
+
+    void open(const QString &location = u"/quotes"_s, int width = 1280)
+    {
+        router::RouterOptions options;
+        options.initialLocation = location;
+        state::Container *scope = &container;
+        const auto plain = [](const router::RouteState &) { return new QWidget; };
+        std::vector<router::Route> routes;
+        router::Route list;
+        list.path = u"/quotes"_s;
+        list.builder = [scope](const router::RouteState &state) {
+            const QString projectId = state.queryParameters.value(u"projectId"_s);
+            return new QuotesListScreen(*scope,
+                { .projectId = projectId.isEmpty() ? std::nullopt : std::optional(projectId) });
+        };
+        router::Route detail;
+        detail.path = u"detail/:id"_s;
+        detail.builder = plain;
+        list.routes.push_back(detail);
+        routes.push_back(list);
+        router::Route create;
+        create.path = u"/quotes/create"_s;
+        create.builder = plain;
+        routes.push_back(create);
+        window = std::make_unique<QWidget>();
+        new LocalizationScope(window.get(), QLocale(QLocale::English));
+        router = std::make_unique<router::Router>(std::move(routes), options);
+        attachRouter(*router);
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(router->view());
+        window->resize(width, 720);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        screen = qobject_cast<QuotesListScreen *>(router->currentPage());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto value = container.read(quotesProvider);
+            return source->count(u"getQuotes"_s) > 0 && !value.isLoading();
+        }));
+        testsupport::runQueuedWork();
+    }
+
+    void useCards()
+    {
+        container.notifier(screenViewPreferencesProvider)
+            ->setListMode(ListViewScreen::quotes, ListViewMode::cards);
+        testsupport::runQueuedWork();
+    }
+
+    template <typename T> T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+    template <typename T> QList<T *> visible(const QString &name) const
+    {
+        QList<T *> shown;
+        for (T *each : window->findChildren<T *>(name)) {
+            if (each->isVisible())
+                shown.append(each);
+        }
+        return shown;
+    }
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    /// The first shown widget of that name, once the table has built its rows.
+    template <typename T> T *firstShown(const QString &name) const
+    {
+        T *found = nullptr;
+        testsupport::waitUntil([&] {
+            const QList<T *> shown = visible<T>(name);
+            found = shown.isEmpty() ? nullptr : shown.first();
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /// Chooses "Delete Selected" in the bulk menu and confirms it.
+    void chooseBulkDelete()
+    {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"delete"_s)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+        QWidget *menu = find<QWidget>(u"quotesBulkMenu"_s);
+        ASSERT_TRUE(menu);
+        QWidget *chip = menu->findChild<ui::Chip *>();
+        ASSERT_TRUE(chip);
+        click(chip);
+    }
+
+    providertest::ScratchPreferences preferences;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<router::Router> router;
+    QuotesListScreen *screen = nullptr;
+};
+
+// Ticking rows starts the selection with its bars; a bulk delete of three where the backend
+// refuses one reports "2 ✓  •  1 ✕", ends the selection and lists what the backend holds.
+TEST_F(QuotesListScreenTest, BulkDeleteReportsWhatFailedAndEndsTheSelection)
+{
+    const QList<Quote> all { listQuote(
+                                 u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-01T10:00:00Z"_s),
+        listQuote(u"2"_s, u"p1"_s, QuoteStatus::Sent, u"2025-03-02T10:00:00Z"_s),
+        listQuote(u"3"_s, u"p2"_s, QuoteStatus::Draft, u"2025-03-03T10:00:00Z"_s) };
+    setQuotes(all);
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<VirtualTable>(u"quotesTable"_s); }));
+    EXPECT_FALSE(find<QWidget>(u"quotesSelectionBar"_s));
+
+    ASSERT_TRUE(firstShown<ui::Checkbox>(u"rowCheckbox"_s));
+    EXPECT_EQ(visible<ui::Checkbox>(u"rowCheckbox"_s).size(), 3);
+    click(firstShown<ui::Checkbox>(u"rowCheckbox"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quotesBulkBar"_s); }));
+    EXPECT_EQ(screen->selection().ids.size(), 1);
+    ASSERT_TRUE(firstShown<ui::Checkbox>(u"rowCheckbox"_s));
+    click(firstShown<ui::Checkbox>(u"rowCheckbox"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->selection().selectionMode; }));
+
+    ASSERT_TRUE(firstShown<ui::Checkbox>(u"selectAllCheckbox"_s));
+    click(firstShown<ui::Checkbox>(u"selectAllCheckbox"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->selection().ids.size() == 3; }));
+    source->script("deleteQuote",
+        { answer(true), crmstatetest::failure(u"Locked by an order"_s), answer(true) });
+    setQuotes({ all.at(1) });
+    chooseBulkDelete();
+    ui::SnackBar *bar = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (bar = ui::SnackBar::current(screen)); }));
+    EXPECT_EQ(bar->message(), u"2 ✓  •  1 ✕"_s);
+    EXPECT_EQ(source->count(u"deleteQuote"_s), 3);
+    EXPECT_FALSE(screen->selection().selectionMode);
+    EXPECT_TRUE(screen->selection().ids.isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return idsOf(container.read(quotesProvider).valueOr({})) == QStringList { u"2"_s };
+    }));
+}
+
+// Cards group by project in the list's order, accepted first inside a group; a status tab shows
+// only its quotes and stays chosen across a reload.
+TEST_F(QuotesListScreenTest, CardsGroupByProjectAndATabNarrowsItsGroup)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s),
+        listQuote(u"2"_s, u"p2"_s, QuoteStatus::Sent, u"2025-03-04T10:00:00Z"_s),
+        listQuote(u"3"_s, u"p1"_s, QuoteStatus::Accepted, u"2025-03-01T10:00:00Z"_s),
+        listQuote(u"4"_s, {}, QuoteStatus::Draft, u"2025-03-02T10:00:00Z"_s) });
+    open();
+    useCards();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
+    QStringList groups;
+    for (auto *group : window->findChildren<QuoteProjectGroupView *>())
+        groups.append(group->objectName());
+    EXPECT_EQ(groups, (QStringList { u"quoteGroup_p1"_s, u"quoteGroup_p2"_s, u"quoteGroup_"_s }));
+    QStringList p1Cards;
+    for (auto *card : find<QWidget>(u"quoteGroup_p1"_s)->findChildren<QuoteListCard *>())
+        p1Cards.append(card->objectName());
+    EXPECT_EQ(p1Cards, (QStringList { u"quote_3"_s, u"quote_1"_s }));
+
+    click(find<QWidget>(u"quoteGroup_p1"_s)->findChild<QWidget *>(u"quoteGroupTab_draft"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *group = find<QWidget>(u"quoteGroup_p1"_s);
+        return group && group->findChildren<QuoteListCard *>().size() == 1;
+    }));
+    EXPECT_TRUE(find<QWidget>(u"quoteGroup_p1"_s)->findChild<QWidget *>(u"quote_1"_s));
+    EXPECT_EQ(find<QWidget>(u"quoteGroup_p2"_s)->findChildren<QuoteListCard *>().size(), 1);
+    container.invalidate(quotesProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) >= 3; }));
+    testsupport::runQueuedWork();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
+    EXPECT_EQ(find<QWidget>(u"quoteGroup_p1"_s)->findChildren<QuoteListCard *>().size(), 1);
+}
+
+// A listing cut short by the backend says so, with the number read; a whole one says nothing.
+TEST_F(QuotesListScreenTest, AListCutShortSaysHowManyQuotesItHolds)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) }, true);
+    open();
+    auto *notice = find<ui::InlineMessage>(u"quotesTruncated"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->message().contains(u"first 1 quotes"_s)) << notice->message().toStdString();
+
+    setQuotes({ listQuote(u"2"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-06T10:00:00Z"_s) });
+    container.invalidate(quotesProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notice->isVisible(); }));
+}
+
+// With no quotes and no filter there is no search panel and the empty view offers a new quote
+// and the quick estimate; a filter that matches nothing keeps the panel and offers to clear it.
+TEST_F(QuotesListScreenTest, EmptyListsOfferWhatFitsTheFilter)
+{
+    setQuotes({});
+    open(u"/quotes?projectId=p7"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !visible<EmptyState>({}).isEmpty(); }));
+    EXPECT_FALSE(find<QWidget>(u"quoteSearchPanel"_s)->isVisible());
+    const EmptyStateOptions unfiltered = visible<EmptyState>({}).first()->options();
+    EXPECT_EQ(unfiltered.actionLabel, u"New Quote"_s);
+    EXPECT_EQ(unfiltered.secondaryActionLabel, u"Quick estimate"_s);
+    unfiltered.onAction();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return router->state().location() == u"/quotes/create?projectId=p7"_s; }));
+    router->pop();
+
+    setQuotes({ listQuote(u"1"_s, u"p7"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
+    container.invalidate(quotesProvider);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return find<QWidget>(u"quoteStatusChip_sent"_s)->isVisible(); }));
+    setQuotes({});
+    click(find<QWidget>(u"quoteStatusChip_sent"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->filter().status == u"sent"_s; }));
+    EXPECT_TRUE(source->calls.contains(u"getQuotes sent"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto shown = visible<EmptyState>({});
+        return !shown.isEmpty() && shown.first()->options().actionLabel == u"Clear Filters"_s;
+    }));
+    EXPECT_TRUE(find<QWidget>(u"quoteSearchPanel"_s)->isVisible());
+    visible<EmptyState>({}).first()->options().onAction();
+    EXPECT_EQ(screen->filter(), QuotesFilter {});
+    EXPECT_EQ(container.notifier(quotesProvider)->projectId(), u"p7"_s);
+}
+
+struct MenuCase {
+    const char *name;
+    QuoteStatus status;
+    bool tabsFit;
+    bool mayDelete;
+    QStringList values;
+};
+
+class QuoteMenuEntries : public testing::TestWithParam<MenuCase> { };
+
+// Internal acceptance only for a draft or sent quote and a member who may delete; tabs only when
+// they fit; deletion last, for that member only.
+TEST_P(QuoteMenuEntries, OfferWhatTheQuoteAndTheMemberAllow)
+{
+    const MenuCase &c = GetParam();
+    Quote quote;
+    quote.status = c.status;
+    QStringList values;
+    for (const QuoteMenuEntry &entry :
+        quoteMenuEntries(AppLocalizations(u"en"_s), c.tabsFit, c.mayDelete, quote))
+        values.append(entry.value);
+    EXPECT_EQ(values, c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuoteMenuEntries,
+    testing::Values(MenuCase { "sentEditorWide", QuoteStatus::Sent, true, true,
+                        { u"open"_s, u"accept"_s, u"open_tab"_s, u"email"_s, u"share"_s, u"pdf"_s,
+                            u"delete"_s } },
+        MenuCase { "draftEditorNarrow", QuoteStatus::Draft, false, true,
+            { u"open"_s, u"accept"_s, u"email"_s, u"share"_s, u"pdf"_s, u"delete"_s } },
+        MenuCase { "acceptedEditor", QuoteStatus::Accepted, false, true,
+            { u"open"_s, u"email"_s, u"share"_s, u"pdf"_s, u"delete"_s } },
+        MenuCase { "sentViewer", QuoteStatus::Sent, true, false,
+            { u"open"_s, u"open_tab"_s, u"email"_s, u"share"_s, u"pdf"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ColumnCase {
+    int width;
+    int cards;
+    int columns;
+};
+
+class QuoteCardColumns : public testing::TestWithParam<ColumnCase> { };
+
+TEST_P(QuoteCardColumns, FollowTheWidthAndNeverExceedTheCards)
+{
+    EXPECT_EQ(quoteCardColumns(GetParam().width, GetParam().cards), GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, QuoteCardColumns,
+    testing::Values(ColumnCase { 1300, 3, 3 }, ColumnCase { 1300, 9, 4 }, ColumnCase { 1200, 5, 4 },
+        ColumnCase { 1199, 5, 3 }, ColumnCase { 899, 5, 2 }, ColumnCase { 599, 5, 1 },
+        ColumnCase { 1300, 1, 1 }, ColumnCase { 1300, 0, 1 }));
+
+TEST(QuoteProjectGroups, MissingCreationTimesCountAsTheYear2000)
+{
+    Quote undated = listQuote(u"u"_s, u"p"_s, QuoteStatus::Draft, u"2025-01-01T00:00:00Z"_s);
+    undated.createdAt.reset();
+    const QList<QuoteProjectGroup> groups = groupQuotesByProject(
+        { undated, listQuote(u"old"_s, u"p"_s, QuoteStatus::Sent, u"2001-01-01T00:00:00Z"_s) });
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(idsOf(groups.first().quotes), (QStringList { u"old"_s, u"u"_s }));
+    EXPECT_EQ(idsOf(visibleGroupQuotes(groups.first(), u"sent"_s)), QStringList { u"old"_s });
+}
+
+struct BulkMessageCase {
+    const char *name;
+    BulkDeleteResult result;
+    BulkDeleteMessageKind kind;
+    const char *text;
+};
+
+class QuoteBulkDeleteMessage : public testing::TestWithParam<BulkMessageCase> { };
+
+TEST_P(QuoteBulkDeleteMessage, TellsTheOutcome)
+{
+    const BulkMessageCase &c = GetParam();
+    const BulkDeleteMessage message = quoteBulkDeleteMessage(c.result, AppLocalizations(u"en"_s));
+    EXPECT_EQ(message.kind, c.kind);
+    EXPECT_EQ(message.text, QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuoteBulkDeleteMessage,
+    testing::Values(BulkMessageCase { "allDeleted", { .ok = 3 }, BulkDeleteMessageKind::success,
+                        "Quote deleted!" },
+        BulkMessageCase { "cancelledAfterTwo", { .cancelled = true, .ok = 2 },
+            BulkDeleteMessageKind::success, "Quote deleted!" },
+        BulkMessageCase {
+            "someFailed", { .fail = 1, .ok = 4 }, BulkDeleteMessageKind::warning, "4 ✓  •  1 ✕" },
+        BulkMessageCase { "allFailedWithoutError", { .fail = 2 }, BulkDeleteMessageKind::error,
+            "Failed to delete quotes" },
+        BulkMessageCase { "allFailedWithError",
+            { .fail = 1, .lastError = std::make_exception_ptr(AppException(u"Locked"_s, 422)) },
+            BulkDeleteMessageKind::error, "Locked" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace quoteslistscreentest
