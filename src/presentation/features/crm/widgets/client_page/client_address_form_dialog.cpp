@@ -361,12 +361,5 @@ QCoro::Task<> ClientAddressFormDialog::send(AddressFormValues values)
         scope->invalidate(clientAddressesProvider(clientId));
     if (!self)
         co_return;
-    setSaving(false);
-    if (failure) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(
-        parentWidget(), adding ? texts::addressCreated(l10n) : texts::addressUpdated(l10n));
-    accept();
+    finishSave(failure, adding ? texts::addressCreated(l10n) : texts::addressUpdated(l10n));
 }

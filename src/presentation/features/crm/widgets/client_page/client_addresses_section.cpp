@@ -20,6 +20,7 @@
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_client_sections.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -30,18 +31,17 @@
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QVBoxLayout>
@@ -98,38 +98,6 @@ QString addressLoadFailure(const std::exception_ptr &failure)
         return describeFailure(failure);
     }
 }
-
-QLabel *addressLine(const QString &text, bool muted = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (muted)
-        keepMutedText(label);
-    return label;
-}
-
-/// A panel that runs an action when clicked.
-class ClickablePanel : public QWidget {
-public:
-    explicit ClickablePanel(std::function<void()> onClick)
-        : _onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_StyledBackground);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onClick();
-        QWidget::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> _onClick;
-};
 
 } // namespace
 
@@ -189,19 +157,11 @@ ClientAddressesSection::~ClientAddressesSection() = default;
 void ClientAddressesSection::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (_content) {
-        _body->removeWidget(_content);
-        _content->deleteLater();
-    }
-    _content = new QWidget;
-    auto *layout = new QVBoxLayout(_content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    _body->addWidget(_content);
+    QVBoxLayout *layout = renewCardContent(_body, _content);
     const auto addresses = _scope.read(clientAddressesProvider(_clientId));
     if (addresses.hasError() && !addresses.hasValue()) {
-        auto *error
-            = addressLine(texts::clientAddressesError(l10n, addressLoadFailure(addresses.error())));
+        auto *error = clientPageLine(
+            texts::clientAddressesError(l10n, addressLoadFailure(addresses.error())));
         error->setObjectName(u"clientAddressesError"_s);
         error->setAlignment(Qt::AlignCenter);
         layout->addWidget(error);
@@ -239,7 +199,7 @@ void ClientAddressesSection::render()
 QWidget *ClientAddressesSection::addressTile(const Address &address)
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *tile = new ClickablePanel([this, address] { showAddressForm(address); });
+    auto *tile = new ClickableRow([this, address] { showAddressForm(address); });
     tile->setObjectName(u"clientAddress_"_s + address.id);
     const ui::Theme &theme = ui::theme();
     QPalette palette = tile->palette();
@@ -255,7 +215,7 @@ QWidget *ClientAddressesSection::addressTile(const Address &address)
     lines->setSpacing(2);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(6);
-    auto *title = addressLine(addressTileTitle(address, l10n));
+    auto *title = clientPageLine(addressTileTitle(address, l10n));
     title->setObjectName(u"clientAddressTitle"_s);
     title->setFont(theme.font(theme.text.titleSmall));
     titleRow->addWidget(title);
@@ -272,12 +232,12 @@ QWidget *ClientAddressesSection::addressTile(const Address &address)
     }
     titleRow->addStretch(1);
     lines->addLayout(titleRow);
-    lines->addWidget(addressLine(address.displayAddress(), true));
+    lines->addWidget(clientPageLine(address.displayAddress(), true));
     if (hasAddressText(address.contactName)) {
         QString contact = *address.contactName;
         if (hasAddressText(address.contactPhone))
             contact += u" · "_s + *address.contactPhone;
-        lines->addWidget(addressLine(contact, true));
+        lines->addWidget(clientPageLine(contact, true));
     }
     layout->addLayout(lines, 1);
     auto *more = new ui::IconButton(u"more_vert"_s);
@@ -296,12 +256,12 @@ QWidget *ClientAddressesSection::jobSites(const QList<JobSiteAddress> &sites)
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(4);
-    auto *heading = addressLine(texts::jobSiteAddress(l10n).toUpper(), true);
+    auto *heading = clientPageLine(texts::jobSiteAddress(l10n).toUpper(), true);
     heading->setFont(ui::theme().font(ui::theme().text.labelSmall));
     layout->addWidget(heading);
     for (const JobSiteAddress &site : sites) {
         const QString projectId = site.projectId;
-        auto *row = new ClickablePanel([this, projectId] {
+        auto *row = new ClickableRow([this, projectId] {
             if (router::Router *router = routerOf(this))
                 pushPage(*router, locationOf(routeids::projectDetail, { { u"id", projectId } }));
         });
@@ -312,9 +272,9 @@ QWidget *ClientAddressesSection::jobSites(const QList<JobSiteAddress> &sites)
             Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(addressLine(site.address));
+        texts->addWidget(clientPageLine(site.address));
         if (!site.label.isEmpty())
-            texts->addWidget(addressLine(site.label, true));
+            texts->addWidget(clientPageLine(site.label, true));
         line->addLayout(texts, 1);
         layout->addWidget(row);
     }
@@ -329,19 +289,13 @@ void ClientAddressesSection::showAddressForm(std::optional<Address> address)
 void ClientAddressesSection::showAddressMenu(const Address &address, QWidget *anchor)
 {
     const AppLocalizations l10n = pageTexts(this);
-    ui::PopupMenu menu(this);
-    menu.setObjectName(u"clientAddressActions"_s);
-    menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    QList<RecordMenuEntry> entries { { u"edit"_s, texts::edit(l10n), u"edit"_s } };
     if (!address.isPrimary)
-        menu.addItem(u"star"_s, texts::setPrimary(l10n), u"set_primary"_s);
+        entries.append({ u"star"_s, texts::setPrimary(l10n), u"set_primary"_s });
     if (!address.isBilling)
-        menu.addItem(u"receipt"_s, texts::setAsBilling(l10n), u"set_billing"_s);
-    menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
-    const std::optional<QVariant> chosen
-        = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    if (!chosen)
-        return;
-    const QString value = chosen->toString();
+        entries.append({ u"receipt"_s, texts::setAsBilling(l10n), u"set_billing"_s });
+    entries.append({ u"delete"_s, texts::delete_(l10n), u"delete"_s, true });
+    const QString value = chooseRecordAction(anchor, u"clientAddressActions"_s, entries);
     if (value == u"edit")
         showAddressForm(address);
     else if (value == u"set_primary")

@@ -215,12 +215,5 @@ QCoro::Task<> ClientContactFormDialog::send(ContactFields fields)
         onSaved();
     if (!self)
         co_return;
-    setSaving(false);
-    if (failure) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(
-        parentWidget(), adding ? texts::contactCreated(l10n) : texts::contactUpdated(l10n));
-    accept();
+    finishSave(failure, adding ? texts::contactCreated(l10n) : texts::contactUpdated(l10n));
 }

@@ -29,6 +29,7 @@
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/providers/contacts_notifiers.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -37,7 +38,6 @@
 #include "ui/button.h"
 #include "ui/divider.h"
 #include "ui/icon_button.h"
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -54,16 +54,6 @@ namespace {
 bool isSet(const std::optional<QString> &value)
 {
     return value && !value->isEmpty();
-}
-
-QLabel *contactLine(const QString &text, bool muted = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (muted)
-        keepMutedText(label);
-    return label;
 }
 
 /// The first of the contact's phones that holds a text: cell, phone, second phone.
@@ -123,7 +113,7 @@ QWidget *ClientContactsCard::buildClientLines()
     layout->setSpacing(8);
     // A second phone alone gives no way to reach the client worth showing.
     if (!isSet(_client.email) && !isSet(_client.phone) && !isSet(_client.cell)) {
-        auto *none = contactLine(texts::noContactInfo(l10n), true);
+        auto *none = clientPageLine(texts::noContactInfo(l10n), true);
         none->setObjectName(u"clientNoContactInfo"_s);
         layout->addWidget(none);
         layout->addSpacing(4);
@@ -159,18 +149,10 @@ QWidget *ClientContactsCard::buildClientLines()
 void ClientContactsCard::renderContacts()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (_contactList) {
-        _contacts->removeWidget(_contactList);
-        _contactList->deleteLater();
-    }
-    _contactList = new QWidget;
-    auto *layout = new QVBoxLayout(_contactList);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    _contacts->addWidget(_contactList);
+    QVBoxLayout *layout = renewCardContent(_contacts, _contactList);
     const auto contacts = _scope.read(clientContactsCrudProvider(_client.id));
     if (contacts.hasError() && !contacts.hasValue()) {
-        auto *error = contactLine(texts::clientPageError(l10n));
+        auto *error = clientPageLine(texts::clientPageError(l10n));
         error->setObjectName(u"clientContactsError"_s);
         error->setAlignment(Qt::AlignCenter);
         layout->addWidget(error);
@@ -206,7 +188,7 @@ QWidget *ClientContactsCard::contactRow(const Contact &contact)
     lines->setSpacing(2);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    auto *name = contactLine(contact.displayName());
+    auto *name = clientPageLine(contact.displayName());
     name->setFont(ui::theme().font(ui::theme().text.titleSmall));
     titleRow->addWidget(name);
     if (contact.isPrimary) {
@@ -218,11 +200,11 @@ QWidget *ClientContactsCard::contactRow(const Contact &contact)
     titleRow->addStretch(1);
     lines->addLayout(titleRow);
     if (isSet(contact.title))
-        lines->addWidget(contactLine(*contact.title, true));
+        lines->addWidget(clientPageLine(*contact.title, true));
     if (contact.hasEmail())
-        lines->addWidget(contactLine(*contact.email));
+        lines->addWidget(clientPageLine(*contact.email));
     if (contact.hasPhone())
-        lines->addWidget(contactLine(firstContactPhone(contact)));
+        lines->addWidget(clientPageLine(firstContactPhone(contact)));
     layout->addLayout(lines, 1);
     auto *more = new ui::IconButton(u"more_vert"_s);
     more->setObjectName(u"clientContactMenu"_s);
@@ -235,17 +217,11 @@ QWidget *ClientContactsCard::contactRow(const Contact &contact)
 void ClientContactsCard::showContactMenu(const Contact &contact, QWidget *anchor)
 {
     const AppLocalizations l10n = pageTexts(this);
-    ui::PopupMenu menu(this);
-    menu.setObjectName(u"clientContactActions"_s);
-    menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    QList<RecordMenuEntry> entries { { u"edit"_s, texts::edit(l10n), u"edit"_s } };
     if (!contact.isPrimary)
-        menu.addItem(u"star"_s, texts::setPrimary(l10n), u"set_primary"_s);
-    menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
-    const std::optional<QVariant> chosen
-        = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    if (!chosen)
-        return;
-    const QString value = chosen->toString();
+        entries.append({ u"star"_s, texts::setPrimary(l10n), u"set_primary"_s });
+    entries.append({ u"delete"_s, texts::delete_(l10n), u"delete"_s, true });
+    const QString value = chooseRecordAction(anchor, u"clientContactActions"_s, entries);
     if (value == u"edit")
         showContactForm(contact);
     else if (value == u"set_primary")

@@ -12,6 +12,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -48,14 +49,7 @@ ClientEmailLogSection::~ClientEmailLogSection() = default;
 void ClientEmailLogSection::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (_content) {
-        _body->removeWidget(_content);
-        _content->deleteLater();
-    }
-    _content = new QWidget;
-    auto *layout = new QVBoxLayout(_content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    _body->addWidget(_content);
+    QVBoxLayout *layout = renewCardContent(_body, _content);
     const auto logs = _scope.read(clientEmailLogsProvider(_clientId));
     if (logs.hasError() && !logs.hasValue()) {
         auto *error = new QLabel(texts::clientPageError(l10n));

@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/providers/projects_provider.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 #include "presentation/features/crm/widgets/client_page/expandable_project_card.h"
 
 #include "router/router.h"
@@ -69,15 +70,8 @@ ClientProjectsSection::~ClientProjectsSection() = default;
 void ClientProjectsSection::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (_content) {
-        _body->removeWidget(_content);
-        _content->deleteLater();
-    }
-    _content = new QWidget;
-    auto *layout = new QVBoxLayout(_content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *layout = renewCardContent(_body, _content);
     layout->setSpacing(0);
-    _body->addWidget(_content);
     const auto projects
         = _scope.read(projectsListProvider(ProjectsListKey { .clientId = _clientId }));
     if (projects.hasError() && !projects.hasValue()) {

@@ -1,8 +1,10 @@
 #include "presentation/features/crm/widgets/client_page/client_record_dialog.h"
 
+#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/button.h"
@@ -52,6 +54,17 @@ void ClientRecordDialog::setSaving(bool saving)
     _cancel->setEnabled(!saving);
     _save->setEnabled(!saving);
     _loader->setVisible(saving);
+}
+
+void ClientRecordDialog::finishSave(const std::exception_ptr &failure, const QString &success)
+{
+    setSaving(false);
+    if (failure) {
+        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        return;
+    }
+    SnackBarHelper::showSuccess(parentWidget(), success);
+    accept();
 }
 
 QRect ClientRecordDialog::surfaceGeometry(const QSize &overlay) const

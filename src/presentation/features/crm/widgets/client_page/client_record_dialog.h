@@ -2,6 +2,7 @@
 
 #include "ui/dialog.h"
 
+#include <exception>
 #include <functional>
 
 class AppLoader;
@@ -29,6 +30,8 @@ protected:
     /// Where the form goes; call once.
     void setForm(QWidget *form);
     void setSaving(bool saving);
+    /// Ends a save: the failure's message with the form kept, or `success` and the closing.
+    void finishSave(const std::exception_ptr &failure, const QString &success);
     QRect surfaceGeometry(const QSize &overlay) const override;
 
 private:

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+/// A plain-text, wrapping line of a client page card, muted when asked.
+[[nodiscard]] QLabel *clientPageLine(const QString &text, bool muted = false);
+
+/// Replaces the card's previous content in `body` by a new, empty one and gives its layout.
+QVBoxLayout *renewCardContent(QVBoxLayout *body, QWidget *&content);
+
+/// One entry of a record's action menu.
+struct RecordMenuEntry {
+    QString icon;
+    QString label;
+    QString value;
+    bool destructive = false;
+};
+
+/// Opens the record's action menu below `anchor`; the picked entry's value, or empty.
+[[nodiscard]] QString chooseRecordAction(
+    QWidget *anchor, const QString &menuName, const QList<RecordMenuEntry> &entries);
