@@ -6,12 +6,14 @@ ClickableRow::ClickableRow(std::function<void()> onClick, QWidget *parent)
     : QWidget(parent)
     , _onClick(std::move(onClick))
 {
-    setCursor(Qt::PointingHandCursor);
+    if (_onClick)
+        setCursor(Qt::PointingHandCursor);
 }
 
 void ClickableRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (_onClick && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         _onClick();
     QWidget::mouseReleaseEvent(event);
 }

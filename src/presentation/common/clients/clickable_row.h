@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/// A row the mouse picks as a whole, not only through its controls.
+/// A row the mouse picks as a whole, not only through its controls; none without an action.
 class ClickableRow : public QWidget {
     Q_OBJECT
 public:

@@ -199,13 +199,9 @@ void ClientAddressesSection::render()
 QWidget *ClientAddressesSection::addressTile(const Address &address)
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *tile = new ClickableRow([this, address] { showAddressForm(address); });
+    auto *tile = new TintedRow([this, address] { showAddressForm(address); }, 0.5);
     tile->setObjectName(u"clientAddress_"_s + address.id);
     const ui::Theme &theme = ui::theme();
-    QPalette palette = tile->palette();
-    palette.setColor(QPalette::Window, theme.colors.surfaceContainerLow);
-    tile->setPalette(palette);
-    tile->setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(tile);
     layout->setContentsMargins(12, 10, 4, 10);
     layout->setSpacing(12);

@@ -3,8 +3,10 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/popup_menu.h"
+#include "ui/theme.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 QLabel *clientPageLine(const QString &text, bool muted)
@@ -45,4 +47,22 @@ QString chooseRecordAction(
     const std::optional<QVariant> chosen
         = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
     return chosen ? chosen->toString() : QString();
+}
+
+TintedRow::TintedRow(std::function<void()> onClick, qreal opacity, int radius, QWidget *parent)
+    : ClickableRow(std::move(onClick), parent)
+    , _opacity(opacity)
+    , _radius(radius)
+{ }
+
+void TintedRow::paintEvent(QPaintEvent *)
+{
+    // The colour is read at each paint, so the panel follows a change of theme.
+    QColor tint = ui::theme().colors.surfaceContainerHighest;
+    tint.setAlphaF(tint.alphaF() * _opacity);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawRoundedRect(rect(), _radius, _radius);
 }

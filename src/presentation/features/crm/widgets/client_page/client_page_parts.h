@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/common/clients/clickable_row.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,3 +26,18 @@ struct RecordMenuEntry {
 /// Opens the record's action menu below `anchor`; the picked entry's value, or empty.
 [[nodiscard]] QString chooseRecordAction(
     QWidget *anchor, const QString &menuName, const QList<RecordMenuEntry> &entries);
+
+/// A clickable row on a rounded panel of the current theme's tinted surface, at `opacity`.
+class TintedRow : public ClickableRow {
+    Q_OBJECT
+public:
+    TintedRow(std::function<void()> onClick, qreal opacity = 1.0, int radius = 8,
+        QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal _opacity;
+    int _radius;
+};

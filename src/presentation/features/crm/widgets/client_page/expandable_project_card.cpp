@@ -26,6 +26,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 
 #include "router/router.h"
@@ -140,7 +141,7 @@ QWidget *childSection(const QString &icon, const QString &title,
     QFont font = theme.font(theme.text.labelSmall);
     font.setBold(true);
     headingLabel->setFont(font);
-    setTextColor(headingLabel, theme.colors.primary);
+    keepAccentText(headingLabel, theme.colors.primary);
     header->addWidget(headingLabel, 1);
     layout->addLayout(header);
     if (records.hasValue()) {
@@ -195,12 +196,8 @@ QWidget *ExpandableProjectCard::buildSummary()
     auto *row = new QHBoxLayout(summary);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
-    auto *picture = new QWidget;
+    auto *picture = new TintedRow({});
     picture->setFixedSize(100, 80);
-    picture->setAutoFillBackground(true);
-    QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, theme.colors.surfaceContainerHighest);
-    picture->setPalette(palette);
     auto *inPicture = new QHBoxLayout(picture);
     QColor iconColour = theme.colors.onSurfaceVariant;
     iconColour.setAlphaF(0.5);
@@ -265,16 +262,8 @@ QWidget *ExpandableProjectCard::buildExpander()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
     const ui::Theme &theme = ui::theme();
-    auto *bar = new QWidget;
+    auto *bar = new TintedRow([this] { toggle(); }, 0.5, 0);
     bar->setObjectName(u"clientProjectExpander"_s);
-    bar->setCursor(Qt::PointingHandCursor);
-    bar->installEventFilter(this);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    QColor tint = theme.colors.surfaceContainerHighest;
-    tint.setAlphaF(0.5);
-    palette.setColor(QPalette::Window, tint);
-    bar->setPalette(palette);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 6, 0, 6);
     row->addStretch(1);
@@ -283,7 +272,7 @@ QWidget *ExpandableProjectCard::buildExpander()
     auto *label = projectCardLine(_expanded ? texts::hideDetails(l10n) : texts::showDetails(l10n));
     label->setObjectName(u"clientProjectExpanderText"_s);
     label->setFont(theme.font(theme.text.labelMedium));
-    setTextColor(label, theme.colors.primary);
+    keepAccentText(label, theme.colors.primary);
     row->addWidget(label);
     row->addStretch(1);
     return bar;
@@ -299,8 +288,6 @@ bool ExpandableProjectCard::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == _summary && _onTap)
             _onTap();
-        else if (watched == _expander)
-            toggle();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -334,4 +334,27 @@ TEST_F(ClientPageCards, WithoutAnEmailThePortalButtonsStayOff)
         EXPECT_FALSE(shownChild<QAbstractButton>(name)->isEnabled()) << name.toStdString();
 }
 
+TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
+{
+    const QString id = createClient(
+        Json { { "name", "Blue Oak" }, { "email", "blue@oak.io" }, { "phone", "5125550100" } });
+    call("POST", u"/clients/"_s + id + u"/contacts"_s,
+        Json { { "first_name", "Carla" }, { "title", "Buyer" }, { "is_primary", true } });
+    call("POST", u"/addresses"_s,
+        Json { { "client_id", id.toStdString() }, { "address_line_1", "9 Pine Rd" },
+            { "city", "Austin" }, { "is_billing", true } });
+    call("POST", u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", id.toStdString() },
+            { "address", "4 Birch Ln" } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
+        window->resize(1000, 1600);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientJobSites"); }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(u"client-page-"_s + QString::fromLatin1(language));
+    }
+}
+
 } // namespace clientpagecardstest
