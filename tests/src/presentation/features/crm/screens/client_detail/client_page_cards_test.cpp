@@ -353,6 +353,7 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
         ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientJobSites"); }));
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        EXPECT_TRUE(testsupport::waitUntil([this] { return shown("clientEmailLogEmpty"); }));
         render(u"client-page-"_s + QString::fromLatin1(language));
     }
 }
