@@ -72,7 +72,12 @@ Response ClientAddresses::add(std::int64_t companyId, const Json &body)
     reader.requiredText("address_line_1", 500);
     reader.throwIfFailed();
     const RecordScope scope { companyId, kClientAddressCollection, *clientId };
-    const Json saved = _records.insert(scope, body);
+    // The address names its owner either way, as the client reads it.
+    Json address = body;
+    address.erase("client_id");
+    address["addressable_type"] = "client";
+    address["addressable_id"] = std::to_string(*clientId);
+    const Json saved = _records.insert(scope, address);
     keepFlagsUnique(scope, saved);
     return Response::ok(saved, 201);
 }

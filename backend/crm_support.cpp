@@ -38,6 +38,13 @@ std::optional<Response> CrmSupport::handle(
             throw ApiError::notFound();
         return setPrimaryContact(requireCompany(session), *clientId, *contactId);
     }
+    if (path.size() == 3 && path.at(0) == u"clients" && path.at(2) == u"contacts"
+        && request.method == "GET") {
+        const auto clientId = parseId(path.at(1));
+        if (!clientId)
+            throw ApiError::notFound();
+        return clientContacts(requireCompany(session), *clientId, request);
+    }
     if (path.size() == 2 && path.at(0) == u"project-types" && path.at(1) == u"reorder" && post)
         return reorderProjectTypes(requireCompany(session), request);
     if (path.size() == 3 && path.at(0) == u"contracts" && post
@@ -45,6 +52,17 @@ std::optional<Response> CrmSupport::handle(
         throw ApiError::notImplemented(
             u"POST"_s, u"/contracts/"_s + path.at(1) + u"/"_s + path.at(2));
     return std::nullopt;
+}
+
+Response CrmSupport::clientContacts(
+    std::int64_t companyId, std::int64_t clientId, const Request &request)
+{
+    if (!_records.find({ companyId, "clients", std::nullopt }, clientId))
+        throw ApiError::notFound();
+    Response listed = _resources.collection({ companyId, "clients/contacts", clientId }, request);
+    // The client page reads the list under `contacts`.
+    listed.body["data"] = Json { { "contacts", listed.body["data"] } };
+    return listed;
 }
 
 Response CrmSupport::pricingSettings(std::int64_t companyId, const Request &request)

@@ -25,6 +25,8 @@ public:
         const Session &session, const Request &request, const QStringList &path);
 
 private:
+    /// A client's contact people under `contacts`.
+    Response clientContacts(std::int64_t companyId, std::int64_t clientId, const Request &request);
     Response pricingSettings(std::int64_t companyId, const Request &request);
     Response setPrimaryContact(
         std::int64_t companyId, std::int64_t clientId, std::int64_t contactId);

@@ -26,6 +26,8 @@ const GuardedPath kGuardedPaths[] = {
     { "", { u"clients"_s, u"{id}"_s, u"credit-limit"_s }, 3, "crm.edit_clients" },
     { "POST", { u"clients"_s, u"{id}"_s, u"po-required"_s }, 3, "crm.edit_clients" },
     { "POST", { u"clients"_s, u"{id}"_s, u"portal-access"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"generate-magic-link"_s }, 3, "crm.edit_clients" },
+    { "POST", { u"clients"_s, u"{id}"_s, u"send-magic-link-email"_s }, 3, "crm.edit_clients" },
     { "POST", { u"catalog"_s, u"price"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"price-compare"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },

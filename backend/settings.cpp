@@ -199,6 +199,9 @@ Response Settings::address(
     Response response;
     if (rest.isEmpty()) {
         response = _resources.collection(scope, request);
+        // The client page reads the list under `addresses`.
+        if (request.method == "GET")
+            response.body["data"] = Json { { "addresses", response.body["data"] } };
     } else {
         const auto id = parseId(rest.at(0));
         if (!id)

@@ -128,7 +128,8 @@ TEST(ClientAddresses, EachClientHasOnePrimaryAndOneBillingAddress)
     EXPECT_EQ(s.backend.json("PUT", second, Json { { "label", "Site" } }, s.ann).status, 200);
 
     std::map<std::string, std::pair<bool, bool>> flags;
-    for (const Json &address : s.backend.get(ashAddresses, s.ann).data())
+    const Json listed = s.backend.get(ashAddresses, s.ann).data()["addresses"];
+    for (const Json &address : listed)
         flags[address["address_line_1"]]
             = { address.value("is_primary", false), address.value("is_billing", false) };
     EXPECT_EQ(flags,

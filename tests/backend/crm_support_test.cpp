@@ -78,7 +78,8 @@ TEST(CrmSupport, AClientKeepsExactlyOnePrimaryContact)
         = salestest::idOf(s.backend.json("POST", contacts, Json { { "first_name", "B" } }, s.ann));
     const auto primaryOf = [&] {
         QStringList primary;
-        for (const Json &c : s.backend.get(contacts, s.ann).data())
+        const Json listed = s.backend.get(contacts, s.ann).data()["contacts"];
+        for (const Json &c : listed)
             if (c.value("is_primary", false))
                 primary.append(QString::fromStdString(c["id"].get<std::string>()));
         return primary;

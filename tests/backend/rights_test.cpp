@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase {
             "RequirePurchaseOrders", "POST", "/clients/{client}/po-required", "crm.edit_clients" },
         GuardCase {
-            "OpenThePortal", "POST", "/clients/{client}/portal-access", "crm.edit_clients" }),
+            "OpenThePortal", "POST", "/clients/{client}/portal-access", "crm.edit_clients" },
+        GuardCase { "MakeThePortalLink", "POST", "/clients/{client}/generate-magic-link",
+            "crm.edit_clients" },
+        GuardCase { "MailThePortalLink", "POST", "/clients/{client}/send-magic-link-email",
+            "crm.edit_clients" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Rights, AnApprovedAccessRequestGrantsThePermission)

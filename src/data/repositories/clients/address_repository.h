@@ -27,6 +27,8 @@ struct AddressFields {
     bool isBilling = false;
     std::optional<QString> notes;
     std::optional<QString> accessInstructions;
+
+    bool operator==(const AddressFields &) const = default;
 };
 
 /// A new address of a client.
@@ -35,6 +37,8 @@ struct NewAddress {
     AddressFields fields;
     std::optional<QString> zipCode;
     std::optional<QString> country;
+
+    bool operator==(const NewAddress &) const = default;
 };
 
 /// A changed address; it stays with its client, and its zip code and country are always sent.
@@ -43,6 +47,8 @@ struct AddressUpdate {
     AddressFields fields;
     QString zipCode;
     QString country;
+
+    bool operator==(const AddressUpdate &) const = default;
 };
 
 /// The addresses of a client. The HTTP client's failures and the type failure of a reply of the

@@ -22,6 +22,8 @@ struct ContactFields {
     bool receiveQuotes = true;
     bool receiveInvoices = true;
     std::optional<QString> notes;
+
+    bool operator==(const ContactFields &) const = default;
 };
 
 /// The contact persons of a client. The HTTP client's failures and the type failure of a reply

@@ -3,6 +3,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/client_duplicates.h"
 #include "presentation/common/widgets/icon_view.h"
@@ -16,7 +17,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -37,27 +37,6 @@ QLabel *semiBold(const QString &text)
     label->setFont(font);
     return label;
 }
-
-/// A row the mouse picks as a whole, not only through its control.
-class ClickableRow : public QWidget {
-public:
-    explicit ClickableRow(std::function<void()> onClick)
-        : _onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onClick();
-        QWidget::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> _onClick;
-};
 
 } // namespace
 

@@ -3,11 +3,10 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/number_text.h"
-#include "data/repositories/clients/address_repository.h"
-#include "data/repositories/clients/address_repository_provider.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -30,9 +29,18 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
+#include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
+#include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
+#include "presentation/features/crm/widgets/client_page/client_portal_card.h"
+#include "presentation/features/crm/widgets/client_page/client_projects_section.h"
+#include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
@@ -46,6 +54,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -97,9 +107,10 @@ QString clientAddressText(const Client &client)
     return parts.join(u", "_s);
 }
 
-QString requiredText(const QString &text, const QString &message)
+plugins::UrlLauncher *clientPageLauncher(state::Scope &scope)
 {
-    return text.isEmpty() ? message : QString();
+    const plugins::Registry *registry = scope.read(pluginRegistryProvider);
+    return registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
 }
 
 } // namespace
@@ -115,8 +126,6 @@ ClientDetailScreen::ClientDetailScreen(state::Scope &scope, QString id, QWidget 
     setObjectName(u"clientDetailScreen"_s);
     _client
         = state::watch(scope, clientDetailProvider(_id), this, [this](const auto &) { render(); });
-    _addressList = state::watch(
-        scope, clientAddressesProvider(_id), this, [this](const auto &) { render(); });
     render();
 }
 
@@ -137,8 +146,19 @@ void ClientDetailScreen::render()
         layout->addWidget(buildHeader(client.value()));
         layout->addWidget(buildBanners(client.value()));
         layout->addWidget(buildInformation(client.value()));
+        if (_mayEdit)
+            layout->addWidget(
+                new ClientPortalCard(_scope, client.value(), clientPageLauncher(_scope)));
+        layout->addWidget(
+            new ClientContactsCard(_scope, client.value(), clientPageLauncher(_scope)));
+        layout->addWidget(new ClientAddressesSection(_scope, _id));
         layout->addWidget(buildCredit(client.value()));
-        layout->addWidget(buildAddresses());
+        std::function<void()> addProject;
+        if (!client.value().isLocked)
+            addProject = [this] { openNewProject(); };
+        layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+        layout->addWidget(new ClientEmailLogSection(_scope, _id));
+        layout->addWidget(new ClientReviewsSection(_scope, _id));
         layout->addStretch(1);
         scroll->setWidget(body);
         next = scroll;
@@ -305,65 +325,6 @@ QWidget *ClientDetailScreen::buildCredit(const Client &client)
     return cardOf(texts::creditLimit(l10n), holder, u"clientCreditCard"_s);
 }
 
-QWidget *ClientDetailScreen::buildAddresses()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    _addresses = cardColumn(holder);
-    const auto addresses = _scope.read(clientAddressesProvider(_id));
-    const QList<Address> listed = addresses.valueOr({});
-    if (listed.isEmpty()) {
-        QLabel *empty = line(texts::noAddressesYet(l10n));
-        keepMutedText(empty);
-        _addresses->addWidget(empty);
-    }
-    for (const Address &address : listed)
-        _addresses->addWidget(addressRow(address));
-    auto *add = clientActionButton(texts::addAddress(l10n), u"clientAddAddress"_s, u"add"_s);
-    connect(add, &ui::Button::clicked, this, &ClientDetailScreen::addAddress);
-    _addresses->addWidget(add);
-    return cardOf(texts::addresses(l10n), holder, u"clientAddressesCard"_s);
-}
-
-QWidget *ClientDetailScreen::addressRow(const Address &address)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *row = new QWidget;
-    row->setObjectName(u"clientAddress_"_s + address.id);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QStringList marks;
-    if (address.isPrimary)
-        marks.append(texts::primaryAddress(l10n));
-    if (address.isBilling)
-        marks.append(texts::billingAddress(l10n));
-    QString text = address.displayAddress();
-    if (!marks.isEmpty())
-        text += u" (%1)"_s.arg(marks.join(u", "_s));
-    layout->addWidget(line(text), 1);
-    const auto repository = _scope.read(addressRepositoryProvider);
-    const QString id = address.id;
-    const auto flagButton = [&](bool set, const QString &label, const QString &name, bool primary) {
-        if (set)
-            return;
-        auto *button = new ui::Button(label, ui::Button::Variant::Text);
-        button->setObjectName(name + address.id);
-        connect(button, &ui::Button::clicked, this, [this, repository, id, primary] {
-            run(
-                [repository, id, primary]() -> QCoro::Task<> {
-                    auto setting = primary ? repository->setPrimaryAddress(id)
-                                           : repository->setBillingAddress(id);
-                    co_await std::move(setting);
-                },
-                {});
-        });
-        layout->addWidget(button);
-    };
-    flagButton(address.isPrimary, texts::setPrimary(l10n), u"setPrimary_"_s, true);
-    flagButton(address.isBilling, texts::setAsBilling(l10n), u"setBilling_"_s, false);
-    return row;
-}
-
 void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QString &success)
 {
     QPointer<ClientDetailScreen> self(this);
@@ -411,42 +372,6 @@ void ClientDetailScreen::editCreditLimit(const Client &client)
     });
 }
 
-void ClientDetailScreen::addAddress()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    const auto repository = _scope.read(addressRepositoryProvider);
-    const QString clientId = _id;
-    const QString required = texts::pleaseEnterName(l10n);
-    QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, clientId, required, l10n]() -> QCoro::Task<> {
-        const auto needed
-            = [required](const QString &text) { return requiredText(text, required); };
-        auto asking = askClientFields(this, texts::addAddress(l10n),
-            { { u"addressStreet"_s, texts::streetAddress(l10n), needed },
-                { u"addressCity"_s, texts::city(l10n), needed },
-                { u"addressState"_s, texts::state(l10n) },
-                { u"addressZip"_s, texts::zipCode(l10n) } });
-        const std::optional<QStringList> values = co_await std::move(asking);
-        if (!self || !values)
-            co_return;
-        NewAddress address;
-        address.clientId = clientId;
-        address.fields.type = u"primary"_s;
-        address.fields.addressLine1 = values->at(0);
-        address.fields.city = values->at(1);
-        if (!values->at(2).isEmpty())
-            address.fields.state = values->at(2);
-        if (!values->at(3).isEmpty())
-            address.zipCode = values->at(3);
-        run(
-            [repository, address]() -> QCoro::Task<> {
-                auto adding = repository->createAddress(address);
-                co_await std::move(adding);
-            },
-            {});
-    });
-}
-
 void ClientDetailScreen::deleteClient(const Client &client)
 {
     runForOwner(this, [this, client] { return removeClient(client); });
@@ -486,9 +411,16 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
         router->go(locationOf(routeids::clients));
 }
 
+void ClientDetailScreen::openNewProject()
+{
+    if (router::Router *router = routerOf(this)) {
+        QUrl location(locationOf(routeids::projectCreate));
+        location.setQuery(QUrlQuery { { u"clientId"_s, _id } });
+        pushPage(*router, location.toString());
+    }
+}
+
 void ClientDetailScreen::reload()
 {
     _scope.invalidate(clientDetailProvider(_id));
-    // Kept: the address list names no backend resource of its own, so a write reloads nothing.
-    _scope.invalidate(clientAddressesProvider(_id));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/models/clients/address.h"
 #include "data/models/clients/client.h"
 
 #include "state/subscription.h"
@@ -34,13 +33,11 @@ private:
     QWidget *buildBanners(const Client &client);
     QWidget *buildInformation(const Client &client);
     QWidget *buildCredit(const Client &client);
-    QWidget *buildAddresses();
-    QWidget *addressRow(const Address &address);
     void run(std::function<QCoro::Task<>()> action, const QString &success);
     void editCreditLimit(const Client &client);
-    void addAddress();
     void deleteClient(const Client &client);
     QCoro::Task<> removeClient(Client client);
+    void openNewProject();
     void reload();
 
     state::Scope &_scope;
@@ -49,7 +46,5 @@ private:
     bool _mayDelete = false;
     QStackedLayout *_stack;
     QWidget *_page = nullptr;
-    QVBoxLayout *_addresses = nullptr;
     state::Subscription _client;
-    state::Subscription _addressList;
 };

@@ -1,0 +1,25 @@
+#include "presentation/features/crm/providers/project_children_provider.h"
+
+#include "core/network/backend_resources.h"
+#include "data/repositories/billing/billing_repository.h"
+#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+
+QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::orders });
+    const auto repository = ref.watch(crmRepositoryProvider);
+    OrderFilters filters;
+    filters.projectId = projectId;
+    co_return co_await repository->getOrders(filters);
+}
+
+QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::invoices });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    InvoiceFilter filter;
+    filter.projectId = projectId;
+    co_return co_await repository->getInvoices(filter);
+}

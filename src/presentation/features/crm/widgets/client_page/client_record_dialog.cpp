@@ -1,0 +1,80 @@
+#include "presentation/features/crm/widgets/client_page/client_record_dialog.h"
+
+#include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/status/app_loader.h"
+
+#include "ui/button.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSavingLoaderSize = 20;
+// Room for the title and the actions stays around the scrolling form.
+constexpr qreal kRecordFormHeightShare = 0.7;
+
+} // namespace
+
+ClientRecordDialog::ClientRecordDialog(
+    const QString &title, std::function<int(int)> widthFor, QWidget *parent)
+    : ui::Dialog(title, parent)
+    , _widthFor(std::move(widthFor))
+    , _scroll(new QScrollArea)
+{
+    const AppLocalizations l10n = pageTexts(parent);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentLayout()->addWidget(_scroll);
+    _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
+    _cancel->setObjectName(u"recordDialogCancel"_s);
+    _save = addAction(texts::save(l10n), ActionRole::Primary);
+    _save->setObjectName(u"recordDialogSave"_s);
+    _loader = new AppLoader(kSavingLoaderSize, {}, _save);
+    _loader->hide();
+    _save->setIconCover(_loader);
+    connect(_save, &ui::Button::clicked, this, &ClientRecordDialog::saveRequested);
+}
+
+void ClientRecordDialog::setForm(QWidget *form)
+{
+    _scroll->setWidget(form);
+}
+
+void ClientRecordDialog::setSaving(bool saving)
+{
+    _saving = saving;
+    _cancel->setEnabled(!saving);
+    _save->setEnabled(!saving);
+    _loader->setVisible(saving);
+}
+
+void ClientRecordDialog::finishSave(const std::exception_ptr &failure, const QString &success)
+{
+    setSaving(false);
+    if (failure) {
+        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        return;
+    }
+    SnackBarHelper::showSuccess(parentWidget(), success);
+    accept();
+}
+
+QRect ClientRecordDialog::surfaceGeometry(const QSize &overlay) const
+{
+    if (QWidget *form = _scroll->widget()) {
+        const int most = int(overlay.height() * kRecordFormHeightShare);
+        _scroll->setFixedHeight(qMin(form->sizeHint().height(), most));
+    }
+    const int width = qMin(_widthFor(overlay.width()), overlay.width());
+    const int hinted = surface()->heightForWidth(width);
+    const int height = qMin(hinted > 0 ? hinted : surface()->sizeHint().height(), overlay.height());
+    return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/dialog.h"
+
+#include <exception>
+#include <functional>
+
+class AppLoader;
+class QScrollArea;
+
+namespace ui {
+class Button;
+}
+
+/// The modal form of one of a client's records: scrolling content whose width follows the
+/// window, Cancel and Save, and a saving state in which both are off and Save shows a loader.
+class ClientRecordDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    /// `widthFor` gives the dialog's width for a window width.
+    ClientRecordDialog(const QString &title, std::function<int(int)> widthFor, QWidget *parent);
+
+    [[nodiscard]] bool isSaving() const { return _saving; }
+    [[nodiscard]] ui::Button *saveButton() const { return _save; }
+
+signals:
+    void saveRequested();
+
+protected:
+    /// Where the form goes; call once.
+    void setForm(QWidget *form);
+    void setSaving(bool saving);
+    /// Ends a save: the failure's message with the form kept, or `success` and the closing.
+    void finishSave(const std::exception_ptr &failure, const QString &success);
+    QRect surfaceGeometry(const QSize &overlay) const override;
+
+private:
+    std::function<int(int)> _widthFor;
+    QScrollArea *_scroll;
+    ui::Button *_cancel;
+    ui::Button *_save;
+    AppLoader *_loader;
+    bool _saving = false;
+};

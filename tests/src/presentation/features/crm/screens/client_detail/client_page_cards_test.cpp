@@ -1,0 +1,361 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "core/providers/platform_providers.h"
+#include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
+#include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
+
+#include "../../../auth/screens/auth_screen_fixture.h"
+
+#include "http/response.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "ui/popup_menu.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace clientpagecardstest {
+
+using authtest::Json;
+
+/// Picks the entry of `value` in the pop-up menu that opens next.
+void chooseInNextMenu(const QString &value)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, value] {
+        auto *menu = qobject_cast<ui::PopupMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == value) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll->start();
+}
+
+/// The cards of the client page against the backend stand-in, signed in as a company's owner.
+class ClientPageCards : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        ASSERT_TRUE(useBackend());
+        ASSERT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        const auto notifier = container.notifier(authProvider);
+        ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ana@shop.com"_s, u"correct horse"_s)));
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->post(u"/companies"_s, Json { { "name", "Oak Kitchens" } }));
+        testsupport::awaitTask(notifier->refreshUserSilently());
+    }
+
+    Json call(const QByteArray &method, const QString &path, const Json &body = Json::object())
+    {
+        const auto client = container.read(apiClientProvider);
+        if (method == "GET")
+            return testsupport::awaitTask(client->get(path)).data["data"];
+        return testsupport::awaitTask(client->post(path, body)).data["data"];
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    QString createClient(const Json &fields) { return idText(call("POST", u"/clients"_s, fields)); }
+
+    void openClient(const QString &id)
+    {
+        open(u"/clients/detail/"_s + id);
+        window->resize(1000, 1400);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientContactsCard"); }));
+    }
+
+    bool shown(const char *name) const
+    {
+        auto *widget = window->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible();
+    }
+
+    template <typename T> T *shownChild(const QString &name) const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (T *child : top->findChildren<T *>(name))
+                if (child->isVisible())
+                    return child;
+        return nullptr;
+    }
+
+    void click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = shownChild<QAbstractButton>(name);
+            return button && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        ui::TextField *input = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return (input = shownChild<ui::TextField>(field));
+        })) << field.toStdString();
+        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(input->lineEdit(), text);
+    }
+
+    /// The one child of `rowName` whose name is `name`, once the row shows it.
+    QWidget *inRow(const QString &rowName, const QString &name)
+    {
+        QWidget *found = nullptr;
+        testsupport::waitUntil([&] {
+            QWidget *row = shownChild<QWidget>(rowName);
+            found = row ? row->findChild<QWidget *>(name) : nullptr;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    plugins::Registry registry;
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
+};
+
+TEST_F(ClientPageCards, AContactAddedInTheDialogCanBeMadePrimaryFromItsMenu)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" }, { "email", "blue@oak.io" } });
+    const QString first = idText(call("POST", u"/clients/"_s + id + u"/contacts"_s,
+        Json { { "first_name", "Carla" }, { "is_primary", true } }));
+    openClient(id);
+
+    click(u"clientAddContact"_s);
+    type(u"contactFirstName"_s, u"  Bruno "_s);
+    type(u"contactEmail"_s, u"bruno@oak.io"_s);
+    click(u"recordDialogSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return call("GET", u"/clients/"_s + id + u"/contacts"_s)["contacts"].size() == 2; }));
+    const Json contacts = call("GET", u"/clients/"_s + id + u"/contacts"_s)["contacts"];
+    const Json added = contacts[0]["first_name"] == "Bruno" ? contacts[0] : contacts[1];
+    EXPECT_EQ(added["email"], "bruno@oak.io");
+    EXPECT_EQ(added["receive_quotes"], true);
+    EXPECT_EQ(added["receive_invoices"], true);
+    EXPECT_FALSE(added.contains("title"));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return !shownChild<QWidget>(u"clientContactFormDialog"_s); }));
+
+    const QString second = idText(added);
+    ASSERT_NE(inRow(u"clientContact_"_s + first, u"clientContactPrimary"_s), nullptr);
+    chooseInNextMenu(u"set_primary"_s);
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(
+                          inRow(u"clientContact_"_s + second, u"clientContactMenu"_s)),
+        Qt::LeftButton);
+    EXPECT_NE(inRow(u"clientContact_"_s + second, u"clientContactPrimary"_s), nullptr);
+    EXPECT_EQ(shownChild<QWidget>(u"clientContact_"_s + first)
+                  ->findChild<QWidget *>(u"clientContactPrimary"_s),
+        nullptr);
+}
+
+TEST_F(ClientPageCards, TheContactDialogRefusesABlankNameAndAnAddressWithoutADot)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" } }));
+    click(u"clientAddContact"_s);
+    type(u"contactFirstName"_s, u"   "_s);
+    type(u"contactEmail"_s, u"bo@oak"_s);
+    click(u"recordDialogSave"_s);
+    EXPECT_EQ(shownChild<ui::TextField>(u"contactFirstName"_s)->errorText(), u"Required field"_s);
+    EXPECT_EQ(
+        shownChild<ui::TextField>(u"contactEmail"_s)->errorText(), u"Please enter a valid email"_s);
+    EXPECT_NE(shownChild<QWidget>(u"clientContactFormDialog"_s), nullptr);
+}
+
+TEST_F(ClientPageCards, TheClientsOwnLinesOpenTheirLinks)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" }, { "email", "blue@oak.io" },
+        { "cell", "+1 (512) 555-0100" }, { "phone2", "555-0101" } }));
+    EXPECT_TRUE(shown("clientEmailLine"));
+    EXPECT_TRUE(shown("clientPhone2Line"));
+    EXPECT_FALSE(shown("clientNoContactInfo"));
+    QTest::mouseClick(shownChild<QWidget>(u"clientCellLine"_s), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.at(0).toString().endsWith(u"/15125550100"_s))
+        << opened.at(0).toString().toStdString();
+}
+
+TEST_F(ClientPageCards, ASecondPhoneAloneIsNoWayToReachTheClient)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" }, { "phone2", "555-0101" } }));
+    EXPECT_TRUE(shown("clientNoContactInfo"));
+    EXPECT_TRUE(shown("clientContactInfoEdit"));
+    EXPECT_FALSE(shown("clientPhone2Line"));
+}
+
+TEST_F(ClientPageCards, AnAddressAddedInTheDialogTakesTheBillingMarkFromItsMenu)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString old = idText(call("POST", u"/addresses"_s,
+        Json { { "client_id", id.toStdString() }, { "address_line_1", "9 Pine Rd" },
+            { "city", "Austin" }, { "is_billing", true } }));
+    openClient(id);
+    click(u"clientAddAddress"_s);
+    click(u"recordDialogSave"_s);
+    EXPECT_EQ(shownChild<ui::TextField>(u"addressCity"_s)->errorText(), u"Required field"_s);
+    QLineEdit *street = shownChild<QWidget>(u"addressLine1"_s)->findChild<QLineEdit *>();
+    QTest::keyClicks(street, u"1 Elm St"_s);
+    type(u"addressCity"_s, u"Austin"_s);
+    click(u"recordDialogSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return call("GET", u"/clients/"_s + id + u"/addresses"_s)["addresses"].size() == 2;
+    }));
+    Json created;
+    const Json stored = call("GET", u"/clients/"_s + id + u"/addresses"_s)["addresses"];
+    for (const Json &address : stored)
+        if (address["address_line_1"] == "1 Elm St")
+            created = address;
+    EXPECT_EQ(created["type"], "shipping");
+    EXPECT_EQ(created["is_billing"], false);
+
+    const QString added = idText(created);
+    chooseInNextMenu(u"set_billing"_s);
+    QTest::mouseClick(
+        qobject_cast<QAbstractButton *>(inRow(u"clientAddress_"_s + added, u"clientAddressMenu"_s)),
+        Qt::LeftButton);
+    EXPECT_NE(inRow(u"clientAddress_"_s + added, u"clientAddressBillingBadge"_s), nullptr);
+    EXPECT_EQ(shownChild<QWidget>(u"clientAddress_"_s + old)
+                  ->findChild<QWidget *>(u"clientAddressBillingBadge"_s),
+        nullptr);
+}
+
+TEST_F(ClientPageCards, TheSitesOfTheClientsProjectsShowWithoutAnEmptyState)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    call("POST", u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", id.toStdString() },
+            { "address", "4 Birch Ln" } });
+    openClient(id);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown("clientJobSites"); }));
+    EXPECT_FALSE(shown("clientAddressesEmpty"));
+}
+
+TEST_F(ClientPageCards, AnUnfoldedProjectListsItsQuotesAndTheEmptyKindsWithoutACount)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString project = idText(call("POST", u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", id.toStdString() } }));
+    call("POST", u"/quotes"_s,
+        Json { { "project_id", project.toStdString() }, { "title", "Oak doors" } });
+    openClient(id);
+    QWidget *expander = inRow(u"clientProject_"_s + project, u"clientProjectExpander"_s);
+    ASSERT_NE(expander, nullptr);
+    QTest::mouseClick(expander, Qt::LeftButton);
+    const auto heading = [this](const QString &name) {
+        auto *label = shownChild<QLabel>(name + u"Heading"_s);
+        return label ? label->text() : QString();
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return heading(u"projectQuotes"_s) == u"Quotes (1)"_s;
+    })) << heading(u"projectQuotes"_s).toStdString();
+    const auto saysEmpty = [this](const QString &section, const QString &text) {
+        QWidget *holder = shownChild<QWidget>(section);
+        if (!holder)
+            return false;
+        for (QLabel *label : holder->findChildren<QLabel *>())
+            if (label->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return saysEmpty(u"projectContracts"_s, u"No contracts yet"_s)
+            && saysEmpty(u"projectOrders"_s, u"No orders yet"_s)
+            && saysEmpty(u"projectInvoices"_s, u"No invoices yet"_s);
+    }));
+    EXPECT_EQ(heading(u"projectContracts"_s), u"Contracts"_s);
+    EXPECT_EQ(heading(u"projectOrders"_s), u"Orders"_s);
+    EXPECT_EQ(heading(u"projectInvoices"_s), u"Invoices"_s);
+
+    QTest::mouseClick(
+        inRow(u"clientProject_"_s + project, u"clientProjectExpander"_s), Qt::LeftButton);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return !shownChild<QWidget>(u"clientProjectChildren"_s); }));
+}
+
+TEST_F(ClientPageCards, PortalAccessSwitchesAtTheBackendAndTheLinkIsCopied)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" }, { "email", "blue@oak.io" } });
+    call("POST", u"/clients/"_s + id + u"/portal-access"_s, Json { { "enabled", false } });
+    openClient(id);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientPortalHint"); }));
+    EXPECT_FALSE(shownChild<QAbstractButton>(u"clientPortalCopy"_s)->isEnabled());
+
+    QTest::mouseClick(shownChild<ui::Switch>(u"clientPortalSwitch"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *copy = shownChild<QAbstractButton>(u"clientPortalCopy"_s);
+        return copy && copy->isEnabled();
+    }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["portal_enabled"], true);
+    QApplication::clipboard()->clear();
+    click(u"clientPortalCopy"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [] { return QApplication::clipboard()->text().contains(u"/portal/magic/"_s); }));
+}
+
+TEST_F(ClientPageCards, WithoutAnEmailThePortalButtonsStayOff)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" } }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientPortalCard"); }));
+    EXPECT_TRUE(shownChild<ui::Switch>(u"clientPortalSwitch"_s)->isChecked());
+    for (const QString name :
+        { u"clientPortalOpen"_s, u"clientPortalCopy"_s, u"clientPortalSend"_s })
+        EXPECT_FALSE(shownChild<QAbstractButton>(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
+{
+    const QString id = createClient(
+        Json { { "name", "Blue Oak" }, { "email", "blue@oak.io" }, { "phone", "5125550100" } });
+    call("POST", u"/clients/"_s + id + u"/contacts"_s,
+        Json { { "first_name", "Carla" }, { "title", "Buyer" }, { "is_primary", true } });
+    call("POST", u"/addresses"_s,
+        Json { { "client_id", id.toStdString() }, { "address_line_1", "9 Pine Rd" },
+            { "city", "Austin" }, { "is_billing", true } });
+    call("POST", u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", id.toStdString() },
+            { "address", "4 Birch Ln" } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
+        window->resize(1000, 1600);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientJobSites"); }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        EXPECT_TRUE(testsupport::waitUntil([this] { return shown("clientEmailLogEmpty"); }));
+        render(u"client-page-"_s + QString::fromLatin1(language));
+    }
+}
+
+} // namespace clientpagecardstest
