@@ -17,6 +17,7 @@
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using backendtest::Json;
 
 // The data sources against the stand-in: the actions that only a real service can answer.
 namespace datasourcesendtoend {
