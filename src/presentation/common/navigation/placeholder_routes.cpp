@@ -120,7 +120,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(OperatorCheck isOpera
         placeholder(routeids::projectTableColumns),
         placeholder(routeids::accountCreate),
         placeholder(routeids::globalSearchResults),
-        placeholder(routeids::projectCreate),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),
