@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using testsupport::awaitTask;
 using backendtest::Json;
+using testsupport::awaitTask;
 
 // The data sources against the stand-in: the actions that only a real service can answer.
 namespace datasourcesendtoend {
