@@ -11,6 +11,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/file_drop_zone.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/widgets/project_form/layout_button.h"
 
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -47,7 +48,7 @@ QLabel *fileIconLabel(const QString &name, const QColor &color, int size = 24)
 
 QPushButton *rowButton(const QString &name)
 {
-    auto *row = new QPushButton;
+    auto *row = new LayoutButton;
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     row->setFlat(true);

@@ -5,6 +5,7 @@
 #include "l10n/texts/project_form.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/widgets/project_form/layout_button.h"
 
 #include "ui/button.h"
 #include "ui/icons.h"
@@ -40,6 +41,7 @@ ProjectNextStepsSheet::ProjectNextStepsSheet(
     auto *draw = new ui::Button(texts::startDrawing(l10n));
     draw->setObjectName(u"next-step-draw"_s);
     draw->setIconName(u"architecture"_s);
+    draw->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(draw, &ui::Button::clicked, this,
         [this, action = steps.startDrawing] { runAfterClosing(action); });
     layout->addWidget(draw);
@@ -57,6 +59,7 @@ ProjectNextStepsSheet::ProjectNextStepsSheet(
 
     auto *back = new ui::Button(texts::backToProjectsList(l10n), ui::Button::Variant::Outlined);
     back->setObjectName(u"nextStepBackToList"_s);
+    back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(back, &ui::Button::clicked, this,
         [this, action = steps.backToList] { runAfterClosing(action); });
     layout->addWidget(back);
@@ -65,7 +68,7 @@ ProjectNextStepsSheet::ProjectNextStepsSheet(
 void ProjectNextStepsSheet::addTile(const QString &name, const QString &icon, const QString &title,
     const QString &subtitle, std::function<void()> action)
 {
-    auto *tile = new QPushButton;
+    auto *tile = new LayoutButton;
     tile->setObjectName(name);
     tile->setCursor(Qt::PointingHandCursor);
     const auto &colors = ui::theme().colors;
