@@ -51,7 +51,7 @@ QPushButton *rowButton(const QString &name)
     auto *row = new LayoutButton;
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setFlat(true);
+    row->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
     row->setMinimumHeight(44);
     return row;
 }
@@ -191,6 +191,14 @@ void LocalFilesCard::openFolder(const QString &id)
     redraw();
 }
 
+void LocalFilesCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The rows carry the theme's colours in their style: a new theme draws them again.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        redraw();
+}
+
 void LocalFilesCard::redraw()
 {
     const int total = _tree.totalFiles();
@@ -219,6 +227,8 @@ QWidget *LocalFilesCard::buildEmptyState()
     action->setStyleSheet(u"color: %1;"_s.arg(ui::theme().colors.primary.name()));
     layout->addWidget(action, 0, Qt::AlignHCenter);
     area->setMinimumHeight(110);
+    area->setStyleSheet(u"QPushButton { background: transparent; border: 1px solid %1; "
+                        u"border-radius: 12px; }"_s.arg(ui::theme().colors.outlineVariant.name()));
     connect(area, &QPushButton::clicked, this, &LocalFilesCard::pickFiles);
     return area;
 }

@@ -33,6 +33,9 @@ public:
     void createFolder();
     void openFolder(const QString &id);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void redraw();
     QWidget *buildWide();

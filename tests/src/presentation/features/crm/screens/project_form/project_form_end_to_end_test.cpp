@@ -17,6 +17,8 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -273,6 +275,9 @@ TEST_F(ProjectFormScreens, RendersReadablyInEachLanguageWideAndNarrow)
                 testsupport::waitUntil([&] { return form() && form()->formState().client; }));
             testsupport::runQueuedWork();
             render(u"project-form-create-%1-%2"_s.arg(QString::fromLatin1(code)).arg(width));
+            auto *scroll = window->findChild<QScrollArea *>(u"projectFormScroll"_s);
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            render(u"project-form-create-%1-%2-end"_s.arg(QString::fromLatin1(code)).arg(width));
         }
         click(u"projectFormDeadlineSettings"_s);
         ASSERT_TRUE(testsupport::waitUntil([&] {
