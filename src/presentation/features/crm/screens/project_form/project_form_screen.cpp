@@ -97,7 +97,9 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _top->addWidget(_typesCard);
     _areasCard = buildAreasCard();
     _top->addWidget(_areasCard);
-    _columns = new QHBoxLayout;
+    auto *columns = new QWidget;
+    _columns = new QHBoxLayout(columns);
+    _columns->setContentsMargins(0, 0, 0, 0);
     _columns->setSpacing(16);
     auto *leftHolder = new QWidget;
     _left = projectFormColumn(leftHolder, 16);
@@ -105,9 +107,9 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _rightHolder = new QWidget;
     _right = projectFormColumn(_rightHolder, 16);
     _right->setAlignment(Qt::AlignTop);
-    _columns->addWidget(leftHolder, 1, Qt::AlignTop);
-    _columns->addWidget(_rightHolder, 1, Qt::AlignTop);
-    _top->addLayout(_columns);
+    _columns->addWidget(leftHolder, 1);
+    _columns->addWidget(_rightHolder, 1);
+    _top->addWidget(columns);
     _descriptionCard = buildDescriptionCard();
     _priorityCard = buildPriorityCard();
     _addressCard = buildAddressCard();
