@@ -277,6 +277,7 @@ TEST_F(ProjectFormScreens, RendersReadablyInEachLanguageWideAndNarrow)
             render(u"project-form-create-%1-%2"_s.arg(QString::fromLatin1(code)).arg(width));
             auto *scroll = window->findChild<QScrollArea *>(u"projectFormScroll"_s);
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            testsupport::runQueuedWork();
             render(u"project-form-create-%1-%2-end"_s.arg(QString::fromLatin1(code)).arg(width));
         }
         click(u"projectFormDeadlineSettings"_s);
