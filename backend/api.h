@@ -35,6 +35,7 @@
 #include "backend/peer_reviews.h"
 #include "backend/project_estimates.h"
 #include "backend/project_records.h"
+#include "backend/project_uploads.h"
 #include "backend/punch_list.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
@@ -135,6 +136,7 @@ private:
     Secrets _secrets;
     Sending _sending;
     PunchList _punchList;
+    ProjectUploads _projectUploads;
     ProjectEstimates _projectEstimates;
     StageRequirements _stageRequirements;
     ClientReviews _clientReviews;

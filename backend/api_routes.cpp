@@ -297,6 +297,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _visualizerSessions),
         family(u"/*"_s, _stageMoves),
         family(u"/*"_s, _stagePreview),
+        family(u"/*"_s, _projectUploads),
         family(u"/projects/*"_s, _projectRecords),
         family(u"/phases/*"_s, _projectRecords),
         family(u"/global-search/*"_s, _globalSearch),

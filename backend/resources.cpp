@@ -3,6 +3,7 @@
 #include "backend/clock.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/project_uploads.h"
 #include "backend/session.h"
 #include "backend/uploads.h"
 
@@ -323,6 +324,9 @@ Json Resources::decorate(const RecordScope &scope, Json record)
     record["project_types"] = projectTypesOf(scope.companyId, record);
     record["quotes_count"] = countOf(scope.companyId, "quotes", record);
     record["drawings_count"] = countOf(scope.companyId, "drawings", record);
+    if (const auto id = parseId(fromStd(record.value("id", std::string()))))
+        record["latest_countertop_drawing"]
+            = ProjectUploads::latestCountertopDrawing(_records, scope.companyId, *id);
     return record;
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using backendtest::Json;
 using testsupport::awaitTask;
 
 // The data sources against the stand-in: the actions that only a real service can answer.

@@ -60,6 +60,9 @@ DrawingSummary DrawingSummary::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "drawing summary");
     auto data = std::make_shared<Data>();
+    // The drawing's id is not read into a member of its own: it goes back out with the summary.
+    if (const Json *id = jsonio::find(json, "id"); id && (id->is_string() || id->is_number()))
+        jsonio::keepUnread(data->unread, "id", *id);
     data->materialName = drawingMaterialName(json);
     for (const Json *raw : rawDrawingAreas(json)) {
         DrawingAreaSummary area = DrawingAreaSummary::fromJson(*raw);
@@ -80,6 +83,8 @@ DrawingSummary DrawingSummary::fromJson(const Json &json)
 Json DrawingSummary::toJson() const
 {
     Json json = Json::object();
+    if (const Json *id = jsonio::findUnread(_data->unread, "id"))
+        json["id"] = *id;
     const Json *rawTotal = jsonio::findUnread(_data->unread, "total_area_sqft");
     json["total_area_sqft"] = rawTotal ? *rawTotal : jsonio::write(_data->totalAreaSqft);
     json["observations"] = jsonio::write(_data->observations);

@@ -1,4 +1,5 @@
 #include "data/models/projects/project_type.h"
+#include "data/models/projects/project_type_tables.h"
 
 #include "core/utils/record_fields.h"
 
@@ -146,6 +147,36 @@ QString ProjectType::toText() const
 std::size_t qHash(const ProjectType &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, projectTypeFields());
+}
+
+QStringList projectTypeIconKeys()
+{
+    QStringList keys;
+    for (const NamedIcon &entry : kIconKeys)
+        keys.append(QStringView(entry.key).toString());
+    return keys;
+}
+
+ProjectTypeIcon projectTypeIconOf(const QString &key)
+{
+    return iconFor(kIconKeys, key).value_or(ProjectTypeIcon { u"category"_s, true });
+}
+
+QStringList projectTypeColorKeys()
+{
+    QStringList keys;
+    for (const NamedColor &entry : kTypeColors)
+        keys.append(QStringView(entry.name).toString());
+    return keys;
+}
+
+std::optional<std::uint32_t> projectTypeColorOf(const QString &key)
+{
+    for (const NamedColor &entry : kTypeColors) {
+        if (QStringView(entry.name) == key)
+            return entry.argb;
+    }
+    return std::nullopt;
 }
 
 ProjectTypeIcon ProjectType::resolvedIcon() const

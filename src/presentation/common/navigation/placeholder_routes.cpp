@@ -145,7 +145,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::projectTableColumns),
         placeholder(routeids::accountCreate),
         placeholder(routeids::globalSearchResults),
-        placeholder(routeids::projectCreate),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),

@@ -9,6 +9,7 @@
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 #include "presentation/features/crm/screens/job_map_screen.h"
+#include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
@@ -59,6 +60,24 @@ router::PageBuilder clientCreatePage(state::Container *scope)
     };
 }
 
+/// A new project, for the client or account the query names; a caller asking to skip the next
+/// steps receives the created project as the route's result.
+router::PageBuilder projectCreatePage(state::Container *scope)
+{
+    return [scope](const router::RouteState &state) {
+        const auto query = [&state](const QString &key) {
+            const QString value = state.queryParameters.value(key);
+            return value.isEmpty() ? std::nullopt : std::optional(value);
+        };
+        ProjectFormArgs args { .clientId = query(u"clientId"_s),
+            .accountId = query(u"accountId"_s),
+            .skipNextSteps = state.queryParameters.value(u"skipNextSteps"_s) == u"true" };
+        if (state.extra.canConvert<ConciergePrefill>())
+            args.prefill = state.extra.value<ConciergePrefill>();
+        return new ProjectFormScreen(*scope, std::move(args));
+    };
+}
+
 /// The clients list, with the client's page below it.
 router::Route clientsRoute(state::Container *scope)
 {
@@ -103,6 +122,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::clientCreate, clientCreatePage(scope), true),
         clientsRoute(scope),
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
+        keyedPage(routeids::projectCreate, projectCreatePage(scope), true),
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),
         quotesRoute(scope),

@@ -9,6 +9,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
+#include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 
 #include "state/container.h"
@@ -23,8 +24,16 @@ constexpr int kAccountIconSize = 48;
 ProjectEditWrapper::ProjectEditWrapper(
     state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
     : EditWrapperPage(texts::editProject, ErrorSlot::message, kIconSize, std::move(route), parent)
+    , _scope(scope)
+    , _id(id)
 {
     watchRecord(scope, projectDetailProvider(id));
+}
+
+QWidget *ProjectEditWrapper::buildForm()
+{
+    const auto loaded = _scope.read(projectDetailProvider(_id));
+    return new ProjectFormScreen(_scope, { .project = loaded.valueOrNull() }, this);
 }
 
 QuoteEditWrapper::QuoteEditWrapper(

@@ -10,6 +10,13 @@ class ProjectEditWrapper : public EditWrapperPage {
 public:
     ProjectEditWrapper(state::Scope &scope, const QString &id, router::RouteState route,
         QWidget *parent = nullptr);
+
+protected:
+    QWidget *buildForm() override;
+
+private:
+    state::Scope &_scope;
+    QString _id;
 };
 
 class QuoteFormScreen;

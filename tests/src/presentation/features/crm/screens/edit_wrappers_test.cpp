@@ -131,8 +131,9 @@ Project someProject()
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
-    testing::Values(WrapperCase { "project", "getProject", someProject(),
-                        wrapper<ProjectEditWrapper>(), u"Edit Project"_s, "errorStateTitle", 64 },
+    testing::Values(
+        WrapperCase { "project", "getProject", someProject(), wrapper<ProjectEditWrapper>(),
+            u"Edit Project"_s, "errorStateTitle", 64, "projectFormScreen" },
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
             "errorStateTitle", 64, "quoteFormScreen" },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
