@@ -226,3 +226,8 @@ void ClientSelectorField::picked(const QVariant &item)
     if (const auto onChanged = _args.onChanged)
         onChanged(client);
 }
+
+SearchableDropdownField *ClientSelectorField::field() const
+{
+    return _field;
+}

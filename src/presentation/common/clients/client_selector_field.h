@@ -50,7 +50,7 @@ public:
     void openPicker();
     /// Runs the required check and shows its message; true when the field passes.
     bool validate();
-    [[nodiscard]] SearchableDropdownField *field() const { return _field; }
+    [[nodiscard]] SearchableDropdownField *field() const;
     /// The text the closed field shows, or none for the hint.
     [[nodiscard]] std::optional<QString> displayName() const { return _shownName; }
 

@@ -4,6 +4,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
+#include "core/utils/optional_text.h"
 #include "core/utils/provider_future.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -46,12 +47,6 @@ namespace {
 
 constexpr qreal kQuickCreateSheetShare = 0.9;
 constexpr int kCreatingSpinnerSize = 20;
-
-std::optional<QString> trimmedOrNothing(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
-}
 
 /// Runs `onClick` when the read-only field is pressed anywhere but its end icon.
 class PressFilter : public QObject {
@@ -315,14 +310,14 @@ QCoro::Task<> QuickClientCreateDialog::create()
     NewClient client;
     ClientFields &fields = client.fields;
     fields.name = name;
-    fields.email = trimmedOrNothing(_email->text());
-    fields.phone = trimmedOrNothing(_phone.value_or(QString()));
+    fields.email = trimmedOrNone(_email->text());
+    fields.phone = trimmedOrNone(_phone.value_or(QString()));
     fields.accountId = _accountId;
     fields.accountName = _accountId ? _accountName : std::nullopt;
-    fields.address = trimmedOrNothing(_street->textField()->text());
-    fields.city = trimmedOrNothing(_city->text());
-    fields.state = trimmedOrNothing(_state->text());
-    fields.zipCode = trimmedOrNothing(_zip->text());
+    fields.address = trimmedOrNone(_street->textField()->text());
+    fields.city = trimmedOrNone(_city->text());
+    fields.state = trimmedOrNone(_state->text());
+    fields.zipCode = trimmedOrNone(_zip->text());
     fields.latitude = _latitude;
     fields.longitude = _longitude;
     fields.formattedAddress = _formattedAddress;

@@ -290,3 +290,8 @@ void AddressAutocompleteField::updateEnd()
     _loader->move(_field->width() - kAddressLoaderSize - 14, (56 - kAddressLoaderSize) / 2);
     _loader->raise();
 }
+
+AddressSuggestionsLayer *AddressAutocompleteField::layer() const
+{
+    return _layer;
+}

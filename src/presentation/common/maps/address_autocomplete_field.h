@@ -54,7 +54,7 @@ public:
     /// The field's text, which the owner reads and writes.
     [[nodiscard]] ui::TextField *textField() const { return _field; }
     [[nodiscard]] QList<AddressSuggestion> suggestions() const { return _suggestions; }
-    [[nodiscard]] AddressSuggestionsLayer *layer() const { return _layer; }
+    [[nodiscard]] AddressSuggestionsLayer *layer() const;
     [[nodiscard]] bool isLoading() const { return _loading; }
     /// Whether the field's end offers the clear button (text, and not loading).
     [[nodiscard]] bool offersClear() const;

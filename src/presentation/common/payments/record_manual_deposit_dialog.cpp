@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/date_format_context.h"
+#include "core/utils/optional_text.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -46,12 +47,6 @@ bool quickBooksActive(state::Scope &scope)
 {
     const auto connection = scope.read(quickBooksConnectionProvider);
     return connection.hasValue() && connection.value() && connection.value()->isActive;
-}
-
-std::optional<QString> trimmedTextOrNone(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
 
 QString methodLabel(const AppLocalizations &l10n, const QString &code)
@@ -225,8 +220,8 @@ std::optional<ManualDeposit> RecordManualDepositDialog::deposit() const
     deposit.paymentDate
         = DateTime::fromMicrosecondsSinceEpoch(moment.toMSecsSinceEpoch() * 1000, false);
     deposit.exportToQuickBooks = _exportToQuickBooks;
-    deposit.referenceNumber = trimmedTextOrNone(_reference->text());
-    deposit.notes = trimmedTextOrNone(_notes->text());
+    deposit.referenceNumber = trimmedOrNone(_reference->text());
+    deposit.notes = trimmedOrNone(_notes->text());
     return deposit;
 }
 

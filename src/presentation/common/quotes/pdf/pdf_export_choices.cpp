@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pdf/pdf_export_choices.h"
 
+#include "core/utils/optional_text.h"
 #include "data/models/quotes/document_template.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -8,25 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty() ? text : std::nullopt;
-}
-
-} // namespace
-
 PdfExportChoices PdfExportChoices::copyWith(const Changes &changes) const
 {
     PdfExportChoices next = *this;
     next.includeAttachments = changes.includeAttachments.value_or(includeAttachments);
-    next.billToType = nonEmpty(changes.billToType).value_or(billToType);
-    next.pricingMode = nonEmpty(changes.pricingMode).value_or(pricingMode);
+    next.billToType = nonEmptyOrNone(changes.billToType).value_or(billToType);
+    next.pricingMode = nonEmptyOrNone(changes.pricingMode).value_or(pricingMode);
     next.showQuantities = changes.showQuantities.value_or(showQuantities);
     next.showSignature = changes.showSignature.value_or(showSignature);
     if (changes.documentTitle)
-        next.documentTitle = nonEmpty(changes.documentTitle);
+        next.documentTitle = nonEmptyOrNone(changes.documentTitle);
     return next;
 }
 

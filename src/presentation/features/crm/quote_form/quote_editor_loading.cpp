@@ -1,6 +1,7 @@
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 
 #include "core/utils/json_io.h"
+#include "core/utils/optional_text.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project.h"
 
@@ -9,13 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QString> loadedNonEmpty(const std::optional<QString> &text)
-{
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    return text;
-}
 
 std::optional<QString> personId(const std::optional<QString> &id, const std::optional<User> &user)
 {
@@ -58,7 +52,7 @@ void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
     state.currency = quote.currency;
     state.status = quote.status;
     state.validUntil = quote.validUntil;
-    state.drawingDriven = loadedNonEmpty(quote.drawingId).has_value();
+    state.drawingDriven = nonEmptyOrNone(quote.drawingId).has_value();
     for (const QuoteLineItem &item : quote.lineItems)
         state.lineItems.append(QuoteEditorLine::fromItem(item, state.currency, metric));
     for (const OpaqueJson &item : quote.optionalItems)
@@ -76,11 +70,11 @@ QuoteEditorState quoteEditorStateFor(const std::optional<Quote> &quote,
     state.currency = userCurrency.value_or(u"BRL"_s);
     if (quote) {
         fillFromQuote(state, *quote, metric);
-        state.projectId = loadedNonEmpty(quote->projectId);
+        state.projectId = nonEmptyOrNone(quote->projectId);
     }
     if (!state.projectId)
-        state.projectId = loadedNonEmpty(projectId);
-    const bool waitsForProject = !quote && loadedNonEmpty(projectId);
+        state.projectId = nonEmptyOrNone(projectId);
+    const bool waitsForProject = !quote && nonEmptyOrNone(projectId);
     if (!waitsForProject && state.lineItems.isEmpty())
         state.addLineItem();
     return state;
@@ -95,7 +89,7 @@ void applyClientDefaults(QuoteEditorState &state, std::optional<double> clientDi
         state.discountType = u"percentage"_s;
         state.discountValueText = QString::number(*discount, 'f', 2);
     }
-    if (loadedNonEmpty(accountPaymentTerms) && state.paymentDescriptionText.trimmed().isEmpty()) {
+    if (nonEmptyOrNone(accountPaymentTerms) && state.paymentDescriptionText.trimmed().isEmpty()) {
         state.paymentTerms = u"custom"_s;
         state.paymentDescriptionText = *accountPaymentTerms;
     }
@@ -132,7 +126,7 @@ void applyProjectBillTo(QuoteEditorState &state, const Project &project,
         state.clientId = client->id;
         state.clientName = client->name;
     }
-    const bool clientsAccount = client && loadedNonEmpty(client->accountId);
+    const bool clientsAccount = client && nonEmptyOrNone(client->accountId);
     QString accountId;
     QString accountName;
     if (clientsAccount) {

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/screens/project_form/project_form_values.h"
 
 #include "core/utils/json_io.h"
+#include "core/utils/optional_text.h"
 #include "data/models/geocoding/address_details.h"
 
 #include <nlohmann/json.hpp>
@@ -14,17 +15,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr qint64 kDeadlineDayMicroseconds = 24LL * 60 * 60 * 1000 * 1000;
-
-std::optional<QString> projectTrimmed(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
-}
-
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty() ? text : std::nullopt;
-}
 
 bool hasNonBlank(const std::optional<QString> &text)
 {
@@ -58,10 +48,10 @@ ProjectFormFields sharedFields(const ProjectFormState &state)
 {
     const JobSiteAddress site = jobSiteAddressOf(state);
     ProjectFormFields fields;
-    fields.title = projectTrimmed(state.title);
+    fields.title = trimmedOrNone(state.title);
     fields.customTypeName = state.customTypeName;
-    fields.description = projectTrimmed(state.description);
-    fields.internalNotes = projectTrimmed(state.internalNotes);
+    fields.description = trimmedOrNone(state.description);
+    fields.internalNotes = trimmedOrNone(state.internalNotes);
     fields.priority = wireName(kProjectPriorityNames, state.priority);
     fields.deadline = state.deadline;
     fields.source = state.source;
@@ -78,7 +68,7 @@ ProjectFormFields sharedFields(const ProjectFormState &state)
     fields.placeId = site.placeId;
     fields.formattedAddress = site.formattedAddress;
     fields.siteContacts = collectSiteContacts(state.siteContacts);
-    fields.purchaseOrder = projectTrimmed(state.purchaseOrder);
+    fields.purchaseOrder = trimmedOrNone(state.purchaseOrder);
     if (state.account) {
         fields.billToType = state.billToType;
         if (state.billToType == u"account")
@@ -173,7 +163,7 @@ SaveObstacle saveObstacle(const ProjectFormArgs &args, const ProjectFormState &s
         return SaveObstacle::noClient;
     if (!fieldsValid)
         return SaveObstacle::invalidField;
-    if (state.projectTypes.isEmpty() && !nonEmpty(state.customTypeName))
+    if (state.projectTypes.isEmpty() && !nonEmptyOrNone(state.customTypeName))
         return SaveObstacle::noProjectType;
     return SaveObstacle::none;
 }
@@ -190,7 +180,7 @@ bool purchaseOrderMissing(const ProjectFormState &state)
 
 JobSiteAddress jobSiteAddressOf(const ProjectFormState &state)
 {
-    const std::optional<QString> line2 = projectTrimmed(state.addressLine2);
+    const std::optional<QString> line2 = trimmedOrNone(state.addressLine2);
     if (state.useClientAddress && state.client) {
         const Client &client = *state.client;
         return { client.address, line2, client.city, client.state, client.zipCode, client.latitude,
@@ -201,8 +191,8 @@ JobSiteAddress jobSiteAddressOf(const ProjectFormState &state)
         return { account.address, line2, account.city, account.state, account.zipCode,
             account.latitude, account.longitude, account.placeId, account.formattedAddress };
     }
-    return { projectTrimmed(state.address), line2, projectTrimmed(state.city),
-        projectTrimmed(state.state), projectTrimmed(state.zipCode), state.latitude, state.longitude,
+    return { trimmedOrNone(state.address), line2, trimmedOrNone(state.city),
+        trimmedOrNone(state.state), trimmedOrNone(state.zipCode), state.latitude, state.longitude,
         state.placeId, state.formattedAddress };
 }
 
@@ -210,7 +200,7 @@ NewProject newProjectRequest(const ProjectFormState &state)
 {
     NewProject request;
     request.fields = sharedFields(state);
-    request.clientId = nonEmpty(state.clientId);
+    request.clientId = nonEmptyOrNone(state.clientId);
     return request;
 }
 
@@ -227,7 +217,7 @@ ProjectUpdate projectUpdateRequest(const Project &project, const ProjectFormStat
         fields.addressLine2 = QString();
     update.clientId = state.clientId.value_or(QString());
     update.status = wireName(kProjectStatusNames, state.status);
-    update.code = projectTrimmed(state.code);
+    update.code = trimmedOrNone(state.code);
     update.clearAddressGeo = !fields.formattedAddress;
     update.clearPricingTier = !fields.pricingTierId;
     return update;

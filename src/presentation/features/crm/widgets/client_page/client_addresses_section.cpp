@@ -101,9 +101,9 @@ QString addressLoadFailure(const std::exception_ptr &failure)
 
 } // namespace
 
-QList<JobSiteAddress> jobSiteAddresses(const QList<Project> &projects)
+QList<JobSiteEntry> jobSiteAddresses(const QList<Project> &projects)
 {
-    QList<JobSiteAddress> sites;
+    QList<JobSiteEntry> sites;
     QSet<QString> seen;
     for (const Project &project : projects) {
         QString address = project.formattedAddress.value_or(QString()).trimmed();
@@ -178,7 +178,7 @@ void ClientAddressesSection::render()
     }
     const auto projects
         = _scope.read(projectsListProvider(ProjectsListKey { .clientId = _clientId }));
-    const QList<JobSiteAddress> sites = jobSiteAddresses(projects.valueOr({}));
+    const QList<JobSiteEntry> sites = jobSiteAddresses(projects.valueOr({}));
     const QList<Address> listed = addresses.value();
     if (listed.isEmpty() && sites.isEmpty()) {
         auto *empty = new EmptyState({ .icon = u"location_off"_s,
@@ -244,7 +244,7 @@ QWidget *ClientAddressesSection::addressTile(const Address &address)
     return tile;
 }
 
-QWidget *ClientAddressesSection::jobSites(const QList<JobSiteAddress> &sites)
+QWidget *ClientAddressesSection::jobSites(const QList<JobSiteEntry> &sites)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
@@ -255,7 +255,7 @@ QWidget *ClientAddressesSection::jobSites(const QList<JobSiteAddress> &sites)
     auto *heading = clientPageLine(texts::jobSiteAddress(l10n).toUpper(), true);
     heading->setFont(ui::theme().font(ui::theme().text.labelSmall));
     layout->addWidget(heading);
-    for (const JobSiteAddress &site : sites) {
+    for (const JobSiteEntry &site : sites) {
         const QString projectId = site.projectId;
         auto *row = new ClickableRow([this, projectId] {
             if (router::Router *router = routerOf(this))

@@ -17,17 +17,17 @@ using Scope = Container;
 } // namespace state
 
 /// A site where one of the client's projects takes place.
-struct JobSiteAddress {
+struct JobSiteEntry {
     QString address;
     QString label;
     QString projectId;
 
-    bool operator==(const JobSiteAddress &) const = default;
+    bool operator==(const JobSiteEntry &) const = default;
 };
 
 /// The distinct sites of the projects, in list order, at most four; two addresses that differ
 /// only in letter case are one site, kept as the first project wrote it.
-[[nodiscard]] QList<JobSiteAddress> jobSiteAddresses(const QList<Project> &projects);
+[[nodiscard]] QList<JobSiteEntry> jobSiteAddresses(const QList<Project> &projects);
 
 /// The client's addresses with their marks and actions, then the sites of its projects.
 class ClientAddressesSection : public QWidget {
@@ -39,7 +39,7 @@ public:
 private:
     void render();
     QWidget *addressTile(const Address &address);
-    QWidget *jobSites(const QList<JobSiteAddress> &sites);
+    QWidget *jobSites(const QList<JobSiteEntry> &sites);
     void showAddressForm(std::optional<Address> address);
     void showAddressMenu(const Address &address, QWidget *anchor);
     void mark(const Address &address, bool primary);

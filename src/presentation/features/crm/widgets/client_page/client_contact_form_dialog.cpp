@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
+#include "core/utils/optional_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/client_screens.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kTwoColumnContactWindow = 600;
 
-std::optional<QString> contactText(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
-}
-
 QVBoxLayout *contactColumn(QWidget *holder)
 {
     auto *layout = new QVBoxLayout(holder);
@@ -56,14 +51,14 @@ ContactFields contactFieldsFrom(
 {
     return {
         .firstName = texts.firstName.trimmed(),
-        .lastName = contactText(texts.lastName),
-        .title = contactText(texts.title),
-        .email = contactText(texts.email),
-        .phone = contactText(texts.phone),
-        .cell = contactText(texts.cell),
+        .lastName = trimmedOrNone(texts.lastName),
+        .title = trimmedOrNone(texts.title),
+        .email = trimmedOrNone(texts.email),
+        .phone = trimmedOrNone(texts.phone),
+        .cell = trimmedOrNone(texts.cell),
         .receiveQuotes = receiveQuotes,
         .receiveInvoices = receiveInvoices,
-        .notes = contactText(texts.notes),
+        .notes = trimmedOrNone(texts.notes),
     };
 }
 

@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/common/widgets/theme_text.h"
 
+#include "plugins/url_launcher.h"
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/flow_layout.h"

@@ -188,7 +188,9 @@ TEST_F(ProjectFormScreens, ANewProjectFromTheBoardIsStoredWithItsContactsTypesFo
         paths.append(file.fileName());
     }
     dropFiles(paths);
-    ASSERT_EQ(form()->filesCard()->tree().totalFiles(), 2);
+    // Dropped files are read off the window's thread before they join the tree.
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return form()->filesCard()->tree().totalFiles() == 2; }));
 
     click(u"saveButton"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] {

@@ -141,7 +141,7 @@ Project projectAt(const char *id, const char *code, const char *formatted, const
 struct SitesCase {
     const char *name;
     QList<Project> projects;
-    QList<JobSiteAddress> expected;
+    QList<JobSiteEntry> expected;
 };
 
 class JobSites : public testing::TestWithParam<SitesCase> { };
