@@ -38,6 +38,7 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/screens/client_form/client_post_create_dialog.h"
 #include "presentation/features/crm/widgets/client_form/client_tags_field.h"
@@ -271,14 +272,8 @@ ClientFormScreen::~ClientFormScreen() = default;
 QWidget *ClientFormScreen::buildTitleBar()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *title = new QLabel(isEditing() ? texts::editClient(l10n) : texts::newClient(l10n));
-    title->setObjectName(u"clientFormTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    auto *bar = new QWidget;
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(title, 1);
-    return bar;
+    return formTitleBar(
+        isEditing() ? texts::editClient(l10n) : texts::newClient(l10n), u"clientFormTitle"_s);
 }
 
 QWidget *ClientFormScreen::buildTypeCard()

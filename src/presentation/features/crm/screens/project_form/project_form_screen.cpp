@@ -24,6 +24,7 @@
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/status/concierge_prefill_banner.h"
 #include "presentation/features/crm/providers/projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
@@ -142,14 +143,8 @@ ProjectFormScreen::~ProjectFormScreen() = default;
 QWidget *ProjectFormScreen::buildTitleBar()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *title = new QLabel(isEditing() ? texts::editProject(l10n) : texts::newProject(l10n));
-    title->setObjectName(u"projectFormTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    auto *bar = new QWidget;
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(title, 1);
-    return bar;
+    return formTitleBar(
+        isEditing() ? texts::editProject(l10n) : texts::newProject(l10n), u"projectFormTitle"_s);
 }
 
 void ProjectFormScreen::afterFirstFrame()

@@ -2,6 +2,7 @@
 
 #include "app/app_route_table.h"
 #include "core/navigation/router_of.h"
+#include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
@@ -133,6 +134,25 @@ protected:
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         reply->deleteLater();
         return status;
+    }
+
+    /// Registers Ana Souza at the backend stand-in, signs her in and gives her the company Oak
+    /// Kitchens, whose owner she then is.
+    void signInAsCompanyOwner()
+    {
+        ASSERT_LT(postToBackend(QStringLiteral("/auth/register"),
+                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        const auto notifier = container.notifier(authProvider);
+        ASSERT_TRUE(testsupport::awaitTask(
+            notifier->login(QStringLiteral("ana@shop.com"), QStringLiteral("correct horse"))));
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(QStringLiteral("/companies"), Json { { "name", "Oak Kitchens" } }));
+        testsupport::awaitTask(notifier->refreshUserSilently());
+        ASSERT_TRUE(container.read(authProvider).user->company.has_value());
     }
 
     ~AuthScreenTest() override { delete window; }

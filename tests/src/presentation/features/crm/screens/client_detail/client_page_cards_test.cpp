@@ -58,16 +58,7 @@ protected:
         registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         ASSERT_TRUE(useBackend());
-        ASSERT_LT(postToBackend(u"/auth/register"_s,
-                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                          { "password", "correct horse" },
-                          { "password_confirmation", "correct horse" } }),
-            300);
-        const auto notifier = container.notifier(authProvider);
-        ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ana@shop.com"_s, u"correct horse"_s)));
-        testsupport::awaitTask(container.read(apiClientProvider)
-                                   ->post(u"/companies"_s, Json { { "name", "Oak Kitchens" } }));
-        testsupport::awaitTask(notifier->refreshUserSilently());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
     }
 
     Json call(const QByteArray &method, const QString &path, const Json &body = Json::object())

@@ -34,17 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(useBackend());
-        ASSERT_LT(postToBackend(u"/auth/register"_s,
-                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                          { "password", "correct horse" },
-                          { "password_confirmation", "correct horse" } }),
-            300);
-        const auto notifier = container.notifier(authProvider);
-        ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ana@shop.com"_s, u"correct horse"_s)));
-        testsupport::awaitTask(container.read(apiClientProvider)
-                                   ->post(u"/companies"_s, Json { { "name", "Oak Kitchens" } }));
-        testsupport::awaitTask(notifier->refreshUserSilently());
-        ASSERT_TRUE(container.read(authProvider).user->company.has_value());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
     }
 
     Json post(const QString &path, const Json &body)

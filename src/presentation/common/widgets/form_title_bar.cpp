@@ -1,0 +1,18 @@
+#include "presentation/common/widgets/form_title_bar.h"
+
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+QWidget *formTitleBar(const QString &title, const QString &objectName)
+{
+    auto *label = new QLabel(title);
+    label->setObjectName(objectName);
+    label->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    auto *bar = new QWidget;
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(label, 1);
+    return bar;
+}
