@@ -10,6 +10,7 @@
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/user_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/preferences_profile.h"
@@ -32,23 +33,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString userTypeLabel(UserType type, const AppLocalizations &l10n)
-{
-    switch (type) {
-    case UserType::Professional:
-        return texts::userTypeProfessional(l10n);
-    case UserType::Homeowner:
-        return texts::userTypeHomeowner(l10n);
-    case UserType::Fabricator:
-        break;
-    }
-    return texts::userTypeFabricator(l10n);
-}
-
-} // namespace
 
 ProfileSection::ProfileSection(
     state::Scope &scope, AuthUser user, std::shared_ptr<ImagePickerService> picker, QWidget *parent)
@@ -91,7 +75,7 @@ ProfileSection::ProfileSection(
     auto *email = new QLabel(_user.email, this);
     email->setObjectName(u"profileEmail"_s);
     keepMutedText(email);
-    auto *kind = new QLabel(userTypeLabel(_user.userType, l10n), this);
+    auto *kind = new QLabel(getLabel(_user.userType, l10n), this);
     kind->setObjectName(u"profileUserType"_s);
     column->addWidget(name);
     column->addWidget(email);

@@ -5,6 +5,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_currency.h"
+#include "data/labels/user_labels.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
@@ -109,19 +110,6 @@ QString detailLayoutText(const QString &layout, const AppLocalizations &l10n)
 QString timeFormatText(const QString &format, const AppLocalizations &l10n)
 {
     return format == u"12h"_s ? texts::timeFormat12h(l10n) : texts::timeFormat24h(l10n);
-}
-
-QString userTypeName(UserType type, const AppLocalizations &l10n)
-{
-    switch (type) {
-    case UserType::Professional:
-        return texts::userTypeProfessional(l10n);
-    case UserType::Homeowner:
-        return texts::userTypeHomeowner(l10n);
-    case UserType::Fabricator:
-        break;
-    }
-    return texts::userTypeFabricator(l10n);
 }
 
 QString userTypeIcon(UserType type)
@@ -461,7 +449,7 @@ QWidget *PreferencesScreen::buildAccountCard()
     row->setObjectName(u"preferencesAccountTypeRow"_s);
     if (session.user) {
         row->setLeadingIcon(userTypeIcon(session.user->userType));
-        row->setSubtitle(userTypeName(session.user->userType, l10n));
+        row->setSubtitle(getLabel(session.user->userType, l10n));
     }
     row->setVisible(session.user.has_value());
     return new SettingsCard(
