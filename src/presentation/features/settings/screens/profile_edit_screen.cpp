@@ -80,6 +80,17 @@ void clear(QVBoxLayout *layout)
     }
 }
 
+// Asks before a step of the account's deletion is requested or withdrawn.
+bool confirmedDeletionStep(QWidget *parent, ConfirmationDialogType type, const QString &icon,
+    const QString &title, const QString &question)
+{
+    ConfirmationDialogOptions options;
+    options.type = type;
+    options.confirmLabel = texts::confirm(pageTexts(parent));
+    options.iconName = icon;
+    return ConfirmationDialog::show(parent, title, question, options) == true;
+}
+
 } // namespace
 
 ProfileEditScreen::ProfileEditScreen(
@@ -334,14 +345,10 @@ void ProfileEditScreen::saveChanges()
 void ProfileEditScreen::requestDeletion()
 {
     const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options;
-    options.type = ConfirmationDialogType::destructive;
-    options.confirmLabel = texts::confirm(l10n);
-    options.iconName = u"delete_forever"_s;
     QPointer self(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(
-        this, texts::requestAccountDeletion(l10n), texts::confirmRequestDeletion(l10n), options);
-    if (answer != true || !self)
+    if (!confirmedDeletionStep(this, ConfirmationDialogType::destructive, u"delete_forever"_s,
+            texts::requestAccountDeletion(l10n), texts::confirmRequestDeletion(l10n))
+        || !self)
         return;
     setSaving(true);
     const auto session = _scope.notifier(authProvider);
@@ -365,14 +372,10 @@ void ProfileEditScreen::requestDeletion()
 void ProfileEditScreen::cancelDeletion()
 {
     const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options;
-    options.type = ConfirmationDialogType::warning;
-    options.confirmLabel = texts::confirm(l10n);
-    options.iconName = u"cancel"_s;
     QPointer self(this);
-    const std::optional<bool> answer = ConfirmationDialog::show(
-        this, texts::cancelDeletionRequest(l10n), texts::confirmCancelDeletion(l10n), options);
-    if (answer != true || !self)
+    if (!confirmedDeletionStep(this, ConfirmationDialogType::warning, u"cancel"_s,
+            texts::cancelDeletionRequest(l10n), texts::confirmCancelDeletion(l10n))
+        || !self)
         return;
     setSaving(true);
     const auto session = _scope.notifier(authProvider);
