@@ -14,6 +14,18 @@ QList<LocalizationScope *> &livingScopes()
     return scopes;
 }
 
+// The first scope whose root lies inside `window`: there are a few scopes, and a window may
+// hold thousands of widgets.
+LocalizationScope *scopeInside(const QWidget *window)
+{
+    for (LocalizationScope *scope : livingScopes()) {
+        const auto *root = qobject_cast<const QWidget *>(scope->parent());
+        if (root && root->window() == window)
+            return scope;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LocalizationScope::LocalizationScope(QWidget *root, const QLocale &locale)
@@ -60,9 +72,9 @@ LocalizationScope *LocalizationScope::find(const QWidget *context)
             return scope;
         // A dialog or sheet is a window of its own, parented to the window that opened it; the
         // scope of that window may sit on a page inside it (the root view inside the host's
-        // main window), so the outermost window is searched through.
+        // main window), so the scope whose root lies in the outermost window is taken.
         if (!widget->parentWidget())
-            return widget->findChild<LocalizationScope *>();
+            return scopeInside(widget);
     }
     return nullptr;
 }
