@@ -22,6 +22,13 @@ TextField::TextField(const QString &label, QWidget *parent)
     setLabel(label);
 }
 
+TextField::~TextField()
+{
+    // A line edit that has the focus reports its end of editing while it is destroyed, after
+    // this object's own part is gone: nothing of that may reach it.
+    disconnect(_edit, nullptr, this, nullptr);
+}
+
 QString TextField::text() const
 {
     return _edit->text();

@@ -11,6 +11,7 @@ class TextField : public FieldFrame {
     Q_OBJECT
 public:
     explicit TextField(const QString &label = {}, QWidget *parent = nullptr);
+    ~TextField() override;
 
     [[nodiscard]] QLineEdit *lineEdit() const { return _edit; }
     [[nodiscard]] QString text() const;

@@ -809,9 +809,6 @@ void ProjectFormScreen::rebuildContactRows()
     const AppLocalizations l10n = pageTexts(this);
     while (QLayoutItem *item = _contactRows->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
-            // A focused field reports its end of editing while it is destroyed.
-            for (auto *field : widget->findChildren<ui::TextField *>())
-                QObject::disconnect(field->lineEdit(), nullptr, field, nullptr);
             widget->hide();
             widget->deleteLater();
         }

@@ -140,7 +140,6 @@ QCoro::Task<std::optional<bool>> DefaultDeadlineDialog::show(QWidget *context, s
     if (!dialog)
         co_return std::nullopt;
     const int result = dialog->result();
-    QObject::disconnect(dialog->daysInput()->lineEdit(), nullptr, dialog->daysInput(), nullptr);
     dialog->deleteLater();
     if (result == kSaved)
         co_return true;

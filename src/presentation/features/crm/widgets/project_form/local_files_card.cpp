@@ -176,9 +176,6 @@ void LocalFilesCard::createFolder()
     connect(dialog, &QDialog::finished, this, [this, dialog, name](int result) {
         if (result == 1 && _tree.createFolder(name->text()))
             redraw();
-        // A field that still has the focus while it is destroyed reports its end of editing
-        // to a half-destroyed owner.
-        QObject::disconnect(name->lineEdit(), nullptr, name, nullptr);
         dialog->deleteLater();
     });
     dialog->open();

@@ -150,8 +150,6 @@ QCoro::Task<std::optional<ProjectTypeLook>> askProjectTypeLook(
         answer = editor->look();
         answer->name = answer->name.trimmed();
     }
-    for (auto *field : dialog->findChildren<ui::TextField *>())
-        QObject::disconnect(field->lineEdit(), nullptr, field, nullptr);
     dialog->deleteLater();
     co_return answer;
 }
