@@ -1,7 +1,8 @@
 // Prints, for a board of 1,000 projects in 12 stages: the time from the grouped reply to the
 // painted board (median and p95 of 20), the frame times of a scripted scroll across every column
 // and down the longest one at 60 Hz, the time of a regroup after a filter change, and the time
-// from a drop to the card painted in its new column.
+// from a drop to the card painted in its new column; and the memory once painted, after scrolling
+// down every column, and at its peak over the whole run.
 
 #include "presentation/common/projects/kanban_grouping.h"
 #include "presentation/features/crm/widgets/kanban/kanban_board.h"
@@ -16,8 +17,12 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +38,23 @@ double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+/// The process's resident memory now, from the kernel's page count.
+double residentMiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
 }
 
 QList<KanbanStage> benchStages()
@@ -51,7 +73,9 @@ QList<KanbanStage> benchStages()
 
 QList<Project> benchProjects(const QList<KanbanStage> &stages)
 {
+    // Sized at once, as the reply reader does.
     QList<Project> projects;
+    projects.reserve(kProjects);
     const DateTime now = DateTime::currentUtc();
     for (int i = 0; i < kProjects; ++i) {
         Project project;
@@ -127,6 +151,7 @@ int main(int argc, char **argv)
     board->setInputs(inputs);
     window.show();
     paintNow(window);
+    const double paintedMiB = residentMiB();
 
     std::vector<double> frames;
     auto frame = [&](auto &&step) {
@@ -154,6 +179,16 @@ int main(int argc, char **argv)
         frames.size(), percentile(frames, 0.5), percentile(frames, 0.95),
         *std::max_element(frames.begin(), frames.end()), long(over), kFrameMs);
 
+    for (KanbanColumn *column : board->columns()) {
+        across->setValue(column->x());
+        QScrollBar *bar = column->list()->verticalScrollBar();
+        for (int y = 0; y <= bar->maximum(); y += 200) {
+            bar->setValue(y);
+            paintNow(window);
+        }
+    }
+    const double scrolledMiB = residentMiB();
+
     QElapsedTimer regroup;
     regroup.start();
     KanbanFilters filters;
@@ -172,5 +207,7 @@ int main(int argc, char **argv)
     board->setPendingState(std::nullopt, { { moved.id, moved, stages[0], stages[1] } });
     paintNow(window);
     std::printf("drop to card shown: %.1f ms\n", double(drop.nsecsElapsed()) / 1e6);
+    std::printf("memory: painted %.1f MiB, after scrolling every column %.1f MiB, peak %.1f MiB\n",
+        paintedMiB, scrolledMiB, peakMiB());
     return 0;
 }

@@ -1,6 +1,6 @@
 // Measures the time from process start to the first frame of the main window, and the peak
-// memory of the application, over several runs. Uses the offscreen platform unless
-// QT_QPA_PLATFORM is set. Usage: startup_bench [runs]
+// memory, of the application and of a minimal Qt Widgets program in turn, and gives their ratios.
+// Uses the offscreen platform unless QT_QPA_PLATFORM is set. Usage: startup_bench [runs]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Sample {
     bool ok = false;
 };
 
-Sample runOnce()
+Sample runOnce(const char *program)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -34,7 +35,7 @@ Sample runOnce()
         close(pipeEnds[1]);
         setenv("TORVANEL_QUIT_AFTER_FIRST_FRAME", "1", 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        execl(TORVANEL_APP, TORVANEL_APP, static_cast<char *>(nullptr));
+        execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -64,23 +65,58 @@ Sample runOnce()
     return sample;
 }
 
+struct Series {
+    std::vector<double> firstFrameMs;
+    std::vector<double> peakMiB;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void print(const char *name, const Series &series)
+{
+    std::printf(
+        "%-12s first frame median %.1f ms (min %.1f, max %.1f), peak memory median %.1f MiB\n",
+        name, median(series.firstFrameMs),
+        *std::min_element(series.firstFrameMs.begin(), series.firstFrameMs.end()),
+        *std::max_element(series.firstFrameMs.begin(), series.firstFrameMs.end()),
+        median(series.peakMiB));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<double> times;
-    long peakKiB = 0;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    Series application;
+    Series baseline;
+    // In turn, so that a change in the machine's load weighs on both alike.
     for (int i = 0; i < runs; ++i) {
-        const Sample sample = runOnce();
-        if (!sample.ok)
-            return 1;
-        times.push_back(sample.firstFrameMs);
-        peakKiB = std::max(peakKiB, sample.peakKiB);
+        for (auto [program, series] : { std::pair { TORVANEL_APP, &application },
+                 std::pair { TORVANEL_BASELINE, &baseline } }) {
+            const Sample sample = runOnce(program);
+            if (!sample.ok)
+                return 1;
+            series->firstFrameMs.push_back(sample.firstFrameMs);
+            series->peakMiB.push_back(static_cast<double>(sample.peakKiB) / 1024.0);
+        }
     }
-    std::sort(times.begin(), times.end());
-    std::printf("start to first frame: median %.1f ms, min %.1f ms, max %.1f ms (%d runs)\n",
-        times[times.size() / 2], times.front(), times.back(), runs);
-    std::printf("peak memory: %.1f MiB\n", static_cast<double>(peakKiB) / 1024.0);
+    std::printf("%d runs each, load average %s\n", runs, loadAverage().c_str());
+    print("application", application);
+    print("minimal", baseline);
+    std::printf("ratio: start %.2fx, peak memory %.2fx\n",
+        median(application.firstFrameMs) / median(baseline.firstFrameMs),
+        median(application.peakMiB) / median(baseline.peakMiB));
     return 0;
 }

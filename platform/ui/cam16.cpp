@@ -63,6 +63,8 @@ double signum(double v)
 // The viewing conditions of the model, worked out once from the standard inputs.
 struct ViewingConditions {
     double n, aw, nbb, ncb, c, nc, fl, flRoot, z;
+    /// The chroma scale of the inverse model, which depends on the conditions alone.
+    double chromaScale;
     std::array<double, 3> rgbD;
     Matrix coneToXyz;
 
@@ -96,6 +98,7 @@ struct ViewingConditions {
         }
         aw = (2.0 * adapted[0] + adapted[1] + 0.05 * adapted[2]) * nbb;
         coneToXyz = inverted(kXyzToCone);
+        chromaScale = std::pow(1.64 - std::pow(0.29, n), 0.73);
     }
 };
 
@@ -178,7 +181,7 @@ Cam16 Cam16::fromXyz(const double xyz[3])
     const double eHue = 0.25 * (std::cos(huePrime * std::numbers::pi / 180.0 + 2.0) + 3.8);
     const double p1 = 50000.0 / 13.0 * eHue * vc.nc * vc.ncb;
     const double t = p1 * std::hypot(a, b) / (u + 0.305);
-    const double alpha = std::pow(t, 0.9) * std::pow(1.64 - std::pow(0.29, vc.n), 0.73);
+    const double alpha = std::pow(t, 0.9) * vc.chromaScale;
     return { .hue = hue, .chroma = alpha * std::sqrt(j / 100.0), .j = j };
 }
 
@@ -186,7 +189,7 @@ void Cam16::toXyz(double j, double chroma, double hue, double xyz[3])
 {
     const ViewingConditions &vc = conditions();
     const double alpha = (chroma == 0.0 || j == 0.0) ? 0.0 : chroma / std::sqrt(j / 100.0);
-    const double t = std::pow(alpha / std::pow(1.64 - std::pow(0.29, vc.n), 0.73), 1.0 / 0.9);
+    const double t = std::pow(alpha / vc.chromaScale, 1.0 / 0.9);
     const double hRad = hue * std::numbers::pi / 180.0;
     const double eHue = 0.25 * (std::cos(hRad + 2.0) + 3.8);
     const double ac = vc.aw * std::pow(j / 100.0, 1.0 / vc.c / vc.z);

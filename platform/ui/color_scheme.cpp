@@ -99,9 +99,13 @@ ColorScheme ColorScheme::fromSeed(const QColor &seed, Brightness b)
 
 ColorScheme ColorScheme::baseline(Brightness brightness)
 {
-    static const ColorScheme light = fromSeed(kBaselineSeed, Brightness::Light);
+    // Each is worked out when first asked for: a light start never pays for the dark scheme.
+    if (brightness == Brightness::Light) {
+        static const ColorScheme light = fromSeed(kBaselineSeed, Brightness::Light);
+        return light;
+    }
     static const ColorScheme dark = fromSeed(kBaselineSeed, Brightness::Dark);
-    return brightness == Brightness::Light ? light : dark;
+    return dark;
 }
 
 } // namespace ui

@@ -11,6 +11,8 @@ namespace ui {
 namespace {
 
 constexpr double kGamutSlack = 0.01;
+// The searches stop once their interval is this narrow: far below what changes an 8-bit channel.
+constexpr double kSearchPrecision = 1e-5;
 
 // Linear sRGB of the colour with the given hue, chroma and luminance, found by searching the
 // lightness J whose luminance matches; false when no such colour fits the sRGB gamut.
@@ -21,7 +23,7 @@ bool linearRgbAt(double hue, double chroma, double targetY, double rgb[3])
     Cam16::toXyz(high, chroma, hue, xyz);
     if (xyz[1] < targetY - kGamutSlack)
         return false;
-    for (int i = 0; i < 50; ++i) {
+    while (high - low > kSearchPrecision) {
         const double mid = (low + high) / 2.0;
         Cam16::toXyz(mid, chroma, hue, xyz);
         if (xyz[1] < targetY)
@@ -135,7 +137,7 @@ QColor Hct::toColor(double hue, double chroma, double tone)
         return edge.isValid() ? edge : colorFromLinearRgb(grey);
     }
     double low = 0.0, high = chroma;
-    for (int i = 0; i < 40; ++i) {
+    while (high - low > kSearchPrecision) {
         const double mid = (low + high) / 2.0;
         if (linearRgbAt(hue, mid, targetY, rgb))
             low = mid;

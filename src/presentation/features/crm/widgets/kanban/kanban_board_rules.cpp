@@ -14,6 +14,13 @@ QList<Project> kanbanEffectiveProjects(const KanbanStage &stage, const QList<Pro
         if (found != columns.cend())
             base = found->second;
     }
+    // Without a move into or out of the column the list is shared as it is, not copied.
+    const bool moving = std::any_of(
+        pendingMoves.cbegin(), pendingMoves.cend(), [&stage](const PendingProjectMove &move) {
+            return move.fromStage.id == stage.id || move.toStage.id == stage.id;
+        });
+    if (!moving)
+        return base;
     QList<Project> kept;
     for (const Project &project : base) {
         const bool leaving = std::any_of(

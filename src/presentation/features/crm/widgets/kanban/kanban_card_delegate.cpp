@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPaintedCardsKilobytes = 64 * 1024;
-
 KanbanCardHitAreas movedBy(KanbanCardHitAreas areas, const QPointF &offset)
 {
     areas.card.translate(offset);
@@ -39,7 +37,6 @@ QPixmap cardPixmap(const QSize &size, qreal ratio)
 KanbanCardDelegate::KanbanCardDelegate(const KanbanCardContext &context, QObject *parent)
     : QStyledItemDelegate(parent)
     , _context(context)
-    , _painted(kPaintedCardsKilobytes)
     , _frames(new QTimer(this))
 {
     _frames->setInterval(kFrameMs);
@@ -74,8 +71,9 @@ void KanbanCardDelegate::paint(
     const qreal ratio = painter->device()->devicePixelRatioF();
     const size_t key = qHashMulti(0, qHash(project), options.isPending, size.width(), size.height(),
         ui::theme().isDark(), ratio);
-    const PaintedCard *painted = veil.running ? nullptr : _painted.object(key);
-    PaintedCard fresh;
+    // Scrolling blits the cards already painted instead of laying their texts out again.
+    const KanbanPaintedCards::Card *painted = veil.running ? nullptr : _context.painted.find(key);
+    KanbanPaintedCards::Card fresh;
     if (!painted) {
         fresh.pixmap = cardPixmap(size, ratio);
         QPainter cardPainter(&fresh.pixmap);
@@ -90,10 +88,7 @@ void KanbanCardDelegate::paint(
         if (veil.running) {
             askForFrame(option.rect);
         } else {
-            const int cost = int(fresh.pixmap.width() * fresh.pixmap.height() * 4 / 1024) + 1;
-            auto *stored = new PaintedCard(std::move(fresh));
-            _painted.insert(key, stored, cost);
-            painted = stored;
+            painted = _context.painted.keep(key, std::move(fresh));
         }
     }
     painter->save();
@@ -144,7 +139,7 @@ void KanbanCardDelegate::forgetSizes()
 {
     _measured.clear();
     _areas.clear();
-    _painted.clear();
+    _context.painted.clear();
 }
 
 void KanbanCardDelegate::watchView(const QWidget *widget) const

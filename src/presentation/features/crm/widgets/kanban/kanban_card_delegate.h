@@ -1,9 +1,9 @@
 #pragma once
 
+#include "presentation/features/crm/widgets/kanban/kanban_painted_cards.h"
 #include "presentation/features/crm/widgets/kanban/kanban_pending_fade.h"
 #include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
-#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
@@ -13,7 +13,8 @@ class AppLocalizations;
 class QAbstractItemView;
 class QTimer;
 
-/// What every card of a board shares: the look settings, the language and the pictures.
+/// What every card of a board shares: the look settings, the language, the pictures and the
+/// cards already painted.
 struct KanbanCardContext {
     KanbanCardPreferences prefs;
     bool compact = false;
@@ -21,6 +22,7 @@ struct KanbanCardContext {
     int cardWidth = 306;
     const AppLocalizations *l10n = nullptr;
     KanbanCardPictures *pictures = nullptr;
+    mutable KanbanPaintedCards painted;
 };
 
 /// Paints a column's cards; only the rows in view are painted. Cards are kept as pictures; a
@@ -50,7 +52,7 @@ public:
     void forgetSizes();
     void forgetHitAreas() { _areas.clear(); }
     /// Forgets the painted cards, as when a picture arrives.
-    void forgetPaintedCards() { _painted.clear(); }
+    void forgetPaintedCards() { _context.painted.clear(); }
     /// The clock of the pending veils' fade; tests set their own.
     void setFadeClock(KanbanPendingFade::Clock clock)
     {
@@ -82,13 +84,6 @@ private:
         const Project &project, const KanbanCardOptions &options) const;
     mutable QHash<size_t, MeasuredCard> _measured;
     mutable QHash<int, KanbanCardHitAreas> _areas;
-    /// A card painted once, with its controls' places relative to its top left corner.
-    struct PaintedCard {
-        QPixmap pixmap;
-        KanbanCardHitAreas areas;
-    };
-    /// Scrolling blits the cards already painted instead of laying their texts out again.
-    mutable QCache<size_t, PaintedCard> _painted;
     mutable KanbanPendingFade _fade;
     /// The view painted into, watched for the pointer; its rows with moving parts.
     mutable QPointer<QAbstractItemView> _view;
