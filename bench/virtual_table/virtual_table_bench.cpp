@@ -87,12 +87,19 @@ int main(int argc, char **argv)
     while (bar->value() < bar->maximum()) {
         clock.restart();
         bar->setValue(bar->value() + kStep);
+        // What the event loop does between two frames: every posted event is delivered, the
+        // rows scrolled out are deleted.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.render(&frame);
         frames.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    std::printf("scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms\n",
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::printf(
+        "scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld over "
+        "16.7 ms\n",
         frames.size(), kStep, percentile(frames, 0.5), percentile(frames, 0.95),
-        percentile(frames, 1.0));
+        percentile(frames, 1.0), long(over));
     return 0;
 }
