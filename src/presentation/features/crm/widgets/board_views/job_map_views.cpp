@@ -9,6 +9,7 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filter_chip.h"
 
 #include "ui/icon_button.h"
@@ -189,9 +190,7 @@ JobMapSummaryChip::JobMapSummaryChip(int onMap, int withoutLocation, QWidget *pa
     if (withoutLocation > 0) {
         auto *missing = new QLabel(texts::projectsWithoutLocation(l10n, withoutLocation));
         missing->setFont(theme.font(theme.text.bodySmall));
-        QPalette palette = missing->palette();
-        palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        missing->setPalette(palette);
+        keepMutedText(missing);
         missing->setObjectName(u"jobMapWithoutLocation"_s);
         column->addWidget(missing);
     }

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/button.h"
 #include "ui/icon_button.h"
@@ -27,6 +28,7 @@ ProjectSelectionBar::ProjectSelectionBar(QWidget *parent)
     _close->setObjectName(u"selectionClose"_s);
     const ui::Theme &theme = ui::theme();
     _count->setFont(theme.font(theme.text.titleSmall));
+    keepTextColor(_count, [] { return ui::theme().colors.onPrimaryContainer; });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(theme.spacing.lg, theme.spacing.xs, theme.spacing.sm, theme.spacing.xs);
     row->addWidget(_count);
@@ -53,9 +55,6 @@ void ProjectSelectionBar::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
     _count->setText(texts::itemsSelected(l10n, _selected));
-    QPalette palette = _count->palette();
-    palette.setColor(QPalette::WindowText, ui::theme().colors.onPrimaryContainer);
-    _count->setPalette(palette);
     _toggle->setText(_coversShown ? texts::deselectAll(l10n) : texts::selectAll(l10n));
     _close->setToolTip(texts::close(l10n));
 }

@@ -12,6 +12,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -82,9 +83,7 @@ KanbanColumn::KanbanColumn(
     _empty->setObjectName(u"kanbanColumnEmpty"_s);
     _empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     _empty->setContentsMargins(0, 24, 0, 24);
-    QPalette palette = _empty->palette();
-    palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    _empty->setPalette(palette);
+    keepMutedText(_empty);
     _empty->setFont(theme.font(theme.text.bodyMedium));
     _refuseLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
     _refuseLayer->hide();

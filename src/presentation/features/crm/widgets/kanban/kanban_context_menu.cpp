@@ -9,6 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"
@@ -169,9 +170,7 @@ void KanbanContextMenu::build(const AppLocalizations &l10n, bool tabsFit, bool c
         auto *header = new QLabel(texts::moveToStageLabel(l10n));
         header->setObjectName(u"kanbanMenuMoveHeader"_s);
         header->setFont(theme.font(theme.text.labelSmall.withWeight(600)));
-        QPalette palette = header->palette();
-        palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        header->setPalette(palette);
+        keepMutedText(header);
         header->setContentsMargins(kEntryPadding, 8, kEntryPadding, 4);
         _entries->addWidget(header);
         for (const KanbanStage &stage : moveTargets)

@@ -16,6 +16,7 @@
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/stage_move/action_section_frame.h"
 #include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
@@ -292,9 +293,7 @@ QWidget *travelLine(MoveStageDialog &dialog)
         from->setText(u"(from "_s + *facility + u')');
         from->setMinimumWidth(0);
         from->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        QPalette palette = from->palette();
-        palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        from->setPalette(palette);
+        keepMutedText(from);
         row->addSpacing(4);
         row->addWidget(from, 1);
     } else {
