@@ -168,7 +168,7 @@ function(torvanel_unity target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # Inside a batch GCC takes each source for a header and warns about types that use the
     # file's anonymous namespace (coroutine frames, private implementations); alone it does not.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # torvanel_platform_library(<name> SOURCES ... [LIBS ...])
