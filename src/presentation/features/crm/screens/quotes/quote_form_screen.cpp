@@ -31,9 +31,12 @@
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 
 #include "router/router.h"
@@ -198,6 +201,15 @@ QWidget *QuoteFormScreen::buildLinesCard()
     auto *title = new QLabel(texts::lineItems(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
     layout->addWidget(title);
+    if (!_quote && !_state.drawingDriven)
+        layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
+    _areaChips = new QuoteAreaChips([this]() -> QuoteEditorState & { return _state; },
+        [this] {
+            _dirty = true;
+            rebuildLines();
+        });
+    layout->addWidget(_areaChips);
+    layout->addSpacing(12);
     _includeInstallation = new ui::Checkbox(texts::installation(l10n));
     _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
     _includeInstallation->setChecked(true);
@@ -352,9 +364,14 @@ QWidget *QuoteFormScreen::buildTotalsCard()
 void QuoteFormScreen::rebuildLines()
 {
     const AppLocalizations l10n = pageTexts(this);
-    for (QuoteLineRow *row : std::as_const(_rows))
+    // A row may be the one whose signal led here: it goes once that has returned.
+    for (QuoteLineRow *row : std::as_const(_rows)) {
+        row->setParent(nullptr);
         row->deleteLater();
+    }
     _rows.clear();
+    _areaChips->refresh();
+    const QStringList areas = quoteAreas(_state);
     for (qsizetype i = 0; i < _state.lineItems.size(); ++i) {
         QuoteLineRow::Args args;
         args.line = [this, i]() -> QuoteEditorLine & { return _state.lineItems[i]; };
@@ -371,6 +388,12 @@ void QuoteFormScreen::rebuildLines()
             _state.changeTaxCategory(i, TaxCategory(category));
             _rows.at(i)->refreshTax();
             lineChanged();
+        };
+        args.areas = areas;
+        args.onAreaChosen = [this, i](const std::optional<QString> &area) {
+            _state.lineItems[i].areaName = area;
+            _dirty = true;
+            rebuildLines();
         };
         auto *row = new QuoteLineRow(l10n, int(i), std::move(args));
         _rows.append(row);

@@ -16,6 +16,7 @@ class AppFormField;
 class ClientSelectorField;
 class ProjectSelectorField;
 class QLabel;
+class QuoteAreaChips;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -74,6 +75,7 @@ private:
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
     AppFormField *_name = nullptr;
+    QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
     QList<QuoteLineRow *> _rows;
     ui::Checkbox *_includeInstallation = nullptr;
