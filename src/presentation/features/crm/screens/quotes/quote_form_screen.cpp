@@ -25,6 +25,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -200,7 +201,18 @@ QWidget *QuoteFormScreen::buildLinesCard()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *title = new QLabel(texts::lineItems(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
-    layout->addWidget(title);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(title, 1);
+    if (_quote) {
+        auto *exportPdf = new ui::Button(texts::exportPdf(l10n), ui::Button::Variant::Outlined);
+        exportPdf->setObjectName(u"quoteFormExportPdf"_s);
+        exportPdf->setIconName(u"picture_as_pdf"_s);
+        connect(exportPdf, &ui::Button::clicked, this, [this] {
+            runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
+        });
+        heading->addWidget(exportPdf);
+    }
+    layout->addLayout(heading);
     if (!_quote && !_state.drawingDriven)
         layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
     _areaChips = new QuoteAreaChips([this]() -> QuoteEditorState & { return _state; },
