@@ -44,11 +44,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kPanelWidth = 400;
-constexpr int kMaxWidth = 1200;
+constexpr int kExportOptionsWidth = 400;
+constexpr int kExportDialogMaxWidth = 1200;
 const QStringList kPricingModes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
 
-QLabel *heading(const QString &text)
+QLabel *optionHeading(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.titleSmall));
@@ -143,7 +143,7 @@ void PdfExportOptionsDialog::show(state::Scope &scope, PdfExportDialogArgs args,
 
 QRect PdfExportOptionsDialog::surfaceGeometry(const QSize &overlay) const
 {
-    const int width = std::min(overlay.width() - 80, kMaxWidth);
+    const int width = std::min(overlay.width() - 80, kExportDialogMaxWidth);
     const int height = overlay.height() - 48;
     return { (overlay.width() - width) / 2, 24, width, height };
 }
@@ -166,7 +166,7 @@ QWidget *PdfExportOptionsDialog::buildPanel()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedWidth(kPanelWidth);
+    scroll->setFixedWidth(kExportOptionsWidth);
     scroll->setWidget(panel);
     return scroll;
 }
@@ -174,7 +174,7 @@ QWidget *PdfExportOptionsDialog::buildPanel()
 void PdfExportOptionsDialog::addPresets(QVBoxLayout *column)
 {
     const AppLocalizations l10n = pageTexts(this);
-    column->addWidget(heading(texts::pdfPresets(l10n)));
+    column->addWidget(optionHeading(texts::pdfPresets(l10n)));
     _presets = new QWidget;
     _presets->setObjectName(u"pdfExportPresets"_s);
     new QVBoxLayout(_presets);
@@ -249,7 +249,7 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
         return;
     const AppLocalizations l10n = pageTexts(this);
     if (_args.hasAccount) {
-        column->addWidget(heading(texts::billTo(l10n) + u":"_s));
+        column->addWidget(optionHeading(texts::billTo(l10n) + u":"_s));
         auto *parties = new ui::SegmentedButton;
         parties->setObjectName(u"pdfExportBillTo"_s);
         parties->addSegment(_args.clientName, u"person"_s);
@@ -275,7 +275,7 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
 void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
 {
     const AppLocalizations l10n = pageTexts(this);
-    column->addWidget(heading(texts::pdfPricingMode(l10n)));
+    column->addWidget(optionHeading(texts::pdfPricingMode(l10n)));
     const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
         texts::pdfPricingTotalOnly(l10n) };
     const QStringList notes { texts::pdfPricingDetailedDescription(l10n),

@@ -1,6 +1,8 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -17,6 +19,7 @@
 #include "ui/chip.h"
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
+#include "ui/radio_button.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -286,6 +289,41 @@ TEST_F(QuoteFormScreenTest, AnAreaNoLineUsesGoesWithoutAsking)
     ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(window).size() == 1; }));
     emit window->findChild<ui::Chip *>(u"quoteAreaChip"_s)->deleteRequested();
     ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(window).isEmpty(); }));
+}
+
+// The editor of a stored quote opens its document in the export dialog, which builds it at once
+// and again, with its lines priced, once another pricing mode is chosen.
+TEST_F(QuoteFormScreenTest, AnEditedQuoteOpensItsDocumentForExport)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
+            "subtotal":300,"total":300,"show_price_details":true,
+            "line_items":[{"name":"Base 30","qty":2,"unit_price":150,"total":300,
+            "type":"material","area_name":"Kitchen"}]})"));
+    source->script("getQuote", { answer(quote) });
+    open(std::nullopt, quote);
+    QString fileName;
+    QList<QByteArray> documents;
+    bool closed = false;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        fileName = dialog->findChild<QLabel *>(u"pdfExportFileName"_s)->text();
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 1; }));
+        documents.append(preview->bytes().value_or(QByteArray()));
+        QTest::mouseClick(
+            dialog->findChild<ui::RadioButton *>(u"pdfPricing_detailed"_s), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 2; }));
+        documents.append(preview->bytes().value_or(QByteArray()));
+        dialog->reject();
+        closed = true;
+    });
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormExportPdf"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return closed; }));
+    EXPECT_EQ(fileName, u"quote_Q-12.pdf"_s);
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_TRUE(documents.at(0).startsWith("%PDF"));
+    EXPECT_TRUE(documents.at(1).startsWith("%PDF"));
+    EXPECT_NE(documents.at(0), documents.at(1));
 }
 
 TEST_F(QuoteFormScreenTest, AnEditedQuoteShowsNoCatalogHint)
