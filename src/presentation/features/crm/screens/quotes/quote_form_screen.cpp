@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
@@ -39,6 +40,7 @@
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
+#include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -121,6 +123,7 @@ void QuoteFormScreen::buildPage()
     column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
+    column->addWidget(card(buildOptionalItemsCard()));
     column->addWidget(card(buildTermsCard()));
     column->addWidget(card(buildTotalsCard()));
     column->addStretch();
@@ -244,6 +247,26 @@ QWidget *QuoteFormScreen::buildLinesCard()
     });
     layout->addWidget(add, 0, Qt::AlignLeft);
     return box;
+}
+
+QWidget *QuoteFormScreen::buildOptionalItemsCard()
+{
+    QuoteOptionalItemsCard::Args args;
+    args.items = [this]() -> QList<OptionalItemDraft> & { return _state.optionalItems; };
+    args.onAdd = [this] {
+        _state.optionalItems.append(OptionalItemDraft::make());
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onRemove = [this](int index) {
+        _state.optionalItems.removeAt(index);
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onChanged = [this] { _dirty = true; };
+    args.currencySymbol = AppCurrency::fromCode(_state.currency).symbol();
+    _optionalItems = new QuoteOptionalItemsCard(std::move(args), this);
+    return _optionalItems;
 }
 
 QWidget *QuoteFormScreen::buildTermsCard()

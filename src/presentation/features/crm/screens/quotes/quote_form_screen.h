@@ -17,6 +17,7 @@ class ClientSelectorField;
 class ProjectSelectorField;
 class QLabel;
 class QuoteAreaChips;
+class QuoteOptionalItemsCard;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -46,6 +47,7 @@ private:
     void buildPage();
     QWidget *buildPartiesCard();
     QWidget *buildLinesCard();
+    QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
     QWidget *buildTotalsCard();
     void rebuildLines();
@@ -77,6 +79,7 @@ private:
     AppFormField *_name = nullptr;
     QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
+    QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
     ui::Checkbox *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;

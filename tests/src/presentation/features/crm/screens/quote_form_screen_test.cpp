@@ -326,6 +326,49 @@ TEST_F(QuoteFormScreenTest, AnEditedQuoteOpensItsDocumentForExport)
     EXPECT_NE(documents.at(0), documents.at(1));
 }
 
+// Stored add-ons open in their rows; removing one moves the later rows up, an add-on left
+// without a name is not saved, and the chosen one keeps its mark and description.
+TEST_F(QuoteFormScreenTest, AddOnsAreEditedOutsideTheTotal)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"p1","currency":"USD","subtotal":100,
+            "total":100,"line_items":[{"name":"Base","qty":1,"unit_price":100,"total":100}],
+            "optional_items":[{"name":"Valance","qty":1,"unit_price":20},
+            {"name":"Crown molding","qty":"2","unit_price":45,"selected":true,
+             "description":"Oak"},{"name":"Toe kick","unit_price":0}]})"));
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    source->script("updateQuote", { answer(quote) });
+    QuoteFormScreen *screen = open(u"p1"_s, quote);
+    const auto text = [&](const QString &name) { return find<ui::TextField>(name)->text(); };
+    EXPECT_EQ(text(u"quote-optional-name-1"_s), u"Crown molding"_s);
+    EXPECT_EQ(text(u"quote-optional-qty-1"_s), u"2"_s);
+    EXPECT_EQ(text(u"quote-optional-price-1"_s), u"45.00"_s);
+    EXPECT_EQ(
+        find<ui::TextField>(u"quote-optional-name-1"_s)->helperText(), u"Chosen by customer"_s);
+    EXPECT_EQ(text(u"quote-optional-qty-2"_s), u"1"_s);
+    EXPECT_EQ(text(u"quote-optional-price-2"_s), u""_s);
+
+    QTest::mouseClick(find<QAbstractButton>(u"quote-optional-remove-0"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(u"quote-optional-name-0"_s) == u"Crown molding"_s; }));
+    EXPECT_FALSE(find<QWidget>(u"quote-optional-name-2"_s));
+    QTest::mouseClick(find<QAbstractButton>(u"quote-optional-add"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quote-optional-name-2"_s); }));
+    type(u"quote-optional-name-2"_s, u"   "_s);
+    EXPECT_EQ(screen->editorState().total(), 100);
+
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteChanges.isEmpty(); }));
+    const auto &items = source->quoteChanges.first().optionalItems;
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0]["name"], "Crown molding");
+    EXPECT_EQ((*items)[0]["selected"], true);
+    EXPECT_EQ((*items)[0]["description"], "Oak");
+    EXPECT_EQ((*items)[1]["name"], "Toe kick");
+}
+
 TEST_F(QuoteFormScreenTest, AnEditedQuoteShowsNoCatalogHint)
 {
     Quote quote;
