@@ -64,6 +64,16 @@ QLabel *description(const QString &text)
     return label;
 }
 
+// An option and the line that explains it, kept close together.
+void addOption(QVBoxLayout *column, QWidget *option, QWidget *explanation)
+{
+    auto *pair = new QVBoxLayout;
+    pair->setSpacing(0);
+    pair->addWidget(option);
+    pair->addWidget(explanation);
+    column->addLayout(pair);
+}
+
 QString presetIcon(const QString &group)
 {
     if (group == u"agreement"_s)
@@ -238,8 +248,7 @@ void PdfExportOptionsDialog::addAttachments(QVBoxLayout *column)
     note->setObjectName(u"pdfExportAttachmentsNote"_s);
     connect(box, &ui::Checkbox::toggled, this,
         [this](bool on) { update(_choices.copyWith({ .includeAttachments = on })); });
-    column->addWidget(box);
-    column->addWidget(note);
+    addOption(column, box, note);
     column->addWidget(new ui::Divider);
 }
 
@@ -293,8 +302,7 @@ void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
             if (on)
                 update(_choices.copyWith({ .pricingMode = mode }));
         });
-        column->addWidget(radio);
-        column->addWidget(description(notes.at(i)));
+        addOption(column, radio, description(notes.at(i)));
         radios.append(radio);
     }
     const auto previous = _refreshOptions;
@@ -315,14 +323,12 @@ void PdfExportOptionsDialog::addSwitches(QVBoxLayout *column)
     quantities->setObjectName(u"pdfExportQuantities"_s);
     connect(quantities, &ui::Checkbox::toggled, this,
         [this](bool on) { update(_choices.copyWith({ .showQuantities = on })); });
-    column->addWidget(quantities);
-    column->addWidget(description(texts::pdfShowQuantitiesDescription(l10n)));
+    addOption(column, quantities, description(texts::pdfShowQuantitiesDescription(l10n)));
     auto *signature = new ui::Checkbox(texts::pdfSignatureLine(l10n));
     signature->setObjectName(u"pdfExportSignature"_s);
     connect(signature, &ui::Checkbox::toggled, this,
         [this](bool on) { update(_choices.copyWith({ .showSignature = on })); });
-    column->addWidget(signature);
-    column->addWidget(description(texts::pdfSignatureLineDescription(l10n)));
+    addOption(column, signature, description(texts::pdfSignatureLineDescription(l10n)));
     const auto previous = _refreshOptions;
     _refreshOptions = [this, quantities, signature, previous] {
         if (previous)

@@ -20,6 +20,7 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_versions/quote_version_rules.h"
 
@@ -27,7 +28,6 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/divider.h"
-#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -39,40 +39,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QColor versionStatusColor(QuoteStatus status)
-{
-    using namespace fixedcolors;
-    switch (status) {
-    case QuoteStatus::Sent:
-        return argb(kBlue700);
-    case QuoteStatus::Accepted:
-        return argb(kForest);
-    case QuoteStatus::Rejected:
-        return argb(kBrick);
-    default:
-        return argb(kGrey500);
-    }
-}
-
-QLabel *statusChip(const AppLocalizations &l10n, QuoteStatus status)
-{
-    const QColor color = versionStatusColor(status);
-    auto *chip = new QLabel(quoteStatusLabel(l10n, status));
-    chip->setObjectName(u"quoteVersionStatus"_s);
-    QFont font = chip->font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    chip->setFont(font);
-    chip->setContentsMargins(8, 2, 8, 2);
-    chip->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 8px; }"_s.arg(
-        color.name(), ui::withAlpha(color, 0.15).name(QColor::HexArgb)));
-    return chip;
-}
-
-} // namespace
 
 QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
     const Quote &reference, bool isReference, const QString &projectId, const VersionMoney &money,
@@ -105,15 +71,19 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
     titleRow->addWidget(title, 1);
     titleRow->addWidget(edit, 0, Qt::AlignTop);
 
-    auto *facts = new ui::FlowLayout(nullptr, 4);
-    facts->setRowSpacing(2);
-    facts->addWidget(statusChip(l10n, version.status));
+    auto *facts = new QHBoxLayout;
+    facts->setSpacing(4);
+    // The status as every quote view shows it, readable in both themes.
+    StatusBadge *status = quoteStatusBadge(l10n, version.status);
+    status->setObjectName(u"quoteVersionStatus"_s);
+    facts->addWidget(status);
     if (version.number) {
         auto *number = new QLabel(*version.number);
         number->setFont(theme.font(theme.text.bodySmall));
         keepMutedText(number);
         facts->addWidget(number);
     }
+    facts->addStretch();
 
     auto *total = new QLabel(money.format(version.total));
     total->setObjectName(u"quoteVersionTotal"_s);
@@ -134,8 +104,9 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
         QFont font = theme.font(theme.text.bodyMedium);
         font.setWeight(QFont::DemiBold);
         difference->setFont(font);
-        setTextColor(difference,
-            argb(version.total - reference.total > 0 ? fixedcolors::kBrick : fixedcolors::kForest));
+        const QColor shade = versionComparisonColor(version.total, reference.total);
+        setTextColor(
+            difference, shade.isValid() ? shade : readableAccent(argb(fixedcolors::kForest)));
         column->addWidget(difference);
     }
     column->addSpacing(12);

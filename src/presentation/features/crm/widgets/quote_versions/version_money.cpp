@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/currency_formatter.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 
@@ -24,8 +25,8 @@ QString VersionMoney::format(double amount) const
 QColor versionComparisonColor(double value, double reference)
 {
     if (value > reference)
-        return argb(fixedcolors::kBrick);
+        return readableAccent(argb(fixedcolors::kBrick));
     if (value < reference)
-        return argb(fixedcolors::kForest);
+        return readableAccent(argb(fixedcolors::kForest));
     return {};
 }

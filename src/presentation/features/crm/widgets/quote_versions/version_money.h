@@ -22,5 +22,5 @@ struct VersionMoney {
 };
 
 /// The colour of a version's figure beside the reference's: red when dearer, green when
-/// cheaper, none when equal.
+/// cheaper, none when equal; toned to read on the theme's surfaces.
 QColor versionComparisonColor(double value, double reference);

@@ -111,8 +111,10 @@ TEST_F(QuoteVersionsScreenTest, VersionsStandAgainstTheAcceptedOne)
     EXPECT_EQ(grid->cellText(2, 2), u"-"_s);
     EXPECT_EQ(grid->cellText(4, 1), u"$15,000.00"_s);
     EXPECT_FALSE(grid->cellColor(4, 1).isValid());
-    EXPECT_EQ(grid->cellColor(4, 2), QColor::fromRgba(0xFF3B6E4D));
-    EXPECT_EQ(grid->cellColor(4, 3), QColor::fromRgba(0xFFA63A2B));
+    const QColor cheaper = grid->cellColor(4, 2);
+    const QColor dearer = grid->cellColor(4, 3);
+    EXPECT_TRUE(cheaper.isValid() && cheaper.green() > cheaper.red());
+    EXPECT_TRUE(dearer.isValid() && dearer.red() > dearer.green());
     EXPECT_EQ(grid->cellText(5, 2), u"90.0"_s);
     EXPECT_EQ(grid->cellText(6, 0), u"$/sq ft"_s);
 }
