@@ -14,6 +14,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,6 +25,62 @@ namespace {
 
 constexpr int kAddonQtyWidth = 64;
 constexpr int kAddonPriceWidth = 110;
+constexpr int kAddonOneLineWidth = 480;
+
+// One add-on on one line when it has the room, else its name above the rest.
+class AddonRow : public QWidget {
+public:
+    AddonRow(QWidget *name, QWidget *qty, QWidget *price, QWidget *remove)
+        : _grid(new QGridLayout(this))
+        , _name(name)
+        , _qty(qty)
+        , _price(price)
+        , _remove(remove)
+    {
+        _grid->setContentsMargins(0, 0, 0, 0);
+        _grid->setSpacing(12);
+        arrange(true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool wide = width() >= kAddonOneLineWidth;
+        if (wide != _wide)
+            arrange(wide);
+    }
+
+private:
+    void arrange(bool wide)
+    {
+        _wide = wide;
+        for (QWidget *widget : { _name, _qty, _price, _remove })
+            _grid->removeWidget(widget);
+        for (int c = 0; c < 5; ++c)
+            _grid->setColumnStretch(c, 0);
+        if (wide) {
+            _grid->addWidget(_name, 0, 0, Qt::AlignTop);
+            _grid->addWidget(_qty, 0, 1, Qt::AlignTop);
+            _grid->addWidget(_price, 0, 2, Qt::AlignTop);
+            _grid->addWidget(_remove, 0, 3, Qt::AlignTop);
+            _grid->setColumnStretch(0, 1);
+        } else {
+            _grid->addWidget(_name, 0, 0, 1, 4);
+            _grid->addWidget(_qty, 1, 0);
+            _grid->addWidget(_price, 1, 1);
+            _grid->addWidget(_remove, 1, 3);
+            _grid->setColumnStretch(2, 1);
+        }
+    }
+
+    QGridLayout *_grid;
+    QWidget *_name;
+    QWidget *_qty;
+    QWidget *_price;
+    QWidget *_remove;
+    bool _wide = true;
+};
 
 ui::TextField *addonField(const QString &label, const QString &text, const QString &name)
 {
@@ -107,13 +164,5 @@ QWidget *QuoteOptionalItemsCard::row(int index)
     connect(qty, &ui::TextField::textChanged, this, edit(&OptionalItemDraft::qtyText));
     connect(price, &ui::TextField::textChanged, this, edit(&OptionalItemDraft::unitPriceText));
     connect(remove, &ui::IconButton::clicked, this, [this, index] { _args.onRemove(index); });
-    auto *line = new QWidget;
-    auto *layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    layout->addWidget(name, 1, Qt::AlignTop);
-    layout->addWidget(qty, 0, Qt::AlignTop);
-    layout->addWidget(price, 0, Qt::AlignTop);
-    layout->addWidget(remove, 0, Qt::AlignTop);
-    return line;
+    return new AddonRow(name, qty, price, remove);
 }

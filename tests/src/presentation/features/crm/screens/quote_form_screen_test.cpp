@@ -6,10 +6,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -367,6 +369,31 @@ TEST_F(QuoteFormScreenTest, AddOnsAreEditedOutsideTheTotal)
     EXPECT_EQ((*items)[0]["selected"], true);
     EXPECT_EQ((*items)[0]["description"], "Oak");
     EXPECT_EQ((*items)[1]["name"], "Toe kick");
+}
+
+// Without room for one line, an add-on's name stands above its quantity and price.
+TEST(QuoteOptionalItemsCardLayout, ANarrowRowPutsTheNameAbove)
+{
+    QList<OptionalItemDraft> items { OptionalItemDraft::make(u"Crown molding"_s, 2, 45) };
+    QWidget window;
+    new LocalizationScope(&window, QLocale(QLocale::English));
+    QuoteOptionalItemsCard::Args args;
+    args.items = [&items]() -> QList<OptionalItemDraft> & { return items; };
+    args.onAdd = [] {};
+    args.onRemove = [](int) {};
+    args.onChanged = [] {};
+    args.currencySymbol = u"$"_s;
+    (new QVBoxLayout(&window))->addWidget(new QuoteOptionalItemsCard(std::move(args), &window));
+    window.resize(700, 300);
+    window.show();
+    const auto below = [&] {
+        return window.findChild<QWidget *>(u"quote-optional-qty-0"_s)->y()
+            > window.findChild<QWidget *>(u"quote-optional-name-0"_s)->y();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.width() == 700; }));
+    EXPECT_FALSE(below());
+    window.resize(420, 300);
+    EXPECT_TRUE(testsupport::waitUntil(below));
 }
 
 TEST_F(QuoteFormScreenTest, AnEditedQuoteShowsNoCatalogHint)
