@@ -11,8 +11,6 @@ inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
 inline constexpr RouteId clientFiles { u"/clients/files/:id", u"/clients/files" };
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
-inline constexpr RouteId projectQuoteVersions { u"/projects/quote-versions/:id",
-    u"/projects/quote-versions" };
 inline constexpr RouteId punchList { u"/punch-list" };
 
 inline constexpr RouteId catalogQuote { u"/catalog/quote" };

@@ -45,6 +45,8 @@ inline constexpr RouteId quotes { u"/quotes" };
 inline constexpr RouteId quoteCreate { u"/quotes/create" };
 inline constexpr RouteId quoteEdit { u"/quotes/edit/:id", u"/quotes/edit" };
 inline constexpr RouteId quoteDetail { u"/quotes/detail/:id", u"/quotes/detail" };
+inline constexpr RouteId projectQuoteVersions { u"/projects/quote-versions/:id",
+    u"/projects/quote-versions" };
 inline constexpr RouteId orders { u"/orders" };
 inline constexpr RouteId orderDetail { u"/orders/detail/:id", u"/orders/detail" };
 inline constexpr RouteId contractDetail { u"/contracts/detail" };

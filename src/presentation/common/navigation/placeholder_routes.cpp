@@ -202,7 +202,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::departmentSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
-        placeholder(routeids::projectQuoteVersions),
         placeholder(routeids::clientPortalSettings),
         placeholder(routeids::chatWidgetSettings),
         placeholder(routeids::leadSourceSettings),

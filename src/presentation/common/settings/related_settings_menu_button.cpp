@@ -49,6 +49,20 @@ QList<RelatedSetting> relatedSettingsOf(RelatedSettingsScreen screen)
             { u"format_list_numbered"_s, locationOf(routeids::documentNumberingSettings), true,
                 [](const AppLocalizations &l10n) { return texts::documentNumbering(l10n); } },
         };
+    case RelatedSettingsScreen::quotes:
+        return {
+            { u"picture_as_pdf"_s, locationOf(routeids::quotePdfSettings), true,
+                [](const AppLocalizations &l10n) { return texts::pdfSettings(l10n); } },
+            { u"format_list_numbered"_s, locationOf(routeids::documentNumberingSettings), true,
+                [](const AppLocalizations &l10n) { return texts::documentNumbering(l10n); } },
+        };
+    case RelatedSettingsScreen::invoices:
+        return {
+            { u"description"_s, locationOf(routeids::invoiceSettings), true,
+                [](const AppLocalizations &l10n) { return texts::invoiceSettings(l10n); } },
+            { u"picture_as_pdf"_s, locationOf(routeids::quotePdfSettings), true,
+                [](const AppLocalizations &l10n) { return texts::pdfSettings(l10n); } },
+        };
     }
     return {};
 }

@@ -7,35 +7,19 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "ui/button.h"
 #include "ui/text_field.h"
-
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 WorkspaceTabRenameDialog::WorkspaceTabRenameDialog(const QString &initial, QWidget *parent)
-    : ui::Dialog(texts::rename(AppLocalizations::of(parent)), parent)
-    , _field(new ui::TextField(texts::name(AppLocalizations::of(parent)), this))
+    : TextPromptDialog(texts::rename(AppLocalizations::of(parent)),
+        texts::name(AppLocalizations::of(parent)), initial, parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(parent);
     setObjectName(u"workspaceTabRenameDialog"_s);
-    _field->setObjectName(u"workspaceTabNameField"_s);
-    _field->lineEdit()->setText(initial);
-    contentLayout()->addWidget(_field);
-    addAction(texts::cancel(l10n), ActionRole::Secondary, kCancelled)
-        ->setObjectName(u"workspaceTabRenameCancel"_s);
-    addAction(texts::save(l10n), ActionRole::Primary, kSaved)
-        ->setObjectName(u"workspaceTabRenameSave"_s);
-    connect(_field->lineEdit(), &QLineEdit::returnPressed, this, [this] { done(kSaved); });
-    _field->lineEdit()->setFocus();
-}
-
-std::optional<QString> WorkspaceTabRenameDialog::answer() const
-{
-    if (result() != kSaved)
-        return std::nullopt;
-    return _field->text();
+    field()->setObjectName(u"workspaceTabNameField"_s);
+    cancelButton()->setObjectName(u"workspaceTabRenameCancel"_s);
+    saveButton()->setObjectName(u"workspaceTabRenameSave"_s);
 }
 
 bool confirmTabClose(QWidget *context, const QString &name)
@@ -52,5 +36,5 @@ std::optional<QString> promptTabName(QWidget *context, const QString &initial)
 {
     WorkspaceTabRenameDialog dialog(initial, context);
     dialog.exec();
-    return dialog.answer();
+    return dialog.savedText();
 }

@@ -1,29 +1,16 @@
 #pragma once
 
-#include "ui/dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace ui {
-class TextField;
-}
-
 /// Asks for a tab's new name: one focused field, saved by Enter or the save action.
-class WorkspaceTabRenameDialog : public ui::Dialog {
+class WorkspaceTabRenameDialog : public TextPromptDialog {
     Q_OBJECT
 public:
     WorkspaceTabRenameDialog(const QString &initial, QWidget *parent);
-
-    /// The field's text when saved, none when cancelled or dismissed.
-    [[nodiscard]] std::optional<QString> answer() const;
-
-private:
-    static constexpr int kSaved = 10;
-    static constexpr int kCancelled = 11;
-
-    ui::TextField *_field;
 };
 
 /// Asks whether to close the tab of this name; true only on an explicit confirmation.

@@ -13,6 +13,7 @@
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/screens/projects_list_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+#include "presentation/features/crm/screens/quotes/quote_versions_screen.h"
 #include "presentation/features/crm/screens/quotes/quotes_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -126,6 +127,10 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),
         quotesRoute(scope),
+        keyedPage(routeids::projectQuoteVersions,
+            [scope](const router::RouteState &state) {
+                return new QuoteVersionsScreen(*scope, state.pathParameters.value(u"id"_s));
+            }),
         routes::page(routeids::projectsKanban,
             [scope](const router::RouteState &) { return new ProjectsKanbanScreen(*scope); }),
         routes::page(routeids::jobMap,

@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
@@ -25,16 +26,21 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
+#include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -117,6 +123,7 @@ void QuoteFormScreen::buildPage()
     column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
+    column->addWidget(card(buildOptionalItemsCard()));
     column->addWidget(card(buildTermsCard()));
     column->addWidget(card(buildTotalsCard()));
     column->addStretch();
@@ -197,7 +204,27 @@ QWidget *QuoteFormScreen::buildLinesCard()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *title = new QLabel(texts::lineItems(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
-    layout->addWidget(title);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(title, 1);
+    if (_quote) {
+        auto *exportPdf = new ui::Button(texts::exportPdf(l10n), ui::Button::Variant::Outlined);
+        exportPdf->setObjectName(u"quoteFormExportPdf"_s);
+        exportPdf->setIconName(u"picture_as_pdf"_s);
+        connect(exportPdf, &ui::Button::clicked, this, [this] {
+            runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
+        });
+        heading->addWidget(exportPdf);
+    }
+    layout->addLayout(heading);
+    if (!_quote && !_state.drawingDriven)
+        layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
+    _areaChips = new QuoteAreaChips([this]() -> QuoteEditorState & { return _state; },
+        [this] {
+            _dirty = true;
+            rebuildLines();
+        });
+    layout->addWidget(_areaChips);
+    layout->addSpacing(12);
     _includeInstallation = new ui::Checkbox(texts::installation(l10n));
     _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
     _includeInstallation->setChecked(true);
@@ -220,6 +247,26 @@ QWidget *QuoteFormScreen::buildLinesCard()
     });
     layout->addWidget(add, 0, Qt::AlignLeft);
     return box;
+}
+
+QWidget *QuoteFormScreen::buildOptionalItemsCard()
+{
+    QuoteOptionalItemsCard::Args args;
+    args.items = [this]() -> QList<OptionalItemDraft> & { return _state.optionalItems; };
+    args.onAdd = [this] {
+        _state.optionalItems.append(OptionalItemDraft::make());
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onRemove = [this](int index) {
+        _state.optionalItems.removeAt(index);
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onChanged = [this] { _dirty = true; };
+    args.currencySymbol = AppCurrency::fromCode(_state.currency).symbol();
+    _optionalItems = new QuoteOptionalItemsCard(std::move(args), this);
+    return _optionalItems;
 }
 
 QWidget *QuoteFormScreen::buildTermsCard()
@@ -352,9 +399,14 @@ QWidget *QuoteFormScreen::buildTotalsCard()
 void QuoteFormScreen::rebuildLines()
 {
     const AppLocalizations l10n = pageTexts(this);
-    for (QuoteLineRow *row : std::as_const(_rows))
+    // A row may be the one whose signal led here: it goes once that has returned.
+    for (QuoteLineRow *row : std::as_const(_rows)) {
+        row->setParent(nullptr);
         row->deleteLater();
+    }
     _rows.clear();
+    _areaChips->refresh();
+    const QStringList areas = quoteAreas(_state);
     for (qsizetype i = 0; i < _state.lineItems.size(); ++i) {
         QuoteLineRow::Args args;
         args.line = [this, i]() -> QuoteEditorLine & { return _state.lineItems[i]; };
@@ -371,6 +423,12 @@ void QuoteFormScreen::rebuildLines()
             _state.changeTaxCategory(i, TaxCategory(category));
             _rows.at(i)->refreshTax();
             lineChanged();
+        };
+        args.areas = areas;
+        args.onAreaChosen = [this, i](const std::optional<QString> &area) {
+            _state.lineItems[i].areaName = area;
+            _dirty = true;
+            rebuildLines();
         };
         auto *row = new QuoteLineRow(l10n, int(i), std::move(args));
         _rows.append(row);

@@ -16,6 +16,8 @@ class AppFormField;
 class ClientSelectorField;
 class ProjectSelectorField;
 class QLabel;
+class QuoteAreaChips;
+class QuoteOptionalItemsCard;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -45,6 +47,7 @@ private:
     void buildPage();
     QWidget *buildPartiesCard();
     QWidget *buildLinesCard();
+    QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
     QWidget *buildTotalsCard();
     void rebuildLines();
@@ -74,7 +77,9 @@ private:
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
     AppFormField *_name = nullptr;
+    QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
+    QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
     ui::Checkbox *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;

@@ -209,6 +209,16 @@ QWidget *QuotesListScreen::buildHeader()
     for (QWidget *action : QList<QWidget *> {
              _selectAll, _closeSelection, _searchOff, _searchOn, _viewMode, _trash, _add })
         row->addWidget(action);
+    if (_context.projectId) {
+        auto *versions = new ui::IconButton(u"compare"_s);
+        versions->setObjectName(u"quotesVersions"_s);
+        versions->setToolTip(texts::quoteVersionsTitle(l10n));
+        connect(versions, &ui::IconButton::clicked, this, [this] {
+            pushLocation(this,
+                locationOf(routeids::projectQuoteVersions, { { u"id", *_context.projectId } }));
+        });
+        row->addWidget(versions);
+    }
     return header;
 }
 

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -12,7 +13,9 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/features/crm/quote_form/quote_editor_line.h"
 #include "presentation/features/crm/quote_form/quote_line_fields.h"
+#include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 
+#include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/dropdown.h"
 #include "ui/icon_button.h"
@@ -76,6 +79,29 @@ ui::Dropdown *QuoteLineRow::unitChoice(const AppLocalizations &l10n)
         _args.onChanged();
     });
     return unit;
+}
+
+ui::Button *QuoteLineRow::areaButton(const AppLocalizations &l10n, const QString &suffix)
+{
+    const std::optional<QString> &area = _args.line().areaName;
+    const QString name = area.value_or(QString()).trimmed();
+    auto *button
+        = new ui::Button(name.isEmpty() ? texts::area(l10n) : name, ui::Button::Variant::Outlined);
+    button->setObjectName(u"quoteLineArea"_s + suffix);
+    button->setIconName(u"dashboard"_s);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const ui::Theme &theme = ui::theme();
+    button->setContentColor(area ? theme.colors.primary : theme.colors.onSurfaceVariant);
+    connect(button, &ui::Button::clicked, this, &QuoteLineRow::pickArea);
+    return button;
+}
+
+void QuoteLineRow::pickArea()
+{
+    const std::optional<AreaChoice> choice
+        = AreaPickerSheet::pick(this, _args.areas, _args.line().areaName);
+    if (choice)
+        _args.onAreaChosen(choice->area);
 }
 
 void QuoteLineRow::build(const AppLocalizations &l10n, int index)
@@ -172,6 +198,7 @@ void QuoteLineRow::build(const AppLocalizations &l10n, int index)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gap);
+    layout->addWidget(areaButton(l10n, suffix));
     layout->addLayout(first);
     layout->addLayout(second);
 }

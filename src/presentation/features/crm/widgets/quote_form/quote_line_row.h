@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AppFormField;
 class AppLocalizations;
 struct QuoteEditorLine;
 namespace ui {
+class Button;
 class Checkbox;
 class Dropdown;
 class IconButton;
@@ -15,7 +18,8 @@ class TextField;
 } // namespace ui
 
 /// One line of the quote editor: what is sold, how many at what price, its discount and its
-/// tax. Edits go straight into the editor's line; `onChanged` tells the editor to recount.
+/// tax, and its area. Edits go straight into the editor's line; `onChanged` tells the editor to
+/// recount.
 class QuoteLineRow : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +31,10 @@ public:
         std::function<void()> onChanged;
         std::function<void()> onRemove;
         std::function<void(int category)> onTaxCategoryChanged;
+        /// The quote's areas, offered to the line.
+        QStringList areas;
+        /// The area chosen for the line; none takes it out of its area.
+        std::function<void(const std::optional<QString> &area)> onAreaChosen;
     };
 
     QuoteLineRow(const AppLocalizations &l10n, int index, Args args, QWidget *parent = nullptr);
@@ -39,6 +47,8 @@ public:
 private:
     void build(const AppLocalizations &l10n, int index);
     ui::Dropdown *unitChoice(const AppLocalizations &l10n);
+    ui::Button *areaButton(const AppLocalizations &l10n, const QString &suffix);
+    void pickArea();
 
     Args _args;
     AppFormField *_name = nullptr;

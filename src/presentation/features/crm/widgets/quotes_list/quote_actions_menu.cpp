@@ -1,12 +1,14 @@
 #include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
@@ -75,8 +77,13 @@ void showQuoteMenu(QWidget *context, state::Scope &scope, const QPoint &globalPo
 void handleQuoteAction(QWidget *context, state::Scope &scope, const QString &value,
     const Quote &quote, const QuoteMenuActions &actions)
 {
-    if (value == u"open"_s || value == u"email"_s || value == u"share"_s || value == u"pdf"_s) {
+    if (value == u"open"_s || value == u"email"_s || value == u"share"_s) {
         actions.open();
+        return;
+    }
+    if (value == u"pdf"_s) {
+        runForOwner(context,
+            [context, &scope, id = quote.id] { return exportQuotePdf(context, scope, id); });
         return;
     }
     if (value == u"open_tab"_s) {

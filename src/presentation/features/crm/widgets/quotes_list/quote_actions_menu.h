@@ -41,7 +41,7 @@ struct QuoteMenuActions {
 void showQuoteMenu(QWidget *context, state::Scope &scope, const QPoint &globalPosition,
     const Quote &quote, const QuoteMenuActions &actions);
 
-/// Carries out a menu choice. Deleting asks first; e-mail, sharing and the PDF happen on the
-/// quote's page, which they open.
+/// Carries out a menu choice. Deleting asks first; the PDF opens the export dialog; e-mail and
+/// sharing happen on the quote's page, which they open.
 void handleQuoteAction(QWidget *context, state::Scope &scope, const QString &value,
     const Quote &quote, const QuoteMenuActions &actions);

@@ -1,16 +1,27 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
+#include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
+#include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/button.h"
 #include "ui/checkbox.h"
+#include "ui/chip.h"
 #include "ui/dropdown.h"
+#include "ui/list_tile.h"
+#include "ui/radio_button.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -192,6 +203,309 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
         << entries.first().toStdString();
     EXPECT_TRUE(entries.last().startsWith(u"4. Final"_s)) << entries.last().toStdString();
     EXPECT_TRUE(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text().contains(u"1,000.00"_s));
+}
+
+void answerPrompt(const QString &text)
+{
+    testsupport::whenShown<TextPromptDialog>([text](TextPromptDialog *dialog) {
+        QLineEdit *field = dialog->field()->lineEdit();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+
+void confirm(const QString &button, QString *message = nullptr)
+{
+    testsupport::whenShown<ConfirmationDialogView>(
+        [button, message](ConfirmationDialogView *dialog) {
+            if (message) {
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    *message += label->text() + u"\n"_s;
+            }
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(button), Qt::LeftButton);
+        });
+}
+
+QStringList chipNames(QWidget *window)
+{
+    QStringList names;
+    for (ui::Chip *chip : window->findChildren<ui::Chip *>(u"quoteAreaChip"_s))
+        names.append(chip->text());
+    return names;
+}
+
+// An area made from the chips is offered to the lines; a line put in it through the area
+// sheet is saved with it, and removing the area, once confirmed, keeps the line without one.
+TEST_F(QuoteFormScreenTest, AreasGroupTheLinesAndRemovingOneKeepsItsLines)
+{
+    QuoteFormScreen *screen = open(std::nullopt);
+    EXPECT_TRUE(find<QWidget>(u"catalogQuoteHint"_s)->isVisible());
+    EXPECT_TRUE(chipNames(window).isEmpty());
+    EXPECT_FALSE(find<QLabel>(u"quoteAreasHint"_s)->isVisible());
+
+    answerPrompt(u"  Kitchen "_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteAddArea"_s), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return chipNames(window) == QStringList { u"Kitchen"_s }; }));
+    EXPECT_TRUE(find<QLabel>(u"quoteAreasHint"_s)->isVisible());
+    answerPrompt(u"Kitchen"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteAddArea"_s), Qt::LeftButton);
+    EXPECT_EQ(chipNames(window), QStringList { u"Kitchen"_s });
+
+    testsupport::whenShown<AreaPickerSheet>([](AreaPickerSheet *sheet) {
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"areaPickerArea"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>(u"quoteLineArea0"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return screen->editorState().lineItems.at(0).areaName == u"Kitchen"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return find<ui::Button>(u"quoteLineArea0"_s)->text() == u"Kitchen"_s; }));
+    EXPECT_TRUE(screen->hasUnsavedChanges());
+
+    answerPrompt(u"Main Kitchen"_s);
+    QTest::mouseClick(window->findChild<ui::Chip *>(u"quoteAreaChip"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return chipNames(window) == QStringList { u"Main Kitchen"_s }; }));
+    EXPECT_EQ(screen->editorState().lineItems.at(0).areaName, u"Main Kitchen"_s);
+
+    QString message;
+    confirm(u"confirmationCancel"_s, &message);
+    emit window->findChild<ui::Chip *>(u"quoteAreaChip"_s)->deleteRequested();
+    EXPECT_TRUE(
+        message.contains(u"1 item stays on the quote, without the \"Main Kitchen\" area."_s))
+        << message.toStdString();
+    EXPECT_EQ(chipNames(window), QStringList { u"Main Kitchen"_s });
+    confirm(u"confirmationConfirm"_s);
+    emit window->findChild<ui::Chip *>(u"quoteAreaChip"_s)->deleteRequested();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(window).isEmpty(); }));
+    EXPECT_EQ(screen->editorState().lineItems.size(), 1);
+    EXPECT_FALSE(screen->editorState().lineItems.at(0).areaName);
+}
+
+TEST_F(QuoteFormScreenTest, AnAreaNoLineUsesGoesWithoutAsking)
+{
+    open(std::nullopt);
+    answerPrompt(u"Laundry"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteAddArea"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(window).size() == 1; }));
+    emit window->findChild<ui::Chip *>(u"quoteAreaChip"_s)->deleteRequested();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chipNames(window).isEmpty(); }));
+}
+
+// The editor of a stored quote opens its document in the export dialog, which builds it at once
+// and again, with its lines priced, once another pricing mode is chosen.
+TEST_F(QuoteFormScreenTest, AnEditedQuoteOpensItsDocumentForExport)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
+            "subtotal":300,"total":300,"show_price_details":true,
+            "line_items":[{"name":"Base 30","qty":2,"unit_price":150,"total":300,
+            "type":"material","area_name":"Kitchen"}]})"));
+    source->script("getQuote", { answer(quote) });
+    open(std::nullopt, quote);
+    QString fileName;
+    QList<QByteArray> documents;
+    bool closed = false;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        fileName = dialog->findChild<QLabel *>(u"pdfExportFileName"_s)->text();
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 1; }));
+        documents.append(preview->bytes().value_or(QByteArray()));
+        QTest::mouseClick(
+            dialog->findChild<ui::RadioButton *>(u"pdfPricing_detailed"_s), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 2; }));
+        documents.append(preview->bytes().value_or(QByteArray()));
+        dialog->reject();
+        closed = true;
+    });
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormExportPdf"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return closed; }));
+    EXPECT_EQ(fileName, u"quote_Q-12.pdf"_s);
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_TRUE(documents.at(0).startsWith("%PDF"));
+    EXPECT_TRUE(documents.at(1).startsWith("%PDF"));
+    EXPECT_NE(documents.at(0), documents.at(1));
+}
+
+// Stored add-ons open in their rows; removing one moves the later rows up, an add-on left
+// without a name is not saved, and the chosen one keeps its mark and description.
+TEST_F(QuoteFormScreenTest, AddOnsAreEditedOutsideTheTotal)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"p1","currency":"USD","subtotal":100,
+            "total":100,"line_items":[{"name":"Base","qty":1,"unit_price":100,"total":100}],
+            "optional_items":[{"name":"Valance","qty":1,"unit_price":20},
+            {"name":"Crown molding","qty":"2","unit_price":45,"selected":true,
+             "description":"Oak"},{"name":"Toe kick","unit_price":0}]})"));
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    source->script("updateQuote", { answer(quote) });
+    QuoteFormScreen *screen = open(u"p1"_s, quote);
+    const auto text = [&](const QString &name) { return find<ui::TextField>(name)->text(); };
+    EXPECT_EQ(text(u"quote-optional-name-1"_s), u"Crown molding"_s);
+    EXPECT_EQ(text(u"quote-optional-qty-1"_s), u"2"_s);
+    EXPECT_EQ(text(u"quote-optional-price-1"_s), u"45.00"_s);
+    EXPECT_EQ(
+        find<ui::TextField>(u"quote-optional-name-1"_s)->helperText(), u"Chosen by customer"_s);
+    EXPECT_EQ(text(u"quote-optional-qty-2"_s), u"1"_s);
+    EXPECT_EQ(text(u"quote-optional-price-2"_s), u""_s);
+
+    QTest::mouseClick(find<QAbstractButton>(u"quote-optional-remove-0"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return text(u"quote-optional-name-0"_s) == u"Crown molding"_s; }));
+    EXPECT_FALSE(find<QWidget>(u"quote-optional-name-2"_s));
+    QTest::mouseClick(find<QAbstractButton>(u"quote-optional-add"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quote-optional-name-2"_s); }));
+    type(u"quote-optional-name-2"_s, u"   "_s);
+    EXPECT_EQ(screen->editorState().total(), 100);
+
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteChanges.isEmpty(); }));
+    const auto &items = source->quoteChanges.first().optionalItems;
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0]["name"], "Crown molding");
+    EXPECT_EQ((*items)[0]["selected"], true);
+    EXPECT_EQ((*items)[0]["description"], "Oak");
+    EXPECT_EQ((*items)[1]["name"], "Toe kick");
+}
+
+// Without room for one line, an add-on's name stands above its quantity and price.
+TEST(QuoteOptionalItemsCardLayout, ANarrowRowPutsTheNameAbove)
+{
+    QList<OptionalItemDraft> items { OptionalItemDraft::make(u"Crown molding"_s, 2, 45) };
+    QWidget window;
+    new LocalizationScope(&window, QLocale(QLocale::English));
+    QuoteOptionalItemsCard::Args args;
+    args.items = [&items]() -> QList<OptionalItemDraft> & { return items; };
+    args.onAdd = [] {};
+    args.onRemove = [](int) {};
+    args.onChanged = [] {};
+    args.currencySymbol = u"$"_s;
+    (new QVBoxLayout(&window))->addWidget(new QuoteOptionalItemsCard(std::move(args), &window));
+    window.resize(700, 300);
+    window.show();
+    const auto below = [&] {
+        return window.findChild<QWidget *>(u"quote-optional-qty-0"_s)->y()
+            > window.findChild<QWidget *>(u"quote-optional-name-0"_s)->y();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.width() == 700; }));
+    EXPECT_FALSE(below());
+    window.resize(420, 300);
+    EXPECT_TRUE(testsupport::waitUntil(below));
+}
+
+TEST_F(QuoteFormScreenTest, AnEditedQuoteShowsNoCatalogHint)
+{
+    Quote quote;
+    quote.id = u"q1"_s;
+    open(std::nullopt, quote);
+    EXPECT_FALSE(find<QWidget>(u"catalogQuoteHint"_s));
+}
+
+struct HintCase {
+    const char *name;
+    std::optional<QString> projectId;
+    QString location;
+};
+
+class CatalogHintLocation : public testing::TestWithParam<HintCase> { };
+
+TEST_P(CatalogHintLocation, NamesTheProjectWhenOneIsChosen)
+{
+    EXPECT_EQ(CatalogQuoteHint::location(GetParam().projectId), GetParam().location);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogHintLocation,
+    testing::Values(HintCase { "noProject", std::nullopt, u"/catalog/quote"_s },
+        HintCase { "emptyProject", u""_s, u"/catalog/quote"_s },
+        HintCase { "project", u"p-17"_s, u"/catalog/quote?projectId=p-17"_s },
+        HintCase {
+            "idCannotAddParameters", u"p1&view=x"_s, u"/catalog/quote?projectId=p1%26view%3Dx"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class AreaPickerSheetTest : public testing::Test {
+protected:
+    ~AreaPickerSheetTest() override { delete window; }
+
+    std::optional<AreaChoice> pick(const QStringList &areas, const std::optional<QString> &current,
+        std::function<void(AreaPickerSheet *)> act)
+    {
+        window = new QWidget;
+        window->resize(800, 600);
+        new LocalizationScope(window, QLocale(QLocale::English));
+        window->show();
+        testsupport::whenShown<AreaPickerSheet>(std::move(act));
+        return AreaPickerSheet::pick(window, areas, current);
+    }
+
+    QWidget *window = nullptr;
+};
+
+QList<bool> marks(AreaPickerSheet *sheet)
+{
+    QList<bool> marked;
+    for (ui::ListTile *tile : sheet->findChildren<ui::ListTile *>())
+        marked.append(tile->isSelected());
+    return marked;
+}
+
+struct MarkCase {
+    const char *name;
+    QStringList areas;
+    std::optional<QString> current;
+    QList<bool> marked; // "No area" first, then the areas
+};
+
+class AreaPickerMarks : public AreaPickerSheetTest,
+                        public testing::WithParamInterface<MarkCase> { };
+
+TEST_P(AreaPickerMarks, MarksOnlyTheExactCurrentArea)
+{
+    const MarkCase &c = GetParam();
+    QList<bool> marked;
+    const auto choice = pick(c.areas, c.current, [&marked](AreaPickerSheet *sheet) {
+        marked = marks(sheet);
+        sheet->reject();
+    });
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_FALSE(choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AreaPickerMarks,
+    testing::Values(MarkCase { "noAreas", {}, std::nullopt, { true } },
+        MarkCase {
+            "secondCurrent", { u"Kitchen"_s, u"Island"_s }, u"Island"_s, { false, false, true } },
+        MarkCase { "blanksAround", { u"Kitchen"_s }, u" Kitchen "_s, { false, false } },
+        MarkCase { "otherCapitals", { u"Kitchen"_s }, u"kitchen"_s, { false, false } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AreaPickerSheetTest, NoAreaClearsTheLinesArea)
+{
+    const auto choice = pick({ u"Kitchen"_s }, u"Kitchen"_s, [](AreaPickerSheet *sheet) {
+        QTest::mouseClick(sheet->findChild<ui::ListTile *>(u"areaPickerNone"_s), Qt::LeftButton);
+    });
+    ASSERT_TRUE(choice);
+    EXPECT_FALSE(choice->area);
+}
+
+// Blanks alone keep the sheet open; a typed name comes back trimmed.
+TEST_F(AreaPickerSheetTest, ANewNameIsTrimmedAndBlanksAreRefused)
+{
+    bool stayedOpen = false;
+    const auto choice = pick({}, std::nullopt, [&stayedOpen](AreaPickerSheet *sheet) {
+        auto *field = sheet->findChild<ui::TextField *>(u"areaPickerNewArea"_s)->lineEdit();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return field->hasFocus(); }));
+        QTest::keyClicks(field, u"   "_s);
+        QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"areaPickerAdd"_s), Qt::LeftButton);
+        stayedOpen = sheet->isVisible();
+        field->setText(u"  Pantry  "_s);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->area, u"Pantry"_s);
 }
 
 } // namespace quoteformscreentest

@@ -128,6 +128,10 @@ protected:
         create.path = u"/quotes/create"_s;
         create.builder = plain;
         routes.push_back(create);
+        router::Route versions;
+        versions.path = u"/projects/quote-versions/:id"_s;
+        versions.builder = plain;
+        routes.push_back(versions);
         window = std::make_unique<QWidget>();
         new LocalizationScope(window.get(), QLocale(QLocale::English));
         router = std::make_unique<router::Router>(std::move(routes), options);
@@ -328,6 +332,19 @@ TEST_F(QuotesListScreenTest, EmptyListsOfferWhatFitsTheFilter)
     visible<EmptyState>({}).first()->options().onAction();
     EXPECT_EQ(screen->filter(), QuotesFilter {});
     EXPECT_EQ(container.notifier(quotesProvider)->projectId(), u"p7"_s);
+}
+
+// Only a project's list leads to the comparison of that project's quote versions.
+TEST_F(QuotesListScreenTest, AProjectsListOpensItsQuoteVersions)
+{
+    setQuotes({ listQuote(u"1"_s, u"p7"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
+    open();
+    EXPECT_FALSE(find<QWidget>(u"quotesVersions"_s));
+    router->go(u"/quotes?projectId=p7"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quotesVersions"_s); }));
+    click(find<QWidget>(u"quotesVersions"_s));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return router->state().location() == u"/projects/quote-versions/p7"_s; }));
 }
 
 struct MenuCase {

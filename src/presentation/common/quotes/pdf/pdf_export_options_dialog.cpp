@@ -1,0 +1,432 @@
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+
+#include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/utils/pdf_print_helper.h"
+#include "data/models/quotes/document_template.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/document_templates_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/chip.h"
+#include "ui/divider.h"
+#include "ui/flow_layout.h"
+#include "ui/radio_button.h"
+#include "ui/segmented_button.h"
+#include "ui/surface_frame.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kExportOptionsWidth = 400;
+constexpr int kExportDialogMaxWidth = 1200;
+const QStringList kPricingModes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
+
+QLabel *optionHeading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    return label;
+}
+
+QLabel *description(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    keepMutedText(label);
+    return label;
+}
+
+// An option and the line that explains it, kept close together.
+void addOption(QVBoxLayout *column, QWidget *option, QWidget *explanation)
+{
+    auto *pair = new QVBoxLayout;
+    pair->setSpacing(0);
+    pair->addWidget(option);
+    pair->addWidget(explanation);
+    column->addLayout(pair);
+}
+
+QString presetIcon(const QString &group)
+{
+    if (group == u"agreement"_s)
+        return u"handshake"_s;
+    if (group == u"internal"_s)
+        return u"business_center"_s;
+    return u"description"_s;
+}
+
+// The file name with no folder in it, so that the copy lands where the user chose.
+QString plainFileName(QString name)
+{
+    name.replace(u'/', u'_').replace(u'\\', u'_');
+    return name;
+}
+
+QString chooseSaveLocation(QWidget *parent, const QString &fileName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(
+        parent, {}, QDir(folder).filePath(fileName), u"PDF (*.pdf)"_s);
+}
+
+} // namespace
+
+PdfExportOptionsDialog::PdfExportOptionsDialog(
+    state::Scope &scope, PdfExportDialogArgs args, QWidget *parent)
+    : ui::ModalOverlay(parent)
+    , _scope(scope)
+    , _args(std::move(args))
+    , _choices(_args.initialChoices)
+    , _saveLocation(chooseSaveLocation)
+{
+    setObjectName(u"pdfExportOptionsDialog"_s);
+    setDismissible(false);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *frame = new ui::SurfaceFrame(surface());
+    frame->setColors(ui::theme().colors.surface, Qt::transparent);
+    frame->setRadius(16);
+    auto *fill = new QVBoxLayout(surface());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(frame);
+
+    DialogHeader::Options header;
+    header.title = texts::pdfExportOptions(l10n);
+    header.iconName = u"picture_as_pdf"_s;
+    header.onClose = [this] { reject(); };
+    header.trailing
+        = new RelatedSettingsMenuButton(_scope, _args.settingsScreen, [this] { reject(); });
+
+    _preview = new LivePdfPreview(
+        _scope.read(appClockProvider), [this] { return _args.buildPdf(_choices); }, _args.fileName,
+        [this](const std::optional<QByteArray> &bytes) { bytesChanged(bytes); }, 400ms);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(buildPanel());
+    row->addWidget(new ui::Divider(Qt::Vertical));
+    row->addWidget(_preview, 1);
+
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new DialogHeader(header));
+    column->addLayout(row, 1);
+    column->addWidget(buildActionBar());
+    refreshControls();
+    bytesChanged(std::nullopt);
+}
+
+void PdfExportOptionsDialog::show(state::Scope &scope, PdfExportDialogArgs args, QWidget *context)
+{
+    PdfExportOptionsDialog dialog(scope, std::move(args), context);
+    dialog.exec();
+}
+
+QRect PdfExportOptionsDialog::surfaceGeometry(const QSize &overlay) const
+{
+    const int width = std::min(overlay.width() - 80, kExportDialogMaxWidth);
+    const int height = overlay.height() - 48;
+    return { (overlay.width() - width) / 2, 24, width, height };
+}
+
+QWidget *PdfExportOptionsDialog::buildPanel()
+{
+    auto *panel = new QWidget;
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+    addPresets(column);
+    if (_args.attachmentsOption)
+        addAttachments(column);
+    addBillTo(column);
+    addPricing(column);
+    addSwitches(column);
+    column->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"pdfExportOptionsPanel"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(kExportOptionsWidth);
+    scroll->setWidget(panel);
+    return scroll;
+}
+
+void PdfExportOptionsDialog::addPresets(QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    column->addWidget(optionHeading(texts::pdfPresets(l10n)));
+    _presets = new QWidget;
+    _presets->setObjectName(u"pdfExportPresets"_s);
+    new QVBoxLayout(_presets);
+    _presets->layout()->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_presets);
+    column->addWidget(new ui::Divider);
+    _templates = state::watch(_scope, documentTemplatesProvider(DocumentTemplateType::Quote), this,
+        [this](const auto &) { renderPresets(); });
+    renderPresets();
+}
+
+void PdfExportOptionsDialog::renderPresets()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QLayout *layout = _presets->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const auto provider = documentTemplatesProvider(DocumentTemplateType::Quote);
+    const auto templates = _scope.read(provider);
+    if (templates.hasError()) {
+        ErrorStateOptions options;
+        options.message = friendlyErrorMessage(templates.error());
+        options.compact = true;
+        options.onRetry = [this, provider] { _scope.invalidate(provider); };
+        layout->addWidget(new ErrorState(options));
+        return;
+    }
+    if (!templates.hasValue()) {
+        layout->addWidget(new AppLoader(24));
+        return;
+    }
+    // Without templates of its own the company has no presets to offer here.
+    auto *chips = new QWidget;
+    auto *flow = new ui::FlowLayout(chips, 8);
+    for (const DocumentTemplate &each : *templates.valueOrNull()) {
+        auto *chip = new ui::Chip(each.name);
+        chip->setObjectName(u"pdfExportPreset"_s);
+        chip->setIconName(presetIcon(each.settings.presetGroup));
+        chip->setToolTip(describeDocumentTemplate(l10n, each));
+        connect(chip, &ui::Chip::clicked, this, [this, each] { applyTemplate(each); });
+        flow->addWidget(chip);
+    }
+    layout->addWidget(chips);
+}
+
+void PdfExportOptionsDialog::addAttachments(QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new ui::Checkbox(texts::pdfIncludeAttachments(l10n));
+    box->setObjectName(u"pdfExportAttachments"_s);
+    box->setEnabled(_args.hasAttachments);
+    const QString detail = _args.hasAttachments ? QString::number(_args.attachmentCount) + u" "_s
+            + texts::pdfIncludeAttachmentsDescription(l10n).toLower()
+                                                : texts::noAttachments(l10n);
+    auto *note = description(detail);
+    note->setObjectName(u"pdfExportAttachmentsNote"_s);
+    connect(box, &ui::Checkbox::toggled, this,
+        [this](bool on) { update(_choices.copyWith({ .includeAttachments = on })); });
+    addOption(column, box, note);
+    column->addWidget(new ui::Divider);
+}
+
+void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
+{
+    if (!_args.billToOption)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (_args.hasAccount) {
+        column->addWidget(optionHeading(texts::billTo(l10n) + u":"_s));
+        auto *parties = new ui::SegmentedButton;
+        parties->setObjectName(u"pdfExportBillTo"_s);
+        parties->addSegment(_args.clientName, u"person"_s);
+        parties->addSegment(_args.accountName, u"business"_s);
+        parties->setSelected({ _choices.billToType == u"account"_s ? 1 : 0 });
+        connect(parties, &ui::SegmentedButton::selectionChanged, this,
+            [this](const QSet<int> &selected) {
+                const QString party = selected.contains(1) ? u"account"_s : u"client"_s;
+                update(_choices.copyWith({ .billToType = party }));
+            });
+        column->addWidget(parties);
+        column->addWidget(new ui::Divider);
+        return;
+    }
+    if (_args.clientName.isEmpty())
+        return;
+    auto *client = new QLabel(texts::billTo(l10n) + u": "_s + _args.clientName);
+    client->setObjectName(u"pdfExportBillToClient"_s);
+    column->addWidget(client);
+    column->addWidget(new ui::Divider);
+}
+
+void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    column->addWidget(optionHeading(texts::pdfPricingMode(l10n)));
+    const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
+        texts::pdfPricingTotalOnly(l10n) };
+    const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
+        texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
+    QList<ui::RadioButton *> radios;
+    for (qsizetype i = 0; i < kPricingModes.size(); ++i) {
+        const QString &mode = kPricingModes.at(i);
+        QString title = titles.at(i);
+        if (mode == _args.defaultPricingMode)
+            title += u" ("_s + texts::fontSizeDefault(l10n) + u")"_s;
+        auto *radio = new ui::RadioButton(title);
+        radio->setObjectName(u"pdfPricing_"_s + mode);
+        radio->setAutoExclusive(true);
+        connect(radio, &ui::RadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                update(_choices.copyWith({ .pricingMode = mode }));
+        });
+        addOption(column, radio, description(notes.at(i)));
+        radios.append(radio);
+    }
+    const auto previous = _refreshOptions;
+    _refreshOptions = [this, radios, previous] {
+        if (previous)
+            previous();
+        for (qsizetype i = 0; i < radios.size(); ++i) {
+            const QSignalBlocker block(radios.at(i));
+            radios.at(i)->setChecked(kPricingModes.at(i) == _choices.pricingMode);
+        }
+    };
+}
+
+void PdfExportOptionsDialog::addSwitches(QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *quantities = new ui::Checkbox(texts::pdfShowQuantities(l10n));
+    quantities->setObjectName(u"pdfExportQuantities"_s);
+    connect(quantities, &ui::Checkbox::toggled, this,
+        [this](bool on) { update(_choices.copyWith({ .showQuantities = on })); });
+    addOption(column, quantities, description(texts::pdfShowQuantitiesDescription(l10n)));
+    auto *signature = new ui::Checkbox(texts::pdfSignatureLine(l10n));
+    signature->setObjectName(u"pdfExportSignature"_s);
+    connect(signature, &ui::Checkbox::toggled, this,
+        [this](bool on) { update(_choices.copyWith({ .showSignature = on })); });
+    addOption(column, signature, description(texts::pdfSignatureLineDescription(l10n)));
+    const auto previous = _refreshOptions;
+    _refreshOptions = [this, quantities, signature, previous] {
+        if (previous)
+            previous();
+        const QSignalBlocker blockQuantities(quantities);
+        const QSignalBlocker blockSignature(signature);
+        quantities->setChecked(_choices.showQuantities);
+        signature->setChecked(_choices.showSignature);
+        if (auto *attachments = findChild<ui::Checkbox *>(u"pdfExportAttachments"_s)) {
+            const QSignalBlocker blockAttachments(attachments);
+            attachments->setChecked(_choices.includeAttachments);
+        }
+    };
+}
+
+QWidget *PdfExportOptionsDialog::buildActionBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *bar = new QWidget;
+    bar->setObjectName(u"pdfExportActions"_s);
+    auto *name = new QLabel(_args.fileName);
+    name->setObjectName(u"pdfExportFileName"_s);
+    name->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    keepMutedText(name);
+    _print = new ui::Button(texts::print(l10n), ui::Button::Variant::Outlined);
+    _print->setObjectName(u"pdfExportPrint"_s);
+    _print->setIconName(u"print"_s);
+    _share = new ui::Button(texts::share(l10n));
+    _share->setObjectName(u"pdfExportShare"_s);
+    _share->setIconName(u"share"_s);
+    connect(_print, &ui::Button::clicked, this, &PdfExportOptionsDialog::print);
+    connect(_share, &ui::Button::clicked, this, &PdfExportOptionsDialog::share);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(8);
+    row->addWidget(name, 1);
+    row->addWidget(_print);
+    row->addWidget(_share);
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new ui::Divider);
+    column->addLayout(row);
+    return bar;
+}
+
+void PdfExportOptionsDialog::update(const PdfExportChoices &choices)
+{
+    if (choices == _choices)
+        return;
+    _choices = choices;
+    refreshControls();
+    _preview->inputsChanged();
+}
+
+void PdfExportOptionsDialog::applyTemplate(const DocumentTemplate &documentTemplate)
+{
+    const PdfExportChoices preset = PdfExportChoices::fromTemplate(documentTemplate);
+    update(_choices.copyWith({ .pricingMode = preset.pricingMode,
+        .showQuantities = preset.showQuantities,
+        .showSignature = preset.showSignature,
+        .documentTitle = preset.documentTitle.value_or(QString()) }));
+}
+
+void PdfExportOptionsDialog::refreshControls()
+{
+    if (_refreshOptions)
+        _refreshOptions();
+}
+
+void PdfExportOptionsDialog::bytesChanged(const std::optional<QByteArray> &bytes)
+{
+    _lastBytes = bytes;
+    _print->setEnabled(_lastBytes.has_value());
+    _share->setEnabled(_lastBytes.has_value());
+}
+
+void PdfExportOptionsDialog::share()
+{
+    if (!_lastBytes)
+        return;
+    const QString path = _saveLocation(this, plainFileName(_args.fileName));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*_lastBytes) != _lastBytes->size()
+        || !file.commit())
+        SnackBarHelper::showError(this, file.errorString());
+}
+
+void PdfExportOptionsDialog::print()
+{
+    if (!_lastBytes)
+        return;
+    try {
+        printPrebuiltPdf(*_lastBytes, _args.fileName);
+    } catch (...) {
+        SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+    }
+}

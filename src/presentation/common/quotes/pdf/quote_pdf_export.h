@@ -1,0 +1,27 @@
+#pragma once
+
+#include "presentation/common/quotes/pdf/pdf_export_choices.h"
+#include "presentation/common/quotes/pdf/quote_pdf_gathering.h"
+
+#include <qcoro/qcorofwd.h>
+
+class QWidget;
+
+/// The choices a quote's export starts with: the project's bill-to party (else the quote's), the
+/// company's default pricing when the quote shows its prices (else the total only), and the
+/// settings' quantities, signature line and title.
+PdfExportChoices initialQuoteExportChoices(
+    const Quote &quote, const std::optional<Project> &project, const QuotePdfSettings &settings);
+
+/// The quote billed to the chosen party: unchanged when it is the quote's own, else a copy for
+/// the project's account or for the client alone.
+Quote quoteBilledTo(
+    const Quote &quote, const QString &billToType, const std::optional<Project> &project);
+
+/// "quote_" and the quote's number, else its id, and ".pdf".
+QString quoteExportFileName(const Quote &quote);
+
+/// Opens the export dialog for the quote: reads the quote in full, its project with the images
+/// it can append, and the company's document settings, then builds the document as the options
+/// change.
+QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString quoteId);
