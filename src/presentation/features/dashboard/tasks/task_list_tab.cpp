@@ -8,6 +8,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
 #include "data/repositories/calendar/task_repository_provider.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
@@ -59,7 +60,7 @@ TaskListTab::TaskListTab(state::Scope &scope, TasksTab tab, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _tab(tab)
-    , _l10n(AppLocalizations::of(parent))
+    , _l10n(pageTexts(parent))
     , _stack(new QStackedLayout(this))
 {
     setObjectName(u"taskListTab"_s);

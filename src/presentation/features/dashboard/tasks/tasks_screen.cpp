@@ -4,6 +4,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "data/models/calendar/task.h"
 #include "data/repositories/calendar/task_repository_provider.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/create_task_dialog.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 TasksScreen::TasksScreen(state::Scope &scope, std::optional<QString> discuss, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _l10n(AppLocalizations::of(parent))
+    , _l10n(pageTexts(parent))
     , _tabBar(new ui::TabBar(this))
     , _pages(new QStackedWidget(this))
 {
