@@ -217,7 +217,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::visualizerSettings),
         placeholder(routeids::clientReviews),
         placeholder(routeids::clientReviewSettings),
-        placeholder(routeids::reminders),
         withChildren(placeholder(routeids::supportTickets),
             { placeholderPage(routeids::supportTickets, routeids::supportTicketCreate),
                 keyedPlaceholder(routeids::supportTickets, routeids::supportTicketDetail) }),
