@@ -12,6 +12,7 @@
 #include "presentation/features/company/company_routes.h"
 #include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
+#include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
@@ -44,6 +45,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, calendarRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));
+    append(workspace, searchRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

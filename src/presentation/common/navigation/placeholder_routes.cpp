@@ -144,7 +144,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyNotificationSettings),
         placeholder(routeids::projectTableColumns),
         placeholder(routeids::accountCreate),
-        placeholder(routeids::globalSearchResults),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),
