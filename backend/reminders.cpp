@@ -86,11 +86,13 @@ void wantQuoteReminders(const Json &quote, std::vector<WantedReminder> &wanted)
             validUntil->addDays(-kReminderQuoteNoticeDays), "Quote " + number,
             "Expires on " + reminderIsoDay(*validUntil) });
     if (const auto sentAt = reminderDayOf(quote, "sent_at"))
-        wanted.push_back({ "App\\Models\\Quote", summary, "follow_up",
-            sentAt->addDays(kReminderFollowUpDays), "Quote " + number, "Follow up with the client" });
+        wanted.push_back(
+            { "App\\Models\\Quote", summary, "follow_up", sentAt->addDays(kReminderFollowUpDays),
+                "Quote " + number, "Follow up with the client" });
 }
 
-std::string reminderKey(const std::string &remindableType, const std::string &id, const std::string &type)
+std::string reminderKey(
+    const std::string &remindableType, const std::string &id, const std::string &type)
 {
     return remindableType + "#" + id + "#" + type;
 }
@@ -182,7 +184,8 @@ void Reminders::sync(std::int64_t companyId)
             && !found->second.value("rescheduled", false)
             && textOf(found->second, "remind_date") != reminderIsoDay(want.day)) {
             _records.update(scope, std::stoll(found->second["id"].get<std::string>()),
-                Json { { "remind_date", reminderIsoDay(want.day) }, { "remindable", want.remindable } });
+                Json { { "remind_date", reminderIsoDay(want.day) },
+                    { "remindable", want.remindable } });
         }
     }
 }

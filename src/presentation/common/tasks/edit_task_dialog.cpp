@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kWideEditWidth = 560;
 constexpr int kNarrowEditWidth = 400;
-constexpr int kWideWindow = 600;
+constexpr int kEditTaskWideWindow = 600;
 constexpr int kEditDueDaysBack = 365;
 constexpr int kEditDueDaysAhead = 730;
 
@@ -76,7 +76,7 @@ void EditTaskDialog::buildFields(const Task &task)
     auto *content = new QWidget(this);
     const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
     content->setFixedWidth(
-        window && window->width() >= kWideWindow ? kWideEditWidth : kNarrowEditWidth);
+        window && window->width() >= kEditTaskWideWindow ? kWideEditWidth : kNarrowEditWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

@@ -5,6 +5,7 @@
 #include "core/utils/app_clock.h"
 #include "presentation/common/tasks/task_date_row.h"
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -23,17 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kRowTint = 0.12;
-
-QWidget *rowPriorityBar(TaskPriority priority, QWidget *parent)
-{
-    auto *bar = new QWidget(parent);
-    bar->setFixedSize(4, 32);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, argb(taskPriorityColor(priority)));
-    bar->setPalette(palette);
-    return bar;
-}
 
 QLabel *rowTitle(const Task &task, QWidget *parent)
 {
@@ -83,7 +73,7 @@ MyTaskRow::MyTaskRow(
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(_complete);
-    row->addWidget(rowPriorityBar(task.priority, this));
+    row->addWidget(taskPriorityBar(task.priority, 32, this));
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     column->addWidget(rowTitle(task, this));
@@ -129,7 +119,7 @@ RequestedTaskRow::RequestedTaskRow(
     row->setContentsMargins(8, 6, 8, 6);
     row->addWidget(new IconView(completed ? u"check_circle"_s : u"arrow_forward"_s, 20,
         argb(completed ? fixedcolors::kForest : fixedcolors::kBlue500), this));
-    row->addWidget(rowPriorityBar(task.priority, this));
+    row->addWidget(taskPriorityBar(task.priority, 32, this));
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     column->addWidget(rowTitle(task, this));

@@ -1,5 +1,7 @@
 #include "presentation/common/tasks/task_action_entries.h"
 
+#include "core/route_ids/workspace_route_ids.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -9,7 +11,7 @@ bool hasDetailsLink(const Task &task)
 {
     if (!task.url || task.url->isEmpty())
         return false;
-    return !(task.projectId && task.url->startsWith(u"/projects/"_s));
+    return !(task.projectId && task.url->startsWith(locationOf(routeids::projects) + u'/'));
 }
 
 } // namespace

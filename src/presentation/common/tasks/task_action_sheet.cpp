@@ -23,6 +23,7 @@
 #include "presentation/common/tasks/edit_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/tasks/task_sheet_meta.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -94,24 +95,13 @@ EntryLook entryLook(
     return {};
 }
 
-QWidget *priorityBar(TaskPriority priority, int height, QWidget *parent)
-{
-    auto *bar = new QWidget(parent);
-    bar->setFixedSize(4, height);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, argb(taskPriorityColor(priority)));
-    bar->setPalette(palette);
-    return bar;
-}
-
 QWidget *sheetHeader(const Task &task, TaskSheetKind kind, state::Scope &scope,
     const AppLocalizations &l10n, QWidget *parent)
 {
     auto *header = new QWidget(parent);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(priorityBar(task.priority, 24, header), 0, Qt::AlignTop);
+    row->addWidget(taskPriorityBar(task.priority, 24, header), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     auto *title = new QLabel(task.title, header);
     title->setObjectName(u"taskSheetTitle"_s);

@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kMinuteSeconds = 60;
-constexpr qint64 kHourSeconds = 60 * kMinuteSeconds;
-constexpr qint64 kDaySeconds = 24 * kHourSeconds;
-constexpr qint64 kWeekSeconds = 7 * kDaySeconds;
+constexpr qint64 kCommentMinuteSeconds = 60;
+constexpr qint64 kCommentHourSeconds = 60 * kCommentMinuteSeconds;
+constexpr qint64 kCommentDaySeconds = 24 * kCommentHourSeconds;
+constexpr qint64 kCommentWeekSeconds = 7 * kCommentDaySeconds;
 
 } // namespace
 
@@ -23,14 +23,14 @@ QString commentTimeAgo(
         return {};
     const QDateTime created = createdAt->toQDateTime();
     const qint64 seconds = created.secsTo(now);
-    if (seconds < kMinuteSeconds)
+    if (seconds < kCommentMinuteSeconds)
         return u"now"_s;
-    if (seconds < kHourSeconds)
-        return u"%1m"_s.arg(seconds / kMinuteSeconds);
-    if (seconds < kDaySeconds)
-        return u"%1h"_s.arg(seconds / kHourSeconds);
-    if (seconds < kWeekSeconds)
-        return u"%1d"_s.arg(seconds / kDaySeconds);
+    if (seconds < kCommentHourSeconds)
+        return u"%1m"_s.arg(seconds / kCommentMinuteSeconds);
+    if (seconds < kCommentDaySeconds)
+        return u"%1h"_s.arg(seconds / kCommentHourSeconds);
+    if (seconds < kCommentWeekSeconds)
+        return u"%1d"_s.arg(seconds / kCommentDaySeconds);
     return icutext::formatSkeleton(l10n.languageCode(), u"MMMd"_s, created.toLocalTime());
 }
 

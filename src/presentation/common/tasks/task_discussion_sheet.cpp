@@ -13,7 +13,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/tasks/task_comment_bubble.h"
-#include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -103,13 +103,7 @@ QWidget *TaskDiscussionSheet::buildHeader()
     top->addWidget(close);
     column->addLayout(top);
     auto *line = new QHBoxLayout;
-    auto *bar = new QWidget(header);
-    bar->setFixedSize(4, 20);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, argb(taskPriorityColor(_task.priority)));
-    bar->setPalette(palette);
-    line->addWidget(bar);
+    line->addWidget(taskPriorityBar(_task.priority, 20, header));
     auto *name = new QLabel(header);
     name->setObjectName(u"taskDiscussionTitle"_s);
     name->setTextFormat(Qt::PlainText);

@@ -8,7 +8,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string wireText(const QString &text)
+std::string taskWireText(const QString &text)
 {
     return text.toStdString();
 }
@@ -18,31 +18,31 @@ std::string wireText(const QString &text)
 Json createTaskFields(const CreateTaskResult &result)
 {
     Json fields = Json::object();
-    fields["title"] = wireText(result.title);
+    fields["title"] = taskWireText(result.title);
     if (result.description)
-        fields["description"] = wireText(*result.description);
-    fields["priority"] = wireText(result.priority);
+        fields["description"] = taskWireText(*result.description);
+    fields["priority"] = taskWireText(result.priority);
     if (result.assignee)
-        fields["assigned_to"] = wireText(*result.assignee);
+        fields["assigned_to"] = taskWireText(*result.assignee);
     if (result.projectId)
-        fields["project_id"] = wireText(*result.projectId);
+        fields["project_id"] = taskWireText(*result.projectId);
     if (result.dueDate)
-        fields["due_date"] = wireText(taskWireDate(*result.dueDate));
+        fields["due_date"] = taskWireText(taskWireDate(*result.dueDate));
     return fields;
 }
 
 Json editTaskFields(const EditTaskResult &result)
 {
     Json fields = Json::object();
-    fields["title"] = wireText(result.title);
-    fields["description"] = result.description ? Json(wireText(*result.description)) : Json();
-    fields["priority"] = wireText(result.priority);
+    fields["title"] = taskWireText(result.title);
+    fields["description"] = result.description ? Json(taskWireText(*result.description)) : Json();
+    fields["priority"] = taskWireText(result.priority);
     if (result.assignee)
-        fields["assigned_to"] = wireText(*result.assignee);
+        fields["assigned_to"] = taskWireText(*result.assignee);
     else if (result.clearAssignee)
         fields["assigned_to"] = nullptr;
     if (result.dueDate)
-        fields["due_date"] = wireText(taskWireDate(*result.dueDate));
+        fields["due_date"] = taskWireText(taskWireDate(*result.dueDate));
     else if (result.clearDueDate)
         fields["due_date"] = nullptr;
     return fields;

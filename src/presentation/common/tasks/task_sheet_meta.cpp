@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kMetaDescriptionLines = 3;
 
-QLabel *smallLabel(const QString &text, QWidget *parent, qreal pointSize = 10)
+QLabel *metaLabel(const QString &text, QWidget *parent, qreal pointSize = 10)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -41,7 +41,7 @@ QWidget *metaChip(const QString &icon, const QString &text, const QColor &color,
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);
     row->addWidget(new IconView(icon, 11, color, chip));
-    auto *label = smallLabel(text, chip);
+    auto *label = metaLabel(text, chip);
     setTextColor(label, color);
     row->addWidget(label);
     return chip;
@@ -85,7 +85,7 @@ TaskSheetMeta::TaskSheetMeta(
     column->addWidget(buildChips(task, l10n));
     const QString description = task.description.value_or(QString()).trimmed();
     if (!description.isEmpty()) {
-        auto *text = smallLabel(description, this, 11);
+        auto *text = metaLabel(description, this, 11);
         text->setObjectName(u"taskMetaDescription"_s);
         text->setWordWrap(true);
         text->setMaximumHeight(text->fontMetrics().lineSpacing() * kMetaDescriptionLines);
@@ -108,7 +108,7 @@ QWidget *TaskSheetMeta::buildOrigin(const Task &task, const AppLocalizations &l1
         row->addWidget(new UserAvatar(
             { .avatarUrl = task.creatorAvatar.value_or(QString()), .name = *creator, .radius = 8 },
             origin));
-        text = smallLabel(texts::createdBy(l10n) + u' ' + *creator, origin, 11);
+        text = metaLabel(texts::createdBy(l10n) + u' ' + *creator, origin, 11);
         keepMutedText(text);
     } else {
         const bool workflow = hasWorkflowAction(task);
@@ -118,7 +118,7 @@ QWidget *TaskSheetMeta::buildOrigin(const Task &task, const AppLocalizations &l1
         QString said = workflow ? texts::workflowDesigner(l10n) : texts::themeSystem(l10n);
         if (creator)
             said += u" · "_s + texts::triggeredBy(l10n, *creator);
-        text = smallLabel(said, origin, 11);
+        text = metaLabel(said, origin, 11);
         QFont font = text->font();
         font.setWeight(QFont::DemiBold);
         text->setFont(font);

@@ -35,7 +35,7 @@ namespace {
 constexpr int kReminderDaysAhead = 365;
 const QStringList kReminderChannelOrder { u"push"_s, u"email"_s, u"in_app"_s };
 
-QLabel *sectionLabel(const QString &text, QWidget *parent)
+QLabel *reminderSectionLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
@@ -99,7 +99,7 @@ void ReminderFormDialog::buildFields()
     content->setMinimumWidth(window && window->width() >= 600 ? 520 : 420);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(sectionLabel(texts::dateAndTime(_l10n), content));
+    column->addWidget(reminderSectionLabel(texts::dateAndTime(_l10n), content));
     auto *when = new QHBoxLayout;
     _dateField->setObjectName(u"reminderDateField"_s);
     _dateField->setPrefixIcon(u"calendar_today"_s);
@@ -113,15 +113,15 @@ void ReminderFormDialog::buildFields()
     when->addWidget(_dateField, 2);
     when->addWidget(_timeField, 1);
     column->addLayout(when);
-    column->addWidget(sectionLabel(texts::title(_l10n), content));
+    column->addWidget(reminderSectionLabel(texts::title(_l10n), content));
     _title->setObjectName(u"reminderTitleField"_s);
     _title->setHint(texts::reminderTitleHint(_l10n));
     column->addWidget(_title);
-    column->addWidget(sectionLabel(texts::message(_l10n), content));
+    column->addWidget(reminderSectionLabel(texts::message(_l10n), content));
     _message->setObjectName(u"reminderMessageField"_s);
     _message->setHint(texts::reminderDescriptionHint(_l10n));
     column->addWidget(_message);
-    column->addWidget(sectionLabel(texts::notifyBy(_l10n), content));
+    column->addWidget(reminderSectionLabel(texts::notifyBy(_l10n), content));
     auto *channels = new QHBoxLayout;
     const QList<std::pair<QString, QString>> looks { { texts::notifPushShort(_l10n),
                                                          u"notifications"_s },

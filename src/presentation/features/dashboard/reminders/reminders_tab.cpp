@@ -5,6 +5,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -73,12 +74,7 @@ void RemindersTab::setFilter(const QString &status, const QString &type)
 
 void RemindersTab::showPage(QWidget *page)
 {
-    while (_stack->count() > 0) {
-        QWidget *old = _stack->widget(0);
-        _stack->removeWidget(old);
-        old->deleteLater();
-    }
-    _stack->addWidget(page);
+    replaceStackedPage(_stack, page);
 }
 
 void RemindersTab::render(const state::AsyncValue<QList<DeadlineReminder>> &reminders)

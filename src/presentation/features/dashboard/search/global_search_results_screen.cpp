@@ -8,6 +8,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -129,12 +130,7 @@ void GlobalSearchResultsScreen::setCurrentQuery(const QString &query)
 
 void GlobalSearchResultsScreen::showBody(QWidget *body)
 {
-    while (_body->count() > 0) {
-        QWidget *old = _body->widget(0);
-        _body->removeWidget(old);
-        old->deleteLater();
-    }
-    _body->addWidget(body);
+    replaceStackedPage(_body, body);
 }
 
 QWidget *GlobalSearchResultsScreen::buildEmpty(

@@ -25,7 +25,7 @@ namespace {
 
 constexpr qreal kDeletedRowOpacity = 0.6;
 constexpr qreal kPaymentTint = 0.15;
-constexpr QRgb kMoneyGreen = 0xFF43A047;
+constexpr QRgb kSearchMoneyGreen = 0xFF43A047;
 
 QRgb paymentColor(OrderPaymentStatus status)
 {
@@ -139,7 +139,7 @@ QWidget *SearchResultRow::buildDetails(bool moneyShown, const CurrencyFormatCont
             QFont bold = label->font();
             bold.setWeight(QFont::DemiBold);
             label->setFont(bold);
-            keepAccentText(label, argb(kMoneyGreen));
+            keepAccentText(label, argb(kSearchMoneyGreen));
             line->addWidget(money);
         }
         if (date)

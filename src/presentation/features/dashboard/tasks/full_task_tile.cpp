@@ -24,7 +24,7 @@ namespace {
 constexpr qreal kTintOpacity = 0.12;
 constexpr int kTileDescriptionLines = 2;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
+QLabel *tileLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -76,7 +76,7 @@ FullTaskTile::FullTaskTile(const Task &task, bool showAssignee, const QDateTime 
     row->addWidget(new TaskIconBox(task, this), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(4);
-    auto *title = plainLabel(task.title, this);
+    auto *title = tileLabel(task.title, this);
     title->setObjectName(u"taskTileTitle"_s);
     title->setWordWrap(true);
     QFont font = title->font();
@@ -105,7 +105,7 @@ QWidget *FullTaskTile::buildSubtitle(bool showAssignee, const QDateTime &now)
     column->setSpacing(4);
     const QString description = _task.description.value_or(QString()).trimmed();
     if (!description.isEmpty()) {
-        auto *text = plainLabel(description, subtitle);
+        auto *text = tileLabel(description, subtitle);
         text->setObjectName(u"taskTileDescription"_s);
         text->setWordWrap(true);
         text->setMaximumHeight(text->fontMetrics().lineSpacing() * kTileDescriptionLines + 2);
@@ -133,18 +133,18 @@ QWidget *FullTaskTile::buildPersonLine(bool showAssignee)
     if (name) {
         row->addWidget(new UserAvatar(
             { .avatarUrl = avatar.value_or(QString()), .name = *name, .radius = 8 }, line));
-        auto *person = plainLabel(*name, line);
+        auto *person = tileLabel(*name, line);
         person->setObjectName(u"taskTilePerson"_s);
         keepMutedText(person);
         row->addWidget(person);
     }
     if (!project.isEmpty()) {
         if (name) {
-            auto *dot = plainLabel(u"·"_s, line);
+            auto *dot = tileLabel(u"·"_s, line);
             keepMutedText(dot);
             row->addWidget(dot);
         }
-        auto *projectLabel = plainLabel(project, line);
+        auto *projectLabel = tileLabel(project, line);
         projectLabel->setObjectName(u"taskTileProject"_s);
         if (_task.projectId) {
             QFont font = projectLabel->font();
@@ -197,7 +197,7 @@ QWidget *FullTaskTile::buildChips(const QDateTime &now)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
         row->addWidget(new IconView(u"photo_camera"_s, 12, ui::theme().colors.primary, photos));
-        auto *count = plainLabel(QString::number(_task.photos.size()), photos);
+        auto *count = tileLabel(QString::number(_task.photos.size()), photos);
         keepTextColor(count, [] { return ui::theme().colors.primary; });
         row->addWidget(count);
         flow->addWidget(photos);

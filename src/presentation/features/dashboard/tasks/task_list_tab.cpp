@@ -16,6 +16,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -87,12 +88,7 @@ void TaskListTab::reload()
 
 void TaskListTab::showPage(QWidget *page)
 {
-    while (_stack->count() > 0) {
-        QWidget *old = _stack->widget(0);
-        _stack->removeWidget(old);
-        old->deleteLater();
-    }
-    _stack->addWidget(page);
+    replaceStackedPage(_stack, page);
 }
 
 void TaskListTab::render(const state::AsyncValue<QList<Task>> &tasks)
