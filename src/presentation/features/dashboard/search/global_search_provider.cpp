@@ -57,19 +57,11 @@ QCoro::Task<GlobalSearchResult> loadEnhancedGlobalSearch(state::Ref &ref, Global
     if (query.size() < kMinSearchLength)
         co_return GlobalSearchResult {};
     const auto repository = ref.watch(crmRepositoryProvider);
-    // Both searches run side by side; the backend's failure is the search's.
-    auto clients = fallbackClients(repository, query);
-    GlobalSearchResult found;
-    std::exception_ptr failure;
-    try {
-        found = co_await repository->globalSearch(limit, query);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The client search ends before this one does, whatever became of the backend's.
-    const QList<Client> fallback = co_await std::move(clients);
-    if (failure)
-        std::rethrow_exception(failure);
+    // One after the other: a search dropped while it waits must leave no request of its own
+    // running, whose answer would come back to a coroutine that no longer exists.
+    const GlobalSearchResult found = co_await repository->globalSearch(limit, query);
+    const QList<Client> fallback
+        = found.clients.isEmpty() ? co_await fallbackClients(repository, query) : QList<Client> {};
     const AppLocalizations l10n = pageTexts(nullptr);
     co_return withClientFallback(
         found, fallback, [&l10n](ClientType type) { return clientTypeLabel(type, l10n); });

@@ -68,10 +68,11 @@ SearchResultRow::SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
 {
     setObjectName(u"searchResultRow"_s);
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     row->addWidget(buildDetails(moneyShown, money), 1);
-    row->addWidget(buildTags());
+    row->addWidget(buildTags(), 0, Qt::AlignTop);
     const QColor end
         = item.isDeleted ? ui::theme().colors.error : ui::theme().colors.onSurfaceVariant;
     row->addWidget(new IconView(item.isDeleted ? u"restore"_s : u"chevron_right"_s, 20, end, this));
@@ -180,7 +181,6 @@ QWidget *SearchResultRow::buildTags()
         chip->setText(label);
         column->addWidget(chip, 0, Qt::AlignRight);
     }
-    column->addStretch();
     return tags;
 }
 

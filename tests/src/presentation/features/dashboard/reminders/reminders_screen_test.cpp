@@ -75,6 +75,7 @@ TEST_F(RemindersScreenTest, AReminderIsRescheduledThenCancelled)
     ReminderCard *card = visibleCard();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->reminder().type, ReminderType::DeadlineApproaching);
+    render(u"reminders-all"_s);
     const QDate target = QDate::currentDate().addDays(4);
     whenShown<ui::DatePicker>([target](ui::DatePicker *picker) {
         picker->calendar()->setSelectedDate(target);

@@ -50,6 +50,7 @@ TEST_F(GlobalSearchScreenTest, FindsAClientAQuoteAndAnInvoiceAndOpensOne)
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownKinds().size() >= 3; }));
     const auto kinds = shownKinds();
+    render(u"search-results"_s);
     for (const auto kind : { GlobalSearchResultType::Client, GlobalSearchResultType::Quote,
              GlobalSearchResultType::Invoice })
         EXPECT_TRUE(kinds.contains(kind));

@@ -91,6 +91,7 @@ TEST_F(TasksScreenTest, ATaskForFayAndAMentionInItsDiscussionReachHer)
         return row != nullptr;
     }));
     EXPECT_EQ(row->task().assignedTo, fayId);
+    render(u"tasks-requested"_s);
 
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, 12));
     QTest::mouseClick(waitFor<ui::ListTile>(u"taskActionDiscussion"_s), Qt::LeftButton);
