@@ -125,6 +125,9 @@ std::optional<Response> Reminders::handle(
 {
     if (path.at(0) != u"reminders" || (path.size() >= 2 && path.at(1) == u"summary"))
         return std::nullopt;
+    // A reminder posted whole is kept as sent, as any other record.
+    if (path.size() == 1 && request.method == "POST")
+        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
     sync(companyId);
     if (path.size() == 1 && request.method == "GET")
@@ -177,6 +180,7 @@ void Reminders::sync(std::int64_t companyId)
             _records.insert(scope,
                 Json { { "remindable_type", want.remindableType }, { "remindable_id", id },
                     { "type", want.type }, { "remind_date", reminderIsoDay(want.day) },
+                    { "due_date", reminderIsoDay(want.day) }, { "is_completed", false },
                     { "remind_time", nullptr }, { "status", "pending" }, { "title", want.title },
                     { "message", want.message }, { "channels", { "push", "in_app" } },
                     { "remindable", want.remindable } });
@@ -185,7 +189,7 @@ void Reminders::sync(std::int64_t companyId)
             && textOf(found->second, "remind_date") != reminderIsoDay(want.day)) {
             _records.update(scope, std::stoll(found->second["id"].get<std::string>()),
                 Json { { "remind_date", reminderIsoDay(want.day) },
-                    { "remindable", want.remindable } });
+                    { "due_date", reminderIsoDay(want.day) }, { "remindable", want.remindable } });
         }
     }
 }
@@ -201,6 +205,9 @@ Response Reminders::list(std::int64_t companyId, const Request &request)
     std::vector<Json> kept;
     for (Json &reminder : _records.list(scopeOf(companyId, "reminders"), all).items) {
         const auto day = reminderDayOf(reminder, "remind_date");
+        // Records posted in another shape are not reminders of this list.
+        if (!day || textOf(reminder, "remindable_type").empty())
+            continue;
         if ((!status.empty() && textOf(reminder, "status") != status)
             || (!type.empty() && textOf(reminder, "type") != type)
             || (from.isValid() && (!day || *day < from)) || (to.isValid() && (!day || *day > to)))
@@ -244,8 +251,9 @@ Response Reminders::update(std::int64_t companyId, std::int64_t id, const Reques
     const auto title = reader.requiredText("title", 255);
     const auto message = reader.requiredText("message", 2000);
     reader.throwIfFailed();
-    Json changes { { "title", *title }, { "message", *message },
-        { "remind_date", reminderIsoDay(requiredReminderDay(body, "remind_date")) },
+    const std::string day = reminderIsoDay(requiredReminderDay(body, "remind_date"));
+    Json changes { { "title", *title }, { "message", *message }, { "remind_date", day },
+        { "due_date", day },
         { "channels", checkedReminderChannels(body.value("channels", Json())) } };
     const Json time = body.value("remind_time", Json());
     if (!time.is_null()) {
@@ -269,7 +277,8 @@ Response Reminders::reschedule(std::int64_t companyId, std::int64_t id, const Re
         throw ApiError::validation({ { "remind_date", "The date cannot be in the past." } });
     // A date the user chose is no longer moved with the record's own.
     return Response::ok(*_records.update(scopeOf(companyId, "reminders"), id,
-        Json { { "remind_date", reminderIsoDay(day) }, { "rescheduled", true } }));
+        Json { { "remind_date", reminderIsoDay(day) }, { "due_date", reminderIsoDay(day) },
+            { "rescheduled", true } }));
 }
 
 Response Reminders::cancel(std::int64_t companyId, std::int64_t id)
@@ -277,8 +286,8 @@ Response Reminders::cancel(std::int64_t companyId, std::int64_t id)
     const Json reminder = reminderOf(companyId, id);
     if (textOf(reminder, "status") != "pending")
         throw ApiError(422, "not_pending", "Only a pending reminder can be cancelled.");
-    return Response::ok(
-        *_records.update(scopeOf(companyId, "reminders"), id, Json { { "status", "cancelled" } }));
+    return Response::ok(*_records.update(scopeOf(companyId, "reminders"), id,
+        Json { { "status", "cancelled" }, { "is_completed", true } }));
 }
 
 } // namespace backend

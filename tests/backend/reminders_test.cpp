@@ -67,6 +67,8 @@ TEST_F(Reminders, AreMadeByTypeFromProjectsAndQuotesAndListedByDay)
     EXPECT_EQ(
         types(list(range, ann)), (std::vector<std::string> { "follow_up", "quote_expiring" }));
     EXPECT_TRUE(list({}, cat).empty());
+    // The overdue one and nothing later is due for the sidebar's count.
+    EXPECT_EQ(backend.get(u"/dashboard/sidebar-counters"_s, ann).data()["reminders"], 1);
 }
 
 TEST_F(Reminders, ARescheduledReminderKeepsItsDateAndACancelledOneCannotMove)
