@@ -23,6 +23,7 @@
 #include "presentation/common/tasks/edit_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_photo_strip.h"
 #include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/tasks/task_sheet_meta.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -51,6 +52,7 @@ namespace {
 
 constexpr int kSnoozeDaysAhead = 365;
 constexpr int kSheetDescriptionLines = 8;
+constexpr int kPagePhotoSize = 56;
 
 struct EntryLook {
     QString title;
@@ -124,6 +126,8 @@ QWidget *sheetHeader(const Task &task, TaskSheetKind kind, state::Scope &scope,
         keepMutedText(description);
         column->addWidget(description);
     }
+    if (kind == TaskSheetKind::TasksPage)
+        column->addWidget(new TaskPhotoStrip(task.photos, kPagePhotoSize, header));
     row->addLayout(column, 1);
     return header;
 }
