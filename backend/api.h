@@ -39,6 +39,7 @@
 #include "backend/punch_list.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
+#include "backend/reminders.h"
 #include "backend/resources.h"
 #include "backend/route_table.h"
 #include "backend/sales_reports.h"
@@ -131,6 +132,7 @@ private:
     Commissions _commissions;
     KanbanStages _kanbanStages;
     DailySummary _dailySummary;
+    Reminders _reminders;
     SidebarCounters _sidebarCounters;
     Tasks _tasks;
     Secrets _secrets;

@@ -316,6 +316,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         unknownAction(u"/fulfillment/*"_s),
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
+        family(u"/*"_s, _reminders),
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _sidebarCounters.counters(call.session));

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -84,6 +86,36 @@ std::optional<Response> Tasks::handle(
     if (path.size() >= 3 && path.at(2) == u"comments")
         return comments(session, *id, request, path.mid(3));
     return std::nullopt;
+}
+
+Json Tasks::mentionedMembers(std::int64_t companyId, const Json &ids)
+{
+    if (!ids.is_array())
+        throw ApiError::validation({ { "mentioned_user_ids", "The mentions must be a list." } });
+    Json members = Json::array();
+    for (const Json &id : ids) {
+        const auto userId = parseId(fromStd(userIdText(id)));
+        const std::string text = userId ? std::to_string(*userId) : std::string();
+        if (userId && membershipOf(_db, *userId, companyId)
+            && std::find(members.begin(), members.end(), Json(text)) == members.end())
+            members.push_back(text);
+    }
+    return members;
+}
+
+void Tasks::notifyMentioned(
+    const Session &session, std::int64_t taskId, const Json &mentioned, const std::string &text)
+{
+    const auto person = findPerson(_db, session.userId);
+    for (const Json &id : mentioned) {
+        if (id == std::to_string(session.userId))
+            continue;
+        _records.insert({ *session.companyId, "notifications", std::nullopt },
+            Json { { "user_id", id }, { "type", "task_comment_mention" },
+                { "title", person ? person->name : std::string() }, { "body", text },
+                { "data", Json { { "task_id", std::to_string(taskId) } } },
+                { "read_at", nullptr } });
+    }
 }
 
 std::vector<Json> Tasks::all(std::int64_t companyId)
@@ -208,9 +240,10 @@ Response Tasks::comments(
                 person ? Json { { "name", person->name }, { "avatar", person->avatar } }
                        : Json() } };
         if (body.contains("mentioned_user_ids"))
-            fields["mentioned_user_ids"] = body["mentioned_user_ids"];
+            fields["mentioned_user_ids"] = mentionedMembers(companyId, body["mentioned_user_ids"]);
         Json comment = _records.insert(scope, fields);
         comment["task_id"] = std::to_string(id);
+        notifyMentioned(session, id, fields.value("mentioned_user_ids", Json::array()), *text);
         return Response::ok(std::move(comment), 201);
     }
     if (rest.isEmpty())

@@ -34,6 +34,11 @@ private:
     Response comments(
         const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
     std::vector<Json> all(std::int64_t companyId);
+    /// The ids of a comment's mentions that belong to the company, each once.
+    Json mentionedMembers(std::int64_t companyId, const Json &ids);
+    /// Each member a comment names hears of it; nobody of his own comment.
+    void notifyMentioned(const Session &session, std::int64_t taskId, const Json &mentioned,
+        const std::string &text);
 
     Database &_db;
     Records &_records;

@@ -11,6 +11,9 @@
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
 #include "presentation/features/crm/crm_routes.h"
+#include "presentation/features/dashboard/reminders/reminder_routes.h"
+#include "presentation/features/dashboard/search/search_routes.h"
+#include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
@@ -40,6 +43,9 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
+    append(workspace, taskRoutes(container));
+    append(workspace, reminderRoutes(container));
+    append(workspace, searchRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

@@ -104,4 +104,36 @@ TEST_F(Tasks, OnlyTheAuthorRemovesAComment)
     EXPECT_EQ(backend.send("DELETE", comment, {}, bob).status, 200);
 }
 
+TEST_F(Tasks, AMentionNotifiesTheMembersNamedAndNobodyElse)
+{
+    const std::string id = task(ann, "measure", backend.userId(bob), {});
+    const QString comments = u"/tasks/"_s + QString::fromStdString(id) + u"/comments"_s;
+    // Bob is named twice, Ann names herself, Cat belongs to another company.
+    const Json mentioned
+        = Json::array({ backend.userId(bob).toStdString(), backend.userId(bob).toStdString(),
+            backend.userId(ann).toStdString(), backend.userId(cat).toStdString() });
+    const Reply added = backend.json("POST", comments,
+        Json { { "body", "@Bob the sink?" }, { "mentioned_user_ids", mentioned } }, ann);
+    ASSERT_EQ(added.status, 201);
+    EXPECT_EQ(added.data()["mentioned_user_ids"],
+        Json::array({ backend.userId(bob).toStdString(), backend.userId(ann).toStdString() }));
+
+    const auto mentionsOf = [this](const QString &token) {
+        std::vector<std::string> bodies;
+        for (const Json &n : backend.get(u"/notifications"_s, token).data()) {
+            if (n["type"] == "task_comment_mention")
+                bodies.push_back(n["body"]);
+        }
+        return bodies;
+    };
+    EXPECT_EQ(mentionsOf(bob), std::vector<std::string> { "@Bob the sink?" });
+    EXPECT_TRUE(mentionsOf(ann).empty());
+    EXPECT_TRUE(mentionsOf(cat).empty());
+    EXPECT_EQ(
+        backend
+            .json("POST", comments, Json { { "body", "x" }, { "mentioned_user_ids", "all" } }, ann)
+            .status,
+        422);
+}
+
 } // namespace

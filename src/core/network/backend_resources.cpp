@@ -50,6 +50,8 @@ const std::vector<PathResources> &table()
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
+        { { u"tasks"_s }, { res::tasks } },
+        { { u"reminders"_s }, { res::reminders } },
     };
     return rows;
 }

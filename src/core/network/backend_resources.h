@@ -23,6 +23,8 @@ inline const QString projectTypes = QStringLiteral("project-types");
 inline const QString company = QStringLiteral("company");
 inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
+inline const QString tasks = QStringLiteral("tasks");
+inline const QString reminders = QStringLiteral("reminders");
 
 } // namespace backendresource
 

@@ -26,6 +26,7 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/icon_button.h"
+#include "ui/icons.h"
 #include "ui/switch.h"
 #include "ui/theme.h"
 #include "ui/tooltip.h"

@@ -1,0 +1,255 @@
+#include "presentation/common/tasks/task_discussion_sheet.h"
+
+#include "core/errors/error_messages.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/utils/app_clock.h"
+#include "data/repositories/calendar/task_repository_provider.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/chat/chat_input.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/tasks/task_comment_bubble.h"
+#include "presentation/common/tasks/task_priority_bar.h"
+#include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/bottom_sheet.h"
+#include "ui/divider.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kDiscussionHeight = 0.6;
+
+QList<MentionCandidate> mentionCandidates(const QList<TeamMember> &members)
+{
+    QList<MentionCandidate> candidates;
+    for (const TeamMember &member : members) {
+        if (member.user && !member.user->name.isEmpty())
+            candidates.append({ member.userId, member.user->name });
+    }
+    return candidates;
+}
+
+} // namespace
+
+TaskDiscussionSheet::TaskDiscussionSheet(state::Scope &scope, Task task, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _task(std::move(task))
+    , _l10n(AppLocalizations::of(parent))
+    , _userId(scope.read(signedInUserIdProvider).value_or(QString()))
+    , _body(new QStackedLayout)
+    , _scroll(new QScrollArea(this))
+    , _list(new QWidget)
+    , _input(new ChatInput(
+          { .hint = texts::writeAComment(_l10n),
+              .currentUserId = _userId,
+              .onSend = [this](const QString &text,
+                            const std::optional<QStringList> &ids) { sendComment(text, ids); } },
+          this))
+{
+    setObjectName(u"taskDiscussionSheet"_s);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(buildHeader());
+    column->addWidget(new ui::Divider(Qt::Horizontal, this));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidget(_list);
+    new QVBoxLayout(_list);
+    column->addLayout(_body, 1);
+    column->addWidget(_input);
+    loadComments();
+    loadMembers();
+    render();
+}
+
+QWidget *TaskDiscussionSheet::buildHeader()
+{
+    auto *header = new QWidget(this);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new IconView(u"chat_bubble_outline"_s, 20, ui::theme().colors.primary, header));
+    auto *title = new QLabel(texts::discussion(_l10n), header);
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    top->addWidget(title, 1);
+    auto *close = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, header);
+    close->setObjectName(u"taskDiscussionClose"_s);
+    close->setToolTip(texts::close(_l10n));
+    connect(close, &ui::IconButton::clicked, this, &TaskDiscussionSheet::closeRequested);
+    top->addWidget(close);
+    column->addLayout(top);
+    auto *line = new QHBoxLayout;
+    line->addWidget(taskPriorityBar(_task.priority, 20, header));
+    auto *name = new QLabel(header);
+    name->setObjectName(u"taskDiscussionTitle"_s);
+    name->setTextFormat(Qt::PlainText);
+    name->setText(name->fontMetrics().elidedText(_task.title, Qt::ElideRight, 480));
+    line->addWidget(name, 1);
+    column->addLayout(line);
+    return header;
+}
+
+void TaskDiscussionSheet::loadComments()
+{
+    const auto repository = _scope.read(taskRepositoryProvider);
+    QPointer<TaskDiscussionSheet> self(this);
+    runForOwner(
+        this,
+        [self, repository, id = _task.id]() -> QCoro::Task<void> {
+            const QList<TaskComment> comments = co_await repository->getComments(id);
+            if (!self)
+                co_return;
+            self->_comments = comments;
+            self->_loading = false;
+            self->render();
+        },
+        // A thread that does not load shows as empty, without a message.
+        [self](std::exception_ptr) {
+            if (!self)
+                return;
+            self->_loading = false;
+            self->render();
+        });
+}
+
+void TaskDiscussionSheet::loadMembers()
+{
+    const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider);
+    if (!companyId)
+        return;
+    _members = state::watch(_scope, teamMembersProvider(*companyId), this,
+        [this](const state::AsyncValue<QList<TeamMember>> &members) {
+            // Read once: a failure leaves the list empty and mentions off.
+            if (members.hasValue())
+                _input->setMembers(mentionCandidates(members.value()));
+        });
+}
+
+void TaskDiscussionSheet::render()
+{
+    while (_body->count() > 0) {
+        QWidget *page = _body->widget(0);
+        _body->removeWidget(page);
+        if (page != _scroll)
+            page->deleteLater();
+    }
+    if (_loading) {
+        _body->addWidget(new AppLoader(40, {}, this));
+        return;
+    }
+    if (_comments.isEmpty()) {
+        auto *empty = new EmptyState({ .icon = u"forum"_s,
+                                         .title = texts::noCommentsYet(_l10n),
+                                         .message = texts::startDiscussion(_l10n),
+                                         .compact = true },
+            this);
+        empty->setObjectName(u"taskDiscussionEmpty"_s);
+        _body->addWidget(empty);
+        return;
+    }
+    auto *layout = static_cast<QVBoxLayout *>(_list->layout());
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QDateTime now = _scope.read(appClockProvider)->now();
+    for (const TaskComment &comment : _comments) {
+        layout->addWidget(new TaskCommentBubble(
+            comment, comment.userId == _userId, now, _l10n,
+            [this, id = comment.id] { deleteComment(id); }, _list));
+    }
+    layout->addStretch();
+    _body->addWidget(_scroll);
+    QTimer::singleShot(0, _scroll, [scroll = QPointer(_scroll)] {
+        if (scroll)
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    });
+}
+
+void TaskDiscussionSheet::sendComment(
+    const QString &text, const std::optional<QStringList> &mentionedIds)
+{
+    if (_sending || text.trimmed().isEmpty())
+        return;
+    _sending = true;
+    const auto repository = _scope.read(taskRepositoryProvider);
+    QPointer<TaskDiscussionSheet> self(this);
+    runForOwner(
+        this,
+        [self, repository, id = _task.id, text, mentionedIds]() -> QCoro::Task<void> {
+            const TaskComment comment = co_await repository->addComment(id, text, mentionedIds);
+            if (!self)
+                co_return;
+            self->_sending = false;
+            self->_comments.append(comment);
+            self->render();
+        },
+        [self, text, mentionedIds](std::exception_ptr failure) {
+            if (!self)
+                return;
+            self->_sending = false;
+            // What the user wrote is not lost: it goes back into the field.
+            self->_input->restore(text, mentionedIds);
+            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        });
+}
+
+void TaskDiscussionSheet::deleteComment(const QString &commentId)
+{
+    if (ConfirmationDialog::showDelete(
+            this, texts::deleteComment(_l10n), texts::confirmDeleteComment(_l10n))
+        != true)
+        return;
+    const auto repository = _scope.read(taskRepositoryProvider);
+    QPointer<TaskDiscussionSheet> self(this);
+    runForOwner(
+        this,
+        [self, repository, id = _task.id, commentId]() -> QCoro::Task<void> {
+            co_await repository->deleteComment(id, commentId);
+            if (!self)
+                co_return;
+            self->_comments.removeIf(
+                [&commentId](const TaskComment &comment) { return comment.id == commentId; });
+            self->render();
+            SnackBarHelper::showSuccess(self, texts::commentDeleted(self->_l10n));
+        },
+        [self](std::exception_ptr failure) {
+            if (self)
+                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        });
+}
+
+void showTaskDiscussionSheet(QWidget *context, state::Scope &scope, const Task &task)
+{
+    if (!context)
+        return;
+    auto *content = new TaskDiscussionSheet(scope, task, context);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kDiscussionHeight, true);
+    QObject::connect(content, &TaskDiscussionSheet::closeRequested, sheet, &QDialog::reject);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}

@@ -1,0 +1,68 @@
+#include "presentation/common/tasks/task_lists_provider.h"
+
+#include "core/network/backend_resources.h"
+#include "core/utils/provider_registry.h"
+#include "data/repositories/calendar/task_repository_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCompletedPageSize = 20;
+constexpr int kProjectPageSize = 100;
+constexpr int kPendingPageSize = 20;
+
+const ProviderRegistration kTodayTasksRegistration(u"todayTasksProvider"_s, todayTasksProvider);
+const ProviderRegistration kRequestedTasksRegistration(
+    u"requestedTasksProvider"_s, requestedTasksProvider);
+const ProviderRegistration kCompletedTasksRegistration(
+    u"completedTasksProvider"_s, completedTasksProvider);
+const ProviderRegistration kPendingTasksRegistration(
+    u"pendingTasksProvider"_s, pendingTasksProvider);
+const ProviderRegistration kTaskStatsRegistration(u"taskStatsProvider"_s, taskStatsProvider);
+
+std::shared_ptr<TaskRepository> tasksRepository(state::Ref &ref)
+{
+    ref.reads({ backendresource::tasks });
+    return ref.watch(taskRepositoryProvider);
+}
+
+} // namespace
+
+QCoro::Task<QList<Task>> loadTodayTasks(state::Ref &ref)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getTodayTasks();
+}
+
+QCoro::Task<QList<Task>> loadRequestedTasks(state::Ref &ref)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getRequestedTasks();
+}
+
+QCoro::Task<QList<Task>> loadCompletedTasks(state::Ref &ref, bool createdByMe)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getTasks(
+        u"completed"_s, { .createdByMe = createdByMe, .perPage = kCompletedPageSize });
+}
+
+QCoro::Task<QList<Task>> loadProjectTasks(state::Ref &ref, QString projectId)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getTasks(u"pending,in_progress,completed"_s,
+        { .projectId = projectId, .perPage = kProjectPageSize });
+}
+
+QCoro::Task<QList<Task>> loadPendingTasks(state::Ref &ref)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getTasks(u"pending"_s, { .perPage = kPendingPageSize });
+}
+
+QCoro::Task<TaskStats> loadTaskStats(state::Ref &ref)
+{
+    const auto repository = tasksRepository(ref);
+    co_return co_await repository->getStats();
+}

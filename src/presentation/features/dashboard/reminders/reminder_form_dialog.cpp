@@ -1,0 +1,258 @@
+#include "presentation/features/dashboard/reminders/reminder_form_dialog.h"
+
+#include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/icu_text.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/chip.h"
+#include "ui/date_picker.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+#include "ui/time_picker.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kReminderDaysAhead = 365;
+const QStringList kReminderChannelOrder { u"push"_s, u"email"_s, u"in_app"_s };
+
+QLabel *reminderSectionLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+std::optional<QTime> reminderTimeOf(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(u':');
+    bool hourOk = false;
+    bool minuteOk = false;
+    const int hour = parts.value(0).toInt(&hourOk);
+    const int minute = parts.value(1).toInt(&minuteOk);
+    const QTime time(hour, minute);
+    if (!hourOk || !minuteOk || !time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+ReminderFormDialog::ReminderFormDialog(
+    state::Scope &scope, const DeadlineReminder &reminder, QWidget *parent)
+    : ui::Dialog(texts::editReminder(AppLocalizations::of(parent)), parent)
+    , _scope(scope)
+    , _id(reminder.id)
+    , _l10n(AppLocalizations::of(parent))
+    , _date(reminder.remindDate.toQDateTime().toLocalTime().date())
+    , _time(reminderTimeOf(reminder.remindTime))
+    , _dateField(new ui::TextField)
+    , _timeField(new ui::TextField)
+    , _title(new ui::TextField)
+    , _message(new ui::TextArea({}, 3))
+    , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
+    , _save(addAction(texts::update(_l10n), ActionRole::Primary))
+{
+    setObjectName(u"reminderFormDialog"_s);
+    setIconName(u"edit_notifications"_s);
+    buildFields();
+    _title->setText(reminder.title);
+    _message->setText(reminder.message);
+    for (qsizetype i = 0; i < _channels.size(); ++i)
+        _channels[i]->setChecked(reminder.channels.contains(kReminderChannelOrder[i]));
+    _cancel->setObjectName(u"reminderFormCancel"_s);
+    _save->setObjectName(u"reminderFormSave"_s);
+    _save->setIconName(u"save"_s);
+    connect(_cancel, &ui::Button::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(_save, &ui::Button::clicked, this, &ReminderFormDialog::save);
+    setDate(_date);
+    setTime(_time);
+}
+
+void ReminderFormDialog::buildFields()
+{
+    auto *content = new QWidget(this);
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    content->setMinimumWidth(window && window->width() >= 600 ? 520 : 420);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(reminderSectionLabel(texts::dateAndTime(_l10n), content));
+    auto *when = new QHBoxLayout;
+    _dateField->setObjectName(u"reminderDateField"_s);
+    _dateField->setPrefixIcon(u"calendar_today"_s);
+    _timeField->setObjectName(u"reminderTimeField"_s);
+    _timeField->setPrefixIcon(u"schedule"_s);
+    for (ui::TextField *field : { _dateField, _timeField }) {
+        field->lineEdit()->setReadOnly(true);
+        field->lineEdit()->installEventFilter(this);
+        field->installEventFilter(this);
+    }
+    when->addWidget(_dateField, 2);
+    when->addWidget(_timeField, 1);
+    column->addLayout(when);
+    column->addWidget(reminderSectionLabel(texts::title(_l10n), content));
+    _title->setObjectName(u"reminderTitleField"_s);
+    _title->setHint(texts::reminderTitleHint(_l10n));
+    column->addWidget(_title);
+    column->addWidget(reminderSectionLabel(texts::message(_l10n), content));
+    _message->setObjectName(u"reminderMessageField"_s);
+    _message->setHint(texts::reminderDescriptionHint(_l10n));
+    column->addWidget(_message);
+    column->addWidget(reminderSectionLabel(texts::notifyBy(_l10n), content));
+    auto *channels = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> looks { { texts::notifPushShort(_l10n),
+                                                         u"notifications"_s },
+        { u"Email"_s, u"email"_s }, { texts::inAppNotification(_l10n), u"phonelink_setup"_s } };
+    for (const auto &[label, icon] : looks) {
+        auto *chip = new ui::Chip(label, ui::Chip::Kind::Filter, content);
+        chip->setIconName(icon);
+        chip->setCheckable(true);
+        chip->setObjectName(u"reminderChannel"_s + QString::number(_channels.size()));
+        _channels.append(chip);
+        channels->addWidget(chip);
+    }
+    channels->addStretch();
+    column->addLayout(channels);
+    contentLayout()->addWidget(content);
+}
+
+bool ReminderFormDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool onDate = watched == _dateField || watched == _dateField->lineEdit();
+    const bool onTime = watched == _timeField || watched == _timeField->lineEdit();
+    if ((onDate || onTime) && event->type() == QEvent::MouseButtonRelease && !_saving) {
+        const ui::PickerTexts pickerTexts { texts::dateAndTime(_l10n), texts::confirm(_l10n),
+            texts::cancel(_l10n) };
+        if (onDate) {
+            const QDate today = QDate::currentDate();
+            ui::DatePicker picker(pickerTexts, _date, this);
+            picker.setRange(today, today.addDays(kReminderDaysAhead));
+            if (picker.exec() == QDialog::Accepted)
+                setDate(picker.selectedDate());
+        } else if (const auto time
+            = ui::TimePicker::pick(this, pickerTexts, _time.value_or(QTime(9, 0)))) {
+            setTime(*time);
+        }
+        return true;
+    }
+    return ui::Dialog::eventFilter(watched, event);
+}
+
+void ReminderFormDialog::setDate(QDate date)
+{
+    _date = date;
+    _dateField->setText(
+        icutext::formatSkeleton(_l10n.languageCode(), u"yMd"_s, QDateTime(date, QTime(12, 0))));
+}
+
+void ReminderFormDialog::setTime(std::optional<QTime> time)
+{
+    _time = time;
+    _timeField->setText(
+        time ? QLocale(_l10n.languageCode()).toString(*time, QLocale::ShortFormat) : u"--:--"_s);
+}
+
+std::optional<ReminderUpdate> ReminderFormDialog::update() const
+{
+    QStringList channels;
+    for (qsizetype i = 0; i < _channels.size(); ++i) {
+        if (_channels[i]->isChecked())
+            channels.append(kReminderChannelOrder[i]);
+    }
+    if (_title->text().trimmed().isEmpty() || _message->text().trimmed().isEmpty()
+        || channels.isEmpty())
+        return std::nullopt;
+    const QDateTime day(_date, QTime(0, 0));
+    return ReminderUpdate {
+        .id = _id,
+        .title = _title->text(),
+        .message = _message->text(),
+        .remindDate = DateTime::fromMicrosecondsSinceEpoch(day.toMSecsSinceEpoch() * 1000, false),
+        .remindTime = _time ? std::optional(_time->toString(u"HH:mm"_s)) : std::nullopt,
+        .channels = channels,
+    };
+}
+
+void ReminderFormDialog::save()
+{
+    const bool titleBlank = _title->text().trimmed().isEmpty();
+    const bool messageBlank = _message->text().trimmed().isEmpty();
+    _title->setErrorText(titleBlank ? texts::reminderTitleRequired(_l10n) : QString());
+    _message->setErrorText(messageBlank ? texts::reminderMessageRequired(_l10n) : QString());
+    if (titleBlank || messageBlank || _saving)
+        return;
+    const std::optional<ReminderUpdate> change = update();
+    if (!change) {
+        SnackBarHelper::showWarning(this, texts::selectNotificationChannel(_l10n));
+        return;
+    }
+    setSaving(true);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    QPointer<ReminderFormDialog> self(this);
+    runForOwner(
+        this,
+        [self, repository, change = *change]() -> QCoro::Task<void> {
+            co_await repository->updateReminder(change);
+            if (!self)
+                co_return;
+            self->setSaving(false);
+            QWidget *shown = self->parentWidget();
+            const QString message = texts::reminderUpdated(self->_l10n);
+            self->done(QDialog::Accepted);
+            SnackBarHelper::showSuccess(shown, message);
+        },
+        [self](std::exception_ptr failure) {
+            if (!self)
+                return;
+            self->setSaving(false);
+            SnackBarHelper::showError(
+                self, texts::errorWithDetails(self->_l10n, friendlyErrorMessage(failure)));
+        });
+}
+
+void ReminderFormDialog::setSaving(bool saving)
+{
+    _saving = saving;
+    setDismissible(!saving);
+    _cancel->setEnabled(!saving);
+    _save->setEnabled(!saving);
+    _save->setIconName(saving ? u"hourglass_top"_s : u"save"_s);
+}
+
+QCoro::Task<bool> showReminderFormDialog(
+    QWidget *context, state::Scope &scope, DeadlineReminder reminder)
+{
+    if (!context)
+        co_return false;
+    QPointer<ReminderFormDialog> dialog = new ReminderFormDialog(scope, reminder, context);
+    dialog->open();
+    co_await DialogClosed(dialog.data());
+    if (!dialog)
+        co_return false;
+    const bool saved = dialog->result() == QDialog::Accepted;
+    dialog->deleteLater();
+    co_return saved;
+}

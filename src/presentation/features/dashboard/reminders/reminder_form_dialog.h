@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/deadline_reminder.h"
+#include "l10n/app_localizations.h"
+
+#include "ui/dialog.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+namespace ui {
+class Button;
+class Chip;
+class TextArea;
+class TextField;
+} // namespace ui
+
+/// Edits a reminder's date and time, title, message and the channels that deliver it. It
+/// closes accepted once the backend saved the change; a failure keeps what was typed.
+class ReminderFormDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    ReminderFormDialog(state::Scope &scope, const DeadlineReminder &reminder, QWidget *parent);
+
+    /// The change as it would be sent now; none while the title or message is blank or no
+    /// channel is on.
+    [[nodiscard]] std::optional<ReminderUpdate> update() const;
+    void setDate(QDate date);
+    void setTime(std::optional<QTime> time);
+    void save();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFields();
+    void setSaving(bool saving);
+
+    state::Scope &_scope;
+    QString _id;
+    AppLocalizations _l10n;
+    QDate _date;
+    std::optional<QTime> _time;
+    ui::TextField *_dateField;
+    ui::TextField *_timeField;
+    ui::TextField *_title;
+    ui::TextArea *_message;
+    QList<ui::Chip *> _channels;
+    ui::Button *_cancel;
+    ui::Button *_save;
+    bool _saving = false;
+};
+
+/// The time a reminder carries as "HH:mm", read from its first two parts; none without one.
+std::optional<QTime> reminderTimeOf(const std::optional<QString> &text);
+
+/// Opens the dialog; true once the reminder was saved.
+QCoro::Task<bool> showReminderFormDialog(
+    QWidget *context, state::Scope &scope, DeadlineReminder reminder);

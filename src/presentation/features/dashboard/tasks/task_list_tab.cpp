@@ -1,0 +1,184 @@
+#include "presentation/features/dashboard/tasks/task_list_tab.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/app_clock.h"
+#include "data/repositories/calendar/task_repository_provider.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/dashboard_tasks_import_report.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/tasks/task_action_sheet.h"
+#include "presentation/common/tasks/task_display.h"
+#include "presentation/common/widgets/stacked_page.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/dashboard/tasks/full_task_tile.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/date_picker.h"
+#include "ui/divider.h"
+#include "ui/pull_to_refresh.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDueDaysAhead = 730;
+
+QString emptyMessage(TasksTab tab, const AppLocalizations &l10n)
+{
+    switch (tab) {
+    case TasksTab::Requested:
+        return texts::noRequestedTasks(l10n);
+    case TasksTab::FieldIssues:
+        return texts::noFieldIssues(l10n);
+    case TasksTab::Mine:
+    case TasksTab::Completed:
+        break;
+    }
+    return texts::noTasksToday(l10n);
+}
+
+} // namespace
+
+TaskListTab::TaskListTab(state::Scope &scope, TasksTab tab, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _tab(tab)
+    , _l10n(pageTexts(parent))
+    , _stack(new QStackedLayout(this))
+{
+    setObjectName(u"taskListTab"_s);
+}
+
+void TaskListTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    activate();
+}
+
+void TaskListTab::activate()
+{
+    if (_tasks.active())
+        return;
+    _tasks = state::watch(_scope, tasksTabProvider(int(_tab)), this,
+        [this](const state::AsyncValue<QList<Task>> &tasks) { render(tasks); });
+}
+
+void TaskListTab::reload()
+{
+    _scope.invalidate(tasksTabProvider(int(_tab)));
+}
+
+void TaskListTab::showPage(QWidget *page)
+{
+    replaceStackedPage(_stack, page);
+}
+
+void TaskListTab::render(const state::AsyncValue<QList<Task>> &tasks)
+{
+    if (tasks.isLoading()) {
+        auto *loader = new AppLoader(40, {}, this);
+        loader->setObjectName(u"taskListLoader"_s);
+        showPage(loader);
+        return;
+    }
+    if (tasks.hasError()) {
+        auto *error = new ErrorState(
+            { .title = texts::errorLoadingData(_l10n), .onRetry = [this] { reload(); } }, this);
+        error->setObjectName(u"taskListError"_s);
+        showPage(error);
+        return;
+    }
+    const QList<Task> list = tasks.valueOr({});
+    if (list.isEmpty()) {
+        auto *empty = new EmptyState({ .icon = u"check_circle_outline"_s,
+                                         .title = emptyMessage(_tab, _l10n),
+                                         .iconSize = 48 },
+            this);
+        empty->setObjectName(u"taskListEmpty"_s);
+        showPage(empty);
+        return;
+    }
+    showPage(buildRows(list));
+}
+
+QWidget *TaskListTab::buildRows(const QList<Task> &tasks)
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"taskListScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *rows = new QWidget(scroll);
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QDateTime now = _scope.read(appClockProvider)->now();
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        if (i > 0) {
+            auto *divider = new ui::Divider(Qt::Horizontal, rows);
+            divider->setContentsMargins(16, 0, 16, 0);
+            column->addWidget(divider);
+        }
+        auto *tile = new FullTaskTile(tasks[i], tasksTabShowsAssignee(_tab), now, _l10n, rows);
+        connect(tile, &FullTaskTile::activated, this, [this](const Task &task) {
+            showTaskActionSheet(this, _scope, task, TaskSheetKind::TasksPage);
+        });
+        connect(tile, &FullTaskTile::projectActivated, this, [this](const QString &id) {
+            if (router::Router *router = routerOf(this))
+                pushPage(*router, locationOf(routeids::projectDetail, { { u"id", id } }));
+        });
+        connect(tile, &FullTaskTile::dueDateRequested, this, &TaskListTab::changeDueDate);
+        column->addWidget(tile);
+    }
+    column->addStretch();
+    scroll->setWidget(rows);
+    auto *pull = new ui::PullToRefresh(scroll);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &TaskListTab::reload);
+    return scroll;
+}
+
+void TaskListTab::changeDueDate(const Task &task)
+{
+    const QDate today = QDate::currentDate();
+    const std::optional<QDate> due = task.dueDate
+        ? std::optional(task.dueDate->toQDateTime().toLocalTime().date())
+        : std::nullopt;
+    ui::DatePicker picker(
+        { texts::dueDateLabel(_l10n), texts::confirm(_l10n), texts::cancel(_l10n) },
+        due.value_or(today), this);
+    picker.setRange(std::min(due.value_or(today), today), today.addDays(kDueDaysAhead));
+    if (picker.exec() != QDialog::Accepted || picker.selectedDate() == due)
+        return;
+    const auto repository = _scope.read(taskRepositoryProvider);
+    QPointer<TaskListTab> self(this);
+    nlohmann::ordered_json change
+        = { { "due_date", taskWireDate(picker.selectedDate()).toStdString() } };
+    runForOwner(
+        this,
+        [self, repository, id = task.id, change]() -> QCoro::Task<void> {
+            co_await repository->updateTask(id, change);
+            if (self)
+                SnackBarHelper::showSuccess(self, texts::taskUpdated(self->_l10n));
+        },
+        [self](std::exception_ptr failure) {
+            if (self)
+                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        });
+}
