@@ -16,6 +16,7 @@
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
 #include "backend/daily_summary.h"
+#include "backend/dashboard_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
@@ -132,6 +133,7 @@ private:
     KanbanStages _kanbanStages;
     DailySummary _dailySummary;
     SidebarCounters _sidebarCounters;
+    DashboardSummary _dashboardSummary;
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;

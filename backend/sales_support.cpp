@@ -117,6 +117,14 @@ double netAmount(const Json &payment)
     return cents(amountOf(payment, "amount") - amountOf(payment, "refunded_amount"));
 }
 
+bool isOverdueInvoice(const Json &invoice, const std::string &today)
+{
+    const std::string status = textOf(invoice, "status");
+    const std::string due = textOf(invoice, "due_date");
+    return (status == "sent" || status == "partially_paid" || status == "overdue")
+        && amountOf(invoice, "balance_due") > 0 && isDateText(due) && due.substr(0, 10) < today;
+}
+
 double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id)
 {
     double sum = 0.0;
