@@ -11,6 +11,7 @@
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
 #include "presentation/features/crm/crm_routes.h"
+#include "presentation/features/dashboard/dashboard_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
@@ -36,6 +37,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
 
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
     append(workspace, notificationRoutes(container));
+    append(workspace, dashboardRoutes(container));
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));

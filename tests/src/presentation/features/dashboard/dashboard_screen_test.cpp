@@ -1,0 +1,148 @@
+#include "core/network/api_client.h"
+#include "presentation/features/dashboard/grid/dashboard_card_builders.h"
+#include "presentation/features/dashboard/grid/dashboard_card_grid.h"
+#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/widgets/dashboard_section.h"
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "ui/icon_button.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace dashboardscreentest {
+
+using authtest::Json;
+using Card = DashboardCardId;
+
+// A second card beside the summary, as a card of another Part will stand in the grid.
+QWidget *standInQuotesCard(state::Scope &scope)
+{
+    auto *card = new DashboardSection(scope, Card::recentQuotes, { .icon = u"description"_s });
+    card->setTitle(u"Recent quotes"_s);
+    card->setBody(new QLabel(u"No quotes yet"_s));
+    return card;
+}
+
+/// The dashboard against the backend stand-in, signed in as the owner of a company that has a
+/// project and a sent quote.
+class DashboardScreenTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        DashboardCardBuilders builders = dashboardCardBuilders();
+        builders[Card::recentQuotes] = standInQuotesCard;
+        container.overrideWithValue(dashboardCardBuildersProvider,
+            std::make_shared<const DashboardCardBuilders>(std::move(builders)));
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const auto api = container.read(apiClientProvider);
+        const Json project = testsupport::awaitTask(
+            api->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }))
+                                 .data["data"];
+        testsupport::awaitTask(api->post(u"/quotes"_s,
+            Json { { "project_id", project["id"] }, { "status", "sent" }, { "total", 1234.5 } }));
+    }
+
+    void openDashboard(QSize size = QSize(1280, 720))
+    {
+        // A folded sidebar keeps its width however the window is restyled.
+        preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
+        open(u"/dashboard"_s, QLocale(QLocale::English), size);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return kpi() != nullptr; }));
+    }
+
+    DashboardKpiCards *kpi() const { return window->findChild<DashboardKpiCards *>(); }
+    DashboardCardGrid *grid() const { return window->findChild<DashboardCardGrid *>(); }
+
+    bool kpiReads(KpiFigure figure, const QString &value) const
+    {
+        return testsupport::waitUntil([&] { return kpi()->shownValue(figure) == value; });
+    }
+
+    template <typename T> T *inCard(Card card, const char *name) const
+    {
+        QWidget *slot = window->findChild<QWidget *>(u"dashboardCard_"_s + dashboardCardName(card));
+        return slot ? slot->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void clickIn(Card card, const char *name)
+    {
+        auto *button = inCard<QAbstractButton>(card, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(testsupport::waitUntil([button] {
+            return button->isVisible() && button->isEnabled();
+        })) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+TEST_F(DashboardScreenTest, ShowsTheStandInsFiguresAndOpensTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_TRUE(kpiReads(KpiFigure::openQuotes, u"1 ($1,234.50)"_s))
+        << kpi()->shownValue(KpiFigure::openQuotes).toStdString();
+    EXPECT_TRUE(kpiReads(KpiFigure::activeProjects, u"1"_s));
+    EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"$0.00"_s));
+    EXPECT_EQ(grid()->shownCards(), (QList<Card> { Card::kpiCards, Card::recentQuotes }));
+    render(u"dashboard-1280"_s);
+
+    // Hiding the values leaves the counts.
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(kpiReads(KpiFigure::openQuotes, u"1"_s));
+    EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"***"_s));
+
+    QTest::mouseClick(window->findChild<QWidget *>(u"kpiFigure1"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/quotes"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_EQ(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible(), false);
+    clickWhenEnabled("dashboardEditLayout");
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
+    EXPECT_FALSE(inCard<QAbstractButton>(Card::kpiCards, "dashboardCardUp")->isEnabled());
+    EXPECT_FALSE(inCard<QAbstractButton>(Card::recentQuotes, "dashboardCardDown")->isEnabled());
+    render(u"dashboard-edit"_s);
+
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardCardDown"));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return grid()->shownCards() == QList<Card> { Card::recentQuotes, Card::kpiCards };
+    }));
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::recentQuotes, "dashboardSectionChevron"));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
+            ->isFolded();
+    }));
+    clickWhenEnabled("dashboardEditLayout");
+
+    // A new run reads the layout back from the store.
+    delete window;
+    window = nullptr;
+    appRouter.reset();
+    container.invalidate(dashboardPreferencesProvider);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return grid()->shownCards() == QList<Card> { Card::recentQuotes, Card::kpiCards };
+    }));
+    EXPECT_TRUE(
+        inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")->isFolded());
+    EXPECT_FALSE(inCard<DashboardSection>(Card::kpiCards, "dashboardSection_kpiCards")->isFolded());
+    EXPECT_FALSE(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible());
+
+    clickWhenEnabled("dashboardEditLayout");
+    clickWhenEnabled("dashboardResetLayout");
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return grid()->shownCards() == QList<Card> { Card::kpiCards, Card::recentQuotes }
+        && !inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
+                ->isFolded();
+    }));
+}
+
+} // namespace dashboardscreentest
