@@ -16,7 +16,7 @@ const std::set<std::string> kOpenQuoteStatuses = { "draft", "sent", "viewed" };
 const std::set<std::string> kClosedProjectStatuses = { "completed", "cancelled", "archived" };
 const std::set<std::string> kClosedTaskStatuses = { "completed", "cancelled" };
 
-std::vector<Json> everyRecord(Records &records, std::int64_t companyId, const char *collection)
+std::vector<Json> companyRecords(Records &records, std::int64_t companyId, const char *collection)
 {
     ListQuery all;
     all.limit = 100000;
@@ -73,22 +73,22 @@ Response DashboardSummary::summary(const Session &session)
     const std::int64_t companyId = requireCompany(session);
     requirePermission(session, "dashboard.summary");
     const std::string today = companyToday(_db, companyId).toString(Qt::ISODate).toStdString();
-    const std::vector<Json> projects = everyRecord(_records, companyId, "projects");
-    const std::vector<Json> quotes = everyRecord(_records, companyId, "quotes");
+    const std::vector<Json> projects = companyRecords(_records, companyId, "projects");
+    const std::vector<Json> quotes = companyRecords(_records, companyId, "quotes");
     const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
         return !kClosedProjectStatuses.contains(textOf(project, "status"));
     });
     int todayTasks = 0;
-    for (const Json &task : everyRecord(_records, companyId, "tasks"))
+    for (const Json &task : companyRecords(_records, companyId, "tasks"))
         todayTasks += calendarDayOf(task, "due_date") == today
                 && !kClosedTaskStatuses.contains(textOf(task, "status"))
             ? 1
             : 0;
     return Response::ok(Json {
-        { "invoice_stats", overdueFigures(everyRecord(_records, companyId, "invoices"), today) },
+        { "invoice_stats", overdueFigures(companyRecords(_records, companyId, "invoices"), today) },
         { "payment_stats",
             Json { { "total_completed",
-                monthRevenue(everyRecord(_records, companyId, "payments"), today) } } },
+                monthRevenue(companyRecords(_records, companyId, "payments"), today) } } },
         { "open_quotes", quoteFigures(quotes) },
         { "active_projects_count", active },
         { "today_tasks_count", todayTasks },
