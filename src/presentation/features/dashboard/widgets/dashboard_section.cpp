@@ -5,6 +5,7 @@
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/features/dashboard/widgets/dashboard_card_surface.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -15,7 +16,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSectionIconSize = 18;
-constexpr int kSectionRadius = 12;
 
 } // namespace
 
@@ -133,11 +132,5 @@ void DashboardSection::changeEvent(QEvent *event)
 
 void DashboardSection::paintEvent(QPaintEvent *)
 {
-    const ui::Theme &theme = ui::theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme.colors.outlineVariant, 1));
-    painter.setBrush(theme.colors.surfaceContainerLow);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kSectionRadius, kSectionRadius);
+    paintDashboardCardSurface(this);
 }
