@@ -21,6 +21,7 @@
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
+#include "presentation/features/dashboard/widgets/demo_account_notice.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -95,6 +96,8 @@ QWidget *DashboardScreen::buildPage()
     auto *content = new QWidget;
     auto *cards = new QVBoxLayout(content);
     cards->setContentsMargins(0, ui::theme().spacing.sm, 0, kPageFoot);
+    cards->setSpacing(ui::theme().spacing.lg);
+    cards->addWidget(new DemoAccountNotice(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
     cards->addStretch(1);
     _scroll->setWidget(content);
