@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/screens/dashboard_screen.h"
 
+#include "core/constants/app_constants.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
@@ -10,6 +11,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/widgets/glass_panel.h"
@@ -20,6 +22,7 @@
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
+#include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/demo_account_notice.h"
 
@@ -79,14 +82,16 @@ QWidget *DashboardScreen::buildPage()
     column->setContentsMargins({});
     column->setSpacing(0);
 
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs, ui::theme().spacing.sm,
-        ui::theme().spacing.xs);
+    _topBar = new QWidget;
+    _topBar->setObjectName(u"dashboardTopBar"_s);
+    _topBarRow = new QHBoxLayout(_topBar);
+    _topBarRow->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+        ui::theme().spacing.sm, ui::theme().spacing.xs);
     if (QWidget *menu = AppScaffold::mobileMenuButton(this))
-        bar->addWidget(menu);
-    bar->addStretch(1);
-    bar->addWidget(new DashboardActions(_scope, [this] { refresh(); }));
-    column->addLayout(bar);
+        _topBarRow->addWidget(menu);
+    _topBarRow->addStretch(1);
+    _actions = new DashboardActions(_scope, [this] { refresh(); });
+    column->addWidget(_topBar);
     column->addWidget(buildEditBar());
 
     _scroll = new QScrollArea;
@@ -97,6 +102,8 @@ QWidget *DashboardScreen::buildPage()
     auto *cards = new QVBoxLayout(content);
     cards->setContentsMargins(0, ui::theme().spacing.sm, 0, kPageFoot);
     cards->setSpacing(ui::theme().spacing.lg);
+    _hero = new DashboardHero(_scope);
+    cards->addWidget(_hero);
     cards->addWidget(new DemoAccountNotice(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
     cards->addStretch(1);
@@ -139,6 +146,31 @@ void DashboardScreen::render()
         _states->setCurrentWidget(_noCompany);
     else
         _states->setCurrentIndex(2);
+    placeActions();
+}
+
+// On a wide window the actions stand in the hero; on a narrow one in a bar above the page.
+void DashboardScreen::placeActions()
+{
+    const bool wide = window() && !AppBreakpoints::isMobile(window()->width())
+        && _scope.read(signedInCompanyProvider).has_value();
+    if (_actionsInHero && *_actionsInHero == wide)
+        return;
+    _actionsInHero = wide;
+    _topBar->setVisible(!wide);
+    if (wide) {
+        _topBarRow->removeWidget(_actions);
+        _hero->showActions(_actions);
+    } else {
+        _topBarRow->addWidget(_actions);
+        _actions->show();
+    }
+}
+
+void DashboardScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeActions();
 }
 
 void DashboardScreen::showEvent(QShowEvent *event)

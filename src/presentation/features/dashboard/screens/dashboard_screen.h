@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class DashboardActions;
 class DashboardCardGrid;
+class DashboardHero;
 class EmptyState;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
@@ -34,12 +38,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildPage();
     QWidget *buildEditBar();
     void render();
+    void placeActions();
     void localize();
 
     state::Scope &_scope;
@@ -47,6 +53,11 @@ private:
     QWidget *_loader;
     EmptyState *_noCompany;
     QWidget *_page = nullptr;
+    QWidget *_topBar = nullptr;
+    QHBoxLayout *_topBarRow = nullptr;
+    DashboardActions *_actions = nullptr;
+    DashboardHero *_hero = nullptr;
+    std::optional<bool> _actionsInHero;
     QWidget *_editBar = nullptr;
     QLabel *_editHint = nullptr;
     ui::Button *_resetLayout = nullptr;

@@ -2,6 +2,8 @@
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_section.h"
 
@@ -143,6 +145,31 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
         && !inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
                 ->isFolded();
     }));
+}
+
+TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWindow)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/invoices"_s,
+                Json { { "status", "sent" }, { "total", 300 }, { "due_date", "2020-01-31" } }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1200, 720)));
+    auto *hero = window->findChild<DashboardHero *>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(find<QLabel>("heroTitle")->text() == u"Oak Kitchens"_s);
+    EXPECT_TRUE(find<QLabel>("heroGreeting")->text().endsWith(u", Ana"_s));
+    auto *overdue = find<BriefChip>("heroOverdueChip");
+    EXPECT_TRUE(testsupport::waitUntil(
+        [overdue] { return overdue->isVisible() && overdue->countText() == u"1"_s; }));
+    EXPECT_TRUE(hero->briefingBesideTitle());
+    EXPECT_TRUE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
+
+    window->resize(1199, 720);
+    EXPECT_TRUE(testsupport::waitUntil([hero] { return !hero->briefingBesideTitle(); }));
+    window->resize(599, 720);
+    EXPECT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardTopBar")->isVisible(); }));
+    EXPECT_FALSE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
 }
 
 } // namespace dashboardscreentest
