@@ -1,11 +1,14 @@
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 
 DashboardCardBuilders dashboardCardBuilders()
 {
     return {
         { DashboardCardId::kpiCards,
             [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+        { DashboardCardId::recentPayments,
+            [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
     };
 }

@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kArrowsInset = 4;
-// The arrows stand just left of the card's chevron, which folds the card in edit mode too.
-constexpr int kChevronRoom = 44;
 
 ui::IconButton *reorderArrowButton(const QString &icon, QWidget *parent)
 {
@@ -80,8 +78,10 @@ void DashboardCardSlot::setMoves(
     _up->setEnabled(bool(_moveUp));
     _down->setEnabled(bool(_moveDown));
     _arrows->setVisible(editing);
+    // The arrows get a strip of their own above the card, so they hide none of its buttons.
+    _arrows->adjustSize();
+    layout()->setContentsMargins(0, editing ? _arrows->height() + kArrowsInset : 0, 0, 0);
     if (editing) {
-        _arrows->adjustSize();
         placeArrows();
         _arrows->raise();
     }
@@ -95,5 +95,5 @@ void DashboardCardSlot::resizeEvent(QResizeEvent *event)
 
 void DashboardCardSlot::placeArrows()
 {
-    _arrows->move(width() - _arrows->width() - kArrowsInset - kChevronRoom, kArrowsInset);
+    _arrows->move(width() - _arrows->width() - kArrowsInset, 0);
 }

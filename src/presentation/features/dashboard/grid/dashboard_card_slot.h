@@ -12,8 +12,8 @@ namespace ui {
 class IconButton;
 }
 
-/// A placed dashboard card; in edit mode a small raised panel over its top right corner holds
-/// the arrows that move it up or down among the shown cards.
+/// A placed dashboard card; in edit mode a small raised panel at its top right corner holds the
+/// arrows that move it up or down among the shown cards.
 class DashboardCardSlot : public QWidget {
     Q_OBJECT
 public:

@@ -28,6 +28,7 @@ DashboardMasonry::DashboardMasonry(int columns, int spacing, QWidget *parent)
 void DashboardMasonry::addCard(QWidget *card)
 {
     card->setParent(this);
+    card->installEventFilter(this);
     card->show();
     _cards.append(card);
     updateGeometry();
@@ -69,14 +70,19 @@ QSize DashboardMasonry::minimumSizeHint() const
     return { 0, heightForWidth(width()) };
 }
 
-bool DashboardMasonry::event(QEvent *event)
+bool DashboardMasonry::eventFilter(QObject *watched, QEvent *event)
 {
-    // A card that folds or fills asks its parent for a new layout.
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        place();
-    }
-    return QWidget::event(event);
+    // A card that folds or fills lays itself out anew; the run follows once it has.
+    if (event->type() == QEvent::LayoutRequest && _cards.contains(static_cast<QWidget *>(watched)))
+        QMetaObject::invokeMethod(
+            this, [this] { relayout(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void DashboardMasonry::relayout()
+{
+    updateGeometry();
+    place();
 }
 
 void DashboardMasonry::resizeEvent(QResizeEvent *event)

@@ -20,13 +20,14 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] int columnWidth(int width) const;
     [[nodiscard]] QList<int> heightsAt(int columnWidth) const;
     void place();
+    void relayout();
 
     int _columns;
     int _spacing;

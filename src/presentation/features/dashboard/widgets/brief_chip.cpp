@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kChipHeight = 32;
-constexpr int kChipIcon = 16;
-constexpr int kChipPadding = 12;
-constexpr int kChipGap = 6;
+constexpr int kBriefChipHeight = 32;
+constexpr int kBriefChipIcon = 16;
+constexpr int kBriefChipPadding = 12;
+constexpr int kBriefChipGap = 6;
 
-QFont countFont()
+QFont briefCountFont()
 {
     const ui::Theme &theme = ui::theme();
     QFont font = theme.font(theme.text.labelLarge);
@@ -26,7 +26,7 @@ QFont countFont()
     return font;
 }
 
-QFont labelFont()
+QFont briefLabelFont()
 {
     return ui::theme().font(ui::theme().text.bodySmall);
 }
@@ -60,10 +60,10 @@ QString BriefChip::countText() const
 
 QSize BriefChip::sizeHint() const
 {
-    const int width = kChipPadding + kChipIcon + kChipGap
-        + QFontMetrics(countFont()).horizontalAdvance(countText()) + kChipGap
-        + QFontMetrics(labelFont()).horizontalAdvance(_label) + kChipPadding;
-    return { width, kChipHeight };
+    const int width = kBriefChipPadding + kBriefChipIcon + kBriefChipGap
+        + QFontMetrics(briefCountFont()).horizontalAdvance(countText()) + kBriefChipGap
+        + QFontMetrics(briefLabelFont()).horizontalAdvance(_label) + kBriefChipPadding;
+    return { width, kBriefChipHeight };
 }
 
 void BriefChip::paintEvent(QPaintEvent *)
@@ -79,17 +79,18 @@ void BriefChip::paintEvent(QPaintEvent *)
                              : theme.colors.surfaceContainerLowest);
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
 
-    qreal x = kChipPadding;
-    ui::paintIcon(
-        painter, QRectF(x, (height() - kChipIcon) / 2.0, kChipIcon, kChipIcon), _icon, _accent);
-    x += kChipIcon + kChipGap;
+    qreal x = kBriefChipPadding;
+    ui::paintIcon(painter,
+        QRectF(x, (height() - kBriefChipIcon) / 2.0, kBriefChipIcon, kBriefChipIcon), _icon,
+        _accent);
+    x += kBriefChipIcon + kBriefChipGap;
     painter.setPen(theme.colors.onSurface);
-    painter.setFont(countFont());
+    painter.setFont(briefCountFont());
     const QString count = countText();
     painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-    x += QFontMetrics(countFont()).horizontalAdvance(count) + kChipGap;
+    x += QFontMetrics(briefCountFont()).horizontalAdvance(count) + kBriefChipGap;
     painter.setPen(theme.colors.onSurfaceVariant);
-    painter.setFont(labelFont());
+    painter.setFont(briefLabelFont());
     painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, _label);
 }
 

@@ -89,7 +89,8 @@ TEST_F(DashboardScreenTest, ShowsTheStandInsFiguresAndOpensTheirLists)
         << kpi()->shownValue(KpiFigure::openQuotes).toStdString();
     EXPECT_TRUE(kpiReads(KpiFigure::activeProjects, u"1"_s));
     EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"$0.00"_s));
-    EXPECT_EQ(grid()->shownCards(), (QList<Card> { Card::kpiCards, Card::recentQuotes }));
+    EXPECT_EQ(grid()->shownCards(),
+        (QList<Card> { Card::kpiCards, Card::recentQuotes, Card::recentPayments }));
     render(u"dashboard-1280"_s);
 
     // Hiding the values leaves the counts.
@@ -110,12 +111,13 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
     EXPECT_FALSE(inCard<QAbstractButton>(Card::kpiCards, "dashboardCardUp")->isEnabled());
-    EXPECT_FALSE(inCard<QAbstractButton>(Card::recentQuotes, "dashboardCardDown")->isEnabled());
+    EXPECT_FALSE(inCard<QAbstractButton>(Card::recentPayments, "dashboardCardDown")->isEnabled());
     render(u"dashboard-edit"_s);
 
     ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardCardDown"));
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards() == QList<Card> { Card::recentQuotes, Card::kpiCards };
+        return grid()->shownCards()
+            == QList<Card> { Card::recentQuotes, Card::kpiCards, Card::recentPayments };
     }));
     ASSERT_NO_FATAL_FAILURE(clickIn(Card::recentQuotes, "dashboardSectionChevron"));
     ASSERT_TRUE(testsupport::waitUntil([this] {
@@ -131,7 +133,8 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     container.invalidate(dashboardPreferencesProvider);
     ASSERT_NO_FATAL_FAILURE(openDashboard());
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards() == QList<Card> { Card::recentQuotes, Card::kpiCards };
+        return grid()->shownCards()
+            == QList<Card> { Card::recentQuotes, Card::kpiCards, Card::recentPayments };
     }));
     EXPECT_TRUE(
         inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")->isFolded());
@@ -141,7 +144,8 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     clickWhenEnabled("dashboardEditLayout");
     clickWhenEnabled("dashboardResetLayout");
     EXPECT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards() == QList<Card> { Card::kpiCards, Card::recentQuotes }
+        return grid()->shownCards()
+            == QList<Card> { Card::kpiCards, Card::recentQuotes, Card::recentPayments }
         && !inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
                 ->isFolded();
     }));
@@ -170,6 +174,40 @@ TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWind
     EXPECT_TRUE(
         testsupport::waitUntil([this] { return find<QWidget>("dashboardTopBar")->isVisible(); }));
     EXPECT_FALSE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
+}
+
+TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
+{
+    const auto api = container.read(apiClientProvider);
+    const Json invoice = testsupport::awaitTask(
+        api->post(u"/invoices"_s,
+            Json { { "status", "sent" }, { "total", 500 }, { "due_date", "2099-01-31" } }))
+                             .data["data"];
+    const QString invoiceId = QString::fromStdString(
+        invoice["id"].is_string() ? invoice["id"].get<std::string>() : invoice["id"].dump());
+    testsupport::awaitTask(api->post(u"/payments"_s,
+        Json { { "invoice_id", invoiceId.toStdString() }, { "amount", 120.5 },
+            { "payment_method", "Cash" }, { "payment_date", "2026-06-01" },
+            { "status", "completed" } }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardRecentPayments"_s);
+    ASSERT_NE(card, nullptr);
+    QLabel *amount = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        amount = card->findChild<QLabel *>(u"paymentTileAmount"_s);
+        return amount != nullptr;
+    }));
+    EXPECT_EQ(amount->text(), u"$120.50"_s);
+
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        amount = card->findChild<QLabel *>(u"paymentTileAmount"_s);
+        return amount && amount->text() == u"***"_s;
+    }));
+    QTest::mouseClick(card->findChild<QWidget *>(u"paymentTile"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/invoices/detail/"_s + invoiceId;
+    })) << location().toStdString();
 }
 
 } // namespace dashboardscreentest
