@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kEmptyIconSize = 32;
-constexpr int kLoaderSize = 24;
+constexpr int kDashboardEmptyIconSize = 32;
+constexpr int kDashboardLoaderSize = 24;
 
 } // namespace
 
@@ -28,8 +28,8 @@ QWidget *dashboardEmptyBody(const QString &icon, const QString &message)
     auto *glyph = new QLabel;
     glyph->setAlignment(Qt::AlignCenter);
     glyph->setPixmap(
-        ui::icon(icon, ui::withAlpha(theme.colors.onSurfaceVariant, 0.5), kEmptyIconSize)
-            .pixmap(kEmptyIconSize, kEmptyIconSize));
+        ui::icon(icon, ui::withAlpha(theme.colors.onSurfaceVariant, 0.5), kDashboardEmptyIconSize)
+            .pixmap(kDashboardEmptyIconSize, kDashboardEmptyIconSize));
     column->addWidget(glyph);
     auto *text = new QLabel(message);
     text->setObjectName(u"dashboardEmptyMessage"_s);
@@ -47,7 +47,7 @@ QWidget *dashboardLoadingBody()
     body->setObjectName(u"dashboardLoadingBody"_s);
     auto *column = new QVBoxLayout(body);
     auto *loader = new ui::CircularProgress;
-    loader->setDiameter(kLoaderSize);
+    loader->setDiameter(kDashboardLoaderSize);
     loader->setStrokeWidth(2);
     column->addWidget(loader, 0, Qt::AlignCenter);
     return body;
