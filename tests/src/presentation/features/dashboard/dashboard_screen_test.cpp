@@ -49,11 +49,12 @@ protected:
             Json { { "project_id", project["id"] }, { "status", "sent" }, { "total", 1234.5 } }));
     }
 
-    void openDashboard(QSize size = QSize(1280, 720))
+    void openDashboard(
+        QSize size = QSize(1280, 720), const QLocale &locale = QLocale(QLocale::English))
     {
         // A folded sidebar keeps its width however the window is restyled.
         preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
-        open(u"/dashboard"_s, QLocale(QLocale::English), size);
+        open(u"/dashboard"_s, locale, size);
         ASSERT_TRUE(testsupport::waitUntil([this] { return kpi() != nullptr; }));
     }
 
@@ -208,6 +209,22 @@ TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return location() == u"/invoices/detail/"_s + invoiceId;
     })) << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
+{
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const QSize size : { QSize(1280, 720), QSize(500, 800) }) {
+            delete window;
+            window = nullptr;
+            appRouter.reset();
+            ASSERT_NO_FATAL_FAILURE(openDashboard(size, locale));
+            ASSERT_TRUE(testsupport::waitUntil(
+                [this] { return kpi()->shownValue(KpiFigure::activeProjects) == u"1"_s; }));
+            render(u"dashboard-"_s + locale.name() + u'-' + QString::number(size.width()));
+        }
+    }
 }
 
 } // namespace dashboardscreentest
