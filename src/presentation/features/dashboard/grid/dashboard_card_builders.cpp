@@ -2,12 +2,15 @@
 
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
+#include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
 
 DashboardCardBuilders dashboardCardBuilders()
 {
     return {
         { DashboardCardId::kpiCards,
             [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+        { DashboardCardId::recentQuotes,
+            [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
         { DashboardCardId::recentPayments,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
     };

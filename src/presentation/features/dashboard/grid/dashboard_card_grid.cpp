@@ -19,6 +19,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kGridGap = 16;
+// A card not yet on screen has no width of its own: its height is read at a column's usual share.
+constexpr int kNominalCardWidth = 360;
+
+int nominalHeight(const QWidget *card)
+{
+    return card->hasHeightForWidth() ? card->heightForWidth(kNominalCardWidth)
+                                     : card->sizeHint().height();
+}
 
 // Every card but the pipeline preview keeps a margin from the page's edges.
 QWidget *indented(QWidget *content, bool edgeToEdge)
@@ -108,7 +116,7 @@ DashboardCardSlot *DashboardCardGrid::slotFor(DashboardCardId card)
 
 void DashboardCardGrid::clearRows()
 {
-    // The slots outlive the rows that held them: only the frames around them go.
+    // The runSlots outlive the rows that held them: only the frames around them go.
     for (auto &[card, slot] : _slots) {
         if (slot) {
             slot->hide();
@@ -138,8 +146,15 @@ void DashboardCardGrid::relayout()
         } else {
             auto *run = new DashboardMasonry(row.columns, kGridGap);
             run->setObjectName(u"dashboardCardRun"_s);
-            for (const DashboardCardId card : row.cards)
-                run->addCard(slotFor(card));
+            QList<DashboardCardSlot *> runSlots;
+            QList<int> heights;
+            for (const DashboardCardId card : row.cards) {
+                runSlots.append(slotFor(card));
+                heights.append(nominalHeight(runSlots.last()));
+            }
+            const QList<int> placed = masonryColumns(heights, row.columns, kGridGap);
+            for (int i = 0; i < runSlots.size(); ++i)
+                run->addCard(runSlots[i], placed[i]);
             content = run;
         }
         const bool edgeToEdge = row.columns == 1 && row.cards.first() == DashboardCardId::kanban;

@@ -6,7 +6,6 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/common_actions.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -59,33 +58,24 @@ void DashboardRecentPayments::render()
     const AppLocalizations l10n = pageTexts(this);
     _section->setTitle(texts::recentPayments(l10n));
     const auto payments = _scope.read(recentPaymentsProvider);
-    if (payments.hasError() && !payments.isLoading()) {
-        _section->setBody(dashboardEmptyBody(u"error_outline"_s, texts::errorLoadingData(l10n)));
-        return;
-    }
-    if (!payments.hasValue()) {
-        _section->setBody(dashboardLoadingBody());
-        return;
-    }
-    if (payments.value().isEmpty()) {
-        _section->setBody(dashboardEmptyBody(u"payments"_s, texts::noPaymentsYet(l10n)));
-        return;
-    }
     const auto settings = _scope.read(userSettingsProvider);
     const CurrencyFormatContext money
         = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
             settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
-    auto *list = new QWidget;
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    for (const Payment &payment : payments.value()) {
-        const QString location = paymentLocation(payment);
-        column->addWidget(new PaymentTile(
-            payment, amountsShown, money, [this, location] { openFromDashboard(this, location); }));
-    }
-    _section->setBody(list);
+    const DashboardListState state { .failed = payments.hasError() && !payments.isLoading(),
+        .hasValue = payments.hasValue(),
+        .empty = payments.valueOr({}).isEmpty() };
+    _section->setBody(
+        dashboardListBody(state, u"payments"_s, texts::noPaymentsYet(l10n), l10n, [&] {
+            QList<QWidget *> tiles;
+            for (const Payment &payment : payments.value()) {
+                const QString location = paymentLocation(payment);
+                tiles.append(new PaymentTile(payment, amountsShown, money,
+                    [this, location] { openFromDashboard(this, location); }));
+            }
+            return tiles;
+        }));
 }
 
 void DashboardRecentPayments::changeEvent(QEvent *event)

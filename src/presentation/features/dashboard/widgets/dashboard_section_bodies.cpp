@@ -1,5 +1,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_section_bodies.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/circular_progress.h"
@@ -51,4 +53,23 @@ QWidget *dashboardLoadingBody()
     loader->setStrokeWidth(2);
     column->addWidget(loader, 0, Qt::AlignCenter);
     return body;
+}
+
+QWidget *dashboardListBody(const DashboardListState &state, const QString &emptyIcon,
+    const QString &emptyText, const AppLocalizations &l10n,
+    const std::function<QList<QWidget *>()> &makeTiles)
+{
+    if (state.failed)
+        return dashboardEmptyBody(u"error_outline"_s, texts::errorLoadingData(l10n));
+    if (!state.hasValue)
+        return dashboardLoadingBody();
+    if (state.empty)
+        return dashboardEmptyBody(emptyIcon, emptyText);
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    for (QWidget *tile : makeTiles())
+        column->addWidget(tile);
+    return list;
 }

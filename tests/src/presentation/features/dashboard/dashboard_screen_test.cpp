@@ -20,14 +20,19 @@ namespace dashboardscreentest {
 using authtest::Json;
 using Card = DashboardCardId;
 
-// A second card beside the summary, as a card of another Part will stand in the grid.
-QWidget *standInQuotesCard(state::Scope &scope)
+// The my-tasks card whose view the tasks bring, as the integration hands it to the grid.
+QWidget *standInTasksCard(state::Scope &scope)
 {
-    auto *card = new DashboardSection(scope, Card::recentQuotes, { .icon = u"description"_s });
-    card->setTitle(u"Recent quotes"_s);
-    card->setBody(new QLabel(u"No quotes yet"_s));
+    auto *card = new DashboardSection(scope, Card::myTasks, { .icon = u"task_alt"_s });
+    card->setTitle(u"My tasks"_s);
+    card->setBody(new QLabel(u"Nothing due today"_s));
     return card;
 }
+
+const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes,
+    Card::recentPayments };
+const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes,
+    Card::recentPayments };
 
 /// The dashboard against the backend stand-in, signed in as the owner of a company that has a
 /// project and a sent quote.
@@ -36,7 +41,7 @@ protected:
     void SetUp() override
     {
         DashboardCardBuilders builders = dashboardCardBuilders();
-        builders[Card::recentQuotes] = standInQuotesCard;
+        builders[Card::myTasks] = standInTasksCard;
         container.overrideWithValue(dashboardCardBuildersProvider,
             std::make_shared<const DashboardCardBuilders>(std::move(builders)));
         ASSERT_TRUE(useBackend());
@@ -90,8 +95,7 @@ TEST_F(DashboardScreenTest, ShowsTheStandInsFiguresAndOpensTheirLists)
         << kpi()->shownValue(KpiFigure::openQuotes).toStdString();
     EXPECT_TRUE(kpiReads(KpiFigure::activeProjects, u"1"_s));
     EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"$0.00"_s));
-    EXPECT_EQ(grid()->shownCards(),
-        (QList<Card> { Card::kpiCards, Card::recentQuotes, Card::recentPayments }));
+    EXPECT_EQ(grid()->shownCards(), kShown);
     render(u"dashboard-1280"_s);
 
     // Hiding the values leaves the counts.
@@ -116,14 +120,10 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     render(u"dashboard-edit"_s);
 
     ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardCardDown"));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return grid()->shownCards() == kMoved; }));
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::myTasks, "dashboardSectionChevron"));
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards()
-            == QList<Card> { Card::recentQuotes, Card::kpiCards, Card::recentPayments };
-    }));
-    ASSERT_NO_FATAL_FAILURE(clickIn(Card::recentQuotes, "dashboardSectionChevron"));
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
-            ->isFolded();
+        return inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded();
     }));
     clickWhenEnabled("dashboardEditLayout");
 
@@ -133,22 +133,16 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     appRouter.reset();
     container.invalidate(dashboardPreferencesProvider);
     ASSERT_NO_FATAL_FAILURE(openDashboard());
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards()
-            == QList<Card> { Card::recentQuotes, Card::kpiCards, Card::recentPayments };
-    }));
-    EXPECT_TRUE(
-        inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")->isFolded());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return grid()->shownCards() == kMoved; }));
+    EXPECT_TRUE(inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded());
     EXPECT_FALSE(inCard<DashboardSection>(Card::kpiCards, "dashboardSection_kpiCards")->isFolded());
     EXPECT_FALSE(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible());
 
     clickWhenEnabled("dashboardEditLayout");
     clickWhenEnabled("dashboardResetLayout");
     EXPECT_TRUE(testsupport::waitUntil([this] {
-        return grid()->shownCards()
-            == QList<Card> { Card::kpiCards, Card::recentQuotes, Card::recentPayments }
-        && !inCard<DashboardSection>(Card::recentQuotes, "dashboardSection_recentQuotes")
-                ->isFolded();
+        return grid()->shownCards() == kShown
+            && !inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded();
     }));
 }
 
@@ -215,7 +209,7 @@ TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
 {
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
-        for (const QSize size : { QSize(1280, 720), QSize(500, 800) }) {
+        for (const QSize size : { QSize(1280, 720), QSize(500, 1100) }) {
             delete window;
             window = nullptr;
             appRouter.reset();
@@ -225,6 +219,32 @@ TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
             render(u"dashboard-"_s + locale.name() + u'-' + QString::number(size.width()));
         }
     }
+}
+
+TEST_F(DashboardScreenTest, TheNewestQuotesOpenTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardRecentQuotes"_s);
+    ASSERT_NE(card, nullptr);
+    QLabel *status = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        status = card->findChild<QLabel *>(u"quoteTileStatus"_s);
+        return status != nullptr;
+    }));
+    EXPECT_EQ(status->text(), u"sent"_s);
+    EXPECT_EQ(card->findChild<QLabel *>(u"quoteTileTotal"_s)->text(), u"$1,234.50"_s);
+    const Json quotes
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/quotes"_s)).data["data"];
+    ASSERT_EQ(quotes.size(), 1u);
+    const QString id = QString::fromStdString(
+        quotes[0]["id"].is_string() ? quotes[0]["id"].get<std::string>() : quotes[0]["id"].dump());
+
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(testsupport::waitUntil(
+        [card] { return card->findChild<QLabel *>(u"quoteTileTotal"_s) == nullptr; }));
+    QTest::mouseClick(card->findChild<QWidget *>(u"quoteTile"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/quotes/detail/"_s + id; }))
+        << location().toStdString();
 }
 
 } // namespace dashboardscreentest

@@ -1,10 +1,11 @@
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
+#include "presentation/features/dashboard/providers/recent_quotes_provider.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-namespace recentpaymentstest {
+namespace recentliststest {
 
 Payment paidOn(const char *id, const char *day)
 {
@@ -33,4 +34,23 @@ TEST(NewestPayments, AreTheLatestByPaymentDateWhateverTheServersOrder)
     EXPECT_EQ(idsOf(newestPayments(page.mid(0, 2), 5)), (QStringList { u"b"_s, u"a"_s }));
 }
 
-} // namespace recentpaymentstest
+Quote madeOn(const char *id, const char *when)
+{
+    Quote quote;
+    quote.id = QString::fromLatin1(id);
+    if (when)
+        quote.createdAt = DateTime::parse(QString::fromLatin1(when));
+    return quote;
+}
+
+TEST(NewestQuotes, PutUndatedQuotesAfterEveryDatedOne)
+{
+    const QList<Quote> page { madeOn("undated", nullptr), madeOn("old", "2001-01-01T00:00:00Z"),
+        madeOn("new", "2026-01-01T00:00:00Z"), madeOn("older", "2000-06-01T00:00:00Z") };
+    QStringList ids;
+    for (const Quote &quote : newestQuotes(page, 3))
+        ids.append(quote.id);
+    EXPECT_EQ(ids, (QStringList { u"new"_s, u"old"_s, u"older"_s }));
+}
+
+} // namespace recentliststest
