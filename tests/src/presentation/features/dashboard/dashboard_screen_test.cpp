@@ -29,9 +29,9 @@ QWidget *standInTasksCard(state::Scope &scope)
     return card;
 }
 
-const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes,
+const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes, Card::overdueInvoices,
     Card::recentPayments };
-const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes,
+const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes, Card::overdueInvoices,
     Card::recentPayments };
 
 /// The dashboard against the backend stand-in, signed in as the owner of a company that has a
@@ -245,6 +245,35 @@ TEST_F(DashboardScreenTest, TheNewestQuotesOpenTheirPages)
     QTest::mouseClick(card->findChild<QWidget *>(u"quoteTile"_s), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/quotes/detail/"_s + id; }))
         << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, TheLongestOverdueInvoicesOpenTheirPages)
+{
+    const auto api = container.read(apiClientProvider);
+    QString oldest;
+    for (const char *due : { "2024-03-01", "2023-01-15", "2099-01-10" }) {
+        const Json made = testsupport::awaitTask(
+            api->post(u"/invoices"_s,
+                Json { { "status", "sent" }, { "total", 300 }, { "due_date", due } }))
+                              .data["data"];
+        if (QByteArrayView(due) == "2023-01-15")
+            oldest = QString::fromStdString(
+                made["id"].is_string() ? made["id"].get<std::string>() : made["id"].dump());
+    }
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardOverdueInvoices"_s);
+    ASSERT_NE(card, nullptr);
+    QList<QWidget *> tiles;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        tiles = card->findChildren<QWidget *>(u"invoiceTile"_s);
+        return tiles.size() == 2;
+    }));
+    EXPECT_EQ(tiles.first()->findChild<QLabel *>(u"invoiceTileAmount"_s)->text(), u"$300.00"_s);
+    EXPECT_TRUE(tiles.first()->findChild<QLabel *>(u"invoiceTileDays"_s)->text().endsWith(u'd'));
+    QTest::mouseClick(tiles.first(), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/invoices/detail/"_s + oldest;
+    })) << location().toStdString();
 }
 
 } // namespace dashboardscreentest

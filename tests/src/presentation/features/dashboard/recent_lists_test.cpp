@@ -1,3 +1,4 @@
+#include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
 
@@ -52,5 +53,31 @@ TEST(NewestQuotes, PutUndatedQuotesAfterEveryDatedOne)
         ids.append(quote.id);
     EXPECT_EQ(ids, (QStringList { u"new"_s, u"old"_s, u"older"_s }));
 }
+
+struct AmountCase {
+    const char *name;
+    double balanceDue;
+    double totalPaid;
+    double total;
+    double expected;
+};
+
+class OverdueAmounts : public testing::TestWithParam<AmountCase> { };
+
+TEST_P(OverdueAmounts, ShowWhatIsStillDueFirst)
+{
+    Invoice invoice;
+    invoice.balanceDueRaw = GetParam().balanceDue;
+    invoice.totalPaid = GetParam().totalPaid;
+    invoice.total = GetParam().total;
+    EXPECT_DOUBLE_EQ(overdueInvoiceAmount(invoice), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OverdueAmounts,
+    testing::Values(AmountCase { "partlyPaid", 40, 60, 100, 40 },
+        AmountCase { "nothingPaidNoBalanceSent", 0, 0, 100, 100 },
+        AmountCase { "paidInFullButStillListed", 0, 100, 100, 100 },
+        AmountCase { "overpaidBalanceZero", 0, 30, 0, 30 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace recentliststest
