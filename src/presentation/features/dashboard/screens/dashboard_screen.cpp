@@ -21,6 +21,9 @@
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
+#include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
+#include "presentation/features/dashboard/providers/recent_payments_provider.h"
+#include "presentation/features/dashboard/providers/recent_quotes_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
@@ -191,6 +194,9 @@ void DashboardScreen::refresh()
     // The figures do not wait for the pipeline: a slow or unreachable backend must not keep
     // the old figures on show.
     _scope.invalidate(dashboardSummaryProvider);
+    _scope.invalidate(recentQuotesProvider);
+    _scope.invalidate(overdueInvoicesProvider);
+    _scope.invalidate(recentPaymentsProvider);
     if (!signedInMay(_scope, u"projects.view"_s))
         return;
     runForOwner(this, [scope = &_scope]() -> QCoro::Task<void> {
