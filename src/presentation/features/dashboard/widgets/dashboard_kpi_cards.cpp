@@ -1,6 +1,5 @@
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 
-#include "core/constants/localization_constants.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
@@ -19,6 +18,7 @@
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/dashboard_section.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 #include "presentation/features/dashboard/widgets/kpi_figure_tile.h"
 
 #include "state/widgets.h"
@@ -112,14 +112,12 @@ void DashboardKpiCards::render()
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto summary = _scope.read(dashboardSummaryProvider);
-    const auto settings = _scope.read(userSettingsProvider);
     KpiFigureContext context;
     context.loading = summary.isLoading();
     context.failed = summary.hasError();
     context.summary = summary.valueOrNull();
     context.moneyShown = _scope.read(financialVisibilityProvider);
-    context.money = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
-        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    context.money = dashboardMoneyFormat(_scope, l10n);
     const QDate today = _scope.read(appClockProvider)->now().date();
     const QString month
         = QLocale(l10n.languageCode()).monthName(today.month(), QLocale::LongFormat);

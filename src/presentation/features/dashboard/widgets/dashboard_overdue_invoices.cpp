@@ -1,6 +1,5 @@
 #include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
 
-#include "core/constants/localization_constants.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
@@ -15,6 +14,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/dashboard_section.h"
 #include "presentation/features/dashboard/widgets/dashboard_section_bodies.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 #include "presentation/features/dashboard/widgets/invoice_tile.h"
 
 #include "state/widgets.h"
@@ -52,10 +52,7 @@ void DashboardOverdueInvoices::render()
     const AppLocalizations l10n = pageTexts(this);
     _section->setTitle(texts::overdueInvoices(l10n));
     const auto invoices = _scope.read(overdueInvoicesProvider);
-    const auto settings = _scope.read(userSettingsProvider);
-    const CurrencyFormatContext money
-        = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
-            settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    const CurrencyFormatContext money = dashboardMoneyFormat(_scope, l10n);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
     const auto clock = _scope.read(appClockProvider);
     const DashboardListState state { .failed = invoices.hasError() && !invoices.isLoading(),

@@ -1,6 +1,5 @@
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 
-#include "core/constants/localization_constants.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -14,6 +13,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/dashboard_section.h"
 #include "presentation/features/dashboard/widgets/dashboard_section_bodies.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 #include "presentation/features/dashboard/widgets/payment_tile.h"
 
 #include "state/widgets.h"
@@ -58,10 +58,7 @@ void DashboardRecentPayments::render()
     const AppLocalizations l10n = pageTexts(this);
     _section->setTitle(texts::recentPayments(l10n));
     const auto payments = _scope.read(recentPaymentsProvider);
-    const auto settings = _scope.read(userSettingsProvider);
-    const CurrencyFormatContext money
-        = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
-            settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    const CurrencyFormatContext money = dashboardMoneyFormat(_scope, l10n);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
     const DashboardListState state { .failed = payments.hasError() && !payments.isLoading(),
         .hasValue = payments.hasValue(),

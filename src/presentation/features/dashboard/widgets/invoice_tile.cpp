@@ -5,6 +5,7 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 
 #include "ui/theme.h"
 
@@ -28,12 +29,7 @@ InvoiceTile::InvoiceTile(const Invoice &invoice, qint64 daysOverdue, bool amount
     row->setSpacing(theme.spacing.md);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
-    auto *number = new QLabel(u'#' + invoice.invoiceNumber);
-    number->setTextFormat(Qt::PlainText);
-    QFont bold = theme.font(theme.text.bodyMedium);
-    bold.setBold(true);
-    number->setFont(bold);
-    lines->addWidget(number);
+    lines->addWidget(dashboardTileLine(u'#' + invoice.invoiceNumber, true));
     auto *client = new QLabel(invoice.clientName.value_or(u"—"_s));
     client->setTextFormat(Qt::PlainText);
     client->setFont(theme.font(theme.text.bodySmall));
@@ -42,9 +38,8 @@ InvoiceTile::InvoiceTile(const Invoice &invoice, qint64 daysOverdue, bool amount
     row->addLayout(lines, 1);
 
     if (amountsShown) {
-        auto *amount = new QLabel(money.format(overdueInvoiceAmount(invoice)));
+        auto *amount = dashboardTileLine(money.format(overdueInvoiceAmount(invoice)), true);
         amount->setObjectName(u"invoiceTileAmount"_s);
-        amount->setFont(bold);
         keepAccentText(amount, argb(fixedcolors::kOrange500));
         row->addWidget(amount);
     }

@@ -5,6 +5,7 @@
 #include "core/utils/icu_text.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int kPaymentIconBox = 32;
 constexpr int kPaymentIconSize = 18;
-
-QLabel *paymentLine(const QString &text, bool bold)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = ui::theme().font(ui::theme().text.bodyMedium);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
@@ -75,17 +66,17 @@ PaymentTile::PaymentTile(const Payment &payment, bool amountsShown,
         lines->addWidget(new ProjectCodeBadge(*payment.projectCode), 0, Qt::AlignLeft);
     const bool hasClient = payment.clientName && !payment.clientName->isEmpty();
     if (hasClient)
-        lines->addWidget(paymentLine(*payment.clientName, true));
-    lines->addWidget(paymentLine(payment.paymentMethod, !hasClient));
-    auto *date = paymentLine(icutext::formatSkeleton(icutext::languageTag(money.locale), u"MMMd"_s,
-                                 payment.paymentDate.toLocal().toQDateTime()),
+        lines->addWidget(dashboardTileLine(*payment.clientName, true));
+    lines->addWidget(dashboardTileLine(payment.paymentMethod, !hasClient));
+    auto *date = dashboardTileLine(icutext::formatSkeleton(icutext::languageTag(money.locale),
+                                       u"MMMd"_s, payment.paymentDate.toLocal().toQDateTime()),
         false);
     date->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(date);
     lines->addWidget(date);
     row->addLayout(lines, 1);
 
-    auto *amount = paymentLine(amountsShown ? money.format(payment.amount) : u"***"_s, true);
+    auto *amount = dashboardTileLine(amountsShown ? money.format(payment.amount) : u"***"_s, true);
     amount->setObjectName(u"paymentTileAmount"_s);
     keepAccentText(amount, color);
     row->addWidget(amount, 0, Qt::AlignTop);

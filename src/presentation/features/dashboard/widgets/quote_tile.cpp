@@ -7,6 +7,7 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/dashboard/widgets/dashboard_tile_parts.h"
 
 #include "ui/theme.h"
 
@@ -16,20 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLabel *quoteLine(const QString &text, bool bold)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = ui::theme().font(ui::theme().text.bodyMedium);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
 
 QColor QuoteTile::statusColor(QuoteStatus status)
 {
@@ -65,11 +52,11 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
     if (quote.project && quote.project->code && !quote.project->code->isEmpty())
         lines->addWidget(new ProjectCodeBadge(*quote.project->code), 0, Qt::AlignLeft);
     if (quote.project && quote.project->client)
-        lines->addWidget(quoteLine(quote.project->client->name, false));
-    lines->addWidget(quoteLine(u'#' + quote.number.value_or(u"—"_s), true));
+        lines->addWidget(dashboardTileLine(quote.project->client->name, false));
+    lines->addWidget(dashboardTileLine(u'#' + quote.number.value_or(u"—"_s), true));
     if (quote.createdAt) {
-        auto *date = quoteLine(icutext::formatSkeleton(icutext::languageTag(money.locale),
-                                   u"MMMd"_s, quote.createdAt->toLocal().toQDateTime()),
+        auto *date = dashboardTileLine(icutext::formatSkeleton(icutext::languageTag(money.locale),
+                                           u"MMMd"_s, quote.createdAt->toLocal().toQDateTime()),
             false);
         date->setFont(theme.font(theme.text.bodySmall));
         keepMutedText(date);
@@ -80,7 +67,7 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
     auto *right = new QVBoxLayout;
     right->setSpacing(theme.spacing.xs);
     if (amountsShown) {
-        auto *total = quoteLine(money.format(quote.total), true);
+        auto *total = dashboardTileLine(money.format(quote.total), true);
         total->setObjectName(u"quoteTileTotal"_s);
         right->addWidget(total, 0, Qt::AlignRight);
     }
