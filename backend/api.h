@@ -16,6 +16,7 @@
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
 #include "backend/daily_summary.h"
+#include "backend/dashboard_summary.h"
 #include "backend/database.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
@@ -134,6 +135,7 @@ private:
     DailySummary _dailySummary;
     Reminders _reminders;
     SidebarCounters _sidebarCounters;
+    DashboardSummary _dashboardSummary;
     Tasks _tasks;
     Secrets _secrets;
     Sending _sending;

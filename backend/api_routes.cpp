@@ -321,6 +321,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _sidebarCounters.counters(call.session));
             } },
+        { "GET", u"/dashboard/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _dashboardSummary.summary(call.session));
+            } },
         { {}, u"/*"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,

@@ -4,6 +4,7 @@
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/project_uploads.h"
+#include "backend/sales_support.h"
 #include "backend/session.h"
 #include "backend/uploads.h"
 
@@ -222,13 +223,22 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
         page = 1;
         perPage = kMaxUnpaged;
     }
-    query.limit = perPage;
-    query.offset = (page - 1) * perPage;
+    // A sorted list is sorted whole, then paged.
+    const QString sort = request.queryValue(u"sort"_s);
+    query.limit = sort.isEmpty() ? perPage : kMaxUnpaged;
+    query.offset = sort.isEmpty() ? (page - 1) * perPage : 0;
     auto result = _records.list(scope, query);
     std::vector<Json> items;
     items.reserve(result.items.size());
     for (Json &record : result.items)
         items.push_back(decorate(scope, std::move(record)));
+    if (!sort.isEmpty()) {
+        sortByField(items, sort);
+        const auto first = std::min<std::size_t>(items.size(), std::size_t((page - 1) * perPage));
+        const auto last = std::min<std::size_t>(items.size(), first + std::size_t(perPage));
+        items = std::vector<Json>(std::make_move_iterator(items.begin() + first),
+            std::make_move_iterator(items.begin() + last));
+    }
     Response response;
     response.body = listEnvelope(result, page, perPage, std::move(items));
     return response;

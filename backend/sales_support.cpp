@@ -117,6 +117,38 @@ double netAmount(const Json &payment)
     return cents(amountOf(payment, "amount") - amountOf(payment, "refunded_amount"));
 }
 
+void sortByField(std::vector<Json> &records, const QString &sort)
+{
+    const bool descending = sort.startsWith(u'-');
+    const std::string field = toStd(descending ? sort.mid(1) : sort);
+    if (field.empty())
+        return;
+    const auto valueOf = [&field](const Json &record) {
+        const auto found = record.find(field);
+        return found == record.end() ? Json() : *found;
+    };
+    std::stable_sort(records.begin(), records.end(), [&](const Json &a, const Json &b) {
+        const Json left = valueOf(a);
+        const Json right = valueOf(b);
+        if (left.is_null() || right.is_null())
+            return !left.is_null() && right.is_null();
+        if (left.is_number() && right.is_number())
+            return descending ? right.get<double>() < left.get<double>()
+                              : left.get<double>() < right.get<double>();
+        const std::string l = left.is_string() ? left.get<std::string>() : left.dump();
+        const std::string r = right.is_string() ? right.get<std::string>() : right.dump();
+        return descending ? r < l : l < r;
+    });
+}
+
+bool isOverdueInvoice(const Json &invoice, const std::string &today)
+{
+    const std::string status = textOf(invoice, "status");
+    const std::string due = textOf(invoice, "due_date");
+    return (status == "sent" || status == "partially_paid" || status == "overdue")
+        && amountOf(invoice, "balance_due") > 0 && isDateText(due) && due.substr(0, 10) < today;
+}
+
 double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id)
 {
     double sum = 0.0;
@@ -176,6 +208,7 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
 
 Response pageOf(std::vector<Json> items, const Request &request)
 {
+    sortByField(items, request.queryValue(u"sort"_s));
     bool ok = false;
     const std::int64_t page = std::max<qlonglong>(1, request.queryValue(u"page"_s).toLongLong(&ok));
     std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);

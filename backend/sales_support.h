@@ -45,6 +45,13 @@ std::vector<Json> recordsWhere(
 /// What a stored payment counts toward what is paid: its amount less what was refunded of it;
 /// nothing for a pending or failed payment.
 double netAmount(const Json &payment);
+/// Orders records by the field a list's `sort` names ("due_date", or "-created_at" for the
+/// newest first); numbers by value, texts as written, a record without the field last. Records
+/// of equal fields keep their order.
+void sortByField(std::vector<Json> &records, const QString &sort);
+/// Whether an issued invoice with a balance left is past its due date on the day `today`
+/// (YYYY-MM-DD).
+bool isOverdueInvoice(const Json &invoice, const std::string &today);
 /// The net amount of the company's payments whose `key` holds `id` ("invoice_id", "quote_id").
 double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id);
 /// The deposit a quote or an order asks for: its amount, else its percentage of the subtotal

@@ -19,13 +19,6 @@ std::string dayOf(const Json &record, const char *key)
     return isDateText(text) ? text.substr(0, 10) : std::string();
 }
 
-bool isUnpaidInvoice(const Json &invoice)
-{
-    const std::string status = textOf(invoice, "status");
-    return (status == "sent" || status == "partially_paid" || status == "overdue")
-        && amountOf(invoice, "balance_due") > 0;
-}
-
 } // namespace
 
 QDate SidebarCounters::companyToday(std::int64_t companyId)
@@ -58,10 +51,8 @@ Response SidebarCounters::counters(const Session &session)
         reminders += !due.empty() && due <= today && !flagOf(reminder, "is_completed") ? 1 : 0;
     }
     int invoices = 0;
-    for (const Json &invoice : _records.list(scopeOf(companyId, "invoices"), all).items) {
-        const std::string due = dayOf(invoice, "due_date");
-        invoices += isUnpaidInvoice(invoice) && !due.empty() && due < today ? 1 : 0;
-    }
+    for (const Json &invoice : _records.list(scopeOf(companyId, "invoices"), all).items)
+        invoices += isOverdueInvoice(invoice, today) ? 1 : 0;
     return Response::ok(
         Json { { "calendar", calendar }, { "reminders", reminders }, { "invoices", invoices } });
 }

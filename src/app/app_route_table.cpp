@@ -11,6 +11,7 @@
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
 #include "presentation/features/crm/crm_routes.h"
+#include "presentation/features/dashboard/dashboard_routes.h"
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
@@ -39,6 +40,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
 
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
     append(workspace, notificationRoutes(container));
+    append(workspace, dashboardRoutes(container));
     append(workspace, changelogRoutes(container));
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));

@@ -6,7 +6,6 @@
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
 #include "presentation/common/navigation/placeholder_page.h"
-#include "presentation/common/shell/notification_bell.h"
 
 #include "ui/theme.h"
 
@@ -61,30 +60,6 @@ router::Route unnamedPlaceholder(RouteId parent, RouteId child)
     return route;
 }
 
-// The dashboard's actions bar already carries its bell, so the notification centre is reached
-// from the first page a user sees.
-router::Route placeholderDashboard(state::Container &container)
-{
-    state::Container *scope = &container;
-    const router::PageBuilder placeholderPage
-        = placeholderTitled(routeids::dashboard.name.toString());
-    return routes::page(routeids::dashboard,
-        pagerules::startingFirstKitchen(
-            [scope, placeholderPage](const router::RouteState &state) -> QWidget * {
-                auto *page = new QWidget;
-                page->setObjectName(u"dashboardPlaceholder"_s);
-                auto *layout = new QVBoxLayout(page);
-                layout->setContentsMargins(0, 0, 0, 0);
-                auto *actions = new QHBoxLayout;
-                actions->setContentsMargins(ui::theme().spacing.page);
-                actions->addStretch(1);
-                actions->addWidget(new NotificationBell(*scope, page));
-                layout->addLayout(actions);
-                layout->addWidget(placeholderPage(state), 1);
-                return page;
-            }));
-}
-
 } // namespace
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
@@ -95,11 +70,10 @@ std::vector<router::Route> buildPlaceholderEntryRoutes()
 }
 
 std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
-    state::Container &container, OperatorCheck isOperator)
+    state::Container &, OperatorCheck isOperator)
 {
     return {
         placeholder(routeids::messages),
-        placeholderDashboard(container),
         placeholder(routeids::analytics),
         withChildren(placeholder(routeids::accounts),
             { placeholderPage(routeids::accounts, routeids::accountGroupContacts),

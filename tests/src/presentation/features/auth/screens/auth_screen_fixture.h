@@ -157,13 +157,14 @@ protected:
 
     ~AuthScreenTest() override { delete window; }
 
-    /// Shows `location` in a new window and waits for its page.
-    QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English))
+    /// Shows `location` in a new window of `size` and waits for its page.
+    QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English),
+        QSize size = QSize(520, 900))
     {
         if (!_connected)
             connectTo(server.url(QStringLiteral("/api/v1")).toString());
         window = new QWidget;
-        window->resize(520, 900);
+        window->resize(size);
         new LocalizationScope(window, locale); // the window owns it
         router::RouterOptions options;
         options.initialLocation = location;

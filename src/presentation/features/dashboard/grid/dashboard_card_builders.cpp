@@ -1,0 +1,22 @@
+#include "presentation/features/dashboard/grid/dashboard_card_builders.h"
+
+#include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
+#include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
+#include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
+#include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
+
+DashboardCardBuilders dashboardCardBuilders()
+{
+    return {
+        { DashboardCardId::kpiCards,
+            [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+        { DashboardCardId::recentQuotes,
+            [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
+        { DashboardCardId::overdueInvoices,
+            [](state::Scope &scope) -> QWidget * { return new DashboardOverdueInvoices(scope); } },
+        { DashboardCardId::myTasks, dashboardMyTasks },
+        { DashboardCardId::recentPayments,
+            [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
+    };
+}

@@ -1,0 +1,99 @@
+#include "presentation/features/dashboard/grid/dashboard_card_slot.h"
+
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kArrowsInset = 4;
+
+ui::IconButton *reorderArrowButton(const QString &icon, QWidget *parent)
+{
+    auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Standard, parent);
+    button->setContentColor(ui::theme().colors.primary);
+    return button;
+}
+
+void paintArrowsPanel(QWidget *panel)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ui::theme().colors.surfaceContainerHighest);
+    panel->setPalette(palette);
+}
+
+} // namespace
+
+DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , _card(card)
+    , _arrows(new QFrame(this))
+    , _up(reorderArrowButton(u"arrow_upward"_s, _arrows))
+    , _down(reorderArrowButton(u"arrow_downward"_s, _arrows))
+{
+    setObjectName(u"dashboardCard_"_s + dashboardCardName(card));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(content);
+
+    _arrows->setObjectName(u"dashboardCardArrows"_s);
+    _arrows->setAutoFillBackground(true);
+    paintArrowsPanel(_arrows);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, _arrows,
+        [arrows = _arrows] { paintArrowsPanel(arrows); });
+    auto *shadow = new QGraphicsDropShadowEffect(_arrows);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(0, 1);
+    _arrows->setGraphicsEffect(shadow);
+    auto *row = new QHBoxLayout(_arrows);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(0);
+    _up->setObjectName(u"dashboardCardUp"_s);
+    _down->setObjectName(u"dashboardCardDown"_s);
+    row->addWidget(_up);
+    row->addWidget(_down);
+    connect(_up, &ui::IconButton::clicked, this, [this] {
+        if (_moveUp)
+            _moveUp();
+    });
+    connect(_down, &ui::IconButton::clicked, this, [this] {
+        if (_moveDown)
+            _moveDown();
+    });
+    _arrows->hide();
+}
+
+void DashboardCardSlot::setMoves(
+    bool editing, std::function<void()> moveUp, std::function<void()> moveDown)
+{
+    _moveUp = std::move(moveUp);
+    _moveDown = std::move(moveDown);
+    _up->setEnabled(bool(_moveUp));
+    _down->setEnabled(bool(_moveDown));
+    _arrows->setVisible(editing);
+    // The arrows get a strip of their own above the card, so they hide none of its buttons.
+    _arrows->adjustSize();
+    layout()->setContentsMargins(0, editing ? _arrows->height() + kArrowsInset : 0, 0, 0);
+    if (editing) {
+        placeArrows();
+        _arrows->raise();
+    }
+}
+
+void DashboardCardSlot::resizeEvent(QResizeEvent *event)
+{
+    placeArrows();
+    QWidget::resizeEvent(event);
+}
+
+void DashboardCardSlot::placeArrows()
+{
+    _arrows->move(width() - _arrows->width() - kArrowsInset, 0);
+}

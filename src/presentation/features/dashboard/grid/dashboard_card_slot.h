@@ -1,0 +1,39 @@
+#pragma once
+
+#include "presentation/features/dashboard/providers/dashboard_preferences.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+
+namespace ui {
+class IconButton;
+}
+
+/// A placed dashboard card; in edit mode a small raised panel at its top right corner holds the
+/// arrows that move it up or down among the shown cards.
+class DashboardCardSlot : public QWidget {
+    Q_OBJECT
+public:
+    DashboardCardSlot(DashboardCardId card, QWidget *content, QWidget *parent = nullptr);
+
+    [[nodiscard]] DashboardCardId card() const { return _card; }
+    /// Shows the arrows (or hides them when both moves are empty); a move left empty disables
+    /// its arrow.
+    void setMoves(bool editing, std::function<void()> moveUp, std::function<void()> moveDown);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeArrows();
+
+    DashboardCardId _card;
+    QFrame *_arrows;
+    ui::IconButton *_up;
+    ui::IconButton *_down;
+    std::function<void()> _moveUp;
+    std::function<void()> _moveDown;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace state {
+class Scope;
+}
+
+/// The user's tasks card on the dashboard, folded and unfolded with the dashboard's other cards.
+QWidget *dashboardMyTasks(state::Scope &scope);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class AppLocalizations;
+class QWidget;
+
+/// Where a card's list stands.
+struct DashboardListState {
+    bool failed = false;
+    bool hasValue = false;
+    bool empty = true;
+};
+
+/// The body of a card's list: the loader until the first list, the error view after a failure,
+/// the empty view with `emptyIcon` and `emptyText`, or the tiles `makeTiles` gives, in a column.
+QWidget *dashboardListBody(const DashboardListState &state, const QString &emptyIcon,
+    const QString &emptyText, const AppLocalizations &l10n,
+    const std::function<QList<QWidget *>()> &makeTiles);
+
+/// The body of a card with nothing to list: the icon, faded, above the message.
+QWidget *dashboardEmptyBody(const QString &icon, const QString &message);
+
+/// The body of a card whose list is on its way: a small loader.
+QWidget *dashboardLoadingBody();

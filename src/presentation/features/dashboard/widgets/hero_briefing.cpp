@@ -1,0 +1,90 @@
+#include "presentation/features/dashboard/widgets/hero_briefing.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/session/signed_in_right.h"
+#include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
+#include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
+#include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/dashboard_navigation.h"
+
+#include "state/widgets.h"
+#include "ui/flow_layout.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<int> counted(const state::AsyncValue<SidebarCounts> &counts, const QString &key)
+{
+    const auto &known = counts.valueOrNull();
+    if (!known || !known->contains(key))
+        return std::nullopt;
+    return known->value(key);
+}
+
+} // namespace
+
+HeroBriefing::HeroBriefing(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _tasks(new BriefChip(u"check_circle"_s, ui::theme().colors.primary, this))
+    , _today(new BriefChip(u"calendar_today"_s, argb(fixedcolors::kBlue500), this))
+    , _overdue(new BriefChip(u"warning"_s, argb(fixedcolors::kOrange600), this))
+{
+    setObjectName(u"heroBriefing"_s);
+    _tasks->setObjectName(u"heroTasksChip"_s);
+    _today->setObjectName(u"heroTodayChip"_s);
+    _overdue->setObjectName(u"heroOverdueChip"_s);
+    _tasks->setOnTap([this] { openFromDashboard(this, locationOf(routeids::tasks)); });
+    _today->setOnTap([this] { openFromDashboard(this, locationOf(routeids::calendar)); });
+    _overdue->setOnTap(
+        [this] { openFromDashboard(this, locationOf(routeids::invoices) + u"?status=overdue"_s); });
+    auto *flow = new ui::FlowLayout(this, ui::theme().spacing.sm);
+    flow->setContentsMargins({});
+    flow->addWidget(_tasks);
+    flow->addWidget(_today);
+    flow->addWidget(_overdue);
+
+    const auto rerender = [this](const auto &) { render(); };
+    _watched.push_back(state::watch(_scope, dashboardSummaryProvider, this, rerender));
+    _watched.push_back(state::watch(_scope, sidebarCountersProvider, this, rerender));
+    _watched.push_back(state::watch(_scope, signedInCompanyProvider, this, rerender));
+}
+
+bool HeroBriefing::shows(const QString &permission) const
+{
+    return !_scope.read(signedInCompanyProvider) || signedInMay(_scope, permission);
+}
+
+void HeroBriefing::render()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto summary = _scope.read(dashboardSummaryProvider);
+    const auto counters = _scope.read(sidebarCountersProvider);
+    _tasks->setVisible(shows(u"dashboard.my_tasks"_s));
+    _tasks->setContent(summary.hasValue() && !summary.hasError()
+            ? std::optional(int(summary.value().todayTasksCount))
+            : std::nullopt,
+        texts::permGroupTasks(l10n), false);
+    _today->setVisible(shows(u"calendar.view"_s));
+    _today->setContent(counted(counters, u"calendar"_s), texts::today(l10n), false);
+    const int overdue = sidebarCount(counters, u"invoices"_s);
+    _overdue->setVisible(shows(u"invoices.view"_s) && overdue > 0);
+    _overdue->setContent(overdue, texts::overdue(l10n), true);
+}
+
+void HeroBriefing::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        render();
+    QWidget::changeEvent(event);
+}

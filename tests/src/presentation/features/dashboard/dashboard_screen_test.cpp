@@ -1,0 +1,279 @@
+#include "core/network/api_client.h"
+#include "presentation/features/dashboard/grid/dashboard_card_builders.h"
+#include "presentation/features/dashboard/grid/dashboard_card_grid.h"
+#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/dashboard_hero.h"
+#include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/widgets/dashboard_section.h"
+
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "ui/icon_button.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace dashboardscreentest {
+
+using authtest::Json;
+using Card = DashboardCardId;
+
+// The my-tasks card whose view the tasks bring, as the integration hands it to the grid.
+QWidget *standInTasksCard(state::Scope &scope)
+{
+    auto *card = new DashboardSection(scope, Card::myTasks, { .icon = u"task_alt"_s });
+    card->setTitle(u"My tasks"_s);
+    card->setBody(new QLabel(u"Nothing due today"_s));
+    return card;
+}
+
+const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes, Card::overdueInvoices,
+    Card::recentPayments };
+const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes, Card::overdueInvoices,
+    Card::recentPayments };
+
+/// The dashboard against the backend stand-in, signed in as the owner of a company that has a
+/// project and a sent quote.
+class DashboardScreenTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        DashboardCardBuilders builders = dashboardCardBuilders();
+        builders[Card::myTasks] = standInTasksCard;
+        container.overrideWithValue(dashboardCardBuildersProvider,
+            std::make_shared<const DashboardCardBuilders>(std::move(builders)));
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const auto api = container.read(apiClientProvider);
+        const Json project = testsupport::awaitTask(
+            api->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }))
+                                 .data["data"];
+        testsupport::awaitTask(api->post(u"/quotes"_s,
+            Json { { "project_id", project["id"] }, { "status", "sent" }, { "total", 1234.5 } }));
+    }
+
+    void openDashboard(
+        QSize size = QSize(1280, 720), const QLocale &locale = QLocale(QLocale::English))
+    {
+        // A folded sidebar keeps its width however the window is restyled.
+        preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
+        open(u"/dashboard"_s, locale, size);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return kpi() != nullptr; }));
+    }
+
+    DashboardKpiCards *kpi() const { return window->findChild<DashboardKpiCards *>(); }
+    DashboardCardGrid *grid() const { return window->findChild<DashboardCardGrid *>(); }
+
+    bool kpiReads(KpiFigure figure, const QString &value) const
+    {
+        return testsupport::waitUntil([&] { return kpi()->shownValue(figure) == value; });
+    }
+
+    template <typename T> T *inCard(Card card, const char *name) const
+    {
+        QWidget *slot = window->findChild<QWidget *>(u"dashboardCard_"_s + dashboardCardName(card));
+        return slot ? slot->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void clickIn(Card card, const char *name)
+    {
+        auto *button = inCard<QAbstractButton>(card, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(testsupport::waitUntil([button] {
+            return button->isVisible() && button->isEnabled();
+        })) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+TEST_F(DashboardScreenTest, ShowsTheStandInsFiguresAndOpensTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_TRUE(kpiReads(KpiFigure::openQuotes, u"1 ($1,234.50)"_s))
+        << kpi()->shownValue(KpiFigure::openQuotes).toStdString();
+    EXPECT_TRUE(kpiReads(KpiFigure::activeProjects, u"1"_s));
+    EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"$0.00"_s));
+    EXPECT_EQ(grid()->shownCards(), kShown);
+    render(u"dashboard-1280"_s);
+
+    // Hiding the values leaves the counts.
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(kpiReads(KpiFigure::openQuotes, u"1"_s));
+    EXPECT_TRUE(kpiReads(KpiFigure::revenue, u"***"_s));
+
+    QTest::mouseClick(window->findChild<QWidget *>(u"kpiFigure1"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/quotes"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_EQ(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible(), false);
+    clickWhenEnabled("dashboardEditLayout");
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
+    EXPECT_FALSE(inCard<QAbstractButton>(Card::kpiCards, "dashboardCardUp")->isEnabled());
+    EXPECT_FALSE(inCard<QAbstractButton>(Card::recentPayments, "dashboardCardDown")->isEnabled());
+    render(u"dashboard-edit"_s);
+
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardCardDown"));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return grid()->shownCards() == kMoved; }));
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::myTasks, "dashboardSectionChevron"));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded();
+    }));
+    clickWhenEnabled("dashboardEditLayout");
+
+    // A new run reads the layout back from the store.
+    delete window;
+    window = nullptr;
+    appRouter.reset();
+    container.invalidate(dashboardPreferencesProvider);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return grid()->shownCards() == kMoved; }));
+    EXPECT_TRUE(inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded());
+    EXPECT_FALSE(inCard<DashboardSection>(Card::kpiCards, "dashboardSection_kpiCards")->isFolded());
+    EXPECT_FALSE(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible());
+
+    clickWhenEnabled("dashboardEditLayout");
+    clickWhenEnabled("dashboardResetLayout");
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return grid()->shownCards() == kShown
+            && !inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded();
+    }));
+}
+
+TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWindow)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/invoices"_s,
+                Json { { "status", "sent" }, { "total", 300 }, { "due_date", "2020-01-31" } }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1200, 720)));
+    auto *hero = window->findChild<DashboardHero *>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(find<QLabel>("heroTitle")->text() == u"Oak Kitchens"_s);
+    EXPECT_TRUE(find<QLabel>("heroGreeting")->text().endsWith(u", Ana"_s));
+    auto *overdue = find<BriefChip>("heroOverdueChip");
+    EXPECT_TRUE(testsupport::waitUntil(
+        [overdue] { return overdue->isVisible() && overdue->countText() == u"1"_s; }));
+    EXPECT_TRUE(hero->briefingBesideTitle());
+    EXPECT_TRUE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
+
+    window->resize(1199, 720);
+    EXPECT_TRUE(testsupport::waitUntil([hero] { return !hero->briefingBesideTitle(); }));
+    window->resize(599, 720);
+    EXPECT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardTopBar")->isVisible(); }));
+    EXPECT_FALSE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
+}
+
+TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
+{
+    const auto api = container.read(apiClientProvider);
+    const Json invoice = testsupport::awaitTask(
+        api->post(u"/invoices"_s,
+            Json { { "status", "sent" }, { "total", 500 }, { "due_date", "2099-01-31" } }))
+                             .data["data"];
+    const QString invoiceId = QString::fromStdString(
+        invoice["id"].is_string() ? invoice["id"].get<std::string>() : invoice["id"].dump());
+    testsupport::awaitTask(api->post(u"/payments"_s,
+        Json { { "invoice_id", invoiceId.toStdString() }, { "amount", 120.5 },
+            { "payment_method", "Cash" }, { "payment_date", "2026-06-01" },
+            { "status", "completed" } }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardRecentPayments"_s);
+    ASSERT_NE(card, nullptr);
+    QLabel *amount = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        amount = card->findChild<QLabel *>(u"paymentTileAmount"_s);
+        return amount != nullptr;
+    }));
+    EXPECT_EQ(amount->text(), u"$120.50"_s);
+
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        amount = card->findChild<QLabel *>(u"paymentTileAmount"_s);
+        return amount && amount->text() == u"***"_s;
+    }));
+    QTest::mouseClick(card->findChild<QWidget *>(u"paymentTile"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/invoices/detail/"_s + invoiceId;
+    })) << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
+{
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const QSize size : { QSize(1280, 720), QSize(500, 1100) }) {
+            delete window;
+            window = nullptr;
+            appRouter.reset();
+            ASSERT_NO_FATAL_FAILURE(openDashboard(size, locale));
+            ASSERT_TRUE(testsupport::waitUntil(
+                [this] { return kpi()->shownValue(KpiFigure::activeProjects) == u"1"_s; }));
+            render(u"dashboard-"_s + locale.name() + u'-' + QString::number(size.width()));
+        }
+    }
+}
+
+TEST_F(DashboardScreenTest, TheNewestQuotesOpenTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardRecentQuotes"_s);
+    ASSERT_NE(card, nullptr);
+    QLabel *status = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        status = card->findChild<QLabel *>(u"quoteTileStatus"_s);
+        return status != nullptr;
+    }));
+    EXPECT_EQ(status->text(), u"sent"_s);
+    EXPECT_EQ(card->findChild<QLabel *>(u"quoteTileTotal"_s)->text(), u"$1,234.50"_s);
+    const Json quotes
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/quotes"_s)).data["data"];
+    ASSERT_EQ(quotes.size(), 1u);
+    const QString id = QString::fromStdString(
+        quotes[0]["id"].is_string() ? quotes[0]["id"].get<std::string>() : quotes[0]["id"].dump());
+
+    clickWhenEnabled("dashboardValuesToggle");
+    EXPECT_TRUE(testsupport::waitUntil(
+        [card] { return card->findChild<QLabel *>(u"quoteTileTotal"_s) == nullptr; }));
+    QTest::mouseClick(card->findChild<QWidget *>(u"quoteTile"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/quotes/detail/"_s + id; }))
+        << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, TheLongestOverdueInvoicesOpenTheirPages)
+{
+    const auto api = container.read(apiClientProvider);
+    QString oldest;
+    for (const char *due : { "2024-03-01", "2023-01-15", "2099-01-10" }) {
+        const Json made = testsupport::awaitTask(
+            api->post(u"/invoices"_s,
+                Json { { "status", "sent" }, { "total", 300 }, { "due_date", due } }))
+                              .data["data"];
+        if (QByteArrayView(due) == "2023-01-15")
+            oldest = QString::fromStdString(
+                made["id"].is_string() ? made["id"].get<std::string>() : made["id"].dump());
+    }
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardOverdueInvoices"_s);
+    ASSERT_NE(card, nullptr);
+    QList<QWidget *> tiles;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        tiles = card->findChildren<QWidget *>(u"invoiceTile"_s);
+        return tiles.size() == 2;
+    }));
+    EXPECT_EQ(tiles.first()->findChild<QLabel *>(u"invoiceTileAmount"_s)->text(), u"$300.00"_s);
+    EXPECT_TRUE(tiles.first()->findChild<QLabel *>(u"invoiceTileDays"_s)->text().endsWith(u'd'));
+    QTest::mouseClick(tiles.first(), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/invoices/detail/"_s + oldest;
+    })) << location().toStdString();
+}
+
+} // namespace dashboardscreentest
