@@ -93,11 +93,28 @@ std::optional<Response> ClientRecords::handle(
         requireRecord(_records, scopeOf(companyId, "clients"), *id);
         return control(session, *id, path.at(2), request);
     }
+    if (path.size() == 2 && request.method == "DELETE") {
+        if (const auto id = parseId(path.at(1)))
+            refuseAccountWithClients(companyId, *id);
+        return std::nullopt;
+    }
     if (path.size() == 2 && path.at(1) == u"grouping-suggestions" && request.method == "GET")
         return groupingSuggestions(companyId);
     if (path.size() == 2 && path.at(1) == u"group-clients" && request.method == "POST")
         return groupClients(companyId, parseObjectBody(request.body));
     return std::nullopt;
+}
+
+void ClientRecords::refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId)
+{
+    requireRecord(_records, scopeOf(companyId, "accounts"), accountId);
+    const std::vector<Json> clients = recordsWhere(
+        _records, scopeOf(companyId, "clients"), "account_id", std::to_string(accountId));
+    if (!clients.empty()) {
+        throw ApiError(422, "account_has_clients",
+            "This account still has " + std::to_string(clients.size())
+                + " client(s). Move them to another account before deleting it.");
+    }
 }
 
 Response ClientRecords::withFigures(std::int64_t companyId, Json client)

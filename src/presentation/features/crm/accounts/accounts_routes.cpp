@@ -1,0 +1,27 @@
+#include "presentation/features/crm/accounts/accounts_routes.h"
+
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/crm/accounts/accounts_list_screen.h"
+
+using namespace Qt::StringLiterals;
+
+router::Route accountsRoute(state::Container *scope)
+{
+    const auto placeholderOf = [](RouteId id) {
+        return [name = id.name.toString()](
+                   const router::RouteState &state) { return new PlaceholderPage(name, state); };
+    };
+    router::Route detail = routes::keyedPage(pathBelow(routeids::accounts, routeids::accountDetail),
+        routeids::accountDetail.name.toString(), placeholderOf(routeids::accountDetail));
+    router::Route grouping
+        = routes::page(pathBelow(routeids::accounts, routeids::accountGroupContacts),
+            routeids::accountGroupContacts.name.toString(),
+            placeholderOf(routeids::accountGroupContacts));
+    return routes::withChildren(
+        routes::page(routeids::accounts,
+            [scope](const router::RouteState &) { return new AccountsListScreen(*scope); }),
+        { std::move(detail), std::move(grouping) });
+}
