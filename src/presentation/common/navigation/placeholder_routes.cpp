@@ -140,7 +140,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::notificationSettings),
         placeholder(routeids::companyNotificationSettings),
         placeholder(routeids::projectTableColumns),
-        placeholder(routeids::accountCreate),
         placeholder(routeids::globalSearchResults),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),

@@ -119,6 +119,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
     state::Container *scope = &container;
     return {
         keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
+        accountCreateRoute(scope),
         accountsRoute(scope),
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
         keyedPage(routeids::clientCreate, clientCreatePage(scope), true),

@@ -4,6 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/crm/accounts/account_form_screen.h"
 #include "presentation/features/crm/accounts/accounts_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -24,4 +25,14 @@ router::Route accountsRoute(state::Container *scope)
         routes::page(routeids::accounts,
             [scope](const router::RouteState &) { return new AccountsListScreen(*scope); }),
         { std::move(detail), std::move(grouping) });
+}
+
+router::Route accountCreateRoute(state::Container *scope)
+{
+    return routes::keyedPage(routeids::accountCreate, [scope](const router::RouteState &state) {
+        AccountFormScreen::Args args;
+        if (state.extra.canConvert<EntityPrefillData>())
+            args.prefill = state.extra.value<EntityPrefillData>();
+        return new AccountFormScreen(*scope, std::move(args));
+    });
 }

@@ -8,3 +8,5 @@ class Container;
 
 /// The accounts list, with the account's page and the grouping of clients below it.
 router::Route accountsRoute(state::Container *scope);
+/// A new account, started from the record the navigation carries when it carries one.
+router::Route accountCreateRoute(state::Container *scope);
