@@ -4,6 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_form_screen.h"
 #include "presentation/features/crm/accounts/accounts_list_screen.h"
 
@@ -11,16 +12,16 @@ using namespace Qt::StringLiterals;
 
 router::Route accountsRoute(state::Container *scope)
 {
-    const auto placeholderOf = [](RouteId id) {
-        return [name = id.name.toString()](
-                   const router::RouteState &state) { return new PlaceholderPage(name, state); };
-    };
     router::Route detail = routes::keyedPage(pathBelow(routeids::accounts, routeids::accountDetail),
-        routeids::accountDetail.name.toString(), placeholderOf(routeids::accountDetail));
+        routeids::accountDetail.name.toString(), [scope](const router::RouteState &state) {
+            return new AccountDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+        });
+    const QString groupingName = routeids::accountGroupContacts.name.toString();
     router::Route grouping
-        = routes::page(pathBelow(routeids::accounts, routeids::accountGroupContacts),
-            routeids::accountGroupContacts.name.toString(),
-            placeholderOf(routeids::accountGroupContacts));
+        = routes::page(pathBelow(routeids::accounts, routeids::accountGroupContacts), groupingName,
+            [groupingName](const router::RouteState &state) {
+                return new PlaceholderPage(groupingName, state);
+            });
     return routes::withChildren(
         routes::page(routeids::accounts,
             [scope](const router::RouteState &) { return new AccountsListScreen(*scope); }),
