@@ -200,7 +200,7 @@ QWidget *AccountsListScreen::buildSearchPanel()
     _chips->setObjectName(u"accountsFilterChips"_s);
     new ui::FlowLayout(_chips, 6);
     _panel = new SearchFilterPanel(l10n,
-        { .hintText = texts::searchAccounts(l10n), .filters = { _chips }, .autofocus = true });
+        { .hintText = texts::searchAccounts(l10n), .extraFilters = _chips, .autofocus = true });
     _panel->setObjectName(u"accountsSearchPanel"_s);
     _panel->hide();
     connect(_panel, &SearchFilterPanel::changed, this, [this](const QString &text) {

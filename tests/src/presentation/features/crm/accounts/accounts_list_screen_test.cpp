@@ -227,11 +227,7 @@ TEST_F(AccountsList, TheTableShowsTheStoredAccountsWithTheirClientsAndOpensOne)
 
 TEST_F(AccountsList, SearchAndChipsFilterOnThisSideAndClosingTheSearchKeepsTheChips)
 {
-    post(u"/account-types"_s,
-        Json { { "slug", "kitchen-studio" }, { "name", "Kitchen Studio" }, { "is_builtin", false },
-            { "is_active", true } });
-    post(u"/account-types"_s,
-        Json { { "slug", "builder" }, { "name", "Builder" }, { "is_builtin", true } });
+    post(u"/account-types"_s, Json { { "name", "Kitchen Studio" } });
     account(Json { { "name", "Oak Homes" }, { "type", "builder" }, { "status", "active" } });
     account(Json { { "name", "Elm Studio" }, { "type", "kitchen-studio" } });
     AccountsListScreen *screen = openList();
