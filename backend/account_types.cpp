@@ -34,7 +34,7 @@ bool isBuiltinSlug(const std::string &slug)
 }
 
 // "Interior Designer" becomes "interior-designer".
-std::string slugOf(const std::string &name)
+std::string accountTypeSlugOf(const std::string &name)
 {
     QString slug;
     for (const QChar c : QString::fromStdString(name).toLower()) {
@@ -48,7 +48,7 @@ std::string slugOf(const std::string &name)
     return slug.toStdString();
 }
 
-QString folded(const std::string &name)
+QString foldedTypeName(const std::string &name)
 {
     return QString::fromStdString(name).trimmed().toCaseFolded();
 }
@@ -103,12 +103,12 @@ std::string AccountTypes::checkedName(
         throw refusal("name", "The name may have at most 100 characters.");
     const QString wanted = name.toCaseFolded();
     for (const BuiltinType &type : kBuiltinAccountTypes)
-        if (folded(type.name) == wanted || wanted == QString::fromLatin1(type.slug))
+        if (foldedTypeName(type.name) == wanted || wanted == QString::fromLatin1(type.slug))
             throw refusal("name", "A built-in type already has this name.");
     for (const Json &type : stored(companyId)) {
         if (except && recordId(type) == *except)
             continue;
-        if (folded(textOf(type, "name")) == wanted)
+        if (foldedTypeName(textOf(type, "name")) == wanted)
             throw refusal("name", "Another type already has this name.");
     }
     return name.toStdString();
@@ -117,7 +117,8 @@ std::string AccountTypes::checkedName(
 Response AccountTypes::create(std::int64_t companyId, const Json &body)
 {
     const std::string name = checkedName(companyId, body, std::nullopt);
-    const std::string base = slugOf(name).empty() ? std::string("type") : slugOf(name);
+    const std::string base
+        = accountTypeSlugOf(name).empty() ? std::string("type") : accountTypeSlugOf(name);
     if (isBuiltinSlug(base))
         throw refusal("name", "This name would take the slug of a built-in type.");
     std::string slug = base;

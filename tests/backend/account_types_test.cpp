@@ -10,7 +10,7 @@ using salestest::SalesShop;
 
 namespace {
 
-std::vector<std::string> slugsOf(const Json &types)
+std::vector<std::string> typeSlugsOf(const Json &types)
 {
     std::vector<std::string> slugs;
     for (const Json &type : types)
@@ -29,7 +29,7 @@ TEST(AccountTypes, BuiltInsComeFirstAndACompanysTypeTakesASlugFromItsName)
     s.backend.json("POST", u"/account-types"_s, Json { { "name", "Interior designer!" } }, s.bob);
 
     const Json types = s.backend.get(u"/account-types"_s, s.ann).data();
-    EXPECT_EQ(slugsOf(types),
+    EXPECT_EQ(typeSlugsOf(types),
         (std::vector<std::string> { "builder", "contractor", "dealer", "architect", "designer",
             "developer", "other", "interior-designer" }));
     EXPECT_EQ(types[0]["is_builtin"], true);
@@ -46,12 +46,12 @@ TEST(AccountTypes, BuiltInsComeFirstAndACompanysTypeTakesASlugFromItsName)
     EXPECT_EQ(s.backend.get(u"/account-types"_s, s.ann).data().size(), 7u);
 }
 
-struct RefusedCase {
+struct AccountTypeRefusedCase {
     const char *name;
     Json body;
 };
 
-class AccountTypeRefusal : public testing::TestWithParam<RefusedCase> { };
+class AccountTypeRefusal : public testing::TestWithParam<AccountTypeRefusedCase> { };
 
 TEST_P(AccountTypeRefusal, KeepsBuiltInSlugsAndNamesUnique)
 {
@@ -68,12 +68,12 @@ TEST_P(AccountTypeRefusal, KeepsBuiltInSlugsAndNamesUnique)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, AccountTypeRefusal,
-    testing::Values(RefusedCase { "builtInName", Json { { "name", "builder" } } },
-        RefusedCase { "builtInNameOtherCase", Json { { "name", "DEALER" } } },
-        RefusedCase { "sameNameOtherCase", Json { { "name", "kitchen studio" } } },
-        RefusedCase { "blank", Json { { "name", "   " } } },
-        RefusedCase { "missing", Json::object() },
-        RefusedCase { "tooLong", Json { { "name", std::string(101, 'x') } } }),
+    testing::Values(AccountTypeRefusedCase { "builtInName", Json { { "name", "builder" } } },
+        AccountTypeRefusedCase { "builtInNameOtherCase", Json { { "name", "DEALER" } } },
+        AccountTypeRefusedCase { "sameNameOtherCase", Json { { "name", "kitchen studio" } } },
+        AccountTypeRefusedCase { "blank", Json { { "name", "   " } } },
+        AccountTypeRefusedCase { "missing", Json::object() },
+        AccountTypeRefusedCase { "tooLong", Json { { "name", std::string(101, 'x') } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AccountTypes, ARenameToATakenNameIsRefusedAndAnotherCompanysTypeIsOutOfReach)
