@@ -1,5 +1,6 @@
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 
+#include "core/errors/failure_log.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -166,13 +167,7 @@ void AccountDetailScreen::render()
         return;
     }
     if (account.hasError() && !account.isLoading()) {
-        QString text;
-        try {
-            std::rethrow_exception(account.error());
-        } catch (const std::exception &failure) {
-            text = QString::fromUtf8(failure.what());
-        } catch (...) { }
-        _error->setOptions({ .message = text,
+        _error->setOptions({ .message = describeFailure(account.error()),
             .onRetry = [this] { _scope.invalidate(accountDetailProvider(_accountId)); } });
         _stack->setCurrentWidget(_error);
         return;
