@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/access_requests.h"
+#include "backend/account_types.h"
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
@@ -124,6 +125,7 @@ private:
     PaymentPlans _paymentPlans;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
+    AccountTypes _accountTypes;
     ClientAddresses _clientAddresses;
     ClientLocks _clientLocks;
     ProjectRecords _projectRecords;

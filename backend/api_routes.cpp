@@ -257,6 +257,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/analytics/*"_s, _salesReports),
         family(u"/clients/*"_s, _clientRecords),
         family(u"/accounts/*"_s, _clientRecords),
+        family(u"/account-types/*"_s, _accountTypes),
         family(u"/addresses/*"_s, _clientAddresses),
         { "GET", u"/projects/:project/punch-items"_s,
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -14,6 +14,9 @@ namespace backend {
 
 namespace {
 
+// As many of an account's contact people as the stand-in lists at once.
+constexpr std::int64_t kMaxAccountContacts = 1000;
+
 // Domains of public mail services: clients sharing one of them have nothing else in common.
 const std::set<std::string> kPublicMailDomains = { "gmail.com", "googlemail.com", "yahoo.com",
     "hotmail.com", "outlook.com", "live.com", "msn.com", "icloud.com", "me.com", "aol.com",
@@ -93,11 +96,44 @@ std::optional<Response> ClientRecords::handle(
         requireRecord(_records, scopeOf(companyId, "clients"), *id);
         return control(session, *id, path.at(2), request);
     }
+    if (path.size() == 3 && path.at(2) == u"contacts" && request.method == "GET") {
+        if (const auto id = parseId(path.at(1)))
+            return accountContacts(companyId, *id);
+        return std::nullopt;
+    }
+    if (path.size() == 2 && request.method == "DELETE") {
+        if (const auto id = parseId(path.at(1)))
+            refuseAccountWithClients(companyId, *id);
+        return std::nullopt;
+    }
     if (path.size() == 2 && path.at(1) == u"grouping-suggestions" && request.method == "GET")
         return groupingSuggestions(companyId);
     if (path.size() == 2 && path.at(1) == u"group-clients" && request.method == "POST")
         return groupClients(companyId, parseObjectBody(request.body));
     return std::nullopt;
+}
+
+Response ClientRecords::accountContacts(std::int64_t companyId, std::int64_t accountId)
+{
+    requireRecord(_records, scopeOf(companyId, "accounts"), accountId);
+    ListQuery query;
+    query.limit = kMaxAccountContacts;
+    Json contacts = Json::array();
+    for (Json &contact : _records.list({ companyId, "accounts/contacts", accountId }, query).items)
+        contacts.push_back(std::move(contact));
+    return Response::ok(Json { { "contacts", std::move(contacts) } });
+}
+
+void ClientRecords::refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId)
+{
+    requireRecord(_records, scopeOf(companyId, "accounts"), accountId);
+    const std::vector<Json> clients = recordsWhere(
+        _records, scopeOf(companyId, "clients"), "account_id", std::to_string(accountId));
+    if (!clients.empty()) {
+        throw ApiError(422, "account_has_clients",
+            "This account still has " + std::to_string(clients.size())
+                + " client(s). Move them to another account before deleting it.");
+    }
 }
 
 Response ClientRecords::withFigures(std::int64_t companyId, Json client)

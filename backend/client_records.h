@@ -36,6 +36,10 @@ private:
     /// credit left.
     Response withFigures(std::int64_t companyId, Json client);
     Response remove(const Session &session, std::int64_t clientId, bool detachProjects);
+    /// The account's contact people under `contacts`, as the backend answers them.
+    Response accountContacts(std::int64_t companyId, std::int64_t accountId);
+    /// An account is deleted only once no client belongs to it.
+    void refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId);
     /// Refuses a new or changed client whose e-mail another client has, and a discount given
     /// without the right to give it.
     void checkWrite(const Session &session, const Json &body, std::optional<std::int64_t> clientId);

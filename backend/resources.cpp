@@ -318,6 +318,8 @@ Json Resources::decorate(const RecordScope &scope, Json record)
 {
     if (scope.collection == "projects" || scope.collection == "projects/phases")
         record = withDaysInStage(std::move(record));
+    if (scope.collection == "accounts")
+        record["clients_count"] = clientsCountOf(scope.companyId, record);
     if (scope.collection != "projects")
         return record;
     Json stage;
@@ -378,6 +380,14 @@ std::int64_t Resources::countOf(std::int64_t companyId, const char *collection, 
     query.equals.emplace_back("project_id", project.value("id", std::string()));
     query.limit = 1;
     return _records.list({ companyId, collection, std::nullopt }, query).total;
+}
+
+std::int64_t Resources::clientsCountOf(std::int64_t companyId, const Json &account)
+{
+    ListQuery query;
+    query.equals.emplace_back("account_id", account.value("id", std::string()));
+    query.limit = 1;
+    return _records.list({ companyId, "clients", std::nullopt }, query).total;
 }
 
 std::optional<Json> Resources::stageBySlug(std::int64_t companyId, const std::string &slug)

@@ -48,6 +48,8 @@ private:
         std::int64_t companyId, const char *collection, const Json &record, const char *key);
     Json projectTypesOf(std::int64_t companyId, const Json &project);
     std::int64_t countOf(std::int64_t companyId, const char *collection, const Json &project);
+    /// The clients that belong to the account, counted on every read.
+    std::int64_t clientsCountOf(std::int64_t companyId, const Json &account);
     std::optional<Json> stageBySlug(std::int64_t companyId, const std::string &slug);
 
     Database &_db;

@@ -192,6 +192,29 @@ TEST(ClientLifecycle, ALockedClientGetsNothingNewAndDeletingChoosesForItsProject
     EXPECT_EQ(s.backend.get(clientPath(ash), s.ann).status, 404);
 }
 
+TEST(AccountDeletion, AnAccountWithClientsIsKeptUntilTheyMoveAndCountsThemOnEveryRead)
+{
+    SalesShop s;
+    const QString oak
+        = idOf(s.backend.json("POST", u"/accounts"_s, Json { { "name", "Oak" } }, s.ann));
+    const QString ash = idOf(s.backend.json("POST", u"/clients"_s,
+        Json { { "name", "Ash" }, { "account_id", oak.toStdString() } }, s.ann));
+    s.backend.json("POST", u"/clients"_s, Json { { "name", "Bo" } }, s.ann);
+    EXPECT_EQ(s.backend.get(u"/accounts/"_s + oak, s.ann).data()["clients_count"], 1);
+    EXPECT_EQ(s.backend.get(u"/accounts?all=true"_s, s.ann).data()[0]["clients_count"], 1);
+
+    const Reply refused = s.backend.send("DELETE", u"/accounts/"_s + oak, {}, s.ann);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.json["error_code"], "account_has_clients");
+    EXPECT_EQ(s.backend.get(u"/accounts/"_s + oak, s.ann).status, 200);
+    EXPECT_EQ(s.backend.send("DELETE", u"/accounts/"_s + oak, {}, s.bob).status, 404);
+
+    s.backend.json("PUT", u"/clients/"_s + ash, Json { { "account_id", nullptr } }, s.ann);
+    EXPECT_EQ(s.backend.get(u"/accounts/"_s + oak, s.ann).data()["clients_count"], 0);
+    EXPECT_EQ(s.backend.send("DELETE", u"/accounts/"_s + oak, {}, s.ann).status, 200);
+    EXPECT_EQ(s.backend.get(u"/accounts/"_s + oak, s.ann).status, 404);
+}
+
 TEST(AccountGrouping, SuggestsAccountsForClientsSharingABusinessDomain)
 {
     SalesShop s;

@@ -29,9 +29,9 @@ using backendtest::Reply;
 // the same texts and nulls, and reads as the same record.
 namespace {
 
-// The keys the server owns: its id, the company and the stamps.
-const char *const kServerKeys[]
-    = { "id", "company_id", "created_at", "updated_at", "deleted_at", "created_by" };
+// The keys the server owns: its id, the company, the stamps and the counts it makes on reading.
+const char *const kServerKeys[] = { "id", "company_id", "created_at", "updated_at", "deleted_at",
+    "created_by", "clients_count" };
 
 Json withoutServerKeys(Json json)
 {

@@ -75,9 +75,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        withChildren(placeholder(routeids::accounts),
-            { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
-                keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
         keyedPlaceholder(routeids::projectDetail, true),
         placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
@@ -117,7 +114,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::notificationSettings),
         placeholder(routeids::companyNotificationSettings),
         placeholder(routeids::projectTableColumns),
-        placeholder(routeids::accountCreate),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),

@@ -9,6 +9,8 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/departments_discounts_numbering.h"
+#include "l10n/texts/email_look_mail_server_calendar_sync.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -62,6 +64,15 @@ QList<RelatedSetting> relatedSettingsOf(RelatedSettingsScreen screen)
                 [](const AppLocalizations &l10n) { return texts::invoiceSettings(l10n); } },
             { u"picture_as_pdf"_s, locationOf(routeids::quotePdfSettings), true,
                 [](const AppLocalizations &l10n) { return texts::pdfSettings(l10n); } },
+        };
+    case RelatedSettingsScreen::accounts:
+        return {
+            { u"category"_s, locationOf(routeids::accountTypeSettings), true,
+                [](const AppLocalizations &l10n) { return texts::accountTypesSettings(l10n); } },
+            { u"web"_s, locationOf(routeids::clientPortalSettings), true,
+                [](const AppLocalizations &l10n) { return texts::clientPortal(l10n); } },
+            { u"email"_s, locationOf(routeids::emailTemplateSettings), true,
+                [](const AppLocalizations &l10n) { return texts::emailTemplate(l10n); } },
         };
     }
     return {};

@@ -18,7 +18,7 @@ class IconButton;
 }
 
 /// The places that carry a menu of related settings.
-enum class RelatedSettingsScreen { projects, quotes, invoices };
+enum class RelatedSettingsScreen { projects, quotes, invoices, accounts };
 
 /// One settings screen a place links to.
 struct RelatedSetting {

@@ -4,6 +4,7 @@
 #include "core/router/route_kinds.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/crm/accounts/accounts_routes.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
@@ -119,6 +120,8 @@ std::vector<router::Route> crmRoutes(state::Container &container)
     state::Container *scope = &container;
     return {
         keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
+        accountCreateRoute(scope),
+        accountsRoute(scope),
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
         keyedPage(routeids::clientCreate, clientCreatePage(scope), true),
         clientsRoute(scope),

@@ -7,6 +7,7 @@
 #include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,11 +58,17 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     const ui::Theme &theme = ui::theme();
     auto *panel = new QFrame(this);
     panel->setObjectName(u"searchFilterGlass"_s);
-    panel->setStyleSheet(
-        u"#searchFilterGlass { background: %1; border: 1px solid %2;"
-        " border-radius: 16px; }"_s.arg(
-            ui::withAlpha(theme.colors.surfaceContainer, 0.85).name(QColor::HexArgb),
-            theme.colors.outlineVariant.name()));
+    const auto paintGlass = [panel] {
+        const ui::Theme &current = ui::theme();
+        panel->setStyleSheet(
+            u"#searchFilterGlass { background: %1; border: 1px solid %2;"
+            " border-radius: 16px; }"_s.arg(
+                ui::withAlpha(current.colors.surfaceContainer, 0.85).name(QColor::HexArgb),
+                current.colors.outlineVariant.name()));
+    };
+    paintGlass();
+    connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, panel, paintGlass);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 8, 16, 0);
     outer->addWidget(panel);

@@ -2,6 +2,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "prefs/preferences.h"
 #include "ui/icon_button.h"
@@ -109,7 +110,7 @@ void InfoBanner::build()
         QFont font = t.font(t.text.titleSmall);
         font.setWeight(QFont::DemiBold);
         title->setFont(font);
-        title->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurface.name()));
+        keepTextColor(title, [] { return ui::theme().colors.onSurface; });
         text->addWidget(title);
     }
     auto *message = new QLabel(_options.message);
@@ -117,7 +118,7 @@ void InfoBanner::build()
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setFont(t.font(t.text.bodySmall));
-    message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
+    keepMutedText(message);
     text->addWidget(message);
     row->addLayout(text, 1);
 

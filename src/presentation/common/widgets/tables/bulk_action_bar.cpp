@@ -28,9 +28,11 @@ public:
         setTextFormat(Qt::PlainText);
         setFont(theme.font(theme.text.labelLarge.withWeight(600)));
         setContentsMargins(12, 6, 12, 6);
-        setTextColor(this,
-            theme.colors.onPrimaryContainer.isValid() ? theme.colors.onPrimaryContainer
-                                                      : theme.colors.onPrimary);
+        keepTextColor(this, [] {
+            const ui::Theme &current = ui::theme();
+            return current.colors.onPrimaryContainer.isValid() ? current.colors.onPrimaryContainer
+                                                               : current.colors.onPrimary;
+        });
     }
 
 protected:

@@ -8,6 +8,7 @@
 #include "data/datasources/projects/project_types_datasource_provider.h"
 #include "data/datasources/projects/projects_datasource_provider.h"
 #include "data/datasources/quotes/quotes_datasource_provider.h"
+#include "data/models/clients/account_type_item.h"
 #include "data/models/projects/project_pending_warning.h"
 #include "data/models/projects/stage_update_result.h"
 
@@ -245,6 +246,11 @@ public:
     QCoro::Task<void> deleteAccount(QString id) override
     {
         co_await _script.written<bool>("deleteAccount", id, u"/accounts/"_qs + id);
+    }
+    QCoro::Task<QList<AccountTypeItem>> getAccountTypes() override
+    {
+        const QString detail;
+        co_return co_await _script.reply<QList<AccountTypeItem>>("getAccountTypes", detail);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/features/crm/accounts/account_form_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
@@ -76,6 +77,14 @@ AccountEditWrapper::AccountEditWrapper(
     state::Scope &scope, const QString &id, router::RouteState route, QWidget *parent)
     : EditWrapperPage(
         texts::editAccount, ErrorSlot::title, kAccountIconSize, std::move(route), parent)
+    , _scope(scope)
+    , _id(id)
 {
     watchRecord(scope, accountDetailProvider(id));
+}
+
+QWidget *AccountEditWrapper::buildForm()
+{
+    const auto loaded = _scope.read(accountDetailProvider(_id));
+    return new AccountFormScreen(_scope, { .account = loaded.valueOrNull() }, this);
 }

@@ -60,4 +60,11 @@ class AccountEditWrapper : public EditWrapperPage {
 public:
     AccountEditWrapper(state::Scope &scope, const QString &id, router::RouteState route,
         QWidget *parent = nullptr);
+
+protected:
+    QWidget *buildForm() override;
+
+private:
+    state::Scope &_scope;
+    QString _id;
 };

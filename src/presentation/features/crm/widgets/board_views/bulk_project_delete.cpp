@@ -8,6 +8,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/projects_board_views.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 
@@ -34,16 +35,38 @@ std::optional<KanbanColumns> serverGrouping(state::Container &container)
 
 } // namespace
 
-BulkDeleteMessage bulkDeleteMessage(const BulkDeleteResult &result, const AppLocalizations &l10n)
+BulkDeleteMessage bulkDeleteOutcome(
+    const BulkDeleteResult &result, const QString &success, const QString &fallback)
 {
     if (result.fail == 0)
-        return { BulkDeleteMessageKind::success, texts::projectDeleted(l10n) };
+        return { BulkDeleteMessageKind::success, success };
     if (result.ok > 0)
         return { BulkDeleteMessageKind::warning,
             u"%1 ✓  •  %2 ✕"_s.arg(result.ok).arg(result.fail) };
     if (result.lastError)
         return { BulkDeleteMessageKind::error, friendlyErrorMessage(result.lastError) };
-    return { BulkDeleteMessageKind::error, texts::failedToDeleteProjects(l10n) };
+    return { BulkDeleteMessageKind::error, fallback };
+}
+
+void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message)
+{
+    switch (message.kind) {
+    case BulkDeleteMessageKind::success:
+        SnackBarHelper::showSuccess(context, message.text);
+        return;
+    case BulkDeleteMessageKind::warning:
+        SnackBarHelper::showWarning(context, message.text);
+        return;
+    case BulkDeleteMessageKind::error:
+        SnackBarHelper::showError(context, message.text);
+        return;
+    }
+}
+
+BulkDeleteMessage bulkDeleteMessage(const BulkDeleteResult &result, const AppLocalizations &l10n)
+{
+    return bulkDeleteOutcome(
+        result, texts::projectDeleted(l10n), texts::failedToDeleteProjects(l10n));
 }
 
 QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Container &container,

@@ -27,6 +27,15 @@ struct BulkDeleteMessage {
     bool operator==(const BulkDeleteMessage &) const = default;
 };
 
+/// The outcome of a bulk delete in the deleted records' own words: `success` without failures
+/// (a cancelled run too), "<ok> ✓  •  <fail> ✕" when some failed and some went, else the last
+/// failure's message or `fallback`.
+BulkDeleteMessage bulkDeleteOutcome(
+    const BulkDeleteResult &result, const QString &success, const QString &fallback);
+
+/// Shows the message on the snack bar of its kind.
+void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message);
+
 /// "Project deleted!" without failures (a cancelled run too), "<ok> ✓  •  <fail> ✕" when some
 /// failed, else the last failure's message.
 BulkDeleteMessage bulkDeleteMessage(const BulkDeleteResult &result, const AppLocalizations &l10n);

@@ -57,6 +57,11 @@ ProjectSearchDropdown::~ProjectSearchDropdown()
     closeList();
 }
 
+ProjectSearchResultsLayer *ProjectSearchDropdown::resultsLayer() const
+{
+    return _layer;
+}
+
 void ProjectSearchDropdown::onSearchChanged(const QString &text)
 {
     _debounce->stop();

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const QList<Project> &results() const { return _results; }
     [[nodiscard]] bool isSearching() const { return _searching; }
     /// The floating list while it is open, else null.
-    [[nodiscard]] ProjectSearchResultsLayer *resultsLayer() const { return _layer; }
+    [[nodiscard]] ProjectSearchResultsLayer *resultsLayer() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,7 +8,6 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
@@ -299,16 +298,5 @@ QCoro::Task<> ProjectsBoardViews::handleBulkAction(QString key)
 
 void ProjectsBoardViews::showBulkDeleteOutcome(const BulkDeleteResult &result)
 {
-    const BulkDeleteMessage message = bulkDeleteMessage(result, pageTexts(this));
-    switch (message.kind) {
-    case BulkDeleteMessageKind::success:
-        SnackBarHelper::showSuccess(this, message.text);
-        break;
-    case BulkDeleteMessageKind::warning:
-        SnackBarHelper::showWarning(this, message.text);
-        break;
-    case BulkDeleteMessageKind::error:
-        SnackBarHelper::showError(this, message.text);
-        break;
-    }
+    showBulkDeleteMessage(this, bulkDeleteMessage(result, pageTexts(this)));
 }

@@ -39,6 +39,43 @@ QVBoxLayout *contactColumn(QWidget *holder)
     return layout;
 }
 
+/// Creates the client's contact, or updates the one of `contactId`.
+QCoro::Task<> sendClientContact(
+    state::Scope &scope, QString clientId, QString contactId, ContactFields fields)
+{
+    const auto notifier = scope.notifier(clientContactsCrudProvider(clientId));
+    if (contactId.isEmpty()) {
+        auto creating = notifier->createContact(std::move(fields));
+        co_await std::move(creating);
+    } else {
+        auto updating = notifier->updateContact(contactId, std::move(fields));
+        co_await std::move(updating);
+    }
+}
+
+/// Creates the account's contact, or updates the one of `contactId`.
+QCoro::Task<> sendAccountContact(
+    state::Scope &scope, QString accountId, QString contactId, ContactFields fields)
+{
+    const auto notifier = scope.notifier(accountContactsProvider(accountId));
+    AccountContactFields sent { .firstName = fields.firstName,
+        .lastName = fields.lastName,
+        .title = fields.title,
+        .email = fields.email,
+        .phone = fields.phone,
+        .cell = fields.cell,
+        .receiveQuotes = fields.receiveQuotes,
+        .receiveInvoices = fields.receiveInvoices,
+        .notes = fields.notes };
+    if (contactId.isEmpty()) {
+        auto creating = notifier->createContact(std::move(sent));
+        co_await std::move(creating);
+    } else {
+        auto updating = notifier->updateContact(contactId, std::move(sent));
+        co_await std::move(updating);
+    }
+}
+
 int contactDialogWidth(int windowWidth)
 {
     return windowWidth >= kTwoColumnContactWindow ? 780 : 400;
@@ -62,13 +99,15 @@ ContactFields contactFieldsFrom(
     };
 }
 
-ClientContactFormDialog::ClientContactFormDialog(state::Scope &scope, QString clientId,
-    std::optional<Contact> contact, std::function<void()> onSaved, QWidget *parent)
+ClientContactFormDialog::ClientContactFormDialog(state::Scope &scope, QString ownerId,
+    std::optional<Contact> contact, std::function<void()> onSaved, QWidget *parent,
+    ContactOwner owner)
     : ClientRecordDialog(
         contact ? texts::editContact(pageTexts(parent)) : texts::addContact(pageTexts(parent)),
         contactDialogWidth, parent)
     , _scope(scope)
-    , _clientId(std::move(clientId))
+    , _ownerId(std::move(ownerId))
+    , _owner(owner)
     , _contact(std::move(contact))
     , _onSaved(std::move(onSaved))
 {
@@ -80,10 +119,11 @@ ClientContactFormDialog::ClientContactFormDialog(state::Scope &scope, QString cl
 ClientContactFormDialog::~ClientContactFormDialog() = default;
 
 ClientContactFormDialog *ClientContactFormDialog::open(QWidget *context, state::Scope &scope,
-    QString clientId, std::optional<Contact> contact, std::function<void()> onSaved)
+    QString ownerId, std::optional<Contact> contact, std::function<void()> onSaved,
+    ContactOwner owner)
 {
-    auto *dialog = new ClientContactFormDialog(
-        scope, std::move(clientId), std::move(contact), std::move(onSaved), context->window());
+    auto *dialog = new ClientContactFormDialog(scope, std::move(ownerId), std::move(contact),
+        std::move(onSaved), context->window(), owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ui::Dialog::open();
     dialog->_firstName->setFocus();
@@ -191,17 +231,17 @@ QCoro::Task<> ClientContactFormDialog::send(ContactFields fields)
 {
     QPointer<ClientContactFormDialog> self(this);
     const AppLocalizations l10n = pageTexts(parentWidget());
-    const auto notifier = _scope.notifier(clientContactsCrudProvider(_clientId));
     const std::function<void()> onSaved = _onSaved;
     const bool adding = !_contact;
+    const QString contactId = _contact ? _contact->id : QString();
     std::exception_ptr failure;
     try {
-        if (adding) {
-            auto creating = notifier->createContact(std::move(fields));
-            co_await std::move(creating);
+        if (_owner == ContactOwner::account) {
+            auto sending = sendAccountContact(_scope, _ownerId, contactId, fields);
+            co_await std::move(sending);
         } else {
-            auto updating = notifier->updateContact(_contact->id, std::move(fields));
-            co_await std::move(updating);
+            auto sending = sendClientContact(_scope, _ownerId, contactId, fields);
+            co_await std::move(sending);
         }
     } catch (...) {
         failure = std::current_exception();

@@ -37,18 +37,22 @@ struct ContactFormTexts {
 [[nodiscard]] ContactFields contactFieldsFrom(
     const ContactFormTexts &texts, bool receiveQuotes, bool receiveInvoices);
 
-/// Adds a contact person to a client, or changes one; `onSaved` runs after a successful save,
-/// before the confirmation and the closing.
+/// Whose contact people a contact form edits.
+enum class ContactOwner { client, account };
+
+/// Adds a contact person to a client or a business account, or changes one; `onSaved` runs
+/// after a successful save, before the confirmation and the closing.
 class ClientContactFormDialog : public ClientRecordDialog {
     Q_OBJECT
 public:
-    ClientContactFormDialog(state::Scope &scope, QString clientId, std::optional<Contact> contact,
-        std::function<void()> onSaved, QWidget *parent);
+    ClientContactFormDialog(state::Scope &scope, QString ownerId, std::optional<Contact> contact,
+        std::function<void()> onSaved, QWidget *parent, ContactOwner owner = ContactOwner::client);
     ~ClientContactFormDialog() override;
 
     /// Opens the dialog over `context`'s window; it deletes itself once closed.
-    static ClientContactFormDialog *open(QWidget *context, state::Scope &scope, QString clientId,
-        std::optional<Contact> contact, std::function<void()> onSaved);
+    static ClientContactFormDialog *open(QWidget *context, state::Scope &scope, QString ownerId,
+        std::optional<Contact> contact, std::function<void()> onSaved,
+        ContactOwner owner = ContactOwner::client);
 
 private:
     QWidget *buildForm(bool wide);
@@ -57,7 +61,8 @@ private:
     [[nodiscard]] bool validate();
 
     state::Scope &_scope;
-    QString _clientId;
+    QString _ownerId;
+    ContactOwner _owner;
     std::optional<Contact> _contact;
     std::function<void()> _onSaved;
     AppFormField *_firstName = nullptr;

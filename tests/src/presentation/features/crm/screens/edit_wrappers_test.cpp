@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
             u"Edit Client"_s, "errorStateTitle", 64, "clientFormScreen" },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
-            u"Edit Account"_s, "errorStateTitle", 48 }),
+            u"Edit Account"_s, "errorStateTitle", 48, "accountFormScreen" }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });
 
 class EditWrapperRenders : public EditWrappers { };

@@ -1,0 +1,392 @@
+#include "presentation/features/crm/accounts/account_detail_screen.h"
+
+#include "core/errors/failure_log.h"
+#include "core/navigation/pop_or_go.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "data/models/clients/entity_prefill_data.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/crm/accounts/account_badges.h"
+#include "presentation/features/crm/accounts/account_contacts_section.h"
+#include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/accounts/account_linked_clients.h"
+#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAccountPageLoader = 40;
+
+QWidget *accountCard(const QString &title, QWidget *child, QWidget *trailing = nullptr)
+{
+    return new SectionCard({ .child = child, .title = title, .trailing = trailing });
+}
+
+QVBoxLayout *accountCardColumn(QWidget *holder)
+{
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
+bool accountHas(const std::optional<QString> &text)
+{
+    return text && !text->trimmed().isEmpty();
+}
+
+QStringList addressLines(const Account &account)
+{
+    QStringList lines;
+    const auto add = [&lines](const std::optional<QString> &part) {
+        if (accountHas(part))
+            lines.append(*part);
+    };
+    add(account.address);
+    add(account.addressLine2);
+    QStringList place;
+    for (const std::optional<QString> &part : { account.city, account.state })
+        if (accountHas(part))
+            place.append(*part);
+    if (!place.isEmpty())
+        lines.append(place.join(u", "_s));
+    add(account.zipCode);
+    add(account.country);
+    return lines;
+}
+
+} // namespace
+
+AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _accountId(std::move(accountId))
+{
+    setObjectName(u"accountDetailScreen"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 8, 8, 8);
+    _title = new QLabel(texts::accountDetails(l10n));
+    _title->setObjectName(u"accountDetailTitle"_s);
+    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    bar->addWidget(_title, 1);
+    auto *menu = new ui::IconButton(u"more_vert"_s);
+    menu->setObjectName(u"accountDetailMenu"_s);
+    menu->setToolTip(texts::actions(l10n));
+    connect(menu, &ui::IconButton::clicked, this,
+        [this, menu] { openMenu(menu->mapToGlobal(QPoint(0, menu->height()))); });
+    _menu = menu;
+    bar->addWidget(menu);
+    layout->addLayout(bar);
+
+    _stack = new QStackedLayout;
+    _loader = new AppLoader(kAccountPageLoader);
+    _error = new ErrorState({});
+    _error->setObjectName(u"accountDetailError"_s);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    _content = new QWidget;
+    _contentLayout = new QVBoxLayout(_content);
+    _contentLayout->setContentsMargins(0, 0, 0, 0);
+    _contentLayout->setSpacing(16);
+    column->addWidget(_content);
+    auto *files = new QWidget;
+    files->setObjectName(u"accountFilesSlot"_s);
+    _filesSlot = new QVBoxLayout(files);
+    _filesSlot->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(files);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"accountDetailScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    for (QWidget *shown : QList<QWidget *> { _loader, _error, scroll })
+        _stack->addWidget(shown);
+    layout->addLayout(_stack, 1);
+
+    _account = state::watch(
+        scope, accountDetailProvider(_accountId), this, [this](const auto &) { render(); });
+    render();
+}
+
+void AccountDetailScreen::render()
+{
+    const auto account = _scope.read(accountDetailProvider(_accountId));
+    _menu->setVisible(account.hasValue());
+    if (account.hasValue()) {
+        showContent(account.value());
+        _stack->setCurrentIndex(2);
+        return;
+    }
+    if (account.hasError() && !account.isLoading()) {
+        _error->setOptions({ .message = describeFailure(account.error()),
+            .onRetry = [this] { _scope.invalidate(accountDetailProvider(_accountId)); } });
+        _stack->setCurrentWidget(_error);
+        return;
+    }
+    _stack->setCurrentWidget(_loader);
+}
+
+void AccountDetailScreen::showContent(const Account &account)
+{
+    _shown = account;
+    _title->setText(account.name);
+    while (QLayoutItem *item = _contentLayout->takeAt(0)) {
+        item->widget()->deleteLater();
+        delete item;
+    }
+    _contentLayout->addWidget(headerCard(account));
+    if (accountHas(account.email) || accountHas(account.phone) || accountHas(account.fax))
+        _contentLayout->addWidget(contactCard(account));
+    if (accountHas(account.address) || accountHas(account.city))
+        _contentLayout->addWidget(addressCard(account));
+    _contentLayout->addWidget(notesCard(account));
+    _contentLayout->addWidget(additionalInfoCard(account));
+    _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
+    _contentLayout->addWidget(
+        new AccountLinkedClients(_scope, account, [this] { createClient(false); }));
+}
+
+QWidget *AccountDetailScreen::headerCard(const Account &account)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->addWidget(
+        UserAvatar::large(account.avatarUrl.value_or(QString()), account.name), 0, Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    auto *name = new QLabel(account.name);
+    name->setObjectName(u"accountDetailName"_s);
+    name->setTextFormat(Qt::PlainText);
+    name->setFont(ui::theme().font(ui::theme().text.titleLarge.withWeight(700)));
+    column->addWidget(name);
+    auto *chips = new QHBoxLayout;
+    if (account.type)
+        chips->addWidget(accountTypeBadge(l10n, *account.type));
+    chips->addWidget(accountStatusBadge(l10n, account.status.value_or(QString())));
+    chips->addStretch(1);
+    column->addLayout(chips);
+    if (accountHas(account.taxId))
+        column->addWidget(new InfoRow(
+            { .label = texts::taxId(l10n), .value = *account.taxId, .icon = u"badge"_s }));
+    if (accountHas(account.website)) {
+        const QString website = *account.website;
+        auto *site = new InfoRow(
+            { .label = u"Website"_s, .value = website, .icon = u"language"_s, .onTap = [website] {
+                 if (const std::optional<QUrl> url = accountWebsiteUrl(website))
+                     QDesktopServices::openUrl(*url);
+             } });
+        site->setObjectName(u"accountDetailWebsite"_s);
+        column->addWidget(site);
+    }
+    row->addLayout(column, 1);
+    return accountCard({}, holder);
+}
+
+QWidget *AccountDetailScreen::contactCard(const Account &account)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *column = accountCardColumn(holder);
+    const auto add = [&](const QString &label, const std::optional<QString> &value,
+                         const QString &icon, const QString &scheme) {
+        if (!accountHas(value))
+            return;
+        InfoRowOptions options { .label = label, .value = *value, .icon = icon, .copyable = true };
+        if (!scheme.isEmpty()) {
+            const QUrl url(scheme + value->trimmed());
+            options.onTap = [url] { QDesktopServices::openUrl(url); };
+        }
+        column->addWidget(new InfoRow(std::move(options)));
+    };
+    add(u"Email"_s, account.email, u"email"_s, u"mailto:"_s);
+    add(texts::phone(l10n), account.phone, u"phone"_s, u"tel:"_s);
+    add(u"Fax"_s, account.fax, u"fax"_s, {});
+    return accountCard(texts::contact(l10n), holder);
+}
+
+QWidget *AccountDetailScreen::addressCard(const Account &account)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *column = accountCardColumn(holder);
+    const QStringList lines = addressLines(account);
+    for (const QString &line : lines) {
+        auto *label = new QLabel(line);
+        label->setTextFormat(Qt::PlainText);
+        column->addWidget(label);
+    }
+    auto *copy = new ui::IconButton(u"content_copy"_s);
+    copy->setObjectName(u"accountCopyAddress"_s);
+    copy->setToolTip(texts::copy(l10n));
+    connect(copy, &ui::IconButton::clicked, this, [this, lines] {
+        QApplication::clipboard()->setText(lines.join(u", "_s));
+        SnackBarHelper::showSuccess(this, texts::copiedToClipboard(pageTexts(this)));
+    });
+    return accountCard(texts::address(l10n), holder, copy);
+}
+
+QWidget *AccountDetailScreen::notesCard(const Account &account)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString notes = account.notes.value_or(QString()).trimmed();
+    auto *label = new QLabel(notes.isEmpty() ? texts::addNotes(l10n) : notes);
+    label->setObjectName(u"accountDetailNotes"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (notes.isEmpty())
+        keepMutedText(label);
+    return accountCard(texts::notes(l10n), label);
+}
+
+QWidget *AccountDetailScreen::additionalInfoCard(const Account &account)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *holder = new QWidget;
+    QVBoxLayout *column = accountCardColumn(holder);
+    const auto add = [column](const QString &label, const QString &value, const QString &icon) {
+        column->addWidget(new InfoRow({ .label = label, .value = value, .icon = icon }));
+    };
+    if (account.discountPercentage && *account.discountPercentage > 0)
+        add(texts::defaultDiscountPercent(l10n), accountDiscountText(*account.discountPercentage),
+            u"percent"_s);
+    if (accountHas(account.paymentTerms))
+        add(texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s);
+    if (account.taxExempt)
+        add(texts::defaultTaxRate(l10n), texts::taxExempt(l10n), u"receipt_long"_s);
+    add(texts::linkedClients(l10n), QString::number(account.clientsCount), u"people"_s);
+    if (account.createdAt)
+        add(texts::createdAt(l10n), accountDateText(*account.createdAt), u"event"_s);
+    if (account.updatedAt)
+        add(texts::updatedAt(l10n), accountDateText(*account.updatedAt), u"update"_s);
+    return accountCard(texts::additionalInfo(l10n), holder);
+}
+
+void AccountDetailScreen::openMenu(const QPoint &globalPosition)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"accountDetailActions"_s);
+    menu.addItem(u"person_add"_s, texts::createClientFromThis(l10n), u"create_client"_s);
+    menu.addSeparator();
+    menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    menu.addDestructiveItem(u"delete_outline"_s, texts::delete_(l10n), u"delete"_s);
+    const QPointer<AccountDetailScreen> alive(this);
+    const std::optional<QVariant> chosen = menu.choose(globalPosition);
+    if (!alive || !chosen)
+        return;
+    const QString value = chosen->toString();
+    if (value == u"edit"_s)
+        editAccount();
+    else if (value == u"create_client"_s)
+        createClient(true);
+    else if (value == u"delete"_s)
+        deleteAccount();
+}
+
+void AccountDetailScreen::editAccount()
+{
+    const QPointer<router::Router> router = routerOf(this);
+    if (!router)
+        return;
+    QPointer self(this);
+    const QString location = locationOf(routeids::accountEdit, { { u"id", _accountId } });
+    runForOwner(this, [self, router, location]() -> QCoro::Task<> {
+        auto pushed = router->push(location);
+        const QVariant saved = co_await std::move(pushed);
+        if (self && saved.toBool())
+            self->_scope.invalidate(accountDetailProvider(self->_accountId));
+    });
+}
+
+void AccountDetailScreen::createClient(bool prefilled)
+{
+    const QPointer<router::Router> router = routerOf(this);
+    if (!router || !_shown)
+        return;
+    QUrlQuery query;
+    query.addQueryItem(u"accountId"_s, QString::fromUtf8(QUrl::toPercentEncoding(_shown->id)));
+    query.addQueryItem(u"accountName"_s, QString::fromUtf8(QUrl::toPercentEncoding(_shown->name)));
+    const QString location = locationOf(routeids::clientCreate) + u"?"_s + query.toString();
+    const QVariant extra
+        = prefilled ? QVariant::fromValue(EntityPrefillData::fromAccount(*_shown)) : QVariant();
+    QPointer self(this);
+    runForOwner(this, [self, router, location, extra, prefilled]() -> QCoro::Task<> {
+        auto pushed = router->push(location, extra);
+        const QVariant saved = co_await std::move(pushed);
+        if (!self || prefilled || !saved.toBool())
+            co_return;
+        self->_scope.invalidate(accountDetailProvider(self->_accountId));
+    });
+}
+
+void AccountDetailScreen::deleteAccount()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QPointer<AccountDetailScreen> self(this);
+    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
+        this, texts::deleteAccount(l10n), texts::confirmDeleteAccount(l10n));
+    if (confirmed != true || !self)
+        return;
+    const auto accounts = _scope.notifier(accountsProvider);
+    runForOwner(this, [self, accounts, id = _accountId]() -> QCoro::Task<> {
+        const bool deleted = co_await accounts->deleteAccount(id);
+        if (!self)
+            co_return;
+        const AppLocalizations shown = pageTexts(self);
+        if (!deleted) {
+            SnackBarHelper::showError(self, texts::errorGeneric(shown));
+            co_return;
+        }
+        SnackBarHelper::showSuccess(self->window(), texts::accountDeletedSuccess(shown));
+        popOrGo(self, locationOf(routeids::accounts), true);
+    });
+}

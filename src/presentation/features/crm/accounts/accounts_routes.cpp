@@ -1,0 +1,39 @@
+#include "presentation/features/crm/accounts/accounts_routes.h"
+
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/crm/accounts/account_detail_screen.h"
+#include "presentation/features/crm/accounts/account_form_screen.h"
+#include "presentation/features/crm/accounts/accounts_list_screen.h"
+
+using namespace Qt::StringLiterals;
+
+router::Route accountsRoute(state::Container *scope)
+{
+    router::Route detail = routes::keyedPage(pathBelow(routeids::accounts, routeids::accountDetail),
+        routeids::accountDetail.name.toString(), [scope](const router::RouteState &state) {
+            return new AccountDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+        });
+    const QString groupingName = routeids::accountGroupContacts.name.toString();
+    router::Route grouping
+        = routes::page(pathBelow(routeids::accounts, routeids::accountGroupContacts), groupingName,
+            [groupingName](const router::RouteState &state) {
+                return new PlaceholderPage(groupingName, state);
+            });
+    return routes::withChildren(
+        routes::page(routeids::accounts,
+            [scope](const router::RouteState &) { return new AccountsListScreen(*scope); }),
+        { std::move(detail), std::move(grouping) });
+}
+
+router::Route accountCreateRoute(state::Container *scope)
+{
+    return routes::keyedPage(routeids::accountCreate, [scope](const router::RouteState &state) {
+        AccountFormScreen::Args args;
+        if (state.extra.canConvert<EntityPrefillData>())
+            args.prefill = state.extra.value<EntityPrefillData>();
+        return new AccountFormScreen(*scope, std::move(args));
+    });
+}

@@ -1,0 +1,171 @@
+#include "core/network/api_client.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/crm/accounts/account_detail_screen.h"
+#include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "http/response.h"
+#include "support/when_shown.h"
+#include "ui/popup_menu.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace accountdetailtest {
+
+using authtest::Json;
+
+struct DiscountCase {
+    const char *name;
+    double percentage;
+    QString text;
+};
+
+class AccountDiscountText : public testing::TestWithParam<DiscountCase> { };
+
+TEST_P(AccountDiscountText, WholeWithoutDecimalsElseOne)
+{
+    EXPECT_EQ(accountDiscountText(GetParam().percentage), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountDiscountText,
+    testing::Values(DiscountCase { "whole", 5, u"5%"_s }, DiscountCase { "half", 7.5, u"7.5%"_s },
+        DiscountCase { "twoDecimals", 12.34, u"12.3%"_s },
+        DiscountCase { "hundred", 100, u"100%"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct WebsiteCase {
+    const char *name;
+    QString website;
+    std::optional<QString> opened;
+};
+
+class AccountWebsite : public testing::TestWithParam<WebsiteCase> { };
+
+TEST_P(AccountWebsite, OpensOnlyTheWeb)
+{
+    const std::optional<QUrl> url = accountWebsiteUrl(GetParam().website);
+    EXPECT_EQ(url ? std::optional(url->toString()) : std::nullopt, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountWebsite,
+    testing::Values(WebsiteCase { "bareName", u" oak.io "_s, u"https://oak.io"_s },
+        WebsiteCase { "http", u"http://oak.io/about"_s, u"http://oak.io/about"_s },
+        WebsiteCase { "httpsCapitals", u"HTTPS://oak.io"_s, u"https://oak.io"_s },
+        WebsiteCase { "script", u"javascript:alert(1)"_s, std::nullopt },
+        WebsiteCase { "localFile", u"file:///etc/passwd"_s, std::nullopt },
+        WebsiteCase { "mail", u"mailto:office@oak.io"_s, std::nullopt },
+        WebsiteCase { "otherScheme", u"ftp://oak.io"_s, std::nullopt },
+        WebsiteCase { "empty", u"  "_s, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+/// The account's page against the backend stand-in, signed in as the owner of a company.
+class AccountPage : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+    }
+
+    QString post(const QString &path, const Json &body)
+    {
+        const Json data
+            = testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+                  .data["data"];
+        return QString::fromStdString(data["id"].dump()).remove(u'"');
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    QStringList visibleTexts(const char *name) const
+    {
+        QStringList texts;
+        for (auto *label : window->findChildren<QLabel *>(QString::fromLatin1(name)))
+            if (label->isVisible())
+                texts.append(label->text());
+        return texts;
+    }
+
+    static void chooseFromMenu(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+};
+
+TEST_F(AccountPage, ShowsTheAccountWithItsClientsAndAddsAContact)
+{
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "email", "office@oak.io" }, { "city", "Porto" },
+            { "discount_percentage", 7.5 }, { "payment_terms", "NET 30" } });
+    post(u"/clients"_s,
+        Json { { "name", "Ash" }, { "account_id", oak.toStdString() }, { "is_active", false },
+            { "deactivation_reason", "Moved away" } });
+    open(u"/accounts/detail/"_s + oak);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return visibleTexts("accountDetailName") == QStringList { u"Oak Homes"_s }; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return visibleTexts("accountClientName") == QStringList { u"Ash"_s }; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !visibleTexts("accountNoContacts").isEmpty(); }));
+    EXPECT_NE(find<QWidget>("accountFilesSlot"), nullptr);
+    render(u"account-page"_s);
+
+    bool typed = false;
+    testsupport::whenShown<ClientContactFormDialog>([&typed](ClientContactFormDialog *dialog) {
+        QLineEdit *first = dialog->findChild<ui::TextField *>(u"contactFirstName"_s)->lineEdit();
+        QTest::keyClicks(first, u"Bea"_s);
+        QTest::keyClicks(
+            dialog->findChild<ui::TextField *>(u"contactJobTitle"_s)->lineEdit(), u"Buyer"_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"recordDialogSave"_s), Qt::LeftButton);
+        typed = true;
+    });
+    QTest::mouseClick(find<QAbstractButton>("accountAddContact"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return typed; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return visibleTexts("accountContactName") == QStringList { u"Bea"_s }; }));
+    EXPECT_EQ(visibleTexts("accountContactTitle"), QStringList { u"Buyer"_s });
+    const Json contacts = get(u"/accounts/"_s + oak + u"/contacts"_s)["contacts"];
+    ASSERT_EQ(contacts.size(), 1u) << contacts.dump();
+    EXPECT_EQ(contacts[0]["first_name"], "Bea");
+    EXPECT_EQ(contacts[0]["receive_quotes"], true);
+    EXPECT_FALSE(contacts[0].contains("email"));
+}
+
+TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
+{
+    const QString oak = post(u"/accounts"_s, Json { { "name", "Oak Homes" } });
+    post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    open(u"/accounts/detail/"_s + oak);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !visibleTexts("accountDetailName").isEmpty(); }));
+
+    chooseFromMenu(u"delete"_s);
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("accountDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Error"_s; }))
+        << notice().toStdString();
+    EXPECT_EQ(location(), u"/accounts/detail/"_s + oak);
+    EXPECT_EQ(get(u"/accounts/"_s + oak)["name"], "Oak Homes");
+}
+
+} // namespace accountdetailtest
