@@ -35,6 +35,7 @@
 #include "backend/peer_reviews.h"
 #include "backend/project_estimates.h"
 #include "backend/project_records.h"
+#include "backend/owner_files.h"
 #include "backend/project_uploads.h"
 #include "backend/punch_list.h"
 #include "backend/quotes.h"
@@ -137,6 +138,7 @@ private:
     Sending _sending;
     PunchList _punchList;
     ProjectUploads _projectUploads;
+    OwnerFiles _ownerFiles;
     ProjectEstimates _projectEstimates;
     StageRequirements _stageRequirements;
     ClientReviews _clientReviews;
