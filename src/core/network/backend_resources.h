@@ -23,6 +23,8 @@ inline const QString projectTypes = QStringLiteral("project-types");
 inline const QString company = QStringLiteral("company");
 inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
+// Stored files and folders of every owner.
+inline const QString files = QStringLiteral("files");
 
 } // namespace backendresource
 

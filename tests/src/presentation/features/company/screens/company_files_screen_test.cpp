@@ -13,7 +13,7 @@
 #include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/widgets/files/company_file_actions.h"
 #include "presentation/features/company/widgets/files/company_file_picker_provider.h"
-#include "presentation/features/company/widgets/files/image_preview_screen.h"
+#include "presentation/common/files/image_preview_screen.h"
 
 #include "support/render_folder.h"
 #include "support/wait.h"
