@@ -124,13 +124,13 @@ void FileBrowserActions::showFileOptions(const ProjectFile &file)
         entries.append({ u"fileOptionMove"_s, u"drive_file_move"_s, texts::moveToFolder(l10n), {},
             [this, file] { moveFile(file); } });
     if (showsPortal()) {
-        entries.append({ u"fileOptionPortal"_s,
-            file.clientVisible ? u"visibility_off"_s : u"visibility"_s,
-            file.clientVisible ? texts::hideFromClientPortal(l10n)
-                               : texts::showInClientPortal(l10n),
-            file.clientVisible ? texts::clientCanSeeThisFile(l10n)
-                               : texts::onlyYourTeamCanSeeThisFile(l10n),
-            [this, file] { setFileClientVisibility(file, !file.clientVisible); } });
+        entries.append(
+            { u"fileOptionPortal"_s, file.clientVisible ? u"visibility_off"_s : u"visibility"_s,
+                file.clientVisible ? texts::hideFromClientPortal(l10n)
+                                   : texts::showInClientPortal(l10n),
+                file.clientVisible ? texts::clientCanSeeThisFile(l10n)
+                                   : texts::onlyYourTeamCanSeeThisFile(l10n),
+                [this, file] { setFileClientVisibility(file, !file.clientVisible); } });
     }
     entries.append({ u"fileOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
         [this, file] { deleteFile(file); } });
@@ -149,12 +149,12 @@ void FileBrowserActions::showFolderOptions(const ProjectFolder &folder)
             [this, folder] { moveFolder(folder); } },
     };
     if (showsPortal()) {
-        entries.append({ u"folderOptionPortal"_s,
-            folder.clientVisible ? u"visibility_off"_s : u"visibility"_s,
-            folder.clientVisible ? texts::hideFromClientPortal(l10n)
-                                 : texts::showInClientPortal(l10n),
-            texts::appliesToEverythingInTheFolder(l10n),
-            [this, folder] { setFolderClientVisibility(folder, !folder.clientVisible); } });
+        entries.append(
+            { u"folderOptionPortal"_s, folder.clientVisible ? u"visibility_off"_s : u"visibility"_s,
+                folder.clientVisible ? texts::hideFromClientPortal(l10n)
+                                     : texts::showInClientPortal(l10n),
+                texts::appliesToEverythingInTheFolder(l10n),
+                [this, folder] { setFolderClientVisibility(folder, !folder.clientVisible); } });
     }
     entries.append({ u"folderOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
         [this, folder] { deleteFolder(folder); } });
@@ -176,9 +176,10 @@ void FileBrowserActions::createFolder()
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
     const std::optional<QString> parent = _section->path().currentFolderId;
-    send([repository, owner, name = *name, parent]() -> QCoro::Task<> {
-        co_await repository->createProjectFolder(owner, name, parent);
-    },
+    send(
+        [repository, owner, name = *name, parent]() -> QCoro::Task<> {
+            co_await repository->createProjectFolder(owner, name, parent);
+        },
         texts::folderCreated(l10n));
 }
 
@@ -242,9 +243,8 @@ void FileBrowserActions::moveFile(const ProjectFile &file)
     const ProjectFileUpdate update {
         .fileId = file.id, .folderId = folderOfChoice(*choice), .setFolderId = true
     };
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, update);
-    },
+    send([repository, owner,
+             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
         texts::fileMoved(l10n));
 }
 
@@ -255,9 +255,11 @@ void FileBrowserActions::setFileClientVisibility(const ProjectFile &file, bool v
     const AppLocalizations l10n = AppLocalizations::of(_section);
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send([repository, owner, id = file.id, visible]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, { .fileId = id, .clientVisible = visible });
-    },
+    send(
+        [repository, owner, id = file.id, visible]() -> QCoro::Task<> {
+            co_await repository->updateProjectFile(
+                owner, { .fileId = id, .clientVisible = visible });
+        },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
 
@@ -272,9 +274,10 @@ void FileBrowserActions::deleteFile(const ProjectFile &file)
         return;
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send([repository, owner, id = file.id]() -> QCoro::Task<> {
-        co_await repository->deleteProjectFile(owner, id);
-    },
+    send(
+        [repository, owner, id = file.id]() -> QCoro::Task<> {
+            co_await repository->deleteProjectFile(owner, id);
+        },
         texts::fileDeleted(l10n));
 }
 
@@ -323,10 +326,12 @@ void FileBrowserActions::moveFolder(const ProjectFolder &folder)
         .folderId = folder.id, .parentId = folderOfChoice(*choice), .setParentId = true
     };
     const bool onPath = _section->path().ids.contains(folder.id);
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFolder(owner, update);
-    },
-        texts::folderMoved(l10n), [this, onPath] {
+    send(
+        [repository, owner, update]() -> QCoro::Task<> {
+            co_await repository->updateProjectFolder(owner, update);
+        },
+        texts::folderMoved(l10n),
+        [this, onPath] {
             if (onPath)
                 _section->returnToStart();
         });
@@ -339,10 +344,11 @@ void FileBrowserActions::setFolderClientVisibility(const ProjectFolder &folder, 
     const AppLocalizations l10n = AppLocalizations::of(_section);
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send([repository, owner, id = folder.id, visible]() -> QCoro::Task<> {
-        co_await repository->updateProjectFolder(
-            owner, { .folderId = id, .clientVisible = visible });
-    },
+    send(
+        [repository, owner, id = folder.id, visible]() -> QCoro::Task<> {
+            co_await repository->updateProjectFolder(
+                owner, { .folderId = id, .clientVisible = visible });
+        },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
 
@@ -351,17 +357,19 @@ void FileBrowserActions::deleteFolder(const ProjectFolder &folder)
     if (!_section)
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(_section,
-        texts::deleteFolder(l10n), texts::deleteFolderConfirmation(l10n, folder.name));
+    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
+        _section, texts::deleteFolder(l10n), texts::deleteFolderConfirmation(l10n, folder.name));
     if (confirmed != true || !_section)
         return;
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
     const bool onScreen = _section->path().currentFolderId == folder.id;
-    send([repository, owner, id = folder.id]() -> QCoro::Task<> {
-        co_await repository->deleteProjectFolder(owner, id);
-    },
-        texts::folderDeleted(l10n), [this, onScreen] {
+    send(
+        [repository, owner, id = folder.id]() -> QCoro::Task<> {
+            co_await repository->deleteProjectFolder(owner, id);
+        },
+        texts::folderDeleted(l10n),
+        [this, onScreen] {
             if (onScreen)
                 _section->returnToStart();
         });

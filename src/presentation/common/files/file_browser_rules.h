@@ -71,7 +71,8 @@ struct FolderView {
 
 /// The root's content without a folder, the folder's own content with one, nothing for a
 /// folder the listing does not hold.
-FolderView folderViewOf(const ProjectFilesResponse &listing, const std::optional<QString> &folderId);
+FolderView folderViewOf(
+    const ProjectFilesResponse &listing, const std::optional<QString> &folderId);
 
 /// Whether a browser that opened on an empty starting folder goes to the owner's root instead:
 /// once, only when the root holds something and no folder stands in for the root.

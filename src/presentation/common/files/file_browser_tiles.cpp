@@ -213,8 +213,8 @@ BrowserTile *folderTile(const ProjectFolder &folder, const TileLook &look, QWidg
     paintTileBox(tile, tint);
     auto *column = new QVBoxLayout(tile);
     column->addStretch();
-    column->addWidget(iconLabel(u"folder"_s, color ? argb(*color) : theme.colors.primary,
-        kTileIconSize, tile));
+    column->addWidget(
+        iconLabel(u"folder"_s, color ? argb(*color) : theme.colors.primary, kTileIconSize, tile));
     if (look.showsPortalVisibility && folder.clientVisible)
         column->addWidget(sharedMark(look.sharedTooltip, tile), 0, Qt::AlignCenter);
     column->addWidget(nameLabel(folder.name, 2, tile));

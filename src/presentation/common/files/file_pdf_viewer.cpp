@@ -84,8 +84,8 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     auto *loading = new QWidget(_body);
     auto *loadingColumn = new QVBoxLayout(loading);
     loadingColumn->addStretch();
-    loadingColumn->addWidget(new AppLoader(40, texts::loadingPreview(l10n), loading), 0,
-        Qt::AlignCenter);
+    loadingColumn->addWidget(
+        new AppLoader(40, texts::loadingPreview(l10n), loading), 0, Qt::AlignCenter);
     loadingColumn->addStretch();
     _error->setObjectName(u"filePdfViewerError"_s);
     _scroll->setObjectName(u"filePdfViewerPages"_s);

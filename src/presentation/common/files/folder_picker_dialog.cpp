@@ -64,8 +64,7 @@ FolderPickerDialog::FolderPickerDialog(const std::optional<QString> &currentFold
         tile->setSelected(currentFolderId == entry.folderId);
         tile->setContentsMargins(kPickerIndent + kPickerIndentPerLevel * entry.depth, 0, 0, 0);
         column->addWidget(tile);
-        connect(tile, &ui::ListTile::clicked, this,
-            [this, id = entry.folderId] { choose(id); });
+        connect(tile, &ui::ListTile::clicked, this, [this, id = entry.folderId] { choose(id); });
     }
     column->addStretch();
     auto *scroll = new QScrollArea(this);

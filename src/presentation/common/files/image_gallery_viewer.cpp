@@ -92,7 +92,8 @@ ui::IconButton *roundArrow(const QString &icon, const QString &name, QWidget *pa
 
 } // namespace
 
-std::pair<QList<ProjectFile>, int> galleryOf(const ProjectFile &file, const QList<ProjectFile> &files)
+std::pair<QList<ProjectFile>, int> galleryOf(
+    const ProjectFile &file, const QList<ProjectFile> &files)
 {
     QList<ProjectFile> images;
     int start = 0;
@@ -143,7 +144,8 @@ ImageGalleryViewer::ImageGalleryViewer(
     _bar->addAction(_download);
     _bar->addAction(browser);
     for (const ProjectFile &image : _images) {
-        auto *page = new ZoomablePicturePage(image.url, [this] { close(); }, _pages);
+        auto *page = new ZoomablePicturePage(
+            image.url, [this] { close(); }, _pages);
         _pages->addWidget(page);
     }
     auto *middle = new QHBoxLayout;
@@ -177,8 +179,7 @@ void ImageGalleryViewer::buildThumbnails(QWidget *strip)
     row->setSpacing(kThumbnailSpacing);
     for (int index = 0; index < _images.size(); ++index) {
         const ProjectFile &image = _images.at(index);
-        auto *thumbnail
-            = new GalleryThumbnail(image.thumbnailUrl.value_or(image.url), strip);
+        auto *thumbnail = new GalleryThumbnail(image.thumbnailUrl.value_or(image.url), strip);
         thumbnail->setObjectName(u"galleryThumbnail"_s + QString::number(index));
         row->addWidget(thumbnail);
         _thumbnails.append(thumbnail);
@@ -194,9 +195,9 @@ void ImageGalleryViewer::showPage(int index)
     _pages->setCurrentIndex(index);
     _bar->setTitle(displayNameOf(_images.at(index)));
     const bool several = _images.size() > 1;
-    _bar->setSubtitle(several ? QString::number(index + 1) + u" / "_s
-                                    + QString::number(_images.size())
-                              : QString());
+    _bar->setSubtitle(several
+            ? QString::number(index + 1) + u" / "_s + QString::number(_images.size())
+            : QString());
     _previous->setVisible(several && index > 0);
     _next->setVisible(several && index < _images.size() - 1);
     for (int each = 0; each < _thumbnails.size(); ++each)

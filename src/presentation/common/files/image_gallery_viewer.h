@@ -52,4 +52,5 @@ private:
 
 /// The pictures among `files`, in their order, and where `file` stands among them (0 when it
 /// is not one of them).
-std::pair<QList<ProjectFile>, int> galleryOf(const ProjectFile &file, const QList<ProjectFile> &files);
+std::pair<QList<ProjectFile>, int> galleryOf(
+    const ProjectFile &file, const QList<ProjectFile> &files);

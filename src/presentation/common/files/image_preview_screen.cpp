@@ -17,7 +17,8 @@ ImagePreviewScreen *ImagePreviewScreen::open(
 
 ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title, QWidget *parent)
     : FullWindowPage(parent)
-    , _page(new ZoomablePicturePage(url, [this] { close(); }, this))
+    , _page(new ZoomablePicturePage(
+          url, [this] { close(); }, this))
 {
     setObjectName(u"imagePreviewScreen"_s);
     auto *bar = new DarkPageBar(title, this);

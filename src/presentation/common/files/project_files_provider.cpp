@@ -22,8 +22,8 @@ QCoro::Task<ProjectFilesResponse> loadProjectFiles(state::Ref &ref, FileOwner ow
 {
     ref.reads({ backendresource::files });
     state::Container *container = &ref.container();
-    std::shared_ptr<void> expiry = ref.read(fileListingExpiryProvider)(
-        kFileListingLifetime, [container, owner] { container->invalidate(projectFilesProvider(owner)); });
+    std::shared_ptr<void> expiry = ref.read(fileListingExpiryProvider)(kFileListingLifetime,
+        [container, owner] { container->invalidate(projectFilesProvider(owner)); });
     ref.onDispose([expiry]() mutable { expiry.reset(); });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectFiles(owner);

@@ -23,8 +23,8 @@ inline std::size_t qHash(const FileOwner &owner, std::size_t seed = 0)
 }
 
 /// Runs `expire` once after `delay`; releasing the answer cancels it.
-using ListingExpiry
-    = std::function<std::shared_ptr<void>(std::chrono::milliseconds delay, std::function<void()> expire)>;
+using ListingExpiry = std::function<std::shared_ptr<void>(
+    std::chrono::milliseconds delay, std::function<void()> expire)>;
 
 /// A cached listing is fetched again at the latest this long after it was built.
 inline constexpr std::chrono::seconds kFileListingLifetime { 1200 };

@@ -90,13 +90,16 @@ ProjectFilesSection::ProjectFilesSection(
     , _actions(new FileBrowserActions(scope, this))
 {
     setObjectName(u"projectFilesSection"_s);
-    _path.currentFolderId = _inputs.initialFolderId ? _inputs.initialFolderId : _inputs.rootFolderId;
+    _path.currentFolderId
+        = _inputs.initialFolderId ? _inputs.initialFolderId : _inputs.rootFolderId;
     new QVBoxLayout(_holder);
     _holder->layout()->setContentsMargins(0, 0, 0, 0);
-    _dropZone = new FileDropZone({ .child = _holder,
-        .onFilesDropped = [this](QList<DroppedFile> files) { handleDroppedFiles(std::move(files)); },
-        .enabled = _inputs.canEdit,
-        .overlayLabel = texts::dropFilesHere(AppLocalizations::of(parent)) },
+    _dropZone = new FileDropZone(
+        { .child = _holder,
+            .onFilesDropped
+            = [this](QList<DroppedFile> files) { handleDroppedFiles(std::move(files)); },
+            .enabled = _inputs.canEdit,
+            .overlayLabel = texts::dropFilesHere(AppLocalizations::of(parent)) },
         this);
     _dropZone->setObjectName(u"projectFilesDropZone"_s);
     auto *layout = new QVBoxLayout(this);
@@ -186,17 +189,18 @@ void ProjectFilesSection::setUploading(bool uploading)
 void ProjectFilesSection::render()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    _listing = _state.hasValue() && !_state.hasError()
-        ? std::optional(_hideExports ? withoutExports(*_state.valueOrNull()) : *_state.valueOrNull())
-        : std::nullopt;
+    _listing = _state.hasValue() && !_state.hasError() ? std::optional(
+                   _hideExports ? withoutExports(*_state.valueOrNull()) : *_state.valueOrNull())
+                                                       : std::nullopt;
     auto *page = new QWidget(_holder);
     page->setObjectName(u"projectFilesPage"_s);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    if (_state.hasError() && !_state.isLoading()) {
-        auto *error = new ErrorState({ .title = texts::errorLoadingData(l10n),
-            .onRetry = [this] { _scope.invalidate(projectFilesProvider(owner().key())); },
-            .compact = true },
+    if (_state.hasError()) {
+        auto *error = new ErrorState(
+            { .title = texts::errorLoadingData(l10n),
+                .onRetry = [this] { _scope.invalidate(projectFilesProvider(owner().key())); },
+                .compact = true },
             page);
         error->setObjectName(u"projectFilesError"_s);
         column->addWidget(error);
@@ -207,8 +211,7 @@ void ProjectFilesSection::render()
     } else {
         FolderView view = folderViewOf(*_listing, _path.currentFolderId);
         if (shouldFallBackToJobRoot(_fellBackToJobRoot, _path.currentFolderId, view.isEmpty(),
-                _inputs.initialFolderId,
-                !_listing->folders.isEmpty() || !_listing->files.isEmpty(),
+                _inputs.initialFolderId, !_listing->folders.isEmpty() || !_listing->files.isEmpty(),
                 _inputs.rootFolderId)) {
             _fellBackToJobRoot = true;
             _path.currentFolderId.reset();
@@ -255,7 +258,8 @@ QWidget *ProjectFilesSection::buildHeader(const ProjectFilesResponse &listing, Q
         row->addWidget(loader);
     } else if (_inputs.canEdit) {
         if (owner().supportsFolders()) {
-            auto *folder = new ui::IconButton(u"create_new_folder"_s, ui::IconButton::Variant::Standard, bar);
+            auto *folder = new ui::IconButton(
+                u"create_new_folder"_s, ui::IconButton::Variant::Standard, bar);
             folder->setObjectName(u"projectFilesCreateFolder"_s);
             folder->setToolTip(texts::createFolder(l10n));
             row->addWidget(folder);
@@ -300,9 +304,9 @@ QWidget *ProjectFilesSection::buildNarrow(const FolderView &view, QWidget *paren
         column->addWidget(buildBreadcrumbs(narrow));
     if (view.isEmpty()) {
         auto *empty = new EmptyState({ .icon = u"folder_off"_s,
-            .title = texts::noFilesYet(l10n),
-            .message = texts::uploadFilesHint(l10n),
-            .compact = true },
+                                         .title = texts::noFilesYet(l10n),
+                                         .message = texts::uploadFilesHint(l10n),
+                                         .compact = true },
             narrow);
         empty->setObjectName(u"projectFilesEmpty"_s);
         column->addWidget(empty);
@@ -360,8 +364,7 @@ QWidget *ProjectFilesSection::buildBreadcrumbs(QWidget *parent)
         connect(root, &QPushButton::clicked, this, &ProjectFilesSection::goToRoot);
     }
     for (int index = 0; index < _path.names.size(); ++index) {
-        row->addWidget(
-            new QLabel(u"›"_s, crumbs));
+        row->addWidget(new QLabel(u"›"_s, crumbs));
         const QString name = _path.names.at(index);
         if (index + 1 == _path.names.size()) {
             auto *last = new QLabel(name, crumbs);
@@ -380,7 +383,8 @@ QWidget *ProjectFilesSection::buildBreadcrumbs(QWidget *parent)
     return crumbs;
 }
 
-void ProjectFilesSection::connectFile(BrowserTile *tile, const ProjectFile &file, const FolderView &view)
+void ProjectFilesSection::connectFile(
+    BrowserTile *tile, const ProjectFile &file, const FolderView &view)
 {
     connect(tile, &BrowserTile::tapped, this,
         [this, file, files = view.files] { openProjectFile(_scope, this, file, files); });
@@ -437,7 +441,8 @@ QWidget *ProjectFilesSection::buildWide(
     row->setContentsMargins(0, 0, 0, 0);
     auto *left = new QWidget(panel);
     auto *leftColumn = new QVBoxLayout(left);
-    auto *leftTitle = new QLabel(owner().key().pieceId ? texts::inventoryFiles(l10n) : texts::folders(l10n), left);
+    auto *leftTitle = new QLabel(
+        owner().key().pieceId ? texts::inventoryFiles(l10n) : texts::folders(l10n), left);
     QFont bold = leftTitle->font();
     bold.setBold(true);
     leftTitle->setFont(bold);
@@ -466,11 +471,13 @@ QWidget *ProjectFilesSection::buildTree(const ProjectFilesResponse &listing, QWi
         for (int index = 0; index < _inputs.scopes.size(); ++index) {
             const FileScope &scope = _inputs.scopes.at(index);
             const bool isActive = index == active;
-            BrowserTile *node = folderTreeNode({ .label = scope.label,
-                .icon = scope.icon.isEmpty() ? u"folder"_s : scope.icon,
-                .isSelected = isActive && !_path.currentFolderId,
-                .isExpanded = isActive,
-                .hasChildren = isActive && !listing.folders.isEmpty() }, tree);
+            BrowserTile *node
+                = folderTreeNode({ .label = scope.label,
+                                     .icon = scope.icon.isEmpty() ? u"folder"_s : scope.icon,
+                                     .isSelected = isActive && !_path.currentFolderId,
+                                     .isExpanded = isActive,
+                                     .hasChildren = isActive && !listing.folders.isEmpty() },
+                    tree);
             node->setObjectName(u"treeScope"_s + QString::number(index));
             column->addWidget(node);
             connect(node, &BrowserTile::tapped, this, [this, index, isActive] {
@@ -484,9 +491,10 @@ QWidget *ProjectFilesSection::buildTree(const ProjectFilesResponse &listing, QWi
         }
     } else if (!_inputs.rootFolderId) {
         BrowserTile *node = folderTreeNode({ .label = texts::files(l10n),
-            .icon = u"folder"_s,
-            .isSelected = !_path.currentFolderId,
-            .isExpanded = true }, tree);
+                                               .icon = u"folder"_s,
+                                               .isSelected = !_path.currentFolderId,
+                                               .isExpanded = true },
+            tree);
         node->setObjectName(u"treeFilesRoot"_s);
         column->addWidget(node);
         connect(node, &BrowserTile::tapped, this, &ProjectFilesSection::goToRoot);
@@ -503,17 +511,19 @@ void ProjectFilesSection::addFolderNodes(
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
     for (const ProjectFolder &folder : folders) {
-        BrowserTile *node = folderTreeNode({ .label = folder.name,
-            .icon = u"folder"_s,
-            .isSelected = _path.currentFolderId == folder.id,
-            .isExpanded = !folder.children.isEmpty(),
-            .hasChildren = !folder.children.isEmpty(),
-            .filesCount = folder.filesCount.value_or(folder.files.size()),
-            .color = folder.color,
-            .depth = depth,
-            .isClientVisible = owner().showsPortalVisibility() && folder.clientVisible,
-            .hasOptions = _inputs.canEdit,
-            .sharedTooltip = texts::sharedWithClient(l10n) }, tree);
+        BrowserTile *node = folderTreeNode(
+            { .label = folder.name,
+                .icon = u"folder"_s,
+                .isSelected = _path.currentFolderId == folder.id,
+                .isExpanded = !folder.children.isEmpty(),
+                .hasChildren = !folder.children.isEmpty(),
+                .filesCount = folder.filesCount.value_or(folder.files.size()),
+                .color = folder.color,
+                .depth = depth,
+                .isClientVisible = owner().showsPortalVisibility() && folder.clientVisible,
+                .hasOptions = _inputs.canEdit,
+                .sharedTooltip = texts::sharedWithClient(l10n) },
+            tree);
         node->setObjectName(u"treeFolder_"_s + folder.id);
         column->addWidget(node);
         connectFolder(node, folder);
@@ -537,9 +547,9 @@ QWidget *ProjectFilesSection::buildFilesPanel(const FolderView &view, QWidget *p
     header->addWidget(new QLabel(texts::fileCount(l10n, int(view.files.size())), panel));
     column->addLayout(header);
     if (view.files.isEmpty()) {
-        EmptyStateOptions options { .icon = u"upload_file"_s,
-            .title = texts::noFilesInFolder(l10n),
-            .compact = true };
+        EmptyStateOptions options {
+            .icon = u"upload_file"_s, .title = texts::noFilesInFolder(l10n), .compact = true
+        };
         if (_inputs.canEdit) {
             options.actionLabel = texts::uploadFiles(l10n);
             options.actionIcon = u"upload_file"_s;
@@ -653,8 +663,7 @@ void ProjectFilesSection::reportUpload(qsizetype sent, qsizetype accepted)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
     if (accepted < sent)
-        SnackBarHelper::showWarning(
-            this, texts::someFilesRejected(l10n, int(accepted), int(sent)));
+        SnackBarHelper::showWarning(this, texts::someFilesRejected(l10n, int(accepted), int(sent)));
     else
         SnackBarHelper::showSuccess(this, texts::filesUploaded(l10n, int(accepted)));
 }

@@ -81,7 +81,8 @@ private:
     QWidget *buildScopeChips(QWidget *parent);
     QWidget *buildBreadcrumbs(QWidget *parent);
     QWidget *buildGrid(const FolderView &view, QWidget *parent);
-    QWidget *buildWide(const ProjectFilesResponse &listing, const FolderView &view, QWidget *parent);
+    QWidget *buildWide(
+        const ProjectFilesResponse &listing, const FolderView &view, QWidget *parent);
     QWidget *buildTree(const ProjectFilesResponse &listing, QWidget *parent);
     void addFolderNodes(
         const QList<ProjectFolder> &folders, int depth, QWidget *tree, QVBoxLayout *column);
@@ -96,7 +97,8 @@ private:
     bool _fellBackToJobRoot = false;
     bool _uploading = false;
     bool _wide = false;
-    state::AsyncValue<ProjectFilesResponse> _state = state::AsyncValue<ProjectFilesResponse>::loading();
+    state::AsyncValue<ProjectFilesResponse> _state
+        = state::AsyncValue<ProjectFilesResponse>::loading();
     std::optional<ProjectFilesResponse> _listing;
     bool _hideExports = false;
     state::Subscription _listingWatch;

@@ -40,8 +40,8 @@ void removeQuietly(const QString &path)
 
 std::shared_ptr<http::Client> buildStoredFileClient(state::Ref &)
 {
-    return std::make_shared<http::Client>(http::BaseOptions {
-        .connectTimeout = 30s, .sendTimeout = 30s, .receiveTimeout = 60s });
+    return std::make_shared<http::Client>(
+        http::BaseOptions { .connectTimeout = 30s, .sendTimeout = 30s, .receiveTimeout = 60s });
 }
 
 QString buildFileCopiesFolder(state::Ref &)

@@ -85,8 +85,9 @@ void ZoomablePicturePage::showPicture()
         break;
     }
     if (_body->count() <= pictureShownPage) {
-        auto *zoomable = new SwipeDismissZoomable(QPixmap::fromImage(_picture->image()),
-            kPictureMinScale, [this] { _onDismiss(); }, kPictureMaxScale, _body);
+        auto *zoomable = new SwipeDismissZoomable(
+            QPixmap::fromImage(_picture->image()), kPictureMinScale, [this] { _onDismiss(); },
+            kPictureMaxScale, _body);
         zoomable->setObjectName(u"imagePreviewPicture"_s);
         _body->insertWidget(pictureShownPage, zoomable);
     }
