@@ -31,7 +31,7 @@ struct OwnerKind {
     bool checked; // the owner is a record of the company that must exist
 };
 
-const OwnerKind kKinds[] = {
+const OwnerKind kFileOwnerKinds[] = {
     { "projects", "files", "folders", "projects/files", "projects/folders", true },
     { "clients", "documents", "document-folders", "clients/documents", "clients/document-folders",
         true },
@@ -42,7 +42,7 @@ const OwnerKind kKinds[] = {
 
 const OwnerKind *ownerKindOf(const QString &segment)
 {
-    for (const OwnerKind &kind : kKinds) {
+    for (const OwnerKind &kind : kFileOwnerKinds) {
         if (segment == QLatin1String(kind.segment))
             return &kind;
     }

@@ -22,13 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTileIconSize = 40;
+constexpr int kBrowserTileIconSize = 40;
 constexpr int kRowIconSize = 24;
 constexpr int kThumbnailSide = 100;
 constexpr int kTreeIndent = 16;
 constexpr int kGridTileSide = 120;
 
-QLabel *iconLabel(const QString &name, const QColor &color, int size, QWidget *parent)
+QLabel *tileIconLabel(const QString &name, const QColor &color, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setPixmap(ui::icon(name, color, size).pixmap(size, size));
@@ -63,7 +63,7 @@ QLabel *smallMutedLabel(const QString &text, QWidget *parent)
 
 QLabel *sharedMark(const QString &tooltip, QWidget *parent)
 {
-    auto *mark = iconLabel(u"visibility"_s, ui::theme().colors.primary, 16, parent);
+    auto *mark = tileIconLabel(u"visibility"_s, ui::theme().colors.primary, 16, parent);
     mark->setObjectName(u"sharedWithClientMark"_s);
     mark->setToolTip(tooltip);
     return mark;
@@ -111,7 +111,7 @@ QWidget *documentBody(const ProjectFile &file, const TileLook &look, QWidget *pa
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
     const FileKindLook kind = fileKindLook(file.fileType);
-    column->addWidget(iconLabel(kind.icon, argb(kind.color), kTileIconSize, body));
+    column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, body));
     column->addWidget(nameLabel(displayNameOf(file), 2, body));
     const QString meta = fileMetaLine(file, look.uploadedByClient);
     if (!meta.isEmpty())
@@ -213,8 +213,8 @@ BrowserTile *folderTile(const ProjectFolder &folder, const TileLook &look, QWidg
     paintTileBox(tile, tint);
     auto *column = new QVBoxLayout(tile);
     column->addStretch();
-    column->addWidget(
-        iconLabel(u"folder"_s, color ? argb(*color) : theme.colors.primary, kTileIconSize, tile));
+    column->addWidget(tileIconLabel(
+        u"folder"_s, color ? argb(*color) : theme.colors.primary, kBrowserTileIconSize, tile));
     if (look.showsPortalVisibility && folder.clientVisible)
         column->addWidget(sharedMark(look.sharedTooltip, tile), 0, Qt::AlignCenter);
     column->addWidget(nameLabel(folder.name, 2, tile));
@@ -265,7 +265,7 @@ BrowserTile *fileRow(const ProjectFile &file, const TileLook &look, QWidget *par
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(8, 4, 8, 4);
     const FileKindLook kind = fileKindLook(file.fileType);
-    line->addWidget(iconLabel(kind.icon, argb(kind.color), kRowIconSize, row));
+    line->addWidget(tileIconLabel(kind.icon, argb(kind.color), kRowIconSize, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto *title = new QHBoxLayout;
@@ -297,7 +297,7 @@ BrowserTile *imageThumbnail(const ProjectFile &file, const TileLook &look, QWidg
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *broken = iconLabel(u"broken_image"_s, ui::theme().colors.onSurfaceVariant, 32, tile);
+    auto *broken = tileIconLabel(u"broken_image"_s, ui::theme().colors.onSurfaceVariant, 32, tile);
     broken->hide();
     column->addWidget(new CoveringPicture(file.thumbnailUrl.value_or(file.url), broken, tile), 1);
     column->addWidget(broken, 1);
@@ -325,7 +325,7 @@ BrowserTile *folderTreeNode(const TreeNodeLook &look, QWidget *parent)
     auto *row = new QHBoxLayout(node);
     row->setContentsMargins(8 + kTreeIndent * look.depth, 4, 8, 4);
     const QString chevron = look.isExpanded ? u"expand_more"_s : u"chevron_right"_s;
-    auto *arrow = iconLabel(chevron, theme.colors.onSurfaceVariant, 16, node);
+    auto *arrow = tileIconLabel(chevron, theme.colors.onSurfaceVariant, 16, node);
     arrow->setFixedWidth(16);
     if (!look.hasChildren)
         arrow->setPixmap({});
@@ -333,7 +333,7 @@ BrowserTile *folderTreeNode(const TreeNodeLook &look, QWidget *parent)
     const std::optional<unsigned> color = folderColorOf(look.color);
     const QColor iconColor = look.isSelected ? (color ? argb(*color) : theme.colors.primary)
                                              : theme.colors.onSurfaceVariant;
-    row->addWidget(iconLabel(look.icon, iconColor, 20, node));
+    row->addWidget(tileIconLabel(look.icon, iconColor, 20, node));
     auto *label = new QLabel(look.label, node);
     label->setObjectName(u"treeNodeLabel"_s);
     if (look.isSelected) {

@@ -32,7 +32,7 @@ enum PdfViewerPage { pdfLoadingPage, pdfFailedPage, pdfPagesPage };
 
 constexpr int kPdfPageMargin = 32;
 
-QString failureText(const std::exception_ptr &failure)
+QString pdfFailureText(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -126,7 +126,7 @@ void FilePdfViewer::downloadPdf()
         },
         [self = QPointer(this)](const std::exception_ptr &failure) {
             if (self)
-                self->showFailure(failureText(failure));
+                self->showFailure(pdfFailureText(failure));
         });
 }
 

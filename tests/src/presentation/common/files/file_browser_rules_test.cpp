@@ -41,17 +41,17 @@ TEST_P(BrowserOwner, NamesTheOwnerOfTheListingAndWhatApplies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, BrowserOwner,
-    testing::Values(
-        OwnerCase { "project", { .projectId = u"p1"_s }, 0, { .projectId = u"p1"_s }, true, true,
-            false },
+    testing::Values(OwnerCase { "project", { .projectId = u"p1"_s }, 0, { .projectId = u"p1"_s },
+                        true, true, false },
         OwnerCase { "activityInItsProject", { .projectId = u"p1"_s, .activityId = u"a1"_s }, 0,
             { .projectId = u"p1"_s, .activityId = u"a1"_s }, true, false, false },
-        OwnerCase { "account", { .accountId = u"ac1"_s }, 0, { .accountId = u"ac1"_s }, true,
-            false, true },
+        OwnerCase {
+            "account", { .accountId = u"ac1"_s }, 0, { .accountId = u"ac1"_s }, true, false, true },
         OwnerCase { "clientScope", { .scopes = { kClientDocuments, kKitchen } }, 0,
             { .clientId = u"c1"_s }, true, false, true },
         OwnerCase { "scopesIgnoreAccountAndActivity",
-            { .scopes = { kClientDocuments, kKitchen }, .activityId = u"a1"_s,
+            { .scopes = { kClientDocuments, kKitchen },
+                .activityId = u"a1"_s,
                 .accountId = u"ac1"_s },
             1, { .projectId = u"p1"_s }, true, true, false },
         OwnerCase { "indexPastTheEndIsTheLastScope", { .scopes = { kClientDocuments, kKitchen } },
@@ -84,13 +84,11 @@ TEST_P(JobRootFallBack, HappensOnceFromAnEmptyStartingFolder)
 INSTANTIATE_TEST_SUITE_P(Cases, JobRootFallBack,
     testing::Values(
         FallBackCase { "emptyStartWithFullRoot", false, u"f1"_s, true, u"f1"_s, true, {}, true },
-        FallBackCase { "emptyStartWithEmptyRoot", false, u"f1"_s, true, u"f1"_s, false, {},
-            false },
+        FallBackCase { "emptyStartWithEmptyRoot", false, u"f1"_s, true, u"f1"_s, false, {}, false },
         FallBackCase { "alreadyFellBack", true, u"f1"_s, true, u"f1"_s, true, {}, false },
         FallBackCase { "startHoldsFiles", false, u"f1"_s, false, u"f1"_s, true, {}, false },
         FallBackCase { "anotherFolder", false, u"f2"_s, true, u"f1"_s, true, {}, false },
-        FallBackCase { "rootFolderStandsIn", false, u"f1"_s, true, u"f1"_s, true, u"f1"_s,
-            false },
+        FallBackCase { "rootFolderStandsIn", false, u"f1"_s, true, u"f1"_s, true, u"f1"_s, false },
         FallBackCase { "atTheRoot", false, {}, true, {}, true, {}, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -103,8 +101,8 @@ ProjectFile file(const QString &id, std::optional<QString> category = std::nullo
     return made;
 }
 
-ProjectFolder folder(const QString &id, QList<ProjectFolder> children = {},
-    QList<ProjectFile> files = {})
+ProjectFolder folder(
+    const QString &id, QList<ProjectFolder> children = {}, QList<ProjectFile> files = {})
 {
     ProjectFolder made;
     made.id = id;
@@ -167,8 +165,8 @@ TEST(FileDetails, NameMetaLineAndFolderColour)
     upload.humanSize = u"2.1 MB"_s;
     upload.clientId = u"c1"_s;
     EXPECT_EQ(displayNameOf(upload), u"stored.pdf"_s);
-    EXPECT_EQ(fileMetaLine(upload, u"Uploaded by the client"_s),
-        u"2.1 MB · Uploaded by the client"_s);
+    EXPECT_EQ(
+        fileMetaLine(upload, u"Uploaded by the client"_s), u"2.1 MB · Uploaded by the client"_s);
     upload.uploadedBy = u"u1"_s;
     EXPECT_EQ(fileMetaLine(upload, u"Uploaded by the client"_s), u"2.1 MB"_s);
 
@@ -212,16 +210,16 @@ TEST_P(ViewerChoice, FollowsTheFirstRuleThatHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ViewerChoice,
-    testing::Values(ViewerCase { "imageFlag", ProjectFileType::Other, true, {}, true,
-                        FileViewerKind::Gallery },
-        ViewerCase { "imageType", ProjectFileType::Image, false, {}, false,
-            FileViewerKind::Gallery },
+    testing::Values(
+        ViewerCase { "imageFlag", ProjectFileType::Other, true, {}, true, FileViewerKind::Gallery },
+        ViewerCase {
+            "imageType", ProjectFileType::Image, false, {}, false, FileViewerKind::Gallery },
         ViewerCase { "pdfByMime", ProjectFileType::Other, false, u"application/pdf"_s, true,
             FileViewerKind::Pdf },
-        ViewerCase { "previewable", ProjectFileType::Document, false, {}, true,
-            FileViewerKind::Browser },
-        ViewerCase { "other", ProjectFileType::Cad, false, {}, false,
-            FileViewerKind::AskBeforeBrowser }),
+        ViewerCase {
+            "previewable", ProjectFileType::Document, false, {}, true, FileViewerKind::Browser },
+        ViewerCase {
+            "other", ProjectFileType::Cad, false, {}, false, FileViewerKind::AskBeforeBrowser }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Gallery, PagesThroughThePicturesOfTheFolderOnly)
