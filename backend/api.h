@@ -34,6 +34,7 @@
 #include "backend/payment_plans.h"
 #include "backend/payments.h"
 #include "backend/peer_reviews.h"
+#include "backend/project_checklists.h"
 #include "backend/project_estimates.h"
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
@@ -139,6 +140,7 @@ private:
     PunchList _punchList;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
+    ProjectChecklists _projectChecklists;
     ProjectEstimates _projectEstimates;
     StageRequirements _stageRequirements;
     ClientReviews _clientReviews;

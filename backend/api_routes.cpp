@@ -302,6 +302,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _stageMoves),
         family(u"/*"_s, _stagePreview),
         family(u"/*"_s, _ownerFiles),
+        family(u"/projects/*"_s, _projectChecklists),
         family(u"/*"_s, _projectUploads),
         family(u"/projects/*"_s, _projectRecords),
         family(u"/phases/*"_s, _projectRecords),

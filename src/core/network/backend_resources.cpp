@@ -60,6 +60,7 @@ const std::vector<PathResources> &table()
         { { u"activities"_s, u"*"_s, u"files"_s }, { res::files, res::activities } },
         { { u"activities"_s, u"*"_s, u"folders"_s }, { res::files, res::activities } },
         { { u"pieces"_s, u"*"_s, u"files"_s }, { res::files } },
+        { { u"projects"_s, u"*"_s, u"checklist"_s }, { res::checklists, res::projects } },
     };
     return rows;
 }

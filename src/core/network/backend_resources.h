@@ -25,6 +25,8 @@ inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
 // Stored files and folders of every owner.
 inline const QString files = QStringLiteral("files");
+// Projects' production checklists.
+inline const QString checklists = QStringLiteral("checklists");
 
 } // namespace backendresource
 

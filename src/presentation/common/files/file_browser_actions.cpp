@@ -197,8 +197,10 @@ void FileBrowserActions::renameFile(const ProjectFile &file)
         return;
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send([repository, owner, id = file.id, name = *name]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, { .fileId = id, .name = name });
+    // Built before the request: GCC destroys a braced temporary of a co_await twice.
+    const ProjectFileUpdate update { .fileId = file.id, .name = *name };
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFile(owner, update);
     });
 }
 
@@ -255,11 +257,9 @@ void FileBrowserActions::setFileClientVisibility(const ProjectFile &file, bool v
     const AppLocalizations l10n = AppLocalizations::of(_section);
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send(
-        [repository, owner, id = file.id, visible]() -> QCoro::Task<> {
-            co_await repository->updateProjectFile(
-                owner, { .fileId = id, .clientVisible = visible });
-        },
+    const ProjectFileUpdate update { .fileId = file.id, .clientVisible = visible };
+    send([repository, owner,
+             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
 
@@ -306,8 +306,9 @@ void FileBrowserActions::renameFolder(const ProjectFolder &folder)
         return;
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
-    send([repository, owner, id = folder.id, name = *name]() -> QCoro::Task<> {
-        co_await repository->updateProjectFolder(owner, { .folderId = id, .name = name });
+    const ProjectFolderUpdate update { .folderId = folder.id, .name = *name };
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFolder(owner, update);
     });
 }
 
@@ -344,10 +345,10 @@ void FileBrowserActions::setFolderClientVisibility(const ProjectFolder &folder, 
     const AppLocalizations l10n = AppLocalizations::of(_section);
     const auto repository = _scope.read(crmRepositoryProvider);
     const FileOwner owner = _section->owner().key();
+    const ProjectFolderUpdate update { .folderId = folder.id, .clientVisible = visible };
     send(
-        [repository, owner, id = folder.id, visible]() -> QCoro::Task<> {
-            co_await repository->updateProjectFolder(
-                owner, { .folderId = id, .clientVisible = visible });
+        [repository, owner, update]() -> QCoro::Task<> {
+            co_await repository->updateProjectFolder(owner, update);
         },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
