@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *sectionTitle(const QString &text, QWidget *parent)
+QLabel *checklistHeading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     QFont bold = label->font();
@@ -142,7 +142,7 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
         if (checklist.tearoutRequired)
             fixed.append({ "tearout_completed", texts::removeExistingCounter(l10n),
                 checklist.tearoutCompleted });
-        column->addWidget(sectionTitle(texts::financial(l10n), page));
+        column->addWidget(checklistHeading(texts::financial(l10n), page));
         for (const Fixed &item : fixed) {
             const QString key = QString::fromLatin1(item.key);
             column->addWidget(itemRow(
@@ -174,7 +174,7 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
     column->addWidget(add, 0, Qt::AlignLeft);
     connect(add, &ui::Button::clicked, this, &ProjectChecklistCard::addItem);
     if (checklist.notes && !checklist.notes->isEmpty()) {
-        column->addWidget(sectionTitle(texts::notes(l10n), page));
+        column->addWidget(checklistHeading(texts::notes(l10n), page));
         column->addWidget(new QLabel(*checklist.notes, page));
     }
 }
