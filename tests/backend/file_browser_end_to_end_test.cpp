@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/error_state.h"
 
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -229,6 +230,11 @@ TEST_F(FileBrowserEndToEnd, ThreeDroppedFilesAreRenamedMovedSharedAndDeletedWith
     rightClick(u"wall.png"_s);
     choose(u"fileOptionMove"_s);
     ASSERT_TRUE(waitUntil([&] { return section->listing()->folders[0].files.size() == 1; }));
+    waitUntil([&] {
+        auto *grid = section->findChild<QWidget *>(u"projectFilesGrid"_s);
+        return grid && grid->isVisible();
+    });
+    window.grab().save(testsupport::renderFolder() + u"/file_browser_grid.png"_s);
 
     rightClick(u"plan.pdf"_s);
     choose(u"fileOptionPortal"_s);
@@ -260,6 +266,7 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
 
     QWidget *row = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
+    window.grab().save(testsupport::renderFolder() + u"/file_browser_tree.png"_s);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
     FilePdfViewer *viewer = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -269,6 +276,7 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
     EXPECT_EQ(viewer->errorText(), QString());
     EXPECT_EQ(viewer->totalPages(), 2);
     EXPECT_TRUE(isValidPdf(viewer->localPath()));
+    window.grab().save(testsupport::renderFolder() + u"/file_pdf_viewer.png"_s);
     viewer->close();
 
     BrowserTile *thumbnail = nullptr;

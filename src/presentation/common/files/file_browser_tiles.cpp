@@ -110,12 +110,14 @@ QWidget *documentBody(const ProjectFile &file, const TileLook &look, QWidget *pa
     auto *body = new QWidget(parent);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
+    column->addStretch();
     const FileKindLook kind = fileKindLook(file.fileType);
     column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, body));
     column->addWidget(nameLabel(displayNameOf(file), 2, body));
     const QString meta = fileMetaLine(file, look.uploadedByClient);
     if (!meta.isEmpty())
         column->addWidget(smallMutedLabel(meta, body), 0, Qt::AlignCenter);
+    column->addStretch();
     return body;
 }
 

@@ -135,7 +135,7 @@ void FilePdfViewer::showCopy()
     QFile copy(_localPath);
     const QByteArray bytes = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
     delete _pages;
-    _pages = new PdfPageView(bytes, qMax(200, width() - kPdfPageMargin * 2));
+    _pages = new PdfPageView(bytes, qMax(200, _scroll->viewport()->width() - kPdfPageMargin));
     _pages->setObjectName(u"filePdfViewerPageView"_s);
     if (_pages->pageCount() <= 0) {
         _pages = nullptr;

@@ -250,7 +250,7 @@ QWidget *ProjectFilesSection::buildHeader(const ProjectFilesResponse &listing, Q
     pill.setColor(QPalette::Window, theme.colors.primaryContainer);
     pill.setColor(QPalette::WindowText, theme.colors.onPrimaryContainer);
     count->setPalette(pill);
-    row->addWidget(count);
+    row->addWidget(count, 0, Qt::AlignVCenter);
     if (_inputs.canEdit && _uploading) {
         auto *loader = new ui::CircularProgress(bar);
         loader->setObjectName(u"projectFilesUploading"_s);
@@ -450,6 +450,7 @@ QWidget *ProjectFilesSection::buildWide(
     auto *treeScroll = new QScrollArea(left);
     treeScroll->setWidgetResizable(true);
     treeScroll->setFrameShape(QFrame::NoFrame);
+    treeScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     treeScroll->setWidget(buildTree(listing, treeScroll));
     leftColumn->addWidget(treeScroll, 1);
     row->addWidget(left, 1);
@@ -597,6 +598,7 @@ QWidget *ProjectFilesSection::buildFilesPanel(const FolderView &view, QWidget *p
     auto *scroll = new QScrollArea(panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     return panel;
