@@ -31,10 +31,12 @@
 #include "backend/orders.h"
 #include "backend/outbox.h"
 #include "backend/outside_services.h"
+#include "backend/owner_files.h"
 #include "backend/password_hasher.h"
 #include "backend/payment_plans.h"
 #include "backend/payments.h"
 #include "backend/peer_reviews.h"
+#include "backend/project_checklists.h"
 #include "backend/project_estimates.h"
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
@@ -143,6 +145,8 @@ private:
     Sending _sending;
     PunchList _punchList;
     ProjectUploads _projectUploads;
+    OwnerFiles _ownerFiles;
+    ProjectChecklists _projectChecklists;
     ProjectEstimates _projectEstimates;
     StageRequirements _stageRequirements;
     ClientReviews _clientReviews;

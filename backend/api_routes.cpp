@@ -103,6 +103,10 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
+        { "GET", u"/file-links/:token"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
+            } },
         { {}, u"/map-tiles/*"_s,
             [](const Call &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
@@ -298,6 +302,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _visualizerSessions),
         family(u"/*"_s, _stageMoves),
         family(u"/*"_s, _stagePreview),
+        family(u"/*"_s, _ownerFiles),
+        family(u"/projects/*"_s, _projectChecklists),
         family(u"/*"_s, _projectUploads),
         family(u"/projects/*"_s, _projectRecords),
         family(u"/phases/*"_s, _projectRecords),

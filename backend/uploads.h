@@ -19,6 +19,7 @@ public:
 
     /// The address under which stored files are served ("http://127.0.0.1:8787/api/v1").
     void setPublicBase(QString base) { _publicBase = std::move(base); }
+    [[nodiscard]] const QString &publicBase() const { return _publicBase; }
 
     /// Stores one file part for the company and describes it as the upload reply does.
     Json store(std::int64_t companyId, const FormPart &file, const QString &folder);

@@ -85,6 +85,8 @@ QNetworkRequest networkRequestOf(const RequestOptions &options)
     if (!options.followRedirects)
         request.setAttribute(
             QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (options.maxRedirects)
+        request.setMaximumRedirectsAllowed(*options.maxRedirects);
     for (const auto &[name, value] : options.headers.fields()) {
         // A line break would let a value (a screen name, a token) add headers of its own.
         if (value.contains('\r') || value.contains('\n') || name.contains('\r')

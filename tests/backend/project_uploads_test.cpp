@@ -55,7 +55,7 @@ TEST_F(ProjectUploadsLive, EveryPartBecomesAFileOfTheFolderWithItsNameAndType)
     EXPECT_EQ(stored[1].mimeType, u"application/pdf"_s);
     EXPECT_EQ(stored[1].size, 13);
     const Json listed = backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data();
-    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed["total_files"], 2);
 }
 
 TEST_F(ProjectUploadsLive, AFolderOfAnotherProjectIsRefusedAsParentOrTarget)
@@ -92,7 +92,8 @@ TEST_F(ProjectUploadsLive, AFolderOfAnotherProjectIsRefusedAsParentOrTarget)
         }
         EXPECT_TRUE(refused) << c.name;
     }
-    EXPECT_TRUE(backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data().empty());
+    EXPECT_EQ(
+        backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data()["total_files"], 0);
     EXPECT_TRUE(backend.get(u"/projects/"_s + project + u"/folders"_s, ownerToken).data().empty());
 }
 

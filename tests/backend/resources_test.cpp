@@ -117,8 +117,9 @@ TEST_F(Resources, NestedRecordsHangOnTheirParent)
     ASSERT_EQ(file.status, 201);
     EXPECT_EQ(file.data()["project_id"], project.toStdString());
 
-    EXPECT_EQ(backend.get(files, token).data().size(), 1u);
-    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files"_s, token).data().size(), 0u);
+    // A project's files are listed as its tree of folders and files.
+    EXPECT_EQ(backend.get(files, token).data()["total_files"], 1);
+    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files"_s, token).data()["total_files"], 0);
     EXPECT_EQ(backend.get(files + u'/' + idOf(file), token).data()["name"], "plan.pdf");
     EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + idOf(file), token).status, 404);
     EXPECT_EQ(backend.get(u"/projects/999999/files"_s, token).status, 404);

@@ -492,6 +492,14 @@ QString ApiConstants::projectEstimateSend(const QString &estimateId)
     return u"/project-estimates/"_s + pathSegment(estimateId) + u"/send"_s;
 }
 
+QString ApiConstants::projectChecklist(const QString &projectId, const QStringList &rest)
+{
+    QString path = u"/projects/"_s + pathSegment(projectId) + u"/checklist"_s;
+    for (const QString &segment : rest)
+        path += u'/' + pathSegment(segment);
+    return path;
+}
+
 QString ApiConstants::projectInventoryFiles(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/inventory-files"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// The backend paths that carry identifiers, relative to the client's base URL. Every value is
 /// one percent-encoded path segment: no id can add a segment, a query or a fragment, and an id
@@ -124,6 +125,8 @@ public:
     static QString projectEstimateAccept(const QString &estimateId);
     static QString projectEstimateSend(const QString &estimateId);
     static QString projectInventoryFiles(const QString &projectId);
+    /// The project's checklist, or the action below it named by `rest` (each segment encoded).
+    static QString projectChecklist(const QString &projectId, const QStringList &rest = {});
     static QString projectDrawings(const QString &projectId);
     static QString drawingById(const QString &drawingId);
     static QString projectPhases(const QString &projectId);

@@ -52,6 +52,17 @@ const std::vector<PathResources> &table()
         { { u"activities"_s }, { res::activities } },
         { { u"tasks"_s }, { res::tasks } },
         { { u"reminders"_s }, { res::reminders } },
+        // Stored files and folders, also counted by their owner's views.
+        { { u"projects"_s, u"*"_s, u"files"_s }, { res::files, res::projects } },
+        { { u"projects"_s, u"*"_s, u"folders"_s }, { res::files, res::projects } },
+        { { u"clients"_s, u"*"_s, u"documents"_s }, { res::files, res::clients } },
+        { { u"clients"_s, u"*"_s, u"document-folders"_s }, { res::files, res::clients } },
+        { { u"accounts"_s, u"*"_s, u"files"_s }, { res::files, res::accounts } },
+        { { u"accounts"_s, u"*"_s, u"folders"_s }, { res::files, res::accounts } },
+        { { u"activities"_s, u"*"_s, u"files"_s }, { res::files, res::activities } },
+        { { u"activities"_s, u"*"_s, u"folders"_s }, { res::files, res::activities } },
+        { { u"pieces"_s, u"*"_s, u"files"_s }, { res::files } },
+        { { u"projects"_s, u"*"_s, u"checklist"_s }, { res::checklists, res::projects } },
     };
     return rows;
 }

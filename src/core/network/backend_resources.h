@@ -25,6 +25,10 @@ inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
 inline const QString tasks = QStringLiteral("tasks");
 inline const QString reminders = QStringLiteral("reminders");
+// Stored files and folders of every owner.
+inline const QString files = QStringLiteral("files");
+// Projects' production checklists.
+inline const QString checklists = QStringLiteral("checklists");
 
 } // namespace backendresource
 

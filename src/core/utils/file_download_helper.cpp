@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -20,6 +21,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on Windows, whatever follows
+// the first dot.
+bool isDeviceName(const QString &name)
+{
+    static const QRegularExpression device(
+        u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"_s, QRegularExpression::CaseInsensitiveOption);
+    return device.match(name.section(u'.', 0, 0).trimmed()).hasMatch();
+}
+
 } // namespace
 } // namespace filedownload
 
@@ -32,8 +42,11 @@ QString FileDownloadHelper::plainFileName(const QString &fileName)
 {
     QString name = fileName.section(u'/', -1).section(u'\\', -1);
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    // Windows drops trailing dots and blanks, so "x.pdf. " would be another file than named.
+    while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
+        name.chop(1);
     name = name.trimmed();
-    if (name.isEmpty() || name == u"."_s || name == u".."_s)
+    if (name.isEmpty() || filedownload::isDeviceName(name))
         return u"file"_s;
     return name;
 }

@@ -16,8 +16,8 @@ public:
     /// `folder` is created readable by the user alone; `chooser` is the save-as dialog.
     FileDownloadHelper(QString folder, SaveLocationChooser chooser);
 
-    /// The last segment of `fileName` with separators and control characters removed; "file"
-    /// when nothing is left.
+    /// The last segment of `fileName` without control characters and trailing dots or blanks;
+    /// "file" when nothing is left or what is left names a device ("CON.pdf").
     static QString plainFileName(const QString &fileName);
 
     /// The saved copy's path, or none when the user cancelled. Throws when a file cannot be

@@ -29,7 +29,14 @@ INSTANTIATE_TEST_SUITE_P(Names, PlainFileName,
         NameCase { "parentFolders", u"../../.bashrc"_s, u".bashrc"_s },
         NameCase { "windowsPath", u"C:\\Users\\x\\report.csv"_s, u"report.csv"_s },
         NameCase { "controlCharacters", u"a\nb\u0007.txt"_s, u"ab.txt"_s },
-        NameCase { "onlyDots", u"sub/.."_s, u"file"_s }, NameCase { "empty", u""_s, u"file"_s }),
+        NameCase { "onlyDots", u"sub/.."_s, u"file"_s }, NameCase { "empty", u""_s, u"file"_s },
+        NameCase { "windowsParents", u"..\\..\\x.pdf"_s, u"x.pdf"_s },
+        NameCase { "slashInside", u"a/b"_s, u"b"_s },
+        NameCase { "deviceWithExtension", u"CON.pdf"_s, u"file"_s },
+        NameCase { "deviceLowerCase", u"lpt1"_s, u"file"_s },
+        NameCase { "deviceLikeButLonger", u"CONSOLE.pdf"_s, u"CONSOLE.pdf"_s },
+        NameCase { "trailingDotsAndBlanks", u"plan.pdf. . "_s, u"plan.pdf"_s },
+        NameCase { "singleDot", u"."_s, u"file"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 QByteArray contentOf(const QString &path)

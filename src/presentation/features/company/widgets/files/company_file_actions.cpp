@@ -2,7 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
-#include "core/providers/platform_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -10,15 +9,13 @@
 #include "l10n/texts/file_uploads.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/image_preview_screen.h"
+#include "presentation/common/files/open_outside.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/company/providers/company_media_provider.h"
 #include "presentation/features/company/widgets/files/company_file_picker_provider.h"
-#include "presentation/features/company/widgets/files/image_preview_screen.h"
 
-#include "plugins/names.h"
-#include "plugins/registry.h"
-#include "plugins/url_launcher.h"
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
 #include "ui/list_tile.h"
@@ -30,7 +27,6 @@
 
 #include <QLabel>
 #include <QSet>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -207,17 +203,7 @@ void CompanyFileActions::previewFile(const nlohmann::ordered_json &file)
             _page, url, name.isEmpty() ? texts::imageLabel(pageTexts(_page)) : name);
         return;
     }
-    openFile(url);
-}
-
-void CompanyFileActions::openFile(const QString &url)
-{
-    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
-    auto *launcher
-        = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
-    const QUrl link(url);
-    if (launcher && launcher->canLaunch(link))
-        launcher->launch(link);
+    openOutside(_scope, url);
 }
 
 void CompanyFileActions::deleteAsset(int mediaId)

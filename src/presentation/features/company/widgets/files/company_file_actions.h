@@ -42,8 +42,6 @@ public:
     [[nodiscard]] static QString collectionForDroppedFile(const QString &name);
 
 private:
-    void openFile(const QString &url);
-
     state::Scope &_scope;
     QPointer<QWidget> _page;
     CompanyIdSource _companyId;

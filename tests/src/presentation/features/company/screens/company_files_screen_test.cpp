@@ -6,6 +6,7 @@
 #include "core/theme/tv_colors.h"
 #include "data/datasources/company/company_datasource_provider.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/files/image_preview_screen.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/file_list_item.h"
@@ -13,7 +14,6 @@
 #include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/widgets/files/company_file_actions.h"
 #include "presentation/features/company/widgets/files/company_file_picker_provider.h"
-#include "presentation/features/company/widgets/files/image_preview_screen.h"
 
 #include "support/render_folder.h"
 #include "support/wait.h"

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "presentation/common/files/full_window_page.h"
 
-class QLabel;
-class QStackedWidget;
-namespace ui {
-class CircularProgress;
-class NetworkPicture;
-} // namespace ui
+#include <QString>
+
+class ZoomablePicturePage;
 
 /// A picture on a black page over the whole window, with its title and a back control; the
 /// picture pans and zooms between half and four times its size.
-class ImagePreviewScreen : public QWidget {
+class ImagePreviewScreen : public FullWindowPage {
     Q_OBJECT
 public:
     /// Covers the window of `context` with the preview of the picture at `url`.
@@ -20,13 +16,6 @@ public:
 
     ImagePreviewScreen(const QString &url, const QString &title, QWidget *parent);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void showPicture();
-
-    QStackedWidget *_body;
-    ui::NetworkPicture *_picture;
-    ui::CircularProgress *_loader = nullptr;
+    ZoomablePicturePage *_page;
 };

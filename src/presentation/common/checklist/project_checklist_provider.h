@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/models/projects/project_checklist.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+/// The project's checklist; none when the backend says the project has none. Any other failure
+/// is the state's error, so a view never offers to create a checklist it merely could not read.
+QCoro::Task<std::optional<ProjectChecklist>> loadProjectChecklist(
+    state::Ref &ref, QString projectId);
+
+inline const auto projectChecklistProvider
+    = state::futureProviderFamily<QString>(loadProjectChecklist, state::Lifetime::KeepAlive);
+
+/// One item the default template adds: its name and category key.
+struct ChecklistTemplateItem {
+    QString name;
+    QString category;
+};
+
+/// The changes to a checklist. Each sends one request; the change notice then reloads the
+/// project's checklist. None throws: each answers whether it succeeded (the checklist or the
+/// count where it reads one), and the toggles and ignores say so through the auto-save feedback.
+namespace checklistops {
+
+QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
+    state::Scope &scope, QString projectId);
+QCoro::Task<int> applyDefaultChecklist(
+    state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items);
+QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QString key);
+QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key);
+QCoro::Task<bool> addCustomItemWithCategory(
+    state::Scope &scope, QString projectId, QString name, std::optional<QString> category);
+QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId);
+QCoro::Task<bool> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId);
+QCoro::Task<bool> removeCustomItem(state::Scope &scope, QString projectId, QString itemId);
+
+} // namespace checklistops
+
+/// The share of counted items that are done, rounded half away from zero: the fixed items when
+/// `showDefaultItems` is set (minus the ignored ones; the tear-out only when required), and every
+/// custom item that is not ignored.
+int checklistCompletionPercentage(const ProjectChecklist &checklist, bool showDefaultItems);

@@ -1,0 +1,377 @@
+#include "presentation/common/files/file_browser_actions.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/file_download_helper.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/file_opening.h"
+#include "presentation/common/files/folder_picker_dialog.h"
+#include "presentation/common/files/project_files_section.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/files/text_prompt_dialog.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "state/container.h"
+#include "ui/bottom_sheet.h"
+#include "ui/list_tile.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SheetEntry {
+    QString objectName;
+    QString icon;
+    QString title;
+    QString subtitle;
+    std::function<void()> action;
+};
+
+void showSheet(QWidget *context, const QList<SheetEntry> &entries, const QString &name)
+{
+    auto *content = new QWidget;
+    content->setObjectName(name);
+    auto *column = new QVBoxLayout(content);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, 0.5, false);
+    sheet->setHeightFraction(std::nullopt);
+    for (const SheetEntry &entry : entries) {
+        auto *tile = new ui::ListTile(entry.title, entry.subtitle, content);
+        tile->setObjectName(entry.objectName);
+        tile->setLeadingIcon(entry.icon);
+        column->addWidget(tile);
+        QObject::connect(tile, &ui::ListTile::clicked, sheet, [sheet, action = entry.action] {
+            sheet->accept();
+            action();
+        });
+    }
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+bool sameFolder(const std::optional<QString> &a, const QString &choice)
+{
+    return a.value_or(QString()) == choice;
+}
+
+std::optional<QString> folderOfChoice(const QString &choice)
+{
+    return choice.isEmpty() ? std::nullopt : std::optional(choice);
+}
+
+} // namespace
+
+FileBrowserActions::FileBrowserActions(state::Scope &scope, ProjectFilesSection *section)
+    : QObject(section)
+    , _scope(scope)
+    , _section(section)
+{ }
+
+bool FileBrowserActions::showsPortal() const
+{
+    return _section && _section->owner().showsPortalVisibility();
+}
+
+void FileBrowserActions::send(
+    std::function<QCoro::Task<>()> request, QString success, std::function<void()> after)
+{
+    runForOwner(
+        this,
+        [self = QPointer(this), request = std::move(request), success = std::move(success),
+            after = std::move(after)]() -> QCoro::Task<> {
+            co_await request();
+            if (!self || !self->_section)
+                co_return;
+            if (after)
+                after();
+            if (!success.isEmpty())
+                SnackBarHelper::showSuccess(self->_section, success);
+        },
+        [self = QPointer(this)](const std::exception_ptr &failure) {
+            if (self && self->_section)
+                SnackBarHelper::showApiError(self->_section, failure);
+        });
+}
+
+void FileBrowserActions::showFileOptions(const ProjectFile &file)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    QList<SheetEntry> entries {
+        { u"fileOptionOpen"_s, u"open_in_new"_s, texts::open(l10n), {},
+            [this, file] { openProjectFile(_scope, _section, file); } },
+        { u"fileOptionDownload"_s, u"download"_s, texts::download(l10n), {},
+            [this, file] { downloadFile(file); } },
+        { u"fileOptionRename"_s, u"edit"_s, texts::rename(l10n), {},
+            [this, file] { renameFile(file); } },
+    };
+    const QString notes = file.notes.value_or(QString());
+    entries.append({ u"fileOptionNotes"_s, notes.isEmpty() ? u"note_add"_s : u"edit_note"_s,
+        notes.isEmpty() ? texts::addNotes(l10n) : texts::notes(l10n), notes,
+        [this, file] { editFileNotes(file); } });
+    if (!_section->owner().key().pieceId)
+        entries.append({ u"fileOptionMove"_s, u"drive_file_move"_s, texts::moveToFolder(l10n), {},
+            [this, file] { moveFile(file); } });
+    if (showsPortal()) {
+        entries.append(
+            { u"fileOptionPortal"_s, file.clientVisible ? u"visibility_off"_s : u"visibility"_s,
+                file.clientVisible ? texts::hideFromClientPortal(l10n)
+                                   : texts::showInClientPortal(l10n),
+                file.clientVisible ? texts::clientCanSeeThisFile(l10n)
+                                   : texts::onlyYourTeamCanSeeThisFile(l10n),
+                [this, file] { setFileClientVisibility(file, !file.clientVisible); } });
+    }
+    entries.append({ u"fileOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
+        [this, file] { deleteFile(file); } });
+    showSheet(_section, entries, u"fileOptionsSheet"_s);
+}
+
+void FileBrowserActions::showFolderOptions(const ProjectFolder &folder)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    QList<SheetEntry> entries {
+        { u"folderOptionRename"_s, u"edit"_s, texts::rename(l10n), {},
+            [this, folder] { renameFolder(folder); } },
+        { u"folderOptionMove"_s, u"drive_file_move"_s, texts::moveFolder(l10n), {},
+            [this, folder] { moveFolder(folder); } },
+    };
+    if (showsPortal()) {
+        entries.append(
+            { u"folderOptionPortal"_s, folder.clientVisible ? u"visibility_off"_s : u"visibility"_s,
+                folder.clientVisible ? texts::hideFromClientPortal(l10n)
+                                     : texts::showInClientPortal(l10n),
+                texts::appliesToEverythingInTheFolder(l10n),
+                [this, folder] { setFolderClientVisibility(folder, !folder.clientVisible); } });
+    }
+    entries.append({ u"folderOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
+        [this, folder] { deleteFolder(folder); } });
+    showSheet(_section, entries, u"folderOptionsSheet"_s);
+}
+
+void FileBrowserActions::createFolder()
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<QString> name = TextPromptDialog::ask(_section,
+        { .title = texts::createFolder(l10n),
+            .label = texts::folderName(l10n),
+            .hint = texts::folderNameHint(l10n),
+            .confirmLabel = texts::create(l10n) });
+    if (!name || name->isEmpty() || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const std::optional<QString> parent = _section->path().currentFolderId;
+    send(
+        [repository, owner, name = *name, parent]() -> QCoro::Task<> {
+            co_await repository->createProjectFolder(owner, name, parent);
+        },
+        texts::folderCreated(l10n));
+}
+
+void FileBrowserActions::renameFile(const ProjectFile &file)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<QString> name = TextPromptDialog::ask(_section,
+        { .title = texts::rename(l10n),
+            .label = texts::fileName(l10n),
+            .initial = file.name,
+            .confirmLabel = texts::save(l10n) });
+    if (!name || name->isEmpty() || *name == file.name || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    // Built before the request: GCC destroys a braced temporary of a co_await twice.
+    const ProjectFileUpdate update { .fileId = file.id, .name = *name };
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFile(owner, update);
+    });
+}
+
+void FileBrowserActions::editFileNotes(const ProjectFile &file)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<QString> notes = TextPromptDialog::ask(_section,
+        { .title = texts::notes(l10n),
+            .label = texts::notes(l10n),
+            .initial = file.notes.value_or(QString()),
+            .confirmLabel = texts::save(l10n),
+            .multiline = true });
+    if (!notes || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    ProjectFileUpdate update { .fileId = file.id };
+    update.notesChange = notes->isEmpty() ? FileNotesChange::Clear : FileNotesChange::Set;
+    update.notes = *notes;
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFile(owner, update);
+    });
+}
+
+void FileBrowserActions::moveFile(const ProjectFile &file)
+{
+    if (!_section || !_section->listing())
+        return;
+    const std::optional<QString> choice = FolderPickerDialog::ask(
+        _section, file.folderId, std::nullopt, _section->listing()->folders);
+    if (!choice || !_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    if (sameFolder(file.folderId, *choice)) {
+        SnackBarHelper::showWarning(_section, texts::cannotMoveToSameFolder(l10n));
+        return;
+    }
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const ProjectFileUpdate update {
+        .fileId = file.id, .folderId = folderOfChoice(*choice), .setFolderId = true
+    };
+    send([repository, owner,
+             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
+        texts::fileMoved(l10n));
+}
+
+void FileBrowserActions::setFileClientVisibility(const ProjectFile &file, bool visible)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const ProjectFileUpdate update { .fileId = file.id, .clientVisible = visible };
+    send([repository, owner,
+             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
+        visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
+}
+
+void FileBrowserActions::deleteFile(const ProjectFile &file)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(_section,
+        texts::deleteFile(l10n), texts::deleteFileConfirmation(l10n, displayNameOf(file)));
+    if (confirmed != true || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    send(
+        [repository, owner, id = file.id]() -> QCoro::Task<> {
+            co_await repository->deleteProjectFile(owner, id);
+        },
+        texts::fileDeleted(l10n));
+}
+
+void FileBrowserActions::downloadFile(const ProjectFile &file)
+{
+    auto client = _scope.read(storedFileClientProvider);
+    const QString folder = _scope.read(fileCopiesFolderProvider);
+    const auto chooser = _scope.read(fileSaveChooserProvider);
+    send([client, folder, chooser, file]() -> QCoro::Task<> {
+        const QByteArray bytes = co_await fetchProjectFileBytes(client, file.url);
+        FileDownloadHelper(folder, chooser).deliverBytes(bytes, file.originalName);
+    });
+}
+
+void FileBrowserActions::renameFolder(const ProjectFolder &folder)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<QString> name = TextPromptDialog::ask(_section,
+        { .title = texts::rename(l10n),
+            .label = texts::folderName(l10n),
+            .initial = folder.name,
+            .confirmLabel = texts::save(l10n) });
+    if (!name || name->isEmpty() || *name == folder.name || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const ProjectFolderUpdate update { .folderId = folder.id, .name = *name };
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFolder(owner, update);
+    });
+}
+
+void FileBrowserActions::moveFolder(const ProjectFolder &folder)
+{
+    if (!_section || !_section->listing())
+        return;
+    const std::optional<QString> choice = FolderPickerDialog::ask(
+        _section, folder.parentId, folder.id, _section->listing()->folders);
+    if (!choice || !_section || sameFolder(folder.parentId, *choice))
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const ProjectFolderUpdate update {
+        .folderId = folder.id, .parentId = folderOfChoice(*choice), .setParentId = true
+    };
+    const bool onPath = _section->path().ids.contains(folder.id);
+    send(
+        [repository, owner, update]() -> QCoro::Task<> {
+            co_await repository->updateProjectFolder(owner, update);
+        },
+        texts::folderMoved(l10n),
+        [this, onPath] {
+            if (onPath)
+                _section->returnToStart();
+        });
+}
+
+void FileBrowserActions::setFolderClientVisibility(const ProjectFolder &folder, bool visible)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const ProjectFolderUpdate update { .folderId = folder.id, .clientVisible = visible };
+    send(
+        [repository, owner, update]() -> QCoro::Task<> {
+            co_await repository->updateProjectFolder(owner, update);
+        },
+        visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
+}
+
+void FileBrowserActions::deleteFolder(const ProjectFolder &folder)
+{
+    if (!_section)
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(_section);
+    const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
+        _section, texts::deleteFolder(l10n), texts::deleteFolderConfirmation(l10n, folder.name));
+    if (confirmed != true || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    const bool onScreen = _section->path().currentFolderId == folder.id;
+    send(
+        [repository, owner, id = folder.id]() -> QCoro::Task<> {
+            co_await repository->deleteProjectFolder(owner, id);
+        },
+        texts::folderDeleted(l10n),
+        [this, onScreen] {
+            if (onScreen)
+                _section->returnToStart();
+        });
+}

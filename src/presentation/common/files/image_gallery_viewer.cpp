@@ -1,0 +1,240 @@
+#include "presentation/common/files/image_gallery_viewer.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/utils/file_download_helper.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/dark_page_bar.h"
+#include "presentation/common/files/file_browser_rules.h"
+#include "presentation/common/files/open_outside.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/files/zoomable_picture_page.h"
+#include "presentation/common/widgets/network_image_cache.h"
+
+#include "state/container.h"
+#include "ui/circular_progress.h"
+#include "ui/icon_button.h"
+#include "ui/network_picture.h"
+#include "ui/theme.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kThumbnailSize = 56;
+constexpr int kThumbnailSpacing = 8;
+
+bool isPicture(const ProjectFile &file)
+{
+    return file.isImage || file.fileType == ProjectFileType::Image;
+}
+
+// One picture of the strip: framed in the primary colour while it is on screen, faded otherwise.
+class GalleryThumbnail : public QAbstractButton {
+public:
+    GalleryThumbnail(const QString &url, QWidget *parent)
+        : QAbstractButton(parent)
+        , _picture(new ui::NetworkPicture(&networkImageCache(), this))
+    {
+        setFixedSize(kThumbnailSize, kThumbnailSize);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        connect(_picture, &ui::NetworkPicture::changed, this, qOverload<>(&QWidget::update));
+        _picture->setUrl(url);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
+        QPainterPath rounded;
+        rounded.addRoundedRect(inner, 6, 6);
+        painter.setOpacity(isChecked() ? 1.0 : 0.5);
+        if (!_picture->image().isNull()) {
+            painter.setClipPath(rounded);
+            const QImage scaled = _picture->image().scaled(
+                inner.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            painter.drawImage(inner.topLeft(), scaled);
+            painter.setClipping(false);
+        }
+        painter.setOpacity(1.0);
+        if (isChecked()) {
+            painter.setPen(QPen(ui::theme().colors.primary, 2));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+        }
+    }
+
+private:
+    ui::NetworkPicture *_picture;
+};
+
+ui::IconButton *roundArrow(const QString &icon, const QString &name, QWidget *parent)
+{
+    auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Standard, parent);
+    button->setObjectName(name);
+    button->setContentColor(argb(fixedcolors::kWhite));
+    return button;
+}
+
+} // namespace
+
+std::pair<QList<ProjectFile>, int> galleryOf(
+    const ProjectFile &file, const QList<ProjectFile> &files)
+{
+    QList<ProjectFile> images;
+    int start = 0;
+    for (const ProjectFile &candidate : files) {
+        if (!isPicture(candidate))
+            continue;
+        if (candidate.id == file.id)
+            start = int(images.size());
+        images.append(candidate);
+    }
+    return { images, start };
+}
+
+ImageGalleryViewer *ImageGalleryViewer::open(state::Scope &scope, QWidget *context,
+    const ProjectFile &file, const std::optional<QList<ProjectFile>> &files)
+{
+    auto [images, start] = galleryOf(file, files.value_or(QList<ProjectFile> { file }));
+    if (images.isEmpty())
+        images = { file };
+    auto *viewer = new ImageGalleryViewer(scope, images, start, context->window());
+    viewer->present();
+    return viewer;
+}
+
+ImageGalleryViewer::ImageGalleryViewer(
+    state::Scope &scope, QList<ProjectFile> images, int startIndex, QWidget *window)
+    : FullWindowPage(window)
+    , _scope(scope)
+    , _images(std::move(images))
+    , _bar(new DarkPageBar(QString(), this))
+    , _pages(new QStackedWidget(this))
+    , _previous(roundArrow(u"chevron_left"_s, u"galleryPrevious"_s, this))
+    , _next(roundArrow(u"chevron_right"_s, u"galleryNext"_s, this))
+    , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
+    , _downloading(new ui::CircularProgress(this))
+{
+    setObjectName(u"imageGalleryViewer"_s);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, argb(fixedcolors::kBlack));
+    setPalette(black);
+    const AppLocalizations l10n = AppLocalizations::of(window);
+    _download->setToolTip(texts::download(l10n));
+    _downloading->setColor(argb(fixedcolors::kWhite));
+    _downloading->hide();
+    auto *browser = roundArrow(u"open_in_new"_s, u"galleryOpenInBrowser"_s, this);
+    browser->setToolTip(texts::openInBrowser(l10n));
+    _bar->addAction(_downloading);
+    _bar->addAction(_download);
+    _bar->addAction(browser);
+    for (const ProjectFile &image : _images) {
+        auto *page = new ZoomablePicturePage(
+            image.url, [this] { close(); }, _pages);
+        _pages->addWidget(page);
+    }
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(_previous);
+    middle->addWidget(_pages, 1);
+    middle->addWidget(_next);
+    auto *strip = new QWidget(this);
+    strip->setObjectName(u"galleryThumbnails"_s);
+    buildThumbnails(strip);
+    strip->setVisible(_images.size() > 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 16);
+    layout->addWidget(_bar);
+    layout->addLayout(middle, 1);
+    layout->addWidget(strip, 0, Qt::AlignHCenter);
+
+    connect(_bar, &DarkPageBar::backClicked, this, &QWidget::close);
+    connect(_previous, &ui::IconButton::clicked, this, [this] { showPage(_currentIndex - 1); });
+    connect(_next, &ui::IconButton::clicked, this, [this] { showPage(_currentIndex + 1); });
+    connect(_download, &ui::IconButton::clicked, this, &ImageGalleryViewer::downloadAndShare);
+    connect(browser, &ui::IconButton::clicked, this,
+        [this] { openOutside(_scope, _images.at(_currentIndex).url); });
+    showPage(startIndex);
+}
+
+void ImageGalleryViewer::buildThumbnails(QWidget *strip)
+{
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(kThumbnailSpacing);
+    for (int index = 0; index < _images.size(); ++index) {
+        const ProjectFile &image = _images.at(index);
+        auto *thumbnail = new GalleryThumbnail(image.thumbnailUrl.value_or(image.url), strip);
+        thumbnail->setObjectName(u"galleryThumbnail"_s + QString::number(index));
+        row->addWidget(thumbnail);
+        _thumbnails.append(thumbnail);
+        connect(thumbnail, &QAbstractButton::clicked, this, [this, index] { showPage(index); });
+    }
+}
+
+void ImageGalleryViewer::showPage(int index)
+{
+    if (index < 0 || index >= _images.size())
+        return;
+    _currentIndex = index;
+    _pages->setCurrentIndex(index);
+    _bar->setTitle(displayNameOf(_images.at(index)));
+    const bool several = _images.size() > 1;
+    _bar->setSubtitle(several
+            ? QString::number(index + 1) + u" / "_s + QString::number(_images.size())
+            : QString());
+    _previous->setVisible(several && index > 0);
+    _next->setVisible(several && index < _images.size() - 1);
+    for (int each = 0; each < _thumbnails.size(); ++each)
+        static_cast<QAbstractButton *>(_thumbnails.at(each))->setChecked(each == index);
+}
+
+void ImageGalleryViewer::downloadAndShare()
+{
+    if (_isDownloading)
+        return;
+    _isDownloading = true;
+    _download->hide();
+    _downloading->show();
+    auto client = _scope.read(storedFileClientProvider);
+    const QString folder = _scope.read(fileCopiesFolderProvider);
+    const auto chooser = _scope.read(fileSaveChooserProvider);
+    const ProjectFile image = _images.at(_currentIndex);
+    const auto finish = [](ImageGalleryViewer *self) {
+        self->_isDownloading = false;
+        self->_downloading->hide();
+        self->_download->show();
+    };
+    runForOwner(
+        this,
+        [self = QPointer(this), client, folder, chooser, image, finish]() -> QCoro::Task<> {
+            const QByteArray bytes = co_await fetchProjectFileBytes(client, image.url);
+            if (!self)
+                co_return;
+            if (bytes.isEmpty())
+                throw std::runtime_error("The file is empty.");
+            FileDownloadHelper(folder, chooser).deliverBytes(bytes, image.originalName);
+            finish(self);
+        },
+        [self = QPointer(this), finish](const std::exception_ptr &failure) {
+            if (!self)
+                return;
+            SnackBarHelper::showApiError(self, failure);
+            finish(self);
+        });
+}

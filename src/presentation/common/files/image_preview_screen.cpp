@@ -1,0 +1,30 @@
+#include "presentation/common/files/image_preview_screen.h"
+
+#include "presentation/common/files/dark_page_bar.h"
+#include "presentation/common/files/zoomable_picture_page.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ImagePreviewScreen *ImagePreviewScreen::open(
+    QWidget *context, const QString &url, const QString &title)
+{
+    auto *preview = new ImagePreviewScreen(url, title, context->window());
+    preview->present();
+    return preview;
+}
+
+ImagePreviewScreen::ImagePreviewScreen(const QString &url, const QString &title, QWidget *parent)
+    : FullWindowPage(parent)
+    , _page(new ZoomablePicturePage(
+          url, [this] { close(); }, this))
+{
+    setObjectName(u"imagePreviewScreen"_s);
+    auto *bar = new DarkPageBar(title, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(_page, 1);
+    connect(bar, &DarkPageBar::backClicked, this, &QWidget::close);
+}

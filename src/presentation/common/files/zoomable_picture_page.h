@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedWidget;
+namespace ui {
+class CircularProgress;
+class NetworkPicture;
+} // namespace ui
+
+/// One picture from the network on a dark page: a loader while it arrives, a broken-picture
+/// mark when it cannot be loaded, then the picture zooming between half and four times its size
+/// and closing on a vertical swipe while not zoomed in.
+class ZoomablePicturePage : public QWidget {
+    Q_OBJECT
+public:
+    ZoomablePicturePage(const QString &url, std::function<void()> onDismiss, QWidget *parent);
+
+    [[nodiscard]] bool isLoaded() const;
+    [[nodiscard]] bool hasFailed() const;
+
+private:
+    void showPicture();
+
+    std::function<void()> _onDismiss;
+    QStackedWidget *_body;
+    ui::NetworkPicture *_picture;
+    ui::CircularProgress *_loader;
+};

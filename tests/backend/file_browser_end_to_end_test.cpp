@@ -1,0 +1,326 @@
+#include "live_client.h"
+
+#include "core/providers/dio_provider.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/files/file_browser_tiles.h"
+#include "presentation/common/files/file_pdf_viewer.h"
+#include "presentation/common/files/folder_picker_dialog.h"
+#include "presentation/common/files/image_gallery_viewer.h"
+#include "presentation/common/files/project_files_provider.h"
+#include "presentation/common/files/project_files_section.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/files/text_prompt_dialog.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/status/error_state.h"
+
+#include "support/render_folder.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "state/container.h"
+#include "ui/list_tile.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+// The file browser over the application's own client against the stand-in, driven with the
+// mouse.
+namespace filebrowserendtoend {
+
+using backendtest::Json;
+
+QByteArray pdfBytes()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, u"Plan"_s);
+        writer.newPage();
+        painter.drawText(100, 100, u"Elevation"_s);
+    }
+    return buffer.data();
+}
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+template <typename T> T *shown(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = top->findChild<T *>(name); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+class FileBrowserEndToEnd : public backendtest::LiveClientTest {
+protected:
+    FileBrowserEndToEnd()
+    {
+        container.overrideWithValue(apiClientProvider, apiClient());
+        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(fileCopiesFolderProvider, copies.filePath(u"copies"_s));
+        container.overrideWithValue(fileListingExpiryProvider,
+            ListingExpiry([this](std::chrono::milliseconds delay, std::function<void()> expire) {
+                expiries.append({ delay, std::move(expire) });
+                return std::shared_ptr<void>();
+            }));
+        project = QString::fromStdString(
+            backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
+                .data()["id"]
+                .get<std::string>());
+    }
+
+    ProjectFilesSection *open(int width)
+    {
+        window.resize(width, 720);
+        section = new ProjectFilesSection(
+            container, { .projectId = project, .canEdit = true }, &window);
+        window.setLayoutFor(section);
+        window.show();
+        // The section reads the company's settings; the sign-in state that reading starts finds
+        // no stored session in this container and drops the token, so the test signs in after it.
+        EXPECT_TRUE(
+            waitUntil([&] { return !container.read(quotePdfSettingsProvider).isLoading(); }));
+        signIn(ownerToken);
+        EXPECT_TRUE(waitUntil([&] { return section->listing().has_value(); }));
+        return section;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile out(copies.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    }
+
+    void drop(const QStringList &paths)
+    {
+        auto *zone = section->findChild<FileDropZone *>(u"projectFilesDropZone"_s);
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &enter);
+        QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &dropped);
+    }
+
+    int filesListed() { return int(section->listing() ? section->listing()->totalFiles : -1); }
+
+    BrowserTile *tile(const QString &prefix, const QString &name)
+    {
+        for (BrowserTile *each : section->findChildren<BrowserTile *>()) {
+            if (!each->objectName().startsWith(prefix) || !each->isVisible())
+                continue;
+            for (QLabel *label : each->findChildren<QLabel *>(u"tileName"_s)) {
+                if (label->toolTip() == name || label->text() == name)
+                    return each;
+            }
+        }
+        return nullptr;
+    }
+
+    // Right-clicks the tile of that name once it is on screen.
+    void rightClick(const QString &name)
+    {
+        BrowserTile *target = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (target = tile(u"fileTile_"_s, name)) != nullptr; }))
+            << name.toStdString();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QApplication::sendEvent(target, &menu);
+    }
+
+    void choose(const QString &entry)
+    {
+        ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(entry) != nullptr; }))
+            << entry.toStdString();
+        QTest::mouseClick(shown<ui::ListTile>(entry), Qt::LeftButton);
+    }
+
+    void answerPrompt(const QString &text)
+    {
+        testsupport::whenShown<TextPromptDialog>([text](TextPromptDialog *dialog) {
+            dialog->setText(text);
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    struct Expiry {
+        std::chrono::milliseconds delay;
+        std::function<void()> expire;
+    };
+
+    class Window : public QWidget {
+    public:
+        void setLayoutFor(QWidget *child)
+        {
+            auto *column = new QVBoxLayout(this);
+            column->addWidget(child);
+        }
+    };
+
+    testsupport::TemporaryDataFolder copies;
+    QList<Expiry> expiries;
+    QString project;
+    Window window;
+    LocalizationScope language { &window, QLocale(QLocale::English, QLocale::UnitedStates) };
+    ProjectFilesSection *section = nullptr;
+};
+
+TEST_F(FileBrowserEndToEnd, ThreeDroppedFilesAreRenamedMovedSharedAndDeletedWithTheMouse)
+{
+    open(500);
+    ASSERT_FALSE(section->isWide());
+    drop({ writeFile(u"plan.pdf"_s, pdfBytes()), writeFile(u"wall.png"_s, pngBytes()),
+        writeFile(u"cuts.csv"_s, "a,b\n1,2\n") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 3; }));
+    EXPECT_TRUE(waitUntil([&] { return !section->isUploading(); }));
+
+    rightClick(u"cuts.csv"_s);
+    answerPrompt(u"Cut list.csv"_s);
+    choose(u"fileOptionRename"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &files = section->listing()->files;
+        return std::any_of(files.begin(), files.end(),
+            [](const ProjectFile &f) { return f.name == u"Cut list.csv"_s; });
+    }));
+
+    answerPrompt(u"Site photos"_s);
+    QTest::mouseClick(
+        section->findChild<QAbstractButton *>(u"projectFilesCreateFolder"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return section->listing()->folders.size() == 1; }));
+    const QString folderId = section->listing()->folders[0].id;
+
+    testsupport::whenShown<FolderPickerDialog>([folderId](FolderPickerDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QWidget *>(u"folderPickerEntry_"_s + folderId), Qt::LeftButton);
+    });
+    rightClick(u"wall.png"_s);
+    choose(u"fileOptionMove"_s);
+    ASSERT_TRUE(waitUntil([&] { return section->listing()->folders[0].files.size() == 1; }));
+    waitUntil([&] {
+        auto *grid = section->findChild<QWidget *>(u"projectFilesGrid"_s);
+        return grid && grid->isVisible();
+    });
+    window.grab().save(testsupport::renderFolder() + u"/file_browser_grid.png"_s);
+
+    rightClick(u"plan.pdf"_s);
+    choose(u"fileOptionPortal"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ProjectFile &f : section->listing()->files)
+            if (f.originalName == u"plan.pdf"_s)
+                return f.clientVisible;
+        return false;
+    }));
+
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    rightClick(u"cuts.csv"_s);
+    choose(u"fileOptionDelete"_s);
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 2; }));
+    const Json stored = backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data();
+    EXPECT_EQ(stored["total_files"], 2);
+    EXPECT_EQ(stored["folders"][0]["files"][0]["original_name"], "wall.png");
+}
+
+TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
+{
+    open(1280);
+    ASSERT_TRUE(section->isWide());
+    drop({ writeFile(u"plan.pdf"_s, pdfBytes()), writeFile(u"wall.png"_s, pngBytes()) });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 2; }));
+
+    QWidget *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
+    window.grab().save(testsupport::renderFolder() + u"/file_browser_tree.png"_s);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
+    FilePdfViewer *viewer = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = window.findChild<FilePdfViewer *>();
+        return viewer && !viewer->isLoading();
+    }));
+    EXPECT_EQ(viewer->errorText(), QString());
+    EXPECT_EQ(viewer->totalPages(), 2);
+    EXPECT_TRUE(isValidPdf(viewer->localPath()));
+    window.grab().save(testsupport::renderFolder() + u"/file_pdf_viewer.png"_s);
+    viewer->close();
+
+    BrowserTile *thumbnail = nullptr;
+    for (BrowserTile *each : section->findChildren<BrowserTile *>())
+        if (each->objectName().startsWith(u"imageThumbnail_"_s))
+            thumbnail = each;
+    ASSERT_NE(thumbnail, nullptr);
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(50, 50));
+    ImageGalleryViewer *gallery = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (gallery = window.findChild<ImageGalleryViewer *>()) != nullptr; }));
+    EXPECT_EQ(gallery->count(), 1);
+    EXPECT_EQ(gallery->currentIndex(), 0);
+}
+
+TEST_F(FileBrowserEndToEnd, AListingIsFetchedAgainWhenItsTwentyMinutesAreOver)
+{
+    open(500);
+    ASSERT_FALSE(expiries.isEmpty());
+    EXPECT_EQ(expiries.last().delay, std::chrono::milliseconds(1200 * 1000));
+    EXPECT_EQ(filesListed(), 0);
+    // Written past the application: no change notice reaches the cached listing.
+    const backendtest::Reply written = backend.form(u"/projects/"_s + project + u"/files"_s, {},
+        { { u"files[]"_s, u"a.txt"_s, "text/plain", "hello" } }, ownerToken);
+    ASSERT_EQ(written.status, 200) << written.bytes.toStdString();
+    // Longer than the client remembers a reply, so the next fetch reaches the stand-in.
+    EXPECT_TRUE(
+        testsupport::holdsFor([&] { return filesListed() == 0; }, std::chrono::milliseconds(600)));
+    const qsizetype before = expiries.size();
+    expiries.last().expire();
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 1; }));
+    EXPECT_GT(expiries.size(), before);
+}
+
+TEST_F(FileBrowserEndToEnd, AFailedListingShowsTheErrorWithARetry)
+{
+    open(500);
+    backend.stop();
+    EXPECT_TRUE(
+        testsupport::holdsFor([&] { return filesListed() == 0; }, std::chrono::milliseconds(600)));
+    container.invalidate(projectFilesProvider({ .projectId = project }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return section->findChild<ErrorState *>(u"projectFilesError"_s) != nullptr; }));
+    EXPECT_EQ(section->findChild<QWidget *>(u"projectFilesGrid"_s), nullptr);
+}
+
+} // namespace filebrowserendtoend

@@ -1,0 +1,85 @@
+#include "live_client.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::Json;
+
+namespace projectchecklisttest {
+
+class ProjectChecklistsLive : public backendtest::LiveClientTest {
+protected:
+    ProjectChecklistsLive()
+    {
+        project = QString::fromStdString(
+            backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
+                .data()["id"]
+                .get<std::string>());
+    }
+
+    backendtest::Reply call(
+        const char *method, const QString &rest, const Json &body = Json::object())
+    {
+        return backend.json(
+            method, u"/projects/"_s + project + u"/checklist"_s + rest, body, ownerToken);
+    }
+
+    QString project;
+};
+
+TEST_F(ProjectChecklistsLive, IsMissingUntilCreatedAndAPutNeverResetsIt)
+{
+    EXPECT_EQ(call("GET", {}).status, 404);
+    EXPECT_EQ(call("POST", u"/toggle/deposit_received"_s).status, 404);
+    ASSERT_EQ(call("PUT", {}).status, 200);
+    EXPECT_EQ(call("POST", u"/toggle/deposit_received"_s).status, 200);
+    EXPECT_EQ(call("POST", u"/toggle/deposit_paid"_s).status, 404);
+
+    const Json changed = call("PUT", {},
+        Json { { "notes", "Call before delivery" },
+            { "deposit_received",
+                false } }).data();
+    EXPECT_EQ(changed["notes"], "Call before delivery");
+    EXPECT_EQ(changed["deposit_received"], true);
+    EXPECT_EQ(call("PUT", {}).data()["notes"], "Call before delivery");
+
+    const Json history = call("GET", {}).data()["history"];
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["field_name"], "deposit_received");
+    EXPECT_EQ(history[0]["new_value"], true);
+}
+
+TEST_F(ProjectChecklistsLive, IgnoringTwiceRestoresAndCustomItemsKeepTheirOptions)
+{
+    call("PUT", {});
+    call("POST", u"/items/material_ordered/ignore"_s);
+    EXPECT_TRUE(call("GET", {}).data()["ignored_items"].contains("material_ordered"));
+    call("POST", u"/items/material_ordered/ignore"_s);
+    EXPECT_FALSE(call("GET", {}).data()["ignored_items"].contains("material_ordered"));
+
+    EXPECT_EQ(call("POST", u"/custom-items"_s, Json { { "name", "  " } }).status, 422);
+    const Json added = call("POST", u"/custom-items"_s,
+        Json { { "name", "Sink cut-out" }, { "category", "fabrication" },
+            { "options", Json::array({ "Undermount", "Drop-in" }) } })
+                           .data();
+    const std::string id = added["custom_items"][0]["id"];
+    const QString item = u"/custom-items/"_s + QString::fromStdString(id);
+    call("POST", item + u"/option"_s, Json { { "option", "Drop-in" } });
+    call("POST", item + u"/toggle"_s);
+    Json read = call("GET", {}).data()["custom_items"][0];
+    EXPECT_EQ(read["selected_option"], "Drop-in");
+    EXPECT_EQ(read["completed"], true);
+    EXPECT_EQ(read["category"], "fabrication");
+
+    const Json applied = call("POST", u"/apply-template"_s,
+        Json {
+            { "items", Json::array({ { { "name", "Template" }, { "category", "install" } } }) } })
+                             .data();
+    EXPECT_EQ(applied["items_added"], 1);
+    EXPECT_EQ(call("DELETE", item).status, 200);
+    read = call("GET", {}).data()["custom_items"];
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]["name"], "Template");
+}
+
+} // namespace projectchecklisttest
