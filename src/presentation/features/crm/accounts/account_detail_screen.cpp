@@ -21,6 +21,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/info_row.h"
@@ -137,10 +138,8 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     _contentLayout->setContentsMargins(0, 0, 0, 0);
     _contentLayout->setSpacing(16);
     column->addWidget(_content);
-    auto *files = new QWidget;
-    files->setObjectName(u"accountFilesSlot"_s);
-    _filesSlot = new QVBoxLayout(files);
-    _filesSlot->setContentsMargins(0, 0, 0, 0);
+    auto *files = new ProjectFilesSection(scope, { .accountId = _accountId, .canEdit = true });
+    files->setObjectName(u"accountFiles"_s);
     column->addWidget(files);
     column->addStretch(1);
     auto *scroll = new QScrollArea;

@@ -26,7 +26,6 @@ public:
     AccountDetailScreen(state::Scope &scope, QString accountId, QWidget *parent = nullptr);
 
     /// Where the account's files show; empty until the files of accounts are built.
-    [[nodiscard]] QVBoxLayout *filesSlot() const { return _filesSlot; }
 
 private:
     void render();
@@ -50,7 +49,6 @@ private:
     ErrorState *_error = nullptr;
     QWidget *_content = nullptr;
     QVBoxLayout *_contentLayout = nullptr;
-    QVBoxLayout *_filesSlot = nullptr;
     QWidget *_menu = nullptr;
     state::Subscription _account;
 };
