@@ -123,7 +123,7 @@ TEST_F(AccountPage, ShowsTheAccountWithItsClientsAndAddsAContact)
         [&] { return visibleTexts("accountClientName") == QStringList { u"Ash"_s }; }));
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return !visibleTexts("accountNoContacts").isEmpty(); }));
-    EXPECT_NE(find<QWidget>("accountFilesSlot"), nullptr);
+    EXPECT_NE(find<QWidget>("accountFiles"), nullptr);
     render(u"account-page"_s);
 
     bool typed = false;
