@@ -50,6 +50,9 @@ const std::vector<PathResources> &table()
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
+        { { u"activity-photos"_s }, { res::activities } },
+        { { u"checklist-items"_s }, { res::activities } },
+        { { u"install-sign-offs"_s }, { res::activities } },
     };
     return rows;
 }
