@@ -141,6 +141,9 @@ std::optional<Response> FieldWork::handle(
             return toggleItem(session, *id, request);
         throw ApiError::notFound();
     }
+    if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
+        && method == "POST")
+        return bulkDelete(session, request);
     if (first == u"activities" && path.size() <= 2
         && (method == "POST" || method == "PUT" || method == "PATCH")) {
         const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
@@ -162,15 +165,17 @@ std::optional<Response> FieldWork::handle(
         return checklist(session, *id, request, true);
     if (word == u"install-sign-off" && path.size() == 3 && method == "GET")
         return signOffOf(session, *id);
+    if (word == u"notes" && path.size() == 3 && method == "PATCH")
+        return notes(session, *id, request);
     if (path.size() != 3 || method != "POST")
         return std::nullopt;
     if (word == u"reschedule")
         return reschedule(session, *id, request);
     if (word == u"reschedule-cascade")
         return cascade(session, *id, request);
-    static const QStringList kActions = { u"start"_s, u"travel"_s, u"check-in"_s, u"pause"_s,
-        u"resume"_s, u"check-out"_s, u"complete"_s, u"reopen"_s, u"cancel"_s, u"confirm"_s,
-        u"unconfirm"_s, u"signature"_s };
+    static const QStringList kActions = { u"start"_s, u"undo-start"_s, u"travel"_s, u"check-in"_s,
+        u"pause"_s, u"resume"_s, u"check-out"_s, u"complete"_s, u"reopen"_s, u"cancel"_s,
+        u"confirm"_s, u"unconfirm"_s, u"signature"_s };
     if (kActions.contains(word))
         return action(session, *id, word, request);
     return std::nullopt;
@@ -223,6 +228,12 @@ Response FieldWork::action(
         changes["status"] = "in_progress";
         changes["started_at"] = now;
         changes["started_by_name"] = byName;
+    } else if (word == u"undo-start") {
+        if (!isSet(current, "started_at") || isSet(current, "checked_in_at"))
+            throw refused("Only a started activity without a check-in can be undone.");
+        changes["status"] = "scheduled";
+        for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
+            changes[key] = nullptr;
     } else if (word == u"travel") {
         if (isSet(current, "checked_in_at"))
             throw refused("The crew has already checked in.");
@@ -292,6 +303,46 @@ Response FieldWork::action(
     changes["last_changed_at"] = now;
     changes["last_changed_by"] = session.userId;
     return Response::ok(*_records.update(activities(companyId), id, changes));
+}
+
+Response FieldWork::notes(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    Json changes = Json::object();
+    for (const char *key : { "notes", "internal_notes" }) {
+        const auto value = body.find(key);
+        if (value == body.end())
+            continue;
+        if (!value->is_string() && !value->is_null())
+            throw ApiError(422, "validation_error", std::string(key) + " must be text.");
+        changes[key] = *value;
+    }
+    changes["last_changed_at"] = nowText();
+    changes["last_changed_by"] = session.userId;
+    return Response::ok(*_records.update(activities(companyId), id, changes));
+}
+
+Response FieldWork::bulkDelete(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const auto ids = body.find("ids");
+    if (ids == body.end() || !ids->is_array())
+        throw ApiError(422, "validation_error", "ids must be a list.");
+    std::vector<std::int64_t> found;
+    for (const Json &value : *ids) {
+        const auto id = value.is_string() ? parseId(fromStd(value.get<std::string>()))
+            : value.is_number_integer()   ? std::optional(value.get<std::int64_t>())
+                                          : std::nullopt;
+        if (!id || !_records.find(activities(companyId), *id))
+            throw ApiError::notFound();
+        found.push_back(*id);
+    }
+    for (const std::int64_t id : found)
+        _records.remove(activities(companyId), id, session.userId);
+    return Response::ok(Json { { "deleted", found.size() } });
 }
 
 std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std::int64_t id,

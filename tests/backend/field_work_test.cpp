@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldActions,
             "in_progress" },
         SequenceCase {
             "CancelledCannotComplete", { { "cancel", 200 }, { "complete", 422 } }, "cancelled" },
-        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" }),
+        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" },
+        SequenceCase { "StartUndoneUntilCheckedIn",
+            { { "undo-start", 422 }, { "start", 200 }, { "undo-start", 200 }, { "start", 200 },
+                { "check-in", 200 }, { "undo-start", 422 } },
+            "in_progress" },
+        SequenceCase { "UndoneStartIsScheduledAgain", { { "start", 200 }, { "undo-start", 200 } },
+            "scheduled" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
@@ -113,6 +119,38 @@ TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
     EXPECT_GE(out["total_paused_seconds"].get<int>(), 2);
     EXPECT_FALSE(out["checked_out_at"].is_null());
     EXPECT_EQ(out["check_in_latitude"], 38.7);
+}
+
+TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)
+{
+    const QString path = u"/activities/"_s + activity + u"/notes"_s;
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", "Gate 12" } }, ann).status, 200);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "internal_notes", "Dog" } }, ann).status, 200);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", 5 } }, ann).status, 422);
+    const Json noted = stored(activity);
+    EXPECT_EQ(noted["notes"], "Gate 12");
+    EXPECT_EQ(noted["internal_notes"], "Dog");
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", "x" } }, cat).status, 404);
+}
+
+TEST_F(FieldWork, BulkDeleteRemovesAllOrNone)
+{
+    const QString second = addActivity("2026-03-03", "10:00");
+    const QString elsewhere
+        = text(backend
+                   .json("POST", u"/activities"_s,
+                       Json { { "type", "repair" }, { "scheduled_date", "2026-03-02" } }, cat)
+                   .data()["id"]);
+    const auto remove = [&](const Json &ids) {
+        return backend.json("POST", u"/activities/bulk-delete"_s, Json { { "ids", ids } }, ann)
+            .status;
+    };
+    EXPECT_EQ(remove(Json { activity.toStdString(), elsewhere.toStdString() }), 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity, ann).status, 200);
+    EXPECT_EQ(remove(Json { activity.toStdString(), second.toStdString() }), 200);
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity, ann).status, 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + second, ann).status, 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + elsewhere, cat).status, 200);
 }
 
 TEST_F(FieldWork, AnotherCompanysActivityIsNotFoundAndStaysUnchanged)
