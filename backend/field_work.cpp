@@ -535,9 +535,12 @@ Response FieldWork::checklist(
         FieldReader reader(body);
         const auto title = reader.requiredText("title");
         reader.throwIfFailed();
+        const Json phase = body.value("phase", Json());
+        static const std::vector<Json> kPhases { "before", "during", "after" };
+        if (!phase.is_null() && std::find(kPhases.begin(), kPhases.end(), phase) == kPhases.end())
+            throw ApiError(422, "validation_error", "phase must be before, during or after.");
         Json item = _records.insert(items,
-            Json { { "activity_id", std::to_string(id) }, { "title", *title },
-                { "phase", body.value("phase", Json("general")) },
+            Json { { "activity_id", std::to_string(id) }, { "title", *title }, { "phase", phase },
                 { "is_required", body.value("is_required", false) },
                 { "requires_photo", body.value("requires_photo", false) },
                 { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
@@ -552,7 +555,9 @@ Response FieldWork::checklist(
     std::int64_t done = 0;
     const auto page = _records.list(items, query);
     for (const Json &item : page.items) {
-        phases[item.value("phase", std::string("general"))].push_back(item);
+        const Json phase = item.value("phase", Json());
+        phases[phase.is_string() ? phase.get<std::string>() : std::string("general")].push_back(
+            item);
         done += item.value("is_completed", false) == true ? 1 : 0;
     }
     return Response::ok(

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kConfirmed = 10;
+constexpr int kReasonConfirmed = 10;
 
 // Keeps the field within the limit, as typed or pasted, and shows how much is used.
 void limitReason(ui::TextArea *field)
@@ -55,13 +55,13 @@ QCoro::Task<std::optional<QString>> showActivityCancellationDialog(QWidget *cont
     reason->setPrefixIcon(u"cancel"_s);
     limitReason(reason);
     dialog->contentLayout()->addWidget(reason);
-    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary)
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, 0)
         ->setObjectName(u"cancellationDecline"_s);
-    dialog->addAction(texts::yesCancel(l10n), ui::Dialog::ActionRole::Destructive, kConfirmed)
+    dialog->addAction(texts::yesCancel(l10n), ui::Dialog::ActionRole::Destructive, kReasonConfirmed)
         ->setObjectName(u"cancellationConfirm"_s);
     auto answer = std::make_shared<std::optional<QString>>();
     QObject::connect(dialog, &QDialog::finished, dialog, [answer, reason](int result) {
-        if (result == kConfirmed)
+        if (result == kReasonConfirmed)
             *answer = reason->text().trimmed();
     });
     dialog->open();

@@ -50,7 +50,7 @@ QLabel *secondaryLine(const QString &text)
     return label;
 }
 
-QWidget *column(QVBoxLayout *&layout)
+QWidget *activityCardBody(QVBoxLayout *&layout)
 {
     auto *holder = new QWidget;
     layout = new QVBoxLayout(holder);
@@ -68,16 +68,17 @@ QWidget *section(const QString &title, const QString &icon, QWidget *child, cons
     return card;
 }
 
+// The state's colour tints the badge; its words keep the theme's text colour to stay readable.
 PillLabel *badge(const QString &text, QRgb colour, const QString &name)
 {
     const QColor tone = QColor::fromRgba(colour);
     auto *pill = new PillLabel(
         [tone] {
             QColor tint = tone;
-            tint.setAlphaF(0.1);
+            tint.setAlphaF(0.18);
             return tint;
         },
-        [tone] { return tone; });
+        [] { return ui::theme().colors.onSurface; });
     pill->setText(text);
     pill->setObjectName(name);
     return pill;
@@ -141,7 +142,7 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
     const ScheduledActivity &activity = context.activity;
     const AppLocalizations &l10n = context.l10n;
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     if (context.overdue)
         layout->addWidget(badge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s));
     QLabel *title = textLine(titleOf(context), u"activityTitle"_s);
@@ -198,7 +199,7 @@ QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeT
     const AppLocalizations &l10n = context.l10n;
     const bool open = !closed(activity);
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     if (activity.scheduledDate) {
         const QDate day = cardDayOf(*activity.scheduledDate);
         layout->addWidget(
@@ -244,7 +245,7 @@ QWidget *activityParticipantsCard(const ActivityCardContext &context)
     if (context.activity.participants.isEmpty())
         return nullptr;
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     for (const User &user : context.activity.participants) {
         layout->addWidget(textLine(user.name));
         if (!user.email.isEmpty())
@@ -265,7 +266,7 @@ QWidget *activityReasonCard(
 QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases)
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     int count = 0;
     for (const auto &[phase, items] : phases) {
         for (const ActivityChecklistItem &item : items) {
@@ -292,7 +293,7 @@ QWidget *activityChecklistCard(const ActivityCardContext &context, const Checkli
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups)
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     qsizetype count = 0;
     for (const auto &[group, photos] : groups) {
         if (photos.isEmpty())
@@ -310,7 +311,7 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
     const ScheduledActivity &activity = context.activity;
     const AppLocalizations &l10n = context.l10n;
     QVBoxLayout *layout = nullptr;
-    QWidget *body = column(layout);
+    QWidget *body = activityCardBody(layout);
     if (!activity.customerSignature || activity.customerSignature->isEmpty()) {
         layout->addWidget(secondaryLine(texts::noSignature(l10n)));
     } else {

@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kGap = 16;
+constexpr int kActivityCardGap = 16;
 constexpr int kRowsWidth = 1040;
 
 QWidget *stacked(const QList<ActivityCard> &cards, const QHash<ActivityCard, QWidget *> &built)
@@ -38,7 +39,7 @@ QWidget *stacked(const QList<ActivityCard> &cards, const QHash<ActivityCard, QWi
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kGap);
+    layout->setSpacing(kActivityCardGap);
     for (const ActivityCard card : cards)
         layout->addWidget(built.value(card));
     layout->addStretch(1);
@@ -96,7 +97,7 @@ void ActivityDetailContent::rebuild()
 QWidget *ActivityDetailContent::buildCards(int layoutIndex)
 {
     const auto layout = ActivityLayout(layoutIndex);
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     QPointer<ActivityDetailContent> self(this);
     const ScheduledActivity activity = _activity;
     state::Container *scope = &_scope;
@@ -115,7 +116,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         const QString projectId = *_activity.projectId;
         context.onOpenProject = [self, projectId] {
             if (router::Router *router = self ? routerOf(self) : nullptr)
-                pushPage(*router, u"/projects/detail/"_s + projectId);
+                pushPage(*router, locationOf(routeids::projectDetail, { { u"id", projectId } }));
         };
     }
     context.onConfirmationSwitched = [self, scope, activity](bool on) {
@@ -172,8 +173,9 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     auto *page = new QWidget;
     page->setObjectName(u"activityCards"_s);
     auto *outer = new QVBoxLayout(page);
-    outer->setContentsMargins(kGap, kGap, kGap, kGap);
-    outer->setSpacing(kGap);
+    outer->setContentsMargins(
+        kActivityCardGap, kActivityCardGap, kActivityCardGap, kActivityCardGap);
+    outer->setSpacing(kActivityCardGap);
     if (columns.size() == 1) {
         QWidget *list = stacked(columns.first(), built);
         if (layout == ActivityLayout::Rows) {
@@ -184,7 +186,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         }
     } else {
         auto *row = new QHBoxLayout;
-        row->setSpacing(kGap);
+        row->setSpacing(kActivityCardGap);
         for (const QList<ActivityCard> &cards : columns)
             row->addWidget(stacked(cards, built), 1, Qt::AlignTop);
         outer->addLayout(row);

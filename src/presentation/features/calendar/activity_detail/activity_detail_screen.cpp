@@ -7,15 +7,16 @@
 #include "core/tasks/run_for_owner.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -153,7 +154,7 @@ void ActivityDetailScreen::render()
 
 QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QWidget;
     bar->setObjectName(u"activityTitleBar"_s);
     auto *row = new QHBoxLayout(bar);
@@ -200,7 +201,7 @@ QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity)
 
 QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const ActivityBarAction action = activityBarAction(activity);
     if (action == ActivityBarAction::None)
         return nullptr;
@@ -238,7 +239,7 @@ QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
 
 void ActivityDetailScreen::openMenu(const ScheduledActivity &activity, const QPoint &at)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"activityMenuPopup"_s);
     for (const QString &value : activityMenuValues(activity)) {
@@ -280,7 +281,7 @@ QCoro::Task<> ActivityDetailScreen::startNow()
     const ApiActionResult result = co_await startActivity(_scope, _id);
     if (!self)
         co_return;
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     if (result.success)
         SnackBarHelper::showSuccess(this, texts::activityStarted(l10n));
     else
@@ -290,8 +291,8 @@ QCoro::Task<> ActivityDetailScreen::startNow()
 QCoro::Task<> ActivityDetailScreen::undoStart()
 {
     QPointer<ActivityDetailScreen> self(this);
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::show(this,
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
         texts::undoActivityStart(l10n), texts::confirmUndoActivityStart(l10n),
         confirmOptions(texts::undoActivityStart(l10n), u"undo"_s));
     if (confirmed != true || !self)
@@ -308,15 +309,14 @@ QCoro::Task<> ActivityDetailScreen::undoStart()
 
 QCoro::Task<> ActivityDetailScreen::complete(ScheduledActivity activity)
 {
-    const ActivityCompletionFlow flow = _scope.read(activityCompletionFlowProvider);
-    co_await flow(activity, this);
+    co_await runActivityCompletionFlow(activity, this, _scope);
 }
 
 QCoro::Task<> ActivityDetailScreen::reopen()
 {
     QPointer<ActivityDetailScreen> self(this);
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::show(this,
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
         texts::reopenActivity(l10n), texts::confirmReopenActivity(l10n),
         confirmOptions(texts::reopenActivity(l10n), u"refresh"_s));
     if (confirmed != true || !self)
@@ -340,7 +340,7 @@ QCoro::Task<> ActivityDetailScreen::cancel()
     const ApiActionResult result = co_await cancelActivity(_scope, _id, given);
     if (!self)
         co_return;
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     if (!result.success) {
         SnackBarHelper::showActionFailure(this, result.error, texts::errorCancellingActivity(l10n));
         co_return;
@@ -352,9 +352,10 @@ QCoro::Task<> ActivityDetailScreen::cancel()
 QCoro::Task<> ActivityDetailScreen::remove()
 {
     QPointer<ActivityDetailScreen> self(this);
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    const std::optional<bool> confirmed = ConfirmationDialog::showSoftDelete(
-        this, texts::deleteActivity(l10n), texts::confirmDeleteActivity(l10n));
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed
+        = co_await ConfirmationDialog::ask(this, texts::deleteActivity(l10n),
+            texts::confirmDeleteActivity(l10n), ConfirmationDialog::softDeleteOptions(this));
     if (confirmed != true || !self)
         co_return;
     const ApiActionResult result = co_await deleteActivity(_scope, _id);
@@ -380,7 +381,7 @@ QCoro::Task<> ActivityDetailScreen::edit()
     router::Router *router = routerOf(this);
     if (!router)
         co_return;
-    const QString location = routeids::calendarActivityEdit.name.toString() + u'/' + _id;
+    const QString location = locationOf(routeids::calendarActivityEdit, { { u"id", _id } });
     const QVariant saved = co_await router->push(location);
     if (self && saved.toBool())
         _scope.invalidate(activityDetailProvider(_id));
@@ -399,7 +400,7 @@ QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
     const UpdateActivityResult result = co_await updateActivity(_scope, _id, changes);
     if (!self)
         co_return;
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     if (!result.success) {
         SnackBarHelper::showError(
             this, result.message.value_or(texts::errorUpdatingActivity(l10n)));

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSaved = 10;
+constexpr int kProjectSaved = 10;
 
 } // namespace
 
@@ -70,10 +70,10 @@ QCoro::Task<std::optional<ActivityProjectChoice>> askActivityProject(
     QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0, false);
     sheet->setObjectName(u"linkProjectSheet"_s);
     QObject::connect(cancel, &ui::Button::clicked, sheet, [sheet] { sheet->done(0); });
-    QObject::connect(save, &ui::Button::clicked, sheet, [sheet] { sheet->done(kSaved); });
+    QObject::connect(save, &ui::Button::clicked, sheet, [sheet] { sheet->done(kProjectSaved); });
     auto saved = std::make_shared<bool>(false);
-    QObject::connect(
-        sheet, &QDialog::finished, sheet, [saved](int result) { *saved = result == kSaved; });
+    QObject::connect(sheet, &QDialog::finished, sheet,
+        [saved](int result) { *saved = result == kProjectSaved; });
     sheet->open();
     co_await DialogClosed(sheet);
     if (!*saved)

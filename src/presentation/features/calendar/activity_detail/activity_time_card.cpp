@@ -6,6 +6,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -57,7 +58,7 @@ ActivityTimeCard::ActivityTimeCard(
     , _activity(std::move(activity))
 {
     setObjectName(u"activityTimeCard"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     auto *status = new QLabel;
@@ -137,7 +138,7 @@ QCoro::Task<> ActivityTimeCard::startTravelNow()
     QPointer<ActivityTimeCard> self(this);
     const ApiActionResult result = co_await startTravel(_scope, _activity.id);
     if (self) {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         report(this, result, texts::travelStarted(l10n), texts::errorStartingTravel(l10n));
     }
 }
@@ -154,7 +155,7 @@ QCoro::Task<> ActivityTimeCard::checkInNow()
         = position ? std::optional(position->longitude) : std::nullopt;
     const ApiActionResult result = co_await checkIn(scope, id, latitude, longitude);
     if (self) {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         report(this, result, texts::checkInSuccess(l10n), texts::errorCheckIn(l10n));
     }
 }
@@ -164,7 +165,7 @@ QCoro::Task<> ActivityTimeCard::pauseNow()
     QPointer<ActivityTimeCard> self(this);
     const ApiActionResult result = co_await pauseActivity(_scope, _activity.id);
     if (self) {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         report(this, result, texts::jobPaused(l10n), texts::errorPausing(l10n));
     }
 }
@@ -174,7 +175,7 @@ QCoro::Task<> ActivityTimeCard::resumeNow()
     QPointer<ActivityTimeCard> self(this);
     const ApiActionResult result = co_await resumeActivity(_scope, _activity.id);
     if (self) {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         report(this, result, texts::jobResumed(l10n), texts::errorResuming(l10n));
     }
 }
@@ -192,7 +193,7 @@ QCoro::Task<> ActivityTimeCard::checkOutNow()
     const ApiActionResult result
         = co_await checkOut(_scope, _activity.id, latitude, longitude, false);
     if (self) {
-        const AppLocalizations l10n = AppLocalizations::of(this);
+        const AppLocalizations l10n = pageTexts(this);
         report(this, result, texts::checkOutSuccess(l10n), texts::errorCheckOut(l10n));
     }
 }

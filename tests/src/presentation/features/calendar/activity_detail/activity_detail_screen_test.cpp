@@ -1,0 +1,162 @@
+#include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+
+#include "core/services/position_source.h"
+#include "core/services/position_source_provider.h"
+
+#include "../screens/calendar_screen_fixture.h"
+
+#include "ui/checkbox.h"
+#include "ui/text_area.h"
+
+#include <QPlainTextEdit>
+
+namespace activitydetailscreentest {
+
+using namespace Qt::StringLiterals;
+using calendarscreentest::Json;
+using calendarscreentest::text;
+
+// The crew's device, always at the same spot.
+class FixedPosition final : public PositionSource {
+public:
+    QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+    {
+        co_return PositionFix { -23.5, -46.25, 5 };
+    }
+    QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+    {
+        co_return PositionFix { -23.5, -46.25, 5 };
+    }
+};
+
+class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        container.overrideWithValue(
+            positionSourceProvider, std::shared_ptr<PositionSource>(new FixedPosition));
+        signIn();
+        activity = addActivity(0, u"09:00"_s);
+    }
+
+    void openPage(int width = 1280, int height = 720)
+    {
+        open(u"/calendar/activity/"_s + activity);
+        window->resize(width, height);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QWidget *>(u"activityScheduleCard"_s) != nullptr; }));
+    }
+
+    // Clicks the visible button `name` once it is shown and enabled.
+    void press(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = window->findChild<QAbstractButton *>(name);
+            return button && button->isVisible() && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    bool storedHas(const char *key)
+    {
+        return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
+    }
+
+    QString activity;
+};
+
+TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
+{
+    const Json item = testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+            Json { { "title", "Level the base" } }))
+                          .data["data"];
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    EXPECT_EQ(stored(activity)["check_in_latitude"], -23.5);
+    press(u"fieldPause"_s);
+    ASSERT_TRUE(storedHas("paused_at"));
+    press(u"fieldResume"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
+    ASSERT_NE(window->findChild<QLabel *>(u"activityWorkedTime"_s), nullptr);
+
+    auto *tick = waitForChild<ui::Checkbox>(u"checklistItem_"_s + text(item["id"]));
+    ASSERT_NE(tick, nullptr);
+    QTest::mouseClick(tick, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json checklist
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+                  .data["data"];
+        return checklist.dump().find("\"is_completed\":true") != std::string::npos;
+    }));
+
+    press(u"fieldCheckOut"_s);
+    ASSERT_TRUE(storedHas("checked_out_at"));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["check_out_latitude"], -23.5);
+    EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
+    render(u"activity-detail-1280"_s);
+
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
+}
+
+TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
+{
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + activity + u"/cancel"_s, Json { { "reason", "Client travelling" } }));
+    openPage(500, 900);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityEdit"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityReschedule"_s), nullptr);
+    EXPECT_NE(window->findChild<QWidget *>(u"activityCancellationReason"_s), nullptr);
+    render(u"activity-detail-closed-500"_s);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+}
+
+struct ReasonCase {
+    const char *name;
+    QString typed;
+    bool confirm;
+    std::optional<QString> answer;
+};
+
+class CancellationReason : public ActivityDetailScreenTest,
+                           public testing::WithParamInterface<ReasonCase> { };
+
+TEST_P(CancellationReason, IsAnsweredTrimmedOrNotAtAll)
+{
+    const ReasonCase &c = GetParam();
+    openPage(900, 800);
+    std::optional<std::optional<QString>> answer;
+    auto task
+        = [&]() -> QCoro::Task<> { answer = co_await showActivityCancellationDialog(window); };
+    auto running = task();
+    auto *field = waitForChild<ui::TextArea>(u"cancellationReason"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(c.typed);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(
+                          c.confirm ? u"cancellationConfirm"_s : u"cancellationDecline"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, CancellationReason,
+    testing::Values(
+        ReasonCase { "typed", u"  Client away\nuntil May \n"_s, true, u"Client away\nuntil May"_s },
+        ReasonCase { "blank", u" \n "_s, true, u""_s },
+        ReasonCase { "declined", u"Rain"_s, false, std::nullopt },
+        ReasonCase { "cutAtTheLimit", QString(300, u'x'), true, QString(280, u'x') }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace activitydetailscreentest
