@@ -17,6 +17,8 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "ui/checkbox.h"
 #include "ui/icon_button.h"
@@ -46,7 +48,7 @@ QLabel *textLine(const QString &text, const QString &name = {})
 QLabel *secondaryLine(const QString &text)
 {
     QLabel *label = textLine(text);
-    label->setForegroundRole(QPalette::PlaceholderText);
+    keepMutedText(label);
     return label;
 }
 
@@ -309,21 +311,17 @@ QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPh
 QWidget *activitySignatureCard(const ActivityCardContext &context)
 {
     const ScheduledActivity &activity = context.activity;
-    const AppLocalizations &l10n = context.l10n;
-    QVBoxLayout *layout = nullptr;
-    QWidget *body = activityCardBody(layout);
-    if (!activity.customerSignature || activity.customerSignature->isEmpty()) {
-        layout->addWidget(secondaryLine(texts::noSignature(l10n)));
-    } else {
-        layout->addWidget(
-            textLine(activity.customerSignatureName.value_or(QString()), u"activitySignerName"_s));
-        if (activity.signedAt) {
-            const QDateTime local = activity.signedAt->toQDateTime().toLocalTime();
-            layout->addWidget(secondaryLine(texts::signedAtDate(
-                l10n, pageLocale(l10n).toString(local, u"d MMM yyyy, HH:mm"_s))));
-        }
-    }
-    return section(texts::customerSignature(l10n), u"draw"_s, body, u"activitySignatureCard"_s);
+    const bool unsigned_ = !activity.customerSignature || activity.customerSignature->isEmpty();
+    CustomerSignatureCard::Args args;
+    args.signature = activity.customerSignature;
+    args.signerName = activity.customerSignatureName;
+    if (activity.signedAt)
+        args.signedAt = activity.signedAt->toQDateTime();
+    args.onSave = context.onSaveSignature;
+    args.canCollect = unsigned_ && bool(context.onSaveSignature);
+    if (activity.project && activity.project->client)
+        args.defaultCustomerName = activity.project->client->name;
+    return section({}, {}, new CustomerSignatureCard(args), u"activitySignatureCard"_s);
 }
 
 QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/errors/api_action_result.h"
 #include "data/repositories/calendar/calendar_repository.h"
 #include "l10n/app_localizations.h"
 
 #include <QString>
+
+#include <qcoro/qcorofwd.h>
 
 #include <functional>
 #include <optional>
@@ -23,6 +26,7 @@ struct ActivityCardContext {
     std::function<void()> onOpenProject;
     std::function<void(bool)> onConfirmationSwitched;
     std::function<void(QString itemId)> onToggleItem;
+    std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 
 // Each card, or null when the activity has nothing for it.

@@ -16,6 +16,7 @@
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
+#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "state/widgets.h"
 
@@ -141,6 +142,11 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         });
     };
 
+    const QString activityId = _activity.id;
+    context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
+        return saveSignature(*scope, activityId, name, dataUrl);
+    };
+
     QHash<ActivityCard, QWidget *> built;
     const auto put = [&built](ActivityCard card, QWidget *widget) {
         if (widget)
@@ -163,7 +169,11 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue())
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
-    put(ActivityCard::Signature, activitySignatureCard(context));
+    // A signature being drawn survives the page's refreshes.
+    const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;
+    if (!capturing || !capturing->isCapturing())
+        _signature = activitySignatureCard(context);
+    put(ActivityCard::Signature, _signature);
     put(ActivityCard::History,
         activitySlotCard(texts::approvalHistory(l10n), u"history"_s, u"activityHistoryCard"_s));
     put(ActivityCard::Files,

@@ -4,6 +4,7 @@
 
 #include "state/subscription.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,7 @@ private:
     std::function<void()> _onReschedule;
     QScrollArea *_scroll;
     int _layout = -1;
+    QPointer<QWidget> _signature;
     state::Subscription _checklist;
     state::Subscription _photos;
 };

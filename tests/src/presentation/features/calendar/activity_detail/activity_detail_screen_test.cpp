@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
@@ -8,6 +9,10 @@
 
 #include "ui/checkbox.h"
 #include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTimeZone>
 
 #include <QPlainTextEdit>
 
@@ -59,6 +64,24 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Writes the name and draws a stroke across the pad with the mouse, then saves.
+    void signOnThePad(const QString &name)
+    {
+        press(u"signatureCollect"_s);
+        auto *field = waitForChild<ui::TextField>(u"signatureName"_s);
+        ASSERT_NE(field, nullptr);
+        field->lineEdit()->setText(name);
+        auto *pad = waitForChild<QWidget>(u"signaturePad"_s);
+        ASSERT_NE(pad, nullptr);
+        pad->window()->activateWindow();
+        const int y = pad->height() / 2;
+        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, y));
+        for (int x = 30; x < pad->width() - 20; x += 15)
+            QTest::mouseMove(pad, QPoint(x, y + (x / 15 % 2 ? 12 : -12)));
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(pad->width() - 20, y));
+        press(u"signatureSave"_s);
+    }
+
     bool storedHas(const char *key)
     {
         return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
@@ -102,6 +125,17 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
     render(u"activity-detail-1280"_s);
 
+    signOnThePad(u"Rita Gomes"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json signedOne = stored(activity);
+        const Json image = signedOne.value("customer_signature", Json());
+        return signedOne.value("customer_signature_name", Json()) == "Rita Gomes"
+            && image.is_string()
+            && QString::fromStdString(image.get<std::string>())
+                   .startsWith(u"data:image/png;base64,iVBOR"_s);
+    }));
+    EXPECT_NE(waitForChild<QLabel>(u"signatureSignedAt"_s), nullptr);
+
     press(u"activityBarAction"_s);
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
@@ -121,6 +155,29 @@ TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
     press(u"activityBarAction"_s);
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+}
+
+TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsigned)
+{
+    openPage(900, 1400);
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/cancel"_s, Json::object()));
+    signOnThePad(u"Rita"_s);
+    EXPECT_TRUE(waitForNotice(
+        [](const QString &notice) { return notice.startsWith(u"Error saving: "_s); }));
+    EXPECT_NE(window->findChild<QWidget *>(u"signaturePad"_s), nullptr);
+    EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
+}
+
+TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
+{
+    const QDateTime utc(QDate(2026, 3, 2), QTime(23, 30), QTimeZone::utc());
+    const QDateTime local = utc.toLocalTime();
+    const auto join = [](QString date, QString time) { return date + u" | "_s + time; };
+    EXPECT_EQ(signedAtText(utc, true, join),
+        local.toString(u"MM/dd/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+    EXPECT_EQ(signedAtText(utc, false, join),
+        local.toString(u"dd/MM/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
 }
 
 struct ReasonCase {
