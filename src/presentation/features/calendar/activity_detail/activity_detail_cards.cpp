@@ -18,6 +18,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/calendar/activity_detail/activity_countdown.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "ui/checkbox.h"
@@ -216,6 +217,14 @@ QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeT
         layout->addWidget(
             scheduleRow(u"schedule"_s, activityTimeRange(activity).value_or(QString()), length,
                 open ? context.onPickTime : std::function<void()>(), u"activityTimeRow"_s));
+    }
+    if (activity.scheduledDate && open) {
+        const ActivityCountdown countdown
+            = activityCountdown(l10n, activity, QDateTime::currentDateTime());
+        const bool late = countdown.kind == ActivityCountdown::Kind::Overdue;
+        QLabel *line = textLine(countdown.text, u"activityCountdown"_s);
+        keepAccentText(line, QColor::fromRgba(late ? fixedcolors::kBrick : fixedcolors::kForest));
+        layout->addWidget(line);
     }
     if (activity.assignedUser)
         layout->addWidget(scheduleRow(u"person"_s, activity.assignedUser->name,

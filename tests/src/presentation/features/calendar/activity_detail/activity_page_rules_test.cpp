@@ -1,7 +1,9 @@
+#include "presentation/features/calendar/activity_detail/activity_countdown.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
 
@@ -131,3 +133,49 @@ TEST(ActivityQuickEdit, StartsThePickersWhereTheActivityStands)
 }
 
 } // namespace activitypagerulestest
+
+namespace activitycountdowntest {
+
+ScheduledActivity dated(const QString &day, std::optional<QString> time)
+{
+    ScheduledActivity activity;
+    activity.scheduledDate = DateTime::parse(day);
+    activity.scheduledTime = std::move(time);
+    return activity;
+}
+
+TEST(ActivityCountdown, WordsTheTimeToTheStartOrTheDelay)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const QDate today(2026, 3, 2);
+    const QString day = u"2026-03-02"_s;
+    struct Case {
+        QString day;
+        std::optional<QString> time;
+        QTime now;
+        const char *text;
+    };
+    const Case cases[] = {
+        { day, u"14:00"_s, QTime(13, 15), "Starts in 45 min" },
+        { day, u"14:00"_s, QTime(12, 0), "Starts in 2h" },
+        { day, u"14:00"_s, QTime(11, 50), "Starts in 2h 10min" },
+        { day, u"14:00:00"_s, QTime(14, 0, 30), "Starting now" },
+        { day, u"14:00"_s, QTime(14, 5), "Overdue by 5 min" },
+        { u"2026-03-05"_s, u"14:00"_s, QTime(12, 0), "Starts in 3d 2h" },
+        { u"2026-03-05"_s, u"12:00"_s, QTime(12, 0), "Starts in 3 days" },
+        { u"2026-03-05"_s, std::nullopt, QTime(12, 0), "Starts in 3 days" },
+        { day, std::nullopt, QTime(23, 0), "Starts in 59 min" },
+        { day, u"9"_s, QTime(23, 0), "Starts in 59 min" },
+        { u"2026-03-03"_s, u"09:00"_s, QTime(8, 0), "Starts in 1d 1h" },
+        { u"2026-03-03"_s, std::nullopt, QTime(23, 0), "Starts in 1 day" },
+    };
+    for (const Case &c : cases) {
+        const ActivityCountdown countdown
+            = activityCountdown(l10n, dated(c.day, c.time), QDateTime(today, c.now));
+        EXPECT_EQ(countdown.text, QString::fromUtf8(c.text))
+            << c.day.toStdString() << " " << c.time.value_or(u"-"_s).toStdString() << " at "
+            << c.now.toString().toStdString();
+    }
+}
+
+} // namespace activitycountdowntest
