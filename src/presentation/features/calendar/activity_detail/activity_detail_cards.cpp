@@ -11,7 +11,6 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
-#include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
@@ -303,18 +302,37 @@ QWidget *activityChecklistCard(const ActivityCardContext &context, const Checkli
 
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups)
 {
+    const AppLocalizations &l10n = context.l10n;
     QVBoxLayout *layout = nullptr;
     QWidget *body = activityCardBody(layout);
-    qsizetype count = 0;
-    for (const auto &[group, photos] : groups) {
-        if (photos.isEmpty())
+    const auto countOf = [&groups](const QString &type) {
+        for (const auto &[group, photos] : groups) {
+            if (group == type)
+                return photos.size();
+        }
+        return qsizetype(0);
+    };
+    const QList<std::pair<QString, QString>> sections { { u"before"_s, texts::before(l10n) },
+        { u"during"_s, texts::during(l10n) }, { u"after"_s, texts::after(l10n) } };
+    for (const auto &[type, label] : sections) {
+        const qsizetype count = countOf(type);
+        if (type == u"during" && count == 0)
             continue;
-        count += photos.size();
-        layout->addWidget(textLine(u"%1: %2"_s.arg(group).arg(photos.size())));
+        auto *row = new QHBoxLayout;
+        QLabel *line = textLine(u"%1 (%2)"_s.arg(label).arg(count), u"photos_"_s + type);
+        row->addWidget(line, 1);
+        if (context.onAddPhoto) {
+            auto *add = new ui::IconButton(u"add_a_photo"_s);
+            add->setObjectName(u"photosAdd_"_s + type);
+            add->setToolTip(texts::add(l10n));
+            const auto onAdd = context.onAddPhoto;
+            const QString kind = type;
+            QObject::connect(add, &ui::IconButton::clicked, add, [onAdd, kind] { onAdd(kind); });
+            row->addWidget(add);
+        }
+        layout->addLayout(row);
     }
-    if (count == 0)
-        layout->addWidget(secondaryLine(texts::noPhotos(context.l10n)));
-    return section(texts::photos(context.l10n), u"photo_library"_s, body, u"activityPhotosCard"_s);
+    return section(texts::photos(l10n), u"photo_library"_s, body, u"activityPhotosCard"_s);
 }
 
 QWidget *activitySignatureCard(const ActivityCardContext &context)

@@ -14,6 +14,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
+#include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
@@ -143,6 +144,13 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     };
 
     const QString activityId = _activity.id;
+    if (_activity.status != ScheduledActivityStatus::Cancelled) {
+        context.onAddPhoto = [self, scope, activityId](QString photoType) {
+            runForOwner(self, [self, scope, activityId, photoType] {
+                return pickAndUploadActivityPhoto(self, *scope, activityId, photoType);
+            });
+        };
+    }
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
         return saveSignature(*scope, activityId, name, dataUrl);
     };

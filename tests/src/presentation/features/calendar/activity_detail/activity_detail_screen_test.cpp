@@ -2,8 +2,10 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
+#include "core/services/image_picker_service.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
@@ -14,7 +16,9 @@
 #include <QLineEdit>
 #include <QTimeZone>
 
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace activitydetailscreentest {
 
@@ -35,10 +39,33 @@ public:
     }
 };
 
+// The crew's file chooser: always the same small picture from disk.
+class OnePicture final : public ImagePickingFacility {
+public:
+    explicit OnePicture(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path }; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _path;
+    }
+
+private:
+    QString _path;
+};
+
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
 protected:
     void SetUp() override
     {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(pictures.filePath(u"after.jpg"_s), "JPEG", 80));
+        container.overrideWithValue(activityPhotoPickerProvider,
+            std::shared_ptr<ImagePickingFacility>(
+                new OnePicture(pictures.filePath(u"after.jpg"_s))));
         container.overrideWithValue(
             positionSourceProvider, std::shared_ptr<PositionSource>(new FixedPosition));
         signIn();
@@ -87,6 +114,7 @@ protected:
         return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
     }
 
+    QTemporaryDir pictures;
     QString activity;
 };
 
@@ -116,6 +144,18 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
             = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
                   .data["data"];
         return checklist.dump().find("\"is_completed\":true") != std::string::npos;
+    }));
+
+    press(u"photosAdd_after"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json photos
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+                  .data["data"];
+        return photos.value("after", Json::array()).size() == 1;
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *line = window->findChild<QLabel *>(u"photos_after"_s);
+        return line && line->text().endsWith(u"(1)"_s);
     }));
 
     press(u"fieldCheckOut"_s);
