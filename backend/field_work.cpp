@@ -141,6 +141,12 @@ std::optional<Response> FieldWork::handle(
             return toggleItem(session, *id, request);
         throw ApiError::notFound();
     }
+    if (first == u"scheduled_activities" && path.size() == 3 && path.at(2) == u"audit-logs"
+        && method == "GET") {
+        if (const auto id = parseId(path.at(1)))
+            return auditTrail(session, *id);
+        throw ApiError::notFound();
+    }
     if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
         && method == "POST")
         return bulkDelete(session, request);
@@ -302,13 +308,54 @@ Response FieldWork::action(
     }
     changes["last_changed_at"] = now;
     changes["last_changed_by"] = session.userId;
-    return Response::ok(*_records.update(activities(companyId), id, changes));
+    return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+}
+
+Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json saved = *_records.update(activities(requireCompany(session)), id, changes);
+    recordAudit(session, id, event, before, changes);
+    return saved;
+}
+
+void FieldWork::recordAudit(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json attributes = Json::object();
+    Json old = Json::object();
+    for (const auto &[key, value] : changes.items()) {
+        if (key == "last_changed_at" || key == "last_changed_by")
+            continue;
+        attributes[key] = value;
+        old[key] = before.value(key, Json());
+    }
+    const auto person = findPerson(_db, session.userId);
+    _records.insert({ requireCompany(session), "activity-audit-logs", std::nullopt },
+        Json { { "activity_id", std::to_string(id) }, { "event", event }, { "description", event },
+            { "subject_type", "scheduled_activity" }, { "subject_id", std::to_string(id) },
+            { "causer_name", person ? Json(person->name) : Json() },
+            { "properties", Json { { "attributes", attributes }, { "old", old } } } });
+}
+
+Response FieldWork::auditTrail(const Session &session, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(id) } };
+    query.limit = 50;
+    Json entries = Json::array();
+    for (Json &entry :
+        _records.list({ companyId, "activity-audit-logs", std::nullopt }, query).items)
+        entries.push_back(std::move(entry));
+    return Response::ok(entries);
 }
 
 Response FieldWork::notes(const Session &session, std::int64_t id, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    const Json current = activity(companyId, id);
     const Json body = parseObjectBody(request.body);
     Json changes = Json::object();
     for (const char *key : { "notes", "internal_notes" }) {
@@ -321,7 +368,7 @@ Response FieldWork::notes(const Session &session, std::int64_t id, const Request
     }
     changes["last_changed_at"] = nowText();
     changes["last_changed_by"] = session.userId;
-    return Response::ok(*_records.update(activities(companyId), id, changes));
+    return Response::ok(saveChange(session, id, "notes", current, changes));
 }
 
 Response FieldWork::bulkDelete(const Session &session, const Request &request)
@@ -399,8 +446,10 @@ Response FieldWork::book(
             throw calendarWarning(warnings);
     }
     if (id)
-        return Response::ok(*_records.update(activities(companyId), *id, fields));
-    Response response = Response::ok(_records.insert(activities(companyId), fields), 201);
+        return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
+    Json created = _records.insert(activities(companyId), fields);
+    recordAudit(session, idOf(created), "created", Json::object(), created);
+    Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
 }
@@ -430,7 +479,7 @@ Response FieldWork::reschedule(const Session &session, std::int64_t id, const Re
         changes["status"] = "scheduled";
         changes["confirmed_at"] = nullptr;
     }
-    return Response::ok(*_records.update(activities(companyId), id, changes));
+    return Response::ok(saveChange(session, id, "rescheduled", current, changes));
 }
 
 Response FieldWork::cascade(const Session &session, std::int64_t id, const Request &request)

@@ -26,8 +26,8 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers the field-work paths under /activities, /checklist-items and
-    /// /install-sign-offs; nothing for any other path.
+    /// Answers the field-work paths under /activities, /checklist-items, /install-sign-offs
+    /// and the activities' audit trails; nothing for any other path.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
 
@@ -56,6 +56,14 @@ private:
     Response sign(const Session &session, std::int64_t signOffId, const Request &request);
 
     Json activity(std::int64_t companyId, std::int64_t id);
+    /// Saves the changes and records them, with who made them and the values they replace, in
+    /// the activity's audit trail.
+    Json saveChange(const Session &session, std::int64_t id, const std::string &event,
+        const Json &before, const Json &changes);
+    void recordAudit(const Session &session, std::int64_t id, const std::string &event,
+        const Json &before, const Json &changes);
+    /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
+    Response auditTrail(const Session &session, std::int64_t id);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

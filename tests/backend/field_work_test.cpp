@@ -153,6 +153,28 @@ TEST_F(FieldWork, BulkDeleteRemovesAllOrNone)
     EXPECT_EQ(backend.get(u"/activities/"_s + elsewhere, cat).status, 200);
 }
 
+TEST_F(FieldWork, TheAuditTrailHoldsEachStepWithWhoAndTheValuesItReplaced)
+{
+    ASSERT_EQ(act(activity, "check-in").status, 200);
+    ASSERT_EQ(act(activity, "reschedule",
+                  Json { { "scheduled_date", "2026-03-04" }, { "force_schedule", true } })
+                  .status,
+        200);
+    const QString trail = u"/scheduled_activities/"_s + activity + u"/audit-logs"_s;
+    const Json entries = backend.get(trail, ann).data();
+    ASSERT_EQ(entries.size(), 3u) << entries.dump();
+    EXPECT_EQ(entries[0]["event"], "created");
+    EXPECT_EQ(entries[1]["event"], "check-in");
+    EXPECT_EQ(entries[1]["properties"]["attributes"]["status"], "in_progress");
+    EXPECT_EQ(entries[1]["properties"]["old"]["status"], "scheduled");
+    EXPECT_EQ(entries[2]["event"], "rescheduled");
+    EXPECT_EQ(entries[2]["properties"]["old"]["scheduled_date"], "2026-03-02");
+    EXPECT_EQ(entries[2]["properties"]["attributes"]["scheduled_date"], "2026-03-04");
+    EXPECT_FALSE(entries[2]["causer_name"].is_null());
+    EXPECT_FALSE(entries[2]["properties"]["attributes"].contains("last_changed_at"));
+    EXPECT_EQ(backend.get(trail, cat).status, 404);
+}
+
 TEST_F(FieldWork, AnotherCompanysActivityIsNotFoundAndStaysUnchanged)
 {
     for (const char *action : { "start", "check-in", "complete", "cancel", "reschedule" })

@@ -2,6 +2,8 @@
 
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
+#include "data/datasources/administration/audit_log_datasource.h"
+#include "data/datasources/administration/audit_log_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/repositories/calendar/calendar_repository_provider.h"
 
@@ -115,4 +117,11 @@ QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
 {
     const auto repository = activityReader(ref);
     co_return co_await repository->getProjectActivityPhotos(projectId);
+}
+
+QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId)
+{
+    ref.reads({ backendresource::activities });
+    const auto source = ref.watch(auditLogDataSourceProvider);
+    co_return co_await source->getActivityAuditLogs(activityId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/administration/audit_log.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -33,6 +34,7 @@ QCoro::Task<QList<ActivityInternalNote>> loadActivityInternalNotes(
     state::Ref &ref, QString activityId);
 QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
     state::Ref &ref, QString projectId);
+QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId);
 
 // Each reads the activities, so every write to them reloads what is shown and marks the rest
 // stale.
@@ -56,3 +58,6 @@ inline const auto activityInternalNotesProvider
     = state::futureProviderFamily<QString>(loadActivityInternalNotes, state::Lifetime::KeepAlive);
 inline const auto projectActivityPhotosProvider
     = state::futureProviderFamily<QString>(loadProjectActivityPhotos);
+// The activity's audit trail, fetched again after every write to the activities.
+inline const auto activityAuditLogsProvider
+    = state::futureProviderFamily<QString>(loadActivityAuditLogs);

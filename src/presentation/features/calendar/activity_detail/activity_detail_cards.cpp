@@ -2,6 +2,7 @@
 
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
+#include "data/models/administration/audit_log.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -10,6 +11,8 @@
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -28,7 +31,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -349,6 +355,81 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
     if (activity.project && activity.project->client)
         args.defaultCustomerName = activity.project->client->name;
     return section({}, {}, new CustomerSignatureCard(args), u"activitySignatureCard"_s);
+}
+
+namespace {
+
+QString jsonText(const nlohmann::ordered_json &value)
+{
+    if (value.is_null())
+        return u"—"_s;
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+QString timeWithActor(const QString &time, const std::optional<QString> &actor)
+{
+    return actor && !actor->isEmpty() ? time + u" · "_s + *actor : time;
+}
+
+QString historyTime(const AppLocalizations &l10n, const DateTime &moment)
+{
+    return pageLocale(l10n).toString(moment.toQDateTime().toLocalTime(), u"dd MMM yyyy HH:mm"_s);
+}
+
+QWidget *historyRow(const QString &label, const QString &value, const QString &name)
+{
+    auto *row = new QWidget;
+    row->setObjectName(name);
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    QLabel *title = textLine(label);
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    layout->addWidget(title);
+    layout->addWidget(secondaryLine(value));
+    return row;
+}
+
+} // namespace
+
+QWidget *activityHistoryCard(
+    const ActivityCardContext &context, const QList<AuditLog> &trail, bool capped)
+{
+    const ScheduledActivity &activity = context.activity;
+    const AppLocalizations &l10n = context.l10n;
+    if (!activity.startedAt && !activity.completedAt && trail.isEmpty())
+        return nullptr;
+    QVBoxLayout *layout = nullptr;
+    QWidget *rows = activityCardBody(layout);
+    if (activity.startedAt)
+        layout->addWidget(historyRow(texts::startedLabel(l10n),
+            timeWithActor(historyTime(l10n, *activity.startedAt), activity.startedByName),
+            u"historyStarted"_s));
+    if (activity.completedAt)
+        layout->addWidget(historyRow(texts::completed(l10n),
+            timeWithActor(historyTime(l10n, *activity.completedAt), activity.completedByName),
+            u"historyCompleted"_s));
+    for (const AuditLog &entry : trail) {
+        QStringList lines { timeWithActor(historyTime(l10n, entry.createdAt), entry.causerName) };
+        for (const AuditChange &change : entry.changes())
+            lines.append(u"%1: %2 → %3"_s.arg(
+                change.fieldName, jsonText(change.oldValue), jsonText(change.newValue)));
+        layout->addWidget(historyRow(entry.description.value_or(entry.event.value_or(QString())),
+            lines.join(u'\n'), u"historyEntry_"_s + entry.id));
+    }
+    QWidget *body = rows;
+    if (capped) {
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setMaximumHeight(360);
+        scroll->setWidget(rows);
+        body = scroll;
+    }
+    return section(texts::approvalHistory(l10n), u"history"_s, body, u"activityHistoryCard"_s);
 }
 
 QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QWidget;
+struct AuditLog;
 struct ScheduledActivity;
 
 // What the cards of one page build share: the activity, the words of the page, and the handlers
@@ -40,5 +41,8 @@ QWidget *activityReasonCard(
 QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases);
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);
 QWidget *activitySignatureCard(const ActivityCardContext &context);
+// The start, the completion and the audit trail; in a box of its own height when `capped`.
+QWidget *activityHistoryCard(
+    const ActivityCardContext &context, const QList<AuditLog> &trail, bool capped);
 // A card another part of the application fills in (history, files); its title only until then.
 QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name);

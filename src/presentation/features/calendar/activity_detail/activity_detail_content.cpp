@@ -67,6 +67,7 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     const auto again = [this](const auto &) { rebuild(); };
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
+    _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
 }
 
 ActivityDetailContent::~ActivityDetailContent() = default;
@@ -182,8 +183,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (!capturing || !capturing->isCapturing())
         _signature = activitySignatureCard(context);
     put(ActivityCard::Signature, _signature);
-    put(ActivityCard::History,
-        activitySlotCard(texts::approvalHistory(l10n), u"history"_s, u"activityHistoryCard"_s));
+    const QList<AuditLog> trail = _scope.read(activityAuditLogsProvider(_activity.id)).valueOr({});
+    const bool multiColumn
+        = layout == ActivityLayout::TwoColumns || layout == ActivityLayout::ThreeColumns;
+    put(ActivityCard::History, activityHistoryCard(context, trail, multiColumn));
     put(ActivityCard::Files,
         activitySlotCard(texts::files(l10n), u"folder"_s, u"activityFilesCard"_s));
 

@@ -41,4 +41,5 @@ private:
     QPointer<QWidget> _signature;
     state::Subscription _checklist;
     state::Subscription _photos;
+    state::Subscription _trail;
 };

@@ -181,6 +181,22 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(
         waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
+
+    // The history card lists every stamped step of the trail, in its order.
+    const QStringList trail { u"created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
+        u"check-out"_s, u"signature"_s, u"complete"_s };
+    QStringList steps;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        steps.clear();
+        auto *card = window->findChild<QWidget *>(u"activityHistoryCard"_s);
+        if (!card || !card->findChild<QWidget *>(u"historyCompleted"_s))
+            return false;
+        for (QWidget *row : card->findChildren<QWidget *>()) {
+            if (row->objectName().startsWith(u"historyEntry_"_s))
+                steps.append(row->findChild<QLabel *>()->text());
+        }
+        return steps == trail;
+    })) << steps.join(u", "_s).toStdString();
 }
 
 TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
