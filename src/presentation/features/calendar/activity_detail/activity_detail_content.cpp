@@ -57,6 +57,7 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     , _activity(std::move(activity))
     , _onReschedule(std::move(onReschedule))
     , _scroll(new QScrollArea(this))
+    , _rebuildSoon(this, [this] { rebuild(); })
 {
     _scroll->setObjectName(u"activityDetailScroll"_s);
     _scroll->setWidgetResizable(true);
@@ -64,10 +65,12 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_scroll);
-    const auto again = [this](const auto &) { rebuild(); };
+    // Changes that arrive together rebuild the cards once.
+    const auto again = [this](const auto &) { _rebuildSoon.request(); };
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
+    rebuild();
 }
 
 ActivityDetailContent::~ActivityDetailContent() = default;
@@ -81,13 +84,15 @@ void ActivityDetailContent::setActivity(ScheduledActivity activity)
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (int(activityLayoutFor(width(), false)) != _layout)
+    if (int(activityLayoutFor(window()->width(), false)) != _layout)
         rebuild();
 }
 
 void ActivityDetailContent::rebuild()
 {
-    const ActivityLayout layout = activityLayoutFor(width(), false);
+    _rebuildSoon.cancel();
+    // The window's width decides, as on every page, whatever the sidebar takes of it.
+    const ActivityLayout layout = activityLayoutFor(window()->width(), false);
     _layout = int(layout);
     const int scrolled = _scroll->verticalScrollBar()->value();
     QWidget *previous = _scroll->takeWidget();

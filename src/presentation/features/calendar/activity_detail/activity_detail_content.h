@@ -3,6 +3,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 
 #include "state/subscription.h"
+#include "ui/next_turn_call.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +38,7 @@ private:
     ScheduledActivity _activity;
     std::function<void()> _onReschedule;
     QScrollArea *_scroll;
+    ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
     QPointer<QWidget> _signature;
     state::Subscription _checklist;

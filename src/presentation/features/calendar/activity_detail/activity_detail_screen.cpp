@@ -126,13 +126,13 @@ void ActivityDetailScreen::render()
             return;
         }
     }
-    auto *page = new QWidget;
+    auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildTitleBar(state.hasValue() ? &state.value() : nullptr));
     if (state.hasValue()) {
-        column->addWidget(buildBody(state.value()), 1);
+        column->addWidget(buildBody(state.value(), page), 1);
         if (QWidget *bar = buildBottomBar(state.value()))
             column->addWidget(bar);
     } else if (state.hasError()) {
@@ -182,7 +182,7 @@ QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
     return bar;
 }
 
-QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity)
+QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity, QWidget *page)
 {
     std::function<void()> onReschedule;
     if (!isClosedActivity(activity)) {
@@ -194,7 +194,7 @@ QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity)
             }
         };
     }
-    auto *content = new ActivityDetailContent(_scope, activity, onReschedule);
+    auto *content = new ActivityDetailContent(_scope, activity, onReschedule, page);
     content->setObjectName(u"activityDetailContent"_s);
     return content;
 }

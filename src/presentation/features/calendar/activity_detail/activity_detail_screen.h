@@ -30,7 +30,7 @@ public:
 private:
     void render();
     QWidget *buildTitleBar(const ScheduledActivity *activity);
-    QWidget *buildBody(const ScheduledActivity &activity);
+    QWidget *buildBody(const ScheduledActivity &activity, QWidget *page);
     QWidget *buildBottomBar(const ScheduledActivity &activity);
     void openMenu(const ScheduledActivity &activity, const QPoint &at);
     void dispatch(const QString &value, const ScheduledActivity &activity);

@@ -72,9 +72,10 @@ protected:
         activity = addActivity(0, u"09:00"_s);
     }
 
-    void openPage(int width = 1280, int height = 720)
+    void openPage(
+        int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/calendar/activity/"_s + activity);
+        open(u"/calendar/activity/"_s + activity, locale);
         window->resize(width, height);
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return window->findChild<QWidget *>(u"activityScheduleCard"_s) != nullptr; }));
@@ -234,6 +235,34 @@ TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
         local.toString(u"MM/dd/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
     EXPECT_EQ(signedAtText(utc, false, join),
         local.toString(u"dd/MM/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+}
+
+TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/travel"_s, Json::object()));
+    struct Case {
+        QLocale locale;
+        int width;
+        const char *name;
+    };
+    for (const Case &c : { Case { QLocale(QLocale::Portuguese, QLocale::Brazil), 900, "pt-900" },
+             Case { QLocale(QLocale::Spanish, QLocale::Spain), 500, "es-500" },
+             Case { QLocale(QLocale::English), 900, "en-900" } }) {
+        delete window;
+        window = new QWidget;
+        window->resize(c.width, 800);
+        new LocalizationScope(window, c.locale);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(new ActivityDetailScreen(container, activity));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QWidget *>(u"activityPhotosCard"_s) != nullptr; }));
+        ASSERT_NE(window->findChild<QWidget *>(u"fieldCheckIn"_s), nullptr) << c.name;
+        render(u"activity-detail-"_s + QString::fromLatin1(c.name));
+    }
 }
 
 struct ReasonCase {
