@@ -250,10 +250,19 @@ QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeT
 QWidget *activityNotesCard(const ActivityCardContext &context)
 {
     const std::optional<QString> &notes = context.activity.notes;
-    if (!notes || notes->trimmed().isEmpty())
-        return nullptr;
-    return section(texts::notes(context.l10n), u"notes"_s,
-        textLine(notes->trimmed(), u"activityNotesText"_s), u"activityNotesCard"_s);
+    const bool present = notes && !notes->isEmpty();
+    const AppLocalizations &l10n = context.l10n;
+    QWidget *trailing = nullptr;
+    if (context.onEditNotes) {
+        auto *edit = new ui::IconButton(present ? u"edit"_s : u"add"_s);
+        edit->setObjectName(u"activityNotesEdit"_s);
+        edit->setToolTip(present ? texts::editNotes(l10n) : texts::addNotes(l10n));
+        QObject::connect(edit, &ui::IconButton::clicked, edit, context.onEditNotes);
+        trailing = edit;
+    }
+    QLabel *body
+        = present ? textLine(*notes, u"activityNotesText"_s) : secondaryLine(texts::addNotes(l10n));
+    return section(texts::notes(l10n), u"notes"_s, body, u"activityNotesCard"_s, trailing);
 }
 
 QWidget *activityParticipantsCard(const ActivityCardContext &context)

@@ -28,6 +28,7 @@ struct ActivityCardContext {
     std::function<void(bool)> onConfirmationSwitched;
     std::function<void(QString itemId)> onToggleItem;
     std::function<void(QString photoType)> onAddPhoto;
+    std::function<void()> onEditNotes;
     std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 

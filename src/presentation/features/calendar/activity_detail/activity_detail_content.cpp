@@ -13,6 +13,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
+#include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
@@ -115,6 +116,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     context.onPickDate = [self, scope, activity] {
         runForOwner(self,
             [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
+    };
+    context.onEditNotes = [self, scope, activity] {
+        runForOwner(
+            self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
     };
     context.onPickTime = [self, scope, activity] {
         runForOwner(self,

@@ -226,6 +226,36 @@ TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsig
     EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
 }
 
+TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesAreNotSent)
+{
+    openPage(900, 900);
+    const auto editTo = [&](const QString &text) {
+        press(u"activityNotesEdit"_s);
+        auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+        ASSERT_NE(field, nullptr);
+        field->textEdit()->setPlainText(text);
+        press(u"activityNotesSave"_s);
+    };
+    editTo(u"  Gate code 12  "_s);
+    EXPECT_TRUE(waitForNotice([](const QString &notice) { return notice == u"Notes updated"_s; }));
+    EXPECT_EQ(stored(activity)["notes"], "Gate code 12");
+    const auto trailSize = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/scheduled_activities/"_s + activity + u"/audit-logs"_s))
+            .data["data"]
+            .size();
+    };
+    const auto before = trailSize();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *text = window->findChild<QLabel *>(u"activityNotesText"_s);
+        return text && text->text() == u"Gate code 12"_s;
+    }));
+    editTo(u"Gate code 12\n"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr; }));
+    EXPECT_EQ(trailSize(), before);
+}
+
 TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
 {
     const QDateTime utc(QDate(2026, 3, 2), QTime(23, 30), QTimeZone::utc());
@@ -251,7 +281,7 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
              Case { QLocale(QLocale::English), 900, "en-900" } }) {
         delete window;
         window = new QWidget;
-        window->resize(c.width, 800);
+        window->resize(c.width, 1200);
         new LocalizationScope(window, c.locale);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});
