@@ -196,12 +196,11 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
         row->addWidget(open);
         layout->addLayout(row);
     }
-    if (const QString address = activity.fullAddress(); !address.isEmpty())
-        layout->addWidget(textLine(texts::address(l10n) + u": "_s + address, u"activityAddress"_s));
     return section({}, {}, body, u"activityHeaderCard"_s);
 }
 
-QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeTracking)
+QWidget *activityScheduleCard(
+    const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress)
 {
     const ScheduledActivity &activity = context.activity;
     const AppLocalizations &l10n = context.l10n;
@@ -236,6 +235,9 @@ QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeT
             texts::responsible(l10n), {}, u"activityResponsibleRow"_s));
     if (timeTracking)
         layout->addWidget(timeTracking);
+    if (embedAddress)
+        if (QWidget *address = activityAddressCard(context))
+            layout->addWidget(address);
     QWidget *trailing = nullptr;
     if (open && context.onReschedule) {
         auto *button = new ui::IconButton(u"edit_calendar"_s);
@@ -245,6 +247,23 @@ QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeT
         trailing = button;
     }
     return section(texts::schedule(l10n), u"event"_s, body, u"activityScheduleCard"_s, trailing);
+}
+
+QWidget *activityAddressCard(const ActivityCardContext &context)
+{
+    const QString address = context.activity.fullAddress();
+    if (address.isEmpty())
+        return nullptr;
+    QWidget *trailing = nullptr;
+    if (context.onOpenInMaps) {
+        auto *open = new ui::IconButton(u"map"_s);
+        open->setObjectName(u"activityOpenInMaps"_s);
+        open->setToolTip(texts::openInMaps(context.l10n));
+        QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenInMaps);
+        trailing = open;
+    }
+    return section(texts::address(context.l10n), u"place"_s,
+        textLine(address, u"activityFullAddress"_s), u"activityAddressCard"_s, trailing);
 }
 
 QWidget *activityNotesCard(const ActivityCardContext &context)

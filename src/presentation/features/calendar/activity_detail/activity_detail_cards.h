@@ -29,12 +29,16 @@ struct ActivityCardContext {
     std::function<void(QString itemId)> onToggleItem;
     std::function<void(QString photoType)> onAddPhoto;
     std::function<void()> onEditNotes;
+    std::function<void()> onOpenInMaps;
     std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 
 // Each card, or null when the activity has nothing for it.
 QWidget *activityHeaderCard(const ActivityCardContext &context);
-QWidget *activityScheduleCard(const ActivityCardContext &context, QWidget *timeTracking);
+// With `embedAddress` the address closes the card (the wide layouts have no address card).
+QWidget *activityScheduleCard(
+    const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress);
+QWidget *activityAddressCard(const ActivityCardContext &context);
 QWidget *activityNotesCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
 QWidget *activityReasonCard(

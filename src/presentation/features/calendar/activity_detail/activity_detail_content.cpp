@@ -2,6 +2,7 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -10,6 +11,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
@@ -20,6 +22,9 @@
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 #include "state/widgets.h"
 
 #include <QHBoxLayout>
@@ -117,6 +122,17 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         runForOwner(self,
             [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
     };
+    if (const QString address = _activity.fullAddress(); !address.isEmpty()) {
+        context.onOpenInMaps = [scope, address] {
+            const plugins::Registry *registry = scope->read(pluginRegistryProvider);
+            auto *launcher = registry
+                ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
+                : nullptr;
+            const QUrl link = mapSearchLinkFor(address);
+            if (launcher && launcher->canLaunch(link))
+                launcher->launch(link);
+        };
+    }
     context.onEditNotes = [self, scope, activity] {
         runForOwner(
             self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
@@ -174,7 +190,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     put(ActivityCard::Header, activityHeaderCard(context));
     put(ActivityCard::Notes, activityNotesCard(context));
     put(ActivityCard::Schedule,
-        activityScheduleCard(context, activityTimeCard(_scope, this, _activity)));
+        activityScheduleCard(
+            context, activityTimeCard(_scope, this, _activity), layout != ActivityLayout::Narrow));
+    if (layout == ActivityLayout::Narrow)
+        put(ActivityCard::Address, activityAddressCard(context));
     put(ActivityCard::Participants, activityParticipantsCard(context));
     put(ActivityCard::ChangeReason,
         activityReasonCard(
