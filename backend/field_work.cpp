@@ -641,9 +641,14 @@ Response FieldWork::internalNotes(
     activity(companyId, id);
     const RecordScope notes { companyId, "activities/internal-notes", id };
     const std::string me = std::to_string(session.userId);
+    // The author's id is a number; notes stored before kept it as text.
+    auto isMine = [&](const Json &note) {
+        const Json author = note.value("user_id", Json());
+        return author == Json(session.userId) || author == Json(me);
+    };
     // Whether the reader may change a note is the reader's own answer, never stored.
     auto forReader = [&](Json note) {
-        const bool mine = note.value("user_id", std::string()) == me;
+        const bool mine = isMine(note);
         note["can_edit"] = mine;
         note["can_delete"] = mine;
         return note;
@@ -659,7 +664,7 @@ Response FieldWork::internalNotes(
     if (rest.isEmpty() && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
         Json fields = Json { { "body", noteBody(request).value_or("") },
-            { "attachments", attachments(companyId, request) }, { "user_id", me },
+            { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
             { "author_name", person ? person->name : std::string() } };
         return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
@@ -669,15 +674,26 @@ Response FieldWork::internalNotes(
         throw ApiError::notFound();
     if (request.method == "GET")
         return Response::ok(forReader(*note));
-    if (note->value("user_id", std::string()) != me)
+    if (!isMine(*note))
         throw ApiError(403, "forbidden", "Only the author can change this note.");
-    if (request.method == "PATCH" || request.method == "PUT") {
+    if (request.method == "PATCH" || request.method == "PUT" || isPatchForm(request)) {
         Json changes = Json { { "edited_at", nowText() } };
         if (const auto body = noteBody(request))
             changes["body"] = *body;
         return Response::ok(forReader(*_records.update(notes, *noteId, changes)));
     }
     return _resources.item(notes, *noteId, request, session.userId);
+}
+
+bool FieldWork::isPatchForm(const Request &request)
+{
+    if (request.method != "POST" || !request.form)
+        return false;
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == u"_method")
+            return part.data.trimmed().toUpper() == "PATCH";
+    }
+    return false;
 }
 
 std::optional<std::string> FieldWork::noteBody(const Request &request)

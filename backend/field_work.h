@@ -47,6 +47,8 @@ private:
     Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
     Response internalNotes(
         const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
+    /// A form posted in place of a PATCH (its `_method` field says so).
+    static bool isPatchForm(const Request &request);
     /// A note's text from a JSON body or a form's `body` field; nothing when none was sent.
     std::optional<std::string> noteBody(const Request &request);
     /// The form's `attachments[]` files, stored as uploads.

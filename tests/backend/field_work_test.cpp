@@ -221,7 +221,8 @@ TEST_F(FieldWork, OnlyTheAuthorChangesAnInternalNote)
             { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" } },
         ann);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
-    EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toStdString());
+    // The author's id is a number, as the client's note record reads it.
+    EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toLongLong());
     const Json attached = created.data()["attachments"];
     ASSERT_EQ(attached.size(), 2u);
     EXPECT_EQ(attached[0]["original_name"], "gate.jpg");

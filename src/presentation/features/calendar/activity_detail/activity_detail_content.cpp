@@ -10,11 +10,14 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_actions.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
+#include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
@@ -188,7 +191,22 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             built.insert(card, widget);
     };
     put(ActivityCard::Header, activityHeaderCard(context));
-    put(ActivityCard::Notes, activityNotesCard(context));
+    // The office's internal notes follow the notes everyone sees. They follow their own holder,
+    // so one card serves every rebuild and a note being written survives them.
+    if (!_internalNotes) {
+        _internalNotes
+            = new SectionCard({ .child = new ActivityInternalNotesCard(_scope, _activity.id, this),
+                .title = texts::internalNotes(l10n),
+                .icon = u"lock"_s });
+        _internalNotes->setObjectName(u"activityInternalNotesCard"_s);
+    }
+    auto *notes = new QWidget;
+    auto *notesColumn = new QVBoxLayout(notes);
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    notesColumn->setSpacing(kActivityCardGap);
+    notesColumn->addWidget(activityNotesCard(context));
+    notesColumn->addWidget(_internalNotes);
+    put(ActivityCard::Notes, notes);
     put(ActivityCard::Schedule,
         activityScheduleCard(
             context, activityTimeCard(_scope, this, _activity), layout != ActivityLayout::Narrow));

@@ -41,6 +41,7 @@ private:
     ui::NextTurnCall _rebuildSoon;
     int _layout = -1;
     QPointer<QWidget> _signature;
+    QPointer<QWidget> _internalNotes;
     state::Subscription _checklist;
     state::Subscription _photos;
     state::Subscription _trail;

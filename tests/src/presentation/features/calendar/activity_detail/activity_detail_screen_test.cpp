@@ -256,6 +256,29 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
     EXPECT_EQ(trailSize(), before);
 }
 
+TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
+{
+    openPage(900, 1200);
+    auto *field = waitForChild<ui::TextArea>(u"internalNoteField"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(u"  Bring the long ladder  "_s);
+    press(u"internalNoteAdd"_s);
+    const auto notes = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+            .data["data"];
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notes().size() == 1; }));
+    EXPECT_EQ(notes()[0]["body"], "Bring the long ladder");
+    const QString id = text(notes()[0]["id"]);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->text().isEmpty(); }));
+    press(u"internalNoteDelete_"_s + id);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return notes().empty(); }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNote_"_s + id) == nullptr; }));
+}
+
 TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
 {
     const QDateTime utc(QDate(2026, 3, 2), QTime(23, 30), QTimeZone::utc());
