@@ -38,7 +38,7 @@ QLabel *noteLine(const QString &text)
     return label;
 }
 
-void clearLayout(QVBoxLayout *layout)
+void clearNoteRows(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *widget = item->widget())
@@ -78,7 +78,7 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
 void ActivityInternalNotesCard::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    clearLayout(_list);
+    clearNoteRows(_list);
     const QList<ActivityInternalNote> notes
         = _scope.read(activityInternalNotesProvider(_activityId)).valueOr({});
     if (notes.isEmpty()) {
