@@ -25,6 +25,10 @@ const char *rightFor(const Request &request, const QStringList &path)
         if (method == "DELETE")
             return "calendar.delete";
     }
+    if (path.size() == 2 && path.at(1) == u"bulk-delete" && method == "POST")
+        return "calendar.delete";
+    if (path.size() == 3 && path.at(2) == u"notes" && method == "PATCH")
+        return "calendar.edit";
     if (path.size() == 3 && path.at(1) == u"batch" && path.at(2) == u"reschedule")
         return "calendar.edit";
     if (path.size() == 3 && method == "POST"

@@ -141,6 +141,15 @@ std::optional<Response> FieldWork::handle(
             return toggleItem(session, *id, request);
         throw ApiError::notFound();
     }
+    if (first == u"scheduled_activities" && path.size() == 3 && path.at(2) == u"audit-logs"
+        && method == "GET") {
+        if (const auto id = parseId(path.at(1)))
+            return auditTrail(session, *id);
+        throw ApiError::notFound();
+    }
+    if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
+        && method == "POST")
+        return bulkDelete(session, request);
     if (first == u"activities" && path.size() <= 2
         && (method == "POST" || method == "PUT" || method == "PATCH")) {
         const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
@@ -162,15 +171,17 @@ std::optional<Response> FieldWork::handle(
         return checklist(session, *id, request, true);
     if (word == u"install-sign-off" && path.size() == 3 && method == "GET")
         return signOffOf(session, *id);
+    if (word == u"notes" && path.size() == 3 && method == "PATCH")
+        return notes(session, *id, request);
     if (path.size() != 3 || method != "POST")
         return std::nullopt;
     if (word == u"reschedule")
         return reschedule(session, *id, request);
     if (word == u"reschedule-cascade")
         return cascade(session, *id, request);
-    static const QStringList kActions = { u"start"_s, u"travel"_s, u"check-in"_s, u"pause"_s,
-        u"resume"_s, u"check-out"_s, u"complete"_s, u"reopen"_s, u"cancel"_s, u"confirm"_s,
-        u"unconfirm"_s, u"signature"_s };
+    static const QStringList kActions = { u"start"_s, u"undo-start"_s, u"travel"_s, u"check-in"_s,
+        u"pause"_s, u"resume"_s, u"check-out"_s, u"complete"_s, u"reopen"_s, u"cancel"_s,
+        u"confirm"_s, u"unconfirm"_s, u"signature"_s };
     if (kActions.contains(word))
         return action(session, *id, word, request);
     return std::nullopt;
@@ -223,6 +234,12 @@ Response FieldWork::action(
         changes["status"] = "in_progress";
         changes["started_at"] = now;
         changes["started_by_name"] = byName;
+    } else if (word == u"undo-start") {
+        if (!isSet(current, "started_at") || isSet(current, "checked_in_at"))
+            throw refused("Only a started activity without a check-in can be undone.");
+        changes["status"] = "scheduled";
+        for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
+            changes[key] = nullptr;
     } else if (word == u"travel") {
         if (isSet(current, "checked_in_at"))
             throw refused("The crew has already checked in.");
@@ -291,7 +308,88 @@ Response FieldWork::action(
     }
     changes["last_changed_at"] = now;
     changes["last_changed_by"] = session.userId;
-    return Response::ok(*_records.update(activities(companyId), id, changes));
+    return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+}
+
+Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json saved = *_records.update(activities(requireCompany(session)), id, changes);
+    recordAudit(session, id, event, before, changes);
+    return saved;
+}
+
+void FieldWork::recordAudit(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json attributes = Json::object();
+    Json old = Json::object();
+    for (const auto &[key, value] : changes.items()) {
+        if (key == "last_changed_at" || key == "last_changed_by")
+            continue;
+        attributes[key] = value;
+        old[key] = before.value(key, Json());
+    }
+    const auto person = findPerson(_db, session.userId);
+    _records.insert({ requireCompany(session), "activity-audit-logs", std::nullopt },
+        Json { { "activity_id", std::to_string(id) }, { "event", event }, { "description", event },
+            { "subject_type", "scheduled_activity" }, { "subject_id", std::to_string(id) },
+            { "causer_name", person ? Json(person->name) : Json() },
+            { "properties", Json { { "attributes", attributes }, { "old", old } } } });
+}
+
+Response FieldWork::auditTrail(const Session &session, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(id) } };
+    query.limit = 50;
+    Json entries = Json::array();
+    for (Json &entry :
+        _records.list({ companyId, "activity-audit-logs", std::nullopt }, query).items)
+        entries.push_back(std::move(entry));
+    return Response::ok(entries);
+}
+
+Response FieldWork::notes(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json current = activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    Json changes = Json::object();
+    for (const char *key : { "notes", "internal_notes" }) {
+        const auto value = body.find(key);
+        if (value == body.end())
+            continue;
+        if (!value->is_string() && !value->is_null())
+            throw ApiError(422, "validation_error", std::string(key) + " must be text.");
+        changes[key] = *value;
+    }
+    changes["last_changed_at"] = nowText();
+    changes["last_changed_by"] = session.userId;
+    return Response::ok(saveChange(session, id, "notes", current, changes));
+}
+
+Response FieldWork::bulkDelete(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const auto ids = body.find("ids");
+    if (ids == body.end() || !ids->is_array())
+        throw ApiError(422, "validation_error", "ids must be a list.");
+    std::vector<std::int64_t> found;
+    for (const Json &value : *ids) {
+        const auto id = value.is_string() ? parseId(fromStd(value.get<std::string>()))
+            : value.is_number_integer()   ? std::optional(value.get<std::int64_t>())
+                                          : std::nullopt;
+        if (!id || !_records.find(activities(companyId), *id))
+            throw ApiError::notFound();
+        found.push_back(*id);
+    }
+    for (const std::int64_t id : found)
+        _records.remove(activities(companyId), id, session.userId);
+    return Response::ok(Json { { "deleted", found.size() } });
 }
 
 std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std::int64_t id,
@@ -348,8 +446,10 @@ Response FieldWork::book(
             throw calendarWarning(warnings);
     }
     if (id)
-        return Response::ok(*_records.update(activities(companyId), *id, fields));
-    Response response = Response::ok(_records.insert(activities(companyId), fields), 201);
+        return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
+    Json created = _records.insert(activities(companyId), fields);
+    recordAudit(session, idOf(created), "created", Json::object(), created);
+    Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
 }
@@ -379,7 +479,7 @@ Response FieldWork::reschedule(const Session &session, std::int64_t id, const Re
         changes["status"] = "scheduled";
         changes["confirmed_at"] = nullptr;
     }
-    return Response::ok(*_records.update(activities(companyId), id, changes));
+    return Response::ok(saveChange(session, id, "rescheduled", current, changes));
 }
 
 Response FieldWork::cascade(const Session &session, std::int64_t id, const Request &request)
@@ -484,9 +584,12 @@ Response FieldWork::checklist(
         FieldReader reader(body);
         const auto title = reader.requiredText("title");
         reader.throwIfFailed();
+        const Json phase = body.value("phase", Json());
+        static const std::vector<Json> kPhases { "before", "during", "after" };
+        if (!phase.is_null() && std::find(kPhases.begin(), kPhases.end(), phase) == kPhases.end())
+            throw ApiError(422, "validation_error", "phase must be before, during or after.");
         Json item = _records.insert(items,
-            Json { { "activity_id", std::to_string(id) }, { "title", *title },
-                { "phase", body.value("phase", Json("general")) },
+            Json { { "activity_id", std::to_string(id) }, { "title", *title }, { "phase", phase },
                 { "is_required", body.value("is_required", false) },
                 { "requires_photo", body.value("requires_photo", false) },
                 { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
@@ -501,7 +604,9 @@ Response FieldWork::checklist(
     std::int64_t done = 0;
     const auto page = _records.list(items, query);
     for (const Json &item : page.items) {
-        phases[item.value("phase", std::string("general"))].push_back(item);
+        const Json phase = item.value("phase", Json());
+        phases[phase.is_string() ? phase.get<std::string>() : std::string("general")].push_back(
+            item);
         done += item.value("is_completed", false) == true ? 1 : 0;
     }
     return Response::ok(
@@ -536,9 +641,14 @@ Response FieldWork::internalNotes(
     activity(companyId, id);
     const RecordScope notes { companyId, "activities/internal-notes", id };
     const std::string me = std::to_string(session.userId);
+    // The author's id is a number; notes stored before kept it as text.
+    auto isMine = [&](const Json &note) {
+        const Json author = note.value("user_id", Json());
+        return author == Json(session.userId) || author == Json(me);
+    };
     // Whether the reader may change a note is the reader's own answer, never stored.
     auto forReader = [&](Json note) {
-        const bool mine = note.value("user_id", std::string()) == me;
+        const bool mine = isMine(note);
         note["can_edit"] = mine;
         note["can_delete"] = mine;
         return note;
@@ -554,7 +664,7 @@ Response FieldWork::internalNotes(
     if (rest.isEmpty() && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
         Json fields = Json { { "body", noteBody(request).value_or("") },
-            { "attachments", attachments(companyId, request) }, { "user_id", me },
+            { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
             { "author_name", person ? person->name : std::string() } };
         return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
@@ -564,15 +674,26 @@ Response FieldWork::internalNotes(
         throw ApiError::notFound();
     if (request.method == "GET")
         return Response::ok(forReader(*note));
-    if (note->value("user_id", std::string()) != me)
+    if (!isMine(*note))
         throw ApiError(403, "forbidden", "Only the author can change this note.");
-    if (request.method == "PATCH" || request.method == "PUT") {
+    if (request.method == "PATCH" || request.method == "PUT" || isPatchForm(request)) {
         Json changes = Json { { "edited_at", nowText() } };
         if (const auto body = noteBody(request))
             changes["body"] = *body;
         return Response::ok(forReader(*_records.update(notes, *noteId, changes)));
     }
     return _resources.item(notes, *noteId, request, session.userId);
+}
+
+bool FieldWork::isPatchForm(const Request &request)
+{
+    if (request.method != "POST" || !request.form)
+        return false;
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == u"_method")
+            return part.data.trimmed().toUpper() == "PATCH";
+    }
+    return false;
 }
 
 std::optional<std::string> FieldWork::noteBody(const Request &request)

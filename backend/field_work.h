@@ -26,8 +26,8 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers the field-work paths under /activities, /checklist-items and
-    /// /install-sign-offs; nothing for any other path.
+    /// Answers the field-work paths under /activities, /checklist-items, /install-sign-offs
+    /// and the activities' audit trails; nothing for any other path.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
 
@@ -38,11 +38,17 @@ private:
     /// calendar warnings of a new slot unless `force_schedule` is true.
     Response book(const Session &session, std::optional<std::int64_t> id, const Request &request);
     Response reschedule(const Session &session, std::int64_t id, const Request &request);
+    /// PATCH /activities/{id}/notes: `notes` and `internal_notes`, each only when sent.
+    Response notes(const Session &session, std::int64_t id, const Request &request);
+    /// POST /activities/bulk-delete: every id of `ids`, or none when one is not the company's.
+    Response bulkDelete(const Session &session, const Request &request);
     Response cascade(const Session &session, std::int64_t id, const Request &request);
     Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);
     Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
     Response internalNotes(
         const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
+    /// A form posted in place of a PATCH (its `_method` field says so).
+    static bool isPatchForm(const Request &request);
     /// A note's text from a JSON body or a form's `body` field; nothing when none was sent.
     std::optional<std::string> noteBody(const Request &request);
     /// The form's `attachments[]` files, stored as uploads.
@@ -52,6 +58,14 @@ private:
     Response sign(const Session &session, std::int64_t signOffId, const Request &request);
 
     Json activity(std::int64_t companyId, std::int64_t id);
+    /// Saves the changes and records them, with who made them and the values they replace, in
+    /// the activity's audit trail.
+    Json saveChange(const Session &session, std::int64_t id, const std::string &event,
+        const Json &before, const Json &changes);
+    void recordAudit(const Session &session, std::int64_t id, const std::string &event,
+        const Json &before, const Json &changes);
+    /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
+    Response auditTrail(const Session &session, std::int64_t id);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

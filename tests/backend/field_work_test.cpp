@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldActions,
             "in_progress" },
         SequenceCase {
             "CancelledCannotComplete", { { "cancel", 200 }, { "complete", 422 } }, "cancelled" },
-        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" }),
+        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" },
+        SequenceCase { "StartUndoneUntilCheckedIn",
+            { { "undo-start", 422 }, { "start", 200 }, { "undo-start", 200 }, { "start", 200 },
+                { "check-in", 200 }, { "undo-start", 422 } },
+            "in_progress" },
+        SequenceCase { "UndoneStartIsScheduledAgain", { { "start", 200 }, { "undo-start", 200 } },
+            "scheduled" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
@@ -113,6 +119,60 @@ TEST_F(FieldWork, PausesAddUpAndCheckOutClosesARunningPause)
     EXPECT_GE(out["total_paused_seconds"].get<int>(), 2);
     EXPECT_FALSE(out["checked_out_at"].is_null());
     EXPECT_EQ(out["check_in_latitude"], 38.7);
+}
+
+TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)
+{
+    const QString path = u"/activities/"_s + activity + u"/notes"_s;
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", "Gate 12" } }, ann).status, 200);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "internal_notes", "Dog" } }, ann).status, 200);
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", 5 } }, ann).status, 422);
+    const Json noted = stored(activity);
+    EXPECT_EQ(noted["notes"], "Gate 12");
+    EXPECT_EQ(noted["internal_notes"], "Dog");
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "notes", "x" } }, cat).status, 404);
+}
+
+TEST_F(FieldWork, BulkDeleteRemovesAllOrNone)
+{
+    const QString second = addActivity("2026-03-03", "10:00");
+    const QString elsewhere
+        = text(backend
+                   .json("POST", u"/activities"_s,
+                       Json { { "type", "repair" }, { "scheduled_date", "2026-03-02" } }, cat)
+                   .data()["id"]);
+    const auto remove = [&](const Json &ids) {
+        return backend.json("POST", u"/activities/bulk-delete"_s, Json { { "ids", ids } }, ann)
+            .status;
+    };
+    EXPECT_EQ(remove(Json { activity.toStdString(), elsewhere.toStdString() }), 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity, ann).status, 200);
+    EXPECT_EQ(remove(Json { activity.toStdString(), second.toStdString() }), 200);
+    EXPECT_EQ(backend.get(u"/activities/"_s + activity, ann).status, 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + second, ann).status, 404);
+    EXPECT_EQ(backend.get(u"/activities/"_s + elsewhere, cat).status, 200);
+}
+
+TEST_F(FieldWork, TheAuditTrailHoldsEachStepWithWhoAndTheValuesItReplaced)
+{
+    ASSERT_EQ(act(activity, "check-in").status, 200);
+    ASSERT_EQ(act(activity, "reschedule",
+                  Json { { "scheduled_date", "2026-03-04" }, { "force_schedule", true } })
+                  .status,
+        200);
+    const QString trail = u"/scheduled_activities/"_s + activity + u"/audit-logs"_s;
+    const Json entries = backend.get(trail, ann).data();
+    ASSERT_EQ(entries.size(), 3u) << entries.dump();
+    EXPECT_EQ(entries[0]["event"], "created");
+    EXPECT_EQ(entries[1]["event"], "check-in");
+    EXPECT_EQ(entries[1]["properties"]["attributes"]["status"], "in_progress");
+    EXPECT_EQ(entries[1]["properties"]["old"]["status"], "scheduled");
+    EXPECT_EQ(entries[2]["event"], "rescheduled");
+    EXPECT_EQ(entries[2]["properties"]["old"]["scheduled_date"], "2026-03-02");
+    EXPECT_EQ(entries[2]["properties"]["attributes"]["scheduled_date"], "2026-03-04");
+    EXPECT_FALSE(entries[2]["causer_name"].is_null());
+    EXPECT_FALSE(entries[2]["properties"]["attributes"].contains("last_changed_at"));
+    EXPECT_EQ(backend.get(trail, cat).status, 404);
 }
 
 TEST_F(FieldWork, AnotherCompanysActivityIsNotFoundAndStaysUnchanged)
@@ -161,7 +221,8 @@ TEST_F(FieldWork, OnlyTheAuthorChangesAnInternalNote)
             { u"attachments[]"_s, u"plan.pdf"_s, "application/pdf", "pdfbytes" } },
         ann);
     ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
-    EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toStdString());
+    // The author's id is a number, as the client's note record reads it.
+    EXPECT_EQ(created.data()["user_id"], backend.userId(ann).toLongLong());
     const Json attached = created.data()["attachments"];
     ASSERT_EQ(attached.size(), 2u);
     EXPECT_EQ(attached[0]["original_name"], "gate.jpg");

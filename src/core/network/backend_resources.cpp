@@ -63,6 +63,9 @@ const std::vector<PathResources> &table()
         { { u"activities"_s, u"*"_s, u"folders"_s }, { res::files, res::activities } },
         { { u"pieces"_s, u"*"_s, u"files"_s }, { res::files } },
         { { u"projects"_s, u"*"_s, u"checklist"_s }, { res::checklists, res::projects } },
+        { { u"activity-photos"_s }, { res::activities } },
+        { { u"checklist-items"_s }, { res::activities } },
+        { { u"install-sign-offs"_s }, { res::activities } },
     };
     return rows;
 }

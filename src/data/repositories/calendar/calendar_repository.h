@@ -106,6 +106,14 @@ public:
     // The changed fields only; a 422 carries the calendar's warnings.
     QCoro::Task<ScheduledActivity> updateActivity(QString activityId, Json changes);
     QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
+    // A life-cycle step without a record in the reply that the caller reads (start, undo-start,
+    // complete, reopen, confirm, unconfirm, cancel).
+    QCoro::Task<> postActivityAction(QString activityId, QString action, Json body);
+    // `notes` and `internal_notes`, each only when given.
+    QCoro::Task<> updateActivityNotes(
+        QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);
+    QCoro::Task<> deleteActivity(QString activityId);
+    QCoro::Task<> deleteActivities(QStringList activityIds);
 
     QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);
     QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -23,13 +25,16 @@ public:
 inline const auto activeActivityRefreshProvider
     = state::notifierProvider<ActiveActivityRefreshNotifier>(state::Lifetime::KeepAlive);
 
-/// The company's activities that are running now. The field-work screens provide the fetch;
-/// until then the list is empty.
-inline const auto activeActivitiesProvider
-    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<QList<ScheduledActivity>> {
-          ref.watch(activeActivityRefreshProvider);
-          co_return {};
-      });
+/// The running activities of an answer to GET /activities: the list of `data`, or of its own
+/// `data` when paged; items that are not objects are skipped.
+[[nodiscard]] QList<ScheduledActivity> readActiveActivities(const nlohmann::ordered_json &body);
+
+QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref);
+
+/// The company's activities that are running now: fetched when first watched, every 60 s while
+/// the application is in the foreground, after every bump and every write to the activities.
+/// Empty while nobody is signed in, and after a failed fetch.
+inline const auto activeActivitiesProvider = state::futureProvider(loadActiveActivities);
 
 /// The activity types the company defined itself; empty until the calendar settings provide
 /// them.

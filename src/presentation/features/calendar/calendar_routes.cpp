@@ -2,20 +2,19 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
-#include "presentation/common/navigation/placeholder_page.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The activity's own page is not built yet.
-router::Route activityPlaceholder()
+router::Route activityDetail(state::Container *scope)
 {
     const QString name = routeids::calendarActivity.name.toString();
     return routes::keyedPage(pathBelow(routeids::calendar, routeids::calendarActivity), name,
-        [name](const router::RouteState &state) -> QWidget * {
-            return new PlaceholderPage(name, state);
+        [scope](const router::RouteState &state) -> QWidget * {
+            return new ActivityDetailScreen(*scope, state.pathParameters.value(u"id"_s));
         });
 }
 
@@ -32,6 +31,6 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { activityPlaceholder() }),
+            { activityDetail(scope) }),
     };
 }

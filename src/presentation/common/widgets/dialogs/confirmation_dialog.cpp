@@ -5,11 +5,17 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/button.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +89,22 @@ std::optional<bool> ConfirmationDialog::show(QWidget *context, const QString &ti
     ConfirmationDialogView dialog(title, message, options, context);
     dialog.exec();
     return dialog.answer();
+}
+
+QCoro::Task<std::optional<bool>> ConfirmationDialog::ask(
+    QWidget *context, QString title, QString message, ConfirmationDialogOptions options)
+{
+    if (!context)
+        co_return std::nullopt;
+    QPointer<ConfirmationDialogView> dialog
+        = new ConfirmationDialogView(title, message, options, context);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto answer = std::make_shared<std::optional<bool>>();
+    QObject::connect(dialog, &QDialog::finished, dialog,
+        [answer, view = dialog.data()] { *answer = view->answer(); });
+    dialog->open();
+    co_await DialogClosed(dialog);
+    co_return *answer;
 }
 
 ConfirmationDialogOptions ConfirmationDialog::deleteOptions(const QWidget *context)

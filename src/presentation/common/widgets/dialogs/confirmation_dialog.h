@@ -2,6 +2,8 @@
 
 #include "ui/dialog.h"
 
+#include <qcoro/qcorofwd.h>
+
 #include <optional>
 
 enum class ConfirmationDialogType { normal, warning, destructive };
@@ -37,6 +39,10 @@ public:
     static std::optional<bool> show(QWidget *context, const QString &title, const QString &message,
         const ConfirmationDialogOptions &options);
     static std::optional<bool> show(QWidget *context, const QString &title, const QString &message);
+    /// The same question without a nested event loop: the caller awaits the answer, and a page
+    /// closed meanwhile answers none.
+    static QCoro::Task<std::optional<bool>> ask(
+        QWidget *context, QString title, QString message, ConfirmationDialogOptions options);
     /// "Delete" in the error colour, with the bin icon.
     static std::optional<bool> showDelete(
         QWidget *context, const QString &title, const QString &message);

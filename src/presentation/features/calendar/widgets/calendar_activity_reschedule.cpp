@@ -26,63 +26,7 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-QStringList warningLines(const Json &body)
-{
-    QStringList lines;
-    const auto errors = body.find("errors");
-    if (errors != body.end() && errors->is_object()) {
-        for (const auto &[key, value] : errors->items()) {
-            if (!value.is_array())
-                continue;
-            for (const Json &line : value) {
-                if (line.is_string())
-                    lines.append(QString::fromStdString(line.get<std::string>()));
-            }
-        }
-    }
-    const auto message = body.find("message");
-    if (lines.isEmpty() && message != body.end() && message->is_string()
-        && !message->get<std::string>().empty())
-        lines.append(QString::fromStdString(message->get<std::string>()));
-    return lines;
-}
-
-QCoro::Task<UpdateActivityResult> rescheduleActivity(
-    QPointer<QWidget> view, state::Container &scope, QString activityId, ActivityReschedule move)
-{
-    try {
-        const auto repository = scope.read(calendarRepositoryProvider);
-        co_await repository->rescheduleActivity(activityId, move);
-        co_return UpdateActivityResult { .success = true };
-    } catch (...) {
-        qDebug().noquote() << u"rescheduleActivity error: "_s
-                + friendlyErrorMessage(std::current_exception());
-        UpdateActivityResult result = updateResultOf(std::current_exception());
-        if (!result.calendarWarning && view)
-            result.message
-                = apiErrorUserMessage(std::current_exception(), AppLocalizations::of(view));
-        co_return result;
-    }
-}
-
-} // namespace
-
-UpdateActivityResult updateResultOf(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const http::Failure &http) {
-        const auto &response = http.response();
-        if (response && response->statusCode == 422 && response->data.is_object()
-            && response->data.value("calendar_warning", false) == true)
-            return { .calendarWarning = true, .warnings = warningLines(response->data) };
-    } catch (...) {
-        return { .message = friendlyErrorMessage(failure) };
-    }
-    return { .message = friendlyErrorMessage(failure) };
-}
+namespace { } // namespace
 
 QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container &scope,
     ScheduledActivity activity, QDate newDate, std::optional<QString> newTime, bool clearTime)
@@ -97,8 +41,7 @@ QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container
         co_return;
     ActivityReschedule move { newDate.toString(u"yyyy-MM-dd"_s), newTime, clearTime, *reason };
     for (;;) {
-        const UpdateActivityResult result
-            = co_await rescheduleActivity(view, scope, activity.id, move);
+        const UpdateActivityResult result = co_await rescheduleActivity(scope, activity.id, move);
         if (!view)
             co_return;
         const AppLocalizations l10n = AppLocalizations::of(view);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "presentation/common/calendar/activity_updates.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
-#include <exception>
 #include <optional>
 
 class QWidget;
@@ -14,19 +15,6 @@ struct ScheduledActivity;
 namespace state {
 class Container;
 }
-
-// What became of a reschedule or an update: done, refused with the calendar's warnings, or
-// failed with the backend's words when it gave any.
-struct UpdateActivityResult {
-    bool success = false;
-    bool calendarWarning = false;
-    QStringList warnings;
-    std::optional<QString> message;
-};
-
-// The outcome of a failed write: a 422 flagged `calendar_warning` gives its warning lines (every
-// list of its `errors`, else its `message`).
-[[nodiscard]] UpdateActivityResult updateResultOf(const std::exception_ptr &failure);
 
 // Every move of an activity on the calendar: the cascade offer, the reason when the company
 // requires one, the reschedule, and a forced retry after calendar warnings the user accepts.

@@ -8,7 +8,9 @@
 #include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/calendar/widgets/calendar_date_text.h"
@@ -36,17 +38,6 @@ enum class CascadeAnswer { Dismissed, Skip, Apply };
 QString apiDate(QDate date)
 {
     return date.toString(u"yyyy-MM-dd"_s);
-}
-
-QCoro::Task<std::optional<CascadePlan>> preview(
-    state::Container &scope, QString activityId, CascadeRequest request)
-{
-    try {
-        const auto repository = scope.read(calendarRepositoryProvider);
-        co_return co_await repository->rescheduleCascade(activityId, request);
-    } catch (...) {
-        co_return std::nullopt;
-    }
 }
 
 QLabel *wrapped(const QString &text)
@@ -115,7 +106,7 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
         co_return false;
     QPointer<QWidget> view = context;
     CascadeRequest request { apiDate(newDate), newTime, kKeepGaps, true, {} };
-    const auto plan = co_await preview(scope, activity.id, request);
+    const auto plan = co_await rescheduleCascadePreview(scope, activity.id, request);
     if (!view)
         co_return true;
     if (!plan || !plan->hasFollowers())
@@ -126,17 +117,14 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
         co_return true;
     if (answer == CascadeAnswer::Skip)
         co_return false;
-    request.dryRun = false;
-    try {
-        const auto repository = scope.read(calendarRepositoryProvider);
-        const CascadePlan applied = co_await repository->rescheduleCascade(activity.id, request);
-        if (view)
-            SnackBarHelper::showSuccess(view,
-                texts::cascadeRescheduledCount(
-                    AppLocalizations::of(view), int(applied.changes.size()) + 1));
-    } catch (...) {
-        if (view)
-            SnackBarHelper::showError(view, friendlyErrorMessage(std::current_exception()));
-    }
+    const CascadeApplyResult applied = co_await rescheduleCascadeApply(scope, activity.id, request);
+    if (!view)
+        co_return true;
+    const AppLocalizations l10n = AppLocalizations::of(view);
+    if (applied.success)
+        SnackBarHelper::showSuccess(
+            view, texts::cascadeRescheduledCount(l10n, applied.appliedFollowers + 1));
+    else
+        SnackBarHelper::showError(view, applied.errorMessage.value_or(texts::errorOccurred(l10n)));
     co_return true;
 }

@@ -1,0 +1,47 @@
+// The life-cycle steps of an activity whose replies the caller does not read.
+
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "core/network/api_constants.h"
+#include "core/network/path_ids.h"
+#include "data/repositories/repository_request.h"
+#include "data/wire/given.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+QCoro::Task<> CalendarRepository::postActivityAction(QString activityId, QString action, Json body)
+{
+    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, action),
+        body.is_null() ? http::Body {} : http::Body(body) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarRepository::updateActivityNotes(
+    QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
+{
+    Json body = Json::object();
+    given::put(body, "notes", notes);
+    given::put(body, "internal_notes", internalNotes);
+    const RepositoryRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
+        body };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarRepository::deleteActivity(QString activityId)
+{
+    const RepositoryRequest request { "DELETE", u"/activities/"_s + pathSegment(activityId) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarRepository::deleteActivities(QStringList activityIds)
+{
+    Json ids = Json::array();
+    for (const QString &id : activityIds)
+        ids.push_back(id.toStdString());
+    const RepositoryRequest request { "POST", u"/activities/bulk-delete"_s,
+        Json { { "ids", ids } } };
+    co_await send(request);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+struct ScheduledActivity;
+namespace state {
+class Container;
+}
+
+// Asks whether everything went well, then completes the activity and says how it went. True only
+// when the completion was sent and accepted; nothing is sent once `context` is gone.
+QCoro::Task<bool> runActivityCompletionFlow(
+    ScheduledActivity activity, QWidget *context, state::Container &scope);

@@ -1,0 +1,127 @@
+#include "presentation/common/calendar/activity_providers.h"
+
+#include "core/network/backend_resources.h"
+#include "core/utils/provider_registry.h"
+#include "data/datasources/administration/audit_log_datasource.h"
+#include "data/datasources/administration/audit_log_datasource_provider.h"
+#include "data/models/calendar/activity_checklist_item.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kActivitiesListRegistration(
+    u"activitiesListProvider"_s, activitiesListProvider);
+
+std::shared_ptr<CalendarRepository> activityReader(state::Ref &ref)
+{
+    ref.reads({ backendresource::activities });
+    return ref.watch(calendarRepositoryProvider);
+}
+
+QCoro::Task<QList<ScheduledActivity>> activitiesOf(state::Ref &ref, ActivityListFilter filter)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->getActivities(filter);
+}
+
+} // namespace
+
+ActivitySearchKey activitySearchKey(
+    QString assignedTo, QString q, QString salespersonIds, QString typeKeys)
+{
+    return { std::move(assignedTo), std::move(q), std::move(salespersonIds), std::move(typeKeys) };
+}
+
+std::optional<ActivityListFilter> activitySearchFilter(const ActivitySearchKey &key)
+{
+    const auto &[assignedTo, q, salespersonIds, typeKeys] = key;
+    const QString text = q.trimmed();
+    if (text.size() < 2)
+        return std::nullopt;
+    ActivityListFilter filter;
+    filter.q = text;
+    if (!typeKeys.isEmpty())
+        filter.type = typeKeys;
+    if (!assignedTo.isEmpty())
+        filter.assignedTo = assignedTo;
+    if (!salespersonIds.isEmpty())
+        filter.salespersonIds = salespersonIds.split(u',', Qt::SkipEmptyParts);
+    filter.perPage = 30;
+    filter.paginate = true;
+    return filter;
+}
+
+QCoro::Task<QList<ScheduledActivity>> loadActivitiesList(state::Ref &ref)
+{
+    co_return co_await activitiesOf(ref, {});
+}
+
+QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activityId)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->getActivity(activityId);
+}
+
+QCoro::Task<QList<ScheduledActivity>> loadActivitySearch(state::Ref &ref, ActivitySearchKey key)
+{
+    const std::optional<ActivityListFilter> filter = activitySearchFilter(key);
+    if (!filter)
+        co_return {};
+    co_return co_await activitiesOf(ref, *filter);
+}
+
+QCoro::Task<QList<ScheduledActivity>> loadProjectActivities(state::Ref &ref, QString projectId)
+{
+    ActivityListFilter filter;
+    filter.projectId = projectId;
+    co_return co_await activitiesOf(ref, filter);
+}
+
+QCoro::Task<QList<ScheduledActivity>> loadClientActivities(state::Ref &ref, QString clientId)
+{
+    ActivityListFilter filter;
+    filter.clientId = clientId;
+    co_return co_await activitiesOf(ref, filter);
+}
+
+QCoro::Task<QList<ScheduledActivity>> loadAccountActivities(state::Ref &ref, QString accountId)
+{
+    ActivityListFilter filter;
+    filter.accountId = accountId;
+    co_return co_await activitiesOf(ref, filter);
+}
+
+QCoro::Task<ActivityPhotoGroups> loadActivityPhotos(state::Ref &ref, QString activityId)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->getActivityPhotos(activityId);
+}
+
+QCoro::Task<ChecklistPhases> loadActivityChecklist(state::Ref &ref, QString activityId)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->getActivityChecklist(activityId);
+}
+
+QCoro::Task<QList<ActivityInternalNote>> loadActivityInternalNotes(
+    state::Ref &ref, QString activityId)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->listInternalNotes(activityId);
+}
+
+QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
+    state::Ref &ref, QString projectId)
+{
+    const auto repository = activityReader(ref);
+    co_return co_await repository->getProjectActivityPhotos(projectId);
+}
+
+QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId)
+{
+    ref.reads({ backendresource::activities });
+    const auto source = ref.watch(auditLogDataSourceProvider);
+    co_return co_await source->getActivityAuditLogs(activityId);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/models/administration/audit_log.h"
+#include "data/models/calendar/activity_internal_note.h"
+#include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/calendar_repository.h"
+
+#include "state/providers.h"
+
+#include <QList>
+#include <QString>
+
+#include <tuple>
+
+// What the activity search asks for: assignee, text, salespeople (ids joined by ",") and types.
+// An empty text sets no filter.
+using ActivitySearchKey = std::tuple<QString, QString, QString, QString>;
+
+[[nodiscard]] ActivitySearchKey activitySearchKey(
+    QString assignedTo, QString q, QString salespersonIds, QString typeKeys);
+// The request the search sends for `key`; none when the text is too short to search.
+[[nodiscard]] std::optional<ActivityListFilter> activitySearchFilter(const ActivitySearchKey &key);
+
+QCoro::Task<QList<ScheduledActivity>> loadActivitiesList(state::Ref &ref);
+QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activityId);
+QCoro::Task<QList<ScheduledActivity>> loadActivitySearch(state::Ref &ref, ActivitySearchKey key);
+QCoro::Task<QList<ScheduledActivity>> loadProjectActivities(state::Ref &ref, QString projectId);
+QCoro::Task<QList<ScheduledActivity>> loadClientActivities(state::Ref &ref, QString clientId);
+QCoro::Task<QList<ScheduledActivity>> loadAccountActivities(state::Ref &ref, QString accountId);
+QCoro::Task<ActivityPhotoGroups> loadActivityPhotos(state::Ref &ref, QString activityId);
+QCoro::Task<ChecklistPhases> loadActivityChecklist(state::Ref &ref, QString activityId);
+QCoro::Task<QList<ActivityInternalNote>> loadActivityInternalNotes(
+    state::Ref &ref, QString activityId);
+QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
+    state::Ref &ref, QString projectId);
+QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId);
+
+// Each reads the activities, so every write to them reloads what is shown and marks the rest
+// stale.
+inline const auto activitiesListProvider
+    = state::futureProvider(loadActivitiesList, state::Lifetime::KeepAlive);
+inline const auto activityDetailProvider
+    = state::futureProviderFamily<QString>(loadActivityDetail, state::Lifetime::KeepAlive);
+inline const auto activitySearchProvider
+    = state::futureProviderFamily<ActivitySearchKey>(loadActivitySearch);
+inline const auto projectScheduledActivitiesProvider
+    = state::futureProviderFamily<QString>(loadProjectActivities, state::Lifetime::KeepAlive);
+inline const auto clientScheduledActivitiesProvider
+    = state::futureProviderFamily<QString>(loadClientActivities, state::Lifetime::KeepAlive);
+inline const auto accountScheduledActivitiesProvider
+    = state::futureProviderFamily<QString>(loadAccountActivities, state::Lifetime::KeepAlive);
+inline const auto activityPhotosProvider
+    = state::futureProviderFamily<QString>(loadActivityPhotos, state::Lifetime::KeepAlive);
+inline const auto activityChecklistProvider
+    = state::futureProviderFamily<QString>(loadActivityChecklist, state::Lifetime::KeepAlive);
+inline const auto activityInternalNotesProvider
+    = state::futureProviderFamily<QString>(loadActivityInternalNotes, state::Lifetime::KeepAlive);
+inline const auto projectActivityPhotosProvider
+    = state::futureProviderFamily<QString>(loadProjectActivityPhotos);
+// The activity's audit trail, fetched again after every write to the activities.
+inline const auto activityAuditLogsProvider
+    = state::futureProviderFamily<QString>(loadActivityAuditLogs);

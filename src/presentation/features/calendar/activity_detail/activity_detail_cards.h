@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/errors/api_action_result.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "l10n/app_localizations.h"
+
+#include <QString>
+
+#include <qcoro/qcorofwd.h>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+struct AuditLog;
+struct ScheduledActivity;
+
+// What the cards of one page build share: the activity, the words of the page, and the handlers
+// of the actions the cards offer (absent ones are not offered).
+struct ActivityCardContext {
+    const ScheduledActivity &activity;
+    AppLocalizations l10n;
+    bool overdue = false;
+    std::function<void()> onReschedule;
+    std::function<void()> onPickDate;
+    std::function<void()> onPickTime;
+    std::function<void()> onOpenProject;
+    std::function<void(bool)> onConfirmationSwitched;
+    std::function<void(QString itemId)> onToggleItem;
+    std::function<void(QString photoType)> onAddPhoto;
+    std::function<void()> onEditNotes;
+    std::function<void()> onOpenInMaps;
+    std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
+};
+
+// Each card, or null when the activity has nothing for it.
+QWidget *activityHeaderCard(const ActivityCardContext &context);
+// With `embedAddress` the address closes the card (the wide layouts have no address card).
+QWidget *activityScheduleCard(
+    const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress);
+QWidget *activityAddressCard(const ActivityCardContext &context);
+QWidget *activityNotesCard(const ActivityCardContext &context);
+QWidget *activityParticipantsCard(const ActivityCardContext &context);
+QWidget *activityReasonCard(
+    const QString &title, const std::optional<QString> &reason, const QString &name);
+QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases);
+QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);
+QWidget *activitySignatureCard(const ActivityCardContext &context);
+// The start, the completion and the audit trail; in a box of its own height when `capped`.
+QWidget *activityHistoryCard(
+    const ActivityCardContext &context, const QList<AuditLog> &trail, bool capped);
+// A card another part of the application fills in (history, files); its title only until then.
+QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name);

@@ -1,0 +1,272 @@
+#include "presentation/features/calendar/activity_detail/activity_detail_content.h"
+
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/app_clock.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_map_links.h"
+#include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
+#include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
+#include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
+#include "presentation/features/calendar/activity_detail/activity_page_rules.h"
+#include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
+#include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
+#include "presentation/features/calendar/activity_detail/activity_time_card.h"
+#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "state/widgets.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kActivityCardGap = 16;
+constexpr int kRowsWidth = 1040;
+
+QWidget *stacked(const QList<ActivityCard> &cards, const QHash<ActivityCard, QWidget *> &built)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kActivityCardGap);
+    for (const ActivityCard card : cards)
+        layout->addWidget(built.value(card));
+    layout->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
+ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledActivity activity,
+    std::function<void()> onReschedule, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _activity(std::move(activity))
+    , _onReschedule(std::move(onReschedule))
+    , _scroll(new QScrollArea(this))
+    , _rebuildSoon(this, [this] { rebuild(); })
+{
+    _scroll->setObjectName(u"activityDetailScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_scroll);
+    // Changes that arrive together rebuild the cards once.
+    const auto again = [this](const auto &) { _rebuildSoon.request(); };
+    _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
+    _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
+    _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
+    rebuild();
+}
+
+ActivityDetailContent::~ActivityDetailContent() = default;
+
+void ActivityDetailContent::setActivity(ScheduledActivity activity)
+{
+    _activity = std::move(activity);
+    rebuild();
+}
+
+void ActivityDetailContent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (int(activityLayoutFor(window()->width(), false)) != _layout)
+        rebuild();
+}
+
+void ActivityDetailContent::rebuild()
+{
+    _rebuildSoon.cancel();
+    // The window's width decides, as on every page, whatever the sidebar takes of it.
+    const ActivityLayout layout = activityLayoutFor(window()->width(), false);
+    _layout = int(layout);
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    QWidget *previous = _scroll->takeWidget();
+    _scroll->setWidget(buildCards(_layout));
+    if (previous)
+        previous->deleteLater();
+    _scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget *ActivityDetailContent::buildCards(int layoutIndex)
+{
+    const auto layout = ActivityLayout(layoutIndex);
+    const AppLocalizations l10n = pageTexts(this);
+    QPointer<ActivityDetailContent> self(this);
+    const ScheduledActivity activity = _activity;
+    state::Container *scope = &_scope;
+    ActivityCardContext context { .activity = _activity, .l10n = l10n };
+    context.overdue = _activity.isOverdue(*_scope.read(appClockProvider));
+    context.onReschedule = _onReschedule;
+    context.onPickDate = [self, scope, activity] {
+        runForOwner(self,
+            [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
+    };
+    if (const QString address = _activity.fullAddress(); !address.isEmpty()) {
+        context.onOpenInMaps = [scope, address] {
+            const plugins::Registry *registry = scope->read(pluginRegistryProvider);
+            auto *launcher = registry
+                ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
+                : nullptr;
+            const QUrl link = mapSearchLinkFor(address);
+            if (launcher && launcher->canLaunch(link))
+                launcher->launch(link);
+        };
+    }
+    context.onEditNotes = [self, scope, activity] {
+        runForOwner(
+            self, [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
+    };
+    context.onPickTime = [self, scope, activity] {
+        runForOwner(self,
+            [self, scope, activity] { return quickPickActivityTime(self, *scope, activity); });
+    };
+    if (_activity.projectId) {
+        const QString projectId = *_activity.projectId;
+        context.onOpenProject = [self, projectId] {
+            if (router::Router *router = self ? routerOf(self) : nullptr)
+                pushPage(*router, locationOf(routeids::projectDetail, { { u"id", projectId } }));
+        };
+    }
+    context.onConfirmationSwitched = [self, scope, activity](bool on) {
+        runForOwner(self, [self, scope, activity, on]() -> QCoro::Task<> {
+            if (!on) {
+                co_await toggleActivityConfirmation(self, *scope, activity.id);
+                co_return;
+            }
+            const ApiActionResult result = co_await confirmActivity(*scope, activity.id);
+            if (self && !result.success)
+                SnackBarHelper::showActionFailure(
+                    self, result.error, texts::errorUpdatingActivity(AppLocalizations::of(self)));
+        });
+    };
+    context.onToggleItem = [self, scope](QString itemId) {
+        runForOwner(self, [self, scope, itemId]() -> QCoro::Task<> {
+            const ApiActionResult result
+                = co_await toggleChecklistItem(*scope, itemId, std::nullopt);
+            if (self && !result.success)
+                SnackBarHelper::showActionFailure(
+                    self, result.error, texts::errorUpdatingActivity(AppLocalizations::of(self)));
+        });
+    };
+
+    const QString activityId = _activity.id;
+    if (_activity.status != ScheduledActivityStatus::Cancelled) {
+        context.onAddPhoto = [self, scope, activityId](QString photoType) {
+            runForOwner(self, [self, scope, activityId, photoType] {
+                return pickAndUploadActivityPhoto(self, *scope, activityId, photoType);
+            });
+        };
+    }
+    context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
+        return saveSignature(*scope, activityId, name, dataUrl);
+    };
+
+    QHash<ActivityCard, QWidget *> built;
+    const auto put = [&built](ActivityCard card, QWidget *widget) {
+        if (widget)
+            built.insert(card, widget);
+    };
+    put(ActivityCard::Header, activityHeaderCard(context));
+    // The office's internal notes follow the notes everyone sees. They follow their own holder,
+    // so one card serves every rebuild and a note being written survives them.
+    if (!_internalNotes) {
+        _internalNotes
+            = new SectionCard({ .child = new ActivityInternalNotesCard(_scope, _activity.id, this),
+                .title = texts::internalNotes(l10n),
+                .icon = u"lock"_s });
+        _internalNotes->setObjectName(u"activityInternalNotesCard"_s);
+    }
+    auto *notes = new QWidget;
+    auto *notesColumn = new QVBoxLayout(notes);
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    notesColumn->setSpacing(kActivityCardGap);
+    notesColumn->addWidget(activityNotesCard(context));
+    notesColumn->addWidget(_internalNotes);
+    put(ActivityCard::Notes, notes);
+    put(ActivityCard::Schedule,
+        activityScheduleCard(
+            context, activityTimeCard(_scope, this, _activity), layout != ActivityLayout::Narrow));
+    if (layout == ActivityLayout::Narrow)
+        put(ActivityCard::Address, activityAddressCard(context));
+    put(ActivityCard::Participants, activityParticipantsCard(context));
+    put(ActivityCard::ChangeReason,
+        activityReasonCard(
+            texts::changeReason(l10n), _activity.changeReason, u"activityChangeReason"_s));
+    put(ActivityCard::CancellationReason,
+        activityReasonCard(texts::cancellationReason(l10n), _activity.cancellationReason,
+            u"activityCancellationReason"_s));
+    const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
+    if (checklist.hasValue())
+        put(ActivityCard::Checklist, activityChecklistCard(context, checklist.value()));
+    const auto photos = _scope.read(activityPhotosProvider(_activity.id));
+    if (photos.hasValue())
+        put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
+    // A signature being drawn survives the page's refreshes.
+    const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;
+    if (!capturing || !capturing->isCapturing())
+        _signature = activitySignatureCard(context);
+    put(ActivityCard::Signature, _signature);
+    const QList<AuditLog> trail = _scope.read(activityAuditLogsProvider(_activity.id)).valueOr({});
+    const bool multiColumn
+        = layout == ActivityLayout::TwoColumns || layout == ActivityLayout::ThreeColumns;
+    put(ActivityCard::History, activityHistoryCard(context, trail, multiColumn));
+    put(ActivityCard::Files,
+        activitySlotCard(texts::files(l10n), u"folder"_s, u"activityFilesCard"_s));
+
+    const QList<QList<ActivityCard>> columns = activityCardColumns(layout, built.keys());
+    auto *page = new QWidget;
+    page->setObjectName(u"activityCards"_s);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(
+        kActivityCardGap, kActivityCardGap, kActivityCardGap, kActivityCardGap);
+    outer->setSpacing(kActivityCardGap);
+    if (columns.size() == 1) {
+        QWidget *list = stacked(columns.first(), built);
+        if (layout == ActivityLayout::Rows) {
+            list->setMaximumWidth(kRowsWidth);
+            outer->addWidget(list, 0, Qt::AlignHCenter);
+        } else {
+            outer->addWidget(list);
+        }
+    } else {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(kActivityCardGap);
+        for (const QList<ActivityCard> &cards : columns)
+            row->addWidget(stacked(cards, built), 1, Qt::AlignTop);
+        outer->addLayout(row);
+        if (QWidget *files = built.value(ActivityCard::Files))
+            outer->addWidget(files);
+    }
+    outer->addSpacing(100);
+    outer->addStretch(1);
+    // Cards no layout placed (the wide layouts carry contacts and address inside others).
+    for (auto entry = built.cbegin(); entry != built.cend(); ++entry) {
+        if (!entry.value()->parent())
+            delete entry.value();
+    }
+    return page;
+}

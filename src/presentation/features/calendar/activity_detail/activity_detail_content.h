@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/models/calendar/scheduled_activity.h"
+
+#include "state/subscription.h"
+#include "ui/next_turn_call.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+namespace state {
+class Container;
+}
+
+// The body of the activity page: its cards, placed by the window's width in one list, one
+// centred column or 2 to 3 columns. The cards send no request of their own; they hand the
+// actions to the page's handlers and are rebuilt from the refreshed activity.
+class ActivityDetailContent : public QWidget {
+    Q_OBJECT
+public:
+    ActivityDetailContent(state::Container &scope, ScheduledActivity activity,
+        std::function<void()> onReschedule, QWidget *parent = nullptr);
+    ~ActivityDetailContent() override;
+
+    void setActivity(ScheduledActivity activity);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    QWidget *buildCards(int layout);
+
+    state::Container &_scope;
+    ScheduledActivity _activity;
+    std::function<void()> _onReschedule;
+    QScrollArea *_scroll;
+    ui::NextTurnCall _rebuildSoon;
+    int _layout = -1;
+    QPointer<QWidget> _signature;
+    QPointer<QWidget> _internalNotes;
+    state::Subscription _checklist;
+    state::Subscription _photos;
+    state::Subscription _trail;
+};

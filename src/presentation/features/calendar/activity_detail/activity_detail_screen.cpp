@@ -1,0 +1,417 @@
+#include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/shared_view_invoice_field_work_texts.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_completion_flow.h"
+#include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_content.h"
+#include "presentation/features/calendar/activity_detail/activity_link_project_sheet.h"
+#include "presentation/features/calendar/activity_detail/activity_page_rules.h"
+#include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
+
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString menuLabel(const AppLocalizations &l10n, const QString &value, const ScheduledActivity &a)
+{
+    if (value == u"edit")
+        return texts::editActivity(l10n);
+    if (value == u"complete")
+        return texts::markAsCompleted(l10n);
+    if (value == u"undo_start")
+        return texts::undoActivityStart(l10n);
+    if (value == u"reschedule")
+        return texts::reschedule(l10n);
+    if (value == u"cancel")
+        return texts::cancel(l10n);
+    if (value == u"link_project")
+        return a.projectId ? texts::changeProject(l10n) : texts::linkToProject(l10n);
+    return texts::deleteActivity(l10n);
+}
+
+QString menuIcon(const QString &value)
+{
+    static const QHash<QString, QString> icons { { u"edit"_s, u"edit"_s },
+        { u"complete"_s, u"check_circle"_s }, { u"undo_start"_s, u"undo"_s },
+        { u"reschedule"_s, u"schedule"_s }, { u"cancel"_s, u"cancel"_s },
+        { u"link_project"_s, u"folder"_s }, { u"delete"_s, u"delete"_s } };
+    return icons.value(value);
+}
+
+ConfirmationDialogOptions confirmOptions(const QString &label, const QString &icon)
+{
+    ConfirmationDialogOptions options;
+    options.confirmLabel = label;
+    options.iconName = icon;
+    return options;
+}
+
+} // namespace
+
+ActivityDetailScreen::ActivityDetailScreen(
+    state::Container &scope, QString activityId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _id(std::move(activityId))
+    , _stack(new QStackedLayout(this))
+{
+    setObjectName(u"activityDetailScreen"_s);
+    _activity = state::watch(
+        scope, activityDetailProvider(_id), this, [this](const auto &) { render(); });
+    // Each visit fetches the activity, its checklist and photos again; the kept values show
+    // until then.
+    QPointer<ActivityDetailScreen> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->reloadAll();
+    });
+}
+
+ActivityDetailScreen::~ActivityDetailScreen() = default;
+
+void ActivityDetailScreen::reloadAll()
+{
+    _scope.invalidate(activityDetailProvider(_id));
+    _scope.invalidate(activityChecklistProvider(_id));
+    _scope.invalidate(activityPhotosProvider(_id));
+}
+
+void ActivityDetailScreen::render()
+{
+    const auto state = _scope.read(activityDetailProvider(_id));
+    if (state.hasValue() && _page) {
+        if (auto *content = _page->findChild<ActivityDetailContent *>()) {
+            content->setActivity(state.value());
+            _page->findChild<QWidget *>(u"activityTitleBar"_s)->deleteLater();
+            auto *column = static_cast<QVBoxLayout *>(_page->layout());
+            column->insertWidget(0, buildTitleBar(&state.value()));
+            if (QWidget *bar = _page->findChild<QWidget *>(u"activityBottomBar"_s))
+                bar->deleteLater();
+            if (QWidget *bar = buildBottomBar(state.value()))
+                column->addWidget(bar);
+            return;
+        }
+    }
+    auto *page = new QWidget(this);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTitleBar(state.hasValue() ? &state.value() : nullptr));
+    if (state.hasValue()) {
+        column->addWidget(buildBody(state.value(), page), 1);
+        if (QWidget *bar = buildBottomBar(state.value()))
+            column->addWidget(bar);
+    } else if (state.hasError()) {
+        auto *failure = new ErrorState({ .message = friendlyErrorMessage(state.error()),
+            .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); } });
+        failure->setObjectName(u"activityDetailError"_s);
+        column->addWidget(failure, 1);
+    } else {
+        column->addWidget(new AppLoader(40), 1);
+    }
+    if (_page) {
+        _stack->removeWidget(_page);
+        _page->deleteLater();
+    }
+    _page = page;
+    _stack->addWidget(page);
+    _stack->setCurrentWidget(page);
+}
+
+QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *bar = new QWidget;
+    bar->setObjectName(u"activityTitleBar"_s);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 8, 8);
+    auto *title = new QLabel(texts::activityDetails(l10n));
+    title->setObjectName(u"activityDetailTitle"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    row->addWidget(title, 1);
+    if (!activity)
+        return bar;
+    if (!isClosedActivity(*activity)) {
+        auto *editButton = new ui::IconButton(u"edit"_s);
+        editButton->setObjectName(u"activityEdit"_s);
+        editButton->setToolTip(texts::editActivity(l10n));
+        connect(editButton, &ui::IconButton::clicked, this,
+            [this] { runForOwner(this, [this] { return edit(); }); });
+        row->addWidget(editButton);
+    }
+    auto *more = new ui::IconButton(u"more_vert"_s);
+    more->setObjectName(u"activityMenu"_s);
+    const ScheduledActivity shown = *activity;
+    connect(more, &ui::IconButton::clicked, this,
+        [this, more, shown] { openMenu(shown, more->mapToGlobal(QPoint(0, more->height()))); });
+    row->addWidget(more);
+    return bar;
+}
+
+QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity, QWidget *page)
+{
+    std::function<void()> onReschedule;
+    if (!isClosedActivity(activity)) {
+        onReschedule = [this] {
+            const auto state = _scope.read(activityDetailProvider(_id));
+            if (state.hasValue()) {
+                const ScheduledActivity current = state.value();
+                runForOwner(this, [this, current] { return reschedule(current); });
+            }
+        };
+    }
+    auto *content = new ActivityDetailContent(_scope, activity, onReschedule, page);
+    content->setObjectName(u"activityDetailContent"_s);
+    return content;
+}
+
+QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ActivityBarAction action = activityBarAction(activity);
+    if (action == ActivityBarAction::None)
+        return nullptr;
+    auto *bar = new QWidget;
+    bar->setObjectName(u"activityBottomBar"_s);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 12);
+    QString label = texts::startActivity(l10n);
+    QString icon = u"play_arrow"_s;
+    if (action == ActivityBarAction::Reopen) {
+        label = texts::reopenActivity(l10n);
+        icon = u"refresh"_s;
+    } else if (action == ActivityBarAction::Complete) {
+        label = texts::completeActivity(l10n);
+        icon = u"check_circle"_s;
+    }
+    auto *button = new ui::Button(label);
+    button->setObjectName(u"activityBarAction"_s);
+    button->setIconName(icon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const ScheduledActivity shown = activity;
+    connect(button, &ui::Button::clicked, this, [this, action, shown] {
+        runForOwner(this, [this, action, shown]() -> QCoro::Task<> {
+            if (action == ActivityBarAction::Reopen)
+                co_await reopen();
+            else if (action == ActivityBarAction::Complete)
+                co_await complete(shown);
+            else
+                co_await startNow();
+        });
+    });
+    row->addWidget(button);
+    return bar;
+}
+
+void ActivityDetailScreen::openMenu(const ScheduledActivity &activity, const QPoint &at)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"activityMenuPopup"_s);
+    for (const QString &value : activityMenuValues(activity)) {
+        if (value == u"-")
+            menu.addSeparator();
+        else if (value == u"cancel" || value == u"delete")
+            menu.addDestructiveItem(menuIcon(value), menuLabel(l10n, value, activity), value);
+        else
+            menu.addItem(menuIcon(value), menuLabel(l10n, value, activity), value);
+    }
+    const std::optional<QVariant> chosen = menu.choose(at);
+    if (chosen)
+        dispatch(chosen->toString(), activity);
+}
+
+void ActivityDetailScreen::dispatch(const QString &value, const ScheduledActivity &activity)
+{
+    runForOwner(this, [this, value, activity]() -> QCoro::Task<> {
+        if (value == u"edit")
+            co_await edit();
+        else if (value == u"complete")
+            co_await complete(activity);
+        else if (value == u"undo_start")
+            co_await undoStart();
+        else if (value == u"reschedule")
+            co_await reschedule(activity);
+        else if (value == u"cancel")
+            co_await cancel();
+        else if (value == u"link_project")
+            co_await linkProject(activity);
+        else if (value == u"delete")
+            co_await remove();
+    });
+}
+
+QCoro::Task<> ActivityDetailScreen::startNow()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const ApiActionResult result = co_await startActivity(_scope, _id);
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (result.success)
+        SnackBarHelper::showSuccess(this, texts::activityStarted(l10n));
+    else
+        SnackBarHelper::showActionFailure(this, result.error, texts::errorStartingActivity(l10n));
+}
+
+QCoro::Task<> ActivityDetailScreen::undoStart()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
+        texts::undoActivityStart(l10n), texts::confirmUndoActivityStart(l10n),
+        confirmOptions(texts::undoActivityStart(l10n), u"undo"_s));
+    if (confirmed != true || !self)
+        co_return;
+    const ApiActionResult result = co_await undoActivityStart(_scope, _id);
+    if (!self)
+        co_return;
+    if (result.success)
+        SnackBarHelper::showSuccess(this, texts::activityStartUndone(l10n));
+    else
+        SnackBarHelper::showActionFailure(
+            this, result.error, l10n.isPortuguese() ? u"Erro"_s : u"Error"_s);
+}
+
+QCoro::Task<> ActivityDetailScreen::complete(ScheduledActivity activity)
+{
+    co_await runActivityCompletionFlow(activity, this, _scope);
+}
+
+QCoro::Task<> ActivityDetailScreen::reopen()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
+        texts::reopenActivity(l10n), texts::confirmReopenActivity(l10n),
+        confirmOptions(texts::reopenActivity(l10n), u"refresh"_s));
+    if (confirmed != true || !self)
+        co_return;
+    const ApiActionResult result = co_await reopenActivity(_scope, _id);
+    if (!self)
+        co_return;
+    if (result.success)
+        SnackBarHelper::showSuccess(this, texts::activityReopened(l10n));
+    else
+        SnackBarHelper::showActionFailure(this, result.error, texts::errorReopeningActivity(l10n));
+}
+
+QCoro::Task<> ActivityDetailScreen::cancel()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const std::optional<QString> reason = co_await showActivityCancellationDialog(this);
+    if (!reason || !self)
+        co_return;
+    const std::optional<QString> given = reason->isEmpty() ? std::nullopt : reason;
+    const ApiActionResult result = co_await cancelActivity(_scope, _id, given);
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (!result.success) {
+        SnackBarHelper::showActionFailure(this, result.error, texts::errorCancellingActivity(l10n));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this, texts::activityCancelled(l10n));
+    _scope.invalidate(activityDetailProvider(_id));
+}
+
+QCoro::Task<> ActivityDetailScreen::remove()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<bool> confirmed
+        = co_await ConfirmationDialog::ask(this, texts::deleteActivity(l10n),
+            texts::confirmDeleteActivity(l10n), ConfirmationDialog::softDeleteOptions(this));
+    if (confirmed != true || !self)
+        co_return;
+    const ApiActionResult result = co_await deleteActivity(_scope, _id);
+    if (!self)
+        co_return;
+    if (!result.success) {
+        SnackBarHelper::showActionFailure(this, result.error, texts::errorDeletingActivity(l10n));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this, texts::activityDeleted(l10n));
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    if (router->canPop())
+        router->pop();
+    else
+        router->go(routeids::calendar.path.toString());
+}
+
+QCoro::Task<> ActivityDetailScreen::edit()
+{
+    QPointer<ActivityDetailScreen> self(this);
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    const QString location = locationOf(routeids::calendarActivityEdit, { { u"id", _id } });
+    const QVariant saved = co_await router->push(location);
+    if (self && saved.toBool())
+        _scope.invalidate(activityDetailProvider(_id));
+}
+
+QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
+{
+    QPointer<ActivityDetailScreen> self(this);
+    const std::optional<ActivityProjectChoice> choice
+        = co_await askActivityProject(this, _scope, activity);
+    if (!choice || !self)
+        co_return;
+    Json changes { { "project_id",
+                       choice->projectId ? Json(choice->projectId->toStdString()) : Json() },
+        { "force_schedule", true } };
+    const UpdateActivityResult result = co_await updateActivity(_scope, _id, changes);
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (!result.success) {
+        SnackBarHelper::showError(
+            this, result.message.value_or(texts::errorUpdatingActivity(l10n)));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this, texts::activityUpdated(l10n));
+    _scope.invalidate(activityDetailProvider(_id));
+}
+
+QCoro::Task<> ActivityDetailScreen::reschedule(ScheduledActivity activity)
+{
+    QPointer<ActivityDetailScreen> self(this);
+    co_await quickPickActivityDate(this, _scope, activity);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "state/subscription.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorofwd.h>
+
+class QStackedLayout;
+namespace state {
+class Container;
+}
+class QPoint;
+struct ScheduledActivity;
+
+// The page of one scheduled activity: its cards, the actions on the activity as a whole (edit,
+// start, undo start, complete, reopen, reschedule, cancel, delete, link a project) and the bottom
+// bar's one next step. Everything shown comes from the activity's holders; an action changes the
+// activity only through the backend.
+class ActivityDetailScreen : public QWidget {
+    Q_OBJECT
+public:
+    ActivityDetailScreen(state::Container &scope, QString activityId, QWidget *parent = nullptr);
+    ~ActivityDetailScreen() override;
+
+    [[nodiscard]] const QString &activityId() const { return _id; }
+
+private:
+    void render();
+    QWidget *buildTitleBar(const ScheduledActivity *activity);
+    QWidget *buildBody(const ScheduledActivity &activity, QWidget *page);
+    QWidget *buildBottomBar(const ScheduledActivity &activity);
+    void openMenu(const ScheduledActivity &activity, const QPoint &at);
+    void dispatch(const QString &value, const ScheduledActivity &activity);
+    void reloadAll();
+
+    QCoro::Task<> startNow();
+    QCoro::Task<> undoStart();
+    QCoro::Task<> complete(ScheduledActivity activity);
+    QCoro::Task<> reopen();
+    QCoro::Task<> cancel();
+    QCoro::Task<> remove();
+    QCoro::Task<> edit();
+    QCoro::Task<> linkProject(ScheduledActivity activity);
+    QCoro::Task<> reschedule(ScheduledActivity activity);
+
+    state::Container &_scope;
+    QString _id;
+    QStackedLayout *_stack;
+    QPointer<QWidget> _page;
+    state::Subscription _activity;
+};

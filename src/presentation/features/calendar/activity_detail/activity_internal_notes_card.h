@@ -1,0 +1,38 @@
+#pragma once
+
+#include "state/subscription.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorofwd.h>
+
+class QVBoxLayout;
+namespace state {
+class Container;
+}
+namespace ui {
+class Button;
+class TextArea;
+} // namespace ui
+
+// The office team's notes on an activity: the list, newest last, a field to add one, and
+// deleting those the author may delete.
+class ActivityInternalNotesCard : public QWidget {
+    Q_OBJECT
+public:
+    ActivityInternalNotesCard(
+        state::Container &scope, QString activityId, QWidget *parent = nullptr);
+
+private:
+    void render();
+    QCoro::Task<void> add();
+    QCoro::Task<void> remove(QString noteId);
+
+    state::Container &_scope;
+    QString _activityId;
+    QVBoxLayout *_list;
+    ui::TextArea *_field;
+    ui::Button *_add;
+    state::Subscription _notes;
+};

@@ -1,0 +1,217 @@
+#include "presentation/features/calendar/activity_detail/activity_time_card.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/services/position_source.h"
+#include "core/services/position_source_provider.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/app_clock.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/timers/activity_timer_text.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Status = ScheduledActivityStatus;
+
+bool tracksFieldSteps(const ScheduledActivity &activity)
+{
+    return activity.status == Status::InProgress || activity.status == Status::Scheduled
+        || activity.status == Status::Confirmed || activity.checkedInAt.has_value();
+}
+
+// Shows the outcome of one field step while its card is on screen.
+void report(
+    QWidget *card, const ApiActionResult &result, const QString &done, const QString &fallback)
+{
+    if (result.success)
+        SnackBarHelper::showSuccess(card, done);
+    else
+        SnackBarHelper::showActionFailure(card, result.error, fallback);
+}
+
+} // namespace
+
+ActivityTimeCard::ActivityTimeCard(
+    state::Container &scope, ScheduledActivity activity, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _activity(std::move(activity))
+{
+    setObjectName(u"activityTimeCard"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 0);
+    auto *status = new QLabel;
+    status->setObjectName(u"activityTimeStatus"_s);
+    status->setFont(ui::theme().font(ui::theme().text.titleSmall));
+    layout->addWidget(status);
+    const bool onSite = _activity.checkedInAt && !_activity.checkedOutAt;
+    if (_activity.checkedOutAt) {
+        status->setText(texts::workingTime(l10n));
+    } else if (onSite && _activity.pausedAt) {
+        status->setText(texts::jobPaused(l10n));
+        addStep(texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
+            [this] { return resumeNow(); });
+        addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
+            [this] { return checkOutNow(); });
+    } else if (onSite) {
+        status->setText(texts::workingTime(l10n));
+        addStep(texts::pauseJob(l10n), u"pause"_s, u"fieldPause"_s, [this] { return pauseNow(); });
+        addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
+            [this] { return checkOutNow(); });
+    } else if (_activity.travelStartedAt) {
+        status->setText(texts::inTransit(l10n));
+        addStep(texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); });
+    } else if (_activity.crewTravels()) {
+        status->setText(texts::notStarted(l10n));
+        addStep(texts::startTravel(l10n), u"directions_car"_s, u"fieldStartTravel"_s,
+            [this] { return startTravelNow(); });
+        addStep(texts::alreadyAtLocation(l10n), u"place"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); });
+    } else {
+        status->setText(texts::readyToStartJob(l10n));
+        addStep(texts::startWork(l10n), u"play_arrow"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); });
+    }
+    if (_activity.checkedInAt) {
+        _clock = new QLabel;
+        _clock->setObjectName(u"activityWorkedTime"_s);
+        _clock->setFont(ui::theme().font(ui::theme().text.headlineSmall));
+        layout->addWidget(_clock);
+        tick();
+        if (onSite && !_activity.pausedAt) {
+            _ticks = new QTimer(this);
+            _ticks->setInterval(1s);
+            connect(_ticks, &QTimer::timeout, this, &ActivityTimeCard::tick);
+            _ticks->start();
+        }
+    }
+}
+
+void ActivityTimeCard::addStep(const QString &label, const QString &icon, const QString &name,
+    std::function<QCoro::Task<>()> step)
+{
+    auto *button = new ui::Button(label, ui::Button::Variant::Tonal);
+    button->setObjectName(name);
+    button->setIconName(icon);
+    connect(button, &ui::Button::clicked, this, [this, button, step] {
+        button->setEnabled(false);
+        QPointer<ui::Button> pressed(button);
+        runForOwner(this, [step, pressed]() -> QCoro::Task<> {
+            co_await step();
+            if (pressed)
+                pressed->setEnabled(true);
+        });
+    });
+    layout()->addWidget(button);
+}
+
+void ActivityTimeCard::tick()
+{
+    const auto clock = _scope.read(appClockProvider);
+    _clock->setText(formatActivityElapsed(_activity.workedDuration(*clock)));
+}
+
+QCoro::Task<> ActivityTimeCard::startTravelNow()
+{
+    QPointer<ActivityTimeCard> self(this);
+    const ApiActionResult result = co_await startTravel(_scope, _activity.id);
+    if (self) {
+        const AppLocalizations l10n = pageTexts(this);
+        report(this, result, texts::travelStarted(l10n), texts::errorStartingTravel(l10n));
+    }
+}
+
+QCoro::Task<> ActivityTimeCard::checkInNow()
+{
+    QPointer<ActivityTimeCard> self(this);
+    state::Container &scope = _scope;
+    const QString id = _activity.id;
+    const std::optional<PositionFix> position = co_await bestEffortPosition();
+    const std::optional<double> latitude
+        = position ? std::optional(position->latitude) : std::nullopt;
+    const std::optional<double> longitude
+        = position ? std::optional(position->longitude) : std::nullopt;
+    const ApiActionResult result = co_await checkIn(scope, id, latitude, longitude);
+    if (self) {
+        const AppLocalizations l10n = pageTexts(this);
+        report(this, result, texts::checkInSuccess(l10n), texts::errorCheckIn(l10n));
+    }
+}
+
+QCoro::Task<> ActivityTimeCard::pauseNow()
+{
+    QPointer<ActivityTimeCard> self(this);
+    const ApiActionResult result = co_await pauseActivity(_scope, _activity.id);
+    if (self) {
+        const AppLocalizations l10n = pageTexts(this);
+        report(this, result, texts::jobPaused(l10n), texts::errorPausing(l10n));
+    }
+}
+
+QCoro::Task<> ActivityTimeCard::resumeNow()
+{
+    QPointer<ActivityTimeCard> self(this);
+    const ApiActionResult result = co_await resumeActivity(_scope, _activity.id);
+    if (self) {
+        const AppLocalizations l10n = pageTexts(this);
+        report(this, result, texts::jobResumed(l10n), texts::errorResuming(l10n));
+    }
+}
+
+QCoro::Task<> ActivityTimeCard::checkOutNow()
+{
+    QPointer<ActivityTimeCard> self(this);
+    const std::optional<PositionFix> position = co_await bestEffortPosition();
+    if (!self)
+        co_return;
+    const std::optional<double> latitude
+        = position ? std::optional(position->latitude) : std::nullopt;
+    const std::optional<double> longitude
+        = position ? std::optional(position->longitude) : std::nullopt;
+    const ApiActionResult result
+        = co_await checkOut(_scope, _activity.id, latitude, longitude, false);
+    if (self) {
+        const AppLocalizations l10n = pageTexts(this);
+        report(this, result, texts::checkOutSuccess(l10n), texts::errorCheckOut(l10n));
+    }
+}
+
+QCoro::Task<std::optional<PositionFix>> ActivityTimeCard::bestEffortPosition()
+{
+    try {
+        const auto source = _scope.read(positionSourceProvider);
+        const std::chrono::milliseconds limit = 10s;
+        co_return co_await source->currentPosition(limit);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QWidget *activityTimeCard(state::Container &scope, QWidget *page, const ScheduledActivity &activity)
+{
+    if (!tracksFieldSteps(activity))
+        return nullptr;
+    return new ActivityTimeCard(scope, activity, page);
+}

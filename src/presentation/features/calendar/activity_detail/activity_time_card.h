@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/models/calendar/scheduled_activity.h"
+
+#include <QWidget>
+
+#include <qcoro/qcorofwd.h>
+
+#include <optional>
+
+class QLabel;
+class QTimer;
+struct PositionFix;
+namespace state {
+class Container;
+}
+
+// The field steps of one activity on its page: travel, arrival, pause, resume and check-out,
+// with the working time counting each second while the crew is on site.
+class ActivityTimeCard : public QWidget {
+    Q_OBJECT
+public:
+    ActivityTimeCard(
+        state::Container &scope, ScheduledActivity activity, QWidget *parent = nullptr);
+
+private:
+    void addStep(const QString &label, const QString &icon, const QString &name,
+        std::function<QCoro::Task<>()> step);
+    void tick();
+    QCoro::Task<> startTravelNow();
+    QCoro::Task<> checkInNow();
+    QCoro::Task<> pauseNow();
+    QCoro::Task<> resumeNow();
+    QCoro::Task<> checkOutNow();
+    // The device's position when it gives one within the time limit; never asks or reports.
+    QCoro::Task<std::optional<PositionFix>> bestEffortPosition();
+
+    state::Container &_scope;
+    ScheduledActivity _activity;
+    QLabel *_clock = nullptr;
+    QTimer *_ticks = nullptr;
+};
+
+// The card for the activity, or null when the field steps do not apply to it.
+QWidget *activityTimeCard(
+    state::Container &scope, QWidget *page, const ScheduledActivity &activity);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/errors/api_action_result.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorofwd.h>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+class SignaturePad;
+namespace ui {
+class Button;
+class TextField;
+} // namespace ui
+
+// The customer's signature: shows one already given, or collects a new one with the signer's
+// name on our own pad and hands it to the host as a PNG data URL. A save the host reports as
+// failed keeps the drawing and says why.
+class CustomerSignatureCard : public QWidget {
+    Q_OBJECT
+public:
+    using Save = std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)>;
+
+    struct Args {
+        std::optional<QString> signature;
+        std::optional<QString> signerName;
+        std::optional<QDateTime> signedAt;
+        Save onSave;
+        bool canCollect = false;
+        std::optional<QString> defaultCustomerName;
+        bool captureOnOpen = false;
+    };
+
+    explicit CustomerSignatureCard(Args args, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isCapturing() const;
+
+private:
+    QWidget *buildStored();
+    QWidget *buildEmpty();
+    QWidget *buildCapture();
+    void setCapturing(bool capturing);
+    void leaveCapture();
+    QCoro::Task<> save();
+
+    Args _args;
+    QStackedLayout *_views;
+    QWidget *_shown = nullptr;
+    QWidget *_capture = nullptr;
+    SignaturePad *_pad = nullptr;
+    ui::TextField *_name = nullptr;
+    ui::Button *_save = nullptr;
+};
+
+// "MM/dd/yyyy at HH:mm" in English, day first in the other languages, in the local time.
+[[nodiscard]] QString signedAtText(const QDateTime &signedAt, bool english,
+    const std::function<QString(QString date, QString time)> &dateAtTime);

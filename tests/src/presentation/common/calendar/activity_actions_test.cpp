@@ -1,0 +1,278 @@
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_updates.h"
+
+#include "core/providers/dio_provider.h"
+#include "data/models/calendar/cascade_plan.h"
+
+#include "../../../core/network/network_fixture.h"
+
+#include "support/log_capture.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using testsupport::ScriptedReply;
+using Json = nlohmann::ordered_json;
+
+namespace activityactionstest {
+
+// One reply that every record reader of these calls accepts.
+const Json kRecord { { "id", "5" }, { "company_id", "1" }, { "activity_id", "7" },
+    { "type", "after" }, { "path", "p.jpg" }, { "title", "Level" },
+    { "attachments", Json::array() }, { "status", "scheduled" } };
+
+class ActivityCalls : public nettest::SharedClientTest {
+protected:
+    ActivityCalls()
+    {
+        container.overrideWithValue(dioProvider, client);
+        for (const QByteArray method : { "POST", "PUT", "PATCH", "DELETE" }) {
+            server.script(
+                method, u"/api/v1/*"_s, ScriptedReply::json(200, { { "data", kRecord } }));
+        }
+    }
+
+    template <typename T> T run(QCoro::Task<T> task)
+    {
+        return testsupport::awaitTask(std::move(task));
+    }
+
+    const testsupport::RecordedRequest &only()
+    {
+        EXPECT_EQ(server.requests().size(), 1);
+        return server.requests().constFirst();
+    }
+};
+
+using Call = std::function<QCoro::Task<ApiActionResult>(state::Container &)>;
+
+struct ActionCase {
+    const char *name;
+    Call call;
+    QByteArray method;
+    QString path;
+    std::optional<Json> body; // none: sent without a body
+};
+
+class ActivityAction : public ActivityCalls, public testing::WithParamInterface<ActionCase> { };
+
+TEST_P(ActivityAction, SendsItsOneRequest)
+{
+    const ActionCase &c = GetParam();
+    const ApiActionResult result = run(c.call(container));
+    EXPECT_TRUE(result.success);
+    const auto &request = only();
+    EXPECT_EQ(request.method, c.method);
+    EXPECT_EQ(request.path, u"/api/v1"_s + c.path);
+    if (c.body)
+        EXPECT_EQ(request.json(), *c.body);
+    else
+        EXPECT_TRUE(request.body.isEmpty()) << request.body.toStdString();
+}
+
+const Json kEmpty = Json::object();
+
+INSTANTIATE_TEST_SUITE_P(Calls, ActivityAction,
+    testing::Values(ActionCase { "start", [](auto &s) { return startActivity(s, u"7"_s); }, "POST",
+                        u"/activities/7/start"_s, std::nullopt },
+        ActionCase { "undoStart", [](auto &s) { return undoActivityStart(s, u"7"_s); }, "POST",
+            u"/activities/7/undo-start"_s, std::nullopt },
+        ActionCase { "checkInWithoutPosition",
+            [](auto &s) { return checkIn(s, u"7"_s, std::nullopt, std::nullopt); }, "POST",
+            u"/activities/7/check-in"_s, kEmpty },
+        ActionCase { "checkInAt", [](auto &s) { return checkIn(s, u"7"_s, -23.5, -46.25); }, "POST",
+            u"/activities/7/check-in"_s, Json { { "latitude", -23.5 }, { "longitude", -46.25 } } },
+        ActionCase { "checkOutSkippingSignOff",
+            [](auto &s) { return checkOut(s, u"7"_s, std::nullopt, std::nullopt, true); }, "POST",
+            u"/activities/7/check-out"_s, Json { { "skip_sign_off", true } } },
+        ActionCase { "completePlain", [](auto &s) { return completeActivity(s, u"7"_s, false); },
+            "POST", u"/activities/7/complete"_s, Json { { "force", true } } },
+        ActionCase { "completeWithTaskAndStage",
+            [](auto &s) {
+                return completeActivity(s, u"7"_s, true, { u"41"_s, u"installed"_s });
+            },
+            "POST", u"/activities/7/complete"_s,
+            Json { { "force", true }, { "skip_sign_off", true }, { "follow_up_task_id", "41" },
+                { "project_stage", "installed" } } },
+        ActionCase { "cancelWithoutReason",
+            [](auto &s) { return cancelActivity(s, u"7"_s, std::nullopt); }, "POST",
+            u"/activities/7/cancel"_s, kEmpty },
+        ActionCase { "cancelWithReason",
+            [](auto &s) { return cancelActivity(s, u"7"_s, u"Client away"_s); }, "POST",
+            u"/activities/7/cancel"_s, Json { { "reason", "Client away" } } },
+        ActionCase { "confirm", [](auto &s) { return confirmActivity(s, u"7"_s); }, "POST",
+            u"/activities/7/confirm"_s, std::nullopt },
+        ActionCase { "deleteOne", [](auto &s) { return deleteActivity(s, u"7"_s); }, "DELETE",
+            u"/activities/7"_s, std::nullopt },
+        ActionCase { "deleteSeveral",
+            [](auto &s) {
+                return deleteActivities(s, { u"7"_s, u"8"_s });
+            },
+            "POST", u"/activities/bulk-delete"_s, Json { { "ids", { "7", "8" } } } },
+        ActionCase { "signature",
+            [](auto &s) {
+                return saveSignature(s, u"7"_s, u"Rita"_s, u"data:image/png;base64,AAAA"_s);
+            },
+            "POST", u"/activities/7/signature"_s,
+            Json { { "signature", "data:image/png;base64,AAAA" }, { "customer_name", "Rita" } } },
+        ActionCase { "addItem", [](auto &s) { return addChecklistItem(s, u"7"_s, u"Level"_s); },
+            "POST", u"/activities/7/checklist/items"_s,
+            Json { { "title", "Level" }, { "is_required", false }, { "requires_photo", false },
+                { "requires_note", false } } },
+        ActionCase { "toggleWithoutNote",
+            [](auto &s) { return toggleChecklistItem(s, u"9"_s, std::nullopt); }, "POST",
+            u"/checklist-items/9/toggle"_s, kEmpty },
+        ActionCase { "deletePhoto", [](auto &s) { return deleteActivityPhoto(s, u"3"_s); },
+            "DELETE", u"/activity-photos/3"_s, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ActivityCalls, ARefusedActionAnswersItsFailureAndLogsItsName)
+{
+    server.script("POST", u"/api/v1/activities/7/start"_s,
+        ScriptedReply::json(422, { { "message", "The activity has already started." } }));
+    const testsupport::LogCapture log;
+    const ApiActionResult result = run(startActivity(container, u"7"_s));
+    EXPECT_FALSE(result.success);
+    EXPECT_TRUE(result.error);
+    const QStringList lines = testsupport::LogCapture::lines();
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.startsWith(u"startActivity error: "_s);
+    })) << lines.join(u'\n').toStdString();
+}
+
+TEST_F(ActivityCalls, APhotoGoesAsItsFileUnderItsNameAndAnUnreadableOneFails)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"after 1.jpg"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg bytes");
+    file.close();
+    EXPECT_TRUE(run(uploadActivityPhotoX(container, u"7"_s, path, u"after"_s)).success);
+    const auto &request = only();
+    ASSERT_NE(request.part(u"photo"_s), nullptr);
+    EXPECT_EQ(request.part(u"photo"_s)->data, "jpeg bytes");
+    EXPECT_EQ(request.part(u"photo"_s)->fileName, u"after 1.jpg"_s);
+    EXPECT_EQ(request.part(u"type"_s)->data, "after");
+
+    server.clearRequests();
+    const ApiActionResult missing
+        = run(uploadActivityPhotoX(container, u"7"_s, folder.filePath(u"gone.jpg"_s), u"after"_s));
+    EXPECT_FALSE(missing.success);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ActivityCalls, ANoteOfAttachmentsOnlySendsNoBody)
+{
+    EXPECT_TRUE(
+        run(createInternalNote(container, u"7"_s, std::nullopt, { { "bytes", u"a.txt"_s } }))
+            .success);
+    const auto &request = only();
+    EXPECT_EQ(request.part(u"body"_s), nullptr);
+    ASSERT_NE(request.part(u"attachments[]"_s), nullptr);
+    EXPECT_EQ(request.part(u"attachments[]"_s)->fileName, u"a.txt"_s);
+}
+
+// Updates and reschedules: the calendar's refusal is a warning to offer, not a failure.
+struct WarningCase {
+    const char *name;
+    int status;
+    Json body;
+    bool calendarWarning;
+    QStringList warnings;
+};
+
+class CalendarRefusal : public ActivityCalls, public testing::WithParamInterface<WarningCase> { };
+
+TEST_P(CalendarRefusal, IsReadAsWarningsOrAFailure)
+{
+    const WarningCase &c = GetParam();
+    server.script("PUT", u"/api/v1/activities/7"_s, ScriptedReply::json(c.status, c.body));
+    server.script(
+        "POST", u"/api/v1/activities/7/reschedule"_s, ScriptedReply::json(c.status, c.body));
+    const UpdateActivityResult updated
+        = run(updateActivity(container, u"7"_s, Json { { "duration_minutes", 90 } }));
+    const UpdateActivityResult moved
+        = run(rescheduleActivity(container, u"7"_s, { u"2026-03-02"_s }));
+    for (const UpdateActivityResult &result : { updated, moved }) {
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.calendarWarning, c.calendarWarning);
+        EXPECT_EQ(result.warnings, c.warnings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, CalendarRefusal,
+    testing::Values(
+        WarningCase { "everyListInOrder", 422,
+            Json { { "calendar_warning", true }, { "message", "first" },
+                { "errors", { { "holiday", { "Holiday" } }, { "crew", { "Busy", "Late" } } } } },
+            true, { u"Holiday"_s, u"Busy"_s, u"Late"_s } },
+        WarningCase { "messageWhenNoList", 422,
+            Json { { "calendar_warning", true }, { "errors", { { "x", "text, not a list" } } },
+                { "message", "Off that day" } },
+            true, { u"Off that day"_s } },
+        WarningCase { "noWordsAtAll", 422,
+            Json { { "calendar_warning", true }, { "errors", Json::object() }, { "message", "" } },
+            true, {} },
+        WarningCase { "flagAsTextIsNoWarning", 422,
+            Json { { "calendar_warning", "true" }, { "message", "Bad date" } }, false, {} },
+        WarningCase { "otherStatus", 409, Json { { "calendar_warning", true } }, false, {} }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ActivityCalls, AForcedRescheduleAfterWarningsSendsTheSameMoveWithForce)
+{
+    ActivityReschedule move { u"2026-03-02"_s, u"09:30"_s, false, u"Rain"_s };
+    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, move)).success);
+    move.force = true;
+    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, move)).success);
+    ActivityReschedule untimed { u"2026-03-03"_s, u"10:00"_s, true };
+    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, untimed)).success);
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.requests().at(0).json(),
+        (Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "09:30" },
+            { "change_reason", "Rain" } }));
+    EXPECT_EQ(server.requests().at(1).json(),
+        (Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "09:30" },
+            { "change_reason", "Rain" }, { "force_schedule", true } }));
+    EXPECT_EQ(server.requests().at(2).json(),
+        (Json { { "scheduled_date", "2026-03-03" }, { "scheduled_time", nullptr } }));
+}
+
+TEST_F(ActivityCalls, NotesWithNeitherTextSendNothing)
+{
+    EXPECT_TRUE(run(updateActivityNotes(container, u"7"_s, std::nullopt, std::nullopt)).success);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(
+        run(updateActivityNotes(container, u"7"_s, u"Gate code 12"_s, std::nullopt)).success);
+    EXPECT_EQ(only().method, "PATCH");
+    EXPECT_EQ(only().json(), (Json { { "notes", "Gate code 12" } }));
+}
+
+TEST_F(ActivityCalls, CascadePreviewThenApplyCountsTheMovedFollowers)
+{
+    const Json change { { "activity_id", "8" }, { "type", "install" }, { "old_date", "2026-03-02" },
+        { "new_date", "2026-03-03" } };
+    server.script("POST", u"/api/v1/activities/7/reschedule-cascade"_s,
+        ScriptedReply::json(200,
+            { { "data",
+                { { "changes", { change, change, change } }, { "skipped", Json::array() } } } }));
+    CascadeRequest request { u"2026-03-03"_s, std::nullopt, u"preserve_gaps"_s, false, {} };
+    const auto plan = run(rescheduleCascadePreview(container, u"7"_s, request));
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->hasFollowers());
+    const CascadeApplyResult applied = run(rescheduleCascadeApply(container, u"7"_s, request));
+    EXPECT_TRUE(applied.success);
+    EXPECT_EQ(applied.appliedFollowers, 3);
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().at(0).json().value("dry_run", false), true);
+    EXPECT_EQ(server.requests().at(1).json().value("dry_run", true), false);
+
+    server.script("POST", u"/api/v1/activities/7/reschedule-cascade"_s,
+        ScriptedReply::json(500, { { "message", "down" } }));
+    EXPECT_FALSE(run(rescheduleCascadePreview(container, u"7"_s, request)));
+    const CascadeApplyResult failed = run(rescheduleCascadeApply(container, u"7"_s, request));
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(failed.appliedFollowers, 0);
+}
+
+} // namespace activityactionstest

@@ -1,0 +1,224 @@
+#include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/timers/active_activities_provider.h"
+
+#include "core/network/app_state_tracker.h"
+#include "core/providers/dio_provider.h"
+#include "core/providers/shared_state_providers.h"
+#include "presentation/common/session/signed_in_user_provider.h"
+
+#include "../../../core/network/network_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using testsupport::ScriptedReply;
+using Json = nlohmann::ordered_json;
+
+namespace activityproviderstest {
+
+Json activityJson(const char *id, const char *date, const char *rolledFrom = nullptr,
+    const char *status = "scheduled")
+{
+    Json json { { "id", id }, { "company_id", "1" }, { "type", "install" }, { "status", status },
+        { "scheduled_date", date } };
+    if (rolledFrom)
+        json["rolled_from_date"] = rolledFrom;
+    return json;
+}
+
+ScheduledActivity activity(const char *id, const char *date, const char *rolledFrom = nullptr)
+{
+    return ScheduledActivity::fromJson(activityJson(id, date, rolledFrom));
+}
+
+// Each painted day with the ids it holds, carried-over copies marked "+".
+QStringList daysOf(const CalendarDays &days)
+{
+    QStringList shown;
+    for (auto day = days.cbegin(); day != days.cend(); ++day) {
+        QStringList ids;
+        for (const ScheduledActivity &entry : day.value())
+            ids.append(entry.id + (entry.isCarriedOverDay ? u"+"_s : QString()));
+        shown.append(day.key() + u' ' + ids.join(u','));
+    }
+    return shown;
+}
+
+struct PaintCase {
+    const char *name;
+    QList<ScheduledActivity> activities; // all under their scheduled day
+    QDate start;
+    QDate end;
+    QStringList painted;
+};
+
+class CarriedOverPainting : public testing::TestWithParam<PaintCase> { };
+
+TEST_P(CarriedOverPainting, CopiesOnEveryDayCarriedOverWithinTheRange)
+{
+    const PaintCase &c = GetParam();
+    CalendarDays days;
+    for (const ScheduledActivity &entry : c.activities)
+        days[entry.scheduledDate->toIsoDate()].append(entry);
+    const CalendarDays before = days;
+    EXPECT_EQ(daysOf(paintCarriedOverDays(days, c.start, c.end)), c.painted);
+    EXPECT_EQ(days, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarriedOverPainting,
+    testing::Values(
+        PaintCase { "wholeMonth", { activity("1", "2024-03-07", "2024-03-04") }, QDate(2024, 3, 1),
+            QDate(2024, 3, 31),
+            { u"2024-03-04 1+"_s, u"2024-03-05 1+"_s, u"2024-03-06 1+"_s, u"2024-03-07 1"_s } },
+        PaintCase { "rangeStartsMidway", { activity("1", "2024-03-07", "2024-03-04") },
+            QDate(2024, 3, 5), QDate(2024, 3, 31),
+            { u"2024-03-05 1+"_s, u"2024-03-06 1+"_s, u"2024-03-07 1"_s } },
+        PaintCase { "rangeEndsMidway", { activity("1", "2024-03-07", "2024-03-04") },
+            QDate(2024, 3, 1), QDate(2024, 3, 5),
+            { u"2024-03-04 1+"_s, u"2024-03-05 1+"_s, u"2024-03-07 1"_s } },
+        PaintCase { "rolledFromTheSameDay", { activity("1", "2024-03-07", "2024-03-07") },
+            QDate(2024, 3, 1), QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
+        PaintCase { "rolledFromLater", { activity("1", "2024-03-07", "2024-03-09") },
+            QDate(2024, 3, 1), QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
+        PaintCase { "neverRolled", { activity("1", "2024-03-07") }, QDate(2024, 3, 1),
+            QDate(2024, 3, 31), { u"2024-03-07 1"_s } },
+        PaintCase { "acrossBothDaylightSavingChanges",
+            { activity("1", "2024-03-11", "2024-03-09"),
+                activity("2", "2024-04-01", "2024-03-30") },
+            QDate(2024, 3, 1), QDate(2024, 4, 30),
+            { u"2024-03-09 1+"_s, u"2024-03-10 1+"_s, u"2024-03-11 1"_s, u"2024-03-30 2+"_s,
+                u"2024-03-31 2+"_s, u"2024-04-01 2"_s } },
+        PaintCase { "copiesFollowTheDaysOwn",
+            { activity("1", "2024-03-07", "2024-03-05"), activity("2", "2024-03-06") },
+            QDate(2024, 3, 1), QDate(2024, 3, 31),
+            { u"2024-03-05 1+"_s, u"2024-03-06 2,1+"_s, u"2024-03-07 1"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CalendarReply, ReadsTheDayMapInItsShapes)
+{
+    const Json day { { "activities",
+        { activityJson("1", "2024-03-04"),
+            activityJson("2", "2024-03-04", nullptr, "cancelled") } } };
+    struct Case {
+        const char *name;
+        Json body;
+        bool hideCancelled;
+        QStringList days;
+    };
+    const Case cases[] = {
+        { "calendarMember", { { "data", { { "calendar", { { "2024-03-04", day } } } } } }, false,
+            { u"2024-03-04 1,2"_s } },
+        { "dataIsTheMap",
+            { { "data", { { "2024-03-04", day }, { "2024-03-05", Json::object() } } } }, false,
+            { u"2024-03-04 1,2"_s, u"2024-03-05 "_s } },
+        { "cancelledHidden", { { "data", { { "2024-03-04", day } } } }, true,
+            { u"2024-03-04 1"_s } },
+        { "noData", Json::object(), false, {} },
+        { "dataNotAnObject", { { "data", Json::array() } }, false, {} },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(daysOf(readCalendarDays(c.body, c.hideCancelled)), c.days) << c.name;
+}
+
+TEST(ActivitySearch, AsksOnlyForTwoLettersOrMoreWithItsFilters)
+{
+    EXPECT_FALSE(activitySearchFilter(activitySearchKey({}, u"  k "_s, {}, {})));
+    const auto two = activitySearchFilter(activitySearchKey({}, u" ki "_s, {}, {}));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->q, u"ki"_s);
+    EXPECT_EQ(two->perPage, 30);
+    EXPECT_TRUE(two->paginate);
+    EXPECT_FALSE(two->type || two->assignedTo || two->salespersonIds);
+    const auto all
+        = activitySearchFilter(activitySearchKey(u"4"_s, u"oak"_s, u"5,6"_s, u"install"_s));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->assignedTo, u"4"_s);
+    EXPECT_EQ(all->type, u"install"_s);
+    EXPECT_EQ(all->salespersonIds, (QStringList { u"5"_s, u"6"_s }));
+}
+
+TEST(ActiveActivities, ReadsThePlainAndThePagedList)
+{
+    const Json item = activityJson("1", "2024-03-04");
+    struct Case {
+        const char *name;
+        Json body;
+        qsizetype count;
+    };
+    const Case cases[] = {
+        { "plain", { { "data", { item, 5, item } } }, 2 },
+        { "paged", { { "data", { { "data", { item } }, { "total", 1 } } } }, 1 },
+        { "pagedWithoutList", { { "data", { { "total", 0 } } } }, 0 },
+        { "noData", Json::object(), 0 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readActiveActivities(c.body).size(), c.count) << c.name;
+}
+
+inline const auto pollUserProvider = state::stateProvider(
+    [](state::Ref &) { return std::optional<QString>(QStringLiteral("u1")); },
+    state::Lifetime::KeepAlive);
+
+// The running-activities poll of a signed-in user against a scripted backend.
+class ActivePoll : public nettest::SharedClientTest {
+protected:
+    ActivePoll()
+    {
+        container.overrideWithValue(dioProvider, client);
+        container.overrideWith(
+            signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(pollUserProvider); });
+    }
+
+    void answer(ScriptedReply reply) { server.script("GET", u"/api/v1/activities"_s, reply); }
+
+    QList<ScheduledActivity> settled()
+    {
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(activeActivitiesProvider).isLoading(); }));
+        return container.read(activeActivitiesProvider).valueOr({});
+    }
+
+    state::Subscription follow()
+    {
+        return container.listen(activeActivitiesProvider, [](const auto &, const auto &) {});
+    }
+};
+
+TEST_F(ActivePoll, AsksForTheRunningOnesAndFetchesOnceMoreOnABumpEvenInTheBackground)
+{
+    answer(ScriptedReply::json(200, { { "data", { activityJson("1", "2024-03-04") } } }));
+    const state::Subscription watching = follow();
+    EXPECT_EQ(settled().size(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().query.queryItemValue(u"status"_s), u"in_progress"_s);
+    EXPECT_EQ(server.requests().first().query.queryItemValue(u"paginate"_s), u"false"_s);
+
+    container.read(appStateTrackerProvider)->markBackground();
+    container.notifier(activeActivityRefreshProvider)->bump();
+    ASSERT_TRUE(server.waitForRequests(2));
+    settled();
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(ActivePoll, AFailureEmptiesTheListUntilTheNextFetch)
+{
+    answer(ScriptedReply::json(500, { { "message", "down" } }));
+    const state::Subscription watching = follow();
+    EXPECT_TRUE(settled().isEmpty());
+    EXPECT_FALSE(container.read(activeActivitiesProvider).hasError());
+    answer(ScriptedReply::json(200, { { "data", { activityJson("1", "2024-03-04") } } }));
+    container.notifier(activeActivityRefreshProvider)->bump();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(activeActivitiesProvider).valueOr({}).size() == 1; }));
+}
+
+TEST_F(ActivePoll, SignedOutItIsEmptyWithoutARequest)
+{
+    container.set(pollUserProvider, std::optional<QString>());
+    const state::Subscription watching = follow();
+    EXPECT_TRUE(settled().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace activityproviderstest

@@ -1,0 +1,357 @@
+#include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
+#include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+
+#include "core/services/image_picker_service.h"
+#include "core/services/position_source.h"
+#include "core/services/position_source_provider.h"
+#include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
+
+#include "../screens/calendar_screen_fixture.h"
+
+#include "ui/checkbox.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTimeZone>
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+namespace activitydetailscreentest {
+
+using namespace Qt::StringLiterals;
+using calendarscreentest::Json;
+using calendarscreentest::text;
+
+// The crew's device, always at the same spot.
+class FixedPosition final : public PositionSource {
+public:
+    QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+    {
+        co_return PositionFix { -23.5, -46.25, 5 };
+    }
+    QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+    {
+        co_return PositionFix { -23.5, -46.25, 5 };
+    }
+};
+
+// The crew's file chooser: always the same small picture from disk.
+class OnePicture final : public ImagePickingFacility {
+public:
+    explicit OnePicture(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path }; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _path;
+    }
+
+private:
+    QString _path;
+};
+
+class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(pictures.filePath(u"after.jpg"_s), "JPEG", 80));
+        container.overrideWithValue(activityPhotoPickerProvider,
+            std::shared_ptr<ImagePickingFacility>(
+                new OnePicture(pictures.filePath(u"after.jpg"_s))));
+        container.overrideWithValue(
+            positionSourceProvider, std::shared_ptr<PositionSource>(new FixedPosition));
+        signIn();
+        activity = addActivity(0, u"09:00"_s);
+    }
+
+    void openPage(
+        int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/calendar/activity/"_s + activity, locale);
+        window->resize(width, height);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QWidget *>(u"activityScheduleCard"_s) != nullptr; }));
+    }
+
+    // Clicks the visible button `name` once it is shown and enabled.
+    void press(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = window->findChild<QAbstractButton *>(name);
+            return button && button->isVisible() && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Writes the name and draws a stroke across the pad with the mouse, then saves.
+    void signOnThePad(const QString &name)
+    {
+        press(u"signatureCollect"_s);
+        auto *field = waitForChild<ui::TextField>(u"signatureName"_s);
+        ASSERT_NE(field, nullptr);
+        field->lineEdit()->setText(name);
+        auto *pad = waitForChild<QWidget>(u"signaturePad"_s);
+        ASSERT_NE(pad, nullptr);
+        pad->window()->activateWindow();
+        const int y = pad->height() / 2;
+        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, y));
+        for (int x = 30; x < pad->width() - 20; x += 15)
+            QTest::mouseMove(pad, QPoint(x, y + (x / 15 % 2 ? 12 : -12)));
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(pad->width() - 20, y));
+        press(u"signatureSave"_s);
+    }
+
+    bool storedHas(const char *key)
+    {
+        return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
+    }
+
+    QTemporaryDir pictures;
+    QString activity;
+};
+
+TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
+{
+    const Json item = testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+            Json { { "title", "Level the base" } }))
+                          .data["data"];
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    EXPECT_EQ(stored(activity)["check_in_latitude"], -23.5);
+    press(u"fieldPause"_s);
+    ASSERT_TRUE(storedHas("paused_at"));
+    press(u"fieldResume"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
+    ASSERT_NE(window->findChild<QLabel *>(u"activityWorkedTime"_s), nullptr);
+
+    auto *tick = waitForChild<ui::Checkbox>(u"checklistItem_"_s + text(item["id"]));
+    ASSERT_NE(tick, nullptr);
+    QTest::mouseClick(tick, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json checklist
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+                  .data["data"];
+        return checklist.dump().find("\"is_completed\":true") != std::string::npos;
+    }));
+
+    press(u"photosAdd_after"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json photos
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+                  .data["data"];
+        return photos.value("after", Json::array()).size() == 1;
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *line = window->findChild<QLabel *>(u"photos_after"_s);
+        return line && line->text().endsWith(u"(1)"_s);
+    }));
+
+    press(u"fieldCheckOut"_s);
+    ASSERT_TRUE(storedHas("checked_out_at"));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["check_out_latitude"], -23.5);
+    EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
+    render(u"activity-detail-1280"_s);
+
+    signOnThePad(u"Rita Gomes"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const Json signedOne = stored(activity);
+        const Json image = signedOne.value("customer_signature", Json());
+        return signedOne.value("customer_signature_name", Json()) == "Rita Gomes"
+            && image.is_string()
+            && QString::fromStdString(image.get<std::string>())
+                   .startsWith(u"data:image/png;base64,iVBOR"_s);
+    }));
+    EXPECT_NE(waitForChild<QLabel>(u"signatureSignedAt"_s), nullptr);
+
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
+
+    // The history card lists every stamped step of the trail, in its order.
+    const QStringList trail { u"created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
+        u"check-out"_s, u"signature"_s, u"complete"_s };
+    QStringList steps;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        steps.clear();
+        auto *card = window->findChild<QWidget *>(u"activityHistoryCard"_s);
+        if (!card || !card->findChild<QWidget *>(u"historyCompleted"_s))
+            return false;
+        for (QWidget *row : card->findChildren<QWidget *>()) {
+            if (row->objectName().startsWith(u"historyEntry_"_s))
+                steps.append(row->findChild<QLabel *>()->text());
+        }
+        return steps == trail;
+    })) << steps.join(u", "_s).toStdString();
+}
+
+TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
+{
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + activity + u"/cancel"_s, Json { { "reason", "Client travelling" } }));
+    openPage(500, 900);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityEdit"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"activityReschedule"_s), nullptr);
+    EXPECT_NE(window->findChild<QWidget *>(u"activityCancellationReason"_s), nullptr);
+    render(u"activity-detail-closed-500"_s);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+}
+
+TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsigned)
+{
+    openPage(900, 1400);
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/cancel"_s, Json::object()));
+    signOnThePad(u"Rita"_s);
+    EXPECT_TRUE(waitForNotice(
+        [](const QString &notice) { return notice.startsWith(u"Error saving: "_s); }));
+    EXPECT_NE(window->findChild<QWidget *>(u"signaturePad"_s), nullptr);
+    EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesAreNotSent)
+{
+    openPage(900, 900);
+    const auto editTo = [&](const QString &text) {
+        press(u"activityNotesEdit"_s);
+        auto *field = waitForChild<ui::TextArea>(u"activityNotesField"_s);
+        ASSERT_NE(field, nullptr);
+        field->textEdit()->setPlainText(text);
+        press(u"activityNotesSave"_s);
+    };
+    editTo(u"  Gate code 12  "_s);
+    EXPECT_TRUE(waitForNotice([](const QString &notice) { return notice == u"Notes updated"_s; }));
+    EXPECT_EQ(stored(activity)["notes"], "Gate code 12");
+    const auto trailSize = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/scheduled_activities/"_s + activity + u"/audit-logs"_s))
+            .data["data"]
+            .size();
+    };
+    const auto before = trailSize();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *text = window->findChild<QLabel *>(u"activityNotesText"_s);
+        return text && text->text() == u"Gate code 12"_s;
+    }));
+    editTo(u"Gate code 12\n"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"activityNotesEditor"_s) == nullptr; }));
+    EXPECT_EQ(trailSize(), before);
+}
+
+TEST_F(ActivityDetailScreenTest, AnInternalNoteIsAddedAndDeletedByItsAuthor)
+{
+    openPage(900, 1200);
+    auto *field = waitForChild<ui::TextArea>(u"internalNoteField"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(u"  Bring the long ladder  "_s);
+    press(u"internalNoteAdd"_s);
+    const auto notes = [&] {
+        return testsupport::awaitTask(
+            client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+            .data["data"];
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notes().size() == 1; }));
+    EXPECT_EQ(notes()[0]["body"], "Bring the long ladder");
+    const QString id = text(notes()[0]["id"]);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->text().isEmpty(); }));
+    press(u"internalNoteDelete_"_s + id);
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return notes().empty(); }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"internalNote_"_s + id) == nullptr; }));
+}
+
+TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
+{
+    const QDateTime utc(QDate(2026, 3, 2), QTime(23, 30), QTimeZone::utc());
+    const QDateTime local = utc.toLocalTime();
+    const auto join = [](QString date, QString time) { return date + u" | "_s + time; };
+    EXPECT_EQ(signedAtText(utc, true, join),
+        local.toString(u"MM/dd/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+    EXPECT_EQ(signedAtText(utc, false, join),
+        local.toString(u"dd/MM/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+}
+
+TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/travel"_s, Json::object()));
+    struct Case {
+        QLocale locale;
+        int width;
+        const char *name;
+    };
+    for (const Case &c : { Case { QLocale(QLocale::Portuguese, QLocale::Brazil), 900, "pt-900" },
+             Case { QLocale(QLocale::Spanish, QLocale::Spain), 500, "es-500" },
+             Case { QLocale(QLocale::English), 900, "en-900" } }) {
+        delete window;
+        window = new QWidget;
+        window->resize(c.width, 1200);
+        new LocalizationScope(window, c.locale);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins({});
+        layout->addWidget(new ActivityDetailScreen(container, activity));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return window->findChild<QWidget *>(u"activityPhotosCard"_s) != nullptr; }));
+        ASSERT_NE(window->findChild<QWidget *>(u"fieldCheckIn"_s), nullptr) << c.name;
+        render(u"activity-detail-"_s + QString::fromLatin1(c.name));
+    }
+}
+
+struct ReasonCase {
+    const char *name;
+    QString typed;
+    bool confirm;
+    std::optional<QString> answer;
+};
+
+class CancellationReason : public ActivityDetailScreenTest,
+                           public testing::WithParamInterface<ReasonCase> { };
+
+TEST_P(CancellationReason, IsAnsweredTrimmedOrNotAtAll)
+{
+    const ReasonCase &c = GetParam();
+    openPage(900, 800);
+    std::optional<std::optional<QString>> answer;
+    auto task
+        = [&]() -> QCoro::Task<> { answer = co_await showActivityCancellationDialog(window); };
+    auto running = task();
+    auto *field = waitForChild<ui::TextArea>(u"cancellationReason"_s);
+    ASSERT_NE(field, nullptr);
+    field->textEdit()->setPlainText(c.typed);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(
+                          c.confirm ? u"cancellationConfirm"_s : u"cancellationDecline"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, CancellationReason,
+    testing::Values(
+        ReasonCase { "typed", u"  Client away\nuntil May \n"_s, true, u"Client away\nuntil May"_s },
+        ReasonCase { "blank", u" \n "_s, true, u""_s },
+        ReasonCase { "declined", u"Rain"_s, false, std::nullopt },
+        ReasonCase { "cutAtTheLimit", QString(300, u'x'), true, QString(280, u'x') }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace activitydetailscreentest
