@@ -17,6 +17,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -460,7 +461,9 @@ QWidget *activityHistoryCard(
     return section(texts::approvalHistory(l10n), u"history"_s, body, u"activityHistoryCard"_s);
 }
 
-QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name)
+QWidget *activityFilesCard(const ActivityCardContext &context, state::Scope &scope)
 {
-    return section(title, icon, new QWidget, name);
+    auto *files
+        = new ProjectFilesSection(scope, { .activityId = context.activity.id, .canEdit = true });
+    return section(texts::files(context.l10n), u"folder"_s, files, u"activityFilesCard"_s);
 }

@@ -17,6 +17,10 @@ struct ScheduledActivity;
 
 // What the cards of one page build share: the activity, the words of the page, and the handlers
 // of the actions the cards offer (absent ones are not offered).
+namespace state {
+class Scope;
+}
+
 struct ActivityCardContext {
     const ScheduledActivity &activity;
     AppLocalizations l10n;
@@ -49,5 +53,5 @@ QWidget *activitySignatureCard(const ActivityCardContext &context);
 // The start, the completion and the audit trail; in a box of its own height when `capped`.
 QWidget *activityHistoryCard(
     const ActivityCardContext &context, const QList<AuditLog> &trail, bool capped);
-// A card another part of the application fills in (history, files); its title only until then.
-QWidget *activitySlotCard(const QString &title, const QString &icon, const QString &name);
+// The activity's own folders and files.
+QWidget *activityFilesCard(const ActivityCardContext &context, state::Scope &scope);

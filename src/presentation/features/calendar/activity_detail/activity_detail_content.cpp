@@ -234,8 +234,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     const bool multiColumn
         = layout == ActivityLayout::TwoColumns || layout == ActivityLayout::ThreeColumns;
     put(ActivityCard::History, activityHistoryCard(context, trail, multiColumn));
-    put(ActivityCard::Files,
-        activitySlotCard(texts::files(l10n), u"folder"_s, u"activityFilesCard"_s));
+    put(ActivityCard::Files, activityFilesCard(context, _scope));
 
     const QList<QList<ActivityCard>> columns = activityCardColumns(layout, built.keys());
     auto *page = new QWidget;
