@@ -344,13 +344,17 @@ Response ProjectRecords::detailsBundle(std::int64_t companyId, std::int64_t proj
     auto activities
         = _records.list(RecordScope { companyId, "projects/activities", projectId }, query).items;
     std::reverse(activities.begin(), activities.end());
-    return Response::ok(
-        Json { { "project", requireRecord(_records, scopeOf(companyId, kProjects), projectId) },
-            { "summary", summaryOf(companyId, projectId) }, { "activities", std::move(activities) },
-            { "quotes",
-                recordsWhere(_records, scopeOf(companyId, "quotes"), "project_id",
-                    std::to_string(projectId)) },
-            { "drawings", Json::array() } });
+    Json project = requireRecord(_records, scopeOf(companyId, kProjects), projectId);
+    // The page shows the client by name, as the full backend embeds it.
+    if (const auto clientId = idOf(project, "client_id"))
+        project["client"]
+            = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    return Response::ok(Json { { "project", std::move(project) },
+        { "summary", summaryOf(companyId, projectId) }, { "activities", std::move(activities) },
+        { "quotes",
+            recordsWhere(
+                _records, scopeOf(companyId, "quotes"), "project_id", std::to_string(projectId)) },
+        { "drawings", Json::array() } });
 }
 
 } // namespace backend

@@ -104,7 +104,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         withChildren(placeholder(routeids::accounts),
             { placeholderPage(routeids::accounts, routeids::accountGroupContacts),
                 keyedPlaceholder(routeids::accounts, routeids::accountDetail) }),
-        keyedPlaceholder(routeids::projectDetail, true),
         placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
         placeholder(routeids::layout3d),

@@ -1,0 +1,209 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/crm/project_page/project_detail_preferences.h"
+#include "presentation/features/crm/project_page/project_detail_screen.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/when_shown.h"
+
+#include "prefs/preferences.h"
+#include "ui/popup_menu.h"
+#include "ui/text_area.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace projectdetailscreentest {
+
+using authtest::Json;
+
+/// The project page against the backend stand-in, signed in as a company's owner, over a
+/// project of a client with a length and a width.
+class ProjectDetailScreens : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const QString client = idText(post(u"/clients"_s, Json { { "name", "Ann Lee" } }));
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Smith kitchen" }, { "client_id", client.toStdString() },
+                { "length_cm", 120 }, { "width_cm", 60 } }));
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    void openProject(const QString &id, int width = 1280, int height = 720)
+    {
+        open(u"/projects/detail/"_s + id);
+        window->resize(width, height);
+    }
+
+    template <typename T> T *shown(const QString &name) const
+    {
+        for (T *child : window->findChildren<T *>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    void click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = shown<QAbstractButton>(name);
+            return button && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void chooseInMenu(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"projectDetailMenu"_s);
+    }
+
+    void renderSettled(const QString &name)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(name);
+    }
+
+    [[nodiscard]] int columnCount() const
+    {
+        int count = 0;
+        for (QWidget *column : window->findChildren<QWidget *>(u"projectColumn"_s))
+            count += column->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    QString projectId;
+};
+
+TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
+    EXPECT_EQ(shown<QLabel>(u"projectHeaderClient"_s)->text(), u"Ann Lee"_s);
+    EXPECT_TRUE(shown<QWidget>(u"projectDimensionsCard"_s));
+    // Once the user's settings arrive, centimetres are converted for an imperial user.
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        const auto *width = shown<QLabel>(u"dimensionWidthValue"_s);
+        return width && width->text() == u"23.62 in"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"dimensionHeight"_s));
+    // The sidebar takes its share of the window.
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 2; }));
+    renderSettled(u"project-page-1280"_s);
+
+    window->resize(1700, 900);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 3; }));
+    renderSettled(u"project-page-1700"_s);
+    window->resize(500, 900);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 0; }));
+    EXPECT_TRUE(shown<QWidget>(u"projectCard_notes"_s));
+    renderSettled(u"project-page-500"_s);
+}
+
+TEST_F(ProjectDetailScreens, ReadsInEachLanguage)
+{
+    for (const char *language : { "pt_BR", "es" }) {
+        delete window;
+        open(u"/projects/detail/"_s + projectId, QLocale(QString::fromLatin1(language)));
+        window->resize(1280, 720);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
+        renderSettled(u"project-page-1280-"_s + QString::fromLatin1(language));
+    }
+}
+
+TEST_F(ProjectDetailScreens, ANoteAddedFromTheTimelineShowsInIt)
+{
+    openProject(projectId);
+    TabbedSectionCard *tabs = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (tabs = shown<TabbedSectionCard>(u"projectProgressTabs"_s)); }));
+    tabs->select(1);
+    click(u"timelineAddNote"_s);
+    ui::TextArea *field = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (field = shown<ui::TextArea>(u"addNoteField"_s)); }));
+    auto *add = shown<QAbstractButton>(u"addNoteAdd"_s);
+    QTest::keyClicks(field->textEdit(), u"   "_s);
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClicks(field->textEdit(), u"Client wants oak  "_s);
+    click(u"addNoteAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *description = shown<QLabel>(u"timelineDescription"_s);
+        return description && description->text() == u"Client wants oak"_s;
+    }));
+    EXPECT_EQ(shown<QLabel>(u"timelineTitle"_s)->text(), u"Note added"_s);
+}
+
+TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
+{
+    openProject(u"987654"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotFound"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"projectDetailMenu"_s));
+    click(u"emptyStateAction"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
+}
+
+TEST_F(ProjectDetailScreens, CardsHiddenInTheDialogLeaveThePageAndStayHidden)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
+    chooseInMenu(u"customize_cards"_s);
+    QListWidget *list = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (list = shown<QListWidget>(u"customizeCardsList"_s)); }));
+    ASSERT_EQ(list->count(), 10);
+    QListWidgetItem *notes = list->item(1);
+    const QRect box = list->visualItemRect(notes);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        QPoint(box.left() + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 4,
+            box.center().y()));
+    EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"projectCard_notes"_s); }));
+    EXPECT_EQ(preferences().getString(kProjectDetailHiddenCardsKey.toString()), u"notes"_s);
+    click(u"customizeCardsReset"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
+    EXPECT_FALSE(preferences().contains(kProjectDetailHiddenCardsKey.toString()));
+}
+
+TEST_F(ProjectDetailScreens, DeletingFromTheMenuArchivesTheProjectAndLeaves)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectDetailMenu"_s); }));
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    chooseInMenu(u"delete"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(notice(), u"Project deleted!"_s);
+}
+
+} // namespace projectdetailscreentest
