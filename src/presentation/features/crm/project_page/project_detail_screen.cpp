@@ -32,6 +32,7 @@
 #include "presentation/features/crm/project_page/project_header_block.h"
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
+#include "presentation/features/crm/project_page/project_stage_indicator.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
@@ -242,8 +243,9 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
     const QString name = u"projectCard_"_s + projectDetailCardName(card);
     switch (card) {
     case ProjectDetailCardId::progressTimeline: {
-        auto *progress = new ProjectProgressCard(
-            _scope, _args.id, { .addNote = [this] { _actions->addNote(); }, .stageIndicator = {} });
+        auto *progress = new ProjectProgressCard(_scope, _args.id,
+            { .addNote = [this] { _actions->addNote(); },
+                .stageIndicator = [this] { return stageIndicator(); } });
         progress->setObjectName(name);
         return progress;
     }
@@ -261,6 +263,14 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return projectCardSlot(label, {}, name);
     }
     return nullptr;
+}
+
+QWidget *ProjectDetailScreen::stageIndicator()
+{
+    return new ProjectStageIndicator(_scope, _args.id,
+        [this](KanbanStageRef stage, QString name, std::optional<StageMoveOptions> options) {
+            _actions->moveToStage(std::move(stage), std::move(name), std::move(options));
+        });
 }
 
 QList<ProjectDetailCardId> ProjectDetailScreen::switchedOffCards() const

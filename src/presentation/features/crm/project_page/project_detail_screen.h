@@ -55,6 +55,7 @@ private:
     QWidget *pageView();
     QWidget *buildCard(ProjectDetailCardId card);
     QWidget *deleteButton();
+    QWidget *stageIndicator();
     void arrange();
     [[nodiscard]] QList<ProjectDetailCardId> switchedOffCards() const;
     void openMenu();

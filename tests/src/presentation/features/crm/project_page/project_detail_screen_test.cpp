@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,22 @@ protected:
         render(name);
     }
 
+    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
+    void clickWhenShown(const QString &name)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(30);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+            auto *button = shown<QAbstractButton>(name);
+            if (!button || !button->isEnabled())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll->start();
+    }
+
     [[nodiscard]] int columnCount() const
     {
         int count = 0;
@@ -161,6 +178,34 @@ TEST_F(ProjectDetailScreens, ANoteAddedFromTheTimelineShowsInIt)
         return description && description->text() == u"Client wants oak"_s;
     }));
     EXPECT_EQ(shown<QLabel>(u"timelineTitle"_s)->text(), u"Note added"_s);
+}
+
+TEST_F(ProjectDetailScreens, TheIndicatorMovesTheProjectToTheChosenStage)
+{
+    openProject(projectId);
+    QLabel *percent = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (percent = shown<QLabel>(u"stagePercent"_s)); }));
+    EXPECT_EQ(percent->text(), u"0%"_s);
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->isEnabled() && !action->data().toString().isEmpty()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    clickWhenShown(u"moveStageConfirm"_s);
+    click(u"stageMoveMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *chip = shown<QLabel>(u"stagePercent"_s);
+        return chip && chip->text() != u"0%"_s;
+    }));
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+                             .data["data"];
+    EXPECT_NE(project["stage"], "lead");
 }
 
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
