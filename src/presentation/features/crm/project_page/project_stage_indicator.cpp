@@ -42,7 +42,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCellWidth = 70;
-constexpr int kStripHeight = 128;
+constexpr int kStageStripHeight = 128;
 
 /// The look of one stage on the strip.
 struct CellLook {
@@ -136,7 +136,7 @@ private:
     std::function<void()> _onClick;
 };
 
-QWidget *stageCell(const QString &name, StripStageState state, const QColor &color,
+QWidget *stripStageCell(const QString &name, StripStageState state, const QColor &color,
     const QString &icon, std::function<void()> onClick)
 {
     return new StageCell(name, state, cellLook(state, color, icon), std::move(onClick));
@@ -279,7 +279,7 @@ QWidget *ProjectStageIndicator::customForm(const Project &project, const QList<K
         ? ReadableColor::readableOn(QColor::fromRgba(strip.current->color()), surface, 3.0)
         : ui::theme().colors.primary;
     column->addWidget(new StageProgressBar(strip.progress(), barColor));
-    column->addWidget(scrollingStrip(stageCells(project, strip), kStripHeight));
+    column->addWidget(scrollingStrip(stageCells(project, strip), kStageStripHeight));
     if (strip.inCancelledStage()) {
         auto *text = new QLabel(getLocalizedName(*strip.current, l10n) + u"\n"_s
             + texts::projectInCancelledStage(l10n));
@@ -304,7 +304,7 @@ QWidget *ProjectStageIndicator::stageCells(const Project &project, const Project
         std::function<void()> onClick;
         if (state == StripStageState::allowed)
             onClick = [this, project, stage] { confirmMove(project, stage); };
-        QWidget *cell = stageCell(getLocalizedName(stage, l10n), state,
+        QWidget *cell = stripStageCell(getLocalizedName(stage, l10n), state,
             QColor::fromRgba(stage.color()), stage.icon(), std::move(onClick));
         cell->setObjectName(u"stageCell_"_s + stage.slug);
         if (state == StripStageState::forbidden)
@@ -383,11 +383,11 @@ QWidget *ProjectStageIndicator::fallbackForm(const Project &project)
         const StripStageState state = current >= 0 && index < current ? StripStageState::passed
             : index == current                                        ? StripStageState::current
                                                                       : StripStageState::forbidden;
-        row->addWidget(stageCell(getLabel(stage, l10n), state,
+        row->addWidget(stripStageCell(getLabel(stage, l10n), state,
             QColor::fromRgba(projectStageColor(stage)), projectStageIcon(stage), {}));
     }
     row->addStretch(1);
-    column->addWidget(scrollingStrip(cells, kStripHeight));
+    column->addWidget(scrollingStrip(cells, kStageStripHeight));
     return form;
 }
 
