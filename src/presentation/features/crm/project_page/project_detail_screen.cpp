@@ -30,6 +30,7 @@
 #include "presentation/features/crm/project_page/project_cards_view.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
 #include "presentation/features/crm/project_page/project_header_block.h"
+#include "presentation/features/crm/project_page/project_notes_card.h"
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
@@ -254,7 +255,11 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
     case ProjectDetailCardId::checklists:
         return lazy([label, name] { return projectCardSlot(label, {}, name); },
             u"lazy_"_s + projectDetailCardName(card));
-    case ProjectDetailCardId::notes:
+    case ProjectDetailCardId::notes: {
+        auto *notes = new ProjectNotesCard(_scope, _args.id);
+        notes->setObjectName(name);
+        return notes;
+    }
     case ProjectDetailCardId::schedule:
     case ProjectDetailCardId::phases:
     case ProjectDetailCardId::files:

@@ -11,6 +11,7 @@
 
 #include "prefs/preferences.h"
 #include "ui/popup_menu.h"
+#include "ui/segmented_button.h"
 #include "ui/text_area.h"
 
 #include <QApplication>
@@ -206,6 +207,61 @@ TEST_F(ProjectDetailScreens, TheIndicatorMovesTheProjectToTheChosenStage)
         container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
                              .data["data"];
     EXPECT_NE(project["stage"], "lead");
+}
+
+TEST_F(ProjectDetailScreens, NotesAreEditedOneKindAtATimeAndAFailedSaveKeepsTheText)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotesPrompt"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"projectNotesCopy"_s));
+    click(u"projectNotesEdit"_s);
+    ui::TextArea *field = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u"  Oak doors, soft close  "_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *text = shown<QLabel>(u"projectNotesText"_s);
+        return text && text->text().contains(u"Oak doors, soft close"_s);
+    }));
+    const auto stored = [this] {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+            .data["data"];
+    };
+    EXPECT_EQ(stored()["description"], "Oak doors, soft close");
+
+    // The internal notes are empty even though the notes are not.
+    auto *mode = shown<ui::SegmentedButton>(u"projectNotesMode"_s);
+    ASSERT_TRUE(mode);
+    mode->setSelected({ 1 });
+    emit mode->selectionChanged({ 1 });
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotesPrompt"_s); }));
+    click(u"projectNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u"Gate code 1234"_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *text = shown<QLabel>(u"projectNotesText"_s);
+        return text && text->text().contains(u"Gate code 1234"_s);
+    }));
+    EXPECT_EQ(stored()["internal_notes"], "Gate code 1234");
+    EXPECT_EQ(stored()["description"], "Oak doors, soft close");
+
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->deleteRequest(u"/projects/"_s + projectId));
+    click(u"projectNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u" and alarm"_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *save = shown<QAbstractButton>(u"projectNotesSave"_s);
+        return save && save->isEnabled();
+    }));
+    EXPECT_EQ(field->text(), u"Gate code 1234 and alarm"_s);
 }
 
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)

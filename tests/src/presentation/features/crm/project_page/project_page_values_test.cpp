@@ -1,5 +1,6 @@
 #include "presentation/features/crm/project_page/project_dimensions.h"
 #include "presentation/features/crm/project_page/project_invoice_order.h"
+#include "presentation/features/crm/project_page/project_notes_card.h"
 #include "presentation/features/crm/project_page/project_timeline.h"
 
 #include <nlohmann/json.hpp>
@@ -124,6 +125,26 @@ TEST(ProjectInvoiceOrder, skipsCancelledAndInvoicedOrders)
         order(u"4"_s, OrderStatus::Active, 100, {}) };
     EXPECT_EQ(orderToInvoice(orders), u"3"_s);
     EXPECT_EQ(orderToInvoice(orders.first(2)), std::nullopt);
+}
+
+} // namespace projectpagevaluestest
+
+namespace projectpagevaluestest {
+
+struct NoteCase {
+    std::optional<QString> stored;
+    QString edited;
+    bool changed;
+};
+
+TEST(ProjectNoteChange, comparesTrimmedTexts)
+{
+    const QList<NoteCase> cases { { std::nullopt, u""_s, false }, { std::nullopt, u"  "_s, false },
+        { u" Oak "_s, u"Oak"_s, false }, { u"Oak"_s, u""_s, true },
+        { u"Oak"_s, u"Oak doors"_s, true }, { u"   "_s, u""_s, false } };
+    for (const NoteCase &c : cases)
+        EXPECT_EQ(projectNoteChanged(c.stored, c.edited), c.changed)
+            << c.stored.value_or(u"(none)"_s).toStdString() << " -> " << c.edited.toStdString();
 }
 
 } // namespace projectpagevaluestest
