@@ -83,7 +83,7 @@ QWidget *ProjectCardsView::columns(const QList<ProjectPageSlot> &positions, int 
                 stack->addWidget(widget);
         }
         stack->addStretch(1);
-        row->addWidget(column, 1, Qt::AlignTop);
+        row->addWidget(column, 1);
     }
     return block;
 }

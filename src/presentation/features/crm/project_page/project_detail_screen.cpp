@@ -216,7 +216,13 @@ QWidget *ProjectDetailScreen::pageView()
     _scroll->setObjectName(u"projectDetailScroll"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
-    auto *header = new ProjectHeaderBlock(_scope, _args.id);
+    auto *header = new ProjectHeaderBlock(_scope, _args.id,
+        { .editCode = [this](std::optional<QString> code) { _actions->editCode(std::move(code)); },
+            .generateCode = [this] { _actions->generateCode(); },
+            .changeBillTo =
+                [this](QString type, std::optional<QString> account) {
+                    _actions->changeBillTo(std::move(type), std::move(account));
+                } });
     _cards = new ProjectCardsView(
         header, [this](ProjectDetailCardId card) { return buildCard(card); },
         _mayDelete ? deleteButton() : nullptr);

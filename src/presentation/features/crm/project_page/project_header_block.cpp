@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_dimensions.h"
+#include "presentation/features/crm/project_page/project_header_card.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -46,25 +47,14 @@ QWidget *dimensionItem(const QString &label, double value, bool metric, const QS
     return item;
 }
 
-QString projectAddressText(const Project &project)
-{
-    if (project.formattedAddress && !project.formattedAddress->isEmpty())
-        return *project.formattedAddress;
-    QStringList parts;
-    for (const std::optional<QString> &part :
-        { project.address, project.city, project.state, project.zipCode }) {
-        if (part && !part->trimmed().isEmpty())
-            parts.append(part->trimmed());
-    }
-    return parts.join(u", "_s);
-}
-
 } // namespace
 
-ProjectHeaderBlock::ProjectHeaderBlock(state::Scope &scope, QString projectId, QWidget *parent)
+ProjectHeaderBlock::ProjectHeaderBlock(
+    state::Scope &scope, QString projectId, ProjectHeaderActions actions, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _projectId(std::move(projectId))
+    , _actions(std::move(actions))
     , _layout(new QVBoxLayout(this))
 {
     setObjectName(u"projectHeaderBlock"_s);
@@ -98,7 +88,7 @@ void ProjectHeaderBlock::render()
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(header(project));
+    column->addWidget(new ProjectHeaderCard(_scope, project, _actions));
     column->addWidget(projectCardSlot(
         texts::layTitle(pageTexts(this)), u"architecture"_s, u"projectKitchenCard"_s));
     if (project.lengthCm || project.widthCm)
@@ -110,26 +100,6 @@ bool ProjectHeaderBlock::metricUnits() const
 {
     const auto settings = _scope.read(userSettingsProvider);
     return !settings.hasValue() || settings.value().measurementUnit == u"metric";
-}
-
-QWidget *ProjectHeaderBlock::header(const Project &project)
-{
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    if (project.code && !project.code->isEmpty())
-        column->addWidget(headerLine(*project.code, u"projectHeaderCode"_s));
-    auto *title = headerLine(project.name(), u"projectHeaderTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    column->addWidget(title);
-    if (project.client)
-        column->addWidget(headerLine(project.client->name, u"projectHeaderClient"_s));
-    if (const QString address = projectAddressText(project); !address.isEmpty())
-        column->addWidget(headerLine(address, u"projectHeaderAddress"_s));
-    auto *card = new SectionCard({ .child = holder });
-    card->setObjectName(u"projectHeaderCard"_s);
-    return card;
 }
 
 QWidget *ProjectHeaderBlock::dimensions(const Project &project)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/projects/project.h"
+#include "presentation/features/crm/project_page/project_header_card.h"
 
 #include "state/subscription.h"
 
@@ -19,17 +20,18 @@ using Scope = Container;
 class ProjectHeaderBlock : public QWidget {
     Q_OBJECT
 public:
-    ProjectHeaderBlock(state::Scope &scope, QString projectId, QWidget *parent = nullptr);
+    ProjectHeaderBlock(state::Scope &scope, QString projectId, ProjectHeaderActions actions,
+        QWidget *parent = nullptr);
     ~ProjectHeaderBlock() override;
 
 private:
     void render();
-    QWidget *header(const Project &project);
     QWidget *dimensions(const Project &project);
     [[nodiscard]] bool metricUnits() const;
 
     state::Scope &_scope;
     QString _projectId;
+    ProjectHeaderActions _actions;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
     Project _shown;

@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/crm/project_page/add_note_dialog.h"
 #include "presentation/features/crm/project_page/project_invoice_order.h"
+#include "presentation/features/crm/project_page/project_text_dialog.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
 #include "presentation/features/crm/providers/projects_notifier.h"
 #include "presentation/features/crm/providers/projects_provider.h"
@@ -33,6 +34,12 @@
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kProjectCodeMaxLength = 20;
+
+} // namespace
 
 ProjectPageActions::ProjectPageActions(QWidget *page, state::Scope &scope, QString projectId,
     std::function<void()> refresh, std::function<void(bool)> printing)
@@ -163,4 +170,78 @@ QCoro::Task<> ProjectPageActions::printHeader()
         co_return;
     _printing(false);
     printPrebuiltPdf(pdf, u"job-header-"_s + _projectId + u".pdf"_s);
+}
+
+void ProjectPageActions::run(std::function<QCoro::Task<>()> work)
+{
+    runForOwner(this, std::move(work),
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(_page, failure); });
+}
+
+void ProjectPageActions::generateCode()
+{
+    run([this]() -> QCoro::Task<> {
+        QPointer<ProjectPageActions> self(this);
+        const auto notifier = _scope.notifier(projectsProvider);
+        auto generating = notifier->generateProjectCode(_projectId);
+        co_await std::move(generating);
+        if (!self || !_page)
+            co_return;
+        _scope.invalidate(projectDetailsBundleProvider(_projectId));
+        SnackBarHelper::showSuccess(_page, texts::projectCodeGenerated(pageTexts(_page)));
+    });
+}
+
+void ProjectPageActions::editCode(std::optional<QString> current)
+{
+    run([this, current] { return sendCode(current); });
+}
+
+QCoro::Task<> ProjectPageActions::sendCode(std::optional<QString> current)
+{
+    QPointer<ProjectPageActions> self(this);
+    const AppLocalizations l10n = pageTexts(_page);
+    auto asking = askProjectText(_page,
+        { .name = u"projectCode"_s,
+            .title = texts::editProjectCode(l10n),
+            .label = texts::projectCode(l10n),
+            .hint = texts::hintExampleProjectCode(l10n),
+            .text = current.value_or(QString()),
+            .maxLength = kProjectCodeMaxLength,
+            .allowEmpty = false });
+    const std::optional<QString> code = co_await std::move(asking);
+    if (!self || !_page || !code || *code == current.value_or(QString()))
+        co_return;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto patching = notifier->patchProjectCode(_projectId, *code);
+    co_await std::move(patching);
+    if (!self || !_page)
+        co_return;
+    _scope.invalidate(projectDetailsBundleProvider(_projectId));
+    SnackBarHelper::showSuccess(_page, texts::changesSavedSuccess(l10n));
+}
+
+void ProjectPageActions::changeBillTo(QString type, std::optional<QString> accountId)
+{
+    run([this, type, accountId] { return sendBillTo(type, accountId); });
+}
+
+QCoro::Task<> ProjectPageActions::sendBillTo(QString type, std::optional<QString> accountId)
+{
+    QPointer<ProjectPageActions> self(this);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    if (!bundle.hasValue())
+        co_return;
+    const Project &project = bundle.value().project;
+    ProjectUpdate update { .id = _projectId, .clientId = project.clientId };
+    for (const ProjectType &projectType : project.projectTypes)
+        update.fields.projectTypeIds.append(projectType.id);
+    update.fields.billToType = type;
+    if (type == u"account")
+        update.fields.billToAccountId = accountId;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto updating = notifier->updateProject(std::move(update));
+    co_await std::move(updating);
+    if (self && _page)
+        SnackBarHelper::showSuccess(_page, texts::billToChangedChange(pageTexts(_page)));
 }

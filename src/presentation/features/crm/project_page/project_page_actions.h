@@ -33,6 +33,10 @@ public:
         std::optional<StageMoveOptions> options);
     void generateInvoice();
     void printJobHeader();
+    void generateCode();
+    void editCode(std::optional<QString> current);
+    /// "client" or "account"; the account only goes with "account".
+    void changeBillTo(QString type, std::optional<QString> accountId);
 
 private:
     QCoro::Task<> removeProject();
@@ -40,6 +44,10 @@ private:
     QCoro::Task<> sendStage(KanbanStageRef stage, std::optional<QString> stageName,
         std::optional<StageMoveOptions> options);
     QCoro::Task<> printHeader();
+    QCoro::Task<> sendCode(std::optional<QString> current);
+    QCoro::Task<> sendBillTo(QString type, std::optional<QString> accountId);
+    /// Runs `work`; a failure shows the catalogue's text for it.
+    void run(std::function<QCoro::Task<>()> work);
 
     QPointer<QWidget> _page;
     state::Scope &_scope;

@@ -13,9 +13,11 @@
 #include "ui/popup_menu.h"
 #include "ui/segmented_button.h"
 #include "ui/text_area.h"
+#include "ui/text_field.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -91,6 +93,11 @@ protected:
     {
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        // Cards rebuilt by the last reply lay themselves out before the picture is taken.
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const auto *header = shown<QWidget>(u"projectHeaderCard"_s);
+            return header && header->height() >= header->sizeHint().height();
+        }));
         render(name);
     }
 
@@ -125,7 +132,7 @@ TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
 {
     openProject(projectId);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
-    EXPECT_EQ(shown<QLabel>(u"projectHeaderClient"_s)->text(), u"Ann Lee"_s);
+    EXPECT_EQ(shown<QAbstractButton>(u"projectHeaderClient"_s)->text(), u"Ann Lee"_s);
     EXPECT_TRUE(shown<QWidget>(u"projectDimensionsCard"_s));
     // Once the user's settings arrive, centimetres are converted for an imperial user.
     EXPECT_TRUE(testsupport::waitUntil([this] {
@@ -262,6 +269,53 @@ TEST_F(ProjectDetailScreens, NotesAreEditedOneKindAtATimeAndAFailedSaveKeepsTheT
         return save && save->isEnabled();
     }));
     EXPECT_EQ(field->text(), u"Gate code 1234 and alarm"_s);
+}
+
+TEST_F(ProjectDetailScreens, TheHeaderGeneratesAndEditsTheCodeAndChangesThePriority)
+{
+    openProject(projectId);
+    click(u"projectHeaderGenerateCode"_s);
+    QAbstractButton *code = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (code = shown<QAbstractButton>(u"projectHeaderCode"_s)); }));
+    EXPECT_EQ(notice(), u"Project code generated"_s);
+    const QString generated = code->text();
+
+    click(u"projectHeaderCode"_s);
+    ui::TextField *field = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextField>(u"projectCodeField"_s)); }));
+    EXPECT_EQ(field->text(), generated);
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), u"   "_s);
+    click(u"projectCodeSave"_s);
+    EXPECT_TRUE(shown<QWidget>(u"projectCodeField"_s)) << "a blank code cannot be saved";
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), u"KIT-0001-ABCDEFGHIJKLMNOP"_s);
+    EXPECT_EQ(field->lineEdit()->text(), u"KIT-0001-ABCDEFGHIJK"_s);
+    click(u"projectCodeSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *pill = shown<QAbstractButton>(u"projectHeaderCode"_s);
+        return pill && pill->text() == u"KIT-0001-ABCDEFGHIJK"_s;
+    }));
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toInt() == int(ProjectPriority::Urgent))
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"projectHeaderPriority"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *chip = shown<QAbstractButton>(u"projectHeaderPriority"_s);
+        return chip && chip->text() == u"Urgent"_s;
+    }));
+    const Json stored = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+                            .data["data"];
+    EXPECT_EQ(stored["priority"], "urgent");
+    EXPECT_EQ(stored["code"], "KIT-0001-ABCDEFGHIJK");
 }
 
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
