@@ -13,7 +13,7 @@ namespace {
 using Kind = BillingNode::Kind;
 using Step = BillingNode::Step;
 
-constexpr double kMoneyTolerance = 0.005;
+constexpr double kOpenAmountTolerance = 0.005;
 
 int quoteRank(QuoteStatus status)
 {
@@ -291,7 +291,7 @@ double invoiceOutstanding(const Invoice &invoice)
 
 bool invoiceOpenForPayment(const Invoice &invoice)
 {
-    return invoiceOutstanding(invoice) > kMoneyTolerance;
+    return invoiceOutstanding(invoice) > kOpenAmountTolerance;
 }
 
 QList<Quote> quotesByPriority(QList<Quote> quotes)

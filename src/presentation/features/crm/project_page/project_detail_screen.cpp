@@ -26,6 +26,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/project_page/customize_cards_dialog.h"
+#include "presentation/features/crm/project_page/project_billing_card.h"
 #include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_cards_view.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
@@ -257,6 +258,17 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return progress;
     }
     case ProjectDetailCardId::billing:
+        return lazy(
+            [this, name] {
+                const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+                auto *billing = new ProjectBillingCard(_scope,
+                    { .projectId = _args.id,
+                        .clientId
+                        = bundle.hasValue() ? bundle.value().project.clientId : QString() });
+                billing->setObjectName(name);
+                return billing;
+            },
+            u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
     case ProjectDetailCardId::checklists:
         return lazy([label, name] { return projectCardSlot(label, {}, name); },
@@ -323,6 +335,7 @@ void ProjectDetailScreen::refreshData()
     QTimer::singleShot(0, this, [this] {
         _scope.invalidate(projectOrdersProvider(_args.id));
         _scope.invalidate(projectInvoicesProvider(_args.id));
+        _scope.invalidate(projectPaymentsProvider(_args.id));
         _scope.invalidate(projectContractListProvider(_args.id));
         _scope.invalidate(projectEmailLogsProvider(_args.id));
     });

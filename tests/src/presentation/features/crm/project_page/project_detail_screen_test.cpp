@@ -318,6 +318,35 @@ TEST_F(ProjectDetailScreens, TheHeaderGeneratesAndEditsTheCodeAndChangesThePrior
     EXPECT_EQ(stored["code"], "KIT-0001-ABCDEFGHIJK");
 }
 
+TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingSteps)
+{
+    openProject(projectId, 1280, 1400);
+    QAbstractButton *slot = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (slot = shown<QAbstractButton>(u"billingSlot"_s)); }));
+    EXPECT_TRUE(slot->text().startsWith(u"Create quote"_s)) << slot->text().toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"billingTotals"_s));
+    click(u"billingSlot"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return location() == u"/quotes/create?projectId="_s + projectId; }));
+
+    const QString invoice = idText(post(u"/invoices"_s,
+        Json {
+            { "project_id", projectId.toStdString() }, { "total", 1000 }, { "status", "sent" } }));
+    post(u"/payments"_s,
+        Json { { "project_id", projectId.toStdString() }, { "invoice_id", invoice.toStdString() },
+            { "amount", 300 }, { "status", "completed" }, { "payment_method", "cash" },
+            { "payment_date", "2026-03-01" } });
+    delete window;
+    openProject(projectId, 1280, 1400);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (paid = shown<QLabel>(u"billingPaid"_s)); }));
+    EXPECT_EQ(paid->text(), u"$300.00"_s);
+    EXPECT_TRUE(shown<QWidget>(u"billingRow_invoice:"_s + invoice));
+    EXPECT_TRUE(shown<QWidget>(u"billingRow_slot:payment:"_s + invoice));
+    renderSettled(u"project-page-billing"_s);
+}
+
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
 {
     openProject(u"987654"_s);
