@@ -35,6 +35,7 @@
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
+#include "presentation/features/crm/project_page/stage_warnings_banner.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
@@ -278,7 +279,17 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         notes->setObjectName(name);
         return notes;
     }
-    case ProjectDetailCardId::schedule:
+    case ProjectDetailCardId::schedule: {
+        // The stage's open requirements stand right above the schedule.
+        auto *stack = new QWidget;
+        stack->setObjectName(name);
+        auto *column = new QVBoxLayout(stack);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new StageWarningsBanner(_scope, _args.id));
+        column->addWidget(projectCardSlot(label, {}, u"projectScheduleSection"_s));
+        return stack;
+    }
     case ProjectDetailCardId::phases:
     case ProjectDetailCardId::files:
     case ProjectDetailCardId::aiVisualizer:
