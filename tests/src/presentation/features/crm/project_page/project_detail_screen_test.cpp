@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/crm/project_page/project_detail_preferences.h"
@@ -57,6 +58,9 @@ protected:
     {
         open(u"/projects/detail/"_s + id);
         window->resize(width, height);
+        // The page fetches its project again once shown and draws its cards anew then.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(projectDetailsBundleProvider(id)).isLoading(); }));
     }
 
     template <typename T> T *shown(const QString &name) const
@@ -345,6 +349,41 @@ TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingStep
     EXPECT_TRUE(shown<QWidget>(u"billingRow_invoice:"_s + invoice));
     EXPECT_TRUE(shown<QWidget>(u"billingRow_slot:payment:"_s + invoice));
     renderSettled(u"project-page-billing"_s);
+}
+
+TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOverridden)
+{
+    const QString stage = idText(post(u"/kanban-stages"_s,
+        Json { { "name", "Survey" }, { "slug", "survey" }, { "sort_order", 50 },
+            { "requirements",
+                Json::array({ { { "type", "quote_accepted" }, { "key", "quote" },
+                    { "label", "An accepted quote" }, { "action", "create_order" } } }) } }));
+    const QString project = idText(post(u"/projects"_s,
+        Json { { "title", "Survey job" }, { "kanban_stage_id", stage.toStdString() } }));
+    openProject(project, 1280, 1400);
+    QLabel *text = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (text = shown<QLabel>(u"stageWarningText"_s)); }));
+    EXPECT_EQ(text->text(), u"Survey: An accepted quote"_s);
+    // The page fetches its project again once shown; the banner is drawn anew then.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !container.read(projectDetailsBundleProvider(project)).isLoading(); }));
+    click(u"stageWarningAction"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"No quotes yet"_s; }))
+        << notice().toStdString();
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"completed"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"stageWarningMenu"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"stageWarningOverridden"_s); }));
+    EXPECT_TRUE(shown<QLabel>(u"stageWarningText"_s)->text().endsWith(u"Marked as completed"_s));
+    EXPECT_FALSE(shown<QWidget>(u"stageWarningAction"_s));
 }
 
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
