@@ -85,6 +85,24 @@ TEST(ProjectNotes, AreWrittenWithTheirActivityLogEntry)
     EXPECT_EQ(bundle["project"]["id"], project.toStdString());
 }
 
+TEST(ProjectDetailsBundle, EmbedsTheProjectsClient)
+{
+    SalesShop s;
+    const Reply client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Ann Lee" } }, s.ann);
+    ASSERT_EQ(client.status, 201) << client.bytes.toStdString();
+    const Reply project = s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Smith" }, { "client_id", client.data()["id"] } }, s.ann);
+    ASSERT_LT(project.status, 300) << project.bytes.toStdString();
+    const QString id = QString::fromStdString(project.data()["id"].dump()).remove(u'"');
+    const Json bundle = s.backend.get(u"/projects/"_s + id + u"/details-bundle"_s, s.ann).data();
+    EXPECT_EQ(bundle["project"]["client"]["name"], "Ann Lee");
+    EXPECT_TRUE(s.backend.get(u"/projects/"_s + s.project() + u"/details-bundle"_s, s.ann)
+                    .data()["project"]
+                    .value("client", Json())
+                    .is_null());
+}
+
 struct PhaseSplitCase {
     const char *name;
     Json body;
