@@ -1,6 +1,7 @@
 #include "backend/project_records.h"
 
 #include "backend/clock.h"
+#include "backend/job_header_pdf.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/sales_support.h"
@@ -97,7 +98,7 @@ std::optional<Response> ProjectRecords::handle(
     const QString &word = path.at(2);
     const bool read = request.method == "GET";
     const bool post = request.method == "POST";
-    if (!(read && (word == u"summary" || word == u"details-bundle"))
+    if (!(read && (word == u"summary" || word == u"details-bundle" || word == u"job-header-pdf"))
         && !(post && (word == u"generate-code" || word == u"notes" || word == u"phases")))
         return std::nullopt;
     requireRecord(_records, scopeOf(companyId, kProjects), *id);
@@ -105,6 +106,8 @@ std::optional<Response> ProjectRecords::handle(
         return summary(companyId, *id);
     if (word == u"details-bundle")
         return detailsBundle(companyId, *id);
+    if (word == u"job-header-pdf")
+        return jobHeader(companyId, *id);
     if (word == u"generate-code")
         return generateCode(companyId, *id);
     if (word == u"notes")
@@ -344,13 +347,35 @@ Response ProjectRecords::detailsBundle(std::int64_t companyId, std::int64_t proj
     auto activities
         = _records.list(RecordScope { companyId, "projects/activities", projectId }, query).items;
     std::reverse(activities.begin(), activities.end());
-    return Response::ok(
-        Json { { "project", requireRecord(_records, scopeOf(companyId, kProjects), projectId) },
-            { "summary", summaryOf(companyId, projectId) }, { "activities", std::move(activities) },
-            { "quotes",
-                recordsWhere(_records, scopeOf(companyId, "quotes"), "project_id",
-                    std::to_string(projectId)) },
-            { "drawings", Json::array() } });
+    Json project = requireRecord(_records, scopeOf(companyId, kProjects), projectId);
+    // The page shows the client by name, as the full backend embeds it.
+    if (const auto clientId = idOf(project, "client_id"))
+        project["client"]
+            = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    return Response::ok(Json { { "project", std::move(project) },
+        { "summary", summaryOf(companyId, projectId) }, { "activities", std::move(activities) },
+        { "quotes",
+            recordsWhere(
+                _records, scopeOf(companyId, "quotes"), "project_id", std::to_string(projectId)) },
+        { "drawings", Json::array() } });
+}
+
+Response ProjectRecords::jobHeader(std::int64_t companyId, std::int64_t projectId)
+{
+    const Json project = requireRecord(_records, scopeOf(companyId, kProjects), projectId);
+    QStringList lines;
+    for (const char *key : { "code", "title", "address", "city" }) {
+        if (const std::string text = textOf(project, key); !text.empty())
+            lines.append(QString::fromStdString(text));
+    }
+    if (const auto clientId = idOf(project, "client_id")) {
+        if (const auto client = _records.find(scopeOf(companyId, "clients"), *clientId))
+            lines.append(QString::fromStdString(textOf(*client, "name")));
+    }
+    Response response;
+    response.raw = jobHeaderPdf(lines);
+    response.rawType = "application/pdf";
+    return response;
 }
 
 } // namespace backend

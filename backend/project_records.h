@@ -37,6 +37,7 @@ private:
         std::int64_t companyId, std::int64_t phaseId, const Request &request);
     Response summary(std::int64_t companyId, std::int64_t projectId);
     Response detailsBundle(std::int64_t companyId, std::int64_t projectId);
+    Response jobHeader(std::int64_t companyId, std::int64_t projectId);
 
     Json summaryOf(std::int64_t companyId, std::int64_t projectId);
 

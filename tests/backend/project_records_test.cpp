@@ -85,6 +85,40 @@ TEST(ProjectNotes, AreWrittenWithTheirActivityLogEntry)
     EXPECT_EQ(bundle["project"]["id"], project.toStdString());
 }
 
+TEST(ProjectDetailsBundle, EmbedsTheProjectsClient)
+{
+    SalesShop s;
+    const Reply client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Ann Lee" } }, s.ann);
+    ASSERT_EQ(client.status, 201) << client.bytes.toStdString();
+    const Reply project = s.backend.json("POST", u"/projects"_s,
+        Json { { "title", "Smith" }, { "client_id", client.data()["id"] } }, s.ann);
+    ASSERT_LT(project.status, 300) << project.bytes.toStdString();
+    const QString id = QString::fromStdString(project.data()["id"].dump()).remove(u'"');
+    const Json bundle = s.backend.get(u"/projects/"_s + id + u"/details-bundle"_s, s.ann).data();
+    EXPECT_EQ(bundle["project"]["client"]["name"], "Ann Lee");
+    EXPECT_TRUE(s.backend.get(u"/projects/"_s + s.project() + u"/details-bundle"_s, s.ann)
+                    .data()["project"]
+                    .value("client", Json())
+                    .is_null());
+}
+
+TEST(ProjectJobHeader, IsAOnePagePdfWithItsTextEscaped)
+{
+    SalesShop s;
+    const Reply project = s.backend.json(
+        "POST", u"/projects"_s, Json { { "title", "Smith (main) \\ kitchen" } }, s.ann);
+    ASSERT_LT(project.status, 300) << project.bytes.toStdString();
+    const QString id = QString::fromStdString(project.data()["id"].dump()).remove(u'"');
+    const Reply pdf = s.backend.get(u"/projects/"_s + id + u"/job-header-pdf"_s, s.ann);
+    ASSERT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.bytes.startsWith("%PDF-1.4"));
+    EXPECT_TRUE(pdf.bytes.endsWith("%%EOF\n"));
+    EXPECT_TRUE(pdf.bytes.contains("(Smith \\(main\\) \\\\ kitchen) Tj"))
+        << pdf.bytes.toStdString();
+    EXPECT_EQ(s.backend.get(u"/projects/"_s + id + u"/job-header-pdf"_s, s.bob).status, 404);
+}
+
 struct PhaseSplitCase {
     const char *name;
     Json body;

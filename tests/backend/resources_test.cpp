@@ -247,7 +247,6 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction,
     testing::Values(ActionCase { "previewQuoteEmail", "POST", "/quotes/12/email-preview" },
-        ActionCase { "jobHeaderPdf", "GET", "/projects/{project}/job-header-pdf" },
         ActionCase { "duplicateProject", "POST", "/projects/{project}/duplicate" },
         ActionCase { "clientExport", "GET", "/clients/export" },
         ActionCase { "socialLogin", "POST", "/auth/social/login" },

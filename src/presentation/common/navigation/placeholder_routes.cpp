@@ -75,7 +75,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        keyedPlaceholder(routeids::projectDetail, true),
         placeholder(routeids::catalogQuote),
         placeholder(routeids::layout),
         placeholder(routeids::layout3d),

@@ -5,6 +5,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/crm/accounts/accounts_routes.h"
+#include "presentation/features/crm/project_page/project_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
@@ -80,6 +81,18 @@ router::PageBuilder projectCreatePage(state::Container *scope)
     };
 }
 
+/// A project's page; the query may ask to open its team or client chat.
+router::PageBuilder projectDetailPage(state::Container *scope)
+{
+    return [scope](const router::RouteState &state) {
+        return new ProjectDetailScreen(*scope,
+            { .id = state.pathParameters.value(u"id"_s),
+                .openChat = state.queryParameters.value(u"openChat"_s) == u"true",
+                .openClientChat = state.queryParameters.value(u"openClientChat"_s) == u"true" },
+            state);
+    };
+}
+
 /// The clients list, with the client's page below it.
 router::Route clientsRoute(state::Container *scope)
 {
@@ -127,6 +140,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         clientsRoute(scope),
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(routeids::projectCreate, projectCreatePage(scope), true),
+        keyedPage(routeids::projectDetail, projectDetailPage(scope), true),
         keyedPage(routeids::quoteEdit, editWrapper<QuoteEditWrapper>(scope)),
         keyedPage(routeids::quoteCreate, quoteCreatePage(scope), true),
         quotesRoute(scope),

@@ -6,6 +6,13 @@
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
+namespace {
+
+// A project's payments fit one page.
+constexpr int kProjectPaymentsPageSize = 1000;
+
+} // namespace
+
 QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::orders });
@@ -22,4 +29,13 @@ QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString project
     InvoiceFilter filter;
     filter.projectId = projectId;
     co_return co_await repository->getInvoices(filter);
+}
+
+QCoro::Task<QList<Payment>> loadProjectPayments(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::payments });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    BillingRepository::PaymentFilter filter;
+    filter.projectId = projectId;
+    co_return co_await repository->getPayments(kProjectPaymentsPageSize, filter);
 }

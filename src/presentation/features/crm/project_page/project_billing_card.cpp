@@ -1,0 +1,323 @@
+#include "presentation/features/crm/project_page/project_billing_card.h"
+
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/currency_formatter.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/project_children_provider.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = BillingNode::Kind;
+using Step = BillingNode::Step;
+
+constexpr int kShownRoots = 3;
+constexpr int kShownDocuments = 5;
+constexpr int kIndent = 16;
+constexpr QStringView kAllRoots = u"@roots";
+
+bool holdsPayment(const BillingNode &node)
+{
+    if (node.kind == Kind::payment)
+        return true;
+    return std::any_of(node.children.begin(), node.children.end(), holdsPayment);
+}
+
+QLabel *billingLabel(const QString &text, const QString &name = {})
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QString billingLocation(const QString &location, const QList<std::pair<QString, QString>> &items)
+{
+    QUrl url(location);
+    QUrlQuery query;
+    for (const auto &[key, value] : items)
+        query.addQueryItem(key, value);
+    url.setQuery(query);
+    return url.toString();
+}
+
+} // namespace
+
+ProjectBillingCard::ProjectBillingCard(
+    state::Scope &scope, ProjectBillingArgs args, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _args(std::move(args))
+    , _layout(new QVBoxLayout(this))
+{
+    setObjectName(u"projectBillingCard"_s);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    const auto again = [this](const auto &) { render(); };
+    _watches.push_back(
+        state::watch(scope, projectDetailsBundleProvider(_args.projectId), this, again));
+    _watches.push_back(state::watch(scope, projectOrdersProvider(_args.projectId), this, again));
+    _watches.push_back(state::watch(scope, projectInvoicesProvider(_args.projectId), this, again));
+    _watches.push_back(state::watch(scope, projectPaymentsProvider(_args.projectId), this, again));
+    _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
+    _watches.push_back(state::watch(scope, userSettingsProvider, this, again));
+    render();
+}
+
+ProjectBillingCard::~ProjectBillingCard() = default;
+
+BillingDocuments ProjectBillingCard::documents() const
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.projectId));
+    return { .quotes = bundle.hasValue() ? bundle.value().quotes : QList<Quote> {},
+        .orders = _scope.read(projectOrdersProvider(_args.projectId)).valueOr({}),
+        .invoices = _scope.read(projectInvoicesProvider(_args.projectId)).valueOr({}),
+        .payments = _scope.read(projectPaymentsProvider(_args.projectId)).valueOr({}) };
+}
+
+QString ProjectBillingCard::money(double amount) const
+{
+    if (!_scope.read(financialVisibilityProvider))
+        return u"***"_s;
+    const auto settings = _scope.read(userSettingsProvider);
+    return CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s), settings.valueOrNull())
+        .format(amount);
+}
+
+void ProjectBillingCard::render()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (_content) {
+        _layout->removeWidget(_content);
+        _content->hide();
+        _content->deleteLater();
+    }
+    const BillingDocuments docs = documents();
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    if (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())
+        column->addWidget(totalsBox(docs));
+    const QList<BillingNode> roots = buildBillingChain(docs);
+    const bool allRoots = _showAll.contains(kAllRoots.toString());
+    const int shown = allRoots ? int(roots.size()) : std::min(kShownRoots, int(roots.size()));
+    for (int index = 0; index < shown; ++index) {
+        const BillingNode &root = roots.at(index);
+        addRows(column, root, docs, 0, index > 0 && !holdsPayment(root));
+    }
+    if (shown < roots.size())
+        column->addWidget(moreLink(int(roots.size()) - shown, kAllRoots.toString(), 0));
+    auto *card = new SectionCard(
+        { .child = body, .title = texts::billing(l10n), .icon = u"account_balance_wallet"_s });
+    _content = card;
+    _layout->addWidget(_content);
+}
+
+QWidget *ProjectBillingCard::totalsBox(const BillingDocuments &documents)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const BillingTotals totals = billingTotals(documents);
+    auto *box = new QWidget;
+    box->setObjectName(u"billingTotals"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 12, 12, 12);
+    const auto half = [](QLabel *caption, QLabel *amount) {
+        auto *column = new QVBoxLayout;
+        keepMutedText(caption);
+        QFont font = ui::theme().font(ui::theme().text.titleMedium);
+        font.setBold(true);
+        amount->setFont(font);
+        column->addWidget(caption);
+        column->addWidget(amount);
+        return column;
+    };
+    row->addLayout(half(
+        billingLabel(texts::totalPaid(l10n)), billingLabel(money(totals.paid), u"billingPaid"_s)));
+    const double balance = totals.balance();
+    auto *right
+        = half(billingLabel(balance < 0 ? texts::depositOnFile(l10n) : texts::balanceDue(l10n)),
+            billingLabel(money(std::abs(balance)), u"billingBalance"_s));
+    if (totals.billed == 0) {
+        auto *hint = billingLabel(texts::balanceAfterInvoice(l10n));
+        keepMutedText(hint);
+        right->addWidget(hint);
+    }
+    row->addLayout(right);
+    return box;
+}
+
+void ProjectBillingCard::addRows(QVBoxLayout *layout, const BillingNode &node,
+    const BillingDocuments &documents, int depth, bool collapsedByDefault)
+{
+    const bool collapsed = !node.placeholder() && _collapsed.value(node.key, collapsedByDefault);
+    layout->addWidget(nodeRow(node, documents, depth, collapsed));
+    if (collapsed)
+        return;
+    QList<BillingNode> papers;
+    QList<BillingNode> placeholders;
+    for (const BillingNode &child : node.children)
+        (child.placeholder() ? placeholders : papers).append(child);
+    const bool all = !node.paginated() || _showAll.contains(node.key);
+    const int shown = all ? int(papers.size()) : std::min(kShownDocuments, int(papers.size()));
+    for (int index = 0; index < shown; ++index)
+        addRows(layout, papers.at(index), documents, depth + 1, false);
+    if (shown < papers.size())
+        layout->addWidget(moreLink(int(papers.size()) - shown, node.key, depth + 1));
+    for (const BillingNode &child : placeholders)
+        addRows(layout, child, documents, depth + 1, false);
+}
+
+QWidget *ProjectBillingCard::nodeRow(
+    const BillingNode &node, const BillingDocuments &documents, int depth, bool collapsed)
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"billingRow_"_s + node.key);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(depth * kIndent, 0, 0, 0);
+    if (!node.placeholder() && !node.children.isEmpty()) {
+        auto *toggle = new ui::IconButton(collapsed ? u"chevron_right"_s : u"expand_more"_s);
+        toggle->setObjectName(u"billingToggle"_s);
+        connect(toggle, &ui::IconButton::clicked, this, [this, key = node.key, collapsed] {
+            _collapsed.insert(key, !collapsed);
+            QMetaObject::invokeMethod(this, &ProjectBillingCard::render, Qt::QueuedConnection);
+        });
+        layout->addWidget(toggle);
+    }
+    if (node.kind == Kind::slot) {
+        auto *slot = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
+        slot->setObjectName(u"billingSlot"_s);
+        slot->setEnabled(node.active && node.step != Step::payment);
+        connect(slot, &ui::Button::clicked, this, [this, node] { openSlot(node); });
+        layout->addWidget(slot, 1, Qt::AlignLeft);
+        return row;
+    }
+    auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
+    text->setObjectName(u"billingDocument"_s);
+    connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
+    layout->addWidget(text, 1, Qt::AlignLeft);
+    return row;
+}
+
+QString ProjectBillingCard::documentText(
+    const BillingNode &node, const BillingDocuments &documents) const
+{
+    const AppLocalizations l10n = pageTexts(this);
+    switch (node.kind) {
+    case Kind::quote: {
+        const Quote &quote = documents.quotes.at(node.index);
+        return texts::quote(l10n) + u" "_s + quote.number.value_or(QString()) + u" · "_s
+            + money(quote.total);
+    }
+    case Kind::order:
+        return texts::order(l10n) + u" · "_s + money(documents.orders.at(node.index).total);
+    case Kind::invoice: {
+        const Invoice &invoice = documents.invoices.at(node.index);
+        return texts::invoice(l10n) + u" · "_s + money(invoice.total);
+    }
+    case Kind::payment:
+        return texts::payments(l10n) + u" · "_s + money(documents.payments.at(node.index).amount);
+    case Kind::supersededInvoice:
+        return texts::invoice(l10n) + u" · "_s
+            + money(invoiceOutstanding(documents.invoices.at(node.index)));
+    case Kind::slot:
+        break;
+    }
+    switch (node.step) {
+    case Step::quote:
+        return texts::billingSlotQuote(l10n) + u" — "_s + texts::billingSlotQuoteHint(l10n);
+    case Step::order:
+        return texts::billingSlotOrder(l10n) + u" — "_s
+            + (node.active ? texts::billingSlotOrderHint(l10n)
+                           : texts::billingSlotOrderPending(l10n));
+    case Step::invoice:
+        return texts::billingSlotInvoice(l10n) + u" — "_s
+            + (node.active ? texts::billingSlotInvoiceHint(l10n)
+                           : texts::billingSlotInvoicePending(l10n));
+    case Step::payment:
+        return texts::billingSlotPayment(l10n) + u" — "_s
+            + (node.active && node.outstanding
+                    ? texts::billingSlotPaymentHint(l10n, money(*node.outstanding))
+                    : texts::billingSlotPaymentPending(l10n));
+    }
+    return {};
+}
+
+QWidget *ProjectBillingCard::moreLink(int hidden, const QString &key, int depth)
+{
+    auto *link
+        = new ui::Button(texts::andMoreItems(pageTexts(this), hidden), ui::Button::Variant::Text);
+    link->setObjectName(u"billingMore"_s);
+    link->setIconName(u"expand_more"_s);
+    link->setContentsMargins(depth * kIndent, 0, 0, 0);
+    connect(link, &ui::Button::clicked, this, [this, key] {
+        _showAll.insert(key);
+        QMetaObject::invokeMethod(this, &ProjectBillingCard::render, Qt::QueuedConnection);
+    });
+    return link;
+}
+
+void ProjectBillingCard::openSlot(const BillingNode &node)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    switch (node.step) {
+    case Step::quote:
+        pushPage(*router,
+            billingLocation(
+                locationOf(routeids::quoteCreate), { { u"projectId"_s, _args.projectId } }));
+        break;
+    case Step::order:
+        pushPage(*router, locationOf(routeids::quoteDetail, { { u"id", *node.anchor } }));
+        break;
+    case Step::invoice:
+        pushPage(*router,
+            billingLocation(locationOf(routeids::invoiceCreate),
+                { { u"orderId"_s, *node.anchor }, { u"projectId"_s, _args.projectId },
+                    { u"clientId"_s, _args.clientId } }));
+        break;
+    case Step::payment:
+        break;
+    }
+}
+
+void ProjectBillingCard::openDocument(const BillingNode &node)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    if (node.kind == Kind::quote)
+        pushPage(*router, locationOf(routeids::quoteDetail, { { u"id", node.id } }));
+    else if (node.kind == Kind::invoice)
+        pushPage(*router, locationOf(routeids::invoiceDetail, { { u"id", node.id } }));
+}

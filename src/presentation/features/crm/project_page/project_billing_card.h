@@ -1,0 +1,57 @@
+#pragma once
+
+#include "presentation/features/crm/project_page/project_billing_chain.h"
+
+#include "state/subscription.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// What the billing card shows of the project and opens for it.
+struct ProjectBillingArgs {
+    QString projectId;
+    QString clientId; // empty without a client
+};
+
+/// The project's money: what was paid and what is still due, and its billing tree, whose
+/// nodes open their documents and whose slots create the missing ones.
+class ProjectBillingCard : public QWidget {
+    Q_OBJECT
+public:
+    ProjectBillingCard(state::Scope &scope, ProjectBillingArgs args, QWidget *parent = nullptr);
+    ~ProjectBillingCard() override;
+
+private:
+    void render();
+    [[nodiscard]] BillingDocuments documents() const;
+    QWidget *totalsBox(const BillingDocuments &documents);
+    void addRows(QVBoxLayout *layout, const BillingNode &node, const BillingDocuments &documents,
+        int depth, bool collapsedByDefault);
+    QWidget *nodeRow(
+        const BillingNode &node, const BillingDocuments &documents, int depth, bool collapsed);
+    QWidget *moreLink(int hidden, const QString &key, int depth);
+    [[nodiscard]] QString money(double amount) const;
+    [[nodiscard]] QString documentText(
+        const BillingNode &node, const BillingDocuments &documents) const;
+    void openSlot(const BillingNode &node);
+    void openDocument(const BillingNode &node);
+
+    state::Scope &_scope;
+    ProjectBillingArgs _args;
+    QHash<QString, bool> _collapsed;
+    QSet<QString> _showAll;
+    QVBoxLayout *_layout;
+    QWidget *_content = nullptr;
+    std::vector<state::Subscription> _watches;
+};

@@ -1,0 +1,12 @@
+#include "presentation/features/crm/project_page/project_card_slot.h"
+
+#include "presentation/common/widgets/cards/section_card.h"
+
+#include <QWidget>
+
+QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name)
+{
+    auto *card = new SectionCard({ .child = new QWidget, .title = title, .icon = icon });
+    card->setObjectName(name);
+    return card;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/// A titled card whose content another part of the application provides; until it is wired
+/// in, the card stands in its place with its title alone.
+QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name);

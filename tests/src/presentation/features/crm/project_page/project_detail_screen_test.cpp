@@ -1,0 +1,432 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/crm/project_page/project_detail_preferences.h"
+#include "presentation/features/crm/project_page/project_detail_screen.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/when_shown.h"
+
+#include "prefs/preferences.h"
+#include "ui/popup_menu.h"
+#include "ui/segmented_button.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace projectdetailscreentest {
+
+using authtest::Json;
+
+/// The project page against the backend stand-in, signed in as a company's owner, over a
+/// project of a client with a length and a width.
+class ProjectDetailScreens : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const QString client = idText(post(u"/clients"_s, Json { { "name", "Ann Lee" } }));
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Smith kitchen" }, { "client_id", client.toStdString() },
+                { "length_cm", 120 }, { "width_cm", 60 } }));
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    void openProject(const QString &id, int width = 1280, int height = 720)
+    {
+        open(u"/projects/detail/"_s + id);
+        window->resize(width, height);
+        // The page fetches its project again once shown and draws its cards anew then.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(projectDetailsBundleProvider(id)).isLoading(); }));
+    }
+
+    template <typename T> T *shown(const QString &name) const
+    {
+        for (T *child : window->findChildren<T *>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    void click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = shown<QAbstractButton>(name);
+            return button && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void chooseInMenu(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"projectDetailMenu"_s);
+    }
+
+    void renderSettled(const QString &name)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        // Cards rebuilt by the last reply lay themselves out before the picture is taken.
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            const auto *header = shown<QWidget>(u"projectHeaderCard"_s);
+            return header && header->height() >= header->sizeHint().height();
+        }));
+        render(name);
+    }
+
+    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
+    void clickWhenShown(const QString &name)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(30);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+            auto *button = shown<QAbstractButton>(name);
+            if (!button || !button->isEnabled())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll->start();
+    }
+
+    [[nodiscard]] int columnCount() const
+    {
+        int count = 0;
+        for (QWidget *column : window->findChildren<QWidget *>(u"projectColumn"_s))
+            count += column->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    QString projectId;
+};
+
+TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
+    EXPECT_EQ(shown<QAbstractButton>(u"projectHeaderClient"_s)->text(), u"Ann Lee"_s);
+    EXPECT_TRUE(shown<QWidget>(u"projectDimensionsCard"_s));
+    // Once the user's settings arrive, centimetres are converted for an imperial user.
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        const auto *width = shown<QLabel>(u"dimensionWidthValue"_s);
+        return width && width->text() == u"23.62 in"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"dimensionHeight"_s));
+    // The sidebar takes its share of the window.
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 2; }));
+    renderSettled(u"project-page-1280"_s);
+
+    window->resize(1700, 900);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 3; }));
+    renderSettled(u"project-page-1700"_s);
+    window->resize(500, 900);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 0; }));
+    EXPECT_TRUE(shown<QWidget>(u"projectCard_notes"_s));
+    renderSettled(u"project-page-500"_s);
+}
+
+TEST_F(ProjectDetailScreens, ReadsInEachLanguage)
+{
+    for (const char *language : { "pt_BR", "es" }) {
+        delete window;
+        open(u"/projects/detail/"_s + projectId, QLocale(QString::fromLatin1(language)));
+        window->resize(1280, 720);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
+        renderSettled(u"project-page-1280-"_s + QString::fromLatin1(language));
+    }
+}
+
+TEST_F(ProjectDetailScreens, ANoteAddedFromTheTimelineShowsInIt)
+{
+    openProject(projectId);
+    TabbedSectionCard *tabs = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (tabs = shown<TabbedSectionCard>(u"projectProgressTabs"_s)); }));
+    tabs->select(1);
+    click(u"timelineAddNote"_s);
+    ui::TextArea *field = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (field = shown<ui::TextArea>(u"addNoteField"_s)); }));
+    auto *add = shown<QAbstractButton>(u"addNoteAdd"_s);
+    QTest::keyClicks(field->textEdit(), u"   "_s);
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClicks(field->textEdit(), u"Client wants oak  "_s);
+    click(u"addNoteAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *description = shown<QLabel>(u"timelineDescription"_s);
+        return description && description->text() == u"Client wants oak"_s;
+    }));
+    EXPECT_EQ(shown<QLabel>(u"timelineTitle"_s)->text(), u"Note added"_s);
+}
+
+TEST_F(ProjectDetailScreens, TheIndicatorMovesTheProjectToTheChosenStage)
+{
+    openProject(projectId);
+    QLabel *percent = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (percent = shown<QLabel>(u"stagePercent"_s)); }));
+    EXPECT_EQ(percent->text(), u"0%"_s);
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->isEnabled() && !action->data().toString().isEmpty()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    clickWhenShown(u"moveStageConfirm"_s);
+    click(u"stageMoveMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *chip = shown<QLabel>(u"stagePercent"_s);
+        return chip && chip->text() != u"0%"_s;
+    }));
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+                             .data["data"];
+    EXPECT_NE(project["stage"], "lead");
+}
+
+TEST_F(ProjectDetailScreens, NotesAreEditedOneKindAtATimeAndAFailedSaveKeepsTheText)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotesPrompt"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"projectNotesCopy"_s));
+    click(u"projectNotesEdit"_s);
+    ui::TextArea *field = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u"  Oak doors, soft close  "_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *text = shown<QLabel>(u"projectNotesText"_s);
+        return text && text->text().contains(u"Oak doors, soft close"_s);
+    }));
+    const auto stored = [this] {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+            .data["data"];
+    };
+    EXPECT_EQ(stored()["description"], "Oak doors, soft close");
+
+    // The internal notes are empty even though the notes are not.
+    auto *mode = shown<ui::SegmentedButton>(u"projectNotesMode"_s);
+    ASSERT_TRUE(mode);
+    mode->setSelected({ 1 });
+    emit mode->selectionChanged({ 1 });
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotesPrompt"_s); }));
+    click(u"projectNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u"Gate code 1234"_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *text = shown<QLabel>(u"projectNotesText"_s);
+        return text && text->text().contains(u"Gate code 1234"_s);
+    }));
+    EXPECT_EQ(stored()["internal_notes"], "Gate code 1234");
+    EXPECT_EQ(stored()["description"], "Oak doors, soft close");
+
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->deleteRequest(u"/projects/"_s + projectId));
+    click(u"projectNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextArea>(u"projectNotesField"_s)); }));
+    QTest::keyClicks(field->textEdit(), u" and alarm"_s);
+    click(u"projectNotesSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *save = shown<QAbstractButton>(u"projectNotesSave"_s);
+        return save && save->isEnabled();
+    }));
+    EXPECT_EQ(field->text(), u"Gate code 1234 and alarm"_s);
+}
+
+TEST_F(ProjectDetailScreens, TheHeaderGeneratesAndEditsTheCodeAndChangesThePriority)
+{
+    openProject(projectId);
+    click(u"projectHeaderGenerateCode"_s);
+    QAbstractButton *code = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (code = shown<QAbstractButton>(u"projectHeaderCode"_s)); }));
+    EXPECT_EQ(notice(), u"Project code generated"_s);
+    const QString generated = code->text();
+
+    click(u"projectHeaderCode"_s);
+    ui::TextField *field = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (field = shown<ui::TextField>(u"projectCodeField"_s)); }));
+    EXPECT_EQ(field->text(), generated);
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), u"   "_s);
+    click(u"projectCodeSave"_s);
+    EXPECT_TRUE(shown<QWidget>(u"projectCodeField"_s)) << "a blank code cannot be saved";
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), u"KIT-0001-ABCDEFGHIJKLMNOP"_s);
+    EXPECT_EQ(field->lineEdit()->text(), u"KIT-0001-ABCDEFGHIJK"_s);
+    click(u"projectCodeSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *pill = shown<QAbstractButton>(u"projectHeaderCode"_s);
+        return pill && pill->text() == u"KIT-0001-ABCDEFGHIJK"_s;
+    }));
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toInt() == int(ProjectPriority::Urgent))
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"projectHeaderPriority"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *chip = shown<QAbstractButton>(u"projectHeaderPriority"_s);
+        return chip && chip->text() == u"Urgent"_s;
+    }));
+    const Json stored = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/projects/"_s + projectId))
+                            .data["data"];
+    EXPECT_EQ(stored["priority"], "urgent");
+    EXPECT_EQ(stored["code"], "KIT-0001-ABCDEFGHIJK");
+}
+
+TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingSteps)
+{
+    openProject(projectId, 1280, 1400);
+    QAbstractButton *slot = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (slot = shown<QAbstractButton>(u"billingSlot"_s)); }));
+    EXPECT_TRUE(slot->text().startsWith(u"Create quote"_s)) << slot->text().toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"billingTotals"_s));
+    click(u"billingSlot"_s);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return location() == u"/quotes/create?projectId="_s + projectId; }));
+
+    const QString invoice = idText(post(u"/invoices"_s,
+        Json {
+            { "project_id", projectId.toStdString() }, { "total", 1000 }, { "status", "sent" } }));
+    post(u"/payments"_s,
+        Json { { "project_id", projectId.toStdString() }, { "invoice_id", invoice.toStdString() },
+            { "amount", 300 }, { "status", "completed" }, { "payment_method", "cash" },
+            { "payment_date", "2026-03-01" } });
+    delete window;
+    openProject(projectId, 1280, 1400);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (paid = shown<QLabel>(u"billingPaid"_s)); }));
+    EXPECT_EQ(paid->text(), u"$300.00"_s);
+    EXPECT_TRUE(shown<QWidget>(u"billingRow_invoice:"_s + invoice));
+    EXPECT_TRUE(shown<QWidget>(u"billingRow_slot:payment:"_s + invoice));
+    renderSettled(u"project-page-billing"_s);
+}
+
+TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOverridden)
+{
+    const QString stage = idText(post(u"/kanban-stages"_s,
+        Json { { "name", "Survey" }, { "slug", "survey" }, { "sort_order", 50 },
+            { "requirements",
+                Json::array({ { { "type", "quote_accepted" }, { "key", "quote" },
+                    { "label", "An accepted quote" }, { "action", "create_order" } } }) } }));
+    const QString project = idText(post(u"/projects"_s,
+        Json { { "title", "Survey job" }, { "kanban_stage_id", stage.toStdString() } }));
+    openProject(project, 1280, 1400);
+    QLabel *text = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (text = shown<QLabel>(u"stageWarningText"_s)); }));
+    EXPECT_EQ(text->text(), u"Survey: An accepted quote"_s);
+    // The page fetches its project again once shown; the banner is drawn anew then.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !container.read(projectDetailsBundleProvider(project)).isLoading(); }));
+    click(u"stageWarningAction"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"No quotes yet"_s; }))
+        << notice().toStdString();
+
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"completed"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"stageWarningMenu"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"stageWarningOverridden"_s); }));
+    EXPECT_TRUE(shown<QLabel>(u"stageWarningText"_s)->text().endsWith(u"Marked as completed"_s));
+    EXPECT_FALSE(shown<QWidget>(u"stageWarningAction"_s));
+}
+
+TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
+{
+    openProject(u"987654"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectNotFound"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"projectDetailMenu"_s));
+    click(u"emptyStateAction"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
+}
+
+TEST_F(ProjectDetailScreens, CardsHiddenInTheDialogLeaveThePageAndStayHidden)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
+    chooseInMenu(u"customize_cards"_s);
+    QListWidget *list = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (list = shown<QListWidget>(u"customizeCardsList"_s)); }));
+    ASSERT_EQ(list->count(), 10);
+    QListWidgetItem *notes = list->item(1);
+    const QRect box = list->visualItemRect(notes);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        QPoint(box.left() + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 4,
+            box.center().y()));
+    EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"projectCard_notes"_s); }));
+    EXPECT_EQ(preferences().getString(kProjectDetailHiddenCardsKey.toString()), u"notes"_s);
+    click(u"customizeCardsReset"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
+    EXPECT_FALSE(preferences().contains(kProjectDetailHiddenCardsKey.toString()));
+}
+
+TEST_F(ProjectDetailScreens, DeletingFromTheMenuArchivesTheProjectAndLeaves)
+{
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectDetailMenu"_s); }));
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    chooseInMenu(u"delete"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
+    EXPECT_EQ(notice(), u"Project deleted!"_s);
+}
+
+} // namespace projectdetailscreentest
