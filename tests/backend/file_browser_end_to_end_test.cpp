@@ -9,9 +9,9 @@
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
-#include "presentation/common/files/text_prompt_dialog.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "support/render_folder.h"

@@ -4,8 +4,8 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
-#include "presentation/common/files/text_prompt_dialog.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 

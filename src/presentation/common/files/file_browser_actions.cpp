@@ -16,9 +16,9 @@
 #include "presentation/common/files/folder_picker_dialog.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
-#include "presentation/common/files/text_prompt_dialog.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
