@@ -108,6 +108,9 @@ public:
         return _nodes.contains(provider.key());
     }
 
+    /// How many provider states the container holds now, each family member counted.
+    [[nodiscard]] std::size_t liveStateCount() const { return _nodes.size(); }
+
     // The engine, used by providers, references and notifiers.
     template <typename P> std::shared_ptr<typename P::Node> nodeOf(const P &provider)
     {

@@ -2,10 +2,15 @@
 
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -37,17 +42,62 @@ void paintIcon(QPainter &painter, const QRectF &box, const QString &name, const 
     painter.restore();
 }
 
+namespace {
+
+/// A glyph painted afresh at each size asked for, up to the size it was made for. A QIcon made of
+/// a pixmap keeps every pixmap it hands out in the application's pixmap cache under the key of
+/// that pixmap; an icon painted for one widget is never asked for again once the widget is gone,
+/// so its entries only pushed the useful ones out until the cache was full.
+class GlyphIconEngine final : public QIconEngine {
+public:
+    GlyphIconEngine(QString name, QColor color, int deviceSize)
+        : _name(std::move(name))
+        , _color(std::move(color))
+        , _deviceSize(deviceSize)
+    { }
+
+    QIconEngine *clone() const override { return new GlyphIconEngine(_name, _color, _deviceSize); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({ size.width(), size.height(), _deviceSize });
+        return { side, side };
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize side = actualSize(size, mode, state);
+        QPixmap pixmap(side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintIcon(painter, QRectF(QPointF(), QSizeF(side)), _name, _color);
+        painter.end();
+        if (mode == QIcon::Normal || QApplication::style() == nullptr)
+            return pixmap;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+private:
+    QString _name;
+    QColor _color;
+    int _deviceSize;
+};
+
+} // namespace
+
 QIcon icon(const QString &name, const QColor &color, int size)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paintIcon(painter, QRectF(0, 0, size, size), name, color);
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(new GlyphIconEngine(name, color, qRound(size * ratio)));
 }
 
 } // namespace ui

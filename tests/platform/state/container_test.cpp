@@ -169,6 +169,21 @@ TEST(Family, SameArgumentSharesAStateOtherArgumentsDoNot)
     EXPECT_EQ((builds[{ u"ab"_s, 2 }]), 2);
 }
 
+TEST(Family, EachWatchedMemberIsOneLiveStateUntilItsWatcherGoes)
+{
+    const auto doubled = state::providerFamily<int>([](state::Ref &, int n) { return n * 2; });
+    state::Container container;
+    {
+        const auto first = container.listen(doubled(1), [](auto &, auto &) {});
+        const auto second = container.listen(doubled(2), [](auto &, auto &) {});
+        const auto again = container.listen(doubled(1), [](auto &, auto &) {});
+        container.settle();
+        EXPECT_EQ(container.liveStateCount(), 2u);
+    }
+    container.settle();
+    EXPECT_EQ(container.liveStateCount(), 0u);
+}
+
 TEST(Family, NotifierMembersReceiveTheirArgument)
 {
     class Counter final : public state::Notifier<int> {
