@@ -8,7 +8,8 @@ namespace ui {
 
 QPainterPath roundedPath(const QRectF &rect, qreal radius)
 {
-    const qreal r = qBound(0.0, radius, qMin(rect.width(), rect.height()) / 2.0);
+    // A shape squeezed to nothing has no corners to round.
+    const qreal r = qBound(0.0, radius, qMax(0.0, qMin(rect.width(), rect.height()) / 2.0));
     QPainterPath path;
     path.addRoundedRect(rect, r, r);
     return path;

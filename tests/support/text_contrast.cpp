@@ -54,6 +54,16 @@ QRect visibleRect(const QWidget *widget, const QWidget *window)
     return rect & window->rect();
 }
 
+// Whether another widget stacked above (a bottom bar, a sheet) hides the middle of `rect`, the
+// widget's visible part: the picture there is not the widget's.
+bool coveredByAnother(const QWidget *widget, const QRect &rect, QWidget *window)
+{
+    const QWidget *top = window->childAt(rect.center());
+    if (!top || top == widget)
+        return false;
+    return !widget->isAncestorOf(top) && !top->isAncestorOf(widget);
+}
+
 QString textOf(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -178,7 +188,7 @@ QStringList unreadableTexts(QWidget *window)
             || isIconGlyph(widget->font()))
             continue;
         const QRect rect = visibleRect(widget, window);
-        if (rect.isEmpty())
+        if (rect.isEmpty() || coveredByAnother(widget, rect, window))
             continue;
         const QRgb background = mostPainted(image, rect);
         const double needed = isLarge(widget->font()) ? kLargeText : kNormalText;

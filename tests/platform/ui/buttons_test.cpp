@@ -130,6 +130,17 @@ TEST_F(Buttons, IconButtonToggles)
     EXPECT_EQ(button->contentColor(), ui::theme().colors.onPrimary);
 }
 
+// A layout short of room can squeeze a button below its own margins; it then paints nothing
+// instead of failing.
+TEST_F(Buttons, AnIconButtonSqueezedToNothingStillPaints)
+{
+    ui::IconButton button(u"star"_s, ui::IconButton::Variant::Outlined);
+    button.resize(2, 2);
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    button.render(&image);
+    EXPECT_EQ(button.size(), QSize(2, 2));
+}
+
 TEST_F(Buttons, FloatingActionButtonSizesFromTheTheme)
 {
     ui::Theme theme = ui::Theme::light();

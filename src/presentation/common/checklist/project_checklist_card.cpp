@@ -2,6 +2,7 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -71,7 +72,7 @@ ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectI
 
 void ProjectChecklistCard::render()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +113,7 @@ void ProjectChecklistCard::render()
 
 void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBoxLayout *column)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     QWidget *page = column->parentWidget();
     const QList<CustomChecklistItem> items
         = checklist.customItems.value_or(QList<CustomChecklistItem> {});
@@ -182,7 +183,7 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
 QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title,
     const QString &subtitle, bool done, bool ignored, Change toggle, Change ignore)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *row = new QWidget;
     row->setObjectName(name);
@@ -242,7 +243,7 @@ void ProjectChecklistCard::run(const QString &busyName, Change change)
 
 void ProjectChecklistCard::addItem()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const std::optional<QString> name = TextPromptDialog::ask(this,
         { .title = texts::addChecklistItem(l10n),
             .label = texts::itemDescription(l10n),

@@ -32,8 +32,8 @@ const Json &checklistData(const Json &body)
 enum class Feedback { None, SavedOnly, Both };
 
 // Sends one change; a failure is logged under `name` and answers false.
-QCoro::Task<std::optional<Json>> sendChange(state::Scope &scope, const char *method, QString path,
-    Json body, QString name, Feedback feedback)
+QCoro::Task<std::optional<Json>> sendChecklistChange(state::Scope &scope, const char *method,
+    QString path, Json body, QString name, Feedback feedback)
 {
     const auto client = scope.read(dioProvider);
     const auto autoSave = scope.notifier(autoSaveFeedbackProvider);
@@ -122,28 +122,28 @@ namespace checklistops {
 QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
     state::Scope &scope, QString projectId)
 {
-    return checklistOf(sendChange(scope, "PUT", ApiConstants::projectChecklist(projectId),
+    return checklistOf(sendChecklistChange(scope, "PUT", ApiConstants::projectChecklist(projectId),
         Json::object(), u"initializeChecklist"_s, Feedback::None));
 }
 
 QCoro::Task<int> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items)
 {
-    return itemsAdded(sendChange(scope, "POST",
+    return itemsAdded(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"apply-template"_s }), templateBody(items),
         u"applyDefaultChecklist"_s, Feedback::None));
 }
 
 QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QString key)
 {
-    return succeeded(
-        sendChange(scope, "POST", ApiConstants::projectChecklist(projectId, { u"toggle"_s, key }),
-            nullptr, u"toggleChecklistItem"_s, Feedback::Both));
+    return succeeded(sendChecklistChange(scope, "POST",
+        ApiConstants::projectChecklist(projectId, { u"toggle"_s, key }), nullptr,
+        u"toggleChecklistItem"_s, Feedback::Both));
 }
 
 QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key)
 {
-    return succeeded(sendChange(scope, "POST",
+    return succeeded(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"items"_s, key, u"ignore"_s }), nullptr,
         u"ignoreFixedItem"_s, Feedback::Both));
 }
@@ -154,28 +154,28 @@ QCoro::Task<bool> addCustomItemWithCategory(
     Json body { { "name", name.toStdString() } };
     if (category)
         body["category"] = category->toStdString();
-    return succeeded(
-        sendChange(scope, "POST", ApiConstants::projectChecklist(projectId, { u"custom-items"_s }),
-            std::move(body), u"addCustomItemWithCategory"_s, Feedback::None));
+    return succeeded(sendChecklistChange(scope, "POST",
+        ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
+        u"addCustomItemWithCategory"_s, Feedback::None));
 }
 
 QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChange(scope, "POST",
+    return succeeded(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"toggle"_s }),
         nullptr, u"toggleCustomItem"_s, Feedback::SavedOnly));
 }
 
 QCoro::Task<bool> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChange(scope, "POST",
+    return succeeded(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"ignore"_s }),
         nullptr, u"ignoreCustomItem"_s, Feedback::SavedOnly));
 }
 
 QCoro::Task<bool> removeCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChange(scope, "DELETE",
+    return succeeded(sendChecklistChange(scope, "DELETE",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId }), nullptr,
         u"removeCustomItem"_s, Feedback::None));
 }

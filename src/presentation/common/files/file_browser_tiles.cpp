@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/files/file_browser_rules.h"
 #include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icon_button.h"
 #include "ui/icons.h"
@@ -55,10 +56,18 @@ QLabel *smallMutedLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     const ui::Theme &theme = ui::theme();
     label->setFont(theme.font(theme.text.bodySmall));
-    QPalette muted = label->palette();
-    muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    label->setPalette(muted);
+    setTextColor(label, theme.colors.onSurfaceVariant);
     return label;
+}
+
+// A picture's name in white on a black band across its foot; the application's style sheet
+// would otherwise give it the theme's text colour on no background.
+QLabel *nameBand(const QString &text, QWidget *parent)
+{
+    auto *band = new QLabel(text, parent);
+    band->setStyleSheet(u"QLabel { color: %1; background: %2; }"_s.arg(
+        argb(fixedcolors::kWhite).name(), argb(fixedcolors::kBlack).name()));
+    return band;
 }
 
 QLabel *sharedMark(const QString &tooltip, QWidget *parent)
@@ -241,13 +250,8 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
         document->hide();
         auto *picture = new CoveringPicture(file.thumbnailUrl.value_or(file.url), document, tile);
         column->addWidget(picture, 1);
-        auto *band = new QLabel(displayNameOf(file), tile);
+        auto *band = nameBand(displayNameOf(file), tile);
         band->setObjectName(u"tileNameBand"_s);
-        QPalette white = band->palette();
-        white.setColor(QPalette::WindowText, argb(fixedcolors::kWhite));
-        white.setColor(QPalette::Window, argb(fixedcolors::kBlack));
-        band->setPalette(white);
-        band->setAutoFillBackground(true);
         band->setContentsMargins(6, 2, 6, 2);
         column->addWidget(band);
     }
@@ -303,12 +307,7 @@ BrowserTile *imageThumbnail(const ProjectFile &file, const TileLook &look, QWidg
     broken->hide();
     column->addWidget(new CoveringPicture(file.thumbnailUrl.value_or(file.url), broken, tile), 1);
     column->addWidget(broken, 1);
-    auto *band = new QLabel(displayNameOf(file), tile);
-    QPalette white = band->palette();
-    white.setColor(QPalette::WindowText, argb(fixedcolors::kWhite));
-    white.setColor(QPalette::Window, argb(fixedcolors::kBlack));
-    band->setPalette(white);
-    band->setAutoFillBackground(true);
+    auto *band = nameBand(displayNameOf(file), tile);
     column->addWidget(band);
     if (look.showsPortalVisibility && file.clientVisible)
         sharedMark(look.sharedTooltip, tile)->move(4, 4);
@@ -342,9 +341,7 @@ BrowserTile *folderTreeNode(const TreeNodeLook &look, QWidget *parent)
         QFont bold = label->font();
         bold.setWeight(QFont::DemiBold);
         label->setFont(bold);
-        QPalette primary = label->palette();
-        primary.setColor(QPalette::WindowText, theme.colors.primary);
-        label->setPalette(primary);
+        setTextColor(label, theme.colors.primary);
     }
     row->addWidget(label, 1);
     if (look.isClientVisible)

@@ -4,6 +4,7 @@
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -33,6 +34,7 @@
 #include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QFile>
@@ -99,7 +101,7 @@ ProjectFilesSection::ProjectFilesSection(
             .onFilesDropped
             = [this](QList<DroppedFile> files) { handleDroppedFiles(std::move(files)); },
             .enabled = _inputs.canEdit,
-            .overlayLabel = texts::dropFilesHere(AppLocalizations::of(parent)) },
+            .overlayLabel = texts::dropFilesHere(pageTexts(this)) },
         this);
     _dropZone->setObjectName(u"projectFilesDropZone"_s);
     auto *layout = new QVBoxLayout(this);
@@ -121,6 +123,9 @@ ProjectFilesSection::ProjectFilesSection(
                 render();
             }
         });
+    // The tiles take the theme's colours when they are made: a new theme makes them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &ProjectFilesSection::render);
     watchListing();
 }
 
@@ -188,7 +193,7 @@ void ProjectFilesSection::setUploading(bool uploading)
 
 void ProjectFilesSection::render()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     _listing = _state.hasValue() && !_state.hasError() ? std::optional(
                    _hideExports ? withoutExports(*_state.valueOrNull()) : *_state.valueOrNull())
                                                        : std::nullopt;
@@ -233,7 +238,7 @@ void ProjectFilesSection::render()
 
 QWidget *ProjectFilesSection::buildHeader(const ProjectFilesResponse &listing, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *bar = new QWidget(parent);
     auto *row = new QHBoxLayout(bar);
@@ -276,7 +281,7 @@ QWidget *ProjectFilesSection::buildHeader(const ProjectFilesResponse &listing, Q
 
 QWidget *ProjectFilesSection::buildHint(QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *hint = new QWidget(parent);
     auto *row = new QHBoxLayout(hint);
     row->setContentsMargins(0, 4, 0, 0);
@@ -294,7 +299,7 @@ QWidget *ProjectFilesSection::buildHint(QWidget *parent)
 
 QWidget *ProjectFilesSection::buildNarrow(const FolderView &view, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *narrow = new QWidget(parent);
     auto *column = new QVBoxLayout(narrow);
     column->setContentsMargins(0, 0, 0, 0);
@@ -341,7 +346,7 @@ QWidget *ProjectFilesSection::buildScopeChips(QWidget *parent)
 
 QWidget *ProjectFilesSection::buildBreadcrumbs(QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *crumbs = new QWidget(parent);
     crumbs->setObjectName(u"projectFilesCrumbs"_s);
@@ -401,7 +406,7 @@ void ProjectFilesSection::connectFolder(BrowserTile *tile, const ProjectFolder &
 
 QWidget *ProjectFilesSection::buildGrid(const FolderView &view, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     const TileLook look { .showsPortalVisibility = owner().showsPortalVisibility(),
         .canEdit = _inputs.canEdit,
         .optionsTooltip = texts::options(l10n),
@@ -433,7 +438,7 @@ QWidget *ProjectFilesSection::buildGrid(const FolderView &view, QWidget *parent)
 QWidget *ProjectFilesSection::buildWide(
     const ProjectFilesResponse &listing, const FolderView &view, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     QFrame *panel = bordered(parent);
     panel->setObjectName(u"projectFilesWide"_s);
     panel->setFixedHeight(kWidePanelHeight);
@@ -461,7 +466,7 @@ QWidget *ProjectFilesSection::buildWide(
 
 QWidget *ProjectFilesSection::buildTree(const ProjectFilesResponse &listing, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *tree = new QWidget(parent);
     tree->setObjectName(u"projectFilesTree"_s);
     auto *column = new QVBoxLayout(tree);
@@ -510,7 +515,7 @@ QWidget *ProjectFilesSection::buildTree(const ProjectFilesResponse &listing, QWi
 void ProjectFilesSection::addFolderNodes(
     const QList<ProjectFolder> &folders, int depth, QWidget *tree, QVBoxLayout *column)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     for (const ProjectFolder &folder : folders) {
         BrowserTile *node = folderTreeNode(
             { .label = folder.name,
@@ -534,7 +539,7 @@ void ProjectFilesSection::addFolderNodes(
 
 QWidget *ProjectFilesSection::buildFilesPanel(const FolderView &view, QWidget *parent)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *panel = new QWidget(parent);
     auto *column = new QVBoxLayout(panel);
     auto *header = new QHBoxLayout;
@@ -627,7 +632,7 @@ void ProjectFilesSection::pickAndUploadFiles()
             batch.append({ .bytes = std::move(bytes), .name = QFileInfo(path).fileName() });
     }
     if (batch.isEmpty()) {
-        SnackBarHelper::showWarning(this, texts::noValidFilesSelected(AppLocalizations::of(this)));
+        SnackBarHelper::showWarning(this, texts::noValidFilesSelected(pageTexts(this)));
         return;
     }
     uploadFileBytes(std::move(batch));
@@ -663,7 +668,7 @@ void ProjectFilesSection::uploadFileBytes(QList<FileToUpload> files)
 
 void ProjectFilesSection::reportUpload(qsizetype sent, qsizetype accepted)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     if (accepted < sent)
         SnackBarHelper::showWarning(this, texts::someFilesRejected(l10n, int(accepted), int(sent)));
     else

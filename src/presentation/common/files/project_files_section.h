@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/file_drop_zone.h"
 
 #include "state/async_value.h"
+#include "state/providers.h"
 #include "state/subscription.h"
 
 #include <QList>
@@ -18,10 +19,6 @@
 
 class FileBrowserActions;
 class QVBoxLayout;
-namespace state {
-class Container;
-using Scope = Container;
-} // namespace state
 
 /// Asks the user for files to upload: their paths, none when cancelled.
 using UploadFilesPicker = std::function<QStringList(QWidget *parent)>;

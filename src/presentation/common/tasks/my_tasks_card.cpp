@@ -32,6 +32,7 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/chip.h"
+#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -174,8 +175,9 @@ QWidget *MyTasksCard::buildHeader()
 
 QWidget *MyTasksCard::buildFilters()
 {
+    // The two groups wrap onto two lines where the card is too narrow for both.
     auto *filters = new QWidget(this);
-    auto *row = new QHBoxLayout(filters);
+    auto *row = new ui::FlowLayout(filters);
     row->setContentsMargins(0, 0, 0, 0);
     for (const bool requested : { false, true }) {
         auto *group = new TaskFilterGroup(
@@ -188,7 +190,6 @@ QWidget *MyTasksCard::buildFilters()
         _groups.append(group);
         row->addWidget(group);
     }
-    row->addStretch();
     return filters;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
 #include "core/theme/fixed_colors.h"
+#include "core/utils/json_io.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/activity_checklist_item.h"
@@ -78,7 +79,7 @@ QWidget *section(const QString &title, const QString &icon, QWidget *child, cons
 }
 
 // The state's colour tints the badge; its words keep the theme's text colour to stay readable.
-PillLabel *badge(const QString &text, QRgb colour, const QString &name)
+PillLabel *activityBadge(const QString &text, QRgb colour, const QString &name)
 {
     const QColor tone = QColor::fromRgba(colour);
     auto *pill = new PillLabel(
@@ -153,19 +154,20 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
     QVBoxLayout *layout = nullptr;
     QWidget *body = activityCardBody(layout);
     if (context.overdue)
-        layout->addWidget(badge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s));
+        layout->addWidget(
+            activityBadge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s));
     QLabel *title = textLine(titleOf(context), u"activityTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
     if (activity.project)
         layout->addWidget(secondaryLine(activityTypeLabel(l10n, activity.type)));
     auto *badges = new QHBoxLayout;
-    badges->addWidget(badge(activityStatusLabel(l10n, activity.status), fixedcolors::kBlue500,
-        u"activityStatusBadge"_s));
+    badges->addWidget(activityBadge(activityStatusLabel(l10n, activity.status),
+        fixedcolors::kBlue500, u"activityStatusBadge"_s));
     const bool confirmed = activity.status == ScheduledActivityStatus::Confirmed;
     if (activity.canToggleConfirmation()) {
-        badges->addWidget(badge(confirmed ? texts::activityInitialStatusConfirmed(l10n)
-                                          : texts::activityInitialStatusUnconfirmed(l10n),
+        badges->addWidget(activityBadge(confirmed ? texts::activityInitialStatusConfirmed(l10n)
+                                                  : texts::activityInitialStatusUnconfirmed(l10n),
             confirmed ? fixedcolors::kForest : fixedcolors::kAmber500,
             u"activityConfirmationBadge"_s));
     }
@@ -388,13 +390,10 @@ QWidget *activitySignatureCard(const ActivityCardContext &context)
 
 namespace {
 
-QString jsonText(const nlohmann::ordered_json &value)
+// A changed field's value as the history shows it: a dash for none.
+QString changedValueText(const nlohmann::ordered_json &value)
 {
-    if (value.is_null())
-        return u"—"_s;
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(value.dump());
+    return value.is_null() ? u"—"_s : jsonio::textForm(value);
 }
 
 QString timeWithActor(const QString &time, const std::optional<QString> &actor)
@@ -443,8 +442,8 @@ QWidget *activityHistoryCard(
     for (const AuditLog &entry : trail) {
         QStringList lines { timeWithActor(historyTime(l10n, entry.createdAt), entry.causerName) };
         for (const AuditChange &change : entry.changes())
-            lines.append(u"%1: %2 → %3"_s.arg(
-                change.fieldName, jsonText(change.oldValue), jsonText(change.newValue)));
+            lines.append(u"%1: %2 → %3"_s.arg(change.fieldName, changedValueText(change.oldValue),
+                changedValueText(change.newValue)));
         layout->addWidget(historyRow(entry.description.value_or(entry.event.value_or(QString())),
             lines.join(u'\n'), u"historyEntry_"_s + entry.id));
     }

@@ -18,8 +18,9 @@ struct ScheduledActivity;
 // What the cards of one page build share: the activity, the words of the page, and the handlers
 // of the actions the cards offer (absent ones are not offered).
 namespace state {
-class Scope;
-}
+class Container;
+using Scope = Container;
+} // namespace state
 
 struct ActivityCardContext {
     const ScheduledActivity &activity;

@@ -7,11 +7,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Status = ScheduledActivityStatus;
-using Card = ActivityCard;
 
 // The wide columns' order and the column of each card (with 2 and with 3 columns).
 struct Placement {
-    Card card;
+    ActivityCard card;
     int ofTwo;
     int ofThree;
 };
@@ -19,35 +18,37 @@ struct Placement {
 const QList<Placement> &widePlacements()
 {
     static const QList<Placement> placements {
-        { Card::Header, 0, 0 },
-        { Card::Schedule, 0, 0 },
-        { Card::Contacts, 0, 0 },
-        { Card::Notes, 1, 1 },
-        { Card::ChangeReason, 1, 1 },
-        { Card::CancellationReason, 1, 1 },
-        { Card::Participants, 0, 1 },
-        { Card::Areas, 0, 1 },
-        { Card::RelatedChecklist, 1, 2 },
-        { Card::Checklist, 1, 2 },
-        { Card::Photos, 1, 2 },
-        { Card::Signature, 1, 2 },
-        { Card::History, 1, 2 },
+        { ActivityCard::Header, 0, 0 },
+        { ActivityCard::Schedule, 0, 0 },
+        { ActivityCard::Contacts, 0, 0 },
+        { ActivityCard::Notes, 1, 1 },
+        { ActivityCard::ChangeReason, 1, 1 },
+        { ActivityCard::CancellationReason, 1, 1 },
+        { ActivityCard::Participants, 0, 1 },
+        { ActivityCard::Areas, 0, 1 },
+        { ActivityCard::RelatedChecklist, 1, 2 },
+        { ActivityCard::Checklist, 1, 2 },
+        { ActivityCard::Photos, 1, 2 },
+        { ActivityCard::Signature, 1, 2 },
+        { ActivityCard::History, 1, 2 },
     };
     return placements;
 }
 
-const QList<Card> &rowsOrder()
+const QList<ActivityCard> &rowsOrder()
 {
-    static const QList<Card> order { Card::Header, Card::Notes, Card::Schedule, Card::Areas,
-        Card::Participants, Card::ChangeReason, Card::CancellationReason, Card::RelatedChecklist,
-        Card::Checklist, Card::Photos, Card::Signature, Card::History, Card::Files };
+    static const QList<ActivityCard> order { ActivityCard::Header, ActivityCard::Notes,
+        ActivityCard::Schedule, ActivityCard::Areas, ActivityCard::Participants,
+        ActivityCard::ChangeReason, ActivityCard::CancellationReason,
+        ActivityCard::RelatedChecklist, ActivityCard::Checklist, ActivityCard::Photos,
+        ActivityCard::Signature, ActivityCard::History, ActivityCard::Files };
     return order;
 }
 
-QList<Card> presentOf(const QList<Card> &order, const QList<Card> &present)
+QList<ActivityCard> presentOf(const QList<ActivityCard> &order, const QList<ActivityCard> &present)
 {
-    QList<Card> shown;
-    for (const Card card : order) {
+    QList<ActivityCard> shown;
+    for (const ActivityCard card : order) {
         if (present.contains(card))
             shown.append(card);
     }
@@ -106,14 +107,14 @@ QList<QList<ActivityCard>> activityCardColumns(
     ActivityLayout layout, const QList<ActivityCard> &present)
 {
     if (layout == ActivityLayout::Narrow) {
-        QList<Card> all = present;
+        QList<ActivityCard> all = present;
         std::sort(all.begin(), all.end());
         return { all };
     }
     if (layout == ActivityLayout::Rows)
         return { presentOf(rowsOrder(), present) };
     const bool three = layout == ActivityLayout::ThreeColumns;
-    QList<QList<Card>> columns(three ? 3 : 2);
+    QList<QList<ActivityCard>> columns(three ? 3 : 2);
     for (const Placement &placement : widePlacements()) {
         if (present.contains(placement.card))
             columns[three ? placement.ofThree : placement.ofTwo].append(placement.card);

@@ -18,8 +18,6 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
-#include "presentation/common/checklist/project_checklist_card.h"
-#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -273,21 +271,9 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             },
             u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
+    case ProjectDetailCardId::checklists:
         return lazy([label, name] { return projectCardSlot(label, {}, name); },
             u"lazy_"_s + projectDetailCardName(card));
-    case ProjectDetailCardId::checklists:
-        return lazy(
-            [this, name] {
-                auto *checklist = new ProjectChecklistCard(_scope, _args.id);
-                checklist->setObjectName(name);
-                return checklist;
-            },
-            u"lazy_"_s + projectDetailCardName(card));
-    case ProjectDetailCardId::files: {
-        auto *files = new ProjectFilesSection(_scope, { .projectId = _args.id, .canEdit = true });
-        files->setObjectName(name);
-        return files;
-    }
     case ProjectDetailCardId::notes: {
         auto *notes = new ProjectNotesCard(_scope, _args.id);
         notes->setObjectName(name);
@@ -305,6 +291,7 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return stack;
     }
     case ProjectDetailCardId::phases:
+    case ProjectDetailCardId::files:
     case ProjectDetailCardId::aiVisualizer:
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);

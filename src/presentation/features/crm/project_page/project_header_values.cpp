@@ -1,24 +1,16 @@
 #include "presentation/features/crm/project_page/project_header_values.h"
 
+#include "core/utils/json_io.h"
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString jsonText(const nlohmann::ordered_json &value)
-{
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number() || value.is_boolean())
-        return QString::fromStdString(value.dump());
-    return {};
-}
-
 QString memberText(const nlohmann::ordered_json &object, const char *key)
 {
-    const auto found = object.find(key);
-    return found == object.end() ? QString() : jsonText(*found).trimmed();
+    return jsonio::textFormOrEmpty(object, key).trimmed();
 }
 
 QString clientAccountMember(const Project &project, const char *key)

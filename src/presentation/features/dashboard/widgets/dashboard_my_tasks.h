@@ -3,8 +3,9 @@
 class QWidget;
 
 namespace state {
-class Scope;
-}
+class Container;
+using Scope = Container;
+} // namespace state
 
 /// The user's tasks card on the dashboard, folded and unfolded with the dashboard's other cards.
 QWidget *dashboardMyTasks(state::Scope &scope);

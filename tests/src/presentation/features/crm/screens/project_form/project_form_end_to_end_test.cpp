@@ -199,10 +199,13 @@ TEST_F(ProjectFormScreens, ANewProjectFromTheBoardIsStoredWithItsContactsTypesFo
     const Json folders = get(u"/projects/"_s + project + u"/folders"_s);
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_EQ(folders[0]["name"], "Plans");
-    const Json files = get(u"/projects/"_s + project + u"/files"_s);
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0]["folder_id"], folders[0]["id"]);
-    EXPECT_EQ(files[1]["original_name"], "sink.txt");
+    const Json listing = get(u"/projects/"_s + project + u"/files"_s);
+    EXPECT_EQ(listing["total_files"], 2);
+    ASSERT_EQ(listing["folders"].size(), 1u);
+    const Json &inPlans = listing["folders"][0]["files"];
+    ASSERT_EQ(inPlans.size(), 2u);
+    EXPECT_EQ(inPlans[0]["folder_id"], folders[0]["id"]);
+    EXPECT_EQ(inPlans[1]["original_name"], "sink.txt");
     renderTop(u"projectNextStepsSheet"_s, u"project-form-next-steps"_s);
 
     click(u"nextStepAnother"_s);
