@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "data/models/reports/analytics_reports.h"
+#include "data/models/reports/dashboard_summary.h"
 #include "data/models/reports/sales_tax_report.h"
 #include "data/wire/reply_shapes.h"
 
@@ -39,4 +40,11 @@ QCoro::Task<SalesTaxReport> AnalyticsRepository::getSalesTaxReport(ReportPeriod 
     auto fetching = _client->get(u"/analytics/sales-tax"_s, query);
     const http::Response response = co_await std::move(fetching);
     co_return SalesTaxReport::fromJson(replyshape::dataObjectOrEmpty(response.data));
+}
+
+QCoro::Task<DashboardSummary> AnalyticsRepository::getDashboardSummary()
+{
+    auto fetching = _client->get(u"/dashboard/summary"_s);
+    const http::Response response = co_await std::move(fetching);
+    co_return DashboardSummary::fromJson(replyshape::dataObject(response.data));
 }

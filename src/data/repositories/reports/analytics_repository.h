@@ -11,6 +11,7 @@
 
 class ApiClient;
 struct AnalyticsReports;
+struct DashboardSummary;
 struct SalesTaxReport;
 
 /// The period of a report: "today", "week", ..., "all", or "custom" with a start and an end.
@@ -20,14 +21,16 @@ struct ReportPeriod {
     std::optional<DateTime> end;
 };
 
-/// The reports screen's figures and its sales-tax report. The HTTP client's failures and the
-/// type failures of replies of the wrong shape reach the caller unchanged.
+/// The reports screen's figures, its sales-tax report and the dashboard's summary of the month. The
+/// HTTP client's failures and the type failures of replies of the wrong shape reach the caller
+/// unchanged.
 class AnalyticsRepository {
 public:
     explicit AnalyticsRepository(std::shared_ptr<ApiClient> client);
 
     QCoro::Task<AnalyticsReports> getReports(ReportPeriod period);
     QCoro::Task<SalesTaxReport> getSalesTaxReport(ReportPeriod period);
+    QCoro::Task<DashboardSummary> getDashboardSummary();
 
 private:
     std::shared_ptr<ApiClient> _client;

@@ -1,12 +1,8 @@
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 
-#include "core/network/api_client.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/wire/reply_shapes.h"
-
-#include <nlohmann/json.hpp>
+#include "data/repositories/reports/analytics_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +17,6 @@ QCoro::Task<DashboardSummary> loadDashboardSummary(state::Ref &ref)
 {
     ref.reads({ backendresource::payments, backendresource::quotes, backendresource::invoices,
         backendresource::projects });
-    const auto client = ref.watch(apiClientProvider);
-    const http::Response response = co_await client->get(u"/dashboard/summary"_s);
-    co_return DashboardSummary::fromJson(replyshape::dataObject(response.data));
+    const auto repository = ref.watch(analyticsRepositoryProvider);
+    co_return co_await repository->getDashboardSummary();
 }
