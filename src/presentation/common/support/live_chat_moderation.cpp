@@ -227,11 +227,12 @@ QCoro::Task<> LiveChatModeration::ban(QString reason)
     const QPointer<LiveChatModeration> self(this);
     const auto blocks = _scope.read(widgetBlockDataSourceProvider);
     const auto messages = _scope.read(messageDataSourceProvider);
+    const QString chatId = _chat.id;
     try {
         auto pending = blocks->block(
             *email, reason.trimmed().isEmpty() ? std::nullopt : std::optional(reason.trimmed()));
         co_await std::move(pending);
-        co_await messages->archiveConversation(_chat.id);
+        co_await messages->archiveConversation(chatId);
     } catch (...) {
         if (self)
             fail(std::current_exception());

@@ -369,6 +369,8 @@ QCoro::Task<> ProjectFormScreen::save()
             const auto cache = _scope.read(projectFacilityPreferenceCacheProvider);
             auto remembering = cache->setLastFacility(state.facilityId);
             co_await std::move(remembering);
+            if (!self)
+                co_return;
         }
         if (isEditing() && !state.areas.isEmpty()) {
             auto naming = sendAreaNames(

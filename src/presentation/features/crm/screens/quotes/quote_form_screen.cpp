@@ -702,6 +702,8 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
     try {
         auto detail = projectDetailProvider(projectId);
         const Project project = co_await readProviderFuture(_scope, detail);
+        if (!self)
+            co_return;
         std::optional<Client> client = project.client;
         if (!client && !project.clientId.isEmpty()) {
             auto clientDetail = clientDetailProvider(project.clientId);
@@ -730,6 +732,8 @@ QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
     try {
         auto detail = projectDetailProvider(projectId);
         const Project project = co_await readProviderFuture(_scope, detail);
+        if (!self)
+            co_return;
         if (!project.clientId.isEmpty()) {
             auto clientDetail = clientDetailProvider(project.clientId);
             const Client client = co_await readProviderFuture(_scope, clientDetail);

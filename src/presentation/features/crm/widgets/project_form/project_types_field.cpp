@@ -397,7 +397,7 @@ QCoro::Task<> ProjectTypesField::reorder()
     dialog->open();
     auto closing = DialogClosed(dialog.data());
     co_await std::move(closing);
-    if (!dialog || dialog->result() != 1) {
+    if (!self || !dialog || dialog->result() != 1) {
         if (dialog)
             dialog->deleteLater();
         co_return;
