@@ -258,6 +258,17 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
     co_return co_await std::move(call);
 }
 
+QCoro::Task<QList<Quote>> QuotesDataSource::getNewestQuotes(int count)
+{
+    auto call = apiCall([this, count]() -> QCoro::Task<QList<Quote>> {
+        const http::Query query { { u"sort"_s, u"-created_at"_s },
+            { u"per_page"_s, QString::number(count) } };
+        const auto response = co_await _client->getShared(u"/quotes"_s, query);
+        co_return crmquotes::quotesOf(response->data);
+    });
+    co_return co_await std::move(call);
+}
+
 QCoro::Task<Quote> QuotesDataSource::getQuote(QString quoteId)
 {
     auto call = apiCall([this, &quoteId]() -> QCoro::Task<Quote> {

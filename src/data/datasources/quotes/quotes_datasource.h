@@ -22,6 +22,8 @@ public:
 
     /// Every quote that matches, read page after page (at most 50 pages of 100).
     virtual QCoro::Task<QuoteList> getQuotes(QuoteFilters filters);
+    /// The `count` quotes made last, newest first: one page, asked sorted.
+    virtual QCoro::Task<QList<Quote>> getNewestQuotes(int count);
     virtual QCoro::Task<Quote> getQuote(QString quoteId);
     virtual QCoro::Task<QList<QuoteApprovalHistory>> getQuoteApprovalHistory(QString quoteId);
     virtual QCoro::Task<Quote> createQuote(QuoteDraft draft);

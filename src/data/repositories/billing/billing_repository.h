@@ -83,6 +83,8 @@ public:
 
     // Invoices
     QCoro::Task<QList<Invoice>> getInvoices(InvoiceFilter filter = {});
+    /// The first `count` invoices that match, earliest due first: one page, asked sorted.
+    QCoro::Task<QList<Invoice>> getFirstDueInvoices(InvoiceFilter filter, int count);
     QCoro::Task<Invoice> getInvoice(QString invoiceId);
     QCoro::Task<Invoice> createInvoice(Json body);
     QCoro::Task<Invoice> createInvoiceFromOrder(QString orderId, bool depositFirst = false);

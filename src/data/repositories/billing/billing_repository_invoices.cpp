@@ -23,7 +23,7 @@ namespace {
 constexpr int kMaxInvoicePages = 50;
 constexpr int kInvoicePageSize = 100;
 
-http::Query invoiceListQuery(const InvoiceFilter &filter, int page)
+http::Query invoiceListQuery(const InvoiceFilter &filter, int page, int perPage = kInvoicePageSize)
 {
     http::Query query;
     if (filter.status == u"overdue"_s)
@@ -39,7 +39,7 @@ http::Query invoiceListQuery(const InvoiceFilter &filter, int page)
     if (filter.search && !filter.search->isEmpty())
         query.append({ u"search"_s, *filter.search });
     query.append({ u"page"_s, QString::number(page) });
-    query.append({ u"per_page"_s, QString::number(kInvoicePageSize) });
+    query.append({ u"per_page"_s, QString::number(perPage) });
     return query;
 }
 
@@ -133,6 +133,23 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
             break;
     }
     co_return invoices;
+}
+
+QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter filter, int count)
+{
+    auto call = billingCall<InvoicePage>(
+        _client,
+        [&] {
+            http::Query query = invoiceListQuery(filter, 1, count);
+            query.append({ u"sort"_s, u"due_date"_s });
+            return RepositoryRequest { "GET", u"/invoices"_s, {}, std::move(query) };
+        },
+        readInvoicePage, u"Failed to load invoices: "_s);
+    QList<Invoice> invoices = (co_await std::move(call)).invoices;
+    std::stable_sort(invoices.begin(), invoices.end(), [](const Invoice &a, const Invoice &b) {
+        return a.dueDate.microsecondsSinceEpoch() < b.dueDate.microsecondsSinceEpoch();
+    });
+    co_return invoices.mid(0, count);
 }
 
 QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)

@@ -1,13 +1,7 @@
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 
-#include "core/network/api_client.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
-#include "data/wire/reply_shapes.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
+#include "data/repositories/billing/billing_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,16 +23,9 @@ double overdueInvoiceAmount(const Invoice &invoice)
 QCoro::Task<QList<Invoice>> loadOverdueInvoices(state::Ref &ref)
 {
     ref.reads({ backendresource::invoices, backendresource::payments });
-    const auto client = ref.watch(apiClientProvider);
-    http::Query query;
-    query.append({ u"overdue"_s, u"true"_s });
-    query.append({ u"sort"_s, u"due_date"_s });
-    query.append({ u"per_page"_s, QString::number(kOverdueShown) });
-    const http::Response response = co_await client->get(u"/invoices"_s, query);
-    QList<Invoice> invoices
-        = replyshape::readEach<Invoice>(replyshape::pageDataList(response.data));
-    std::stable_sort(invoices.begin(), invoices.end(), [](const Invoice &a, const Invoice &b) {
-        return a.dueDate.microsecondsSinceEpoch() < b.dueDate.microsecondsSinceEpoch();
-    });
-    co_return invoices.mid(0, kOverdueShown);
+    const auto billing = ref.watch(billingRepositoryProvider);
+    InvoiceFilter overdue;
+    overdue.status = u"overdue"_s;
+    auto reading = billing->getFirstDueInvoices(overdue, kOverdueShown);
+    co_return co_await std::move(reading);
 }

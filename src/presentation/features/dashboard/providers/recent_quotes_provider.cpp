@@ -1,11 +1,7 @@
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
 
-#include "core/network/api_client.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
-#include "data/wire/reply_shapes.h"
-
-#include <nlohmann/json.hpp>
+#include "data/datasources/quotes/quotes_datasource_provider.h"
 
 #include <algorithm>
 
@@ -34,11 +30,7 @@ QList<Quote> newestQuotes(QList<Quote> quotes, int count)
 QCoro::Task<QList<Quote>> loadRecentQuotes(state::Ref &ref)
 {
     ref.reads({ backendresource::quotes });
-    const auto client = ref.watch(apiClientProvider);
-    http::Query query;
-    query.append({ u"sort"_s, u"-created_at"_s });
-    query.append({ u"per_page"_s, QString::number(kRecentQuotes) });
-    const http::Response response = co_await client->get(u"/quotes"_s, query);
-    co_return newestQuotes(
-        replyshape::readEach<Quote>(replyshape::pageDataList(response.data)), kRecentQuotes);
+    const auto quotes = ref.watch(quotesDataSourceProvider);
+    auto reading = quotes->getNewestQuotes(kRecentQuotes);
+    co_return newestQuotes(co_await std::move(reading), kRecentQuotes);
 }

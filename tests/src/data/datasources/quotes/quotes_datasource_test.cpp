@@ -107,6 +107,14 @@ TEST_F(CrmQuotesTest, QuoteFiltersFollowThePage)
             u"status=sent"_s }));
 }
 
+TEST_F(CrmQuotesTest, TheNewestQuotesAreOnePageAskedSorted)
+{
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(3)));
+    EXPECT_FALSE(awaitTask(crm.quotes.getNewestQuotes(5)).isEmpty());
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(queryOf(0), (QStringList { u"sort=-created_at"_s, u"per_page=5"_s }));
+}
+
 TEST_F(CrmQuotesTest, AFailedPageDropsThePagesAlreadyRead)
 {
     server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, quotePage(3)));

@@ -75,21 +75,6 @@ QStringList idsOf(const QList<Quote> &quotes)
     return ids;
 }
 
-void showBulkMessage(QWidget *context, const BulkDeleteMessage &message)
-{
-    switch (message.kind) {
-    case BulkDeleteMessageKind::success:
-        SnackBarHelper::showSuccess(context, message.text);
-        return;
-    case BulkDeleteMessageKind::warning:
-        SnackBarHelper::showWarning(context, message.text);
-        return;
-    case BulkDeleteMessageKind::error:
-        SnackBarHelper::showError(context, message.text);
-        return;
-    }
-}
-
 } // namespace
 
 QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext context, QWidget *parent)
@@ -549,6 +534,6 @@ void QuotesListScreen::bulkAction(const QString &value)
         _selection.close();
         // Kept: refused deletes announce no change, yet the list must show the backend again.
         reload();
-        showBulkMessage(this, quoteBulkDeleteMessage(*result, pageTexts(this)));
+        showBulkDeleteMessage(this, quoteBulkDeleteMessage(*result, pageTexts(this)));
     });
 }

@@ -1,6 +1,5 @@
 #include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
 
-#include "core/errors/error_messages.h"
 #include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -8,7 +7,6 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/projects_board_views.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 
@@ -34,34 +32,6 @@ std::optional<KanbanColumns> serverGrouping(state::Container &container)
 }
 
 } // namespace
-
-BulkDeleteMessage bulkDeleteOutcome(
-    const BulkDeleteResult &result, const QString &success, const QString &fallback)
-{
-    if (result.fail == 0)
-        return { BulkDeleteMessageKind::success, success };
-    if (result.ok > 0)
-        return { BulkDeleteMessageKind::warning,
-            u"%1 ✓  •  %2 ✕"_s.arg(result.ok).arg(result.fail) };
-    if (result.lastError)
-        return { BulkDeleteMessageKind::error, friendlyErrorMessage(result.lastError) };
-    return { BulkDeleteMessageKind::error, fallback };
-}
-
-void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message)
-{
-    switch (message.kind) {
-    case BulkDeleteMessageKind::success:
-        SnackBarHelper::showSuccess(context, message.text);
-        return;
-    case BulkDeleteMessageKind::warning:
-        SnackBarHelper::showWarning(context, message.text);
-        return;
-    case BulkDeleteMessageKind::error:
-        SnackBarHelper::showError(context, message.text);
-        return;
-    }
-}
 
 BulkDeleteMessage bulkDeleteMessage(const BulkDeleteResult &result, const AppLocalizations &l10n)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,0 +1,34 @@
+#include "presentation/common/feedback/bulk_delete_message.h"
+
+#include "core/errors/error_messages.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+
+using namespace Qt::StringLiterals;
+
+BulkDeleteMessage bulkDeleteOutcome(
+    const BulkDeleteResult &result, const QString &success, const QString &fallback)
+{
+    if (result.fail == 0)
+        return { BulkDeleteMessageKind::success, success };
+    if (result.ok > 0)
+        return { BulkDeleteMessageKind::warning,
+            u"%1 ✓  •  %2 ✕"_s.arg(result.ok).arg(result.fail) };
+    if (result.lastError)
+        return { BulkDeleteMessageKind::error, friendlyErrorMessage(result.lastError) };
+    return { BulkDeleteMessageKind::error, fallback };
+}
+
+void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message)
+{
+    switch (message.kind) {
+    case BulkDeleteMessageKind::success:
+        SnackBarHelper::showSuccess(context, message.text);
+        return;
+    case BulkDeleteMessageKind::warning:
+        SnackBarHelper::showWarning(context, message.text);
+        return;
+    case BulkDeleteMessageKind::error:
+        SnackBarHelper::showError(context, message.text);
+        return;
+    }
+}

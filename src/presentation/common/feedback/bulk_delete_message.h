@@ -1,0 +1,25 @@
+#pragma once
+
+#include "presentation/common/widgets/tables/bulk_delete.h"
+
+#include <QString>
+
+class QWidget;
+
+/// How the user is told the outcome of a bulk delete.
+enum class BulkDeleteMessageKind { success, warning, error };
+
+struct BulkDeleteMessage {
+    BulkDeleteMessageKind kind = BulkDeleteMessageKind::success;
+    QString text;
+    bool operator==(const BulkDeleteMessage &) const = default;
+};
+
+/// The outcome of a bulk delete in the deleted records' own words: `success` without failures
+/// (a cancelled run too), "<ok> ✓  •  <fail> ✕" when some failed and some went, else the last
+/// failure's message or `fallback`.
+BulkDeleteMessage bulkDeleteOutcome(
+    const BulkDeleteResult &result, const QString &success, const QString &fallback);
+
+/// Shows the message on the snack bar of its kind.
+void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message);
