@@ -73,7 +73,7 @@ QString projectDetailCardLabel(const AppLocalizations &l10n, ProjectDetailCardId
     case ProjectDetailCardId::notes:
         return texts::notes(l10n);
     case ProjectDetailCardId::schedule:
-        return texts::schedule(l10n);
+        return texts::scheduleHeading(l10n);
     case ProjectDetailCardId::phases:
         return texts::phasesTitle(l10n);
     case ProjectDetailCardId::billing:

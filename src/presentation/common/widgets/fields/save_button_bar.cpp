@@ -17,26 +17,39 @@ SaveButtonBar::SaveButtonBar(std::function<void()> onPressed, bool isSaving, con
     : QWidget(parent)
     , _button(new ui::Button(
           label.isEmpty() ? texts::save(pageTexts(parent)) : label, ui::Button::Variant::Filled))
+    , _icon(icon)
+    , _pressable(bool(onPressed))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(8);
     _button->setObjectName(u"saveButton"_s);
-    _button->setEnabled(!isSaving && onPressed);
-    if (isSaving) {
-        auto *loader = new AppLoader(18);
-        loader->setObjectName(u"saveButtonLoader"_s);
-        auto *inner = new QHBoxLayout(_button);
-        inner->setContentsMargins(16, 0, 0, 0);
-        inner->addWidget(loader, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        inner->addStretch();
-        // A blank icon keeps the room the loader sits in.
-        _button->setIconName(u" "_s);
-    } else {
-        _button->setIconName(icon);
-    }
+    _button->setIconName(icon);
+    setSaving(isSaving);
     if (onPressed)
         connect(_button, &QAbstractButton::clicked, this,
             [onPressed = std::move(onPressed)] { onPressed(); });
     row->addWidget(_button, 1);
+}
+
+void SaveButtonBar::setSaving(bool saving)
+{
+    _button->setEnabled(!saving && _pressable);
+    if (saving == (_loader != nullptr))
+        return;
+    if (!saving) {
+        delete _button->layout();
+        delete _loader;
+        _loader = nullptr;
+        _button->setIconName(_icon);
+        return;
+    }
+    _loader = new AppLoader(18);
+    _loader->setObjectName(u"saveButtonLoader"_s);
+    auto *inner = new QHBoxLayout(_button);
+    inner->setContentsMargins(16, 0, 0, 0);
+    inner->addWidget(_loader, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    inner->addStretch();
+    // A blank icon keeps the room the loader sits in.
+    _button->setIconName(u" "_s);
 }

@@ -19,6 +19,12 @@ public:
 
     [[nodiscard]] ui::Button *button() const { return _button; }
 
+    /// Shows the loader and holds the button while saving; gives both back after.
+    void setSaving(bool saving);
+
 private:
     ui::Button *_button;
+    QString _icon;
+    bool _pressable;
+    QWidget *_loader = nullptr;
 };

@@ -249,7 +249,8 @@ QWidget *activityScheduleCard(
         QObject::connect(button, &ui::IconButton::clicked, button, context.onReschedule);
         trailing = button;
     }
-    return section(texts::schedule(l10n), u"event"_s, body, u"activityScheduleCard"_s, trailing);
+    return section(
+        texts::scheduleHeading(l10n), u"event"_s, body, u"activityScheduleCard"_s, trailing);
 }
 
 QWidget *activityAddressCard(const ActivityCardContext &context)

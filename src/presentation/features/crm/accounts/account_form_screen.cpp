@@ -174,7 +174,10 @@ AccountFormScreen::AccountFormScreen(state::Scope &scope, Args args, QWidget *pa
     _page->addWidget(scroll, 1);
     accountColumn(this, 0)->addWidget(
         new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
-    setSaving(false);
+    _saveBar = new SaveButtonBar([this] { submit(); }, false,
+        isEditing() ? texts::saveChanges(l10n) : texts::save(l10n), u"save"_s);
+    _saveBar->setObjectName(u"accountFormSaveBar"_s);
+    _page->addWidget(_saveBar);
     _types
         = state::watch(scope, accountTypesProvider, this, [this](const auto &) { renderTypes(); });
     renderTypes();
@@ -560,18 +563,7 @@ bool AccountFormScreen::validate()
 void AccountFormScreen::setSaving(bool saving)
 {
     _saving = saving;
-    const AppLocalizations l10n = pageTexts(this);
-    auto *bar = new SaveButtonBar([this] { submit(); }, saving,
-        isEditing() ? texts::saveChanges(l10n) : texts::save(l10n), u"save"_s);
-    bar->setObjectName(u"accountFormSaveBar"_s);
-    if (_saveBar) {
-        _page->replaceWidget(_saveBar, bar);
-        _saveBar->hide();
-        _saveBar->deleteLater();
-    } else {
-        _page->addWidget(bar);
-    }
-    _saveBar = bar;
+    _saveBar->setSaving(saving);
 }
 
 void AccountFormScreen::submit()

@@ -259,7 +259,11 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     _page->addWidget(scroll, 1);
     auto *outer = column(this, 0);
     outer->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
-    setSaving(false);
+    const AppLocalizations l10n = pageTexts(parent);
+    _saveBar = new SaveButtonBar([this] { submit(); }, false,
+        isEditing() ? texts::save(l10n) : texts::createNewClient(l10n), u"save"_s);
+    _saveBar->setObjectName(u"clientFormSaveBar"_s);
+    _page->addWidget(_saveBar);
     if (!isEditing())
         connect(
             _name, &ui::TextField::textChanged, _duplicates, &ClientDuplicateCheck::nameChanged);
@@ -728,18 +732,7 @@ bool ClientFormScreen::validate()
 void ClientFormScreen::setSaving(bool saving)
 {
     _saving = saving;
-    const AppLocalizations l10n = pageTexts(this);
-    auto *bar = new SaveButtonBar([this] { submit(); }, saving,
-        isEditing() ? texts::save(l10n) : texts::createNewClient(l10n), u"save"_s);
-    bar->setObjectName(u"clientFormSaveBar"_s);
-    if (_saveBar) {
-        _page->replaceWidget(_saveBar, bar);
-        _saveBar->hide();
-        _saveBar->deleteLater();
-    } else {
-        _page->addWidget(bar);
-    }
-    _saveBar = bar;
+    _saveBar->setSaving(saving);
 }
 
 void ClientFormScreen::submit()

@@ -131,7 +131,10 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _page->addWidget(_scroll, 1);
     auto *outer = projectFormColumn(this, 0);
     outer->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
-    setSaving(false);
+    const AppLocalizations l10n = pageTexts(parent);
+    _saveBar = new SaveButtonBar([this] { submit(); }, false, texts::save(l10n), u"save"_s);
+    _saveBar->setObjectName(u"projectFormSaveBar"_s);
+    _page->addWidget(_saveBar);
     watchSources();
     redraw();
     arrange();
@@ -212,17 +215,7 @@ void ProjectFormScreen::redraw()
 void ProjectFormScreen::setSaving(bool saving)
 {
     _saving = saving;
-    const AppLocalizations l10n = pageTexts(this);
-    auto *bar = new SaveButtonBar([this] { submit(); }, saving, texts::save(l10n), u"save"_s);
-    bar->setObjectName(u"projectFormSaveBar"_s);
-    if (_saveBar) {
-        _page->replaceWidget(_saveBar, bar);
-        _saveBar->hide();
-        _saveBar->deleteLater();
-    } else {
-        _page->addWidget(bar);
-    }
-    _saveBar = bar;
+    _saveBar->setSaving(saving);
 }
 
 void ProjectFormScreen::onClientSelected(const std::optional<Client> &client)
