@@ -54,6 +54,13 @@ QRect visibleRect(const QWidget *widget, const QWidget *window)
     return rect & window->rect();
 }
 
+// Whether the visible part is too low to hold a whole line of the text: a text cut by the edge
+// of a scrolled view cannot be judged from the sliver left on screen.
+bool cutByAnEdge(const QWidget *widget, const QRect &rect)
+{
+    return rect.height() < std::min(widget->height(), widget->fontMetrics().height());
+}
+
 // Whether another widget stacked above (a bottom bar, a sheet) hides the middle of `rect`, the
 // widget's visible part: the picture there is not the widget's.
 bool coveredByAnother(const QWidget *widget, const QRect &rect, QWidget *window)
@@ -188,7 +195,7 @@ QStringList unreadableTexts(QWidget *window)
             || isIconGlyph(widget->font()))
             continue;
         const QRect rect = visibleRect(widget, window);
-        if (rect.isEmpty() || coveredByAnother(widget, rect, window))
+        if (rect.isEmpty() || cutByAnEdge(widget, rect) || coveredByAnother(widget, rect, window))
             continue;
         const QRgb background = mostPainted(image, rect);
         const double needed = isLarge(widget->font()) ? kLargeText : kNormalText;

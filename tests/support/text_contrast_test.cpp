@@ -66,4 +66,16 @@ TEST(TextContrastScope, DisabledAndHiddenTextsAreLeftOut)
     EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty());
 }
 
+TEST(TextContrastScope, ATextCutByTheEdgeOfItsViewIsLeftOut)
+{
+    QWidget window;
+    window.setStyleSheet(u"QWidget { background: #FFFFFF; } QLabel { color: #000000; }"_s);
+    window.resize(300, 100);
+    // Six pixels of the label are on screen, all above its centred line of text.
+    auto *cut = new QLabel(u"Notes"_s, &window);
+    cut->setGeometry(0, 94, 300, 40);
+    window.show();
+    EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty());
+}
+
 } // namespace
