@@ -155,7 +155,8 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
     QWidget *body = activityCardBody(layout);
     if (context.overdue)
         layout->addWidget(
-            activityBadge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s));
+            activityBadge(texts::overdue(l10n), fixedcolors::kRed500, u"activityOverdue"_s), 0,
+            Qt::AlignLeft);
     QLabel *title = textLine(titleOf(context), u"activityTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);

@@ -29,6 +29,7 @@
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "state/widgets.h"
+#include "ui/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -105,7 +106,7 @@ void ActivityDetailContent::rebuild()
     _layout = int(layout);
     const int scrolled = _scroll->verticalScrollBar()->value();
     QWidget *previous = _scroll->takeWidget();
-    _scroll->setWidget(buildCards(_layout));
+    ui::setScrolledPage(_scroll, buildCards(_layout));
     if (previous)
         previous->deleteLater();
     _scroll->verticalScrollBar()->setValue(scrolled);

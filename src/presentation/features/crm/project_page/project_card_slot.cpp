@@ -4,9 +4,14 @@
 
 #include <QWidget>
 
-QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name)
+QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, const QString &name)
 {
-    auto *card = new SectionCard({ .child = new QWidget, .title = title, .icon = icon });
+    auto *card = new SectionCard({ .child = child, .title = title, .icon = icon });
     card->setObjectName(name);
     return card;
+}
+
+QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name)
+{
+    return projectCard(title, icon, new QWidget, name);
 }

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+/// A titled card around content another part of the application builds.
+QWidget *projectCard(
+    const QString &title, const QString &icon, QWidget *child, const QString &name);
+
 /// A titled card whose content another part of the application provides; until it is wired
 /// in, the card stands in its place with its title alone.
 QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name);

@@ -18,6 +18,8 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/checklist/project_checklist_card.h"
+#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -45,6 +47,7 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/page_scroll.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -229,7 +232,7 @@ QWidget *ProjectDetailScreen::pageView()
         header, [this](ProjectDetailCardId card) { return buildCard(card); },
         _mayDelete ? deleteButton() : nullptr);
     _cards->setContentsMargins(kBodyMargin, 0, kBodyMargin, 0);
-    _scroll->setWidget(_cards);
+    ui::setScrolledPage(_scroll, _cards);
     _scroll->viewport()->installEventFilter(this);
     arrange();
     return _scroll;
@@ -271,8 +274,22 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             },
             u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
-    case ProjectDetailCardId::checklists:
         return lazy([label, name] { return projectCardSlot(label, {}, name); },
+            u"lazy_"_s + projectDetailCardName(card));
+    case ProjectDetailCardId::checklists:
+        return lazy(
+            [this, label, name] {
+                return projectCard(
+                    label, u"checklist"_s, new ProjectChecklistCard(_scope, _args.id), name);
+            },
+            u"lazy_"_s + projectDetailCardName(card));
+    case ProjectDetailCardId::files:
+        return lazy(
+            [this, label, name] {
+                auto *files
+                    = new ProjectFilesSection(_scope, { .projectId = _args.id, .canEdit = true });
+                return projectCard(label, u"folder"_s, files, name);
+            },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::notes: {
         auto *notes = new ProjectNotesCard(_scope, _args.id);
@@ -291,7 +308,6 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return stack;
     }
     case ProjectDetailCardId::phases:
-    case ProjectDetailCardId::files:
     case ProjectDetailCardId::aiVisualizer:
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);

@@ -150,6 +150,10 @@ TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
 
     window->resize(1700, 900);
     EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 3; }));
+    // The project's files and production checklist are built once their places are on screen.
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return shown<QWidget>(u"projectFilesTree"_s) && shown<QWidget>(u"projectChecklistEmpty"_s);
+    }));
     renderSettled(u"project-page-1700"_s);
     window->resize(500, 900);
     EXPECT_TRUE(testsupport::waitUntil([this] { return columnCount() == 0; }));
