@@ -1,5 +1,7 @@
 #include "features/layout/drawing/hex_color.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace layout {
@@ -26,6 +28,12 @@ std::optional<QColor> parseHexColor(const std::optional<QString> &text)
     if (!ok)
         return std::nullopt;
     return QColor::fromRgba(value);
+}
+
+bool isHexColorText(const QString &text)
+{
+    static const QRegularExpression pattern(u"^#[0-9A-Fa-f]{6}$"_s);
+    return pattern.match(text).hasMatch();
 }
 
 } // namespace layout

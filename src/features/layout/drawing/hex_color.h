@@ -11,4 +11,7 @@ namespace layout {
 // text is absent or malformed.
 std::optional<QColor> parseHexColor(const std::optional<QString> &text);
 
+// Whether the text is a stored wall or door colour: "#" and exactly six hexadecimal digits.
+bool isHexColorText(const QString &text);
+
 } // namespace layout
