@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
-QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name)
+QWidget *projectCardSlot(
+    const QString &title, const QString &icon, const QString &name, QWidget *trailing)
 {
-    auto *card = new SectionCard({ .child = new QWidget, .title = title, .icon = icon });
+    auto *card = new SectionCard(
+        { .child = new QWidget, .title = title, .icon = icon, .trailing = trailing });
     card->setObjectName(name);
     return card;
 }
