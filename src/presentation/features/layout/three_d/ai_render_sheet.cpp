@@ -186,7 +186,7 @@ AiRenderSheet::AiRenderSheet(state::Scope &scope, AiRenderRequest request, QWidg
     _errorText->setObjectName(u"aiRenderError"_s);
     _errorText->setWordWrap(true);
     _errorText->setFont(theme.font(theme.text.bodyMedium));
-    setTextColor(_errorText, theme.colors.error);
+    keepTextColor(_errorText, [] { return ui::theme().colors.error; });
 
     auto *wishes = new QWidget(this);
     auto *wishFlow = new ui::FlowLayout(wishes, theme.spacing.sm);

@@ -27,6 +27,7 @@
 #include "ui/icons.h"
 #include "ui/linear_progress.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -120,6 +121,9 @@ Share3dSheet::Share3dSheet(
     column->addWidget(_progress);
     column->addLayout(_body);
     render();
+    // The link panel's colours and icons are the theme's: it is drawn again in a new theme.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &Share3dSheet::render);
     start([this] { return publish(); });
 }
 
