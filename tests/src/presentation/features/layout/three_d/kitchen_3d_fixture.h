@@ -99,7 +99,11 @@ protected:
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
+            // A sheet drawn again in the new theme settles to its content's height first.
+            EXPECT_TRUE(testsupport::waitUntil([sheet] {
+                QCoreApplication::processEvents();
+                return sheet->height() >= sheet->sizeHint().height();
+            }));
             const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
             EXPECT_TRUE(sheet->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));
             EXPECT_EQ(testsupport::unreadableTexts(sheet), QStringList()) << file.toStdString();
