@@ -24,7 +24,7 @@ RecordScope sharesOf(std::int64_t companyId)
     return scopeOf(companyId, "layout-shares");
 }
 
-std::string isoText(std::int64_t secondsSinceEpoch)
+std::string shareExpiryText(std::int64_t secondsSinceEpoch)
 {
     return toStd(
         QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, QTimeZone::utc()).toString(Qt::ISODate));
@@ -132,7 +132,7 @@ Response LayoutShares::publish(std::int64_t companyId, const Json &project, cons
         throw ApiError::validation({ { "scene", "Send the kitchen's scene as an object." } });
     const std::int64_t expiresAt
         = QDateTime::currentSecsSinceEpoch() + validityOf(body) * kSecondsPerDay;
-    const Json changes { { "scene", *scene }, { "expires_at", isoText(expiresAt) },
+    const Json changes { { "scene", *scene }, { "expires_at", shareExpiryText(expiresAt) },
         { "expires_epoch", expiresAt } };
     if (const std::optional<Json> live = currentShare(companyId, project)) {
         // The client's link keeps working: the same address shows the new scene.

@@ -36,4 +36,11 @@ bool isHexColorText(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+const QStringList &wallPaintPresets()
+{
+    static const QStringList presets { u"#F2EEE3"_s, u"#D6CFC2"_s, u"#D3D4D1"_s, u"#C9D6DF"_s,
+        u"#B7C0A8"_s, u"#E8D9C4"_s, u"#2E3E55"_s, u"#4A4B4D"_s };
+    return presets;
+}
+
 } // namespace layout

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,5 +14,8 @@ std::optional<QColor> parseHexColor(const std::optional<QString> &text);
 
 // Whether the text is a stored wall or door colour: "#" and exactly six hexadecimal digits.
 bool isHexColorText(const QString &text);
+
+// The wall paints offered before any colour is typed, lightest first, as they are stored.
+const QStringList &wallPaintPresets();
 
 } // namespace layout

@@ -43,7 +43,7 @@ namespace {
 constexpr int kShareIconSize = 18;
 const int kValidityChoices[] = { 30, 90, 365 };
 
-QLabel *sheetText(const QString &text, const QString &name, QWidget *parent)
+QLabel *shareSheetText(const QString &text, const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -108,7 +108,7 @@ Share3dSheet::Share3dSheet(
     header->setSpacing(theme.spacing.sm);
     header->addWidget(icon);
     header->addWidget(title, 1);
-    auto *intro = sheetText(texts::share3dIntro(l10n), u"share3dIntro"_s, this);
+    auto *intro = shareSheetText(texts::share3dIntro(l10n), u"share3dIntro"_s, this);
     keepMutedText(intro);
     _progress->setObjectName(u"share3dProgress"_s);
     _progress->hide();
@@ -234,7 +234,7 @@ void Share3dSheet::render()
         _content = new QWidget(this);
         auto *column = new QVBoxLayout(_content);
         column->setContentsMargins(0, 0, 0, 0);
-        auto *error = sheetText(friendlyErrorMessage(_failure), u"share3dError"_s, _content);
+        auto *error = shareSheetText(friendlyErrorMessage(_failure), u"share3dError"_s, _content);
         setTextColor(error, ui::theme().colors.error);
         auto *retry = sheetButton(texts::share3dRetry(l10n), u"refresh"_s,
             ui::Button::Variant::Outlined, u"share3dRetry"_s, _content);
@@ -244,7 +244,7 @@ void Share3dSheet::render()
         column->addWidget(error);
         column->addWidget(retry, 0, Qt::AlignLeft);
     } else {
-        _content = sheetText(texts::share3dMaking(l10n), u"share3dMaking"_s, this);
+        _content = shareSheetText(texts::share3dMaking(l10n), u"share3dMaking"_s, this);
         keepMutedText(static_cast<QLabel *>(_content));
     }
     _body->addWidget(_content);
@@ -268,7 +268,7 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(theme.spacing.md);
 
-    auto *url = sheetText(link.url, u"share3d-url"_s, panel);
+    auto *url = shareSheetText(link.url, u"share3d-url"_s, panel);
     url->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     url->setAutoFillBackground(true);
     url->setContentsMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
@@ -276,7 +276,7 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
         theme.colors.surfaceContainerHighest.name()));
     column->addWidget(url);
     column->addWidget(
-        sheetText(texts::share3dOpened(l10n, link.viewCount, dateText(link.lastViewedAt)),
+        shareSheetText(texts::share3dOpened(l10n, link.viewCount, dateText(link.lastViewedAt)),
             u"share3dOpened"_s, panel));
 
     const AnswerLook look = answerLook(
@@ -288,7 +288,7 @@ QWidget *Share3dSheet::linkPanel(const LayoutShareLink &link)
     auto *answerIcon = new QLabel(answer);
     answerIcon->setPixmap(
         ui::icon(look.icon, look.color, kShareIconSize).pixmap(kShareIconSize, kShareIconSize));
-    auto *answerText = sheetText(look.text, u"share3dAnswerText"_s, answer);
+    auto *answerText = shareSheetText(look.text, u"share3dAnswerText"_s, answer);
     setTextColor(answerText, look.color);
     answerRow->addWidget(answerIcon, 0, Qt::AlignTop);
     answerRow->addWidget(answerText, 1);
@@ -314,7 +314,7 @@ QWidget *Share3dSheet::validityRow(const LayoutShareLink &link)
     layout->setContentsMargins(0, 0, 0, 0);
     const QString until
         = link.expiresAt ? texts::share3dValidUntil(l10n, dateText(link.expiresAt)) : QString();
-    layout->addWidget(sheetText(until, u"share3dValidUntil"_s, row), 1);
+    layout->addWidget(shareSheetText(until, u"share3dValidUntil"_s, row), 1);
     auto *days = new ui::Dropdown({}, row);
     days->setObjectName(u"share3dDays"_s);
     for (const int choice : kValidityChoices) {

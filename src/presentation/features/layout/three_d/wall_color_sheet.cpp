@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSwatchSize = 44;
+constexpr int kWallSwatchSize = 44;
 constexpr int kResetIconSize = 22;
 
 QString normalisedHex(const QString &text)
@@ -34,9 +34,6 @@ bool acceptedHex(const QString &normalised)
 }
 
 } // namespace
-
-const QStringList WallColorSheet::kPresets { u"#F2EEE3"_s, u"#D6CFC2"_s, u"#D3D4D1"_s, u"#C9D6DF"_s,
-    u"#B7C0A8"_s, u"#E8D9C4"_s, u"#2E3E55"_s, u"#4A4B4D"_s };
 
 WallColorSheet::WallColorSheet(std::optional<QString> current, QWidget *parent)
     : QWidget(parent)
@@ -57,12 +54,12 @@ WallColorSheet::WallColorSheet(std::optional<QString> current, QWidget *parent)
     auto *flow = new ui::FlowLayout(swatches, theme.spacing.sm);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->addWidget(swatch(std::nullopt, texts::lay3dWallDefault(l10n)));
-    for (const QString &preset : kPresets)
+    for (const QString &preset : layout::wallPaintPresets())
         flow->addWidget(swatch(preset, preset));
 
     _field->setObjectName(u"wall-color-hex"_s);
     _field->setLabel(texts::lay3dWallHex(l10n));
-    _field->setHint(u"#D6CFC2"_s);
+    _field->setHint(layout::wallPaintPresets().at(1));
     _field->setText(_hex.value_or(QString()));
     _apply->setObjectName(u"wallColorApply"_s);
     _apply->setText(texts::lay3dWallApply(l10n));
@@ -85,7 +82,7 @@ ColorSwatchTile *WallColorSheet::swatch(const std::optional<QString> &hex, const
     const ui::Theme &theme = ui::theme();
     const QColor fill = hex ? layout::parseHexColor(hex).value_or(QColor())
                             : theme.colors.surfaceContainerHighest;
-    auto *tile = new ColorSwatchTile(fill, false, kSwatchSize, ColorSwatchTile::Shape::circle);
+    auto *tile = new ColorSwatchTile(fill, false, kWallSwatchSize, ColorSwatchTile::Shape::circle);
     tile->setObjectName(u"wallColorSwatch"_s + (hex ? hex->mid(1) : u"Default"_s));
     tile->setToolTip(label);
     tile->setAccessibleName(label);

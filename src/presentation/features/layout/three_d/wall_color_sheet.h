@@ -19,8 +19,6 @@ class TextField;
 class WallColorSheet : public QWidget {
     Q_OBJECT
 public:
-    static const QStringList kPresets;
-
     explicit WallColorSheet(std::optional<QString> current, QWidget *parent = nullptr);
 
     [[nodiscard]] const std::optional<QString> &chosen() const { return _hex; }
