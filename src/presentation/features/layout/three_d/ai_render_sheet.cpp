@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -348,7 +349,15 @@ void AiRenderSheet::refresh()
 AiRenderSheet *showAiRenderSheet(QWidget *context, state::Scope &scope, AiRenderRequest request)
 {
     auto *content = new AiRenderSheet(scope, std::move(request));
-    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, 0, false);
+    // Taller than a small window: the sheet scrolls.
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, scroll, AppBottomSheet::kMaxShare);
     QObject::connect(content, &AiRenderSheet::closeRequested, sheet, &QDialog::reject);
     sheet->open();
     return content;

@@ -102,7 +102,9 @@ protected:
             // A sheet drawn again in the new theme settles to its content's height first.
             EXPECT_TRUE(testsupport::waitUntil([sheet] {
                 QCoreApplication::processEvents();
-                return sheet->height() >= sheet->sizeHint().height();
+                // A sheet taller than the window keeps the window's top free.
+                const int room = sheet->window()->height() - 56;
+                return sheet->height() >= std::min(sheet->sizeHint().height(), room);
             }));
             const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
             EXPECT_TRUE(sheet->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));

@@ -120,6 +120,28 @@ TEST_F(LayoutViewer3d, APaintedWallIsShownAtOnceAndSavedWithTheLayoutAndDefaultC
     EXPECT_FALSE(screen->document()->wallColorHex());
 }
 
+TEST_F(LayoutViewer3d, TheProjectPagesKitchenCardOpensTheKitchenIn3d)
+{
+    storeLayout(straightKitchen());
+    open(u"/projects/detail/"_s + projectId, QLocale(QLocale::English), QSize(1280, 720));
+    click(u"projectKitchen3d"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<Kitchen3dView>({}); }));
+    EXPECT_EQ(location(), u"/layout/3d?projectId="_s + projectId);
+}
+
+TEST_F(LayoutViewer3d, APhotoRenderTheServiceCannotMakeSaysSoAndOffersAnotherTry)
+{
+    storeLayout(islandKitchen());
+    ASSERT_NE(openViewer(), nullptr);
+    click(u"aiRenderLifestyleButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"aiRenderSheet"_s); }));
+    ASSERT_NO_FATAL_FAILURE(renderSheet(u"render-sheet-lifestyle"_s));
+    click(u"aiRenderCreate"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"aiRenderRetry"_s); }));
+    EXPECT_TRUE(shown<QLabel>(u"aiRenderError"_s));
+    ASSERT_NO_FATAL_FAILURE(renderSheet(u"render-sheet-failed"_s));
+}
+
 TEST_F(LayoutViewer3d, APublishedLinkOpenedAndApprovedByTheClientShowsTheirAnswer)
 {
     storeLayout(islandKitchen());
@@ -191,6 +213,30 @@ TEST_F(LayoutViewer3d, SendingPutsANewClientVisibleSetInTheFilesAndRemovesTheLas
         for (const ProjectFile &old : first.files)
             EXPECT_NE(file.id, old.id);
     }
+}
+
+// Against a backend that refuses the save: the colour shown goes back to the stored one.
+class LayoutViewer3dRefused : public Kitchen3dScreens { };
+
+TEST_F(LayoutViewer3dRefused, ARefusedSavePutsTheStoredColourBackAndSaysWhy)
+{
+    projectId = u"P"_s;
+    const Json stored { { "data", straightKitchen().withWallColor(u"#D6CFC2"_s).toJson() } };
+    server.script(
+        "GET", u"/api/v1/projects/P/layout"_s, testsupport::ScriptedReply::json(200, stored));
+    server.script("PUT", u"/api/v1/projects/P/layout"_s,
+        testsupport::ScriptedReply::json(
+            409, Json { { "message", "Someone saved this layout meanwhile" } }));
+    ASSERT_NE(openViewer(), nullptr);
+    click(u"wall-color-chip"_s);
+    click(u"wallColorSwatch2E3E55"_s);
+    click(u"wallColorApply"_s);
+    auto *screen = window->findChild<LayoutViewer3dScreen *>();
+    EXPECT_EQ(screen->document()->wallColorHex(), u"#2E3E55"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [screen] { return screen->document()->wallColorHex() == u"#D6CFC2"_s; }));
+    EXPECT_EQ(notice(), u"Someone saved this layout meanwhile"_s);
+    EXPECT_EQ(requestsFor(u"/projects/P/layout"_s), 2);
 }
 
 TEST_F(LayoutViewer3d, ScreensInThreeLanguagesAtTwoWidths)
