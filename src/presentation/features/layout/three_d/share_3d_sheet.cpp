@@ -120,6 +120,7 @@ Share3dSheet::Share3dSheet(
     column->addWidget(intro);
     column->addWidget(_progress);
     column->addLayout(_body);
+    column->addStretch(1);
     render();
     // The link panel's colours and icons are the theme's: it is drawn again in a new theme.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,

@@ -5,10 +5,15 @@
 
 #include "../../../../core/network/network_fixture.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+
 #include "ui/dropdown.h"
 #include "ui/snack_bar.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -94,6 +99,20 @@ protected:
         QTest::mouseClick(answer, Qt::LeftButton);
     }
 
+    /// Saves the sheet, light and dark, and checks that its texts read in both.
+    void render(const QString &name)
+    {
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            EXPECT_TRUE(testsupport::waitUntil([this] { return settled(); }));
+            const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(page.grab().save(
+                QDir(testsupport::renderFolder()).absoluteFilePath(file + u".png"_s)));
+            EXPECT_EQ(testsupport::unreadableTexts(&page), QStringList()) << file.toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
     QWidget page;
     Share3dSheet *sheet = nullptr;
 };
@@ -173,6 +192,8 @@ TEST_F(Share3dSheetTest, AFailureBeforeAnyLinkOffersARetryAndOneWithALinkKeepsIt
         ScriptedReply::json(422, Json { { "message", "The scene is too large" } }));
     ASSERT_NO_FATAL_FAILURE(openSheet());
     EXPECT_EQ(text("share3dError"), u"The scene is too large"_s);
+    ASSERT_NO_FATAL_FAILURE(render(u"share-sheet-failed"_s));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return button("share3dRetry"); }));
     QTest::mouseClick(button("share3dRetry"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return !text("share3d-url").isEmpty(); }));
 
@@ -192,6 +213,7 @@ TEST_F(Share3dSheetTest, AReplyWithoutALinkStaysOnMakingWithoutARetry)
     server.script("POST", kSharePath, ScriptedReply::json(200, stateJson(nullptr)));
     ASSERT_NO_FATAL_FAILURE(openSheet());
     EXPECT_EQ(text("share3dMaking"), u"Making the link…"_s);
+    ASSERT_NO_FATAL_FAILURE(render(u"share-sheet-making"_s));
     EXPECT_FALSE(button("share3dRetry"));
 }
 
