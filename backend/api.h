@@ -26,6 +26,7 @@
 #include "backend/http_types.h"
 #include "backend/invoices.h"
 #include "backend/kanban_stages.h"
+#include "backend/layout_shares.h"
 #include "backend/member_accounts.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -152,6 +153,7 @@ private:
     ClientReviews _clientReviews;
     TaskPhotos _taskPhotos;
     VisualizerSessions _visualizerSessions;
+    LayoutShares _layoutShares;
     StageMoves _stageMoves;
     StagePreview _stagePreview;
     Geocoding _geocoding;

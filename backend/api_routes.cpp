@@ -103,6 +103,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
+        { {}, u"/share/layout/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _layoutShares.handleLink(call.request, call.request.segments));
+            } },
         { "GET", u"/file-links/:token"_s,
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
@@ -300,6 +305,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _stageRequirements),
         family(u"/*"_s, _clientReviews),
         family(u"/*"_s, _visualizerSessions),
+        family(u"/projects/*"_s, _layoutShares),
         family(u"/*"_s, _stageMoves),
         family(u"/*"_s, _stagePreview),
         family(u"/*"_s, _ownerFiles),

@@ -178,6 +178,11 @@ std::optional<Response> OwnerFiles::handle(
         return std::nullopt;
     const QByteArray &method = request.method;
     std::optional<std::int64_t> itemId;
+    if (files && path.size() == 4 && path.at(3) == u"bulk-delete") {
+        if (method != "POST")
+            return std::nullopt;
+        return removeFiles(*ownerOf(*session.companyId, path), request);
+    }
     if (path.size() == 4) {
         itemId = parseId(path.at(3));
         if (!itemId)
@@ -361,6 +366,27 @@ Response OwnerFiles::removeFile(const Owner &owner, std::int64_t fileId)
     requireRecord(_records, owner.files(), fileId);
     _records.remove(owner.files(), fileId);
     return Response::message(u"File deleted."_s);
+}
+
+Response OwnerFiles::removeFiles(const Owner &owner, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const auto ids = body.find("file_ids");
+    if (ids == body.end() || !ids->is_array())
+        throw ApiError::validation({ { "file_ids", "List the files to delete." } });
+    // Every file is checked before any goes: a wrong id deletes nothing.
+    std::vector<std::int64_t> found;
+    for (const Json &id : *ids) {
+        const Json wrapped { { "id", id } };
+        const auto fileId = idOf(wrapped, "id");
+        if (!fileId)
+            throw ApiError::validation({ { "file_ids", "Give each file by its id." } });
+        requireRecord(_records, owner.files(), *fileId);
+        found.push_back(*fileId);
+    }
+    for (const std::int64_t fileId : found)
+        _records.remove(owner.files(), fileId);
+    return Response::ok(Json { { "deleted", found.size() } });
 }
 
 Response OwnerFiles::createFolder(const Owner &owner, const Request &request)

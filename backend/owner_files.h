@@ -48,6 +48,8 @@ private:
     Response upload(const Owner &owner, const Request &request);
     Response changeFile(const Owner &owner, std::int64_t fileId, const Request &request);
     Response removeFile(const Owner &owner, std::int64_t fileId);
+    /// POST `/{owner}/{id}/files/bulk-delete` with `file_ids`, wherever in the tree they lie.
+    Response removeFiles(const Owner &owner, const Request &request);
     Response createFolder(const Owner &owner, const Request &request);
     Response changeFolder(const Owner &owner, std::int64_t folderId, const Request &request);
     Response removeFolder(const Owner &owner, std::int64_t folderId);

@@ -101,12 +101,6 @@ std::optional<Response> Secrets::handle(
         return gateways(session, request, path.mid(1));
     if (first == u"calendar-feed" && path.size() == 1)
         return calendarFeed(session, request);
-    if (first == u"projects" && path.size() == 4 && path.at(2) == u"layout"
-        && path.at(3) == u"share") {
-        if (const auto id = parseId(path.at(1)))
-            return layoutShare(session, *id, request);
-        throw ApiError::notFound();
-    }
     if (first == u"clients" && path.size() == 3 && request.method == "POST"
         && (path.at(2) == u"generate-magic-link" || path.at(2) == u"send-magic-link-email")) {
         if (const auto id = parseId(path.at(1)))
@@ -416,25 +410,6 @@ Response Secrets::calendarFeed(const Session &session, const Request &request)
     const std::string path = "/calendar-feed/" + stored->value("token", std::string()) + ".ics";
     return Response::ok(Json { { "url", "/api/v1" + path },
         { "webcal_url", "webcal:/api/v1" + path }, { "expires_at", (*stored)["expires_at"] } });
-}
-
-Response Secrets::layoutShare(
-    const Session &session, std::int64_t projectId, const Request &request)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (!_records.find({ companyId, "projects", std::nullopt }, projectId))
-        throw ApiError::notFound();
-    if (request.method == "DELETE") {
-        revoke("layout-share", projectId);
-        return Response::message(u"Share link removed"_s);
-    }
-    if (request.method != "POST")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-    const QByteArray token = issue("layout-share", companyId, projectId, 30 * kDay);
-    return Response::ok(
-        Json { { "url", "/share/layout/" + token.toStdString() }, { "token", token.toStdString() },
-            { "expires_at", expiryText(30 * kDay) } },
-        201);
 }
 
 Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool mail)

@@ -37,7 +37,6 @@ private:
     Response gateways(const Session &session, const Request &request, const QStringList &rest);
     Response smtp(std::int64_t companyId, const Request &request);
     Response calendarFeed(const Session &session, const Request &request);
-    Response layoutShare(const Session &session, std::int64_t projectId, const Request &request);
     Response magicLink(const Session &session, std::int64_t clientId, bool mail);
     Response previewToken(std::int64_t companyId);
 

@@ -54,6 +54,8 @@ BottomSheet::BottomSheet(QWidget *parent)
     _handle = new DragHandle(sheet);
     _handle->setObjectName(u"bottomSheetHandle"_s);
     _handle->installEventFilter(this);
+    // A sheet as tall as its content follows the content when it grows or shrinks.
+    sheet->installEventFilter(this);
     layout->addWidget(_handle);
     layout->addLayout(_content);
     restyle();
@@ -123,6 +125,8 @@ void BottomSheet::endDrag(int globalY)
 
 bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _sheet && event->type() == QEvent::LayoutRequest && !_fraction && isVisible())
+        placeSurface();
     if (watched == _handle) {
         const auto globalY
             = [event] { return int(static_cast<QMouseEvent *>(event)->globalPosition().y()); };

@@ -31,6 +31,12 @@ void Chip::setIconName(const QString &name)
     update();
 }
 
+void Chip::setIconColor(const QColor &color)
+{
+    _iconColor = color;
+    update();
+}
+
 bool Chip::showsCheck() const
 {
     return _kind == Kind::Filter && isChecked() && theme().components.chip.showCheckmark;
@@ -101,8 +107,8 @@ void Chip::paintEvent(QPaintEvent *)
     qreal x = shape.left() + c.padding.left() + 8;
     const QString leading = showsCheck() ? u"check"_s : _iconName;
     if (!leading.isEmpty()) {
-        const QColor iconColor
-            = showsCheck() || !isEnabled() ? label : c.icon.value_or(t.colors.primary);
+        const QColor themed = _iconColor.isValid() ? _iconColor : c.icon.value_or(t.colors.primary);
+        const QColor iconColor = showsCheck() || !isEnabled() ? label : themed;
         paintIcon(painter,
             QRectF(x, shape.center().y() - kChipIconSize / 2.0, kChipIconSize, kChipIconSize),
             leading, iconColor);

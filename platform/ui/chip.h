@@ -16,6 +16,9 @@ public:
     [[nodiscard]] Kind kind() const { return _kind; }
     [[nodiscard]] QString iconName() const { return _iconName; }
     void setIconName(const QString &name);
+    /// Paints the leading icon in `color` instead of the theme's (a swatch of a chosen colour);
+    /// an invalid colour gives the theme's back.
+    void setIconColor(const QColor &color);
     [[nodiscard]] QColor containerColor() const;
     [[nodiscard]] QColor labelColor() const;
 
@@ -36,6 +39,7 @@ private:
 
     Kind _kind;
     QString _iconName;
+    QColor _iconColor;
 };
 
 } // namespace ui

@@ -160,3 +160,33 @@ TEST_F(OwnerFilesLive, FoldersOfAnotherOwnerOrBelowThemselvesAreRefusedAndADelet
 }
 
 } // namespace ownerfilestest
+
+namespace ownerfilestest {
+
+TEST_F(OwnerFilesLive, ABulkDeletionTakesFilesFromAnyFolderOrNoneWhenOneIsNotTheOwners)
+{
+    ProjectFilesDataSource files(apiClient());
+    const FileOwner owner { .projectId = newProject() };
+    const FileOwner other { .projectId = newProject() };
+    const ProjectFolder inner
+        = awaitTask(files.createProjectFolder(owner, u"Inner"_s, std::nullopt));
+    const QList<ProjectFile> loose
+        = awaitTask(files.uploadProjectFiles(three(), owner, std::nullopt));
+    const QList<ProjectFile> nested
+        = awaitTask(files.uploadProjectFiles({ three()[0] }, owner, inner.id));
+    const QList<ProjectFile> foreign
+        = awaitTask(files.uploadProjectFiles({ three()[0] }, other, std::nullopt));
+
+    EXPECT_THROW(
+        awaitTask(files.deleteProjectFilesBulk({ loose[0].id, foreign[0].id }, owner.projectId)),
+        AppException);
+    EXPECT_EQ(awaitTask(files.getProjectFiles(owner)).totalFiles, 4);
+
+    awaitTask(files.deleteProjectFilesBulk({ loose[0].id, nested[0].id }, owner.projectId));
+    const ProjectFilesResponse listed = awaitTask(files.getProjectFiles(owner));
+    EXPECT_EQ(listed.totalFiles, 2);
+    EXPECT_TRUE(listed.folders[0].files.isEmpty());
+    EXPECT_EQ(awaitTask(files.getProjectFiles(other)).totalFiles, 1);
+}
+
+} // namespace ownerfilestest

@@ -165,15 +165,6 @@ TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
 
 TEST_F(Secrets, LinksAreRandomExpiringAndStayInTheirCompany)
 {
-    const std::string project
-        = backend.json("POST", u"/projects"_s, Json { { "title", "K" } }, ann).data()["id"];
-    const QString share = u"/projects/"_s + QString::fromStdString(project) + u"/layout/share"_s;
-    const Json first = backend.send("POST", share, {}, ann).data();
-    const Json second = backend.send("POST", share, {}, ann).data();
-    EXPECT_NE(first["url"], second["url"]);
-    EXPECT_FALSE(first["expires_at"].is_null());
-    EXPECT_EQ(backend.send("POST", share, {}, cat).status, 404);
-
     const std::string client
         = backend
               .json("POST", u"/clients"_s,

@@ -1,5 +1,7 @@
 #include "features/layout/drawing/hex_color.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace layout {
@@ -26,6 +28,19 @@ std::optional<QColor> parseHexColor(const std::optional<QString> &text)
     if (!ok)
         return std::nullopt;
     return QColor::fromRgba(value);
+}
+
+bool isHexColorText(const QString &text)
+{
+    static const QRegularExpression pattern(u"^#[0-9A-Fa-f]{6}$"_s);
+    return pattern.match(text).hasMatch();
+}
+
+const QStringList &wallPaintPresets()
+{
+    static const QStringList presets { u"#F2EEE3"_s, u"#D6CFC2"_s, u"#D3D4D1"_s, u"#C9D6DF"_s,
+        u"#B7C0A8"_s, u"#E8D9C4"_s, u"#2E3E55"_s, u"#4A4B4D"_s };
+    return presets;
 }
 
 } // namespace layout

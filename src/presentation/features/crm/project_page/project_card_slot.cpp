@@ -11,7 +11,11 @@ QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, 
     return card;
 }
 
-QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name)
+QWidget *projectCardSlot(
+    const QString &title, const QString &icon, const QString &name, QWidget *trailing)
 {
-    return projectCard(title, icon, new QWidget, name);
+    auto *card = new SectionCard(
+        { .child = new QWidget, .title = title, .icon = icon, .trailing = trailing });
+    card->setObjectName(name);
+    return card;
 }

@@ -9,5 +9,7 @@ QWidget *projectCard(
     const QString &title, const QString &icon, QWidget *child, const QString &name);
 
 /// A titled card whose content another part of the application provides; until it is wired
-/// in, the card stands in its place with its title alone.
-QWidget *projectCardSlot(const QString &title, const QString &icon, const QString &name);
+/// in, the card stands in its place with its title alone and, when given, the `trailing`
+/// action of its title row.
+QWidget *projectCardSlot(
+    const QString &title, const QString &icon, const QString &name, QWidget *trailing = nullptr);

@@ -27,6 +27,7 @@ public:
 private:
     void render();
     QWidget *dimensions(const Project &project);
+    QWidget *kitchen3dButton();
     [[nodiscard]] bool metricUnits() const;
 
     state::Scope &_scope;

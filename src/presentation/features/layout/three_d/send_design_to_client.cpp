@@ -1,0 +1,76 @@
+#include "presentation/features/layout/three_d/send_design_to_client.h"
+
+#include "data/datasources/files/project_files_datasource.h"
+#include "data/models/files/project_file.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDesignImagePrefix = u"Kitchen design – "_s;
+const QString kPhotoRenderPrefix = u"Kitchen design – photoreal "_s;
+
+void collectFolderFiles(const ProjectFolder &folder, QList<ProjectFile> &into)
+{
+    into.append(folder.files);
+    for (const ProjectFolder &child : folder.children)
+        collectFolderFiles(child, into);
+}
+
+QStringList earlierDesignImageIds(const ProjectFilesResponse &listing)
+{
+    QStringList ids;
+    for (const ProjectFile &file : allProjectFiles(listing)) {
+        if (isEarlierDesignImage(file.originalName))
+            ids.append(file.id);
+    }
+    return ids;
+}
+
+} // namespace
+
+bool isEarlierDesignImage(const QString &originalName)
+{
+    return originalName.startsWith(kDesignImagePrefix)
+        && !originalName.startsWith(kPhotoRenderPrefix);
+}
+
+QList<ProjectFile> allProjectFiles(const ProjectFilesResponse &listing)
+{
+    QList<ProjectFile> files = listing.files;
+    for (const ProjectFolder &folder : listing.folders)
+        collectFolderFiles(folder, files);
+    return files;
+}
+
+QCoro::Task<qsizetype> sendDesignToClient(
+    ProjectFilesDataSource &files, QString projectId, QList<layout::DesignImage> images)
+{
+    const FileOwner owner { .projectId = projectId };
+    const ProjectFilesResponse listing = co_await files.getProjectFiles(owner);
+    const QStringList earlier = earlierDesignImageIds(listing);
+
+    const std::optional<QString> topLevel;
+    QList<FileToUpload> uploads;
+    uploads.reserve(images.size());
+    for (const layout::DesignImage &image : images)
+        uploads.append({ .bytes = image.bytes, .name = image.name });
+    const QList<ProjectFile> created = co_await files.uploadProjectFiles(uploads, owner, topLevel);
+
+    QSet<QString> createdIds;
+    for (const ProjectFile &file : created) {
+        createdIds.insert(file.id);
+        const ProjectFileUpdate visible { .fileId = file.id, .clientVisible = true };
+        co_await files.updateProjectFile(owner, visible);
+    }
+    QStringList stale;
+    for (const QString &id : earlier) {
+        if (!createdIds.contains(id))
+            stale.append(id);
+    }
+    if (!created.isEmpty() && !stale.isEmpty())
+        co_await files.deleteProjectFilesBulk(stale, projectId);
+    co_return created.size();
+}
