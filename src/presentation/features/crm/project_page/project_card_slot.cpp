@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
-QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, const QString &name)
+QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, const QString &name,
+    QWidget *trailing)
 {
-    auto *card = new SectionCard({ .child = child, .title = title, .icon = icon });
+    auto *card
+        = new SectionCard({ .child = child, .title = title, .icon = icon, .trailing = trailing });
     card->setObjectName(name);
     return card;
 }
@@ -14,8 +16,5 @@ QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, 
 QWidget *projectCardSlot(
     const QString &title, const QString &icon, const QString &name, QWidget *trailing)
 {
-    auto *card = new SectionCard(
-        { .child = new QWidget, .title = title, .icon = icon, .trailing = trailing });
-    card->setObjectName(name);
-    return card;
+    return projectCard(title, icon, new QWidget, name, trailing);
 }

@@ -4,9 +4,10 @@
 
 class QWidget;
 
-/// A titled card around content another part of the application builds.
-QWidget *projectCard(
-    const QString &title, const QString &icon, QWidget *child, const QString &name);
+/// A titled card around content another part of the application builds, with the `trailing`
+/// action of its title row when given.
+QWidget *projectCard(const QString &title, const QString &icon, QWidget *child, const QString &name,
+    QWidget *trailing = nullptr);
 
 /// A titled card whose content another part of the application provides; until it is wired
 /// in, the card stands in its place with its title alone and, when given, the `trailing`
