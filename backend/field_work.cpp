@@ -1,6 +1,7 @@
 #include "backend/field_work.h"
 
 #include "backend/json_text.h"
+#include "backend/linked_activities.h"
 #include "backend/multipart.h"
 #include "backend/people.h"
 #include "backend/resources.h"
@@ -439,19 +440,66 @@ Response FieldWork::book(
     const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
         || fields.contains("assigned_to");
     const Json date = planned.value("scheduled_date", Json());
+    const std::vector<Json> linked = id
+        ? std::vector<Json>()
+        : readLinkedActivities(fields.value("linked_activities", Json()));
+    fields.erase("linked_activities");
+    std::vector<std::string> warnings;
     if (moves && !force && date.is_string()) {
-        const auto warnings = calendarWarnings(companyId, id.value_or(0), planned,
+        warnings = calendarWarnings(companyId, id.value_or(0), planned,
             date.get<std::string>().substr(0, 10), planned.value("scheduled_time", Json()));
-        if (!warnings.empty())
-            throw calendarWarning(warnings);
     }
+    if (!force)
+        refuseWarnings(companyId, warnings, planned, linked);
     if (id)
         return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
+    Json createdLinked = Json::array();
+    for (Json entry : linked) {
+        for (const char *shared : { "project_id", "client_id" }) {
+            if (fields.contains(shared))
+                entry[shared] = fields[shared];
+        }
+        entry["status"] = "scheduled";
+        entry["linked_to_activity_id"] = created["id"];
+        Json stored = _records.insert(activities(companyId), entry);
+        recordAudit(session, idOf(stored), "created", Json::object(), stored);
+        createdLinked.push_back(std::move(stored));
+    }
+    if (!linked.empty())
+        created["linked_activities"] = std::move(createdLinked);
     Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
+}
+
+void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
+    const Json &main, const std::vector<Json> &linked)
+{
+    Json errors = Json::object();
+    std::string first = warnings.empty() ? std::string() : warnings.front();
+    if (!warnings.empty())
+        errors["schedule"] = warnings;
+    for (std::size_t index = 0; index < linked.size(); ++index) {
+        Json planned = linked[index];
+        if (!planned.contains("assigned_to") && main.contains("assigned_to"))
+            planned["assigned_to"] = main["assigned_to"];
+        const auto found = calendarWarnings(companyId, 0, planned,
+            planned["scheduled_date"].get<std::string>().substr(0, 10),
+            planned.value("scheduled_time", Json()));
+        if (found.empty())
+            continue;
+        errors["linked_activities." + std::to_string(index) + ".schedule"] = found;
+        if (first.empty())
+            first = found.front();
+    }
+    if (errors.empty())
+        return;
+    ApiError warning(422, "calendar_warning", first);
+    warning.extra["calendar_warning"] = true;
+    warning.extra["errors"] = errors;
+    throw warning;
 }
 
 Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)

@@ -66,6 +66,10 @@ private:
         const Json &before, const Json &changes);
     /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
     Response auditTrail(const Session &session, std::int64_t id);
+    /// Refuses a booking that breaks a calendar rule: the activity's own warnings under
+    /// `schedule`, those of each linked one under `linked_activities.N.schedule`.
+    void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
+        const Json &main, const std::vector<Json> &linked);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

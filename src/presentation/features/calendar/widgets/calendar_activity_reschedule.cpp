@@ -10,7 +10,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/cascade_reschedule_flow.h"
 #include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
-#include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
+#include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 
 #include "http/failure.h"
 #include "state/container.h"
