@@ -1,0 +1,90 @@
+#include "../screens/calendar_screen_fixture.h"
+
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
+
+namespace createactivitydialogtest {
+
+using calendarscreentest::text;
+
+class CreateActivityDialogTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    QList<Json> activitiesOn(const QString &day)
+    {
+        const Json all
+            = testsupport::awaitTask(client()->get(u"/activities?per_page=100"_s)).data["data"];
+        QList<Json> found;
+        for (const Json &activity : all) {
+            if (activity["scheduled_date"].is_string()
+                && text(activity["scheduled_date"]).left(10) == day)
+                found.append(activity);
+        }
+        return found;
+    }
+
+    std::size_t storedCount()
+    {
+        return testsupport::awaitTask(client()->get(u"/activities?per_page=100"_s))
+            .data["data"]
+            .size();
+    }
+
+    void click(const QString &name)
+    {
+        auto *button = waitForChild<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedActivitiesToo)
+{
+    signIn();
+    openCalendar();
+    const QString focused = screen->focusedDate().toString(u"yyyy-MM-dd"_s);
+    putCalendarSettings(Json { { "holidays",
+        Json::array(
+            { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
+    click(u"calendarNewActivity"_s);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    // The dialog's own check sees the holiday or the closed day before anything is sent.
+    EXPECT_NE(waitForChild<QWidget>(u"createActivityWarnings"_s), nullptr);
+    click(u"createActivityAddTab"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->activeTab() == 1; }));
+    click(u"createActivityAddTab"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->activeTab() == 2; }));
+    EXPECT_EQ(dialog->draft().linked.at(1).date, screen->focusedDate().addDays(14));
+
+    click(u"createActivityCreate"_s);
+    auto *force = waitForChild<QAbstractButton>(u"scheduleWarningForce"_s);
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(storedCount(), 0u);
+    QTest::mouseClick(force, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return storedCount() == 3; }));
+    EXPECT_TRUE(waitForNotice(
+        [](const QString &notice) { return notice == u"Activity created successfully!"_s; }));
+    ASSERT_EQ(activitiesOn(focused).size(), 1);
+    EXPECT_EQ(activitiesOn(focused).first()["type"], "template");
+    const QString week = screen->focusedDate().addDays(7).toString(u"yyyy-MM-dd"_s);
+    ASSERT_EQ(activitiesOn(week).size(), 1);
+    EXPECT_EQ(activitiesOn(week).first()["type"], "install");
+}
+
+TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)
+{
+    signIn();
+    openCalendar();
+    putCalendarSettings(Json { { "holidays", Json::array() } });
+    click(u"calendarNewActivity"_s);
+    QPointer<CreateActivityDialog> dialog
+        = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    auto *create = waitForChild<QAbstractButton>(u"createActivityCreate"_s);
+    QTest::mouseClick(create, Qt::LeftButton);
+    EXPECT_FALSE(create->isEnabled());
+    QTest::mouseClick(create, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(storedCount(), 1u);
+}
+
+} // namespace createactivitydialogtest
