@@ -9,7 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/cascade_reschedule_flow.h"
-#include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 
 #include "http/failure.h"

@@ -4,7 +4,9 @@
 
 namespace createactivitydialogtest {
 
+using authtest::Json;
 using calendarscreentest::text;
+using namespace Qt::StringLiterals;
 
 class CreateActivityDialogTest : public calendarscreentest::CalendarScreenTest {
 protected:
@@ -39,11 +41,12 @@ protected:
 TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedActivitiesToo)
 {
     signIn();
-    openCalendar();
-    const QString focused = screen->focusedDate().toString(u"yyyy-MM-dd"_s);
+    const QString focused = day(0);
     putCalendarSettings(Json { { "holidays",
         Json::array(
             { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
+    openCalendar();
+    ASSERT_EQ(screen->focusedDate().toString(u"yyyy-MM-dd"_s), focused);
     click(u"calendarNewActivity"_s);
     auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
     ASSERT_NE(dialog, nullptr);
@@ -63,10 +66,10 @@ TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedA
     ASSERT_TRUE(testsupport::waitUntil([&] { return storedCount() == 3; }));
     EXPECT_TRUE(waitForNotice(
         [](const QString &notice) { return notice == u"Activity created successfully!"_s; }));
-    ASSERT_EQ(activitiesOn(focused).size(), 1);
+    ASSERT_EQ(activitiesOn(focused).size(), 1u);
     EXPECT_EQ(activitiesOn(focused).first()["type"], "template");
     const QString week = screen->focusedDate().addDays(7).toString(u"yyyy-MM-dd"_s);
-    ASSERT_EQ(activitiesOn(week).size(), 1);
+    ASSERT_EQ(activitiesOn(week).size(), 1u);
     EXPECT_EQ(activitiesOn(week).first()["type"], "install");
 }
 
