@@ -1,6 +1,7 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -18,7 +19,10 @@
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/calendar_warnings.h"
 #include "presentation/common/calendar/forms/create_failure.h"
+#include "presentation/common/calendar/forms/schedule_template_plan.h"
+#include "presentation/common/calendar/forms/schedule_templates_provider.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
+#include "presentation/common/calendar/forms/template_step_sheets.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -240,6 +244,13 @@ QWidget *CreateActivityDialog::tabStrip()
         connect(button, &ui::Button::clicked, this, [this, tab] { selectTab(tab); });
         _stripRow->addWidget(button);
     }
+    auto *templates
+        = new ui::Button(texts::applyScheduleTemplate(l10n), ui::Button::Variant::Text, _strip);
+    templates->setObjectName(u"createActivityApplyTemplate"_s);
+    templates->setIconName(u"event_repeat"_s);
+    connect(templates, &ui::Button::clicked, this,
+        [this] { runForOwner(this, [this]() -> QCoro::Task<> { co_await applyTemplate(); }); });
+    _stripRow->addWidget(templates);
     if (_draft.linked.size() < kMaxLinkedActivities) {
         auto *add = new ui::Button(texts::addActivityTab(l10n), ui::Button::Variant::Text, _strip);
         add->setObjectName(u"createActivityAddTab"_s);
@@ -539,6 +550,60 @@ QWidget *CreateActivityDialog::linkedForm(int index)
         right->addWidget(google);
     right->addStretch(1);
     return form;
+}
+
+QCoro::Task<> CreateActivityDialog::applyTemplate()
+{
+    QPointer<CreateActivityDialog> self(this);
+    QList<ScheduleTemplate> templates;
+    try {
+        templates = co_await readProviderFuture(_scope, activeScheduleTemplatesProvider);
+    } catch (...) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    if (templates.isEmpty()) {
+        SnackBarHelper::show(this, texts::noScheduleTemplatesHint(l10n));
+        co_return;
+    }
+    const std::optional<ScheduleTemplate> chosen = co_await pickScheduleTemplate(this, templates);
+    if (!chosen || !self)
+        co_return;
+    const QString startTitle = texts::scheduleTemplateStartDateTitle(l10n);
+    const QString startName = u"templateStartDatePicker"_s;
+    const std::optional<QDate> start
+        = co_await pickTemplateDay(this, startTitle, _draft.date, startName);
+    if (!start || !self)
+        co_return;
+    std::optional<CalendarSettings> settings;
+    const auto settingsProvider = calendarSettingsProvider(QString());
+    try {
+        settings = co_await readProviderFuture(_scope, settingsProvider);
+    } catch (...) {
+        const auto held = _scope.read(settingsProvider);
+        if (held.hasValue())
+            settings = held.value();
+    }
+    if (!self)
+        co_return;
+    const QList<PlannedTemplateStep> plan
+        = planTemplate(inTemplateOrder(chosen->items), *start, settings);
+    std::optional<QList<PlannedTemplateStep>> steps = plan;
+    if (plan.size() >= 2) {
+        const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+        const TemplateStepLabel labelOf = [l10n, types](const ScheduleTemplateItem &item) {
+            return typeChrome(l10n, types, item.activityType).text;
+        };
+        steps = co_await pickTemplateSteps(this, plan, settings, labelOf);
+    }
+    if (!steps || steps->isEmpty() || !self)
+        co_return;
+    applyTemplateSteps(_draft, *steps);
+    _activeTab = 0;
+    render();
+    SnackBarHelper::showSuccess(this, texts::scheduleTemplateApplied(l10n, steps->size()));
 }
 
 void CreateActivityDialog::setBusy(bool busy)

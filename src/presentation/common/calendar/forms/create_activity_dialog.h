@@ -64,6 +64,7 @@ private:
     [[nodiscard]] bool wide() const;
     void watchWarningInputs();
     QCoro::Task<> create(bool force);
+    QCoro::Task<> applyTemplate();
     void setBusy(bool busy);
 
     state::Scope &_scope;

@@ -377,9 +377,10 @@ QCoro::Task<> EditActivityScreen::offerAreasToTheRound()
     const AppLocalizations l10n = pageTexts(this);
     const ConfirmationDialogOptions options { .confirmLabel = texts::applyToAll(l10n),
         .cancelLabel = texts::onlyThisOne(l10n) };
+    const QString title = texts::applyAreasToRoundTitle(l10n);
+    const QString message = texts::applyAreasToRoundMessage(l10n, siblings.size());
     const std::optional<bool> apply
-        = co_await ConfirmationDialog::ask(this, texts::applyAreasToRoundTitle(l10n),
-            texts::applyAreasToRoundMessage(l10n, siblings.size()), options);
+        = co_await ConfirmationDialog::ask(this, title, message, options);
     if (!self || apply != true)
         co_return;
     nlohmann::ordered_json changes = nlohmann::ordered_json::object();

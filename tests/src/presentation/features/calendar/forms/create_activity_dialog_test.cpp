@@ -73,6 +73,59 @@ TEST_F(CreateActivityDialogTest, AHolidayWarnsAndScheduleAnywayCreatesTheLinkedA
     EXPECT_EQ(activitiesOn(week).first()["type"], "install");
 }
 
+TEST_F(CreateActivityDialogTest, AnInstallFromATemplateWarnsOfTheHolidayAndIsCreatedAnyway)
+{
+    signIn();
+    const Json item
+        = Json { { "activity_type", "install" }, { "offset_days", 0 }, { "start_time", "09:00" },
+              { "participant_ids", Json::array() }, { "sync_to_google", true } };
+    Json repair = item;
+    repair["activity_type"] = "repair";
+    repair["offset_days"] = 7;
+    Json inspection = item;
+    inspection["activity_type"] = "inspection";
+    inspection["offset_days"] = 14;
+    Json items = Json::array();
+    for (Json entry : { item, repair, inspection }) {
+        entry["id"] = std::to_string(items.size() + 1);
+        entry["sort_order"] = items.size();
+        items.push_back(entry);
+    }
+    testsupport::awaitTask(client()->post(u"/schedule-templates"_s,
+        Json { { "name", "Kitchen install" }, { "is_active", true }, { "sort_order", 0 },
+            { "items", items } }));
+    const QString focused = day(0);
+    putCalendarSettings(Json { { "holidays",
+        Json::array(
+            { Json { { "date", focused.toStdString() }, { "name", "Founders' Day" } } }) } });
+    openCalendar();
+    click(u"calendarNewActivity"_s);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    click(u"createActivityApplyTemplate"_s);
+    click(u"scheduleTemplateRow0"_s);
+    auto *start = waitForChild<QDialog>(u"templateStartDatePicker"_s);
+    ASSERT_NE(start, nullptr);
+    start->accept();
+    click(u"templateStepsApply"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->draft().linked.size() == 2; }));
+    EXPECT_EQ(dialog->draft().typeKey, u"install"_s);
+    EXPECT_EQ(dialog->draft().date.toString(u"yyyy-MM-dd"_s), focused);
+
+    click(u"createActivityCreate"_s);
+    auto *force = waitForChild<QAbstractButton>(u"scheduleWarningForce"_s);
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(storedCount(), 0u);
+    QTest::mouseClick(force, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return storedCount() == 3; }));
+    ASSERT_EQ(activitiesOn(focused).size(), 1u);
+    EXPECT_EQ(activitiesOn(focused).first()["type"], "install");
+    EXPECT_EQ(activitiesOn(focused).first()["scheduled_time"], "09:00");
+    const QString week = screen->focusedDate().addDays(7).toString(u"yyyy-MM-dd"_s);
+    ASSERT_EQ(activitiesOn(week).size(), 1u);
+    EXPECT_EQ(activitiesOn(week).first()["type"], "repair");
+}
+
 TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)
 {
     signIn();
