@@ -19,7 +19,7 @@ Json idList(const QList<int> &ids)
     return list;
 }
 
-Json textList(const QStringList &texts)
+Json areaIdList(const QStringList &texts)
 {
     Json list = Json::array();
     for (const QString &text : texts)
@@ -27,7 +27,7 @@ Json textList(const QStringList &texts)
     return list;
 }
 
-bool isSet(const std::optional<QString> &text)
+bool isGivenId(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -60,9 +60,9 @@ Json linkedActivityPayload(const LinkedActivityDraft &linked)
 Json activityDraftPayload(const ActivityDraft &draft, bool force)
 {
     Json body = Json::object();
-    if (isSet(draft.projectId))
+    if (isGivenId(draft.projectId))
         body["project_id"] = draft.projectId->toStdString();
-    else if (isSet(draft.clientId))
+    else if (isGivenId(draft.clientId))
         body["client_id"] = draft.clientId->toStdString();
     body["type"] = draft.typeKey.toStdString();
     if (!draft.scheduleLater) {
@@ -82,7 +82,7 @@ Json activityDraftPayload(const ActivityDraft &draft, bool force)
     if (!draft.participantIds.isEmpty())
         body["participant_ids"] = idList(draft.participantIds);
     if (!draft.areaIds.isEmpty())
-        body["area_ids"] = textList(draft.areaIds);
+        body["area_ids"] = areaIdList(draft.areaIds);
     if (draft.phaseId)
         body["phase_id"] = draft.phaseId->toStdString();
     if (draft.assignedTo)

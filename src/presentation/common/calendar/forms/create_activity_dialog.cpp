@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
+#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
@@ -61,7 +62,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWideDialog = 600;
+constexpr int kWideCreateDialog = 600;
 
 ActivityDraft draftFrom(const CreateActivityDialogArgs &args)
 {
@@ -179,7 +180,7 @@ void CreateActivityDialog::selectTab(int tab)
 bool CreateActivityDialog::wide() const
 {
     const QWidget *host = parentWidget() ? parentWidget()->window() : this;
-    return host->width() >= kWideDialog;
+    return host->width() >= kWideCreateDialog;
 }
 
 QStringList CreateActivityDialog::companyTypeKeys() const
@@ -639,6 +640,7 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
         co_return;
     setBusy(false);
     const CreateFailure refused = createFailureOf(failure, AppLocalizations::of(this));
+    qDebug().noquote() << u"[CREATE ACTIVITY] Error: "_s + friendlyErrorMessage(failure);
     if (refused.calendarWarning) {
         const bool again = co_await showScheduleWarningDialog(this, refused.warnings);
         if (again && self)

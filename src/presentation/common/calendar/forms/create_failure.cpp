@@ -11,13 +11,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString textOf(const Json &value)
+QString errorLineText(const Json &value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>())
                              : QString::fromStdString(value.dump());
 }
 
-CreateFailure fieldErrorsOf(const Json &body, const QString &fallback)
+CreateFailure createFieldErrors(const Json &body, const QString &fallback)
 {
     CreateFailure result;
     const auto errors = body.find("errors");
@@ -28,7 +28,7 @@ CreateFailure fieldErrorsOf(const Json &body, const QString &fallback)
             if (!value.is_array())
                 continue;
             for (const Json &line : value)
-                lines.append(textOf(line));
+                lines.append(errorLineText(line));
         }
         if (!lines.isEmpty()) {
             result.message = lines.join(u'\n');
@@ -36,7 +36,8 @@ CreateFailure fieldErrorsOf(const Json &body, const QString &fallback)
         }
     }
     const auto message = body.find("message");
-    result.message = message != body.end() && !message->is_null() ? textOf(*message) : fallback;
+    result.message
+        = message != body.end() && !message->is_null() ? errorLineText(*message) : fallback;
     return result;
 }
 
@@ -54,7 +55,10 @@ CreateFailure createFailureOf(const std::exception_ptr &failure, const AppLocali
         const auto &response = http.response();
         if (response && (response->statusCode == 422 || response->statusCode == 500)
             && response->data.is_object())
-            return fieldErrorsOf(response->data, fallback);
-    } catch (...) { }
-    return { .message = fallback };
+            return createFieldErrors(response->data, fallback);
+        return { .message = fallback };
+    } catch (...) {
+        // Not an answer of the backend: only its text is known.
+        return { .message = fallback };
+    }
 }

@@ -26,7 +26,7 @@ QDate searchWorkingDay(const std::optional<CalendarSettings> &settings, QDate da
     return day;
 }
 
-QList<int> idsOf(const QList<qint64> &ids)
+QList<int> templateParticipantIds(const QList<qint64> &ids)
 {
     QList<int> out;
     for (const qint64 id : ids)
@@ -144,7 +144,7 @@ void applyTemplateSteps(ActivityDraft &draft, const QList<PlannedTemplateStep> &
     draft.durationText = main.durationMinutes ? QString::number(*main.durationMinutes) : QString();
     draft.syncToGoogle = main.syncToGoogle;
     if (!main.participantIds.isEmpty())
-        draft.participantIds = idsOf(main.participantIds);
+        draft.participantIds = templateParticipantIds(main.participantIds);
     if (main.notes && !main.notes->isEmpty())
         draft.notes = *main.notes;
     for (qsizetype i = 1; i < steps.size(); ++i) {
@@ -158,7 +158,7 @@ void applyTemplateSteps(ActivityDraft &draft, const QList<PlannedTemplateStep> &
             linked.durationText = QString::number(*item.durationMinutes);
         }
         linked.syncToGoogle = item.syncToGoogle;
-        linked.participantIds = idsOf(item.participantIds);
+        linked.participantIds = templateParticipantIds(item.participantIds);
         linked.notes = item.notes.value_or(QString());
         linked.offsetDaysText = QString::number(offsetDaysFrom(draft.date, linked.date));
         draft.linked.append(linked);

@@ -13,12 +13,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json textOrNull(const QString &text)
+Json editTextOrNull(const QString &text)
 {
     return text.isEmpty() ? Json() : Json(text.toStdString());
 }
 
-Json optionalText(const std::optional<QString> &text)
+Json editOptionalText(const std::optional<QString> &text)
 {
     return text ? Json(text->toStdString()) : Json();
 }
@@ -154,13 +154,13 @@ Json editActivityPayload(const EditActivityForm &form, const QString &reason, bo
         body["duration_minutes"] = minutesBetween(*form.startTime, *form.endTime);
     else
         body["duration_minutes"] = form.durationMinutes ? Json(*form.durationMinutes) : Json();
-    body["project_id"] = optionalText(form.projectId);
-    body["notes"] = textOrNull(form.notes);
-    body["address"] = textOrNull(form.address);
-    body["address_line_2"] = textOrNull(form.addressLine2);
-    body["city"] = textOrNull(form.city);
-    body["state"] = textOrNull(form.state);
-    body["zip_code"] = textOrNull(form.zipCode);
+    body["project_id"] = editOptionalText(form.projectId);
+    body["notes"] = editTextOrNull(form.notes);
+    body["address"] = editTextOrNull(form.address);
+    body["address_line_2"] = editTextOrNull(form.addressLine2);
+    body["city"] = editTextOrNull(form.city);
+    body["state"] = editTextOrNull(form.state);
+    body["zip_code"] = editTextOrNull(form.zipCode);
     Json participants = Json::array();
     for (const int id : form.participantIds)
         participants.push_back(id);
@@ -171,7 +171,7 @@ Json editActivityPayload(const EditActivityForm &form, const QString &reason, bo
     for (const QString &id : form.areaIds)
         areas.push_back(id.toStdString());
     body["area_ids"] = areas;
-    body["phase_id"] = optionalText(form.phaseId);
+    body["phase_id"] = editOptionalText(form.phaseId);
     if (!reason.isEmpty())
         body["change_reason"] = reason.toStdString();
     if (force)
