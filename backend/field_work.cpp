@@ -97,6 +97,13 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     return text;
 }
 
+std::string idTextOf(const Json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
+}
+
 std::string textIn(const Json &record, const char *key)
 {
     const auto found = record.find(key);
@@ -151,6 +158,9 @@ std::optional<Response> FieldWork::handle(
     if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
         && method == "POST")
         return bulkDelete(session, request);
+    if (first == u"activities" && path.size() == 3 && path.at(1) == u"batch"
+        && path.at(2) == u"reschedule" && method == "PATCH")
+        return batchReschedule(session, request);
     if (first == u"activities" && path.size() <= 2
         && (method == "POST" || method == "PUT" || method == "PATCH")) {
         const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
@@ -500,6 +510,62 @@ void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::st
     warning.extra["calendar_warning"] = true;
     warning.extra["errors"] = errors;
     throw warning;
+}
+
+Response FieldWork::batchReschedule(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json updates = body.value("updates", Json());
+    if (!updates.is_array() || updates.empty())
+        throw ApiError::validation({ { "updates", "The updates must be a non-empty list." } });
+    const bool force = body.value("force_schedule", false) == true;
+    struct Move {
+        std::int64_t id;
+        Json before;
+        Json changes;
+    };
+    std::vector<Move> moves;
+    std::vector<std::string> warnings;
+    for (std::size_t index = 0; index < updates.size(); ++index) {
+        const Json &update = updates[index];
+        const std::string key = "updates." + std::to_string(index);
+        const Json date = update.is_object() ? update.value("scheduled_date", Json()) : Json();
+        const auto id = update.is_object() && update.contains("id")
+            ? parseId(fromStd(idTextOf(update["id"])))
+            : std::nullopt;
+        if (!id)
+            throw ApiError::validation({ { key + ".id", "The activity id is missing." } });
+        if (!date.is_string()
+            || !QDate::fromString(fromStd(date.get<std::string>()), Qt::ISODate).isValid())
+            throw ApiError::validation(
+                { { key + ".scheduled_date", "The scheduled date is not a valid date." } });
+        Move move { *id, activity(companyId, *id), Json::object() };
+        for (const char *field : { "scheduled_date", "scheduled_time", "assigned_to" }) {
+            if (update.contains(field))
+                move.changes[field] = update[field];
+        }
+        Json planned = move.before;
+        for (const auto &[field, value] : move.changes.items())
+            planned[field] = value;
+        if (!force) {
+            for (const std::string &line : calendarWarnings(companyId, *id, planned,
+                     date.get<std::string>(), planned.value("scheduled_time", Json())))
+                warnings.push_back(line);
+        }
+        moves.push_back(std::move(move));
+    }
+    if (!warnings.empty())
+        throw calendarWarning(warnings);
+    Json moved = Json::array();
+    for (const Move &move : moves) {
+        Json changes = move.changes;
+        changes["rolled_from_date"] = nullptr;
+        changes["last_changed_at"] = nowText();
+        changes["last_changed_by"] = session.userId;
+        moved.push_back(saveChange(session, move.id, "rescheduled", move.before, changes));
+    }
+    return Response::ok(Json { { "updated", moved.size() }, { "activities", moved } });
 }
 
 Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)
