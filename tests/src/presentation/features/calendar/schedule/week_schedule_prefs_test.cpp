@@ -10,6 +10,7 @@
 namespace weekscheduleprefstest {
 
 using namespace Qt::StringLiterals;
+using authtest::Json;
 
 WeekSchedulePrefs prefs(QList<qint64> hidden, QList<WeekSchedulePreset> presets = {})
 {
@@ -81,6 +82,31 @@ TEST_F(WeekSchedulePrefsStored, AHiddenMemberAndAPresetSurviveAReload)
     EXPECT_EQ(reloaded.hiddenUserIds, QList<qint64> { 7 });
     ASSERT_EQ(reloaded.presets.size(), 1);
     EXPECT_EQ(reloaded.presets.first(), kCrew);
+}
+
+TEST_F(WeekSchedulePrefsStored, AfterAFailedLoadAChangeLoadsFirstAndNeverSavesTheEmptyValue)
+{
+    signIn();
+    const auto put = [this](const Json &body) {
+        testsupport::awaitTask(client()->put(u"/me/preferences/week-schedule"_s, body));
+    };
+    put(Json { { "presets", "unreadable" } });
+    EXPECT_THROW(testsupport::awaitTask(readProviderFuture(container, weekSchedulePrefsProvider)),
+        std::exception);
+    const auto notifier = container.notifier(weekSchedulePrefsProvider);
+    // The stored value still reads wrong: the change is refused and nothing is written.
+    EXPECT_THROW(testsupport::awaitTask(notifier->toggleMember(7)), std::exception);
+    const Json kept
+        = testsupport::awaitTask(client()->get(u"/me/preferences/week-schedule"_s)).data["data"];
+    EXPECT_EQ(kept["presets"], "unreadable");
+
+    put(Json {
+        { "presets", Json::array({ Json { { "name", "Crew" }, { "user_ids", { 4, 5 } } } }) } });
+    testsupport::awaitTask(notifier->toggleMember(7));
+    const WeekSchedulePrefs now = container.read(weekSchedulePrefsProvider).value();
+    EXPECT_EQ(now.hiddenUserIds, QList<qint64> { 7 });
+    ASSERT_EQ(now.presets.size(), 1);
+    EXPECT_EQ(now.presets.first(), kCrew);
 }
 
 } // namespace weekscheduleprefstest
