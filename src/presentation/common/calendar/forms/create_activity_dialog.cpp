@@ -42,6 +42,7 @@
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/date_picker.h"
+#include "ui/flow_layout.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -123,21 +124,17 @@ CreateActivityDialog::CreateActivityDialog(
     setObjectName(u"createActivityDialog"_s);
     _strip = new QWidget(this);
     _strip->setObjectName(u"createActivityTabs"_s);
-    _stripRow = new QHBoxLayout(_strip);
-    _stripRow->setContentsMargins(0, 0, 0, 0);
-    auto *stripScroll = new QScrollArea(this);
-    stripScroll->setWidget(_strip);
-    stripScroll->setWidgetResizable(true);
-    stripScroll->setFrameShape(QFrame::NoFrame);
-    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stripScroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    contentLayout()->addWidget(stripScroll);
+    // Many tabs wrap onto a second row rather than hide behind a scroll bar.
+    _stripRow = new ui::FlowLayout(_strip, 4);
+    contentLayout()->addWidget(_strip);
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"createActivityContent"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setMinimumHeight(360);
+    const int windowHeight = parent ? parent->window()->height() : 720;
+    // Room for the title, the tabs and the actions within the dialog's share of the window.
+    _scroll->setMinimumHeight(std::clamp(windowHeight - 330, 240, 620));
     contentLayout()->addWidget(_scroll, 1);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"createActivityCancel"_s);
@@ -175,6 +172,16 @@ void CreateActivityDialog::selectTab(int tab)
 {
     _activeTab = std::clamp(tab, 0, int(_draft.linked.size()));
     render();
+}
+
+QRect CreateActivityDialog::surfaceGeometry(const QSize &overlay) const
+{
+    if (overlay.width() < kWideCreateDialog)
+        return ui::Dialog::surfaceGeometry(overlay);
+    const int width
+        = std::min(std::clamp(int(overlay.width() * 0.9), 640, 1120), overlay.width() - 48);
+    const int height = std::min(surface()->sizeHint().height(), int(overlay.height() * 0.9));
+    return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
 }
 
 bool CreateActivityDialog::wide() const
@@ -244,6 +251,7 @@ QWidget *CreateActivityDialog::tabStrip()
             tab == _activeTab ? theme.colors.primary : theme.colors.onSurfaceVariant);
         connect(button, &ui::Button::clicked, this, [this, tab] { selectTab(tab); });
         _stripRow->addWidget(button);
+        button->show();
     }
     auto *templates
         = new ui::Button(texts::applyScheduleTemplate(l10n), ui::Button::Variant::Text, _strip);
@@ -252,6 +260,7 @@ QWidget *CreateActivityDialog::tabStrip()
     connect(templates, &ui::Button::clicked, this,
         [this] { runForOwner(this, [this]() -> QCoro::Task<> { co_await applyTemplate(); }); });
     _stripRow->addWidget(templates);
+    templates->show();
     if (_draft.linked.size() < kMaxLinkedActivities) {
         auto *add = new ui::Button(texts::addActivityTab(l10n), ui::Button::Variant::Text, _strip);
         add->setObjectName(u"createActivityAddTab"_s);
@@ -262,8 +271,8 @@ QWidget *CreateActivityDialog::tabStrip()
             rebuildSoon();
         });
         _stripRow->addWidget(add);
+        add->show();
     }
-    _stripRow->addStretch(1);
     return _strip;
 }
 

@@ -11,8 +11,8 @@
 
 #include <optional>
 
+class QLayout;
 class QScrollArea;
-class QHBoxLayout;
 namespace state {
 class Container;
 using Scope = Container;
@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool created() const { return _created; }
     void selectTab(int tab);
 
+protected:
+    QRect surfaceGeometry(const QSize &overlay) const override;
+
 private:
     void render();
     void rebuildSoon();
@@ -75,7 +78,7 @@ private:
     bool _rebuildQueued = false;
     QWidget *_strip = nullptr;
     QScrollArea *_scroll = nullptr;
-    QHBoxLayout *_stripRow = nullptr;
+    QLayout *_stripRow = nullptr;
     ui::Button *_createButton = nullptr;
     QPointer<QWidget> _warnings;
     state::Subscription _settings;
