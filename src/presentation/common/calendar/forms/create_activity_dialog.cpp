@@ -446,7 +446,8 @@ QWidget *CreateActivityDialog::mainForm()
             _draft.scheduleLater = state == Qt::Checked;
             rebuildSoon();
         });
-        left->addWidget(activityFormSection(QString(), texts::scheduleLaterHint(l10n), later));
+        left->addWidget(later);
+        left->addWidget(activityHintText(texts::scheduleLaterHint(l10n)));
     }
     if (!_draft.scheduleLater) {
         left->addWidget(activityFormSection(texts::date(l10n), texts::dateFieldHint(l10n),
