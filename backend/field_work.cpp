@@ -1,6 +1,7 @@
 #include "backend/field_work.h"
 
 #include "backend/json_text.h"
+#include "backend/linked_activities.h"
 #include "backend/multipart.h"
 #include "backend/people.h"
 #include "backend/resources.h"
@@ -96,6 +97,13 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     return text;
 }
 
+std::string idTextOf(const Json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
+}
+
 std::string textIn(const Json &record, const char *key)
 {
     const auto found = record.find(key);
@@ -150,6 +158,9 @@ std::optional<Response> FieldWork::handle(
     if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
         && method == "POST")
         return bulkDelete(session, request);
+    if (first == u"activities" && path.size() == 3 && path.at(1) == u"batch"
+        && path.at(2) == u"reschedule" && method == "PATCH")
+        return batchReschedule(session, request);
     if (first == u"activities" && path.size() <= 2
         && (method == "POST" || method == "PUT" || method == "PATCH")) {
         const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
@@ -439,19 +450,122 @@ Response FieldWork::book(
     const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
         || fields.contains("assigned_to");
     const Json date = planned.value("scheduled_date", Json());
+    const std::vector<Json> linked = id
+        ? std::vector<Json>()
+        : readLinkedActivities(fields.value("linked_activities", Json()));
+    fields.erase("linked_activities");
+    std::vector<std::string> warnings;
     if (moves && !force && date.is_string()) {
-        const auto warnings = calendarWarnings(companyId, id.value_or(0), planned,
+        warnings = calendarWarnings(companyId, id.value_or(0), planned,
             date.get<std::string>().substr(0, 10), planned.value("scheduled_time", Json()));
-        if (!warnings.empty())
-            throw calendarWarning(warnings);
     }
+    if (!force)
+        refuseWarnings(companyId, warnings, planned, linked);
     if (id)
         return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
+    Json createdLinked = Json::array();
+    for (Json entry : linked) {
+        for (const char *shared : { "project_id", "client_id" }) {
+            if (fields.contains(shared))
+                entry[shared] = fields[shared];
+        }
+        entry["status"] = "scheduled";
+        entry["linked_to_activity_id"] = created["id"];
+        Json stored = _records.insert(activities(companyId), entry);
+        recordAudit(session, idOf(stored), "created", Json::object(), stored);
+        createdLinked.push_back(std::move(stored));
+    }
+    if (!linked.empty())
+        created["linked_activities"] = std::move(createdLinked);
     Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
+}
+
+void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
+    const Json &main, const std::vector<Json> &linked)
+{
+    Json errors = Json::object();
+    std::string first = warnings.empty() ? std::string() : warnings.front();
+    if (!warnings.empty())
+        errors["schedule"] = warnings;
+    for (std::size_t index = 0; index < linked.size(); ++index) {
+        Json planned = linked[index];
+        if (!planned.contains("assigned_to") && main.contains("assigned_to"))
+            planned["assigned_to"] = main["assigned_to"];
+        const auto found = calendarWarnings(companyId, 0, planned,
+            planned["scheduled_date"].get<std::string>().substr(0, 10),
+            planned.value("scheduled_time", Json()));
+        if (found.empty())
+            continue;
+        errors["linked_activities." + std::to_string(index) + ".schedule"] = found;
+        if (first.empty())
+            first = found.front();
+    }
+    if (errors.empty())
+        return;
+    ApiError warning(422, "calendar_warning", first);
+    warning.extra["calendar_warning"] = true;
+    warning.extra["errors"] = errors;
+    throw warning;
+}
+
+Response FieldWork::batchReschedule(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json updates = body.value("updates", Json());
+    if (!updates.is_array() || updates.empty())
+        throw ApiError::validation({ { "updates", "The updates must be a non-empty list." } });
+    const bool force = body.value("force_schedule", false) == true;
+    struct Move {
+        std::int64_t id;
+        Json before;
+        Json changes;
+    };
+    std::vector<Move> moves;
+    std::vector<std::string> warnings;
+    for (std::size_t index = 0; index < updates.size(); ++index) {
+        const Json &update = updates[index];
+        const std::string key = "updates." + std::to_string(index);
+        const Json date = update.is_object() ? update.value("scheduled_date", Json()) : Json();
+        const auto id = update.is_object() && update.contains("id")
+            ? parseId(fromStd(idTextOf(update["id"])))
+            : std::nullopt;
+        if (!id)
+            throw ApiError::validation({ { key + ".id", "The activity id is missing." } });
+        if (!date.is_string()
+            || !QDate::fromString(fromStd(date.get<std::string>()), Qt::ISODate).isValid())
+            throw ApiError::validation(
+                { { key + ".scheduled_date", "The scheduled date is not a valid date." } });
+        Move move { *id, activity(companyId, *id), Json::object() };
+        for (const char *field : { "scheduled_date", "scheduled_time", "assigned_to" }) {
+            if (update.contains(field))
+                move.changes[field] = update[field];
+        }
+        Json planned = move.before;
+        for (const auto &[field, value] : move.changes.items())
+            planned[field] = value;
+        if (!force) {
+            for (const std::string &line : calendarWarnings(companyId, *id, planned,
+                     date.get<std::string>(), planned.value("scheduled_time", Json())))
+                warnings.push_back(line);
+        }
+        moves.push_back(std::move(move));
+    }
+    if (!warnings.empty())
+        throw calendarWarning(warnings);
+    Json moved = Json::array();
+    for (const Move &move : moves) {
+        Json changes = move.changes;
+        changes["rolled_from_date"] = nullptr;
+        changes["last_changed_at"] = nowText();
+        changes["last_changed_by"] = session.userId;
+        moved.push_back(saveChange(session, move.id, "rescheduled", move.before, changes));
+    }
+    return Response::ok(Json { { "updated", moved.size() }, { "activities", moved } });
 }
 
 Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)

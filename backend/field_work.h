@@ -38,6 +38,9 @@ private:
     /// calendar warnings of a new slot unless `force_schedule` is true.
     Response book(const Session &session, std::optional<std::int64_t> id, const Request &request);
     Response reschedule(const Session &session, std::int64_t id, const Request &request);
+    /// PATCH /activities/batch/reschedule: every one of `updates` (id, day, time, assignee) or
+    /// none, with the calendar warnings of each unless `force_schedule` is true.
+    Response batchReschedule(const Session &session, const Request &request);
     /// PATCH /activities/{id}/notes: `notes` and `internal_notes`, each only when sent.
     Response notes(const Session &session, std::int64_t id, const Request &request);
     /// POST /activities/bulk-delete: every id of `ids`, or none when one is not the company's.
@@ -66,6 +69,10 @@ private:
         const Json &before, const Json &changes);
     /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
     Response auditTrail(const Session &session, std::int64_t id);
+    /// Refuses a booking that breaks a calendar rule: the activity's own warnings under
+    /// `schedule`, those of each linked one under `linked_activities.N.schedule`.
+    void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
+        const Json &main, const std::vector<Json> &linked);
     std::vector<std::string> calendarWarnings(std::int64_t companyId, std::int64_t id,
         const Json &activity, const std::string &date, const Json &time);
 

@@ -4,6 +4,7 @@
 #include "core/network/path_ids.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/quotes/order.h"
 #include "data/repositories/repository_request.h"
@@ -113,6 +114,14 @@ QCoro::Task<ScheduledActivity> CalendarRepository::createActivity(Json fields)
     const RepositoryRequest request { "POST", u"/activities"_s, fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<QList<ScheduleTemplate>> CalendarRepository::getScheduleTemplates()
+{
+    const RepositoryRequest request { "GET", u"/schedule-templates"_s, {},
+        { { u"per_page"_s, u"100"_s } } };
+    const Json body = co_await send(request);
+    co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
 }
 
 QCoro::Task<> CalendarRepository::batchReschedule(Json updates)

@@ -25,6 +25,7 @@ struct Order;
 struct ProjectActivityPhotoGroup;
 struct RepositoryRequest;
 struct ScheduledActivity;
+struct ScheduleTemplate;
 
 // Which activities a list asks for; each value is sent only when given.
 struct ActivityListFilter {
@@ -89,6 +90,7 @@ public:
     QCoro::Task<Order> getOrder(QString orderId);
 
     QCoro::Task<ScheduledActivity> createActivity(Json fields);
+    QCoro::Task<QList<ScheduleTemplate>> getScheduleTemplates();
     // One update object per moved activity, sent as they are.
     QCoro::Task<> batchReschedule(Json updates);
     QCoro::Task<ScheduledActivity> startTravel(QString activityId);

@@ -1,8 +1,10 @@
 #include "presentation/features/calendar/calendar_routes.h"
 
+#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+#include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,14 @@ router::Route activityDetail(state::Container *scope)
     return routes::keyedPage(pathBelow(routeids::calendar, routeids::calendarActivity), name,
         [scope](const router::RouteState &state) -> QWidget * {
             return new ActivityDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+        });
+}
+
+router::Route editActivity(state::Container *scope)
+{
+    return routes::keyedPage(
+        routeids::calendarActivityEdit, [scope](const router::RouteState &state) -> QWidget * {
+            return new EditActivityScreen(*scope, state.pathParameters.value(u"id"_s));
         });
 }
 
@@ -32,5 +42,6 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
             { activityDetail(scope) }),
+        editActivity(scope),
     };
 }

@@ -14,10 +14,12 @@
 #include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
@@ -122,6 +124,12 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         header->addWidget(button);
         return button;
     };
+    if (canManage())
+        action(u"add"_s, texts::newActivity(l10n), u"calendarNewActivity"_s, [this] {
+            runForOwner(this, [this]() -> QCoro::Task<> {
+                co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
+            });
+        });
     action(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
     action(u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
         [this] { push(locationOf(routeids::calendarSchedule)); });

@@ -7,10 +7,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
+#include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/features/calendar/widgets/cascade_reschedule_flow.h"
-#include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
-#include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
 
 #include "http/failure.h"
 #include "state/container.h"

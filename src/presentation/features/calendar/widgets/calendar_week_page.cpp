@@ -2,10 +2,10 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"

@@ -5,8 +5,8 @@
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 
 #include "ui/theme.h"
 

@@ -5,8 +5,8 @@
 #include "core/utils/clock_preference.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/crm/providers/project_phase_actions.h"
 
+#include "presentation/common/projects/project_phases_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/project_phases_provider.h"
 
 #include "data/datasources/projects/project_phase_datasource_provider.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/providers/project_phases_provider.h"
+#include "presentation/common/projects/project_phases_provider.h"
 
 #include "data/datasources/projects/project_phase_datasource_provider.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 
 #include "core/utils/icu_text.h"
 #include "l10n/app_localizations.h"

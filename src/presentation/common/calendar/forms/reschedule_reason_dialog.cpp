@@ -1,6 +1,7 @@
-#include "presentation/features/calendar/widgets/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
@@ -31,8 +32,16 @@ QCoro::Task<std::optional<QString>> askRescheduleReasonIfRequired(
     const auto settings = scope.read(calendarSettingsProvider(QString()));
     if (!context || !settings.hasValue() || !settings.value().requireRescheduleReason)
         co_return QString();
+    co_return co_await askChangeReason(context, true);
+}
+
+QCoro::Task<std::optional<QString>> askChangeReason(QWidget *context, bool required)
+{
+    if (!context)
+        co_return std::nullopt;
     const AppLocalizations l10n = AppLocalizations::of(context);
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::rescheduleReasonRequired(l10n), context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(
+        required ? texts::rescheduleReasonRequired(l10n) : texts::changeReason(l10n), context);
     dialog->setObjectName(u"rescheduleReasonDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setIconName(u"edit_calendar"_s);
@@ -46,12 +55,12 @@ QCoro::Task<std::optional<QString>> askRescheduleReasonIfRequired(
     ui::Button *confirm
         = dialog->addAction(texts::confirm(l10n), ui::Dialog::ActionRole::Primary, kConfirmed);
     confirm->setObjectName(u"rescheduleReasonConfirm"_s);
-    confirm->setEnabled(false);
-    QObject::connect(
-        field, &ui::TextArea::textChanged, confirm, [field, confirm](const QString &text) {
+    confirm->setEnabled(!required);
+    QObject::connect(field, &ui::TextArea::textChanged, confirm,
+        [field, confirm, required](const QString &text) {
             if (text.size() > kMaxLength)
                 field->setText(text.left(kMaxLength));
-            confirm->setEnabled(!text.trimmed().isEmpty());
+            confirm->setEnabled(!required || !text.trimmed().isEmpty());
         });
     // Read when it finishes: the dialog is gone by the time the wait ends.
     auto answer = std::make_shared<std::optional<QString>>();

@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
+#include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "presentation/common/calendar/forms/activity_draft.h"
+
+#include "state/subscription.h"
+#include "ui/dialog.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QLayout;
+class QScrollArea;
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+namespace ui {
+class Button;
+}
+
+// What an opener of the create dialog presets.
+struct CreateActivityDialogArgs {
+    std::optional<QString> clientId;
+    std::optional<int> initialAssignedTo;
+    std::optional<QDate> initialDate;
+    std::optional<int> initialDuration;
+    std::optional<QTime> initialTime;
+    std::optional<QString> initialType;
+    std::optional<QString> projectId;
+};
+
+// The one way to open the create dialog: true once the activity (and its linked ones) exist.
+QCoro::Task<bool> showCreateActivityDialog(
+    QWidget *context, state::Scope &scope, CreateActivityDialogArgs args = {});
+
+// Schedules a new activity with up to ten linked ones, each on its own tab, sent in one request.
+class CreateActivityDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    CreateActivityDialog(
+        state::Scope &scope, const CreateActivityDialogArgs &args, QWidget *parent);
+
+    [[nodiscard]] const ActivityDraft &draft() const { return _draft; }
+    [[nodiscard]] int activeTab() const { return _activeTab; }
+    [[nodiscard]] bool created() const { return _created; }
+    void selectTab(int tab);
+
+protected:
+    QRect surfaceGeometry(const QSize &overlay) const override;
+
+private:
+    void render();
+    void rebuildSoon();
+    QWidget *tabStrip();
+    QWidget *mainForm();
+    QWidget *linkedForm(int index);
+    QWidget *typeSection(const QString &key, std::function<void(const QString &)> onChanged);
+    QWidget *dateSection(QDate day, const QString &pattern, std::function<void(QDate)> onPicked);
+    QWidget *participantsSection(
+        const QList<int> &ids, const QString &type, std::function<void(QList<int>)> onChanged);
+    QWidget *googleBox(bool sync, std::function<void(bool)> onChanged);
+    QWidget *warningsBox();
+    [[nodiscard]] QStringList companyTypeKeys() const;
+    [[nodiscard]] bool wide() const;
+    void watchWarningInputs();
+    QCoro::Task<> create(bool force);
+    QCoro::Task<> applyTemplate();
+    void setBusy(bool busy);
+
+    state::Scope &_scope;
+    ActivityDraft _draft;
+    int _activeTab = 0;
+    bool _created = false;
+    bool _busy = false;
+    bool _rebuildQueued = false;
+    QWidget *_strip = nullptr;
+    QScrollArea *_scroll = nullptr;
+    QLayout *_stripRow = nullptr;
+    ui::Button *_createButton = nullptr;
+    QPointer<QWidget> _warnings;
+    state::Subscription _settings;
+    state::Subscription _members;
+    state::Subscription _overrides;
+    state::Subscription _google;
+    state::Subscription _types;
+    QString _overridesWeek;
+};

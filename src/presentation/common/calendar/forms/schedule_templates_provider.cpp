@@ -1,0 +1,18 @@
+#include "presentation/common/calendar/forms/schedule_templates_provider.h"
+
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+
+#include <algorithm>
+
+QCoro::Task<QList<ScheduleTemplate>> loadActiveScheduleTemplates(state::Ref &ref)
+{
+    const auto repository = ref.watch(calendarRepositoryProvider);
+    QList<ScheduleTemplate> templates = co_await repository->getScheduleTemplates();
+    std::stable_sort(templates.begin(), templates.end(),
+        [](const ScheduleTemplate &a, const ScheduleTemplate &b) {
+            return a.sortOrder < b.sortOrder;
+        });
+    templates.removeIf([](const ScheduleTemplate &entry) { return !entry.isActive; });
+    co_return templates;
+}

@@ -1,0 +1,79 @@
+#include "../screens/calendar_screen_fixture.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
+
+namespace cascaderescheduledialogtest {
+
+using authtest::Json;
+using namespace Qt::StringLiterals;
+
+class CascadeRescheduleDialogTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    // Opens the dialog for moving `moved` a day later, with the stand-in's first preview.
+    void open(const QString &moved)
+    {
+        question = { moved, u"Install"_s, monday.addDays(1), u"09:00"_s };
+        CascadeRequest request { day(1), u"09:00"_s, u"preserve_gaps"_s, true, {} };
+        const auto plan
+            = testsupport::awaitTask(rescheduleCascadePreview(container, moved, request));
+        ASSERT_TRUE(plan && plan->hasFollowers());
+        runForOwner(window, [this, plan]() -> QCoro::Task<> {
+            answer = co_await showCascadeRescheduleDialog(window, container, question, *plan);
+            answered = true;
+        });
+    }
+
+    CascadeQuestion question;
+    std::optional<CascadeRescheduleResult> answer;
+    bool answered = false;
+};
+
+TEST_F(CascadeRescheduleDialogTest, AConfirmedFollowerPickedIsPreviewedAndReturned)
+{
+    signIn();
+    const QString moved = addActivity(0, u"09:00"_s);
+    const QString confirmed = addActivity(2, u"09:00"_s);
+    testsupport::awaitTask(client()->put(
+        u"/activities/"_s + confirmed, Json { { "confirmed_at", "2026-01-01T10:00:00Z" } }));
+    openCalendar();
+    open(moved);
+    auto *box = waitForChild<QAbstractButton>(u"cascadeConfirmed_"_s + confirmed);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    // The fresh preview moves the picked follower: its check box is gone.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *apply = window->findChild<QAbstractButton *>(u"cascadeApply"_s);
+        return apply && apply->isEnabled()
+            && !window->findChild<QAbstractButton *>(u"cascadeConfirmed_"_s + confirmed);
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"cascadeApply"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answered; }));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (CascadeRescheduleResult { true, u"preserve_gaps"_s, { confirmed } }));
+}
+
+TEST_F(CascadeRescheduleDialogTest, KeepAsIsAfterAnotherModeStillKeepsTheGapsAndNoIds)
+{
+    signIn();
+    const QString moved = addActivity(0, u"09:00"_s);
+    addActivity(2, u"09:00"_s);
+    openCalendar();
+    open(moved);
+    auto *workflow = waitForChild<QAbstractButton>(u"cascadeMode_recompute_workflow"_s);
+    ASSERT_NE(workflow, nullptr);
+    QTest::mouseClick(workflow, Qt::LeftButton);
+    // The stand-in cannot plan that mode: the failed preview keeps the plan shown.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *apply = window->findChild<QAbstractButton *>(u"cascadeApply"_s);
+        return apply && apply->isEnabled();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"cascadeSkip"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answered; }));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, CascadeRescheduleResult {});
+}
+
+} // namespace cascaderescheduledialogtest
