@@ -13,7 +13,6 @@ namespace layout {
 
 namespace {
 
-constexpr double kMmPerIn = 25.4;
 constexpr double kToeKickIn = 4;
 constexpr double kStretcherIn = 4;
 constexpr double kRevealIn = 0.125;

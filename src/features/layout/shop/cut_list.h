@@ -13,6 +13,8 @@ class AppLocalizations;
 
 namespace layout {
 
+inline constexpr double kMmPerIn = 25.4;
+
 // One panel the shop cuts; lengthIn runs with the grain (the height of fronts, fillers and panels).
 struct CutPart {
     int banded = 0; // 0 none, 1 one long edge, 2 both long edges, 3 and one short edge, 4 all
