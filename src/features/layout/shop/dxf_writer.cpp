@@ -1,5 +1,7 @@
 #include "features/layout/shop/dxf_writer.h"
 
+#include "features/layout/shop/four_decimals.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -117,10 +119,7 @@ DxfWriter::DxfWriter(DxfLayers layers, bool mm)
 
 QString DxfWriter::real(double value)
 {
-    const auto scaled = static_cast<long long>(std::round(std::abs(value) * 10000));
-    const QString digits = QString::number(scaled / 10000) + u'.'
-        + QString::number(scaled % 10000).rightJustified(4, u'0');
-    return std::signbit(value) ? u'-' + digits : digits;
+    return fourDecimals(value);
 }
 
 QString DxfWriter::ascii(const QString &text)
