@@ -13,9 +13,9 @@ namespace layout {
 
 namespace {
 
-constexpr double kToeKickIn = 4;
+constexpr double kCutToeKickIn = 4;
 constexpr double kStretcherIn = 4;
-constexpr double kRevealIn = 0.125;
+constexpr double kCutRevealIn = 0.125;
 constexpr double kSlideDeductionIn = 1;
 
 bool isMetric()
@@ -69,7 +69,7 @@ CabinetSizes sizesOf(const BoxPlacement &box)
     const double carcass = boardThicknessIn(u"carcass"_s);
     const bool toeKick = box.bottomIn == 0 && box.kind != u"wall"_s && box.heightIn > 8;
     return CabinetSizes { .depth = box.depthIn.value_or(depthFor(box.kind)) - back,
-        .frontsFrom = toeKick ? kToeKickIn : box.bottomIn,
+        .frontsFrom = toeKick ? kCutToeKickIn : box.bottomIn,
         .top = box.topIn(),
         .insideWidth = box.widthIn - 2 * carcass,
         .toeKick = toeKick };
@@ -92,7 +92,7 @@ void addCarcass(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontR
 {
     const BoxPlacement &box = cut.box;
     const std::optional<QString> toeNote = sizes.toeKick
-        ? std::optional(texts::cutToeNotch(cut.l10n, cutLength(kToeKickIn)))
+        ? std::optional(texts::cutToeNotch(cut.l10n, cutLength(kCutToeKickIn)))
         : std::nullopt;
     cut.add(texts::cutSide(cut.l10n), 2, box.heightIn, sizes.depth, u"carcass"_s, 1, toeNote);
     cut.add(texts::cutBottom(cut.l10n), 1, sizes.insideWidth, sizes.depth, u"carcass"_s, 1);
@@ -116,7 +116,7 @@ void addDrawerBoxes(const BoxCut &cut, const CabinetSizes &sizes, double height,
 {
     const double side = boardThicknessIn(u"drawer"_s);
     const double slide = slideLengthIn(sizes.depth);
-    const double boxHeight = std::clamp(height - kRevealIn - 2, 3.0, 10.0);
+    const double boxHeight = std::clamp(height - kCutRevealIn - 2, 3.0, 10.0);
     const double opening = sizes.insideWidth / count;
     const QString note = isMetric()
         ? texts::cutSlideNote(cut.l10n, cutLength(slide) + u" mm"_s, u"13 mm"_s)
@@ -137,7 +137,7 @@ void addFronts(const BoxCut &cut, const CabinetSizes &sizes, const QList<FrontRo
         const QString name = row.kind == u"drawer"_s ? texts::cutDrawerFront(cut.l10n)
             : row.kind == u"false"_s                 ? texts::cutFalseFront(cut.l10n)
                                                      : texts::cutDoor(cut.l10n);
-        cut.add(name, row.count, height - kRevealIn, cut.box.widthIn / row.count - kRevealIn,
+        cut.add(name, row.count, height - kCutRevealIn, cut.box.widthIn / row.count - kCutRevealIn,
             u"front"_s, 4);
         if (row.kind == u"drawer"_s)
             addDrawerBoxes(cut, sizes, height, row.count);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kElevationWallIn = 96;
 constexpr double kElevationLabelIn = 2.5;
-constexpr double kFrontRevealIn = 0.09;
+constexpr double kElevationRevealIn = 0.09;
 constexpr double kElevationToeKickIn = 4;
 
 // One elevation being drawn: its writer, its origin and the boxes of its wall.
@@ -113,10 +113,10 @@ void fronts(const Elevation &e, const BoxPlacement &box, double frontsFrom)
     const double w = box.widthIn;
     for (const FrontRow &row : frontRows(box, spec, frontsFrom, box.topIn(), std::nullopt, w)) {
         for (int j = 0; j < row.count; ++j) {
-            const double fx0 = x0 + j * w / row.count + kFrontRevealIn;
-            const double fx1 = x0 + (j + 1) * w / row.count - kFrontRevealIn;
-            const double fy0 = row.bottomIn + kFrontRevealIn;
-            const double fy1 = row.topIn - kFrontRevealIn;
+            const double fx0 = x0 + j * w / row.count + kElevationRevealIn;
+            const double fx1 = x0 + (j + 1) * w / row.count - kElevationRevealIn;
+            const double fy0 = row.bottomIn + kElevationRevealIn;
+            const double fy1 = row.topIn - kElevationRevealIn;
             e.rect(u"CABINETS"_s, fx0, fy0, fx1, fy1);
             const double inset = std::min(0.26 * (fy1 - fy0), 2.25);
             if ((fx1 - fx0) - 2 * inset > 1 && (fy1 - fy0) - 2 * inset > 1)

@@ -40,7 +40,7 @@ public:
     QString text;
 };
 
-double degrees(double radians)
+double dxfDegrees(double radians)
 {
     return radians * 180 / std::numbers::pi;
 }
@@ -177,8 +177,8 @@ void DxfWriter::line(const QString &layer, QPointF a, QPointF b, bool dashed)
 
 void DxfWriter::quarter(QPointF c, QPointF p, QPointF q)
 {
-    double alpha = reduced(degrees(std::atan2(p.y() - c.y(), p.x() - c.x())));
-    double beta = reduced(degrees(std::atan2(q.y() - c.y(), q.x() - c.x())));
+    double alpha = reduced(dxfDegrees(std::atan2(p.y() - c.y(), p.x() - c.x())));
+    double beta = reduced(dxfDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())));
     if (reduced(beta - alpha) > 180)
         std::swap(alpha, beta);
     entity(u"ARC"_s, u"OPENINGS"_s);
@@ -209,7 +209,7 @@ void DxfWriter::dim(QPointF a, QPointF b, const QString &label, std::optional<QP
     QPointF normal(-std::sin(angle), std::cos(angle));
     if (side && QPointF::dotProduct(normal, *side) < 0)
         normal = -normal;
-    text(u"DIMENSIONS"_s, (a + b) / 2 + normal * 2, folded, kLabelHeight, degrees(angle));
+    text(u"DIMENSIONS"_s, (a + b) / 2 + normal * 2, folded, kLabelHeight, dxfDegrees(angle));
 }
 
 void DxfWriter::text(const QString &layer, QPointF p, const QString &text, double height,

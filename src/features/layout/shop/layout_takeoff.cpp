@@ -12,7 +12,7 @@ namespace layout {
 
 namespace {
 
-constexpr double kCounterGapIn = 0.5;
+constexpr double kPieceGapIn = 0.5;
 constexpr double kFrontOverhangIn = 1;
 constexpr double kSplashBandBottomIn = 36;
 constexpr double kSplashBandHeightIn = 18;
@@ -51,7 +51,7 @@ QList<WorkingPiece> wallPieces(const CounterContext &context, const LayoutWall &
         [](const BoxPart &a, const BoxPart &b) { return a.x0 < b.x0; });
     QList<WorkingPiece> pieces;
     for (const BoxPart &part : onWall) {
-        if (pieces.isEmpty() || part.x0 > pieces.last().x1 + kCounterGapIn) {
+        if (pieces.isEmpty() || part.x0 > pieces.last().x1 + kPieceGapIn) {
             pieces.append(
                 WorkingPiece { .wallId = wall.id, .x0 = part.x0, .x1 = part.x1, .y0 = 0, .y1 = 0 });
         }
