@@ -12,7 +12,12 @@ namespace {
 
 constexpr double kFitEps = 1e-9;
 
-enum class SplitRule { largerRemainder, smallerRemainder };
+// How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
+// or always cutting along the sheet's length (the lower remainder whole) or across it.
+enum class SplitRule { largerRemainder, smallerRemainder, alongLength, acrossLength };
+// Which free rectangle a piece takes: the one left with the least board, or the one whose
+// shorter leftover side is the smallest.
+enum class FitRule { bestArea, bestShortSide };
 
 struct Place {
     qsizetype sheet = -1;
@@ -24,8 +29,9 @@ struct Place {
 // One nesting run: pieces are placed one by one on the sheets it opens.
 class Nesting {
 public:
-    Nesting(const SheetSize &sheet, bool keepGrain, SplitRule rule)
+    Nesting(const SheetSize &sheet, bool keepGrain, FitRule fit, SplitRule rule)
         : _sheet(sheet)
+        , _fit(fit)
         , _rule(rule)
     {
         _plan.sheetLengthIn = sheet.lengthIn;
@@ -82,7 +88,9 @@ private:
                 const auto [l, w] = extents(piece, turned);
                 if (l + k > rects[r].l + kFitEps || w + k > rects[r].w + kFitEps)
                     continue;
-                const double score = rects[r].l * rects[r].w - (l + k) * (w + k);
+                const double score = _fit == FitRule::bestArea
+                    ? rects[r].l * rects[r].w - (l + k) * (w + k)
+                    : std::min(rects[r].l - l - k, rects[r].w - w - k);
                 if (score < best.score)
                     best = Place { sheet, r, turned, score };
             }
@@ -110,7 +118,7 @@ private:
         sheet.parts.append(SheetPlacement { l, piece, place.turned, w, r.x, r.y });
         const double m = r.l - l - k;
         const double o = r.w - w - k;
-        const bool cutA = _rule == SplitRule::largerRemainder ? m < o : !(m < o);
+        const bool cutA = cutsAlongLength(m, o);
         const FreeRect right = cutA ? FreeRect { m, w + k, r.x + l + k, r.y }
                                     : FreeRect { m, r.w, r.x + l + k, r.y };
         const FreeRect lower = cutA ? FreeRect { r.l, o, r.x, r.y + w + k }
@@ -122,6 +130,22 @@ private:
     }
 
     SheetSize _sheet;
+    [[nodiscard]] bool cutsAlongLength(double m, double o) const
+    {
+        switch (_rule) {
+        case SplitRule::largerRemainder:
+            return m < o;
+        case SplitRule::smallerRemainder:
+            return !(m < o);
+        case SplitRule::alongLength:
+            return true;
+        case SplitRule::acrossLength:
+            return false;
+        }
+        return true;
+    }
+
+    FitRule _fit;
     SplitRule _rule;
     CuttingPlan _plan;
 };
@@ -162,6 +186,31 @@ int CuttingPlan::count(const QString &material) const
         [&](const CutSheet &sheet) { return sheet.material == material; }));
 }
 
+namespace {
+
+QList<CutPart> sortedBy(
+    const QList<CutPart> &pieces, const std::function<double(const CutPart &)> &key)
+{
+    QList<CutPart> sorted = pieces;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const CutPart &a, const CutPart &b) {
+        const double ka = key(a);
+        const double kb = key(b);
+        return ka != kb ? ka > kb : areaOf(a) > areaOf(b);
+    });
+    return sorted;
+}
+
+CuttingPlan nested(const QList<CutPart> &sorted, const SheetSize &sheet, bool keepGrain,
+    FitRule fit, SplitRule rule)
+{
+    Nesting nesting(sheet, keepGrain, fit, rule);
+    for (const CutPart &piece : sorted)
+        nesting.add(piece);
+    return nesting.plan();
+}
+
+} // namespace
+
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
 {
     QList<CutPart> pieces;
@@ -173,21 +222,34 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         areaOf,
         [](const CutPart &p) { return std::max(p.lengthIn, p.widthIn); },
         [](const CutPart &p) { return std::min(p.lengthIn, p.widthIn); },
+        [](const CutPart &p) { return p.lengthIn + p.widthIn; },
     };
+    QList<QList<CutPart>> orders;
+    for (const auto &key : keys)
+        orders.append(sortedBy(pieces, key));
+    // The six plans first: three orders by the two remainder rules, on the least board left.
     std::optional<CuttingPlan> best;
-    for (const auto &key : keys) {
-        QList<CutPart> sorted = pieces;
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const CutPart &a, const CutPart &b) {
-            const double ka = key(a);
-            const double kb = key(b);
-            return ka != kb ? ka > kb : areaOf(a) > areaOf(b);
-        });
+    for (qsizetype order = 0; order < 3; ++order) {
         for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder }) {
-            Nesting nesting(sheet, keepGrain, rule);
-            for (const CutPart &piece : sorted)
-                nesting.add(piece);
-            if (isBetter(nesting.plan(), best))
-                best = nesting.plan();
+            CuttingPlan plan = nested(orders[order], sheet, keepGrain, FitRule::bestArea, rule);
+            if (isBetter(plan, best))
+                best = std::move(plan);
+        }
+    }
+    // Further candidates replace it only with strictly fewer sheets, so the six plans keep
+    // their places whenever no other rule saves a sheet.
+    for (qsizetype order = 0; order < orders.size(); ++order) {
+        for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
+            for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
+                     SplitRule::alongLength, SplitRule::acrossLength }) {
+                const bool onesOfTheSix = order < 3 && fit == FitRule::bestArea
+                    && (rule == SplitRule::largerRemainder || rule == SplitRule::smallerRemainder);
+                if (onesOfTheSix)
+                    continue;
+                CuttingPlan plan = nested(orders[order], sheet, keepGrain, fit, rule);
+                if (plan.sheets.size() < best->sheets.size())
+                    best = std::move(plan);
+            }
         }
     }
     std::stable_sort(
