@@ -223,6 +223,7 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         [](const CutPart &p) { return std::max(p.lengthIn, p.widthIn); },
         [](const CutPart &p) { return std::min(p.lengthIn, p.widthIn); },
         [](const CutPart &p) { return p.lengthIn + p.widthIn; },
+        [](const CutPart &p) { return p.widthIn; },
     };
     QList<QList<CutPart>> orders;
     for (const auto &key : keys)
