@@ -15,6 +15,9 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QDebug>
 #include <QDir>
@@ -26,6 +29,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The stored choices replace the run's ones; a store that cannot be opened leaves them as they are.
+void loadCutPrefs(state::Container &scope)
+{
+    try {
+        scope.read(cutPrefsProvider)->load(scope.read(preferencesSourceProvider)->open());
+    } catch (...) {
+        logIgnoredFailure(u"[Layout] loading the cut preferences"_s, std::current_exception());
+    }
+}
 
 bool hasCabinet(const layout::LayoutDocument &doc)
 {
@@ -110,9 +123,10 @@ LayoutExportMenu::LayoutExportMenu(
     setObjectName(more ? u"layout-more"_s : u"layout-export"_s);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(_menu);
-    setText(more ? u"⋮"_s : u"🗎"_s);
+    setIcon(
+        ui::icon(more ? u"more_vert"_s : u"description"_s, ui::theme().colors.onSurfaceVariant));
     connect(_menu, &QMenu::aboutToShow, this, &LayoutExportMenu::rebuild);
-    _scope.read(cutPrefsProvider)->load(_scope.read(preferencesSourceProvider)->open());
+    loadCutPrefs(_scope);
     rebuild();
 }
 
@@ -157,7 +171,11 @@ void LayoutExportMenu::rebuild()
         u"plan"_s, texts::layExportCuttingPlan(l10n), u"layout-export-cutting-plan"_s, cabinets);
     const auto prefs = _scope.read(cutPrefsProvider);
     QAction *grain = _menu->addAction(texts::layKeepGrain(l10n), this, [this, prefs] {
-        prefs->setKeepGrain(_scope.read(preferencesSourceProvider)->open(), !prefs->keepGrain);
+        try {
+            prefs->setKeepGrain(_scope.read(preferencesSourceProvider)->open(), !prefs->keepGrain);
+        } catch (...) {
+            SnackBarHelper::showApiError(this, std::current_exception());
+        }
     });
     grain->setObjectName(u"layout-keep-grain"_s);
     grain->setCheckable(true);

@@ -7,6 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_export.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "ui/button.h"
@@ -91,12 +92,16 @@ void SheetSizeDialog::follow()
 
 void SheetSizeDialog::save(bool useDefault)
 {
-    prefs::Preferences &store = _scope.read(preferencesSourceProvider)->open();
-    layout::CutPrefs &prefs = *_scope.read(cutPrefsProvider);
-    if (useDefault)
-        prefs.setSheet(store, std::nullopt, std::nullopt, std::nullopt);
-    else
-        prefs.setSheet(store, inches(_length->text(), false), inches(_width->text(), false),
-            inches(_kerf->text(), true));
-    accept();
+    try {
+        prefs::Preferences &store = _scope.read(preferencesSourceProvider)->open();
+        layout::CutPrefs &prefs = *_scope.read(cutPrefsProvider);
+        if (useDefault)
+            prefs.setSheet(store, std::nullopt, std::nullopt, std::nullopt);
+        else
+            prefs.setSheet(store, inches(_length->text(), false), inches(_width->text(), false),
+                inches(_kerf->text(), true));
+        accept();
+    } catch (...) {
+        SnackBarHelper::showApiError(this, std::current_exception());
+    }
 }
