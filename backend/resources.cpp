@@ -169,10 +169,22 @@ Response Resources::handle(const Session &session, const Request &request, const
 
     const QString &word = segments.at(2);
     const bool projectAction = name == u"projects" && segments.size() == 3 && word == u"layout";
-    if (!projectAction && (!kNestedCollections.contains(word) || segments.size() > 4))
+    // A project's countertop-sheet settings and material prices: one document each.
+    const bool layoutSettings = name == u"projects" && segments.size() == 4 && word == u"layout"
+        && (segments.at(3) == u"countertop-sheet" || segments.at(3) == u"material-prices");
+    if (!projectAction && !layoutSettings
+        && (!kNestedCollections.contains(word) || segments.size() > 4))
         throw ApiError::notImplemented(method, fullPath);
     if (!_records.find(top, *id))
         throw ApiError::notFound();
+    if (layoutSettings) {
+        const Json unsaved = segments.at(3) == u"countertop-sheet"
+            ? Json { { "fabricator_email", nullptr }, { "sink_setback_in", nullptr } }
+            : Json::object();
+        return document(companyId, 0,
+            "projects/" + std::to_string(*id) + "/layout/" + toStd(segments.at(3)), request,
+            unsaved);
+    }
     if (segments.size() == 3) {
         if (name == u"projects" && word == u"layout") {
             return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout", request);

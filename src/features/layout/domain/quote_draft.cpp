@@ -76,6 +76,23 @@ CatalogQuoteDraft CatalogQuoteDraft::setDiscount(double percentage) const
     return copy;
 }
 
+CatalogQuoteDraft CatalogQuoteDraft::setLabor(
+    const QString &laborRateId, const QString &name, double qty) const
+{
+    CatalogQuoteDraft copy = *this;
+    copy._labor.removeIf([&](const DraftLabor &line) { return line.laborRateId == laborRateId; });
+    if (qty > 0)
+        copy._labor.append({ laborRateId, name, qty });
+    return copy;
+}
+
+CatalogQuoteDraft CatalogQuoteDraft::withItems(QList<DraftItem> items) const
+{
+    CatalogQuoteDraft copy = *this;
+    copy._items = std::move(items);
+    return copy;
+}
+
 nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
 {
     using Json = nlohmann::ordered_json;

@@ -31,6 +31,7 @@ struct DraftItem {
 
 struct DraftLabor {
     QString laborRateId {};
+    QString name {};
     double qty = 0;
 };
 
@@ -55,6 +56,11 @@ public:
         std::optional<QString> area = std::nullopt, std::optional<QString> wallRef = std::nullopt,
         std::optional<int> position = std::nullopt) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
+    // Without the labour lines of that rate; with one line of the quantity when it is above 0.
+    [[nodiscard]] CatalogQuoteDraft setLabor(
+        const QString &laborRateId, const QString &name, double qty) const;
+    // The same draft with its item lines replaced.
+    [[nodiscard]] CatalogQuoteDraft withItems(QList<DraftItem> items) const;
     [[nodiscard]] nlohmann::ordered_json toRequest() const;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
+#include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
@@ -27,12 +27,10 @@ struct Reading {
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(-1);
+    const testsupport::ProgramRun done = testsupport::runProgram(program, arguments);
     if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput());
+        *exitCode = done.exitCode;
+    return done.out;
 }
 
 Reading read(const QByteArray &bytes)

@@ -1,0 +1,212 @@
+// The quality and speed of the sheet nesting.
+//
+// Without arguments: plans the instances of the published two-dimensional bin packing classes
+// (Berkey and Wang 1 to 6, Martello and Vigo 7, 8 and 10; n from 20 to 100, ten seeded instances
+// each), with pieces free to turn and with every piece held to its grain, and prints the sheets
+// used over the area bound L0 for each; checks every plan; then times plans of 300 kitchen pieces.
+//
+// With a FILE: plans the cut list in it (first line: sheet width, height and kerf; then one piece a
+// line: width, height, quantity, and "grain" or "free") and prints one line per placed piece,
+// "sheet x y width height rotated", then "sheets N".
+
+#include "features/layout/shop/cutting_plan_check.h"
+#include "features/layout/shop/sheet_nesting.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using layout::CutPart;
+using layout::CuttingPlan;
+using layout::SheetSize;
+
+namespace {
+
+struct Instance {
+    double binW = 0;
+    double binH = 0;
+    QList<CutPart> parts;
+};
+
+CutPart piece(double w, double h, bool grain, int index)
+{
+    return CutPart { .label = u"#%1"_s.arg(index),
+        .lengthIn = w,
+        .material = grain ? u"front"_s : u"carcass"_s,
+        .part = u"P"_s,
+        .qty = 1,
+        .widthIn = h };
+}
+
+int uniform(QRandomGenerator &random, int lo, int hi)
+{
+    return lo + int(random.bounded(hi - lo + 1));
+}
+
+// Martello and Vigo's four item types over a W by H bin.
+std::pair<int, int> itemOfType(QRandomGenerator &random, int type, int W, int H)
+{
+    switch (type) {
+    case 1:
+        return { uniform(random, 2 * W / 3, W), uniform(random, 1, H / 2) };
+    case 2:
+        return { uniform(random, 1, W / 2), uniform(random, 2 * H / 3, H) };
+    case 3:
+        return { uniform(random, W / 2, W), uniform(random, H / 2, H) };
+    default:
+        return { uniform(random, 1, W / 2), uniform(random, 1, H / 2) };
+    }
+}
+
+Instance instanceOf(int cls, int n, QRandomGenerator &random, bool grain)
+{
+    struct BerkeyWang {
+        int bin;
+        int itemMax;
+    };
+    static const BerkeyWang classes[] { { 10, 10 }, { 30, 10 }, { 40, 35 }, { 100, 35 },
+        { 100, 100 }, { 300, 100 } };
+    Instance instance;
+    if (cls <= 6) {
+        const BerkeyWang c = classes[cls - 1];
+        instance.binW = instance.binH = c.bin;
+        for (int i = 0; i < n; ++i)
+            instance.parts.append(
+                piece(uniform(random, 1, c.itemMax), uniform(random, 1, c.itemMax), grain, i));
+        return instance;
+    }
+    instance.binW = instance.binH = 100;
+    const int main = cls == 7 ? 1 : cls == 8 ? 2 : 4;
+    for (int i = 0; i < n; ++i) {
+        const double draw = random.generateDouble();
+        int type = main;
+        if (draw >= 0.7) {
+            QList<int> others { 1, 2, 3, 4 };
+            others.removeAll(main);
+            type = others[std::min(int((draw - 0.7) / 0.1), 2)];
+        }
+        const auto [w, h] = itemOfType(random, type, 100, 100);
+        instance.parts.append(piece(w, h, grain, i));
+    }
+    return instance;
+}
+
+int areaBound(const Instance &instance)
+{
+    double area = 0;
+    for (const CutPart &part : instance.parts)
+        area += part.lengthIn * part.widthIn;
+    return int(std::ceil(area / (instance.binW * instance.binH) - 1e-9));
+}
+
+int quality()
+{
+    int faults = 0;
+    for (const bool grain : { false, true }) {
+        std::printf("%s\n", grain ? "grain-locked" : "rotation allowed");
+        long long sheets = 0;
+        long long bound = 0;
+        for (const int cls : { 1, 2, 3, 4, 5, 6, 7, 8, 10 }) {
+            long long classSheets = 0;
+            long long classBound = 0;
+            for (int n = 20; n <= 100; n += 20) {
+                for (int seed = 0; seed < 10; ++seed) {
+                    QRandomGenerator random(quint32(cls * 100000 + n * 100 + seed));
+                    const Instance instance = instanceOf(cls, n, random, grain);
+                    const CuttingPlan plan = layout::nestPieces(
+                        instance.parts, { 0, instance.binW, instance.binH }, grain);
+                    faults += int(layout::planFaults(plan, instance.parts).size());
+                    classSheets += plan.sheets.size();
+                    classBound += areaBound(instance);
+                }
+            }
+            std::printf("  class %2d: %lld sheets / %lld L0 = %.4f\n", cls, classSheets, classBound,
+                double(classSheets) / double(classBound));
+            sheets += classSheets;
+            bound += classBound;
+        }
+        std::printf("  all: %lld / %lld = %.4f\n", sheets, bound, double(sheets) / double(bound));
+    }
+    std::printf("plan faults: %d\n", faults);
+    return faults;
+}
+
+void timing()
+{
+    QRandomGenerator random(7);
+    QList<CutPart> parts;
+    for (int i = 0; i < 300; ++i) {
+        const double length = 4 + random.bounded(80.0);
+        const double width = 3 + random.bounded(21.0);
+        parts.append(piece(
+            std::round(length * 8) / 8, std::round(width * 8) / 8, random.bounded(3) == 0, i));
+    }
+    std::vector<double> times;
+    for (int run = 0; run < 31; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const CuttingPlan plan = layout::nestPieces(parts, { 0.125, 96, 48 }, true);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (run == 0)
+            std::printf(
+                "300 kitchen pieces: %lld sheets\n", static_cast<long long>(plan.sheets.size()));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("300 kitchen pieces: median %.2f ms over %zu runs\n", times[times.size() / 2],
+        times.size());
+}
+
+int planFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return 2;
+    }
+    QTextStream in(&file);
+    const QStringList sheet = in.readLine().split(u' ', Qt::SkipEmptyParts);
+    if (sheet.size() < 3) {
+        std::fprintf(stderr, "the first line needs the sheet's width, height and kerf\n");
+        return 2;
+    }
+    QList<CutPart> parts;
+    bool anyGrain = false;
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() < 4)
+            continue;
+        CutPart part = piece(
+            fields[0].toDouble(), fields[1].toDouble(), fields[3] == u"grain"_s, int(parts.size()));
+        part.qty = fields[2].toInt();
+        anyGrain = anyGrain || fields[3] == u"grain"_s;
+        parts.append(part);
+    }
+    const CuttingPlan plan = layout::nestPieces(
+        parts, { sheet[2].toDouble(), sheet[0].toDouble(), sheet[1].toDouble() }, anyGrain);
+    for (qsizetype s = 0; s < plan.sheets.size(); ++s) {
+        for (const layout::SheetPlacement &p : plan.sheets[s].parts)
+            std::printf("%lld %g %g %g %g %d\n", static_cast<long long>(s + 1), p.x, p.y, p.l, p.w,
+                p.turned ? 1 : 0);
+    }
+    std::printf("sheets %lld\n", static_cast<long long>(plan.sheets.size()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1)
+        return planFile(QString::fromLocal8Bit(argv[1]));
+    const int faults = quality();
+    timing();
+    return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/layout/domain/layout_document.h"
+
+#include <QString>
+
+class AppLocalizations;
+
+namespace layout {
+
+// "Island" or "Peninsula", numbered among the runs of its type when there are several.
+QString runLabel(
+    const AppLocalizations &l10n, const LayoutDocument &doc, const FreestandingRun &run);
+// A run side ("Island – kitchen side") or a room wall ("Wall 2").
+QString areaName(const AppLocalizations &l10n, const LayoutDocument &doc, const QString &areaId);
+
+} // namespace layout

@@ -1,0 +1,38 @@
+#include "features/layout/shop/csv_rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+
+QString csvCell(const QString &cell)
+{
+    const bool quoted = cell.contains(u'"') || cell.contains(u',') || cell.contains(u'\n')
+        || cell.contains(u'\r');
+    if (!quoted)
+        return cell;
+    QString doubled = cell;
+    doubled.replace(u"\""_s, u"\"\""_s);
+    return u'"' + doubled + u'"';
+}
+
+QString csvText(const QString &text)
+{
+    static const QString formulaStarts = u"=+-@"_s;
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return u'\'' + text;
+    return text;
+}
+
+QString csvFile(const QList<CsvRow> &rows)
+{
+    QString text;
+    for (const CsvRow &row : rows) {
+        QStringList cells;
+        for (const QString &cell : row)
+            cells.append(csvCell(cell));
+        text += cells.join(u',') + u"\r\n"_s;
+    }
+    return text;
+}
+
+} // namespace layout

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "features/layout/domain/quote_draft.h"
+
+#include <QList>
+
+struct LaborRate;
+
+namespace layout {
+
+// The catalog quote draft of a drawing: its cabinet lines, the sticks of the chosen moldings after
+// each wall's cabinets, and the countertop's square feet on the chosen labour rate.
+CatalogQuoteDraft layoutQuoteDraft(
+    const LayoutDocument &doc, const QList<CatalogItem> &items, const QList<LaborRate> &rates = {});
+
+} // namespace layout

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "features/layout/shop/cutting_plan.h"
+
+namespace layout {
+
+// Nests every piece of the parts (each repeated by its quantity) on sheets of that size in six
+// ways, three orders by two ways of splitting the board left, and keeps the plan with the
+// fewest sheets.
+CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain);
+
+} // namespace layout

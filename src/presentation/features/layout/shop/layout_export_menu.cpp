@@ -1,0 +1,200 @@
+#include "presentation/features/layout/shop/layout_export_menu.h"
+
+#include "core/errors/failure_log.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/storage/preferences_source.h"
+#include "core/utils/file_download_helper.h"
+#include "data/datasources/layout/cut_list_prices_datasource_provider.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "features/layout/shop/shop_exports.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/layout_drawing_titles.h"
+#include "l10n/texts/layout_export.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/features/layout/shop/cut_prefs_provider.h"
+#include "presentation/features/layout/shop/sheet_size_dialog.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <qcoro/qcorotask.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stored choices replace the run's ones; a store that cannot be opened leaves them as they are.
+void loadCutPrefs(state::Container &scope)
+{
+    try {
+        scope.read(cutPrefsProvider)->load(scope.read(preferencesSourceProvider)->open());
+    } catch (...) {
+        logIgnoredFailure(u"[Layout] loading the cut preferences"_s, std::current_exception());
+    }
+}
+
+bool hasCabinet(const layout::LayoutDocument &doc)
+{
+    return std::any_of(doc.placements().begin(), doc.placements().end(),
+        [](const layout::BoxPlacement &box) { return !box.appliance; });
+}
+
+// Saves the first file where the user chooses and the others beside it, in the same folder.
+void deliverFiles(state::Container &scope, const QList<layout::ShopFile> &files)
+{
+    const QString folder = scope.read(fileCopiesFolderProvider);
+    const auto chooser = scope.read(fileSaveChooserProvider);
+    const std::optional<QString> saved
+        = FileDownloadHelper(folder, chooser).deliverBytes(files.first().bytes, files.first().name);
+    if (!saved)
+        return;
+    const QDir chosenFolder = QFileInfo(*saved).dir();
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        const QString beside
+            = chosenFolder.filePath(FileDownloadHelper::plainFileName(files[i].name));
+        FileDownloadHelper(folder, [beside](const QString &) {
+            return std::optional(beside);
+        }).deliverBytes(files[i].bytes, files[i].name);
+    }
+}
+
+QCoro::Task<QHash<QString, double>> pricesOf(state::Container &scope, QString projectId)
+{
+    try {
+        const auto source = scope.read(cutListPricesDataSourceProvider);
+        const auto stored = co_await source->prices(projectId);
+        QHash<QString, double> prices;
+        for (const auto &[key, price] : stored.entries())
+            prices.insert(key, price);
+        co_return prices;
+    } catch (...) {
+        qDebug().noquote() << u"cut list prices: "_s + describeFailure(std::current_exception());
+        co_return {};
+    }
+}
+
+QCoro::Task<std::optional<QString>> jobNameOf(state::Container &scope, QString projectId)
+{
+    try {
+        const auto repository = scope.read(crmRepositoryProvider);
+        co_return (co_await repository->getProject(projectId)).name();
+    } catch (...) {
+        qDebug().noquote() << u"part labels job name: "_s
+                + describeFailure(std::current_exception());
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> exportFiles(QPointer<LayoutExportMenu> menu, state::Container *scope, QString kind,
+    layout::ShopExportInputs inputs)
+{
+    try {
+        if (kind == u"csv"_s)
+            inputs.prices = co_await pricesOf(*scope, inputs.projectId);
+        if (kind == u"labels"_s)
+            inputs.jobName = co_await jobNameOf(*scope, inputs.projectId);
+        if (!menu)
+            co_return;
+        const AppLocalizations l10n = pageTexts(menu);
+        deliverFiles(*scope, layout::shopExportFiles(kind, inputs, l10n));
+    } catch (...) {
+        if (menu)
+            SnackBarHelper::showApiError(menu, std::current_exception());
+    }
+}
+
+} // namespace
+
+LayoutExportMenu::LayoutExportMenu(
+    state::Container &scope, LayoutExportSource source, QWidget *parent)
+    : QToolButton(parent)
+    , _scope(scope)
+    , _source(std::move(source))
+    , _menu(new QMenu(this))
+{
+    const bool more = !_source.extras.isEmpty();
+    setObjectName(more ? u"layout-more"_s : u"layout-export"_s);
+    setPopupMode(QToolButton::InstantPopup);
+    setMenu(_menu);
+    setIcon(
+        ui::icon(more ? u"more_vert"_s : u"description"_s, ui::theme().colors.onSurfaceVariant));
+    connect(_menu, &QMenu::aboutToShow, this, &LayoutExportMenu::rebuild);
+    loadCutPrefs(_scope);
+    rebuild();
+}
+
+void LayoutExportMenu::setDocument(layout::LayoutDocument doc)
+{
+    _source.doc = std::move(doc);
+}
+
+void LayoutExportMenu::addExport(
+    const QString &kind, const QString &label, const QString &key, bool enabled)
+{
+    QAction *action = _menu->addAction(label, this, [this, kind] { runExport(kind); });
+    action->setObjectName(key);
+    action->setEnabled(enabled);
+}
+
+void LayoutExportMenu::rebuild()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    setToolTip(_source.extras.isEmpty() ? texts::layFileMenu(l10n) : texts::layMore(l10n));
+    _menu->clear();
+    QAction *import = _menu->addAction(texts::pkImport(l10n), this, [this] {
+        if (_source.importDesign)
+            _source.importDesign();
+    });
+    import->setObjectName(u"layout-import-prokitchen"_s);
+    for (const LayoutMenuEntry &entry : _source.extras) {
+        QAction *action = _menu->addAction(
+            entry.label, this, entry.action ? entry.action : [] {});
+        action->setObjectName(entry.key);
+        action->setEnabled(bool(entry.action));
+    }
+    _menu->addSeparator();
+    const bool walls = !_source.doc.walls().isEmpty();
+    const bool cabinets = hasCabinet(_source.doc);
+    addExport(u"dxf"_s, texts::layExportDxf(l10n), u"layout-export-dxf"_s, walls);
+    addExport(u"obj"_s, texts::layExportObj(l10n), u"layout-export-obj"_s, walls);
+    addExport(u"csv"_s, texts::layExportCutList(l10n), u"layout-export-cut-list"_s, cabinets);
+    addExport(u"hardware"_s, texts::layExportHardware(l10n), u"layout-export-hardware"_s, cabinets);
+    addExport(u"doors"_s, texts::layExportDoorOrder(l10n), u"layout-export-door-order"_s, cabinets);
+    addExport(
+        u"plan"_s, texts::layExportCuttingPlan(l10n), u"layout-export-cutting-plan"_s, cabinets);
+    const auto prefs = _scope.read(cutPrefsProvider);
+    QAction *grain = _menu->addAction(texts::layKeepGrain(l10n), this, [this, prefs] {
+        try {
+            prefs->setKeepGrain(_scope.read(preferencesSourceProvider)->open(), !prefs->keepGrain);
+        } catch (...) {
+            SnackBarHelper::showApiError(this, std::current_exception());
+        }
+    });
+    grain->setObjectName(u"layout-keep-grain"_s);
+    grain->setCheckable(true);
+    grain->setChecked(prefs->keepGrain);
+    grain->setEnabled(cabinets);
+    QAction *sheet = _menu->addAction(
+        texts::laySheetSize(l10n), this, [this] { SheetSizeDialog::ask(_scope, this); });
+    sheet->setObjectName(u"layout-sheet-size"_s);
+    sheet->setEnabled(cabinets);
+    addExport(u"cnc"_s, texts::layExportCncDxf(l10n), u"layout-export-cnc"_s, cabinets);
+    addExport(u"labels"_s, texts::layExportLabels(l10n), u"layout-export-labels"_s, cabinets);
+}
+
+void LayoutExportMenu::runExport(const QString &kind)
+{
+    const layout::ShopExportInputs inputs { .doc = _source.doc,
+        .specs = _source.specs,
+        .projectId = _source.projectId,
+        .doorColor = _source.doorColor,
+        .prefs = *_scope.read(cutPrefsProvider) };
+    exportFiles(QPointer(this), &_scope, kind, inputs);
+}

@@ -1,0 +1,162 @@
+#include "features/layout/shop/cutting_plan.h"
+#include "features/layout/shop/cutting_plan_check.h"
+
+#include "data/models/identity/user_settings.h"
+#include "features/layout/domain/shop_units.h"
+#include "prefs/preferences.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+namespace {
+
+CutPart pieceOf(const QString &name, double length, double width, int qty = 1,
+    const QString &material = u"carcass"_s)
+{
+    return CutPart { .label = u"#1 B24"_s,
+        .lengthIn = length,
+        .material = material,
+        .part = name,
+        .qty = qty,
+        .widthIn = width };
+}
+
+QStringList placesOf(const CutSheet &sheet)
+{
+    QStringList places;
+    for (const SheetPlacement &p : sheet.parts)
+        places.append(u"%1 %2,%3%4"_s.arg(p.part.part)
+                          .arg(p.x)
+                          .arg(p.y)
+                          .arg(p.turned ? u" turned"_s : QString()));
+    return places;
+}
+
+TEST(CuttingPlan, WorkedCasesOnTheDefaultSheet)
+{
+    const CuttingPlan exact = cuttingPlan({ pieceOf(u"Full"_s, 96, 48) });
+    ASSERT_EQ(exact.sheets.size(), 1);
+    EXPECT_EQ(placesOf(exact.sheets[0]), QStringList({ u"Full 0,0"_s }));
+
+    const CuttingPlan tooLong = cuttingPlan({ pieceOf(u"Long"_s, 97, 10) });
+    EXPECT_TRUE(tooLong.sheets.isEmpty());
+    ASSERT_EQ(tooLong.oversize.size(), 1);
+
+    const CuttingPlan turned = cuttingPlan({ pieceOf(u"Tall"_s, 40, 90) });
+    ASSERT_EQ(turned.sheets.size(), 1);
+    const SheetPlacement &p = turned.sheets[0].parts[0];
+    EXPECT_EQ(std::tuple(p.x, p.y, p.l, p.w, p.turned), std::tuple(0.0, 0.0, 90.0, 40.0, true));
+    const CuttingPlan grain = cuttingPlan(
+        { pieceOf(u"Door"_s, 40, 90, 1, u"front"_s) }, CutPrefs { .keepGrain = true });
+    EXPECT_TRUE(grain.sheets.isEmpty());
+    EXPECT_EQ(grain.oversize.size(), 1);
+
+    const CuttingPlan empty = cuttingPlan({});
+    EXPECT_TRUE(empty.sheets.isEmpty() && empty.oversize.isEmpty());
+}
+
+TEST(CuttingPlan, ACabinetsCarcassAndBacks)
+{
+    const QList<CutPart> parts { pieceOf(u"Back"_s, 30.5, 24, 2, u"back"_s),
+        pieceOf(u"Side"_s, 34.5, 23.75, 4), pieceOf(u"Bottom"_s, 22.5, 23.75, 2) };
+    const CuttingPlan plan = cuttingPlan(parts);
+    ASSERT_EQ(plan.sheets.size(), 2);
+    EXPECT_EQ(plan.sheets[0].material, u"carcass"_s);
+    EXPECT_EQ(placesOf(plan.sheets[0]),
+        QStringList({ u"Side 0,0"_s, u"Side 0,23.875"_s, u"Side 34.625,0"_s,
+            u"Side 34.625,23.875"_s, u"Bottom 69.25,0"_s, u"Bottom 69.25,23.875"_s }));
+    EXPECT_EQ(plan.sheets[1].material, u"back"_s);
+    EXPECT_EQ(placesOf(plan.sheets[1]), QStringList({ u"Back 0,0"_s, u"Back 30.625,0"_s }));
+    EXPECT_EQ(std::pair(plan.count(u"carcass"_s), plan.count(u"drawer"_s)), std::pair(1, 0));
+    EXPECT_TRUE(planFaults(plan, parts).isEmpty());
+}
+
+TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
+{
+    // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves
+    // 3/8 in beside the piece, 48 1/8 - 47 7/8 - 1/8 exactly the kerf below it.
+    const CuttingPlan plan = cuttingPlan({ pieceOf(u"P"_s, 95.625, 47.875) });
+    ASSERT_EQ(plan.sheets.size(), 1);
+    ASSERT_EQ(plan.sheets[0].freeRects.size(), 1);
+    EXPECT_NEAR(plan.sheets[0].freeRects[0].l, 0.375, 1e-9);
+}
+
+TEST(CuttingPlan, TheSheetComesFromThePreferencesElseTheUnitSystem)
+{
+    QTemporaryDir folder;
+    prefs::Preferences store(folder.filePath(u"prefs.ini"_s));
+    CutPrefs prefs;
+    prefs.setSheet(store, 120, std::nullopt, std::nullopt);
+    CutPrefs loaded;
+    ASSERT_TRUE(loaded.load(store));
+    EXPECT_EQ(cuttingPlan({}, loaded).sheetLengthIn, 120);
+    EXPECT_EQ(cuttingPlan({}, loaded).sheetWidthIn, 48);
+
+    UserSettings metric;
+    metric.measurementUnit = u"metric"_s;
+    ShopUnits::sync(metric);
+    const CuttingPlan metricPlan = cuttingPlan({}, loaded);
+    EXPECT_EQ(metricPlan.sheetLengthIn, 120);
+    EXPECT_NEAR(metricPlan.sheetWidthIn, 1850 / 25.4, 1e-9);
+    prefs.setSheet(store, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(loaded.load(store));
+    EXPECT_NEAR(cuttingPlan({}, loaded).sheetLengthIn, 2750 / 25.4, 1e-9);
+    EXPECT_FALSE(store.contains(u"cut_sheet_l"_s));
+    ShopUnits::sync(UserSettings {});
+
+    prefs.setKeepGrain(store, true);
+    store.setString(u"cut_kerf"_s, u"wide"_s);
+    EXPECT_FALSE(loaded.load(store));
+    EXPECT_FALSE(loaded.keepGrain); // an unreadable store changes nothing
+}
+
+TEST(CuttingPlan, RandomCutListsGiveSoundPlans)
+{
+    QRandomGenerator random(2024);
+    const QStringList materials { u"carcass"_s, u"front"_s, u"back"_s, u"drawer"_s };
+    int faulty = 0;
+    for (int list = 0; list < 2000; ++list) {
+        QList<CutPart> parts;
+        const int count = 1 + int(random.bounded(12));
+        for (int i = 0; i < count; ++i) {
+            parts.append(
+                pieceOf(u"P%1"_s.arg(i), 1 + random.bounded(100.0), 1 + random.bounded(50.0),
+                    1 + int(random.bounded(4)), materials[int(random.bounded(4))]));
+        }
+        const CutPrefs prefs { .keepGrain = random.bounded(2) == 1 };
+        const QStringList faults = planFaults(cuttingPlan(parts, prefs), parts);
+        if (!faults.isEmpty() && faulty++ < 3)
+            ADD_FAILURE() << "list " << list << ": " << faults.join(u"; "_s).toStdString();
+    }
+    EXPECT_EQ(faulty, 0);
+}
+
+TEST(CuttingPlan, TheCheckFindsFaults)
+{
+    const QList<CutPart> parts { pieceOf(u"A"_s, 40, 20), pieceOf(u"B"_s, 40, 20) };
+    CuttingPlan plan = cuttingPlan(parts);
+    ASSERT_TRUE(planFaults(plan, parts).isEmpty());
+    CuttingPlan overlapping = plan;
+    overlapping.sheets[0].parts[1].x = overlapping.sheets[0].parts[0].x + 40.05;
+    overlapping.sheets[0].parts[1].y = 0;
+    EXPECT_FALSE(planFaults(overlapping, parts).isEmpty());
+    CuttingPlan lost = plan;
+    lost.sheets[0].parts.removeLast();
+    EXPECT_FALSE(planFaults(lost, parts).isEmpty());
+
+    // A pinwheel of four pieces round a hole: no cut runs edge to edge.
+    const QList<CutPart> wheel { pieceOf(u"W"_s, 30, 10, 4) };
+    CuttingPlan pinwheel { .sheetLengthIn = 96, .sheetWidthIn = 48, .kerfIn = 0 };
+    pinwheel.sheets.append(CutSheet { .material = u"carcass"_s,
+        .parts = { { 30, wheel[0], false, 10, 0, 0 }, { 10, wheel[0], true, 30, 30, 0 },
+            { 30, wheel[0], false, 10, 10, 30 }, { 10, wheel[0], true, 30, 0, 10 } } });
+    EXPECT_EQ(planFaults(pinwheel, wheel), QStringList({ u"sheet 1: not cut edge to edge"_s }));
+}
+
+} // namespace
+} // namespace layout
