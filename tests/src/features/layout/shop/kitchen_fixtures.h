@@ -49,7 +49,7 @@ inline Kitchen lKitchen()
 }
 
 // One wall and an island with bases on its kitchen side.
-inline Kitchen islandKitchen()
+inline Kitchen islandShopKitchen()
 {
     const QList<BoxPlacement> boxes { baseBox(u"b36"_qs, u"a"_qs, 0, 36),
         baseBox(u"i1"_qs, u"k:work"_qs, 0, 36), baseBox(u"i2"_qs, u"k:work"_qs, 36, 36) };

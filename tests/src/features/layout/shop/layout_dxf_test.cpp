@@ -26,7 +26,7 @@ DxfReading readKitchen(const Kitchen &kitchen, const AppLocalizations &l10n = kE
 
 TEST(LayoutDxf, WithoutWallsNothingIsDrawn)
 {
-    const Kitchen kitchen = islandKitchen();
+    const Kitchen kitchen = islandShopKitchen();
     const LayoutDocument wallless(LayoutDocument::Fields { .runs = kitchen.doc.runs() });
     const DxfReading reading = readKitchen({ wallless, {} });
     EXPECT_TRUE(reading.entitiesByLayer.isEmpty());
@@ -53,11 +53,11 @@ TEST(LayoutDxf, AnLKitchen)
 
 TEST(LayoutDxf, AnIslandSideWithBoxesGetsItsElevation)
 {
-    const DxfReading reading = readKitchen(islandKitchen());
+    const DxfReading reading = readKitchen(islandShopKitchen());
     EXPECT_TRUE(reading.texts.contains(u"Island - kitchen side"_s));
     EXPECT_FALSE(reading.texts.contains(u"Island - seating side"_s));
     EXPECT_EQ(reading.count(u"ISLANDS"_s, u"POLYLINE"_s), 2);
-    const DxfReading spanish = readKitchen(islandKitchen(), AppLocalizations(u"es"_s));
+    const DxfReading spanish = readKitchen(islandShopKitchen(), AppLocalizations(u"es"_s));
     EXPECT_TRUE(spanish.texts.contains(u"Pared 1 - elevacion"_s));
     EXPECT_TRUE(spanish.texts.contains(u"Isla - lado de la cocina"_s));
 }

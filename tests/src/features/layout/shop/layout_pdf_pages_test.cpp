@@ -27,7 +27,7 @@ PdfReading readPages(const QList<pdf::BlockPtr> &blocks, int *pictures)
 
 TEST(LayoutPdfPages, PlanElevationsAndNotes)
 {
-    const Kitchen kitchen = islandKitchen();
+    const Kitchen kitchen = islandShopKitchen();
     const LayoutDocument doc = kitchen.doc.withNotes(
         QList<LayoutNote> { LayoutNote::make(u"n1"_s, std::nullopt, u"Paint the ceiling"_s),
             LayoutNote::make(u"n2"_s, u"i1"_s, u"Outlet on the end"_s),
@@ -55,7 +55,8 @@ TEST(LayoutPdfPages, PlanElevationsAndNotes)
 
 TEST(LayoutPdfPages, NothingWithoutWalls)
 {
-    const LayoutDocument wallless(LayoutDocument::Fields { .runs = islandKitchen().doc.runs() });
+    const LayoutDocument wallless(
+        LayoutDocument::Fields { .runs = islandShopKitchen().doc.runs() });
     EXPECT_TRUE(layoutPdfWidgets(wallless, {}, AppLocalizations(u"en"_s)).isEmpty());
 }
 
