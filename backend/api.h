@@ -16,6 +16,7 @@
 #include "backend/company_files.h"
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
+#include "backend/daily_routes.h"
 #include "backend/daily_summary.h"
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
@@ -144,6 +145,7 @@ private:
     Secrets _secrets;
     Sending _sending;
     PunchList _punchList;
+    DailyRoutes _dailyRoutes;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

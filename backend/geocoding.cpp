@@ -127,7 +127,8 @@ QString requiredQuery(const Request &request, const QString &key)
     return value;
 }
 
-// Distance in kilometres along the earth's surface.
+} // namespace
+
 double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, double longitudeB)
 {
     constexpr double kEarthRadius = 6371.0;
@@ -139,8 +140,6 @@ double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, 
             * std::pow(std::sin(dLongitude / 2), 2);
     return 2 * kEarthRadius * std::asin(std::sqrt(a));
 }
-
-} // namespace
 
 Response Geocoding::autocomplete(const Request &request)
 {

@@ -7,6 +7,9 @@
 
 namespace backend {
 
+/// Distance in kilometres along the earth's surface between two points in degrees.
+double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, double longitudeB);
+
 /// Address suggestions, place details and reverse geocoding from a small built-in list of
 /// Brazilian and United States addresses, without reaching any outside service. Suggestions
 /// need a session token; the token ends when its place's details are read.
