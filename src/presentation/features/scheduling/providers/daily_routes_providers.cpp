@@ -69,8 +69,13 @@ DailyRoutesNotifier::DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> 
 QCoro::Task<DailyRoute> DailyRoutesNotifier::createRoute(
     std::optional<qint64> assignedTo, QString routeDate, QList<qint64> crewUserIds)
 {
-    co_return co_await _datasource->createRoute(
-        { .routeDate = routeDate, .assignedTo = assignedTo, .crewUserIds = crewUserIds });
+    // Named, not a braced temporary: the coroutine takes it by value.
+    NewDailyRoute route;
+    route.routeDate = routeDate;
+    route.assignedTo = assignedTo;
+    route.crewUserIds = crewUserIds;
+    auto creating = _datasource->createRoute(route);
+    co_return co_await std::move(creating);
 }
 
 QCoro::Task<DailyRoute> DailyRoutesNotifier::updateRoute(QString routeId, DailyRouteChanges changes)

@@ -107,10 +107,10 @@ void DailyRoutesScreen::setSelectedUser(std::optional<qint64> userId)
 void DailyRoutesScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange) {
-        retranslate();
+    if (event->type() == QEvent::LanguageChange)
         _renderSoon.request();
-    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange)
+        retranslate();
 }
 
 void DailyRoutesScreen::retranslate()

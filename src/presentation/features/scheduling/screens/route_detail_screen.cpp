@@ -4,16 +4,17 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
+#include "core/navigation/router_of.h"
 #include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/daily_routes_workflow.h"
-#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/order_screens_quote_link.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -162,10 +163,10 @@ QList<RouteStopCard *> RouteDetailScreen::stopCards() const
 void RouteDetailScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange) {
-        retranslate();
+    if (event->type() == QEvent::LanguageChange)
         _renderSoon.request();
-    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange)
+        retranslate();
 }
 
 void RouteDetailScreen::retranslate()
@@ -317,7 +318,8 @@ void RouteDetailScreen::run(std::function<QCoro::Task<>()> change, std::function
 
 void RouteDetailScreen::close()
 {
-    popOrGo(this, locationOf(routeids::dailyRoutes));
+    if (routerOf(this))
+        popOrGo(this, locationOf(routeids::dailyRoutes));
 }
 
 void RouteDetailScreen::startRoute()

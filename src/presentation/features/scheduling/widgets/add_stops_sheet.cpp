@@ -227,9 +227,11 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
         row->addLayout(lines, 1);
         auto *tick = new ui::Checkbox;
         tick->setObjectName(u"addStopsTick"_s);
-        tick->setChecked(_selected.contains(activity.id));
-        connect(tick, &ui::Checkbox::toggled, this,
-            [this, id = activity.id](bool ticked) { setSelected(id, ticked); });
+        tick->setCheckState(_selected.contains(activity.id) ? Qt::Checked : Qt::Unchecked);
+        connect(tick, &ui::Checkbox::checkStateChanged, this,
+            [this, id = activity.id](Qt::CheckState state) {
+                setSelected(id, state == Qt::Checked);
+            });
         row->addWidget(tick, 0, Qt::AlignVCenter);
         column->addWidget(card);
     }
