@@ -15,7 +15,7 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryRecord = 100000;
+constexpr std::int64_t kEveryRoute = 100000;
 
 RecordScope routeScope(std::int64_t companyId)
 {
@@ -184,7 +184,7 @@ Json DailyRoutes::shown(std::int64_t companyId, const Json &route) const
 std::vector<Json> DailyRoutes::routesOn(std::int64_t companyId, const std::string &date)
 {
     ListQuery all;
-    all.limit = kEveryRecord;
+    all.limit = kEveryRoute;
     std::vector<Json> found;
     for (Json &route : _records.list(routeScope(companyId), all).items) {
         if (textOf(route, "route_date") == date)
@@ -196,7 +196,7 @@ std::vector<Json> DailyRoutes::routesOn(std::int64_t companyId, const std::strin
 std::vector<Json> DailyRoutes::activitiesOn(std::int64_t companyId, const std::string &date)
 {
     ListQuery all;
-    all.limit = kEveryRecord;
+    all.limit = kEveryRoute;
     std::vector<Json> found;
     for (Json &activity : _records.list(scopeOf(companyId, "activities"), all).items) {
         if (textOf(activity, "scheduled_date").substr(0, 10) == date && !isClosedActivity(activity))
@@ -234,7 +234,7 @@ Response DailyRoutes::list(std::int64_t companyId, const Request &request)
     const std::string end = endText.isEmpty() ? start : requiredDate(endText, "end_date");
     const std::string assignee = toStd(request.queryValue(u"assigned_to"_s).trimmed());
     ListQuery all;
-    all.limit = kEveryRecord;
+    all.limit = kEveryRoute;
     std::vector<Json> found;
     for (Json &route : _records.list(routeScope(companyId), all).items) {
         const std::string date = textOf(route, "route_date");

@@ -36,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kSheetShare = 0.7;
+constexpr qreal kAddStopsShare = 0.7;
 
 // The type names of the sheet are the same in every language.
 QString fixedTypeName(ScheduledActivityType type)
@@ -74,7 +74,7 @@ QString fixedTypeName(ScheduledActivityType type)
     return u"Custom"_s;
 }
 
-QLabel *mutedLine(const QString &text, const QString &name)
+QLabel *addStopsMutedLine(const QString &text, const QString &name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -119,7 +119,7 @@ AddStopsSheet::~AddStopsSheet() = default;
 ui::BottomSheet *AddStopsSheet::open(QWidget *context, state::Scope &scope, const DailyRoute &route)
 {
     auto *content = new AddStopsSheet(scope, route, context);
-    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kSheetShare, true);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kAddStopsShare, true);
     sheet->setDragRange(0.5, 0.95);
     connect(content, &AddStopsSheet::finished, sheet, &QDialog::accept);
     sheet->open();
@@ -208,18 +208,19 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
         title->setFont(ui::theme().font(ui::theme().text.titleSmall));
         lines->addWidget(title);
         if (activity.project && activity.project->client)
-            lines->addWidget(mutedLine(activity.project->client->name, u"addStopsClient"_s));
+            lines->addWidget(
+                addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
         StatusBadgeOptions badge;
         badge.label = fixedTypeName(activity.type);
         badge.color = color;
         facts->addWidget(new StatusBadge(badge));
         if (activity.scheduledTime)
-            facts->addWidget(mutedLine(*activity.scheduledTime, u"addStopsTime"_s));
+            facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);
         lines->addLayout(facts);
         if (activity.address && !activity.address->isEmpty()) {
-            auto *address = mutedLine(activity.fullAddress(), u"addStopsAddress"_s);
+            auto *address = addStopsMutedLine(activity.fullAddress(), u"addStopsAddress"_s);
             address->setText(
                 address->fontMetrics().elidedText(activity.fullAddress(), Qt::ElideRight, 420));
             lines->addWidget(address);
@@ -229,9 +230,8 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
         tick->setObjectName(u"addStopsTick"_s);
         tick->setCheckState(_selected.contains(activity.id) ? Qt::Checked : Qt::Unchecked);
         connect(tick, &ui::Checkbox::checkStateChanged, this,
-            [this, id = activity.id](Qt::CheckState state) {
-                setSelected(id, state == Qt::Checked);
-            });
+            [this, id = activity.id](
+                Qt::CheckState state) { setSelected(id, state == Qt::Checked); });
         row->addWidget(tick, 0, Qt::AlignVCenter);
         column->addWidget(card);
     }

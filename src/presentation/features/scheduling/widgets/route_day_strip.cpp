@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCellWidth = 56;
-constexpr int kStripHeight = 80;
+constexpr int kDayCellWidth = 56;
+constexpr int kDayStripHeight = 80;
 
 // One day: weekday, day of the month and month, stacked; painted in the theme's colours.
 class RouteDayCell : public QAbstractButton {
@@ -30,7 +30,7 @@ public:
         , _selected(selected)
         , _today(today)
     {
-        setFixedSize(kCellWidth, kStripHeight - 16);
+        setFixedSize(kDayCellWidth, kDayStripHeight - 16);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(_lines.join(u' '));
         setText(_lines.join(u' '));
@@ -86,7 +86,7 @@ RouteDayStrip::RouteDayStrip(QDate today, QDate selected, QWidget *parent)
     , _row(new QHBoxLayout)
 {
     setObjectName(u"routeDayStrip"_s);
-    setFixedHeight(kStripHeight);
+    setFixedHeight(kDayStripHeight);
     auto *content = new QWidget;
     content->setLayout(_row);
     _row->setContentsMargins(12, 8, 12, 8);

@@ -1,5 +1,7 @@
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -59,13 +61,14 @@ protected:
         painter.setBrush(_color);
         painter.drawEllipse(circle);
         if (_text.isEmpty()) {
-            ui::paintIcon(painter, circle.adjusted(6, 6, -6, -6), u"check"_s, Qt::white);
+            ui::paintIcon(
+                painter, circle.adjusted(6, 6, -6, -6), u"check"_s, argb(fixedcolors::kWhite));
             return;
         }
         QFont bold = ui::theme().font(ui::theme().text.labelLarge);
         bold.setBold(true);
         painter.setFont(bold);
-        painter.setPen(Qt::white);
+        painter.setPen(argb(fixedcolors::kWhite));
         painter.drawText(circle, Qt::AlignCenter, _text);
     }
 
@@ -114,7 +117,7 @@ private:
     bool _pressed = false;
 };
 
-QLabel *textLine(const QString &text, const QString &name)
+QLabel *stopTextLine(const QString &text, const QString &name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -166,18 +169,18 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
         column->addWidget(type, 0, Qt::AlignLeft);
     }
     const std::optional<RouteStopProject> project = activity ? activity->project : std::nullopt;
-    auto *title
-        = textLine(project ? project->name : texts::unknownProject(l10n), u"routeStopProject"_s);
+    auto *title = stopTextLine(
+        project ? project->name : texts::unknownProject(l10n), u"routeStopProject"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall));
     column->addWidget(title);
     if (project && project->client) {
-        auto *client = textLine(project->client->name, u"routeStopClient"_s);
+        auto *client = stopTextLine(project->client->name, u"routeStopClient"_s);
         client->setFont(ui::theme().font(ui::theme().text.bodySmall));
         keepMutedText(client);
         column->addWidget(client);
     }
     if (_stop.fullAddress && !_stop.fullAddress->isEmpty()) {
-        auto *address = textLine(*_stop.fullAddress, u"routeStopAddress"_s);
+        auto *address = stopTextLine(*_stop.fullAddress, u"routeStopAddress"_s);
         address->setMaximumHeight(address->fontMetrics().lineSpacing() * 2 + 2);
         column->addWidget(address);
     }
