@@ -99,7 +99,8 @@ QWidget *summaryItem(
     column->addWidget(figure, 0, Qt::AlignHCenter);
     auto *caption = new QLabel(label);
     caption->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    keepMutedText(caption);
+    // The band is darker than the page, so the muted text would be too faint on it.
+    keepTextColor(caption, [] { return ui::theme().colors.onSurface; });
     column->addWidget(caption, 0, Qt::AlignHCenter);
     return box;
 }
@@ -123,6 +124,7 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     _menu->setObjectName(u"routeDetailMenu"_s);
     _bottomAction->setObjectName(u"routeDetailBottomAction"_s);
     _bottomAction->setMinimumHeight(48);
+    _bottomAction->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(_optimize, &ui::IconButton::clicked, this, &RouteDetailScreen::optimize);
     connect(_menu, &ui::IconButton::clicked, this, &RouteDetailScreen::openMenu);
     connect(_bottomAction, &ui::Button::clicked, this, [this] {
@@ -284,7 +286,7 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(8, 12, 16, 16);
-    column->setSpacing(0);
+    column->setSpacing(8);
     for (qsizetype i = 0; i < route.stops.size(); ++i) {
         const DailyRouteStop &stop = route.stops.at(i);
         auto *card

@@ -12,10 +12,10 @@
 #include "l10n/texts/daily_routes_workflow.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/widgets.h"
@@ -211,10 +211,8 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
             lines->addWidget(
                 addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
-        StatusBadgeOptions badge;
-        badge.label = fixedTypeName(activity.type);
-        badge.color = color;
-        facts->addWidget(new StatusBadge(badge));
+        facts->addWidget(new InfoChip(
+            { .label = fixedTypeName(activity.type), .color = color, .compact = true }));
         if (activity.scheduledTime)
             facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);

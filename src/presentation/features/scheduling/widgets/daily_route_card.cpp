@@ -6,7 +6,7 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/daily_routes_workflow.h"
 #include "presentation/common/widgets/cards/stat_item.h"
-#include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/scheduling/widgets/route_status_colors.h"
@@ -58,10 +58,9 @@ QWidget *DailyRouteCard::header(const DailyRoute &route, const AppLocalizations 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    StatusBadgeOptions badge;
-    badge.label = dailyRouteStatusLabel(route.status);
-    badge.color = dailyRouteStatusColor(route.status);
-    auto *status = new StatusBadge(badge);
+    auto *status = new InfoChip({ .label = dailyRouteStatusLabel(route.status),
+        .color = dailyRouteStatusColor(route.status),
+        .compact = true });
     status->setObjectName(u"dailyRouteStatus"_s);
     layout->addWidget(status);
     layout->addStretch(1);

@@ -9,7 +9,6 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/scheduling/widgets/route_status_colors.h"
 
@@ -161,10 +160,9 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
     column->setSpacing(4);
     const std::optional<RouteStopActivity> &activity = _stop.activity;
     if (activity) {
-        StatusBadgeOptions badge;
-        badge.label = activity->typeLabel.value_or(activity->type);
-        badge.color = routeActivityColor(activity->color);
-        auto *type = new StatusBadge(badge);
+        auto *type = new InfoChip({ .label = activity->typeLabel.value_or(activity->type),
+            .color = routeActivityColor(activity->color),
+            .compact = true });
         type->setObjectName(u"routeStopType"_s);
         column->addWidget(type, 0, Qt::AlignLeft);
     }
