@@ -60,6 +60,7 @@
 #include "backend/task_photos.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
+#include "backend/team_locations.h"
 #include "backend/tracked_sessions.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
@@ -146,6 +147,7 @@ private:
     Sending _sending;
     PunchList _punchList;
     DailyRoutes _dailyRoutes;
+    TeamLocations _teamLocations;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

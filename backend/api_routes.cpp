@@ -324,6 +324,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
         family(u"/daily-routes/*"_s, _dailyRoutes),
+        family(u"/locations/*"_s, _teamLocations),
         family(u"/*"_s, _reminders),
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {
