@@ -157,6 +157,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::reverse(call.request));
             } },
+        { "POST", u"/geocoding/geocode"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::geocode(call.request));
+            } },
+        { "GET", u"/geocoding/directions"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::directions(call.request));
+            } },
         { "POST", u"/sessions/start"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _trackedSessions.start(call.session, call.request));

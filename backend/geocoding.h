@@ -19,6 +19,11 @@ public:
     Response autocomplete(const Request &request);
     Response placeDetails(const Request &request);
     static Response reverse(const Request &request);
+    // POST /geocoding/geocode: the built-in address that holds every word of `address`.
+    static Response geocode(const Request &request);
+    // GET /geocoding/directions: the great-circle leg between two points at 40 km/h, drawn as
+    // a line from one to the other.
+    static Response directions(const Request &request);
 
 private:
     QSet<QString> _openTokens;
