@@ -16,6 +16,7 @@
 #include "backend/company_files.h"
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
+#include "backend/daily_routes.h"
 #include "backend/daily_summary.h"
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
@@ -60,6 +61,7 @@
 #include "backend/task_photos.h"
 #include "backend/tasks.h"
 #include "backend/team.h"
+#include "backend/team_locations.h"
 #include "backend/tracked_sessions.h"
 #include "backend/trash.h"
 #include "backend/uploads.h"
@@ -145,6 +147,8 @@ private:
     Secrets _secrets;
     Sending _sending;
     PunchList _punchList;
+    DailyRoutes _dailyRoutes;
+    TeamLocations _teamLocations;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

@@ -162,6 +162,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::reverse(call.request));
             } },
+        { "POST", u"/geocoding/geocode"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::geocode(call.request));
+            } },
+        { "GET", u"/geocoding/directions"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::directions(call.request));
+            } },
         { "POST", u"/sessions/start"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _trackedSessions.start(call.session, call.request));
@@ -334,6 +342,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         unknownAction(u"/fulfillment/*"_s),
         family(u"/*"_s, _kanbanStages),
         family(u"/reminders/*"_s, _dailySummary),
+        family(u"/daily-routes/*"_s, _dailyRoutes),
+        family(u"/locations/*"_s, _teamLocations),
         family(u"/*"_s, _reminders),
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {

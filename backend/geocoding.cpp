@@ -127,7 +127,8 @@ QString requiredQuery(const Request &request, const QString &key)
     return value;
 }
 
-// Distance in kilometres along the earth's surface.
+} // namespace
+
 double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, double longitudeB)
 {
     constexpr double kEarthRadius = 6371.0;
@@ -139,8 +140,6 @@ double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, 
             * std::pow(std::sin(dLongitude / 2), 2);
     return 2 * kEarthRadius * std::asin(std::sqrt(a));
 }
-
-} // namespace
 
 Response Geocoding::autocomplete(const Request &request)
 {
@@ -189,6 +188,47 @@ Response Geocoding::reverse(const Request &request)
             return Response::ok(Json { { "address", placeJson(address) } });
     }
     return Response::ok(Json { { "address", nullptr } });
+}
+
+Response Geocoding::geocode(const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const auto address = body.find("address");
+    if (address == body.end() || !address->is_string()
+        || fromStd(address->get<std::string>()).trimmed().isEmpty())
+        throw ApiError::validation({ { "address", "This value is required." } });
+    for (const KnownAddress &known : kAddresses) {
+        if (holdsEveryWord(known, fromStd(address->get<std::string>()))) {
+            return Response::ok(Json { { "coordinates",
+                { { "latitude", known.latitude }, { "longitude", known.longitude },
+                    { "formatted_address", formatted(known).toStdString() } } } });
+        }
+    }
+    return Response::ok(Json { { "coordinates", nullptr } });
+}
+
+Response Geocoding::directions(const Request &request)
+{
+    const auto number = [&request](const QString &key, double limit) {
+        bool parsed = false;
+        const double value = request.queryValue(key).toDouble(&parsed);
+        if (!parsed || value < -limit || value > limit)
+            throw ApiError::validation({ { key.toStdString(), "Give a coordinate." } });
+        return value;
+    };
+    const double fromLatitude = number(u"origin_latitude"_s, 90);
+    const double fromLongitude = number(u"origin_longitude"_s, 180);
+    const double toLatitude = number(u"destination_latitude"_s, 90);
+    const double toLongitude = number(u"destination_longitude"_s, 180);
+    constexpr double kAverageKmPerHour = 40.0;
+    const double kilometres
+        = kilometresBetween(fromLatitude, fromLongitude, toLatitude, toLongitude);
+    return Response::ok(Json { { "route",
+        { { "distance_meters", std::llround(kilometres * 1000) },
+            { "duration_seconds", std::llround(kilometres / kAverageKmPerHour * 3600) },
+            { "points",
+                Json::array({ { { "latitude", fromLatitude }, { "longitude", fromLongitude } },
+                    { { "latitude", toLatitude }, { "longitude", toLongitude } } }) } } } });
 }
 
 } // namespace backend

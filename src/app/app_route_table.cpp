@@ -19,6 +19,7 @@
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
+#include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
 
 namespace {
@@ -46,6 +47,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
+    append(workspace, schedulingRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));
     append(workspace, searchRoutes(container));

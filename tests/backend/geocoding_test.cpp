@@ -115,4 +115,27 @@ TEST_F(GeocodingStandIn, ServesAUserWhoHasNoCompanyYet)
     EXPECT_EQ(reverse.status, 200) << reverse.bytes.toStdString();
 }
 
+TEST_F(GeocodingStandIn, GeocodesKnownAddressesAndEstimatesDirectionsAlongTheGreatCircle)
+{
+    const auto geocode = [](const char *address) {
+        return shared->json(
+            "POST", u"/geocoding/geocode"_s, Json { { "address", address } }, token);
+    };
+    const Json found = geocode("Avenida Paulista 1578").data()["coordinates"];
+    EXPECT_DOUBLE_EQ(found["latitude"].get<double>(), -23.5614);
+    EXPECT_TRUE(geocode("Nowhere Lane 9").data()["coordinates"].is_null());
+    EXPECT_EQ(geocode("  ").status, 422);
+
+    // One degree of latitude is about 111.2 km, 2 h 47 min at 40 km/h.
+    const Json route = shared
+                           ->get(u"/geocoding/directions?origin_latitude=-23&origin_longitude=-46"
+                                 u"&destination_latitude=-24&destination_longitude=-46"_s,
+                               token)
+                           .data()["route"];
+    EXPECT_NEAR(route["distance_meters"].get<double>(), 111195, 5);
+    EXPECT_NEAR(route["duration_seconds"].get<double>(), 10008, 5);
+    EXPECT_EQ(route["points"].size(), 2u);
+    EXPECT_EQ(shared->get(u"/geocoding/directions?origin_latitude=x"_s, token).status, 422);
+}
+
 } // namespace geocodingstandintest

@@ -1377,3 +1377,24 @@ QString ApiConstants::contractAction(const QString &contractId, const QString &a
 {
     return contractById(contractId) + u"/"_s + action;
 }
+
+QString ApiConstants::dailyRouteById(const QString &routeId)
+{
+    return u"/daily-routes/"_s + pathSegment(routeId);
+}
+
+QString ApiConstants::dailyRouteAction(const QString &routeId, const QString &action)
+{
+    return dailyRouteById(routeId) + u'/' + action;
+}
+
+QString ApiConstants::dailyRouteStop(const QString &routeId, const QString &stopId)
+{
+    return dailyRouteById(routeId) + u"/stops/"_s + pathSegment(stopId);
+}
+
+QString ApiConstants::dailyRouteStopAction(
+    const QString &routeId, const QString &stopId, const QString &action)
+{
+    return dailyRouteStop(routeId, stopId) + u'/' + action;
+}

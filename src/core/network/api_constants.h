@@ -244,6 +244,14 @@ public:
     static QString checklistItemToggle(const QString &itemId);
     static QString projectActivityPhotos(const QString &projectId);
 
+    // Daily routes and their stops
+    /// `action` is the code's own fixed path below the route ("start", "reorder", "stops").
+    static QString dailyRouteById(const QString &routeId);
+    static QString dailyRouteAction(const QString &routeId, const QString &action);
+    static QString dailyRouteStop(const QString &routeId, const QString &stopId);
+    static QString dailyRouteStopAction(
+        const QString &routeId, const QString &stopId, const QString &action);
+
     // Facilities and reminders
     static QString facilityById(const QString &facilityId);
     static QString facilityToggleActive(const QString &facilityId);

@@ -52,6 +52,7 @@ const std::vector<PathResources> &table()
         { { u"activities"_s }, { res::activities } },
         { { u"tasks"_s }, { res::tasks } },
         { { u"reminders"_s }, { res::reminders } },
+        { { u"daily-routes"_s }, { res::dailyRoutes } },
         // Stored files and folders, also counted by their owner's views.
         { { u"projects"_s, u"*"_s, u"files"_s }, { res::files, res::projects } },
         { { u"projects"_s, u"*"_s, u"folders"_s }, { res::files, res::projects } },

@@ -25,6 +25,8 @@ inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
 inline const QString tasks = QStringLiteral("tasks");
 inline const QString reminders = QStringLiteral("reminders");
+// The crews' daily routes and their stops.
+inline const QString dailyRoutes = QStringLiteral("daily-routes");
 // Stored files and folders of every owner.
 inline const QString files = QStringLiteral("files");
 // Projects' production checklists.

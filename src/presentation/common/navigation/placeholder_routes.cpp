@@ -158,8 +158,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
-        withChildren(placeholder(routeids::dailyRoutes),
-            { keyedPlaceholder(routeids::dailyRoutes, routeids::dailyRouteDetail) }),
         placeholder(routeids::routePlanner),
         placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::paymentGatewaySettings),

@@ -1,0 +1,168 @@
+#include "presentation/features/scheduling/providers/daily_routes_providers.h"
+
+#include "core/network/backend_resources.h"
+#include "core/utils/provider_registry.h"
+
+#include <QHash>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ProviderRegistration kDailyRoutesRegistration(u"dailyRoutesProvider"_s, dailyRoutesProvider);
+const ProviderRegistration kDailyRoutesNotifierRegistration(
+    u"dailyRoutesNotifierProvider"_s, dailyRoutesNotifierProvider);
+
+std::size_t optionalHash(const std::optional<qint64> &value, std::size_t seed)
+{
+    return value ? qHash(*value, seed) : seed;
+}
+
+} // namespace
+
+std::size_t qHash(const DailyRoutesParams &params, std::size_t seed)
+{
+    return qHash(params.startDate, seed) ^ qHash(params.endDate.value_or(QString()), seed)
+        ^ optionalHash(params.assignedTo, seed);
+}
+
+std::size_t qHash(const AvailableActivitiesParams &params, std::size_t seed)
+{
+    return qHash(params.date, seed) ^ optionalHash(params.assignedTo, seed);
+}
+
+QCoro::Task<QList<DailyRoute>> fetchDailyRoutes(state::Ref &ref, DailyRoutesParams params)
+{
+    ref.reads({ backendresource::dailyRoutes });
+    const auto datasource = ref.watch(dailyRoutesDatasourceProvider);
+    co_return co_await datasource->getRoutes(params.startDate, params.endDate, params.assignedTo);
+}
+
+QCoro::Task<DailyRoute> fetchDailyRoute(state::Ref &ref, QString routeId)
+{
+    ref.reads({ backendresource::dailyRoutes, backendresource::activities });
+    const auto datasource = ref.watch(dailyRoutesDatasourceProvider);
+    co_return co_await datasource->getRoute(routeId);
+}
+
+QCoro::Task<QList<ScheduledActivity>> fetchAvailableActivities(
+    state::Ref &ref, AvailableActivitiesParams params)
+{
+    ref.reads({ backendresource::dailyRoutes, backendresource::activities });
+    const auto datasource = ref.watch(dailyRoutesDatasourceProvider);
+    co_return co_await datasource->getAvailableActivities(params.date, params.assignedTo);
+}
+
+QCoro::Task<DailyRouteSummary> fetchRouteSummary(state::Ref &ref, QString date)
+{
+    ref.reads({ backendresource::dailyRoutes, backendresource::activities });
+    const auto datasource = ref.watch(dailyRoutesDatasourceProvider);
+    co_return co_await datasource->getSummary(date);
+}
+
+DailyRoutesNotifier::DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::createRoute(
+    std::optional<qint64> assignedTo, QString routeDate, QList<qint64> crewUserIds)
+{
+    // Named, not a braced temporary: the coroutine takes it by value.
+    NewDailyRoute route;
+    route.routeDate = routeDate;
+    route.assignedTo = assignedTo;
+    route.crewUserIds = crewUserIds;
+    auto creating = _datasource->createRoute(route);
+    co_return co_await std::move(creating);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::updateRoute(QString routeId, DailyRouteChanges changes)
+{
+    co_return co_await _datasource->updateRoute(routeId, changes);
+}
+
+QCoro::Task<> DailyRoutesNotifier::deleteRoute(QString routeId)
+{
+    co_await _datasource->deleteRoute(routeId);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::startRoute(QString routeId)
+{
+    co_return co_await _datasource->routeAction(routeId, u"start"_s);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::completeRoute(QString routeId)
+{
+    co_return co_await _datasource->routeAction(routeId, u"complete"_s);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::optimizeRoute(QString routeId)
+{
+    co_return co_await _datasource->routeAction(routeId, u"optimize"_s);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::reorderStops(QString routeId, QStringList stopIds)
+{
+    co_return co_await _datasource->reorderStops(routeId, stopIds);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::addStop(QString routeId, QString activityId)
+{
+    co_return co_await _datasource->addStop(routeId, activityId);
+}
+
+QCoro::Task<DailyRoute> DailyRoutesNotifier::removeStop(QString routeId, QString stopId)
+{
+    co_return co_await _datasource->removeStop(routeId, stopId);
+}
+
+QCoro::Task<DailyRouteStop> DailyRoutesNotifier::navigateToStop(QString routeId, QString stopId)
+{
+    co_return co_await _datasource->stopAction(
+        routeId, stopId, u"navigate"_s, nlohmann::ordered_json::object());
+}
+
+QCoro::Task<DailyRouteStop> DailyRoutesNotifier::startWorkAtStop(QString routeId, QString stopId)
+{
+    co_return co_await _datasource->stopAction(
+        routeId, stopId, u"start"_s, nlohmann::ordered_json::object());
+}
+
+QCoro::Task<DailyRouteStop> DailyRoutesNotifier::completeStop(
+    QString routeId, QString stopId, bool skipSignOff)
+{
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    if (skipSignOff)
+        body["skip_sign_off"] = true;
+    co_return co_await _datasource->stopAction(routeId, stopId, u"complete"_s, body);
+}
+
+QCoro::Task<DailyRouteStop> DailyRoutesNotifier::skipStop(
+    QString routeId, QString stopId, std::optional<QString> reason)
+{
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    if (reason && !reason->isEmpty())
+        body["reason"] = reason->toStdString();
+    co_return co_await _datasource->stopAction(routeId, stopId, u"skip"_s, body);
+}
+
+QCoro::Task<> DailyRoutesNotifier::autoPlanDay(QString date)
+{
+    co_await _datasource->autoPlanDay(date);
+}
+
+QStringList stopIdsAfterMove(const QList<DailyRouteStop> &stops, int from, int to)
+{
+    QStringList ids;
+    for (const DailyRouteStop &stop : stops)
+        ids.append(stop.id);
+    if (from < 0 || from >= ids.size())
+        return ids;
+    if (from < to)
+        --to;
+    const QString moved = ids.takeAt(from);
+    ids.insert(std::clamp(to, 0, int(ids.size())), moved);
+    return ids;
+}

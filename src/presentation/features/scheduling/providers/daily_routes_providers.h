@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/datasources/calendar/daily_routes_datasource_provider.h"
+#include "data/models/calendar/daily_route.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "presentation/features/scheduling/providers/daily_routes_params.h"
+
+#include "state/providers.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+QCoro::Task<QList<DailyRoute>> fetchDailyRoutes(state::Ref &ref, DailyRoutesParams params);
+QCoro::Task<DailyRoute> fetchDailyRoute(state::Ref &ref, QString routeId);
+QCoro::Task<QList<ScheduledActivity>> fetchAvailableActivities(
+    state::Ref &ref, AvailableActivitiesParams params);
+QCoro::Task<DailyRouteSummary> fetchRouteSummary(state::Ref &ref, QString date);
+
+// Every member stays once made: going back to a day or route already seen shows it at once.
+// Each reads the daily routes, so every write to a route or stop reloads what is shown.
+inline const auto dailyRoutesProvider
+    = state::futureProviderFamily<DailyRoutesParams>(fetchDailyRoutes, state::Lifetime::KeepAlive);
+inline const auto dailyRouteProvider
+    = state::futureProviderFamily<QString>(fetchDailyRoute, state::Lifetime::KeepAlive);
+inline const auto availableActivitiesProvider
+    = state::futureProviderFamily<AvailableActivitiesParams>(
+        fetchAvailableActivities, state::Lifetime::KeepAlive);
+inline const auto routeSummaryProvider
+    = state::futureProviderFamily<QString>(fetchRouteSummary, state::Lifetime::KeepAlive);
+
+/// The operations on routes and their stops. Each sends one request and answers the backend's
+/// record; a failure reaches the caller, which shows it. Nothing is changed ahead of the
+/// backend: the lists and routes shown reload from the change notice of each write.
+class DailyRoutesNotifier {
+public:
+    explicit DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource);
+
+    /// Filled with the day's activities of the assignee and crew, returning to its start.
+    QCoro::Task<DailyRoute> createRoute(
+        std::optional<qint64> assignedTo, QString routeDate, QList<qint64> crewUserIds = {});
+    QCoro::Task<DailyRoute> updateRoute(QString routeId, DailyRouteChanges changes);
+    QCoro::Task<> deleteRoute(QString routeId);
+    QCoro::Task<DailyRoute> startRoute(QString routeId);
+    QCoro::Task<DailyRoute> completeRoute(QString routeId);
+    QCoro::Task<DailyRoute> optimizeRoute(QString routeId);
+    QCoro::Task<DailyRoute> reorderStops(QString routeId, QStringList stopIds);
+    QCoro::Task<DailyRoute> addStop(QString routeId, QString activityId);
+    QCoro::Task<DailyRoute> removeStop(QString routeId, QString stopId);
+    QCoro::Task<DailyRouteStop> navigateToStop(QString routeId, QString stopId);
+    QCoro::Task<DailyRouteStop> startWorkAtStop(QString routeId, QString stopId);
+    /// `skipSignOff`: the user chose to complete an install without its sign-off.
+    QCoro::Task<DailyRouteStop> completeStop(QString routeId, QString stopId, bool skipSignOff);
+    /// An empty or absent reason sends none.
+    QCoro::Task<DailyRouteStop> skipStop(
+        QString routeId, QString stopId, std::optional<QString> reason);
+    QCoro::Task<> autoPlanDay(QString date);
+
+private:
+    std::shared_ptr<DailyRoutesDatasource> _datasource;
+};
+
+inline const auto dailyRoutesNotifierProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<DailyRoutesNotifier>(ref.watch(dailyRoutesDatasourceProvider));
+    },
+    state::Lifetime::KeepAlive);
+
+/// The route's stops with the one at `from` moved to `to`, `to` counted before the move takes
+/// it out (a list's drop position); the ids in their new order.
+QStringList stopIdsAfterMove(const QList<DailyRouteStop> &stops, int from, int to);

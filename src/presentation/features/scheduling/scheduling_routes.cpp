@@ -1,0 +1,26 @@
+#include "presentation/features/scheduling/scheduling_routes.h"
+
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/features/scheduling/screens/daily_routes_screen.h"
+#include "presentation/features/scheduling/screens/route_detail_screen.h"
+
+using namespace Qt::StringLiterals;
+
+std::vector<router::Route> schedulingRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    router::Route detail
+        = routes::keyedPage(pathBelow(routeids::dailyRoutes, routeids::dailyRouteDetail),
+            routeids::dailyRouteDetail.name.toString(),
+            [scope](const router::RouteState &state) -> QWidget * {
+                return new RouteDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+            });
+    return {
+        routes::withChildren(
+            routes::page(routeids::dailyRoutes,
+                [scope](const router::RouteState &) { return new DailyRoutesScreen(*scope); }),
+            { std::move(detail) }),
+    };
+}

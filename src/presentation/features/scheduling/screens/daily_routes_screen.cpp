@@ -1,0 +1,256 @@
+#include "presentation/features/scheduling/screens/daily_routes_screen.h"
+
+#include "presentation/features/scheduling/providers/daily_routes_providers.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/date_format_context.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/card_payment_reviews_routes.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/scheduling/widgets/daily_route_card.h"
+#include "presentation/features/scheduling/widgets/route_day_strip.h"
+#include "presentation/features/scheduling/widgets/route_user_filter_sheet.h"
+
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/bottom_sheet.h"
+#include "ui/icon_button.h"
+#include "ui/pull_to_refresh.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _selectedDate(QDate::currentDate())
+    , _title(new QLabel)
+    , _filter(new ui::IconButton(u"filter_list"_s))
+    , _create(new ui::IconButton(u"add"_s))
+    , _days(new RouteDayStrip(QDate::currentDate(), QDate::currentDate()))
+    , _body(new QVBoxLayout)
+{
+    setObjectName(u"dailyRoutesScreen"_s);
+    _title->setObjectName(u"dailyRoutesTitle"_s);
+    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    _filter->setObjectName(u"dailyRoutesFilter"_s);
+    _create->setObjectName(u"dailyRoutesCreate"_s);
+    connect(_filter, &ui::IconButton::clicked, this, &DailyRoutesScreen::openUserFilter);
+    connect(_create, &ui::IconButton::clicked, this, &DailyRoutesScreen::createRoute);
+    connect(_days, &RouteDayStrip::daySelected, this, &DailyRoutesScreen::setSelectedDate);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(16, 8, 8, 0);
+    header->addWidget(_title, 1);
+    header->addWidget(_filter);
+    header->addWidget(_create);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(_days);
+    _body->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(_body, 1);
+    retranslate();
+    watchRoutes();
+    // Kept loaded for the user filter, which shows the members as they stand when it opens.
+    if (const std::optional<QString> company = _scope.read(currentCompanyIdProvider))
+        _members = state::watch(_scope, teamMembersProvider(*company), this, [](const auto &) {});
+}
+
+DailyRoutesScreen::~DailyRoutesScreen() = default;
+
+DailyRoutesParams DailyRoutesScreen::params() const
+{
+    return { .startDate = DateFormatContext::formatForApi(QDateTime(_selectedDate, QTime(12, 0))),
+        .endDate = std::nullopt,
+        .assignedTo = _selectedUser };
+}
+
+void DailyRoutesScreen::setSelectedDate(QDate day)
+{
+    if (day == _selectedDate)
+        return;
+    _selectedDate = day;
+    _days->setSelected(day);
+    watchRoutes();
+}
+
+void DailyRoutesScreen::setSelectedUser(std::optional<qint64> userId)
+{
+    if (userId == _selectedUser)
+        return;
+    _selectedUser = userId;
+    watchRoutes();
+}
+
+void DailyRoutesScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        _renderSoon.request();
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::ParentChange)
+        retranslate();
+}
+
+void DailyRoutesScreen::retranslate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::dailyRoutes(l10n));
+    _filter->setToolTip(texts::filter(l10n));
+    _create->setToolTip(texts::createRoute(l10n));
+}
+
+void DailyRoutesScreen::watchRoutes()
+{
+    _routes = state::watch(_scope, dailyRoutesProvider(params()), this,
+        [this](const auto &) { _renderSoon.request(); });
+}
+
+void DailyRoutesScreen::render()
+{
+    const auto routes = _scope.read(dailyRoutesProvider(params()));
+    QWidget *content = nullptr;
+    if (routes.hasError() && !routes.isLoading()) {
+        content = new ErrorState(
+            { QString(), friendlyErrorMessage(routes.error()), [this] { refreshAll(); } });
+        content->setObjectName(u"dailyRoutesError"_s);
+    } else if (!routes.hasValue()) {
+        content = new QWidget;
+        auto *centre = new QVBoxLayout(content);
+        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
+    } else {
+        content = buildList(routes.value());
+    }
+    if (_content) {
+        _body->replaceWidget(_content, content);
+        _content->hide();
+        _content->deleteLater();
+    } else {
+        _body->addWidget(content, 1);
+    }
+    _content = content;
+}
+
+QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (routes.isEmpty()) {
+        EmptyStateOptions options;
+        options.icon = u"route"_s;
+        options.title = texts::noRoutesForDate(l10n);
+        options.message = texts::createRouteDescription(l10n);
+        options.actionLabel = texts::createRoute(l10n);
+        options.onAction = [this] { createRoute(); };
+        auto *empty = new EmptyState(options);
+        empty->setObjectName(u"dailyRoutesEmpty"_s);
+        return empty;
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"dailyRoutesList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->setSpacing(12);
+    for (const DailyRoute &route : routes) {
+        auto *card = new DailyRouteCard(route, l10n);
+        connect(card, &DailyRouteCard::opened, this, &DailyRoutesScreen::openRoute);
+        connect(card, &DailyRouteCard::optimizeRequested, this,
+            [this](const QString &id) { runOnRoute(id, true); });
+        connect(card, &DailyRouteCard::startRequested, this,
+            [this](const QString &id) { runOnRoute(id, false); });
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    scroll->setWidget(list);
+    auto *pull = new ui::PullToRefresh(scroll);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &DailyRoutesScreen::refreshAll);
+    return scroll;
+}
+
+void DailyRoutesScreen::refreshAll()
+{
+    _scope.invalidate(dailyRoutesProvider);
+}
+
+void DailyRoutesScreen::openRoute(const QString &routeId)
+{
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, locationOf(routeids::dailyRouteDetail, { { u"id", routeId } }));
+}
+
+void DailyRoutesScreen::runOnRoute(const QString &routeId, bool optimise)
+{
+    const auto operations = _scope.read(dailyRoutesNotifierProvider);
+    runForOwner(
+        this,
+        [operations, routeId, optimise]() -> QCoro::Task<> {
+            if (optimise)
+                co_await operations->optimizeRoute(routeId);
+            else
+                co_await operations->startRoute(routeId);
+        },
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+}
+
+void DailyRoutesScreen::createRoute()
+{
+    std::optional<qint64> assignee = _selectedUser;
+    if (!assignee) {
+        const AuthState &session = _scope.read(authProvider);
+        bool parsed = false;
+        const qint64 own = session.user ? session.user->id.toLongLong(&parsed) : 0;
+        if (parsed)
+            assignee = own;
+    }
+    const QString date = params().startDate;
+    const auto operations = _scope.read(dailyRoutesNotifierProvider);
+    QPointer<DailyRoutesScreen> self(this);
+    runForOwner(
+        this,
+        [this, self, operations, assignee, date]() -> QCoro::Task<> {
+            const DailyRoute created = co_await operations->createRoute(assignee, date);
+            if (self)
+                openRoute(created.id);
+        },
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+}
+
+void DailyRoutesScreen::openUserFilter()
+{
+    const std::optional<QString> company = _scope.read(currentCompanyIdProvider);
+    if (!company)
+        return;
+    // The members as they stand when the sheet opens; a load still running keeps its loader.
+    const auto members = _scope.read(teamMembersProvider(*company));
+    auto *content = new RouteUserFilterSheet(members, _selectedUser, pageTexts(this));
+    ui::BottomSheet *sheet = AppBottomSheet::build(this, content, 0, false);
+    connect(content, &RouteUserFilterSheet::userChosen, this,
+        [this, sheet](std::optional<qint64> userId) {
+            sheet->accept();
+            setSelectedUser(userId);
+        });
+    sheet->open();
+}

@@ -1,0 +1,272 @@
+#include "presentation/features/scheduling/widgets/add_stops_sheet.h"
+
+#include "presentation/features/scheduling/providers/daily_routes_providers.h"
+
+#include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/card_payment_reviews_routes.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/daily_routes_workflow.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "state/widgets.h"
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/checkbox.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kAddStopsShare = 0.7;
+
+// The type names of the sheet are the same in every language.
+QString fixedTypeName(ScheduledActivityType type)
+{
+    switch (type) {
+    case ScheduledActivityType::Template:
+        return u"Field measure"_s;
+    case ScheduledActivityType::Fabrication:
+        return u"Manufacturer order"_s;
+    case ScheduledActivityType::Layout:
+        return u"Layout"_s;
+    case ScheduledActivityType::Install:
+        return u"Install"_s;
+    case ScheduledActivityType::Invoice:
+        return u"Invoice"_s;
+    case ScheduledActivityType::Repair:
+        return u"Repair"_s;
+    case ScheduledActivityType::Delivery:
+        return u"Delivery"_s;
+    case ScheduledActivityType::Appointment:
+        return u"Appointment"_s;
+    case ScheduledActivityType::Measurement:
+        return u"Measurement"_s;
+    case ScheduledActivityType::Inspection:
+        return u"Inspection"_s;
+    case ScheduledActivityType::Removal:
+        return u"Removal"_s;
+    case ScheduledActivityType::Pickup:
+        return u"Customer Pickup"_s;
+    case ScheduledActivityType::Estimate:
+        return u"Estimate"_s;
+    case ScheduledActivityType::Custom:
+        return u"Custom"_s;
+    }
+    return u"Custom"_s;
+}
+
+QLabel *addStopsMutedLine(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    keepMutedText(label);
+    return label;
+}
+
+} // namespace
+
+AddStopsSheet::AddStopsSheet(state::Scope &scope, const DailyRoute &route, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _routeId(route.id)
+    , _routeDate(route.routeDate.left(10))
+    , _assignee(route.assignedTo)
+    , _add(new ui::Button(QString()))
+    , _body(new QVBoxLayout)
+{
+    setObjectName(u"addStopsSheet"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(16, 0, 16, 8);
+    auto *title = new QLabel(texts::addStopsToRoute(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    header->addWidget(title, 1);
+    _add->setObjectName(u"addStopsButton"_s);
+    _add->setIconName(u"add"_s);
+    connect(_add, &ui::Button::clicked, this, &AddStopsSheet::addSelected);
+    header->addWidget(_add);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addLayout(_body, 1);
+    refreshHeader();
+    _activities = state::watch(_scope, availableActivitiesProvider(params()), this,
+        [this](const auto &) { _renderSoon.request(); });
+}
+
+AddStopsSheet::~AddStopsSheet() = default;
+
+ui::BottomSheet *AddStopsSheet::open(QWidget *context, state::Scope &scope, const DailyRoute &route)
+{
+    auto *content = new AddStopsSheet(scope, route, context);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kAddStopsShare, true);
+    sheet->setDragRange(0.5, 0.95);
+    connect(content, &AddStopsSheet::finished, sheet, &QDialog::accept);
+    sheet->open();
+    return sheet;
+}
+
+AvailableActivitiesParams AddStopsSheet::params() const
+{
+    return { .date = _routeDate, .assignedTo = _assignee };
+}
+
+void AddStopsSheet::setSelected(const QString &activityId, bool ticked)
+{
+    _selected.removeAll(activityId);
+    if (ticked)
+        _selected.append(activityId);
+    refreshHeader();
+}
+
+void AddStopsSheet::refreshHeader()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _add->setText(texts::add(l10n) + u" ("_s + QString::number(_selected.size()) + u')');
+    _add->setVisible(!_selected.isEmpty());
+    _add->setEnabled(!_adding);
+}
+
+void AddStopsSheet::render()
+{
+    const auto activities = _scope.read(availableActivitiesProvider(params()));
+    QWidget *content = nullptr;
+    if (activities.hasError() && !activities.isLoading()) {
+        ErrorStateOptions options { QString(), friendlyErrorMessage(activities.error()),
+            [this] { _scope.invalidate(availableActivitiesProvider(params())); } };
+        options.compact = true;
+        content = new ErrorState(options);
+    } else if (!activities.hasValue()) {
+        content = new QWidget;
+        auto *centre = new QVBoxLayout(content);
+        centre->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
+    } else {
+        content = buildList(activities.value());
+    }
+    if (_content) {
+        _body->replaceWidget(_content, content);
+        _content->hide();
+        _content->deleteLater();
+    } else {
+        _body->addWidget(content, 1);
+    }
+    _content = content;
+}
+
+QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (activities.isEmpty()) {
+        EmptyStateOptions options;
+        options.icon = u"event_available"_s;
+        options.title = texts::noAvailableActivities(l10n);
+        options.message = texts::allActivitiesAssigned(l10n);
+        auto *empty = new EmptyState(options);
+        empty->setObjectName(u"addStopsEmpty"_s);
+        return empty;
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->setSpacing(8);
+    for (const ScheduledActivity &activity : activities) {
+        auto *card = new ui::Card(ui::Card::Variant::Outlined);
+        card->setObjectName(u"addStopsActivity"_s);
+        auto *row = new QHBoxLayout;
+        card->contentLayout()->addLayout(row);
+        const QColor color = QColor::fromRgba(activityTypeColor(activity.type));
+        auto *icon = new QLabel;
+        icon->setPixmap(ui::icon(activityTypeIcon(activity.type), color, 24).pixmap(24, 24));
+        row->addWidget(icon, 0, Qt::AlignTop);
+        auto *lines = new QVBoxLayout;
+        auto *title
+            = new QLabel(activity.project ? activity.project->name() : texts::unknownProject(l10n));
+        title->setObjectName(u"addStopsActivityTitle"_s);
+        title->setFont(ui::theme().font(ui::theme().text.titleSmall));
+        lines->addWidget(title);
+        if (activity.project && activity.project->client)
+            lines->addWidget(
+                addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
+        auto *facts = new QHBoxLayout;
+        facts->addWidget(new InfoChip(
+            { .label = fixedTypeName(activity.type), .color = color, .compact = true }));
+        if (activity.scheduledTime)
+            facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
+        facts->addStretch(1);
+        lines->addLayout(facts);
+        if (activity.address && !activity.address->isEmpty()) {
+            auto *address = addStopsMutedLine(activity.fullAddress(), u"addStopsAddress"_s);
+            address->setText(
+                address->fontMetrics().elidedText(activity.fullAddress(), Qt::ElideRight, 420));
+            lines->addWidget(address);
+        }
+        row->addLayout(lines, 1);
+        auto *tick = new ui::Checkbox;
+        tick->setObjectName(u"addStopsTick"_s);
+        tick->setCheckState(_selected.contains(activity.id) ? Qt::Checked : Qt::Unchecked);
+        connect(tick, &ui::Checkbox::checkStateChanged, this,
+            [this, id = activity.id](
+                Qt::CheckState state) { setSelected(id, state == Qt::Checked); });
+        row->addWidget(tick, 0, Qt::AlignVCenter);
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    scroll->setWidget(list);
+    return scroll;
+}
+
+void AddStopsSheet::addSelected()
+{
+    if (_selected.isEmpty() || _adding)
+        return;
+    _adding = true;
+    refreshHeader();
+    const auto operations = _scope.read(dailyRoutesNotifierProvider);
+    QPointer<AddStopsSheet> self(this);
+    runForOwner(this, [this, self, operations, ids = _selected, id = _routeId]() -> QCoro::Task<> {
+        // One after another, in the order they were ticked, so the backend places them so.
+        QStringList failed;
+        for (const QString &activityId : ids) {
+            try {
+                co_await operations->addStop(id, activityId);
+            } catch (...) {
+                failed.append(activityId);
+            }
+        }
+        if (!self)
+            co_return;
+        if (failed.isEmpty()) {
+            emit finished();
+            co_return;
+        }
+        // What did go in has left the list; what failed stays ticked to try again.
+        _selected = failed;
+        _adding = false;
+        refreshHeader();
+        _renderSoon.request();
+        SnackBarHelper::showError(this, texts::routeStopsNotAdded(pageTexts(this), failed.size()));
+    });
+}

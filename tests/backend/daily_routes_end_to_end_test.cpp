@@ -1,0 +1,372 @@
+#include "live_client.h"
+
+#include "core/providers/dio_provider.h"
+#include "core/providers/platform_providers.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/scheduling/screens/daily_routes_screen.h"
+#include "presentation/features/scheduling/screens/route_detail_screen.h"
+#include "presentation/features/scheduling/widgets/add_stops_sheet.h"
+#include "presentation/features/scheduling/widgets/daily_route_card.h"
+#include "presentation/features/scheduling/widgets/route_stop_card.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testsupport::waitUntil;
+
+// The daily routes screens over the application's own client against the stand-in, with the
+// mouse.
+namespace dailyroutesendtoend {
+
+using backendtest::Json;
+
+constexpr const char *kDay = "2026-05-04";
+
+class DailyRoutesEndToEnd : public backendtest::LiveClientTest {
+protected:
+    DailyRoutesEndToEnd()
+    {
+        container.overrideWithValue(apiClientProvider, apiClient());
+        container.overrideWithValue(dioProvider, live);
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        owner = backend.userId(ownerToken).toLongLong();
+        window.resize(760, 900);
+        (void)new QVBoxLayout(&window);
+    }
+
+    std::string activity(double latitude, const char *title)
+    {
+        const std::string project
+            = backend.json("POST", u"/projects"_s, Json { { "title", title } }, ownerToken)
+                  .data()["id"];
+        const auto reply = backend.json("POST", u"/activities"_s,
+            Json { { "type", "install" }, { "scheduled_date", kDay },
+                { "scheduled_time", u"%1:00"_s.arg(7 + 2 * nextHour++, 2, 10, u'0').toStdString() },
+                { "assigned_to", owner }, { "address", "1 Main St" }, { "latitude", latitude },
+                { "longitude", -46.6 }, { "project_id", project } },
+            ownerToken);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        return reply.data()["id"];
+    }
+
+    QString route(bool fill = true)
+    {
+        return QString::fromStdString(
+            backend
+                .json("POST", u"/daily-routes"_s,
+                    Json { { "route_date", kDay }, { "assigned_to", owner },
+                        { "auto_populate", fill } },
+                    ownerToken)
+                .data()["id"]);
+    }
+
+    Json stored(const QString &id)
+    {
+        return backend.get(u"/daily-routes/"_s + id, ownerToken).data();
+    }
+
+    void show(QWidget *screen)
+    {
+        window.layout()->addWidget(screen);
+        window.show();
+    }
+
+    RouteDetailScreen *openDetail(const QString &id)
+    {
+        auto *screen = new RouteDetailScreen(container, id);
+        show(screen);
+        return screen;
+    }
+
+    template <typename T> T *visible(QWidget *in, const QString &name)
+    {
+        for (T *found : in->findChildren<T *>(name)) {
+            if (found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool click(QWidget *in, const QString &name)
+    {
+        if (!waitUntil([&] { return visible<QAbstractButton>(in, name) != nullptr; }))
+            return false;
+        QTest::mouseClick(visible<QAbstractButton>(in, name), Qt::LeftButton);
+        return true;
+    }
+
+    // The stop cards are made again with each reload, so each look goes through the screen.
+    bool clickOnStop(RouteDetailScreen *screen, int index, const QString &name)
+    {
+        const auto button = [&]() -> QAbstractButton * {
+            const QList<RouteStopCard *> cards = screen->stopCards();
+            return cards.size() > index ? visible<QAbstractButton>(cards.at(index), name) : nullptr;
+        };
+        if (!waitUntil([&] { return button() != nullptr; }))
+            return false;
+        QTest::mouseClick(button(), Qt::LeftButton);
+        return true;
+    }
+
+    std::string stopStatus(const QString &id, int index)
+    {
+        return stored(id)["stops"][index]["status"];
+    }
+
+    bool snackSays(const QString &text)
+    {
+        return waitUntil([&] {
+            ui::SnackBar *bar = ui::SnackBar::current(&window);
+            return bar && bar->message().contains(text);
+        });
+    }
+
+    qint64 owner = 0;
+    int nextHour = 0;
+    QList<QUrl> opened;
+    bool opens = true;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return opens;
+    } };
+    plugins::Registry registry;
+    QWidget window;
+    LocalizationScope language { &window, QLocale(QLocale::English, QLocale::UnitedStates) };
+};
+
+TEST_F(DailyRoutesEndToEnd, TheCrewStartsNavigatesWorksSkipsAndCompletesTheRoute)
+{
+    activity(-23.5, "Oak kitchen");
+    activity(-23.4, "Elm bath");
+    const QString id = route();
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 2; }));
+    EXPECT_EQ(visible<QAbstractButton>(screen, u"routeStopNavigate"_s), nullptr);
+
+    ASSERT_TRUE(click(screen, u"routeDetailBottomAction"_s));
+    ASSERT_TRUE(waitUntil([&] { return stored(id)["status"] == "in_progress"; }));
+    ASSERT_TRUE(clickOnStop(screen, 0, u"routeStopNavigate"_s));
+    ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "en_route"; }));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().scheme(), u"https"_s);
+    EXPECT_TRUE(opened.first().toString().contains(u"destination"_s));
+
+    ASSERT_TRUE(waitUntil(
+        [&] { return visible<QAbstractButton>(screen, u"routeStopStartWork"_s) != nullptr; }));
+    ASSERT_TRUE(click(screen, u"routeStopStartWork"_s));
+    ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "in_progress"; }));
+    ASSERT_TRUE(click(screen, u"routeStopComplete"_s));
+    ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "completed"; }));
+
+    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
+        QTest::keyClicks(dialog->field()->lineEdit(), u"Gate locked"_s);
+        QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(waitUntil([&] {
+        return screen->stopCards().size() == 2
+            && !screen->stopCards().at(0)->findChild<QAbstractButton *>(u"routeStopSkip"_s);
+    }));
+    ASSERT_TRUE(clickOnStop(screen, 1, u"routeStopSkip"_s));
+    ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 1) == "skipped"; }));
+    EXPECT_EQ(stored(id)["stops"][1]["notes"], "Gate locked");
+
+    ASSERT_TRUE(waitUntil([&] {
+        auto *action = visible<ui::Button>(screen, u"routeDetailBottomAction"_s);
+        return action && action->text() == u"Complete Route"_s;
+    }));
+    ASSERT_TRUE(click(screen, u"routeDetailBottomAction"_s));
+    EXPECT_TRUE(waitUntil([&] { return stored(id)["status"] == "completed"; }));
+}
+
+TEST_F(DailyRoutesEndToEnd, FailedStepsAreShownAndLeaveTheRouteAsItWas)
+{
+    activity(-23.5, "Oak kitchen");
+    const QString id = route();
+    backend.json("POST", u"/daily-routes/"_s + id + u"/start"_s, Json::object(), ownerToken);
+    RouteDetailScreen *screen = openDetail(id);
+
+    // A link that does not open is no navigation.
+    opens = false;
+    ASSERT_TRUE(click(screen, u"routeStopNavigate"_s));
+    EXPECT_TRUE(snackSays(u"could not be opened"_s));
+    EXPECT_EQ(stopStatus(id, 0), "pending");
+
+    // Completed elsewhere meanwhile: the completion of the route goes through, but a stop
+    // action the backend refuses is reported and the screen stays.
+    opens = true;
+    backend.json("POST", u"/daily-routes/"_s + id + u"/complete"_s, Json::object(), ownerToken);
+    ASSERT_TRUE(click(screen, u"routeStopNavigate"_s));
+    EXPECT_TRUE(waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(&window);
+        return bar && !bar->message().isEmpty()
+            && !bar->message().contains(u"could not be opened"_s);
+    }));
+    EXPECT_EQ(stopStatus(id, 0), "pending");
+    EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(DailyRoutesEndToEnd, DraggingTheFirstStopBelowTheThirdSendsTheNewOrder)
+{
+    for (const char *title : { "A", "B", "C", "D" })
+        activity(-23.1, title);
+    const QString id = route();
+    const auto order = [&] {
+        std::vector<std::string> ids;
+        const Json route = stored(id);
+        for (const Json &stop : route["stops"])
+            ids.push_back(stop["scheduled_activity_id"]);
+        return ids;
+    };
+    const std::vector<std::string> before = order();
+    ASSERT_EQ(before.size(), 4u);
+    const std::string &a = before[0], &b = before[1], &c = before[2], &d = before[3];
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen->stopCards().size() == 4 && screen->stopCards().at(0)->isVisible(); }));
+    RouteStopCard *first = screen->stopCards().at(0);
+    RouteStopCard *third = screen->stopCards().at(2);
+    auto *handle = first->findChild<QWidget *>(u"routeStopDragHandle"_s);
+    ASSERT_NE(handle, nullptr);
+    const QPoint belowThird = handle->mapFromGlobal(
+        third->mapToGlobal(QPoint(third->width() / 2, third->height() - 2)));
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseMove(handle, belowThird);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, belowThird);
+    ASSERT_TRUE(waitUntil([&] {
+        const Json stops = stored(id)["stops"];
+        return stops[0]["scheduled_activity_id"] == b;
+    }));
+    EXPECT_EQ(order(), (std::vector<std::string> { b, c, a, d }));
+}
+
+TEST_F(DailyRoutesEndToEnd, DeletingAsksFirst)
+{
+    const QString id = route(false);
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"routeDetailEmpty"_s); }));
+    const auto chooseDelete = [] {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"delete")
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    };
+    chooseDelete();
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationCancel"_s), Qt::LeftButton);
+    });
+    ASSERT_TRUE(click(screen, u"routeDetailMenu"_s));
+    EXPECT_EQ(backend.get(u"/daily-routes/"_s + id, ownerToken).status, 200);
+
+    chooseDelete();
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    ASSERT_TRUE(click(screen, u"routeDetailMenu"_s));
+    EXPECT_TRUE(
+        waitUntil([&] { return backend.get(u"/daily-routes/"_s + id, ownerToken).status == 404; }));
+}
+
+TEST_F(DailyRoutesEndToEnd, TickedActivitiesAreAddedInTheOrderTheyWereTicked)
+{
+    for (const char *title : { "First", "Second", "Third" })
+        activity(-23.1, title);
+    const QString id = route(false);
+    // The sheet lists them in the backend's order.
+    const Json offered
+        = backend
+              .get(u"/daily-routes/available-activities?date=%1"_s.arg(QString::fromLatin1(kDay)),
+                  ownerToken)
+              .data();
+    ASSERT_EQ(offered.size(), 3u);
+    const std::string first = offered[0]["id"], second = offered[1]["id"];
+    RouteDetailScreen *screen = openDetail(id);
+    ASSERT_TRUE(click(screen, u"emptyStateAction"_s));
+    AddStopsSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!sheet)
+                sheet = top->findChild<AddStopsSheet *>();
+        }
+        return sheet && visible<QWidget>(sheet, u"addStopsActivity"_s) != nullptr;
+    }));
+    // In the backend's order: by time, first, second, third.
+    const auto tick = [this, sheet](int index) {
+        QList<ui::Checkbox *> ticks;
+        for (ui::Checkbox *box : sheet->findChildren<ui::Checkbox *>(u"addStopsTick"_s)) {
+            if (box->isVisible())
+                ticks.append(box);
+        }
+        ASSERT_EQ(ticks.size(), 3);
+        QTest::mouseClick(ticks.at(index), Qt::LeftButton);
+    };
+    tick(1);
+    tick(0);
+    tick(2);
+    tick(2);
+    EXPECT_EQ(sheet->addButton()->text(), u"Add (2)"_s);
+    QTest::mouseClick(sheet->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 2; }));
+    EXPECT_EQ(stored(id)["stops"][0]["scheduled_activity_id"], second);
+    EXPECT_EQ(stored(id)["stops"][1]["scheduled_activity_id"], first);
+}
+
+TEST_F(DailyRoutesEndToEnd, TheDayListCreatesARouteForTheChosenUserAndStartsIt)
+{
+    activity(-23.5, "Oak kitchen");
+    auto *screen = new DailyRoutesScreen(container);
+    show(screen);
+    // Reading the sign-in state drops this container's token; the test signs in after it.
+    signIn(ownerToken);
+    screen->setSelectedUser(owner);
+    screen->setSelectedDate(QDate::fromString(QString::fromLatin1(kDay), Qt::ISODate));
+    ASSERT_TRUE(waitUntil([&] { return visible<EmptyState>(screen, u"dailyRoutesEmpty"_s); }));
+    ASSERT_TRUE(click(screen, u"dailyRoutesCreate"_s));
+    ASSERT_TRUE(waitUntil([&] {
+        return backend
+                   .get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), ownerToken)
+                   .data()
+                   .size()
+            == 1;
+    }));
+    const Json created
+        = backend.get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), ownerToken)
+              .data()[0];
+    EXPECT_EQ(created["assigned_to"], owner);
+    EXPECT_EQ(created["total_stops"], 1);
+
+    ASSERT_TRUE(click(screen, u"dailyRouteStart"_s));
+    EXPECT_TRUE(waitUntil(
+        [&] { return stored(QString::fromStdString(created["id"]))["status"] == "in_progress"; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return visible<QWidget>(screen, u"dailyRouteProgress"_s) != nullptr; }));
+}
+
+} // namespace dailyroutesendtoend

@@ -1,0 +1,233 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+constexpr const char *kDay = "2026-05-04";
+
+struct RouteShop : SalesShop {
+    std::int64_t annId = userId(ann).toLongLong();
+
+    // An activity of Ann's company on the day, at a point (or none).
+    std::string activity(Json fields)
+    {
+        fields["scheduled_date"] = kDay;
+        if (!fields.contains("type"))
+            fields["type"] = "install";
+        return idOf(backend.json("POST", u"/activities"_s, fields, ann)).toStdString();
+    }
+
+    Json at(double latitude, double longitude, std::int64_t assignee)
+    {
+        return Json { { "address", "1 Main St" }, { "latitude", latitude },
+            { "longitude", longitude }, { "assigned_to", assignee } };
+    }
+
+    Json at(double latitude, double longitude, std::int64_t assignee, const Json &more)
+    {
+        Json fields = at(latitude, longitude, assignee);
+        fields.update(more);
+        return fields;
+    }
+
+    QString userId(const QString &token) { return backend.userId(token); }
+
+    Reply post(const QString &path, const Json &body = Json::object())
+    {
+        return backend.json("POST", path, body, ann);
+    }
+
+    Json route(const QString &id) { return backend.get(u"/daily-routes/"_s + id, ann).data(); }
+};
+
+std::vector<std::string> stopActivities(const Json &route)
+{
+    std::vector<std::string> ids;
+    for (const Json &stop : route["stops"])
+        ids.push_back(stop["scheduled_activity_id"]);
+    return ids;
+}
+
+std::vector<std::string> stopIds(const Json &route)
+{
+    std::vector<std::string> ids;
+    for (const Json &stop : route["stops"])
+        ids.push_back(stop["id"]);
+    return ids;
+}
+
+} // namespace
+
+TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActivities)
+{
+    RouteShop s;
+    const std::int64_t other = s.annId + 1000;
+    const std::string mine = s.activity(s.at(-23.56, -46.65, s.annId));
+    const std::string crews = s.activity(
+        Json { { "address", "Rua Augusta 1500" }, { "participant_ids", Json::array({ other }) } });
+    s.activity(Json { { "assigned_to", s.annId } }); // no address
+    s.activity(s.at(-23.5, -46.6, s.annId, Json { { "excluded_from_auto_route", true } }));
+    s.activity(s.at(-23.5, -46.6, s.annId + 7)); // someone else's
+    s.activity(s.at(-23.5, -46.6, s.annId, Json { { "status", "cancelled" } }));
+
+    const Reply created = s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId },
+            { "crew_user_ids", Json::array({ s.annId, other }) }, { "auto_populate", true } });
+    ASSERT_EQ(created.status, 201);
+    EXPECT_EQ(stopActivities(created.data()), (std::vector<std::string> { mine, crews }));
+    EXPECT_EQ(created.data()["status"], "draft");
+    EXPECT_EQ(created.data()["total_stops"], 2);
+    EXPECT_EQ(created.data()["crew"].size(), 2u);
+
+    // What one route holds, another does not take again.
+    const Reply second = s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId }, { "auto_populate", true } });
+    EXPECT_TRUE(second.data()["stops"].empty());
+
+    const Json listed = s.backend
+                            .get(u"/daily-routes?start_date=%1&assigned_to=%2"_s.arg(
+                                     QString::fromLatin1(kDay), QString::number(s.annId)),
+                                s.ann)
+                            .data();
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(s.backend.get(u"/daily-routes?start_date=2026-05-05"_s, s.ann).data().empty());
+    EXPECT_TRUE(
+        s.backend.get(u"/daily-routes?start_date=%1"_s.arg(QString::fromLatin1(kDay)), s.bob)
+            .data()
+            .empty());
+    const Json open
+        = s.backend
+              .get(u"/daily-routes/available-activities?date=%1"_s.arg(QString::fromLatin1(kDay)),
+                  s.ann)
+              .data();
+    EXPECT_EQ(open.size(), 3u); // the unaddressed, the excluded and someone else's
+}
+
+TEST(DailyRoutes, ARouteAndItsStopsMoveOnOnlyInOrder)
+{
+    RouteShop s;
+    s.activity(s.at(-23.56, -46.65, s.annId));
+    s.activity(s.at(-23.55, -46.66, s.annId));
+    const QString empty = idOf(s.post(u"/daily-routes"_s, Json { { "route_date", kDay } }));
+    EXPECT_EQ(s.post(u"/daily-routes/"_s + empty + u"/start"_s).status, 422);
+
+    const QString id = idOf(s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId }, { "auto_populate", true } }));
+    const auto stop = [&](int index) {
+        return QString::fromStdString(s.route(id)["stops"][index]["id"].get<std::string>());
+    };
+    const auto act = [&](int index, const char *action) {
+        return s
+            .post(
+                u"/daily-routes/%1/stops/%2/%3"_s.arg(id, stop(index), QString::fromLatin1(action)))
+            .status;
+    };
+    EXPECT_EQ(act(0, "navigate"), 422); // the route has not started
+    EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/complete"_s).status, 422);
+    ASSERT_EQ(s.post(u"/daily-routes/"_s + id + u"/start"_s).status, 200);
+    EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/start"_s).status, 422);
+
+    EXPECT_EQ(act(0, "start"), 422); // not reached yet
+    const Reply navigated = s.post(u"/daily-routes/%1/stops/%2/navigate"_s.arg(id, stop(0)));
+    EXPECT_EQ(navigated.data()["status"], "en_route");
+    EXPECT_TRUE(QString::fromStdString(navigated.data()["navigation_url"].get<std::string>())
+                    .startsWith(u"https://"_s));
+    EXPECT_EQ(act(0, "complete"), 422);
+    EXPECT_EQ(act(0, "start"), 200);
+    EXPECT_EQ(act(0, "complete"), 200);
+    EXPECT_EQ(act(0, "skip"), 422);
+    EXPECT_EQ(s.post(u"/daily-routes/%1/stops/%2/skip"_s.arg(id, stop(1)),
+                   Json { { "reason", "Closed" } })
+                  .data()["notes"],
+        "Closed");
+    const Json progressed = s.route(id);
+    EXPECT_DOUBLE_EQ(progressed["progress"].get<double>(), 100.0);
+    EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/complete"_s).data()["status"], "completed");
+}
+
+TEST(DailyRoutes, OptimisingVisitsTheNearestStopNextAndReorderingTakesEveryStopOnce)
+{
+    RouteShop s;
+    // From the start point: far, near, middle along one line of longitude.
+    const std::string far = s.activity(s.at(-23.0, -46.0, s.annId));
+    const std::string near = s.activity(s.at(-23.9, -46.0, s.annId));
+    const std::string middle = s.activity(s.at(-23.5, -46.0, s.annId));
+    const std::string unplaced
+        = s.activity(Json { { "address", "Somewhere" }, { "assigned_to", s.annId } });
+    const QString id = idOf(s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId }, { "auto_populate", true },
+            { "start_latitude", -24.0 }, { "start_longitude", -46.0 } }));
+    EXPECT_EQ(
+        stopActivities(s.route(id)), (std::vector<std::string> { far, near, middle, unplaced }));
+
+    const Json optimised = s.post(u"/daily-routes/"_s + id + u"/optimize"_s).data();
+    EXPECT_EQ(
+        stopActivities(optimised), (std::vector<std::string> { near, middle, far, unplaced }));
+    EXPECT_TRUE(optimised["is_optimized"].get<bool>());
+    // 11.1 km to the first stop at 40 km/h is about 17 minutes.
+    EXPECT_EQ(optimised["stops"][0]["travel_time_from_previous_minutes"], 17);
+    EXPECT_EQ(optimised["stops"][0]["distance_human"], "11.1 km");
+    EXPECT_TRUE(optimised["stops"][3]["distance_human"].is_null());
+
+    std::vector<std::string> ids = stopIds(optimised);
+    std::reverse(ids.begin(), ids.end());
+    EXPECT_EQ(
+        stopActivities(
+            s.post(u"/daily-routes/"_s + id + u"/reorder"_s, Json { { "stop_ids", ids } }).data()),
+        (std::vector<std::string> { unplaced, far, middle, near }));
+    ids.pop_back();
+    EXPECT_EQ(
+        s.post(u"/daily-routes/"_s + id + u"/reorder"_s, Json { { "stop_ids", ids } }).status, 422);
+}
+
+TEST(DailyRoutes, AutoPlanPlacesUnroutedActivitiesByAssigneeAndLeavesRoutedStops)
+{
+    RouteShop s;
+    const std::int64_t ben = s.annId + 50;
+    const std::string routed = s.activity(s.at(-23.5, -46.6, s.annId));
+    const QString held = idOf(s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", ben }, { "auto_populate", false } }));
+    ASSERT_EQ(
+        s.post(u"/daily-routes/"_s + held + u"/stops"_s, Json { { "activity_id", routed } }).status,
+        200);
+    EXPECT_EQ(
+        s.post(u"/daily-routes/"_s + held + u"/stops"_s, Json { { "activity_id", routed } }).status,
+        422);
+    const std::string anns = s.activity(s.at(-23.4, -46.6, s.annId));
+    const std::string bens = s.activity(s.at(-23.3, -46.6, ben));
+    s.activity(Json { { "address", "No one's" } });
+
+    ASSERT_EQ(s.post(u"/daily-routes/auto-plan"_s, Json { { "date", kDay } }).status, 200);
+    EXPECT_EQ(stopActivities(s.route(held)), (std::vector<std::string> { routed, bens }));
+    const Json annsRoutes = s.backend
+                                .get(u"/daily-routes?start_date=%1&assigned_to=%2"_s.arg(
+                                         QString::fromLatin1(kDay), QString::number(s.annId)),
+                                    s.ann)
+                                .data();
+    ASSERT_EQ(annsRoutes.size(), 1u);
+    EXPECT_EQ(stopActivities(annsRoutes[0]), (std::vector<std::string> { anns }));
+    const Json summary
+        = s.backend.get(u"/daily-routes/summary?date=%1"_s.arg(QString::fromLatin1(kDay)), s.ann)
+              .data();
+    EXPECT_EQ(summary["total_routes"], 2);
+    EXPECT_EQ(summary["activities_assigned"], 3);
+    EXPECT_EQ(summary["activities_unassigned"], 1);
+
+    const Json removed
+        = s.backend
+              .send("DELETE",
+                  u"/daily-routes/%1/stops/%2"_s.arg(held,
+                      QString::fromStdString(s.route(held)["stops"][0]["id"].get<std::string>())),
+                  {}, s.ann)
+              .data();
+    EXPECT_EQ(stopActivities(removed), (std::vector<std::string> { bens }));
+    EXPECT_EQ(s.backend.send("DELETE", u"/daily-routes/"_s + held, {}, s.ann).status, 200);
+    EXPECT_EQ(s.backend.get(u"/daily-routes/"_s + held, s.ann).status, 404);
+}
