@@ -52,6 +52,8 @@ std::optional<Response> Quotes::handle(
         return create(session, request);
     if (path.size() == 2 && request.method == "PUT")
         return replace(session, path.at(1), request);
+    if (path.size() == 2 && request.method == "GET")
+        return detail(session, path.at(1));
     if (path.size() != 3)
         return std::nullopt;
     const auto id = parseId(path.at(1));
@@ -102,6 +104,25 @@ Response Quotes::setFollowUpsStopped(
     else if (!stopped->get<bool>())
         settings.erase("stopped_at");
     return Response::ok(update(companyId, *id, Json { { "follow_up_settings", settings } }));
+}
+
+Response Quotes::detail(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    // The quote page shows the project and its client, as the full backend embeds them.
+    if (const auto projectId = idOf(quote, "project_id")) {
+        if (auto project = _records.find(scopeOf(companyId, "projects"), *projectId)) {
+            if (const auto clientId = idOf(*project, "client_id"))
+                (*project)["client"]
+                    = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+            quote["project"] = std::move(*project);
+        }
+    }
+    return Response::ok(quote);
 }
 
 Response Quotes::create(const Session &session, const Request &request)

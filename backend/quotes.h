@@ -30,6 +30,8 @@ public:
         const Session &session, const QString &quoteId, const Request &request);
 
 private:
+    /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
+    Response detail(const Session &session, const QString &quoteId);
     /// POST /quotes: stored with its own figures (`withQuoteFigures`).
     Response create(const Session &session, const Request &request);
     /// PUT /quotes/{id}: the changes, with the figures of the quote they make.

@@ -473,12 +473,11 @@ void QuoteDetailScreen::deleteQuote()
         }
         if (projectId)
             self->_scope.invalidate(projectDetailsBundleProvider(*projectId));
-        const QString message = texts::quoteDeleted(pageTexts(self));
-        QWidget *context = self->window();
+        SnackBarHelper::showSuccess(self->window(), texts::quoteDeleted(pageTexts(self)));
+        // Leaving closes this page: nothing may follow.
         if (router::Router *router = routerOf(self))
             popAfterEmbeddedAction(
                 self, *router, locationOf(routeids::quotes), self->_args.embedded);
-        SnackBarHelper::showSuccess(context, message);
     });
 }
 
