@@ -37,6 +37,8 @@ private:
     /// PUT /quotes/{id}: the changes, with the figures of the quote they make.
     Response replace(const Session &session, const QString &quoteId, const Request &request);
     Response history(std::int64_t companyId, std::int64_t quoteId);
+    /// The member who last submitted the quote for approval; empty when nobody did.
+    std::string submitterOf(std::int64_t companyId, std::int64_t quoteId);
     Response submit(const Session &session, std::int64_t quoteId, const Json &body);
     Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
     Response accept(const Session &session, std::int64_t quoteId, const Json &body);

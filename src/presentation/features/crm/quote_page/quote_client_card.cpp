@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool present(const std::optional<QString> &text)
+bool clientFieldGiven(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -23,20 +23,20 @@ bool present(const std::optional<QString> &text)
 QStringList clientAddressLines(const Client &client)
 {
     QStringList lines;
-    if (present(client.address))
+    if (clientFieldGiven(client.address))
         lines.append(*client.address);
-    if (present(client.addressLine2))
+    if (clientFieldGiven(client.addressLine2))
         lines.append(*client.addressLine2);
     QStringList place;
-    if (present(client.city))
+    if (clientFieldGiven(client.city))
         place.append(*client.city);
-    if (present(client.state))
+    if (clientFieldGiven(client.state))
         place.append(*client.state);
     if (!place.isEmpty())
         lines.append(place.join(u", "_s));
-    if (present(client.zipCode))
+    if (clientFieldGiven(client.zipCode))
         lines.append(*client.zipCode);
-    if (present(client.country))
+    if (clientFieldGiven(client.country))
         lines.append(*client.country);
     return lines;
 }
@@ -53,17 +53,17 @@ QWidget *quoteClientCard(
         .onTap = std::move(openClient) });
     name->setObjectName(u"quoteClientName"_s);
     column->addWidget(name);
-    if (present(client.email)) {
+    if (clientFieldGiven(client.email)) {
         column->addWidget(new InfoRow({ .label = texts::emailLabel(l10n),
             .value = *client.email,
             .icon = u"email"_s,
             .copyable = true }));
     }
-    if (present(client.phone)) {
+    if (clientFieldGiven(client.phone)) {
         column->addWidget(new InfoRow(
             { .label = texts::phone(l10n), .value = *client.phone, .icon = u"phone"_s }));
     }
-    if (present(client.address)) {
+    if (clientFieldGiven(client.address)) {
         column->addWidget(new InfoRow({ .label = texts::address(l10n),
             .value = clientAddressLines(client).join(u"\n"_s),
             .icon = u"location_on"_s,

@@ -35,6 +35,8 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_action_panel.h"
+#include "presentation/features/crm/quote_page/quote_approval_flows.h"
 #include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
@@ -63,7 +65,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPageMargin = 16;
-constexpr int kBlockGap = 16;
+constexpr int kQuoteBlockGap = 16;
 constexpr int kNarrowCardsBelow = 600;
 
 /// A column of blocks, the action panel set 24 below the blocks before it.
@@ -72,14 +74,14 @@ QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kBlockGap);
+    layout->setSpacing(kQuoteBlockGap);
     for (QWidget *block : blocks) {
         if (block)
             layout->addWidget(block);
     }
     if (actions) {
         if (layout->count() > 0)
-            layout->addSpacing(24 - kBlockGap);
+            layout->addSpacing(24 - kQuoteBlockGap);
         layout->addWidget(actions);
     }
     layout->addStretch(1);
@@ -207,21 +209,21 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     page->setObjectName(u"quoteDetailBody"_s);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
-    column->setSpacing(kBlockGap);
+    column->setSpacing(kQuoteBlockGap);
     QWidget *header = headerBlock(quote);
     QWidget *party = partyBlock(quote);
     QWidget *lines = lineItemsBlock(quote);
     QWidget *totals = totalsBlock(quote);
     QWidget *exporting = exportButton();
     QWidget *notes = notesBlock(quote);
-    QWidget *actions = actionsBlock();
+    QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
         column->addWidget(blockColumn({ header, party, lines, totals, exporting, notes }, actions));
         return page;
     }
     column->addWidget(header);
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(kBlockGap);
+    columns->setSpacing(kQuoteBlockGap);
     if (layout == QuotePageLayout::Wide) {
         columns->addWidget(blockColumn({ lines, totals, exporting }), 4);
         columns->addWidget(blockColumn({ party, notes }), 3);
@@ -309,19 +311,19 @@ QWidget *QuoteDetailScreen::notesBlock(const Quote &quote)
     return card;
 }
 
-QWidget *QuoteDetailScreen::actionsBlock()
+QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
 {
-    auto *remove = new ui::Button(texts::deleteQuote(pageTexts(this)), ui::Button::Variant::Text);
-    remove->setObjectName(u"quoteDeleteButton"_s);
-    remove->setIconName(u"delete"_s);
-    remove->setDestructive(true);
-    connect(remove, &ui::Button::clicked, this, &QuoteDetailScreen::deleteQuote);
-    auto *panel = new QWidget;
-    panel->setObjectName(u"quoteActionPanel"_s);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(remove);
-    return panel;
+    const auto flow = [this, id = quote.id](auto run) {
+        return [this, id, run] {
+            runForOwner(this, [this, id, run] { return run(this, _scope, id); });
+        };
+    };
+    return new QuoteActionPanel(_scope, quote,
+        { .onDelete = [this] { deleteQuote(); },
+            .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
+            .onSubmitForApproval = flow(submitQuoteFromPage),
+            .onApprove = flow(approveQuoteFromPage),
+            .onReject = flow(rejectQuoteFromPage) });
 }
 
 bool QuoteDetailScreen::eventFilter(QObject *watched, QEvent *event)

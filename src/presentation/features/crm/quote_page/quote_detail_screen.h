@@ -50,7 +50,7 @@ private:
     QWidget *totalsBlock(const Quote &quote);
     QWidget *exportButton();
     QWidget *notesBlock(const Quote &quote);
-    QWidget *actionsBlock();
+    QWidget *actionsBlock(const Quote &quote);
     void openMenu();
     void chooseMenuEntry(const QString &value);
     void setShowPriceDetails(bool show);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *mutedLine(const QString &text)
+QLabel *quoteRowMutedLine(const QString &text)
 {
     auto *label = new QLabel(text);
     keepMutedText(label);
@@ -82,7 +82,7 @@ void QuoteLineItemRow::buildEmptyArea()
     row->addWidget(name, 1);
     if (_line.areaUnits > 1)
         row->addWidget(quoteAreaUnitsPill(quoteAreaUnitsText(l10n, _line.areaUnits)));
-    auto *none = mutedLine(texts::noItemsToShow(l10n));
+    auto *none = quoteRowMutedLine(texts::noItemsToShow(l10n));
     QFont italic = none->font();
     italic.setItalic(true);
     none->setFont(italic);
@@ -99,7 +99,7 @@ void QuoteLineItemRow::buildLine()
     name->setObjectName(u"quoteLineName"_s);
     name->setWordWrap(true);
     QLabel *price = _options.showMoney
-        ? mutedLine(quoteLinePriceText(_line, _options.metric, _options.money))
+        ? quoteRowMutedLine(quoteLinePriceText(_line, _options.metric, _options.money))
         : nullptr;
     QLabel *total = nullptr;
     if (_options.showMoney) {

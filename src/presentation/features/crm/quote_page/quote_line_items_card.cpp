@@ -25,7 +25,7 @@ namespace {
 const QColor kWarningAmber(0xFF, 0xC1, 0x07);
 const QColor kWarningText(0xFF, 0xA0, 0x00);
 
-QColor withAlpha(QColor color, double alpha)
+QColor priceChipTint(QColor color, double alpha)
 {
     color.setAlphaF(alpha);
     return color;
@@ -46,9 +46,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor border
-            = _warning ? withAlpha(kWarningAmber, 0.3) : ui::theme().colors.outlineVariant;
+            = _warning ? priceChipTint(kWarningAmber, 0.3) : ui::theme().colors.outlineVariant;
         painter.setPen(border);
-        painter.setBrush(_warning ? withAlpha(kWarningAmber, 0.08) : QColor(Qt::transparent));
+        painter.setBrush(_warning ? priceChipTint(kWarningAmber, 0.08) : QColor(Qt::transparent));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
 

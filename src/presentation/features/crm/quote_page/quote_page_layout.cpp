@@ -2,16 +2,16 @@
 
 namespace {
 
-constexpr int kWideFrom = 1400;
-constexpr int kMediumFrom = 900;
+constexpr int kQuoteWideFrom = 1400;
+constexpr int kQuoteMediumFrom = 900;
 
 } // namespace
 
 QuotePageLayout quotePageLayoutFor(int bodyWidth)
 {
-    if (bodyWidth >= kWideFrom)
+    if (bodyWidth >= kQuoteWideFrom)
         return QuotePageLayout::Wide;
-    if (bodyWidth >= kMediumFrom)
+    if (bodyWidth >= kQuoteMediumFrom)
         return QuotePageLayout::Medium;
     return QuotePageLayout::Narrow;
 }

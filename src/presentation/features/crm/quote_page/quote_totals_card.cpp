@@ -31,7 +31,7 @@ QLabel *boldLabel(const QString &text, int weight)
     return label;
 }
 
-QLabel *smallMuted(const QString &text)
+QLabel *quoteOptionMutedLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
@@ -117,7 +117,7 @@ void QuoteTotalsCard::addMaterialOptions(const Quote &quote)
     heading->setFont(ui::theme().font(ui::theme().text.labelMedium.withWeight(600)));
     keepMutedText(heading);
     contentLayout()->addWidget(heading);
-    auto *hint = smallMuted(texts::materialOptionsScopeHint(l10n));
+    auto *hint = quoteOptionMutedLabel(texts::materialOptionsScopeHint(l10n));
     hint->setWordWrap(true);
     contentLayout()->addWidget(hint);
     contentLayout()->addSpacing(8);
@@ -151,8 +151,8 @@ void QuoteTotalsCard::addOption(const QuoteMaterialOption &option, double quoteT
     for (const QuoteMaterialOptionLine &line : option.lines) {
         auto *lineRow = new QHBoxLayout;
         lineRow->setContentsMargins(24, 0, 0, 0);
-        lineRow->addWidget(smallMuted(optionLineText(line, _money)), 1);
-        lineRow->addWidget(smallMuted(_money(line.total)));
+        lineRow->addWidget(quoteOptionMutedLabel(optionLineText(line, _money)), 1);
+        lineRow->addWidget(quoteOptionMutedLabel(_money(line.total)));
         contentLayout()->addLayout(lineRow);
     }
 }

@@ -1,16 +1,22 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/session/auth_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "support/when_shown.h"
 
+#include "ui/card.h"
 #include "ui/popup_menu.h"
 #include "ui/switch.h"
+#include "ui/text_area.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +67,45 @@ protected:
             .data["data"];
     }
 
+    /// Sends `body` to the stand-in as the user of `token`, apart from the app's session.
+    Json sendAs(const QString &token, const QString &path, const Json &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + path));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Accept", "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return Json::parse(bytes.toStdString(), nullptr, false);
+    }
+
+    /// Registers Sam and lets him join the signed-in owner's company as a sales member; gives
+    /// his token.
+    QString salesMember()
+    {
+        const Json registered = sendAs({}, u"/auth/register"_s,
+            Json { { "name", "Sam Reed" }, { "email", "sam@shop.com" },
+                { "password", "sam pass 12" }, { "password_confirmation", "sam pass 12" },
+                { "user_type", "fabricator" } });
+        const QString token
+            = QString::fromStdString(registered["data"]["token"].get<std::string>());
+        const QString company
+            = QString::fromStdString(container.read(authProvider).user->company->id.toStdString());
+        post(u"/companies/"_s + company + u"/team"_s,
+            Json { { "email", "sam@shop.com" }, { "role", "sales" } });
+        const QString log = backend->log();
+        const QString marker = u"invitation to sam@shop.com: "_s;
+        const qsizetype start = log.indexOf(u"/invitations/"_s, log.lastIndexOf(marker)) + 13;
+        const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+        sendAs(token, u"/invitations/"_s + invitation + u"/accept"_s, Json::object());
+        return token;
+    }
+
     static QString idText(const Json &record)
     {
         return QString::fromStdString(record["id"].dump()).remove(u'"');
@@ -99,6 +144,17 @@ protected:
             return button && button->isEnabled();
         })) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    /// Clicks the action panel's card `name`.
+    void clickCard(const QString &name)
+    {
+        ui::Card *card = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            card = shown<ui::Card>(name);
+            return card && card->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(card, Qt::LeftButton);
     }
 
     /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
@@ -201,11 +257,69 @@ TEST_F(QuoteDetailScreens, DeletingAsksThenLeavesThePage)
 {
     openQuote();
     clickWhenShown(u"confirmationConfirm"_s);
-    click(u"quoteDeleteButton"_s);
+    clickCard(u"quoteAction_delete"_s);
     // The list below the page shows again, and the quote is gone.
     ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDetailScreen"_s); }));
     EXPECT_ANY_THROW(fetchQuote());
     EXPECT_EQ(notice(), u"Quote deleted!"_s);
+}
+
+TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMouse)
+{
+    const QString sam = salesMember();
+    const Json submitted = sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s,
+        Json { { "comment", "Please check" } });
+    ASSERT_EQ(submitted["success"], true) << submitted.dump();
+    openQuote();
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteAction_reject"_s));
+    renderSettled(u"quote-page-awaiting-approval-1280"_s);
+
+    clickWhenShown(u"approvalCommentConfirm"_s);
+    clickCard(u"quoteAction_approve"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Quote approved successfully"_s; }));
+    EXPECT_EQ(fetchQuote()["approval_status"], "approved");
+    // The approved draft asks for no second submission and offers no decision.
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteAction_approve"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteAction_submitForApproval"_s));
+}
+
+TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)
+{
+    const QString sam = salesMember();
+    sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s, Json::object());
+    openQuote();
+    auto *poll = new QTimer;
+    poll->setInterval(30);
+    auto step = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, step] {
+        auto *field = shown<ui::TextArea>(u"rejectionReasonField"_s);
+        auto *confirm = shown<QAbstractButton>(u"rejectQuoteConfirm"_s);
+        if (!field || !confirm)
+            return;
+        if (*step == 0) {
+            field->setText(u"   "_s);
+            QTest::mouseClick(confirm, Qt::LeftButton);
+            *step = 1;
+            return;
+        }
+        // The blank reason kept the dialog open.
+        field->setText(u"   Too cheap"_s);
+        poll->stop();
+        poll->deleteLater();
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    });
+    poll->start();
+    clickCard(u"quoteAction_reject"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Quote rejected"_s; }))
+        << *step << notice().toStdString() << fetchQuote()["approval_status"].dump();
+    EXPECT_EQ(*step, 1);
+    const Json stored = fetchQuote();
+    EXPECT_EQ(stored["approval_status"], "rejected");
+    EXPECT_EQ(stored["approval_notes"], "   Too cheap");
 }
 
 TEST_F(QuoteDetailScreens, AMissingQuoteShowsTheFailureWithRetry)
