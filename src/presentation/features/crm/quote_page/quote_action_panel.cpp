@@ -1,7 +1,6 @@
 #include "presentation/features/crm/quote_page/quote_action_panel.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
@@ -15,16 +14,11 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/pricing_settings_provider.h"
-#include "presentation/features/crm/providers/quotes_notifier.h"
-#include "presentation/features/crm/quote_page/quote_decision_dialogs.h"
 
 #include "state/container.h"
 #include "ui/card.h"
@@ -41,8 +35,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kAcceptGreen(0x43, 0xA0, 0x47);
-const QColor kApprovalOrange(0xF5, 0x7C, 0x00);
+const QColor kAcceptGreen(fixedcolors::kGreen600);
+const QColor kApprovalOrange(fixedcolors::kOrange700);
 // The share sheet's answer when the PDF row was chosen.
 constexpr int kExportPdfChosen = 100;
 

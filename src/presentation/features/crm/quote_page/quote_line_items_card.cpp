@@ -1,5 +1,6 @@
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
 
+#include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -22,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kWarningAmber(0xFF, 0xC1, 0x07);
-const QColor kWarningText(0xFF, 0xA0, 0x00);
+const QColor kWarningAmber(fixedcolors::kAmber500);
+const QColor kWarningText(fixedcolors::kAmber700);
 
 QColor priceChipTint(QColor color, double alpha)
 {
