@@ -39,6 +39,7 @@
 #include "presentation/features/crm/quote_page/quote_approval_flows.h"
 #include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
+#include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
 
@@ -216,9 +217,11 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     QWidget *totals = totalsBlock(quote);
     QWidget *exporting = exportButton();
     QWidget *notes = notesBlock(quote);
+    QWidget *history = quote.approvalStatus ? new QuoteHistoryCard(_scope, quote.id) : nullptr;
     QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
-        column->addWidget(blockColumn({ header, party, lines, totals, exporting, notes }, actions));
+        column->addWidget(
+            blockColumn({ header, party, lines, totals, exporting, notes, history }, actions));
         return page;
     }
     column->addWidget(header);
@@ -226,10 +229,10 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     columns->setSpacing(kQuoteBlockGap);
     if (layout == QuotePageLayout::Wide) {
         columns->addWidget(blockColumn({ lines, totals, exporting }), 4);
-        columns->addWidget(blockColumn({ party, notes }), 3);
+        columns->addWidget(blockColumn({ party, notes, history }), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
-        columns->addWidget(blockColumn({ lines, totals, exporting, notes }), 3);
+        columns->addWidget(blockColumn({ lines, totals, exporting, notes, history }), 3);
         columns->addWidget(blockColumn({ party }, actions), 2);
     }
     column->addLayout(columns, 1);

@@ -281,6 +281,12 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return notice() == u"Quote approved successfully"_s; }));
     EXPECT_EQ(fetchQuote()["approval_status"], "approved");
+    // The history reloads with the decision on top of the seller's request.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteHistoryLabel"_s)
+            == QStringList { u"Approved"_s, u"Submitted for approval"_s, u"Quote created"_s };
+    })) << shownTexts(u"quoteHistoryLabel"_s).join(u", "_s).toStdString();
+    EXPECT_TRUE(shownTexts(u"quoteHistoryComment"_s).contains(u"Please check"_s));
     // The approved draft asks for no second submission and offers no decision.
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteAction_approve"_s); }));
