@@ -1,12 +1,13 @@
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 
 #include "core/services/date_time_format_extension.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/quotes/quote_status_badge.h"
@@ -48,6 +49,33 @@ QLabel *mutedText(const QString &text)
     auto *label = new QLabel(text);
     keepMutedText(label);
     return label;
+}
+
+/// The internal approval's state under the quote's status.
+StatusBadge *approvalStatusChip(const AppLocalizations &l10n, QuoteApprovalStatus status)
+{
+    using namespace fixedcolors;
+    StatusBadgeOptions options { .size = BadgeSize::small };
+    switch (status) {
+    case QuoteApprovalStatus::Pending:
+        options.label = texts::pending(l10n);
+        options.icon = u"hourglass_empty"_s;
+        options.color = QColor(kOrange500);
+        break;
+    case QuoteApprovalStatus::Approved:
+        options.label = texts::approved(l10n);
+        options.icon = u"check_circle"_s;
+        options.color = QColor(kGreen500);
+        break;
+    case QuoteApprovalStatus::Rejected:
+        options.label = texts::statusRejected(l10n);
+        options.icon = u"cancel"_s;
+        options.color = QColor(kRed500);
+        break;
+    }
+    auto *chip = new StatusBadge(options);
+    chip->setObjectName(u"quoteApprovalStatus"_s);
+    return chip;
 }
 
 DateFormatContext dateContext(const AppLocalizations &l10n)
@@ -101,7 +129,13 @@ QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
     if (quote.project)
         column->addWidget(projectLink(quote), 0, Qt::AlignLeft);
     row->addLayout(column, 1);
-    row->addWidget(quoteStatusBadge(l10n, quote.status), 0, Qt::AlignTop);
+    auto *chips = new QVBoxLayout;
+    chips->setSpacing(4);
+    chips->addWidget(quoteStatusBadge(l10n, quote.status), 0, Qt::AlignRight);
+    if (quote.approvalStatus)
+        chips->addWidget(approvalStatusChip(l10n, *quote.approvalStatus), 0, Qt::AlignRight);
+    chips->addStretch(1);
+    row->addLayout(chips);
     return identity;
 }
 
@@ -187,18 +221,24 @@ QWidget *QuoteHeaderCard::acceptanceBox(const Quote &quote)
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new ui::Card(ui::Card::Variant::Filled);
     box->setObjectName(u"quoteAcceptance"_s);
-    const bool declined = quote.status == QuoteStatus::Rejected;
-    if (quote.acceptedByName) {
-        box->contentLayout()->addWidget(
-            new QLabel(declined ? texts::quotePageDeclinedBy(l10n, *quote.acceptedByName)
-                                : texts::quotePageAcceptedBy(l10n, *quote.acceptedByName)));
+    const std::optional<QString> note = quoteAcceptanceNote(quote);
+    if (quote.status == QuoteStatus::Rejected) {
+        auto *reason = new QLabel(texts::rejectedByClient(l10n) + u": <b>"_s
+            + note.value_or(QString()).toHtmlEscaped() + u"</b>"_s);
+        reason->setObjectName(u"quoteAcceptanceNote"_s);
+        reason->setWordWrap(true);
+        box->contentLayout()->addWidget(reason);
+        return box;
     }
-    if (quote.acceptedAt) {
-        const QString on = DateTimeFormatExtension::formatShortDateTimeInTz(
-            quote.acceptedAt->toQDateTime(), dateContext(l10n), _options.timeZone);
-        box->contentLayout()->addWidget(mutedText(texts::acceptedOn(l10n) + u": "_s + on));
-    }
-    if (const auto note = quoteAcceptanceNote(quote)) {
+    QString who = texts::quoteAcceptedBy(l10n) + u": <b>"_s
+        + quote.acceptedByName.value_or(QString()).toHtmlEscaped() + u"</b>"_s;
+    if (quote.acceptedByEmail && !quote.acceptedByEmail->isEmpty())
+        who += u" ("_s + quote.acceptedByEmail->toHtmlEscaped() + u")"_s;
+    box->contentLayout()->addWidget(new QLabel(who));
+    const QString on = DateTimeFormatExtension::formatShortDateTimeInTz(
+        quote.acceptedAt->toQDateTime(), dateContext(l10n), _options.timeZone);
+    box->contentLayout()->addWidget(mutedText(texts::acceptedOn(l10n) + u": "_s + on));
+    if (note) {
         auto *text = mutedText(u"“"_s + *note + u"”"_s);
         text->setObjectName(u"quoteAcceptanceNote"_s);
         text->setWordWrap(true);

@@ -2,6 +2,7 @@
 #include "core/providers/dio_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/status/status_badge.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -274,6 +275,7 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
     EXPECT_TRUE(shown<QWidget>(u"quoteAction_reject"_s));
+    EXPECT_EQ(shown<StatusBadge>(u"quoteApprovalStatus"_s)->text(), u"Pending"_s);
     renderSettled(u"quote-page-awaiting-approval-1280"_s);
 
     clickWhenShown(u"approvalCommentConfirm"_s);
