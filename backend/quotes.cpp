@@ -3,6 +3,7 @@
 #include "backend/balances.h"
 #include "backend/json_text.h"
 #include "backend/quote_figures.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -52,6 +53,8 @@ std::optional<Response> Quotes::handle(
         return create(session, request);
     if (path.size() == 2 && request.method == "PUT")
         return replace(session, path.at(1), request);
+    if (path.size() == 2 && request.method == "GET")
+        return detail(session, path.at(1));
     if (path.size() != 3)
         return std::nullopt;
     const auto id = parseId(path.at(1));
@@ -104,6 +107,25 @@ Response Quotes::setFollowUpsStopped(
     return Response::ok(update(companyId, *id, Json { { "follow_up_settings", settings } }));
 }
 
+Response Quotes::detail(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    // The quote page shows the project and its client, as the full backend embeds them.
+    if (const auto projectId = idOf(quote, "project_id")) {
+        if (auto project = _records.find(scopeOf(companyId, "projects"), *projectId)) {
+            if (const auto clientId = idOf(*project, "client_id"))
+                (*project)["client"]
+                    = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+            quote["project"] = std::move(*project);
+        }
+    }
+    return Response::ok(quote);
+}
+
 Response Quotes::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
@@ -145,6 +167,18 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
             stored[key] = figured[key];
     }
     return Response::ok(update(companyId, *id, stored));
+}
+
+std::string Quotes::submitterOf(std::int64_t companyId, std::int64_t quoteId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    const auto page = _records.list(RecordScope { companyId, kHistory, quoteId }, query);
+    for (auto entry = page.items.rbegin(); entry != page.items.rend(); ++entry) {
+        if (textOf(*entry, "action") == "submitted")
+            return textOf(*entry, "user_id");
+    }
+    return {};
 }
 
 Response Quotes::history(std::int64_t companyId, std::int64_t quoteId)
@@ -190,9 +224,14 @@ Response Quotes::decide(
     else if (!comment.is_null() && !comment.is_string())
         reader.fail("comment", "The comment must be text.");
     reader.throwIfFailed();
+    requirePermission(session, "crm.approve_quotes");
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
     if (textOf(quote, "approval_status") != "pending")
         throw quoteRefusal("approval_not_pending", "The quote is not awaiting approval.");
+    // Whoever asked for the approval cannot give it.
+    if (submitterOf(companyId, quoteId) == approverIdText(session.userId))
+        throw ApiError(
+            403, "own_submission", "The member who submitted the quote cannot decide on it.");
     const std::string now = nowText();
     const std::string user = approverIdText(session.userId);
     Json changes { { "approval_status", approve ? "approved" : "rejected" },
@@ -210,6 +249,9 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     const std::int64_t companyId = *session.companyId;
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
     requireOpen(quote, "accepted again");
+    // Accepting skips a pending internal approval, which only an approver may do.
+    if (textOf(quote, "approval_status") == "pending")
+        requirePermission(session, "crm.approve_quotes");
     const std::string projectId = textOf(quote, "project_id");
     std::optional<Json> previous;
     if (!projectId.empty()) {

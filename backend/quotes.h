@@ -30,11 +30,15 @@ public:
         const Session &session, const QString &quoteId, const Request &request);
 
 private:
+    /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
+    Response detail(const Session &session, const QString &quoteId);
     /// POST /quotes: stored with its own figures (`withQuoteFigures`).
     Response create(const Session &session, const Request &request);
     /// PUT /quotes/{id}: the changes, with the figures of the quote they make.
     Response replace(const Session &session, const QString &quoteId, const Request &request);
     Response history(std::int64_t companyId, std::int64_t quoteId);
+    /// The member who last submitted the quote for approval; empty when nobody did.
+    std::string submitterOf(std::int64_t companyId, std::int64_t quoteId);
     Response submit(const Session &session, std::int64_t quoteId, const Json &body);
     Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
     Response accept(const Session &session, std::int64_t quoteId, const Json &body);

@@ -142,7 +142,13 @@ protected:
 TEST_F(QuoteFlowEndToEnd, AQuoteIsApprovedThenAcceptedThenOrderedOnce)
 {
     const QString id = newQuote();
-    awaitTask(crm.submitQuoteForApproval(id, std::nullopt, u"Please check"_s));
+    // A sales member asks; the owner, who did not ask, approves.
+    const QString seller = backend.memberOf(ownerToken, u"sal@shop.test"_s, u"sales"_s);
+    ASSERT_EQ(backend
+                  .json("POST", u"/quotes/"_s + id + u"/submit-for-approval"_s,
+                      Json { { "comment", "Please check" } }, seller)
+                  .status,
+        200);
     awaitTask(crm.approveQuote(id, u"Fine"_s));
     EXPECT_GE(awaitTask(crm.getQuoteApprovalHistory(id)).size(), 2);
 

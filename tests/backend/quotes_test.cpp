@@ -22,6 +22,8 @@ public:
 struct Step {
     const char *action;
     Json body;
+    // Sent by Sam, a sales member, instead of Ann, the owner.
+    bool bySam = false;
 };
 
 struct ApprovalCase {
@@ -40,10 +42,14 @@ TEST_P(QuoteApproval, MovesTheStoredQuoteOrRefusesWithoutChangingIt)
     SalesShop &shop = QuoteSuite::shop();
     const QString id = shop.quote();
     for (const Step &step : c.before)
-        ASSERT_EQ(shop.quoteAction(id, step.action, step.body).status, 200) << step.action;
+        ASSERT_EQ(
+            shop.quoteAction(id, step.action, step.body, step.bySam ? shop.sam : QString()).status,
+            200)
+            << step.action;
     const Json before = shop.quoteRecord(id);
 
-    const Reply reply = shop.quoteAction(id, c.step.action, c.step.body);
+    const Reply reply
+        = shop.quoteAction(id, c.step.action, c.step.body, c.step.bySam ? shop.sam : QString());
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
     const Json stored = shop.quoteRecord(id);
     EXPECT_EQ(stored.value("approval_status", std::string()), c.approvalStatus);
@@ -57,7 +63,8 @@ TEST_P(QuoteApproval, MovesTheStoredQuoteOrRefusesWithoutChangingIt)
 
 const Json kNoBody = Json::object();
 const Step kSubmit { "submit-for-approval",
-    Json { { "comment", "Please check" }, { "approver_id", 7 } } };
+    Json { { "comment", "Please check" }, { "approver_id", 7 } }, true };
+const Step kOwnSubmit { "submit-for-approval", kNoBody };
 const Step kApprove { "approve", kNoBody };
 const Step kReject { "reject", Json { { "comment", "Too cheap" } } };
 const Step kAccept { "mark-accepted", kNoBody };
@@ -75,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteApproval,
         ApprovalCase { "rejectWithBlankComment", { kSubmit },
             { "reject", Json { { "comment", "  " } } }, 422, "pending" },
         ApprovalCase { "resubmitAfterRejection", { kSubmit, kReject }, kSubmit, 200, "pending" },
-        ApprovalCase { "submitAcceptedQuote", { kAccept }, kSubmit, 422, "" }),
+        ApprovalCase { "submitAcceptedQuote", { kAccept }, kSubmit, 422, "" },
+        ApprovalCase { "approveOwnSubmission", { kOwnSubmit }, kApprove, 403, "pending" },
+        ApprovalCase { "rejectOwnSubmission", { kOwnSubmit }, kReject, 403, "pending" },
+        ApprovalCase { "approveWithoutTheRight", { kOwnSubmit }, { "approve", kNoBody, true }, 403,
+            "pending" },
+        ApprovalCase { "acceptPendingWithoutTheRight", { kSubmit },
+            { "mark-accepted", kNoBody, true }, 403, "pending" },
+        ApprovalCase { "acceptPendingAsApprover", { kSubmit }, kAccept, 200, "pending" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QuoteHistory, LogsEveryStepNewestFirstWithItsActorAndComment)
@@ -83,9 +97,9 @@ TEST(QuoteHistory, LogsEveryStepNewestFirstWithItsActorAndComment)
     SalesShop &shop = QuoteSuite::shop();
     const QString id = shop.quote();
     shop.quoteAction(
-        id, "submit-for-approval", Json { { "comment", "Check" }, { "approver_id", 3 } });
+        id, "submit-for-approval", Json { { "comment", "Check" }, { "approver_id", 3 } }, shop.sam);
     shop.quoteAction(id, "reject", Json { { "comment", "Redo" } });
-    shop.quoteAction(id, "submit-for-approval");
+    shop.quoteAction(id, "submit-for-approval", Json::object(), shop.sam);
     shop.quoteAction(id, "approve", Json { { "comment", "Fine" } });
 
     const Reply reply = shop.backend.get(u"/quotes/"_s + id + u"/approval-history"_s, shop.ann);

@@ -46,6 +46,7 @@ SalesShop &keptForTheRun(std::unique_ptr<SalesShop> shop)
 SalesShop::SalesShop()
     : ann(backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s))
     , bob(backend.ownerWithCompany(u"bob@example.com"_s, u"Birch"_s))
+    , sam(backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s))
 { }
 
 QString SalesShop::project(const QString &token)
@@ -70,9 +71,11 @@ Json SalesShop::quoteRecord(const QString &id)
     return backend.get(u"/quotes/"_s + id, ann).data();
 }
 
-Reply SalesShop::quoteAction(const QString &id, const char *action, const Json &body)
+Reply SalesShop::quoteAction(
+    const QString &id, const char *action, const Json &body, const QString &token)
 {
-    return backend.json("POST", u"/quotes/"_s + id + u'/' + QString::fromUtf8(action), body, ann);
+    return backend.json("POST", u"/quotes/"_s + id + u'/' + QString::fromUtf8(action), body,
+        token.isEmpty() ? ann : token);
 }
 
 QString SalesShop::invoice(Json fields)

@@ -22,6 +22,8 @@ struct SalesShop {
     BackendProcess backend;
     QString ann;
     QString bob;
+    // A sales member of Ann's company, who may submit quotes for approval but not approve them.
+    QString sam;
 
     SalesShop();
 
@@ -31,8 +33,9 @@ struct SalesShop {
     QString quote(Json fields = Json::object(), const QString &token = {});
     /// Ann's quote `id` as it is stored now.
     Json quoteRecord(const QString &id);
-    /// POSTs `body` to /quotes/{id}/{action} as Ann.
-    Reply quoteAction(const QString &id, const char *action, const Json &body = Json::object());
+    /// POSTs `body` to /quotes/{id}/{action} as Ann (or as the user of `token`).
+    Reply quoteAction(const QString &id, const char *action, const Json &body = Json::object(),
+        const QString &token = {});
     /// A new invoice of Ann's, issued (status sent) unless `fields` says otherwise.
     QString invoice(Json fields = Json::object());
     /// Ann's invoice `id` as it is stored now.

@@ -62,6 +62,7 @@ inline constexpr QRgb kTeal600 = 0xFF00897B;
 inline constexpr QRgb kTeal700 = 0xFF00796B;
 inline constexpr QRgb kGreen100 = 0xFFC8E6C9;
 inline constexpr QRgb kGreen500 = 0xFF4CAF50;
+inline constexpr QRgb kGreen600 = 0xFF43A047;
 inline constexpr QRgb kGreen700 = 0xFF388E3C;
 inline constexpr QRgb kGreen800 = 0xFF2E7D32;
 inline constexpr QRgb kAmber100 = 0xFFFFECB3;

@@ -3,9 +3,9 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/crm/accounts/accounts_routes.h"
 #include "presentation/features/crm/project_page/project_detail_screen.h"
+#include "presentation/features/crm/quote_page/quote_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
@@ -110,8 +110,8 @@ router::Route clientsRoute(state::Container *scope)
 router::Route quotesRoute(state::Container *scope)
 {
     router::Route detail = keyedPage(pathBelow(routeids::quotes, routeids::quoteDetail),
-        routeids::quoteDetail.name.toString(), [](const router::RouteState &state) {
-            return new PlaceholderPage(routeids::quoteDetail.name.toString(), state);
+        routeids::quoteDetail.name.toString(), [scope](const router::RouteState &state) {
+            return new QuoteDetailScreen(*scope, { .id = state.pathParameters.value(u"id"_s) });
         });
     const router::PageBuilder list = [scope](const router::RouteState &state) {
         const auto query = [&state](const QString &key) {

@@ -1,0 +1,199 @@
+#include "presentation/features/crm/quote_page/quote_action_panel.h"
+
+#include "core/theme/fixed_colors.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
+
+#include "state/container.h"
+#include "ui/card.h"
+#include "ui/list_tile.h"
+#include "ui/theme.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kAcceptGreen(fixedcolors::kGreen600);
+const QColor kApprovalOrange(fixedcolors::kOrange700);
+// The share sheet's answer when the PDF row was chosen.
+constexpr int kExportPdfChosen = 100;
+
+struct ActionLook {
+    QString icon;
+    QColor color;
+    QString title;
+    QString description;
+};
+
+ActionLook quoteActionLook(const AppLocalizations &l10n, QuoteAction action, const Quote &quote)
+{
+    const ui::ColorScheme &colors = ui::theme().colors;
+    switch (action) {
+    case QuoteAction::MarkAccepted:
+        return { u"thumb_up"_s, kAcceptGreen, texts::quoteApprovedInternallyLabel(l10n),
+            texts::quoteAcceptedActionDescription(l10n) };
+    case QuoteAction::SendToClient:
+        return { u"send"_s, colors.primary, texts::sendToClient(l10n),
+            quote.status == QuoteStatus::Superseded ? texts::sendSupersededQuoteDescription(l10n)
+                                                    : texts::sendToClientDescription(l10n) };
+    case QuoteAction::SubmitForApproval:
+        return { u"approval"_s, kApprovalOrange, texts::sendToInternalApproval(l10n),
+            texts::internalApprovalDescription(l10n) };
+    case QuoteAction::Approve:
+        return { u"check_circle"_s, kAcceptGreen, texts::approveCommission(l10n),
+            texts::approveQuoteDescription(l10n) };
+    case QuoteAction::Reject:
+        return { u"cancel"_s, colors.error, texts::reject(l10n),
+            texts::rejectQuoteDescription(l10n) };
+    case QuoteAction::Delete:
+        return { u"delete_outline"_s, colors.error, texts::delete_(l10n),
+            texts::deleteQuoteActionDescription(l10n) };
+    case QuoteAction::CreateOrder:
+        return { u"receipt"_s, colors.tertiary, texts::createOrder(l10n),
+            quote.orders.isEmpty() ? texts::createOrderDescription(l10n)
+                                   : texts::createOrderAlreadyExistsDescription(l10n) };
+    case QuoteAction::CancelAcceptance:
+        return { u"undo"_s, colors.error, texts::cancelAcceptance(l10n),
+            texts::cancelAcceptanceDescription(l10n) };
+    case QuoteAction::Share:
+        return { u"share"_s, colors.primary, texts::shareQuoteTitle(l10n),
+            texts::shareQuoteSummary(l10n) };
+    }
+    return {};
+}
+
+QString actionName(QuoteAction action)
+{
+    static const QStringList kNames
+        = { u"markAccepted"_s, u"sendToClient"_s, u"submitForApproval"_s, u"approve"_s, u"reject"_s,
+              u"delete"_s, u"createOrder"_s, u"cancelAcceptance"_s, u"share"_s };
+    return u"quoteAction_"_s + kNames.at(int(action));
+}
+
+} // namespace
+
+QuoteActionPanel::QuoteActionPanel(
+    state::Scope &scope, const Quote &quote, QuoteActionPanelCallbacks callbacks, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _callbacks(std::move(callbacks))
+{
+    setObjectName(u"quoteActionPanel"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (quoteActionsHaveHeading(quote)) {
+        auto *heading = new QLabel(texts::chooseAction(pageTexts(this)));
+        heading->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+        column->addWidget(heading);
+    }
+    for (QuoteAction action : quoteActionsFor(quote, rights(quote)))
+        column->addWidget(card(action, quote));
+}
+
+QuoteActionRights QuoteActionPanel::rights(const Quote &quote) const
+{
+    const auto settings = _scope.read(pricingSettingsProvider).valueOrNull();
+    const bool enforced = settings && *settings && (*settings)->enforceDepositBeforeOrder;
+    return { .canApprove = signedInMay(_scope, u"crm.approve_quotes"_s),
+        .canEdit = signedInMay(_scope, u"crm.edit_quotes"_s),
+        .depositBlocksOrder = enforced && isAwaitingDepositPayment(quote) };
+}
+
+QWidget *QuoteActionPanel::card(QuoteAction action, const Quote &quote)
+{
+    const ActionLook look = quoteActionLook(pageTexts(this), action, quote);
+    std::function<void()> run = runner(action);
+    if (action == QuoteAction::CreateOrder && !quote.orders.isEmpty())
+        run = {};
+    auto *card = new ui::Card(ui::Card::Variant::Outlined);
+    card->setObjectName(actionName(action));
+    card->setEnabled(bool(run));
+    if (run) {
+        card->setClickable(true);
+        connect(card, &ui::Card::clicked, this, run);
+    }
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(new IconView(look.icon, 24, readableAccent(look.color)), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(look.title);
+    title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
+    texts->addWidget(title);
+    auto *description = new QLabel(look.description);
+    description->setWordWrap(true);
+    keepMutedText(description);
+    texts->addWidget(description);
+    row->addLayout(texts, 1);
+    card->contentLayout()->addLayout(row);
+    return card;
+}
+
+std::function<void()> QuoteActionPanel::runner(QuoteAction action)
+{
+    switch (action) {
+    case QuoteAction::SubmitForApproval:
+        return _callbacks.onSubmitForApproval;
+    case QuoteAction::Approve:
+        return _callbacks.onApprove;
+    case QuoteAction::Reject:
+        return _callbacks.onReject;
+    case QuoteAction::Delete:
+        return _callbacks.onDelete;
+    case QuoteAction::Share:
+        return [this] { showShareSheet(); };
+    // Accepting, sending and orders open their own flows, not yet on this page.
+    case QuoteAction::MarkAccepted:
+    case QuoteAction::SendToClient:
+    case QuoteAction::CreateOrder:
+    case QuoteAction::CancelAcceptance:
+        return {};
+    }
+    return {};
+}
+
+void QuoteActionPanel::showShareSheet()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *heading = new QLabel(texts::shareQuoteTitle(l10n));
+    heading->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    column->addWidget(heading);
+    auto *pdf = new ui::ListTile(texts::exportPdf(l10n));
+    pdf->setObjectName(u"quoteShareExportPdf"_s);
+    pdf->setLeadingIcon(u"picture_as_pdf"_s);
+    pdf->setSubtitle(texts::exportPdfQuoteDescription(l10n));
+    column->addWidget(pdf);
+    connect(pdf, &ui::ListTile::clicked, content, [content] {
+        if (auto *sheet = qobject_cast<QDialog *>(content->window()))
+            sheet->done(kExportPdfChosen);
+    });
+    const QPointer<QuoteActionPanel> self(this);
+    const int answer = AppBottomSheet::showSimple(this, content);
+    if (self && answer == kExportPdfChosen && _callbacks.onExportPdf)
+        _callbacks.onExportPdf();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "presentation/features/crm/quote_page/quote_page_layout.h"
+
+#include "state/subscription.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QScrollArea;
+class QStackedLayout;
+struct Quote;
+
+namespace ui {
+class IconButton;
+}
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// How the quote page was opened: the quote, and whether it stands inside an embedded dialog.
+struct QuoteDetailArgs {
+    QString id;
+    bool embedded = false;
+};
+
+/// One quote: its header, client, grouped lines, totals and notes, in one list on narrow
+/// bodies and in columns on wide ones, with the page's menu of actions.
+class QuoteDetailScreen : public QWidget {
+    Q_OBJECT
+public:
+    QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *titleBar();
+    void render();
+    void showBody(QWidget *body);
+    QWidget *pageView(const Quote &quote);
+    QWidget *arrangedBlocks(const Quote &quote, QuotePageLayout layout);
+    QWidget *headerBlock(const Quote &quote);
+    QWidget *partyBlock(const Quote &quote);
+    QWidget *lineItemsBlock(const Quote &quote);
+    QWidget *totalsBlock(const Quote &quote);
+    QWidget *exportButton();
+    QWidget *notesBlock(const Quote &quote);
+    QWidget *actionsBlock(const Quote &quote);
+    void openMenu();
+    void chooseMenuEntry(const QString &value);
+    void setShowPriceDetails(bool show);
+    void pickValidUntil();
+    void pushAndReload(const QString &location, const QVariant &extra, bool onlyWhenTrue);
+    void deleteQuote();
+    void reload();
+    [[nodiscard]] std::optional<Quote> loadedQuote() const;
+
+    state::Scope &_scope;
+    QuoteDetailArgs _args;
+    QStackedLayout *_stack = nullptr;
+    QWidget *_body = nullptr;
+    QScrollArea *_scroll = nullptr;
+    ui::IconButton *_dashboard = nullptr;
+    ui::IconButton *_menu = nullptr;
+    std::optional<QuotePageLayout> _layout;
+    state::Subscription _quote;
+};

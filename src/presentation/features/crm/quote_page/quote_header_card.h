@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/card.h"
+
+#include <QString>
+
+#include <functional>
+
+struct Quote;
+
+/// What the header card needs besides the quote: the company's time zone, whether the page is
+/// narrow (under 600 wide), and what its links do.
+struct QuoteHeaderOptions {
+    QString timeZone;
+    bool narrow = false;
+    std::function<void()> openProject;
+    std::function<void()> pickValidUntil;
+};
+
+/// Which quote this is and where it stands: number, name, project, status, validity, currency,
+/// when it was sent and who accepted or declined it.
+class QuoteHeaderCard : public ui::Card {
+    Q_OBJECT
+public:
+    QuoteHeaderCard(const Quote &quote, QuoteHeaderOptions options, QWidget *parent = nullptr);
+
+private:
+    QWidget *identityRow(const Quote &quote);
+    QWidget *projectLink(const Quote &quote);
+    QWidget *validityRow(const Quote &quote);
+    QWidget *sentBox(const Quote &quote);
+    QWidget *acceptanceBox(const Quote &quote);
+
+    QuoteHeaderOptions _options;
+};

@@ -1,0 +1,341 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/status/status_badge.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/when_shown.h"
+
+#include "ui/card.h"
+#include "ui/popup_menu.h"
+#include "ui/switch.h"
+#include "ui/text_area.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace quotedetailscreentest {
+
+using authtest::Json;
+
+/// The quote page against the backend stand-in, signed in as a company's owner, over a quote of
+/// a client's project with lines in two areas, a percentage discount and notes.
+class QuoteDetailScreens : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const QString client = idText(post(u"/clients"_s,
+            Json { { "name", "Ann Lee" }, { "email", "ann@lee.com" }, { "city", "Austin" },
+                { "address", "1 Main St" } }));
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Smith kitchen" }, { "client_id", client.toStdString() } }));
+        Json lines = Json::array();
+        lines.push_back(line("Kitchen - Base 30", 2, 450));
+        lines.push_back(line("Kitchen - Wall 30", 1, 300));
+        lines.push_back(line("Pantry - Tall 84", 1, 900));
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
+                { "status", "draft" }, { "line_items", lines }, { "discount_type", "percentage" },
+                { "discount_value", 10 }, { "notes", "Delivery in March" } }));
+    }
+
+    static Json line(const char *name, double qty, double price)
+    {
+        return Json { { "type", "product" }, { "name", name }, { "qty", qty },
+            { "unit_price", price }, { "total", qty * price } };
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json fetchQuote()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/quotes/"_s + quoteId))
+            .data["data"];
+    }
+
+    /// Sends `body` to the stand-in as the user of `token`, apart from the app's session.
+    Json sendAs(const QString &token, const QString &path, const Json &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + path));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Accept", "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return Json::parse(bytes.toStdString(), nullptr, false);
+    }
+
+    /// Registers Sam and lets him join the signed-in owner's company as a sales member; gives
+    /// his token.
+    QString salesMember()
+    {
+        const Json registered = sendAs({}, u"/auth/register"_s,
+            Json { { "name", "Sam Reed" }, { "email", "sam@shop.com" },
+                { "password", "sam pass 12" }, { "password_confirmation", "sam pass 12" },
+                { "user_type", "fabricator" } });
+        const QString token
+            = QString::fromStdString(registered["data"]["token"].get<std::string>());
+        const QString company
+            = QString::fromStdString(container.read(authProvider).user->company->id.toStdString());
+        post(u"/companies/"_s + company + u"/team"_s,
+            Json { { "email", "sam@shop.com" }, { "role", "sales" } });
+        const QString log = backend->log();
+        const QString marker = u"invitation to sam@shop.com: "_s;
+        const qsizetype start = log.indexOf(u"/invitations/"_s, log.lastIndexOf(marker)) + 13;
+        const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+        sendAs(token, u"/invitations/"_s + invitation + u"/accept"_s, Json::object());
+        return token;
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    void openQuote(
+        int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/quotes/detail/"_s + quoteId, locale, QSize(width, height));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteHeaderCard"_s); }));
+    }
+
+    template <typename T> T *shown(const QString &name) const
+    {
+        for (T *child : window->findChildren<T *>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    QStringList shownTexts(const QString &name) const
+    {
+        QStringList texts;
+        for (QLabel *label : window->findChildren<QLabel *>(name))
+            if (label->isVisible())
+                texts.append(label->text());
+        return texts;
+    }
+
+    void click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = shown<QAbstractButton>(name);
+            return button && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    /// Clicks the action panel's card `name`.
+    void clickCard(const QString &name)
+    {
+        ui::Card *card = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            card = shown<ui::Card>(name);
+            return card && card->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(card, Qt::LeftButton);
+    }
+
+    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
+    void clickWhenShown(const QString &name)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(30);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+            auto *button = shown<QAbstractButton>(name);
+            if (!button || !button->isEnabled())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll->start();
+    }
+
+    void renderSettled(const QString &name)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(name);
+    }
+
+    QString projectId;
+    QString quoteId;
+};
+
+TEST_F(QuoteDetailScreens, ShowsTheQuoteGroupedByAreaWithItsTotals)
+{
+    openQuote();
+    EXPECT_EQ(shown<QLabel>(u"quoteNumber"_s)->text().isEmpty(), false);
+    EXPECT_TRUE(shown<QWidget>(u"quoteProjectLink"_s));
+    EXPECT_TRUE(shown<QWidget>(u"quoteClientCard"_s));
+    EXPECT_EQ(shown<QLabel>(u"quoteNotesText"_s)->text(), u"Delivery in March"_s);
+    // Two kitchen lines share their prefix; the single pantry line keeps its whole name.
+    EXPECT_EQ(shownTexts(u"quoteLineName"_s),
+        (QStringList { u"Base 30"_s, u"Wall 30"_s, u"Pantry - Tall 84"_s }));
+    EXPECT_EQ(window->findChildren<QWidget *>(u"quoteAreaHeader"_s).size(), 1);
+    // The stand-in's subtotal is after the discount; the page shows it before.
+    EXPECT_EQ(shown<QLabel>(u"quoteSubtotalAmount"_s)->text(), u"$2,100.00"_s);
+    EXPECT_EQ(shown<QLabel>(u"quoteDiscountAmount"_s)->text(), u"-$210.00"_s);
+    EXPECT_EQ(shown<QLabel>(u"quoteTotalAmount"_s)->text(), u"$1,890.00"_s);
+    renderSettled(u"quote-page-draft-1280"_s);
+
+    window->resize(500, 900);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *header = shown<QWidget>(u"quoteHeaderCard"_s);
+        return header && !shown<QWidget>(u"quoteCurrency"_s);
+    }));
+    renderSettled(u"quote-page-draft-500"_s);
+}
+
+TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
+{
+    for (const char *language : { "pt_BR", "es" }) {
+        delete window;
+        window = nullptr;
+        openQuote(1280, 720, QLocale(QString::fromLatin1(language)));
+        renderSettled(u"quote-page-draft-1280-"_s + QString::fromLatin1(language));
+    }
+}
+
+TEST_F(QuoteDetailScreens, ThePriceDetailsSwitchIsSavedAndReloaded)
+{
+    openQuote();
+    auto *toggle = shown<ui::Switch>(u"quoteShowPriceSwitch"_s);
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    // The page shows the quote as the backend answers it after the change.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto quote = container.read(quoteDetailProvider(quoteId));
+        return quote.hasValue() && !quote.isLoading() && !quote.value().showPriceDetails;
+    }));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *reloaded = shown<ui::Switch>(u"quoteShowPriceSwitch"_s);
+        return reloaded && !reloaded->isChecked();
+    }));
+    EXPECT_EQ(fetchQuote()["show_price_details"], false);
+}
+
+TEST_F(QuoteDetailScreens, TheMenuOpensTheEditor)
+{
+    openQuote();
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"edit")
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"quoteDetailMenu"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return location() == u"/quotes/edit/"_s + quoteId; }));
+}
+
+TEST_F(QuoteDetailScreens, DeletingAsksThenLeavesThePage)
+{
+    openQuote();
+    clickWhenShown(u"confirmationConfirm"_s);
+    clickCard(u"quoteAction_delete"_s);
+    // The list below the page shows again, and the quote is gone.
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDetailScreen"_s); }));
+    EXPECT_ANY_THROW(fetchQuote());
+    EXPECT_EQ(notice(), u"Quote deleted!"_s);
+}
+
+TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMouse)
+{
+    const QString sam = salesMember();
+    const Json submitted = sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s,
+        Json { { "comment", "Please check" } });
+    ASSERT_EQ(submitted["success"], true) << submitted.dump();
+    openQuote();
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteAction_reject"_s));
+    EXPECT_EQ(shown<StatusBadge>(u"quoteApprovalStatus"_s)->text(), u"Pending"_s);
+    renderSettled(u"quote-page-awaiting-approval-1280"_s);
+
+    clickWhenShown(u"approvalCommentConfirm"_s);
+    clickCard(u"quoteAction_approve"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Quote approved successfully"_s; }));
+    EXPECT_EQ(fetchQuote()["approval_status"], "approved");
+    // The history reloads with the decision on top of the seller's request.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteHistoryLabel"_s)
+            == QStringList { u"Approved"_s, u"Submitted for approval"_s, u"Quote created"_s };
+    })) << shownTexts(u"quoteHistoryLabel"_s).join(u", "_s).toStdString();
+    EXPECT_TRUE(shownTexts(u"quoteHistoryComment"_s).contains(u"Please check"_s));
+    // The approved draft asks for no second submission and offers no decision.
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteAction_approve"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteAction_submitForApproval"_s));
+}
+
+TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)
+{
+    const QString sam = salesMember();
+    sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s, Json::object());
+    openQuote();
+    auto *poll = new QTimer;
+    poll->setInterval(30);
+    auto step = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, step] {
+        auto *field = shown<ui::TextArea>(u"rejectionReasonField"_s);
+        auto *confirm = shown<QAbstractButton>(u"rejectQuoteConfirm"_s);
+        if (!field || !confirm)
+            return;
+        if (*step == 0) {
+            field->setText(u"   "_s);
+            QTest::mouseClick(confirm, Qt::LeftButton);
+            *step = 1;
+            return;
+        }
+        // The blank reason kept the dialog open.
+        field->setText(u"   Too cheap"_s);
+        poll->stop();
+        poll->deleteLater();
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    });
+    poll->start();
+    clickCard(u"quoteAction_reject"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Quote rejected"_s; }))
+        << *step << notice().toStdString() << fetchQuote()["approval_status"].dump();
+    EXPECT_EQ(*step, 1);
+    const Json stored = fetchQuote();
+    EXPECT_EQ(stored["approval_status"], "rejected");
+    EXPECT_EQ(stored["approval_notes"], "   Too cheap");
+}
+
+TEST_F(QuoteDetailScreens, AMissingQuoteShowsTheFailureWithRetry)
+{
+    quoteId = u"999999"_s;
+    open(u"/quotes/detail/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteLoadError"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteDetailMenu"_s));
+}
+
+} // namespace quotedetailscreentest
