@@ -31,7 +31,7 @@ std::string fullAddressOf(const Json &activity)
     return toStd(parts.join(u", "_s));
 }
 
-Json optionalText(const Json &object, const char *key)
+Json textOrNull(const Json &object, const char *key)
 {
     const std::string text = textOf(object, key);
     return text.empty() ? Json() : Json(text);
@@ -133,13 +133,13 @@ Json DailyRouteView::activityBrief(const Json &activity) const
                 if (const auto owner = _records.find(scopeOf(_companyId, "clients"), *clientId))
                     client = Json { { "id", std::to_string(*clientId) },
                         { "name", textOf(*owner, "name") },
-                        { "phone", optionalText(*owner, "phone") },
-                        { "email", optionalText(*owner, "email") } };
+                        { "phone", textOrNull(*owner, "phone") },
+                        { "email", textOrNull(*owner, "email") } };
             }
             const std::string title = textOf(*found, "title");
             project = Json { { "id", std::to_string(*projectId) },
                 { "name", title.empty() ? textOf(*found, "name") : title },
-                { "code", optionalText(*found, "code") }, { "client", client },
+                { "code", textOrNull(*found, "code") }, { "client", client },
                 { "total_area_sqft",
                     numberOf(*found, "total_area_sqft") ? Json(*numberOf(*found, "total_area_sqft"))
                                                         : Json() } };
@@ -147,12 +147,12 @@ Json DailyRouteView::activityBrief(const Json &activity) const
     }
     const auto duration = numberOf(activity, "duration_minutes");
     return Json { { "id", textOf(activity, "id") }, { "type", textOf(activity, "type") },
-        { "type_label", optionalText(activity, "type_label") },
-        { "color", optionalText(activity, "color") },
-        { "status", optionalText(activity, "status") },
-        { "scheduled_time", optionalText(activity, "scheduled_time") },
+        { "type_label", textOrNull(activity, "type_label") },
+        { "color", textOrNull(activity, "color") },
+        { "status", textOrNull(activity, "status") },
+        { "scheduled_time", textOrNull(activity, "scheduled_time") },
         { "duration_minutes", duration ? Json(std::llround(*duration)) : Json() },
-        { "notes", optionalText(activity, "notes") }, { "project", project } };
+        { "notes", textOrNull(activity, "notes") }, { "project", project } };
 }
 
 Json DailyRouteView::stop(const Json &stored, const std::string &routeId,
@@ -164,9 +164,9 @@ Json DailyRouteView::stop(const Json &stored, const std::string &routeId,
     const auto duration = numberOf(source, "duration_minutes");
     return Json { { "id", textOf(stored, "id") }, { "daily_route_id", routeId },
         { "scheduled_activity_id", textOf(stored, "scheduled_activity_id") },
-        { "stop_order", order }, { "address", optionalText(source, "address") },
-        { "city", optionalText(source, "city") }, { "state", optionalText(source, "state") },
-        { "zip_code", optionalText(source, "zip_code") },
+        { "stop_order", order }, { "address", textOrNull(source, "address") },
+        { "city", textOrNull(source, "city") }, { "state", textOrNull(source, "state") },
+        { "zip_code", textOrNull(source, "zip_code") },
         { "full_address", full.empty() ? Json() : Json(full) },
         { "latitude", point ? Json(point->latitude) : Json() },
         { "longitude", point ? Json(point->longitude) : Json() },
@@ -231,8 +231,8 @@ Json DailyRouteView::route(const Json &stored) const
     return Json { { "id", routeId }, { "company_id", std::to_string(_companyId) },
         { "assigned_to", assignee ? Json(*assignee) : Json() },
         { "assigned_user", assignee ? person(*assignee) : Json() }, { "crew", crew },
-        { "route_date", textOf(stored, "route_date") }, { "name", optionalText(stored, "name") },
-        { "start_address", optionalText(stored, "start_address") },
+        { "route_date", textOf(stored, "route_date") }, { "name", textOrNull(stored, "name") },
+        { "start_address", textOrNull(stored, "start_address") },
         { "start_latitude", start ? Json(start->latitude) : Json() },
         { "start_longitude", start ? Json(start->longitude) : Json() }, { "end_address", nullptr },
         { "end_latitude", nullptr }, { "end_longitude", nullptr },
@@ -250,7 +250,7 @@ Json DailyRouteView::route(const Json &stored) const
         { "progress", count == 0 ? 0.0 : 100.0 * double(done) / double(count) },
         { "started_at", stored.value("started_at", Json()) },
         { "completed_at", stored.value("completed_at", Json()) },
-        { "notes", optionalText(stored, "notes") }, { "stops", stops },
+        { "notes", textOrNull(stored, "notes") }, { "stops", stops },
         { "created_at", stored.value("created_at", Json()) },
         { "updated_at", stored.value("updated_at", Json()) } };
 }

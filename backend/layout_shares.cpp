@@ -60,7 +60,7 @@ Json shareView(const Json &share)
         { "responded_at", share.value("responded_at", Json()) } };
 }
 
-std::optional<std::string> optionalText(const Json &body, const char *key, std::size_t limit)
+std::optional<std::string> givenTextCut(const Json &body, const char *key, std::size_t limit)
 {
     const auto found = body.find(key);
     if (found == body.end() || found->is_null())
@@ -254,8 +254,8 @@ Response LayoutShares::respond(const Link &link, const Request &request)
     const std::string response = textOf(body, "response");
     if (response != "approved" && response != "changes")
         throw ApiError::validation({ { "response", "Answer approved or changes." } });
-    const std::optional<std::string> name = optionalText(body, "name", 200);
-    const std::optional<std::string> note = optionalText(body, "note", 2000);
+    const std::optional<std::string> name = givenTextCut(body, "name", 200);
+    const std::optional<std::string> note = givenTextCut(body, "note", 2000);
     if (!name || name->empty())
         throw ApiError::validation({ { "name", "Give your name." } });
     const Json answer { { "client_response", response }, { "client_name", *name },
