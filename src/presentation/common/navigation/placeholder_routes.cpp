@@ -170,7 +170,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::departmentSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
-        placeholder(routeids::clientPortalSettings),
         placeholder(routeids::chatWidgetSettings),
         placeholder(routeids::leadSourceSettings),
         placeholder(routeids::accountTypeSettings),

@@ -6,3 +6,7 @@
 inline constexpr QRgb kSettingsDangerRed = 0xFFA63A2B;
 /// The theme colour of the application's own look.
 inline constexpr QRgb kDefaultThemeSeed = 0xFF22384F;
+/// The client portal's colours until the company chooses its own.
+inline constexpr QRgb kPortalDefaultPrimary = 0xFF22384F;
+inline constexpr QRgb kPortalDefaultAccent = 0xFF3B6E4D;
+inline constexpr QRgb kPortalDefaultBackground = 0xFFF9FAFB;
