@@ -152,7 +152,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyFormSettings),
         placeholder(routeids::smsSettings),
         placeholder(routeids::documentNumberingSettings),
-        placeholder(routeids::moduleSettings),
         placeholder(routeids::facilitySettings),
         keyedPlaceholder(routeids::workflowDesigner, true),
         keyedPlaceholder(routeids::kanbanCardDesigner, true),
