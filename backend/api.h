@@ -19,6 +19,7 @@
 #include "backend/daily_summary.h"
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
+#include "backend/departments.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
 #include "backend/geocoding.h"
@@ -144,6 +145,7 @@ private:
     Secrets _secrets;
     Sending _sending;
     PunchList _punchList;
+    Departments _departments;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

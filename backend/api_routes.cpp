@@ -263,6 +263,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/accounts/*"_s, _clientRecords),
         family(u"/account-types/*"_s, _accountTypes),
         family(u"/addresses/*"_s, _clientAddresses),
+        { "GET", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.list(call.session));
+            } },
+        { "POST", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.create(call.session, call.request));
+            } },
+        { "GET", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _departments.change(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "DELETE", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
+            } },
         { "GET", u"/projects/:project/punch-items"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(

@@ -166,7 +166,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),
         placeholder(routeids::discountPresetSettings),
-        placeholder(routeids::departmentSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::chatWidgetSettings),

@@ -3,6 +3,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/features/settings/company/departments/departments_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
@@ -31,6 +32,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new ChangePasswordScreen(*scope); }),
         routes::page(routeids::clientPortalSettings,
             [scope](const router::RouteState &) { return new ClientPortalSettingsScreen(*scope); }),
+        routes::page(routeids::departmentSettings,
+            [scope](const router::RouteState &) { return new DepartmentsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
