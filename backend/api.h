@@ -7,6 +7,7 @@
 #include "backend/calendar.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
+#include "backend/chat_widget.h"
 #include "backend/client_addresses.h"
 #include "backend/client_locks.h"
 #include "backend/client_records.h"
@@ -146,6 +147,7 @@ private:
     Sending _sending;
     PunchList _punchList;
     Departments _departments;
+    ChatWidget _chatWidget;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

@@ -172,6 +172,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
             } },
         unknownAction(u"/sessions/*"_s),
+        { "GET", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
+            } },
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),

@@ -168,7 +168,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::discountPresetSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
-        placeholder(routeids::chatWidgetSettings),
         placeholder(routeids::leadSourceSettings),
         placeholder(routeids::accountTypeSettings),
         placeholder(routeids::apiSettings),

@@ -16,3 +16,5 @@ inline constexpr QRgb kDepartmentDefaultColor = 0xFF2196F3;
 inline constexpr QRgb kDepartmentPalette[]
     = { 0xFF2196F3, 0xFF4CAF50, 0xFFFF9800, 0xFFF44336, 0xFF9C27B0, 0xFF00BCD4, 0xFFFF5722,
           0xFF607D8B, 0xFFE91E63, 0xFF3F51B5, 0xFF009688, 0xFF795548 };
+/// The website chat widget's colour until the company chooses one.
+inline constexpr QRgb kChatWidgetDefaultColor = 0xFF2563EB;

@@ -13,6 +13,7 @@
 #include "data/models/identity/permission_dependencies.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
@@ -20,8 +21,6 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
-#include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -35,6 +34,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/widgets/color_picker_tile.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
@@ -506,29 +506,14 @@ void ClientPortalSettingsScreen::sendClosingSave()
 void ClientPortalSettingsScreen::chooseColor(PortalBrandingCard::ColorRole role)
 {
     using Role = PortalBrandingCard::ColorRole;
-    const QColor current = role == Role::primary ? _settings.primaryColor
-        : role == Role::accent                   ? _settings.accentColor
-                                                 : _settings.backgroundColor;
-    const AppLocalizations l10n = pageTexts(this);
-    const AuthState session = _scope.read(authProvider);
-    UnifiedColorPickerDialog::Options options;
-    options.colorHex = colorToHex(current);
-    options.title = texts::selectColorTitle(l10n);
-    options.onColorSelected = [self = QPointer(this), role](const QString &hex) {
-        if (!self)
-            return;
-        const QColor chosen = colorFromHex(hex);
-        self->change([role, chosen](PortalSettings &s) {
-            (role == Role::primary         ? s.primaryColor
-                    : role == Role::accent ? s.accentColor
-                                           : s.backgroundColor)
-                = chosen;
+    QColor PortalSettings::*color = role == Role::primary ? &PortalSettings::primaryColor
+        : role == Role::accent                            ? &PortalSettings::accentColor
+                                                          : &PortalSettings::backgroundColor;
+    openSettingsColorDialog(
+        _scope, this, colorToHex(_settings.*color), [this, color](const QString &hex) {
+            const QColor chosen = colorFromHex(hex);
+            change([color, chosen](PortalSettings &s) { s.*color = chosen; });
         });
-    };
-    if (session.user && session.user->company)
-        options.companyId = session.user->company->id;
-    options.repository = _scope.read(companyRepositoryProvider);
-    UnifiedColorPickerDialog::show(this, l10n, std::move(options));
 }
 
 void ClientPortalSettingsScreen::uploadLogo()
