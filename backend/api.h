@@ -15,6 +15,7 @@
 #include "backend/commissions.h"
 #include "backend/companies.h"
 #include "backend/company_files.h"
+#include "backend/company_forms.h"
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
 #include "backend/daily_summary.h"
@@ -148,6 +149,7 @@ private:
     PunchList _punchList;
     Departments _departments;
     ChatWidget _chatWidget;
+    CompanyForms _companyForms;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

@@ -181,6 +181,19 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } },
+        { "GET", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.list(call.session));
+            } },
+        { "POST", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.upload(call.session, call.request));
+            } },
+        { "DELETE", u"/company-form-documents/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
+            } },
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),

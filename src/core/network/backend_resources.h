@@ -27,6 +27,8 @@ inline const QString tasks = QStringLiteral("tasks");
 inline const QString reminders = QStringLiteral("reminders");
 // Stored files and folders of every owner.
 inline const QString files = QStringLiteral("files");
+// The company's PDF forms that quotes attach.
+inline const QString companyForms = QStringLiteral("company-forms");
 // The company's departments, and the members placed in them.
 inline const QString departments = QStringLiteral("departments");
 // Projects' production checklists.

@@ -149,7 +149,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::quotePdfSettings),
         placeholder(routeids::invoiceSettings),
         placeholder(routeids::emailTemplateSettings),
-        placeholder(routeids::companyFormSettings),
         placeholder(routeids::smsSettings),
         placeholder(routeids::documentNumberingSettings),
         placeholder(routeids::facilitySettings),
