@@ -1,5 +1,6 @@
 #include "backend/activity_rights.h"
 
+#include "backend/json_text.h"
 #include "backend/rights.h"
 #include "backend/session.h"
 
@@ -35,13 +36,6 @@ const char *rightFor(const Request &request, const QStringList &path)
         && (path.at(2) == u"reschedule" || path.at(2) == u"reschedule-cascade"))
         return "calendar.edit";
     return nullptr;
-}
-
-std::string idText(const nlohmann::ordered_json &value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "backend/calendar.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
+#include "backend/chat_widget.h"
 #include "backend/client_addresses.h"
 #include "backend/client_locks.h"
 #include "backend/client_records.h"
@@ -14,12 +15,14 @@
 #include "backend/commissions.h"
 #include "backend/companies.h"
 #include "backend/company_files.h"
+#include "backend/company_forms.h"
 #include "backend/company_reviews.h"
 #include "backend/crm_support.h"
 #include "backend/daily_routes.h"
 #include "backend/daily_summary.h"
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
+#include "backend/departments.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
 #include "backend/geocoding.h"
@@ -149,6 +152,9 @@ private:
     PunchList _punchList;
     DailyRoutes _dailyRoutes;
     TeamLocations _teamLocations;
+    Departments _departments;
+    ChatWidget _chatWidget;
+    CompanyForms _companyForms;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

@@ -185,6 +185,28 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
             } },
         unknownAction(u"/sessions/*"_s),
+        { "GET", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "GET", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.list(call.session));
+            } },
+        { "POST", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.upload(call.session, call.request));
+            } },
+        { "DELETE", u"/company-form-documents/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
+            } },
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
         family(u"/*"_s, _peerReviews),
@@ -281,6 +303,29 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/accounts/*"_s, _clientRecords),
         family(u"/account-types/*"_s, _accountTypes),
         family(u"/addresses/*"_s, _clientAddresses),
+        { "GET", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.list(call.session));
+            } },
+        { "POST", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.create(call.session, call.request));
+            } },
+        { "GET", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _departments.change(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "DELETE", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
+            } },
         { "GET", u"/projects/:project/punch-items"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(

@@ -31,12 +31,6 @@ std::string fullAddressOf(const Json &activity)
     return toStd(parts.join(u", "_s));
 }
 
-Json textOrNull(const Json &object, const char *key)
-{
-    const std::string text = textOf(object, key);
-    return text.empty() ? Json() : Json(text);
-}
-
 // A directions link for the driver's maps application.
 std::string directionsLink(const std::optional<GeoPoint> &point, const std::string &address)
 {
@@ -148,8 +142,7 @@ Json DailyRouteView::activityBrief(const Json &activity) const
     const auto duration = numberOf(activity, "duration_minutes");
     return Json { { "id", textOf(activity, "id") }, { "type", textOf(activity, "type") },
         { "type_label", textOrNull(activity, "type_label") },
-        { "color", textOrNull(activity, "color") },
-        { "status", textOrNull(activity, "status") },
+        { "color", textOrNull(activity, "color") }, { "status", textOrNull(activity, "status") },
         { "scheduled_time", textOrNull(activity, "scheduled_time") },
         { "duration_minutes", duration ? Json(std::llround(*duration)) : Json() },
         { "notes", textOrNull(activity, "notes") }, { "project", project } };

@@ -34,6 +34,13 @@ bool nestsTooDeep(const QByteArray &text)
 
 } // namespace
 
+std::string idText(const Json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
+}
+
 Json parseObjectBody(const QByteArray &body)
 {
     if (body.trimmed().isEmpty())

@@ -23,6 +23,8 @@ Json parseStored(const QByteArray &text);
 /// JSON text that never throws: invalid UTF-8 in texts is replaced.
 std::string dumpJson(const Json &value);
 
+/// An id as text, whether the JSON holds it as text or as a whole number; empty otherwise.
+std::string idText(const Json &value);
 std::string toStd(const QString &text);
 QString fromStd(const std::string &text);
 

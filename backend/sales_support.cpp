@@ -70,6 +70,12 @@ std::string textOf(const Json &object, const char *key)
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+Json textOrNull(const Json &object, const char *key)
+{
+    const std::string text = textOf(object, key);
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
 bool flagOf(const Json &object, const char *key)
 {
     const auto found = object.find(key);

@@ -119,7 +119,7 @@ std::optional<Response> Secrets::handle(
         throw ApiError::notFound();
     requirePermission(memberSession(_db, session, *companyId), "company.edit");
     if (previewPath && request.method == "POST")
-        return previewToken(*companyId);
+        return previewToken(*companyId, request);
     if (smtpPath)
         return smtp(*companyId, request);
     throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
@@ -457,11 +457,19 @@ Response Secrets::portal(const Request &request, const QStringList &rest)
         Json { { "id", std::to_string(clientId) }, { "name", client->value("name", Json()) } } } });
 }
 
-Response Secrets::previewToken(std::int64_t companyId)
+Response Secrets::previewToken(std::int64_t companyId, const Request &request)
 {
+    // The portal is seen as one of the company's clients: without one there is nothing to show.
+    ListQuery firstClient;
+    firstClient.limit = 1;
+    if (_records.list({ companyId, "clients", std::nullopt }, firstClient).items.empty())
+        throw ApiError::notFound();
     const QByteArray token = issue("portal-preview", companyId, companyId, 3600);
+    const QByteArray host = request.header("Host");
+    const std::string origin = "http://" + (host.isEmpty() ? "127.0.0.1" : host.toStdString());
     return Response::ok(Json { { "token", token.toStdString() },
-        { "url", "/portal/preview/" + token.toStdString() }, { "expires_at", expiryText(3600) } });
+        { "url", origin + "/portal/preview/" + token.toStdString() },
+        { "expires_at", expiryText(3600) } });
 }
 
 } // namespace backend

@@ -38,7 +38,7 @@ private:
     Response smtp(std::int64_t companyId, const Request &request);
     Response calendarFeed(const Session &session, const Request &request);
     Response magicLink(const Session &session, std::int64_t clientId, bool mail);
-    Response previewToken(std::int64_t companyId);
+    Response previewToken(std::int64_t companyId, const Request &request);
 
     /// A new random secret with `prefix`, kept as a hash under (kind, recordId) in place of
     /// any earlier one; it expires after `seconds` when that is positive.

@@ -72,12 +72,6 @@ std::int64_t pendingQueryNumber(const Request &request, const QString &key, std:
     return ok && value >= 0 ? value : fallback;
 }
 
-Json textOrNull(const Json &record, const char *key)
-{
-    const std::string text = textOf(record, key);
-    return text.empty() ? Json(nullptr) : Json(text);
-}
-
 } // namespace
 
 Json stageWarningsOf(Records &records, std::int64_t companyId, const Json &project)

@@ -47,6 +47,8 @@ const std::vector<PathResources> &table()
         // A company's files are refreshed by the media writes themselves, for that company only.
         { { u"companies"_s, u"*"_s, u"media"_s }, {} },
         { { u"companies"_s, u"*"_s, u"files"_s }, {} },
+        { { u"departments"_s }, { res::departments } },
+        { { u"company-form-documents"_s }, { res::companyForms } },
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },

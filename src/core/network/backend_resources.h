@@ -29,6 +29,10 @@ inline const QString reminders = QStringLiteral("reminders");
 inline const QString dailyRoutes = QStringLiteral("daily-routes");
 // Stored files and folders of every owner.
 inline const QString files = QStringLiteral("files");
+// The company's PDF forms that quotes attach.
+inline const QString companyForms = QStringLiteral("company-forms");
+// The company's departments, and the members placed in them.
+inline const QString departments = QStringLiteral("departments");
 // Projects' production checklists.
 inline const QString checklists = QStringLiteral("checklists");
 

@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
+#include "presentation/common/widgets/theme_text.h"
+
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -28,6 +30,16 @@ ScopeLook scopeLook(SettingsScope scope)
     if (scope == SettingsScope::company)
         return { c.tertiaryContainer, c.onTertiaryContainer, u"business"_s };
     return { c.surfaceContainerHighest, c.onSurfaceVariant, u"person_outline"_s };
+}
+
+QColor companyScopeText()
+{
+    return ui::theme().colors.onTertiaryContainer;
+}
+
+QColor personalScopeText()
+{
+    return ui::theme().colors.onSurfaceVariant;
 }
 
 } // namespace
@@ -58,7 +70,7 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
     font.setPixelSize(10);
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
-    label->setStyleSheet(u"color: %1;"_s.arg(look.foreground.name()));
+    keepTextColor(label, company ? companyScopeText : personalScopeText);
     row->addWidget(label);
 }
 

@@ -3,6 +3,11 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
+#include "presentation/features/settings/company/departments/departments_screen.h"
+#include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
+#include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
+#include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
@@ -27,5 +32,16 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             }),
         routes::page(routeids::changePassword,
             [scope](const router::RouteState &) { return new ChangePasswordScreen(*scope); }),
+        routes::page(routeids::clientPortalSettings,
+            [scope](const router::RouteState &) { return new ClientPortalSettingsScreen(*scope); }),
+        routes::page(routeids::chatWidgetSettings,
+            [scope](const router::RouteState &) { return new ChatWidgetSettingsScreen(*scope); }),
+        routes::page(routeids::companyFormSettings,
+            [scope](const router::RouteState &) { return new CompanyFormsSettingsScreen(*scope); }),
+        routes::page(routeids::departmentSettings,
+            [scope](const router::RouteState &) { return new DepartmentsScreen(*scope); }),
+        routes::page(routeids::moduleSettings,
+            [scope](
+                const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
     };
 }

@@ -36,6 +36,7 @@
 #include "presentation/common/widgets/window_width_watch.h"
 #include "presentation/features/settings/preferences/appearance_card.h"
 #include "presentation/features/settings/preferences/preference_options.h"
+#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -129,21 +130,6 @@ bool hasTimeClockCard(const AuthState &session)
 {
     return session.user && session.user->userType == UserType::Fabricator
         && session.user->company.has_value();
-}
-
-// A row with a switch at its end, the switch named for tests.
-QWidget *switchRow(const QString &icon, const QString &title, const QString &subtitle,
-    ui::Switch *toggle, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto *tile = new ui::ListTile(title, subtitle, row);
-    tile->setLeadingIcon(icon);
-    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->addWidget(tile, 1);
-    line->addWidget(toggle);
-    return row;
 }
 
 } // namespace
@@ -383,8 +369,8 @@ QWidget *PreferencesScreen::buildTimeClockCard(const UserSettings &settings)
     auto *rowsHolder = new QWidget;
     auto *rows = new QVBoxLayout(rowsHolder);
     rows->setContentsMargins({});
-    rows->addWidget(switchRow(u"timer"_s, texts::enableTimeClock(l10n),
-        texts::enableTimeClockDescription(l10n), toggle, rowsHolder));
+    rows->addWidget(settingsSwitchRow(texts::enableTimeClock(l10n),
+        texts::enableTimeClockDescription(l10n), toggle, u"timer"_s, rowsHolder));
     const AuthState &session = _scope.read(authProvider);
     if (session.user && session.user->isAdmin)
         addRequirePhotoSwitch(rows);

@@ -1,0 +1,179 @@
+#include "presentation/features/settings/company/departments/department_card.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "data/models/calendar/scheduled_activity_enums.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/departments_discounts_numbering.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/settings/settings_colors.h"
+
+#include "ui/flow_layout.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QHash<QString, QString> &builtInTypeTexts()
+{
+    static const QHash<QString, QString> texts { { u"template"_s, u"Field measure"_s },
+        { u"fabrication"_s, u"Manufacturer order"_s }, { u"layout"_s, u"Layout"_s },
+        { u"install"_s, u"Install"_s }, { u"invoice"_s, u"Invoice"_s },
+        { u"repair"_s, u"Repair"_s }, { u"delivery"_s, u"Delivery"_s },
+        { u"appointment"_s, u"Appointment"_s }, { u"measurement"_s, u"Measurement"_s },
+        { u"inspection"_s, u"Inspection"_s }, { u"removal"_s, u"Removal"_s },
+        { u"pickup"_s, u"Customer Pickup"_s }, { u"estimate"_s, u"Estimate"_s } };
+    return texts;
+}
+
+QColor builtInTypeColor(const QString &key)
+{
+    for (const auto &[type, name] : kScheduledActivityTypeNames) {
+        if (QString::fromLatin1(name) == key && type != ScheduledActivityType::Custom)
+            return argb(activityTypeColor(type));
+    }
+    return argb(fixedcolors::kGrey500);
+}
+
+// A round mark in the department's colour, faintly filled.
+class DepartmentMark : public QWidget {
+public:
+    explicit DepartmentMark(const QColor &color)
+        : _color(color)
+    {
+        setFixedSize(40, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = _color;
+        fill.setAlphaF(0.2F);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(rect());
+        ui::paintIcon(painter, QRectF(rect()).adjusted(10, 10, -10, -10), u"business"_s, _color);
+    }
+
+private:
+    QColor _color;
+};
+
+QLabel *smallChip(const QString &text, const QColor &ink)
+{
+    auto *chip = new PillLabel(
+        [ink] {
+            QColor tint = ink;
+            tint.setAlphaF(0.15F);
+            return tint;
+        },
+        [ink] { return readableAccent(ink); });
+    chip->setText(text);
+    QFont font = chip->font();
+    font.setPixelSize(10);
+    chip->setFont(font);
+    return chip;
+}
+
+} // namespace
+
+QColor DepartmentCard::markColor(const QString &text)
+{
+    if (!text.startsWith(u'#'))
+        return argb(kDepartmentDefaultColor);
+    bool read = false;
+    const uint value = text.mid(1).toUInt(&read, 16);
+    return read ? argb(0xFF000000U | value) : argb(kDepartmentDefaultColor);
+}
+
+QString DepartmentCard::activityTypeText(const QString &key)
+{
+    return builtInTypeTexts().value(key, key);
+}
+
+DepartmentCard::DepartmentCard(
+    const AppLocalizations &l10n, const Department &department, QWidget *parent)
+    : ui::Card(ui::Card::Variant::Outlined, parent)
+{
+    setObjectName(u"departmentCard_"_s + department.id);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(new DepartmentMark(markColor(department.color)), 0, Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(4);
+    auto *name = new QLabel(department.name);
+    name->setObjectName(u"departmentCardName"_s);
+    name->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    name->setWordWrap(true);
+    column->addWidget(name);
+    if (department.description && !department.description->isEmpty()) {
+        auto *description = new QLabel(*department.description);
+        description->setWordWrap(true);
+        description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+        keepMutedText(description);
+        column->addWidget(description);
+    }
+    column->addWidget(buildChips(department));
+    if (department.members.isEmpty()) {
+        auto *none = new QLabel(texts::departmentMembers(l10n) + u": 0"_s);
+        none->setObjectName(u"departmentNoMembers"_s);
+        none->setWordWrap(true);
+        keepMutedText(none);
+        column->addWidget(none);
+    } else {
+        auto *avatars = new QWidget;
+        auto *flow = new ui::FlowLayout(avatars, 4);
+        for (const DepartmentMember &member : department.members) {
+            auto *avatar = new UserAvatar({ .avatarUrl = member.avatar.value_or(QString()),
+                .name = member.name.isEmpty() ? u"?"_s : member.name,
+                .radius = 14 });
+            avatar->setToolTip(member.name);
+            flow->addWidget(avatar);
+        }
+        column->addWidget(avatars);
+    }
+    row->addLayout(column, 1);
+    if (!department.isActive) {
+        auto *inactive = new PillLabel([] { return ui::theme().colors.errorContainer; },
+            [] { return ui::theme().colors.onErrorContainer; });
+        inactive->setObjectName(u"departmentInactive"_s);
+        inactive->setText(u"Inactive"_s);
+        row->addWidget(inactive, 0, Qt::AlignTop);
+    }
+    auto *edit = new ui::IconButton(u"edit"_s);
+    edit->setObjectName(u"departmentEdit"_s);
+    auto *remove = new ui::IconButton(u"delete"_s);
+    remove->setObjectName(u"departmentDelete"_s);
+    remove->setContentColor(ui::theme().colors.error);
+    row->addWidget(edit, 0, Qt::AlignTop);
+    row->addWidget(remove, 0, Qt::AlignTop);
+    contentLayout()->addLayout(row);
+    connect(edit, &ui::IconButton::clicked, this, &DepartmentCard::editRequested);
+    connect(remove, &ui::IconButton::clicked, this, &DepartmentCard::deleteRequested);
+}
+
+QWidget *DepartmentCard::buildChips(const Department &department)
+{
+    auto *chips = new QWidget;
+    auto *flow = new ui::FlowLayout(chips, 4);
+    for (const QString &key : department.activityTypes)
+        flow->addWidget(smallChip(activityTypeText(key), builtInTypeColor(key)));
+    for (const DepartmentRole &role : department.roles)
+        flow->addWidget(smallChip(role.name, ui::theme().colors.onTertiaryContainer));
+    chips->setVisible(!department.activityTypes.isEmpty() || !department.roles.isEmpty());
+    return chips;
+}

@@ -1,0 +1,220 @@
+#include "../settings_screen_fixture.h"
+
+#include "l10n/app_localizations.h"
+#include "presentation/features/settings/company/departments/department_card.h"
+#include "presentation/features/settings/company/departments/department_form_dialog.h"
+#include "presentation/features/settings/company/departments/department_form_rules.h"
+#include "presentation/features/settings/company/departments/departments_screen.h"
+
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/checkbox.h"
+#include "ui/chip.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace departmentstest {
+
+using settingstest::Json;
+using testsupport::waitUntil;
+
+struct WidthCase {
+    int window;
+    int content;
+    bool twoColumns;
+    int cards;
+};
+
+class DepartmentWidths : public testing::TestWithParam<WidthCase> { };
+
+TEST_P(DepartmentWidths, TheFormAndTheCardsFollowTheWidth)
+{
+    const DepartmentFormFrame frame = departmentFormFrame(GetParam().window);
+    EXPECT_EQ(frame.contentWidth, GetParam().content);
+    EXPECT_EQ(frame.twoColumns, GetParam().twoColumns);
+    EXPECT_EQ(DepartmentsScreen::columnsFor(GetParam().window), GetParam().cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Departments, DepartmentWidths,
+    testing::Values(WidthCase { 599, 400, false, 1 }, WidthCase { 600, 680, true, 2 },
+        WidthCase { 899, 680, true, 2 }, WidthCase { 900, 840, true, 3 },
+        WidthCase { 1199, 840, true, 3 }, WidthCase { 1200, 960, true, 4 }));
+
+struct RoleCase {
+    Json role;
+    QString title;
+    QString subtitle;
+};
+
+class DepartmentRoleLabels : public testing::TestWithParam<RoleCase> { };
+
+TEST_P(DepartmentRoleLabels, BuiltInRolesAreNamedWhateverTheirCase)
+{
+    const AppLocalizations l10n(QLocale(QLocale::English));
+    const DepartmentRoleText text = departmentRoleText(l10n, GetParam().role);
+    EXPECT_EQ(text.title, GetParam().title);
+    EXPECT_EQ(text.subtitle.value_or(QString()), GetParam().subtitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Departments, DepartmentRoleLabels,
+    testing::Values(RoleCase { Json { { "name", "ADMIN" } }, u"Admin"_s,
+                        u"Can manage team, company settings, and all features"_s },
+        RoleCase { Json { { "name", "fabricator" } }, u"Installer"_s,
+            u"Focused on delivery, install and punch list"_s },
+        RoleCase { Json { { "name", "facility_manager" } }, u"facility_manager"_s, u""_s },
+        RoleCase { Json { { "name", "Crew lead" }, { "description", "Leads a crew" } },
+            u"Crew lead"_s, u"Leads a crew"_s },
+        RoleCase { Json::object(), u""_s, u""_s }));
+
+TEST(DepartmentCardLook, UnreadableColoursAndUnknownTypesFallBack)
+{
+    EXPECT_EQ(DepartmentCard::markColor(u"#4CAF50"_s).rgba(), 0xFF4CAF50U);
+    EXPECT_EQ(DepartmentCard::markColor(u"green"_s).rgba(), 0xFF2196F3U);
+    EXPECT_EQ(DepartmentCard::markColor(u"#zz"_s).rgba(), 0xFF2196F3U);
+    EXPECT_EQ(DepartmentCard::activityTypeText(u"pickup"_s), u"Customer Pickup"_s);
+    EXPECT_EQ(DepartmentCard::activityTypeText(u"crane_lift"_s), u"crane_lift"_s);
+    EXPECT_EQ(departmentRoleId(Json("12")), 12);
+    EXPECT_EQ(departmentRoleId(Json(7)), 7);
+    EXPECT_EQ(departmentRoleId(Json("x")), 0);
+}
+
+class DepartmentsTest : public settingstest::SettingsScreenTest {
+protected:
+    DepartmentsScreen *openDepartments()
+    {
+        open(u"/settings/departments"_s, QLocale(QLocale::English), QSize(1280, 900));
+        return find<DepartmentsScreen>("departmentsScreen");
+    }
+
+    Json storedDepartments()
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/departments"_s))
+            .data["data"];
+    }
+
+    Json firstRole()
+    {
+        const QString id = container.read(authProvider).user->company->id;
+        const Json roles = testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/companies/"_s + id + u"/roles"_s))
+                               .data["data"];
+        return roles.at(0);
+    }
+
+    // Fills the open dialog through `fill`, then saves it.
+    void whenDialogShows(std::function<void(DepartmentFormDialog *)> fill)
+    {
+        testsupport::whenShown<DepartmentFormDialog>(
+            [fill](DepartmentFormDialog *dialog) { fill(dialog); });
+    }
+
+    static void clickIn(QWidget *root, const QString &name)
+    {
+        auto *button = root->findChild<QAbstractButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+};
+
+TEST_F(DepartmentsTest, ADepartmentIsCreatedWithMembersAndRolesEditedAndDeleted)
+{
+    signInToBackend(true);
+    const Json role = firstRole();
+    const QString roleId = QString::fromStdString(role["id"].get<std::string>());
+    const QString userId = container.read(authProvider).user->id;
+    openDepartments();
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"departmentsEmpty"_s); }));
+
+    bool filled = false;
+    whenDialogShows([&](DepartmentFormDialog *dialog) {
+        ASSERT_TRUE(waitUntil([dialog, userId] {
+            return dialog->findChild<QWidget *>(u"departmentMember_"_s + userId) != nullptr;
+        }));
+        // A blank name is refused and keeps the dialog open.
+        clickIn(dialog, u"departmentSave"_s);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClicks(dialog->nameField()->lineEdit(), u"  Installation "_s);
+        clickIn(dialog, u"departmentColor_4CAF50"_s);
+        clickIn(dialog, u"departmentType_install"_s);
+        clickIn(dialog, u"departmentMember_"_s + userId);
+        ASSERT_TRUE(waitUntil([dialog, roleId] {
+            return dialog->findChild<QWidget *>(u"departmentRole_"_s + roleId) != nullptr;
+        }));
+        clickIn(dialog, u"departmentRole_"_s + roleId);
+        clickIn(dialog, u"departmentSave"_s);
+        filled = true;
+    });
+    clickIn(window, u"departmentsAdd"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Department created"_s)) << notice().toStdString();
+    ASSERT_TRUE(filled);
+    Json stored = storedDepartments();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0]["name"], "Installation");
+    EXPECT_EQ(stored[0]["color"], "#4CAF50");
+    EXPECT_EQ(stored[0]["activity_types"], Json::array({ "install" }));
+    ASSERT_EQ(stored[0]["members"].size(), 1U);
+    EXPECT_EQ(stored[0]["members"][0]["id"], userId.toStdString());
+    ASSERT_EQ(stored[0]["roles"].size(), 1U);
+    const QString departmentId = QString::fromStdString(stored[0]["id"].get<std::string>());
+    ASSERT_TRUE(waitUntil([this, departmentId] {
+        return window->findChild<DepartmentCard *>(u"departmentCard_"_s + departmentId);
+    }));
+
+    // Editing starts from the stored department, its member ticked from the team list.
+    whenDialogShows([&](DepartmentFormDialog *dialog) {
+        EXPECT_EQ(dialog->selectedColor(), u"#4CAF50"_s);
+        ASSERT_TRUE(waitUntil([dialog, userId] {
+            auto *row = dialog->findChild<ui::Checkbox *>(u"departmentMember_"_s + userId);
+            return row && row->isChecked();
+        }));
+        clickIn(dialog, u"departmentMember_"_s + userId);
+        dialog->nameField()->lineEdit()->selectAll();
+        QTest::keyClicks(dialog->nameField()->lineEdit(), u"Install crew"_s);
+        clickIn(dialog, u"departmentSave"_s);
+    });
+    clickIn(window->findChild<DepartmentCard *>(u"departmentCard_"_s + departmentId),
+        u"departmentEdit"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"Department updated"_s)) << notice().toStdString();
+    stored = storedDepartments();
+    EXPECT_EQ(stored[0]["name"], "Install crew");
+    EXPECT_TRUE(stored[0]["members"].empty());
+    ASSERT_TRUE(waitUntil([this, departmentId] {
+        auto *card = window->findChild<DepartmentCard *>(u"departmentCard_"_s + departmentId);
+        return card && card->findChild<QWidget *>(u"departmentNoMembers"_s);
+    }));
+
+    confirm(
+        [this, departmentId] {
+            clickIn(window->findChild<DepartmentCard *>(u"departmentCard_"_s + departmentId),
+                u"departmentDelete"_s);
+        },
+        true);
+    ASSERT_TRUE(waitForNoticeContaining(u"Department deleted"_s)) << notice().toStdString();
+    EXPECT_TRUE(storedDepartments().empty());
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"departmentsEmpty"_s); }));
+}
+
+TEST_F(DepartmentsTest, RendersLightAndDark)
+{
+    signInToBackend(true);
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/departments"_s,
+                                   Json { { "name", "Production" }, { "color", "#FF9800" },
+                                       { "activity_types", Json::array({ "fabrication", "x" }) },
+                                       { "description", "Builds the boxes" } }));
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        open(u"/settings/departments"_s, locale, QSize(1280, 720));
+        ASSERT_TRUE(waitUntil([this] { return window->findChild<DepartmentCard *>() != nullptr; }));
+        waitUntil([this] { return testsupport::animationsEnded(*window); });
+        render(u"departments-"_s + locale.name().left(2));
+    }
+}
+
+} // namespace departmentstest
