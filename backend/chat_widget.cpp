@@ -26,7 +26,7 @@ std::string escapedHtml(const std::string &text)
     return QString::fromStdString(text).toHtmlEscaped().replace(u"'"_s, u"&#39;"_s).toStdString();
 }
 
-std::string textOf(const Json &value)
+std::string attributeText(const Json &value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -58,8 +58,8 @@ Json ChatWidget::withSnippet(std::int64_t companyId, const Json &settings)
 {
     std::string attributes = " data-company=\"" + std::to_string(companyId) + "\"";
     for (const char *key : { "position", "primary_color", "theme", "welcome_title" })
-        attributes
-            += std::string(" data-") + key + "=\"" + escapedHtml(textOf(settings[key])) + "\"";
+        attributes += std::string(" data-") + key + "=\""
+            + escapedHtml(attributeText(settings[key])) + "\"";
     return Json { { "settings", settings },
         { "embed_snippet",
             "<script src=\"https://widget.torvanel.test/chat.js\"" + attributes
