@@ -41,6 +41,8 @@
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
 #include "backend/punch_list.h"
+#include "backend/project_layouts.h"
+#include "backend/drawing_catalog.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/reminders.h"
@@ -144,6 +146,8 @@ private:
     Secrets _secrets;
     Sending _sending;
     PunchList _punchList;
+    ProjectLayouts _projectLayouts;
+    DrawingCatalog _drawingCatalog;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

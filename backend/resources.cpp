@@ -168,16 +168,10 @@ Response Resources::handle(const Session &session, const Request &request, const
         return item(top, *id, request, session.userId);
 
     const QString &word = segments.at(2);
-    const bool projectAction = name == u"projects" && segments.size() == 3 && word == u"layout";
-    if (!projectAction && (!kNestedCollections.contains(word) || segments.size() > 4))
+    if (!kNestedCollections.contains(word) || segments.size() > 4)
         throw ApiError::notImplemented(method, fullPath);
     if (!_records.find(top, *id))
         throw ApiError::notFound();
-    if (segments.size() == 3) {
-        if (name == u"projects" && word == u"layout") {
-            return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout", request);
-        }
-    }
     const RecordScope nested { companyId, toStd(name + u'/' + word), *id };
     if (segments.size() == 3)
         return collection(nested, request);
