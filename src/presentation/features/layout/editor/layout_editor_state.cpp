@@ -226,6 +226,30 @@ QCoro::Task<void> LayoutEditorState::load()
     emit changed();
 }
 
+QCoro::Task<void> LayoutEditorState::addStarter()
+{
+    QPointer self(this);
+    try {
+        auto adding = _catalog->addStarterCatalog();
+        co_await std::move(adding);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (self)
+            emit failed(failure);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    auto loading = load();
+    co_await std::move(loading);
+}
+
+void LayoutEditorState::forgetEdits()
+{
+    ++_autosaveTurn;
+    _dirty = false;
+}
+
 void LayoutEditorState::set(
     const LayoutDocument &doc, const std::optional<QList<layout::CatalogItem>> &items)
 {

@@ -71,6 +71,10 @@ public:
 
     /// Loads the stored layout and the kitchen's line; again after a failure.
     QCoro::Task<void> load();
+    /// Adds the starter line of standard sizes, then loads again.
+    QCoro::Task<void> addStarter();
+    /// Leaves the edits unsaved on purpose: nothing is sent when the editor goes.
+    void forgetEdits();
     /// The entry of every edit: the kitchen's line, fillers rebuilt, one undo step when the
     /// document really changed, then the autosave.
     void set(const layout::LayoutDocument &doc,
