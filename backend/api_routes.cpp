@@ -298,8 +298,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         { "GET", u"/projects/:project/layout"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _projectLayouts.show(call.session, path.parameter(u"project"_s)));
+                return reply(
+                    call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
             } },
         { "PUT", u"/projects/:project/layout"_s,
             [this](const SignedInCall &call, const PathMatch &path) {

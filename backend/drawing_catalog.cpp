@@ -14,7 +14,7 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kEveryRecord = 100000;
+constexpr std::int64_t kEveryCatalogRecord = 100000;
 constexpr std::int64_t kMaxItemsPage = 500;
 constexpr std::int64_t kDefaultItemsPage = 15;
 
@@ -124,10 +124,10 @@ QSet<QString> requestedIds(const Request &request)
     return ids;
 }
 
-ListQuery everyRecord()
+ListQuery everyCatalogRecord()
 {
     ListQuery query;
-    query.limit = kEveryRecord;
+    query.limit = kEveryCatalogRecord;
     return query;
 }
 
@@ -139,7 +139,8 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
     const QString inactive = request.queryValue(u"include_inactive"_s);
     const bool everyLine = inactive == u"1" || inactive == u"true";
     std::vector<Json> lines;
-    for (Json &line : _records.list(scopeOf(companyId, "catalog/lines"), everyRecord()).items) {
+    for (Json &line :
+        _records.list(scopeOf(companyId, "catalog/lines"), everyCatalogRecord()).items) {
         if (everyLine || !line.contains("is_active") || line.at("is_active") != Json(false))
             lines.push_back(std::move(line));
     }
@@ -149,7 +150,7 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
 Response DrawingCatalog::items(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    ListQuery query = everyRecord();
+    ListQuery query = everyCatalogRecord();
     for (const char *key : { "line_id", "kind" }) {
         const QString value = request.queryValue(QString::fromLatin1(key));
         if (!value.isEmpty())
@@ -174,7 +175,7 @@ Response DrawingCatalog::starter(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
-    for (Json &line : _records.list(lines, everyRecord()).items) {
+    for (Json &line : _records.list(lines, everyCatalogRecord()).items) {
         if (flagOf(line, "is_starter"))
             return Response::ok(std::move(line));
     }

@@ -7,6 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
 #include "ui/chip.h"
@@ -27,7 +28,7 @@ namespace {
 const QList<double> kWallHeights { 30, 36, 42 };
 const QList<double> kTallHeights { 84, 96 };
 
-QLabel *heading(QWidget *parent, const char *name, const ui::TextStyle &style)
+QLabel *controlsHeading(QWidget *parent, const char *name, const ui::TextStyle &style)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -55,28 +56,19 @@ QString kindLabel(const AppLocalizations &l10n, const QString &kind)
     return texts::layKindTall(l10n);
 }
 
-void clearRows(QWidget *holder)
-{
-    QLayout *layout = holder->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 } // namespace
 
 EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
     , _line(new ui::Dropdown(QString(), this))
-    , _wallsTitle(heading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
+    , _wallsTitle(controlsHeading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
     , _walls(new QWidget(this))
     , _tools(new QWidget(this))
-    , _toolsTitle(heading(_tools, "layoutAddBoxesTitle", ui::theme().text.titleMedium))
-    , _wallHeightLabel(heading(_tools, "layoutWallHeightLabel", ui::theme().text.bodySmall))
+    , _toolsTitle(controlsHeading(_tools, "layoutAddBoxesTitle", ui::theme().text.titleMedium))
+    , _wallHeightLabel(controlsHeading(_tools, "layoutWallHeightLabel", ui::theme().text.bodySmall))
     , _wallHeight(heightChoice(_tools, "layoutWallHeight", kWallHeights))
-    , _tallHeightLabel(heading(_tools, "layoutTallHeightLabel", ui::theme().text.bodySmall))
+    , _tallHeightLabel(controlsHeading(_tools, "layoutTallHeightLabel", ui::theme().text.bodySmall))
     , _tallHeight(heightChoice(_tools, "layoutTallHeight", kTallHeights))
     , _palette(new QWidget(_tools))
 {
@@ -169,7 +161,7 @@ void EditorControls::rebuildWalls()
     if (key == _shownWalls)
         return;
     _shownWalls = key;
-    clearRows(_walls);
+    deleteLayoutItems(_walls->layout());
     for (qsizetype i = 0; i < walls.size(); ++i) {
         const QString id = walls.at(i).id;
         auto *chip = new ui::Chip(labels.at(i), ui::Chip::Kind::Choice, _walls);
@@ -206,7 +198,7 @@ void EditorControls::rebuildPalette()
     if (key == _shownPalette)
         return;
     _shownPalette = key;
-    clearRows(_palette);
+    deleteLayoutItems(_palette->layout());
     for (const QString &kind : { u"base"_s, u"vanity"_s, u"wall"_s, u"tall"_s }) {
         QList<layout::CatalogItem> ofKind;
         for (const layout::CatalogItem &item : std::as_const(items)) {
@@ -215,7 +207,7 @@ void EditorControls::rebuildPalette()
         }
         if (ofKind.isEmpty())
             continue;
-        QLabel *title = heading(_palette, "layoutPaletteKind", ui::theme().text.labelLarge);
+        QLabel *title = controlsHeading(_palette, "layoutPaletteKind", ui::theme().text.labelLarge);
         title->setText(kindLabel(l10n, kind));
         _palette->layout()->addWidget(title);
         auto *row = new QWidget(_palette);

@@ -17,6 +17,7 @@
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ QString shapeName(KitchenTemplate shape)
     return layout::textForm(shape).section(u'.', 1);
 }
 
-QLabel *titleLabel(QWidget *parent, const char *name)
+QLabel *drawingTitle(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -43,7 +44,7 @@ QLabel *titleLabel(QWidget *parent, const char *name)
     return label;
 }
 
-QLabel *smallLabel(QWidget *parent, const char *name)
+QLabel *drawingNote(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -113,15 +114,15 @@ QString exampleSku(
 EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
-    , _planTitle(titleLabel(this, "layoutPlanTitle"))
+    , _planTitle(drawingTitle(this, "layoutPlanTitle"))
     , _plan(new PlanCanvas(this))
     , _shapes(new QWidget(_plan))
     , _shapeAsk(new QLabel(_shapes))
     , _shapeRow(new QWidget(_shapes))
     , _wallPart(new QWidget(this))
-    , _elevationTitle(titleLabel(_wallPart, "layoutElevationTitle"))
-    , _fillerNotice(smallLabel(_wallPart, "layoutNoFillerNotice"))
-    , _status(smallLabel(_wallPart, "layoutDragStatus"))
+    , _elevationTitle(drawingTitle(_wallPart, "layoutElevationTitle"))
+    , _fillerNotice(drawingNote(_wallPart, "layoutNoFillerNotice"))
+    , _status(drawingNote(_wallPart, "layoutDragStatus"))
     , _elevation(new ElevationCanvas(_wallPart))
     , _chips(new QWidget(_wallPart))
 {
@@ -157,10 +158,17 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     layout->addWidget(_plan);
     layout->addWidget(_wallPart);
 
-    connect(_elevation, &ElevationCanvas::tapped, this,
-        [this](std::optional<QString> id) { _state.selectBox(id); });
-    connect(_elevation, &ElevationCanvas::dragStarted, this,
-        [this](const QString &id, double grab) { _state.dragStart(id, grab); });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { refreshStatus(); });
+    connect(_elevation, &ElevationCanvas::tapped, this, [this](std::optional<QString> id) {
+        emit focusWanted();
+        _state.selectBox(id);
+    });
+    connect(
+        _elevation, &ElevationCanvas::dragStarted, this, [this](const QString &id, double grab) {
+            emit focusWanted();
+            _state.dragStart(id, grab);
+        });
     connect(_elevation, &ElevationCanvas::dragMoved, this,
         [this](double at) { _state.dragUpdate(at); });
     connect(_elevation, &ElevationCanvas::dragEnded, this, [this] { _state.dragEnd(); });
@@ -232,10 +240,10 @@ void EditorDrawings::refreshStatus()
     const layout::LayoutWall *wall = currentWall(_state);
     if (_state.blockedX()) {
         _status->setText(texts::layDragBlocked(l10n));
-        setTextColor(_status, ui::theme().colors.error);
+        setTextColor(_status, readableAccent(ui::theme().colors.error));
         return;
     }
-    setTextColor(_status, ui::theme().colors.onSurface);
+    _status->setStyleSheet(QString());
     if (_state.dragX()) {
         _status->setText(texts::layFromLeft(
             l10n, layout::formatInches(*_state.dragX(), false, layout::ShopUnits::current())));
@@ -273,6 +281,7 @@ void EditorDrawings::rebuildChips()
         chip->setChecked(_state.selectedId() == id);
         _chips->layout()->addWidget(chip);
         connect(chip, &ui::Chip::clicked, this, [this, id](bool checked) {
+            emit focusWanted();
             _state.selectBox(checked ? std::optional(id) : std::nullopt);
         });
     }

@@ -24,6 +24,8 @@ public:
 
 signals:
     void templateChosen(layout::KitchenTemplate shape);
+    /// A box was chosen: the editor's keys should act on it.
+    void focusWanted();
 
 private:
     void rebuildShapes();

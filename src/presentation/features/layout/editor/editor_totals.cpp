@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ui::Button *stripButton(
+ui::Button *totalsButton(
     QWidget *parent, const char *name, ui::Button::Variant variant, const QString &icon)
 {
     auto *button = new ui::Button(QString(), variant, parent);
@@ -31,7 +31,7 @@ ui::Button *stripButton(
     return button;
 }
 
-QLabel *smallText(QWidget *parent, const char *name)
+QLabel *totalsText(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -52,13 +52,14 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
     , _totals(new QLabel(this))
-    , _hint(smallText(this, "layoutFirstCabinetHint"))
+    , _hint(totalsText(this, "layoutFirstCabinetHint"))
     , _gaps(new QWidget(this))
-    , _fill(stripButton(
+    , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
-    , _price(stripButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
-    , _template(stripButton(this, "layoutEmptyTemplate", ui::Button::Variant::Text, u"dashboard"_s))
-    , _addWall(stripButton(this, "layoutEmptyAddWall", ui::Button::Variant::Filled, u"add"_s))
+    , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
+    , _template(
+          totalsButton(this, "layoutEmptyTemplate", ui::Button::Variant::Text, u"dashboard"_s))
+    , _addWall(totalsButton(this, "layoutEmptyAddWall", ui::Button::Variant::Filled, u"add"_s))
 {
     setObjectName(u"layoutTotals"_s);
     const ui::Theme &theme = ui::theme();
@@ -146,11 +147,8 @@ void EditorTotals::rebuildGaps()
         return;
     _shownGaps = key;
     QLayout *layout = _gaps->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    QLabel *title = smallText(_gaps, "layoutOpenGapsTitle");
+    deleteLayoutItems(layout);
+    QLabel *title = totalsText(_gaps, "layoutOpenGapsTitle");
     title->setWordWrap(false);
     title->setText(
         entries.isEmpty() ? texts::layNoOpenGaps(l10n) : texts::layOpenGaps(l10n) + u':');

@@ -1,6 +1,7 @@
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_log.h"
 #include "core/tasks/clock_wait.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/layout/layout_datasource.h"
@@ -62,7 +63,9 @@ QCoro::Task<void> sendUnheard(
     try {
         auto saving = layouts->save(projectId, doc);
         co_await std::move(saving);
-    } catch (...) { }
+    } catch (...) {
+        logIgnoredFailure(u"[LayoutEditor] saving on leaving"_s, std::current_exception());
+    }
 }
 
 } // namespace

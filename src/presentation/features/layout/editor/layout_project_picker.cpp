@@ -8,6 +8,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -85,10 +86,7 @@ void LayoutProjectPicker::render()
         _stack->setCurrentWidget(_empty);
         return;
     }
-    while (QLayoutItem *item = _rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    deleteLayoutItems(_rows);
     auto *heading = new QLabel(texts::layPickProject(l10n), _list);
     heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
     _rows->addWidget(heading);

@@ -52,7 +52,8 @@ TEST_P(LayoutEditorDrag, SnapsOrRefusesEachStepFromWhereTheDragBegan)
 INSTANTIATE_TEST_SUITE_P(Steps, LayoutEditorDrag,
     testing::Values(DragStep { "toTheGrid", 15.03, 10, std::nullopt },
         DragStep { "toTheNeighboursEdge", 28.6, 24, std::nullopt },
-        DragStep { "intoTheNeighbour", 45, 0, 40 }, DragStep { "clampedToTheWallEnd", 200, 96, std::nullopt }),
+        DragStep { "intoTheNeighbour", 45, 0, 40 },
+        DragStep { "clampedToTheWallEnd", 200, 96, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 class LayoutEditorDragSteps : public LayoutEditorDrag { };

@@ -1,0 +1,223 @@
+#include "layout_editor_fixture.h"
+
+#include "features/layout/domain/layout_planner.h"
+#include "features/layout/drawing/elevation_geometry.h"
+#include "presentation/features/layout/editor/elevation_canvas.h"
+#include "presentation/features/layout/editor/layout_editor_screen.h"
+#include "presentation/features/layout/editor/template_lengths_dialog.h"
+#include "presentation/features/layout/editor/wall_length_dialog.h"
+
+#include "support/when_shown.h"
+
+#include "ui/chip.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+using layout::LayoutDocument;
+using testsupport::waitUntil;
+using testsupport::whenShown;
+
+namespace layouteditorscreentest {
+
+class LayoutEditorScreenTest : public layouteditorfixture::LayoutEditorTest {
+protected:
+    LayoutEditorScreen *openEditor(const QString &project, QSize size = QSize(1280, 720),
+        const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/layout?projectId="_s + project, locale, size);
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        auto *screen = qobject_cast<LayoutEditorScreen *>(appRouter->currentPage());
+        EXPECT_TRUE(screen);
+        EXPECT_TRUE(waitUntil([&] { return screen && !screen->state().loading(); }));
+        return screen;
+    }
+
+    // A key pressed where the focus is, inside the editor.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        // A dialog that closed leaves the offscreen window inactive.
+        QApplication::setActiveWindow(window);
+        auto *screen = qobject_cast<LayoutEditorScreen *>(appRouter->currentPage());
+        if (!QApplication::focusWidget() || !screen->isAncestorOf(QApplication::focusWidget()))
+            screen->setFocus();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : screen;
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    QWidget *shownBody() const
+    {
+        return window->findChild<QStackedWidget *>(u"layoutBody"_s)->currentWidget();
+    }
+
+    // Draws the L template with walls typed in feet and inches.
+    void drawL(LayoutEditorScreen *screen)
+    {
+        whenShown<TemplateLengthsDialog>([](TemplateLengthsDialog *dialog) {
+            dialog->fields().at(0)->setText(u"12' 6\""_s);
+            dialog->fields().at(1)->setText(u"9' 10 1/2"_s);
+            QTest::mouseClick(
+                dialog->findChild<QWidget *>(u"layoutTemplateDraw"_s), Qt::LeftButton);
+        });
+        auto *shape = find<ui::Chip>("layoutEmptyShapel10x10");
+        ASSERT_TRUE(shape);
+        QTest::mouseClick(shape, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return screen->state().doc().walls().size() == 2; }));
+    }
+
+    // Presses on the box and drags it by `byIn` inches along the wall, in steps.
+    static void dragBox(ElevationCanvas *canvas, const LayoutEditorState &state, const QString &id,
+        double toIn, bool release = true)
+    {
+        const layout::BoxPlacement box = layout::findPlacement(state.doc(), id);
+        const layout::ElevationGeometry geometry(state.doc().wall(box.wallId), canvas->size());
+        const QPointF from = geometry.rect(box).center();
+        const QPointF to = geometry.at(toIn + box.widthIn / 2, box.bottomIn + box.heightIn / 2);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 6; ++step) {
+            const QPointF at = from + (to - from) * step / 6.0;
+            QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &move);
+        }
+        if (release)
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, to.toPoint());
+    }
+};
+
+TEST_F(LayoutEditorScreenTest, AKitchenIsDrawnDraggedUndoneAndAutosavedAsShown)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(shownBody()->objectName(), u"layoutEditing"_s);
+    LayoutEditorState &state = screen->state();
+    ASSERT_NO_FATAL_FAILURE(drawL(screen));
+    EXPECT_DOUBLE_EQ(state.doc().walls().at(0).lengthIn, 150);
+    EXPECT_DOUBLE_EQ(state.doc().walls().at(1).lengthIn, 118.5);
+    render(u"layout-editor-l"_s);
+
+    // The first base box of the first wall, dragged into its neighbour, then onto free floor.
+    state.selectArea(state.doc().walls().at(0).id);
+    QList<layout::BoxPlacement> bases;
+    for (const layout::BoxPlacement &box :
+        layout::LayoutPlanner::withoutFillers(state.doc()).placements()) {
+        if (box.wallId == state.doc().walls().at(0).id && box.kind == u"base")
+            bases.append(box);
+    }
+    ASSERT_GE(bases.size(), 2);
+    std::ranges::sort(bases, {}, &layout::BoxPlacement::xIn);
+    const layout::BoxPlacement last = bases.last();
+    auto *canvas = screen->findChild<ElevationCanvas *>(u"layoutElevation"_s);
+    ASSERT_TRUE(canvas && canvas->isVisible());
+    dragBox(canvas, state, last.id, bases.at(bases.size() - 2).xIn, false);
+    EXPECT_TRUE(state.blockedX().has_value()) << "the blocked marker shows";
+    render(u"layout-editor-blocked"_s);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), last.id).xIn, last.xIn)
+        << "the refused move leaves the box where it was";
+
+    const LayoutDocument beforeUndo = state.doc();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(state.doc().walls().isEmpty()) << "undo takes back the template";
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state.doc().encoded(), beforeUndo.encoded());
+
+    ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
+    EXPECT_EQ(stored()->encoded(), state.doc().encoded());
+}
+
+TEST_F(LayoutEditorScreenTest, ASaveInBetweenShowsTheConflictAndKeepsTheEditsUnsaved)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    ASSERT_NO_FATAL_FAILURE(drawL(screen));
+    ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
+    storeElsewhere(state.outgoing()); // a second session saves in between
+
+    const layout::BoxPlacement box
+        = layout::LayoutPlanner::withoutFillers(state.doc()).placements().first();
+    state.selectArea(box.wallId);
+    state.selectBox(box.id);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(state.dirty());
+    ASSERT_TRUE(afterAutosaveDelay([&] { return notice().startsWith(u"Someone else saved"_s); }));
+    EXPECT_TRUE(state.dirty());
+}
+
+TEST_F(LayoutEditorScreenTest, AFailedLoadShowsItsRetryAndTakesNoEdits)
+{
+    LayoutEditorScreen *screen = openEditor(u"424242"_s);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(shownBody()->objectName(), u"layoutLoadError"_s);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    screen->state().editWall(std::nullopt, 120);
+    EXPECT_FALSE(screen->state().dirty());
+    EXPECT_FALSE(testsupport::awaitTask(screen->state().save()));
+}
+
+TEST_F(LayoutEditorScreenTest, AWallIsAddedWithItsDialogAndABadLengthIsRefused)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    bool refused = false;
+    whenShown<WallLengthDialog>([&refused](WallLengthDialog *dialog) {
+        dialog->field()->setText(u"twelve"_s);
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutWallSave"_s), Qt::LeftButton);
+        refused = dialog->isVisible();
+        dialog->field()->setText(u"10' 6\""_s);
+        QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
+    });
+    QTest::mouseClick(find<QWidget>("layoutEmptyAddWall"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return screen->state().doc().walls().size() == 1; }));
+    EXPECT_TRUE(refused);
+    EXPECT_DOUBLE_EQ(screen->state().doc().walls().first().lengthIn, 126);
+    EXPECT_EQ(screen->state().areaId(), screen->state().doc().walls().first().id);
+}
+
+TEST_F(LayoutEditorScreenTest, LeavingWithUnsavedEditsWaitsForTheirSave)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    screen->state().editWall(std::nullopt, 132);
+    ASSERT_TRUE(screen->state().dirty());
+    appRouter->go(u"/dashboard"_s);
+    ASSERT_TRUE(waitUntil([&] { return stored().has_value(); }));
+    EXPECT_DOUBLE_EQ(stored()->walls().first().lengthIn, 132);
+}
+
+struct Look {
+    const char *name;
+    const char *language;
+    int width;
+};
+
+class LayoutEditorLooks : public LayoutEditorScreenTest,
+                          public testing::WithParamInterface<Look> { };
+
+TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
+{
+    const Look &look = GetParam();
+    LayoutEditorScreen *screen = openEditor(
+        projectId, QSize(look.width, 720), QLocale(QString::fromLatin1(look.language)));
+    ASSERT_TRUE(screen);
+    ASSERT_NO_FATAL_FAILURE(drawL(screen));
+    // Undone, the drawing shows the empty plan again, once the workspace has settled around it.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(screen->state().doc().walls().isEmpty());
+    render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    screen->state().selectArea(screen->state().doc().walls().first().id);
+    render(u"layout-editor-"_s + QString::fromLatin1(look.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LayoutEditorLooks,
+    testing::Values(Look { "en", "en", 1280 }, Look { "pt", "pt_BR", 1280 },
+        Look { "es", "es", 1280 }, Look { "en900", "en", 900 }, Look { "pt900", "pt_BR", 900 },
+        Look { "es900", "es", 900 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace layouteditorscreentest
